@@ -1,0 +1,92 @@
+// Timings of the number text and the grid file. Run: build/bench/core_bench
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+#include "core/grid.h"
+#include "core/gridfile.h"
+#include "core/numtext.h"
+
+namespace {
+
+const char* kTexts[] = {"1.234,56", "0,00", "R$ 98.765,43", "1,000000123", "-15,5", "123456789,12", "7", "0,005"};
+
+void BM_RP(benchmark::State& state)
+{
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(core::RP(kTexts[i++ & 7]));
+    }
+}
+BENCHMARK(BM_RP);
+
+void BM_ft_money(benchmark::State& state)
+{
+    long double values[8];
+    for (int k = 0; k < 8; ++k) values[k] = core::RP(kTexts[k]) * 1.0375L;
+    std::size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(core::ft("r", values[i++ & 7]));
+}
+BENCHMARK(BM_ft_money);
+
+void BM_ft_money_ties(benchmark::State& state)
+{
+    // Values on a half cent take the slow, exact path.
+    const long double values[] = {0.125L, 1234.565L, 2.675L, 0.005L};
+    std::size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(core::ft("r", values[i++ & 3]));
+}
+BENCHMARK(BM_ft_money_ties);
+
+void BM_ft_factor(benchmark::State& state)
+{
+    long double values[8];
+    for (int k = 0; k < 8; ++k) values[k] = 1 + core::RP(kTexts[k]) / 1e6L;
+    std::size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(core::ft("i", values[i++ & 7]));
+}
+BENCHMARK(BM_ft_factor);
+
+core::Grid bigGrid()
+{
+    core::Grid g(13, 10001);
+    for (int c = 0; c < 13; ++c) g.setCell(c, 0, "Título " + std::to_string(c));
+    for (int r = 1; r < 10001; ++r) {
+        g.setCell(0, r, "01/2005");
+        for (int c = 1; c < 13; ++c) g.setCell(c, r, core::ft("r", r * 13.37L + c));
+    }
+    return g;
+}
+
+std::string tempPath()
+{
+    return "/tmp/calvora_bench_" + std::to_string(::getpid()) + ".tab";
+}
+
+void BM_grid_file_write(benchmark::State& state)
+{
+    const core::Grid g = bigGrid();
+    const std::string path = tempPath();
+    for (auto _ : state) core::STF(path, g);
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_grid_file_write)->Unit(benchmark::kMillisecond);
+
+void BM_grid_file_read(benchmark::State& state)
+{
+    const std::string path = tempPath();
+    core::STF(path, bigGrid());
+    for (auto _ : state) {
+        core::Grid g(1, 1);
+        core::LFF(path, g);
+        benchmark::DoNotOptimize(g.cell(12, 10000));
+    }
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_grid_file_read)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,189 @@
+#include "core/grid.h"
+
+#include <utility>
+
+namespace core {
+
+namespace {
+const std::string kEmpty;
+}
+
+Grid::Grid(int colCount, int rowCount, int fixedCols, int fixedRows)
+    : colCount_(colCount < 1 ? 1 : colCount),
+      rowCount_(rowCount < 1 ? 1 : rowCount),
+      fixedCols_(fixedCols < 0 ? 0 : fixedCols),
+      fixedRows_(fixedRows < 0 ? 0 : fixedRows),
+      col_(this->fixedCols()),
+      row_(this->fixedRows())
+{
+}
+
+Grid::Grid(const Grid& o)
+    : rows_(o.rows_),
+      colCount_(o.colCount_),
+      rowCount_(o.rowCount_),
+      fixedCols_(o.fixedCols_),
+      fixedRows_(o.fixedRows_),
+      col_(o.col_),
+      row_(o.row_)
+{
+}
+
+Grid& Grid::operator=(const Grid& o)
+{
+    if (this != &o) {
+        rows_ = o.rows_;
+        colCount_ = o.colCount_;
+        rowCount_ = o.rowCount_;
+        fixedCols_ = o.fixedCols_;
+        fixedRows_ = o.fixedRows_;
+        col_ = o.col_;
+        row_ = o.row_;
+        notifyReset();
+    }
+    return *this;
+}
+
+Grid::Grid(Grid&& o) noexcept
+    : rows_(std::move(o.rows_)),
+      colCount_(o.colCount_),
+      rowCount_(o.rowCount_),
+      fixedCols_(o.fixedCols_),
+      fixedRows_(o.fixedRows_),
+      col_(o.col_),
+      row_(o.row_)
+{
+}
+
+Grid& Grid::operator=(Grid&& o) noexcept
+{
+    if (this != &o) {
+        rows_ = std::move(o.rows_);
+        colCount_ = o.colCount_;
+        rowCount_ = o.rowCount_;
+        fixedCols_ = o.fixedCols_;
+        fixedRows_ = o.fixedRows_;
+        col_ = o.col_;
+        row_ = o.row_;
+        notifyReset();
+    }
+    return *this;
+}
+
+void Grid::setColCount(int n)
+{
+    if (n < 1) n = 1;
+    if (n == colCount_) return;
+    colCount_ = n;
+    if (col_ >= n) col_ = n - 1;
+    notifyReset();
+}
+
+void Grid::setRowCount(int n)
+{
+    if (n < 1) n = 1;
+    if (n == rowCount_) return;
+    rowCount_ = n;
+    if (row_ >= n) row_ = n - 1;
+    notifyReset();
+}
+
+void Grid::setCol(int c)
+{
+    if (c >= 0 && c < colCount_) col_ = c;
+}
+
+void Grid::setRow(int r)
+{
+    if (r >= 0 && r < rowCount_) row_ = r;
+}
+
+const std::string& Grid::cell(int col, int row) const
+{
+    if (row < 0 || col < 0 || row >= static_cast<int>(rows_.size())) return kEmpty;
+    const auto& r = rows_[row];
+    return col < static_cast<int>(r.size()) ? r[col] : kEmpty;
+}
+
+void Grid::setCell(int col, int row, std::string text)
+{
+    if (col < 0 || row < 0) return;
+    if (row >= static_cast<int>(rows_.size())) {
+        if (text.empty()) return;
+        rows_.resize(row + 1);
+    }
+    auto& r = rows_[row];
+    if (col >= static_cast<int>(r.size())) {
+        if (text.empty()) return;
+        r.resize(col + 1);
+    }
+    if (r[col] == text) return;
+    r[col] = std::move(text);
+    if (col < colCount_ && row < rowCount_) notifyCell(col, row);
+}
+
+std::vector<std::string> Grid::rowCells(int row) const
+{
+    std::vector<std::string> out;
+    out.reserve(colCount_);
+    for (int c = 0; c < colCount_; ++c) out.push_back(cell(c, row));
+    return out;
+}
+
+void Grid::copyRow(int from, int to)
+{
+    if (from == to) return;
+    Batch b(*this);
+    for (int c = 0; c < colCount_; ++c) setCell(c, to, cell(c, from));
+}
+
+void Grid::swapRows(int a, int b)
+{
+    if (a == b) return;
+    Batch batch(*this);
+    for (int c = 0; c < colCount_; ++c) {
+        std::string t = cell(c, a);
+        setCell(c, a, cell(c, b));
+        setCell(c, b, std::move(t));
+    }
+}
+
+void Grid::clearRow(int row)
+{
+    Batch b(*this);
+    for (int c = 0; c < colCount_; ++c) setCell(c, row, std::string());
+}
+
+void Grid::clearAll()
+{
+    rows_.clear();
+    notifyReset();
+}
+
+void Grid::notifyCell(int col, int row)
+{
+    if (batchDepth_ > 0)
+        batchDirty_ = true;
+    else if (observer_)
+        observer_->gridCellChanged(col, row);
+}
+
+void Grid::notifyReset()
+{
+    if (batchDepth_ > 0)
+        batchDirty_ = true;
+    else if (observer_)
+        observer_->gridReset();
+}
+
+Grid::Batch::Batch(Grid& g) : g_(g) { ++g_.batchDepth_; }
+
+Grid::Batch::~Batch()
+{
+    if (--g_.batchDepth_ == 0 && g_.batchDirty_) {
+        g_.batchDirty_ = false;
+        if (g_.observer_) g_.observer_->gridReset();
+    }
+}
+
+}  // namespace core

@@ -1,0 +1,90 @@
+#pragma once
+// The string grid: rows x columns of text cells, addressed (column, row) from
+// 0, row 0 the titles. A cell written outside the current extent keeps its
+// text and shows again when the grid grows to include it; making a grid
+// smaller hides cells without clearing them; a cell never written reads "".
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace core {
+
+// Told when cells or the extent change (the GUI's table model listens).
+class GridObserver {
+public:
+    virtual ~GridObserver() = default;
+    virtual void gridCellChanged(int col, int row) = 0;
+    // The extent changed or many cells changed at once.
+    virtual void gridReset() = 0;
+};
+
+class Grid {
+public:
+    explicit Grid(int colCount = 5, int rowCount = 5, int fixedCols = 1, int fixedRows = 1);
+    Grid(const Grid& other);
+    Grid& operator=(const Grid& other);
+    Grid(Grid&&) noexcept;
+    Grid& operator=(Grid&&) noexcept;
+    virtual ~Grid() = default;
+
+    int colCount() const { return colCount_; }
+    int rowCount() const { return rowCount_; }
+    // At least one column and one row, as in the original toolkit.
+    void setColCount(int n);
+    void setRowCount(int n);
+    // Title rows and key columns; never more than the extent leaves room for.
+    int fixedRows() const { return fixedRows_ < rowCount_ ? fixedRows_ : rowCount_ - 1; }
+    int fixedCols() const { return fixedCols_ < colCount_ ? fixedCols_ : colCount_ - 1; }
+    void setFixedRows(int n) { fixedRows_ = n < 0 ? 0 : n; }
+    void setFixedCols(int n) { fixedCols_ = n < 0 ? 0 : n; }
+
+    // The current cell.
+    int col() const { return col_; }
+    int row() const { return row_; }
+    void setCol(int c);
+    void setRow(int r);
+
+    const std::string& cell(int col, int row) const;
+    void setCell(int col, int row, std::string text);
+    // The cells of a row inside the current extent.
+    std::vector<std::string> rowCells(int row) const;
+    // Cells of row `to` := cells of row `from`, columns inside the extent.
+    void copyRow(int from, int to);
+    void swapRows(int a, int b);
+    void clearRow(int row);
+    // Every stored cell, hidden ones included, emptied; the extent stays.
+    void clearAll();
+
+    void setObserver(GridObserver* o) { observer_ = o; }
+    GridObserver* observer() const { return observer_; }
+
+    // Groups many changes into one reset notification.
+    class Batch {
+    public:
+        explicit Batch(Grid& g);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Grid& g_;
+    };
+
+protected:
+    void notifyCell(int col, int row);
+    void notifyReset();
+
+private:
+    std::vector<std::vector<std::string>> rows_;  // stored cells, may exceed the extent
+    int colCount_;
+    int rowCount_;
+    int fixedCols_;
+    int fixedRows_;
+    int col_;
+    int row_;
+    GridObserver* observer_ = nullptr;
+    int batchDepth_ = 0;
+    bool batchDirty_ = false;
+};
+
+}  // namespace core

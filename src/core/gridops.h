@@ -1,0 +1,49 @@
+#pragma once
+// Shared operations on grids: header texts, row and column insertion and
+// removal, the copy-down of the "Repetir" buttons, sorting, key lookups and
+// the reformatting of number cells.
+#include <string>
+#include <string_view>
+
+#include "core/grid.h"
+
+namespace core {
+
+// Writes the first totx titles of the "#"-separated header text into row 0,
+// columns numx onwards. Throws ListError when the text has fewer titles.
+void enchegrid(std::string_view nome, Grid& sttemp, int numx, int totx);
+
+void Insrow(Grid& StGrid, int linha);
+void Insrowstr(Grid& StGrid, int linha, int colun, std::string_view texto);
+void Remrow(Grid& StGrid, int linha);
+void Rcol(Grid& StGrid, int linha);
+
+// Copy-down from the current cell (nothing on the last row).
+void repeteum(Grid& st, int colx, int rrow);
+void repeteumhe(Grid& st, int colx, int rrow);
+void repeteant(Grid& st, int colx, int rrow);
+void repetetodos(Grid& st, int colini, int colfim, int rrow);
+
+// "0,00" into the three incidence columns of row i.
+void limpfir(Grid& gridrecebe, int fgts, int inss, int irrf, int i);
+
+// Ascending sort of the data rows by column SortCol: month keys in time
+// order (Sortgriddt) or plain texts (Sortgrid), case-insensitive.
+void Sortgriddt(Grid& Grid, int SortCol);
+void Sortgrid(Grid& Grid, int SortCol);
+
+// The text in column dtaresult of the last row whose column dtabusca equals
+// data (the title row included); "" when none matches.
+std::string dvvl(std::string_view data, const Grid& gridx, int dtabusca, int dtaresult);
+// As dvvl, the key of each row read from column dtabusca of griddata.
+std::string dvvldt(std::string_view data, const Grid& gridx, const Grid& griddata, int dtabusca, int dtaresult);
+// Value times the percentage in the next column, divided by 100, as money.
+std::string dvvl2(std::string_view data, const Grid& gridx, int dtabusca, int dtaresult);
+
+// Reformats the data cells of columns 1 onwards: indx -1 money ("0,00" for
+// cells without a digit), indx 12 two to six decimals (empty cells kept).
+void fmta(Grid& sttemp, int indx);
+// The -1 treatment on the columns from indx onwards.
+void fmta2(Grid& sttemp, int indx);
+
+}  // namespace core

@@ -1,0 +1,384 @@
+#include "core/numtext.h"
+
+#include <cerrno>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <locale.h>
+
+#include "core/errors.h"
+#include "core/text.h"
+
+namespace core {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+constexpr long double kPow10[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,
+                                  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L,
+                                  1e16L, 1e17L, 1e18L, 1e19L};
+
+// strtold in the "C" locale, whatever locale the GUI library set.
+long double strtoldC(const char* s, char** end)
+{
+    static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return strtold_l(s, end, c);
+}
+
+// Converts "[-]digits[,digits]" already checked to be well formed. Up to 19
+// digits the value is an exact integer divided by an exact power of ten,
+// which one correctly rounded division gives; longer texts go to strtold.
+long double convertChecked(std::string_view kept)
+{
+    bool neg = false;
+    std::size_t i = 0;
+    if (i < kept.size() && kept[i] == '-') {
+        neg = true;
+        ++i;
+    }
+    std::uint64_t n = 0;
+    int digits = 0, decimals = 0;
+    bool afterComma = false;
+    for (; i < kept.size(); ++i) {
+        const char c = kept[i];
+        if (c == ',') {
+            afterComma = true;
+            continue;
+        }
+        if (digits == 0 && c == '0') {
+            if (afterComma) ++decimals;
+            continue;
+        }
+        if (++digits > 19) break;
+        n = n * 10 + static_cast<unsigned>(c - '0');
+        if (afterComma) ++decimals;
+    }
+    if (digits <= 19 && decimals <= 19) {
+        long double v = static_cast<long double>(n) / kPow10[decimals];
+        return neg ? -v : v;
+    }
+    std::string c(kept);
+    for (char& ch : c)
+        if (ch == ',') ch = '.';
+    return strtoldC(c.c_str(), nullptr);
+}
+
+// Pattern of the format routine.
+struct Pattern {
+    bool thousands = false;
+    int minInt = 0;
+    int minDec = 0;
+    int maxDec = 0;
+};
+
+Pattern parsePattern(std::string_view p)
+{
+    Pattern r;
+    const auto dot = p.find('.');
+    const std::string_view intPart = p.substr(0, dot);
+    for (char c : intPart) {
+        if (c == ',') r.thousands = true;
+        if (c == '0') ++r.minInt;
+    }
+    if (dot != std::string_view::npos) {
+        for (char c : p.substr(dot + 1)) {
+            if (c == '0') {
+                ++r.minDec;
+                ++r.maxDec;
+            } else if (c == '#') {
+                ++r.maxDec;
+            }
+        }
+    }
+    return r;
+}
+
+// Digits of the integer round(x * 10^dec) for x >= 0, where x is first taken
+// to 18 significant digits and then rounded half away from zero.
+std::string scaledDigits(long double x, int dec)
+{
+    if (x == 0) return "0";
+    if (dec <= 19) {
+        // Fast path: decide the rounding on the binary value when it is far
+        // enough from a tie that the 18-digit step cannot change the side.
+        const long double y = x * kPow10[dec];
+        if (y < 1e17L) {
+            const long double whole = floorl(y);
+            const long double frac = y - whole;
+            if (fabsl(frac - 0.5L) > y * 1e-16L + 1e-300L) {
+                std::uint64_t n = static_cast<std::uint64_t>(whole) + (frac > 0.5L ? 1 : 0);
+                return std::to_string(n);
+            }
+        }
+    }
+    // The 18 significant digits of the exact value.
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.17Le", x);
+    std::string digits;
+    digits.reserve(18);
+    const char* p = buf;
+    for (; *p && *p != 'e'; ++p)
+        if (isDigit(*p)) digits.push_back(*p);
+    const int exp10 = std::atoi(p + 1);
+    // digits = d1 d2 ... d18, value = 0.d1d2... * 10^(exp10 + 1)
+    const int keep = exp10 + 1 + dec;  // digits that stay in front of the cut
+    if (keep < 0) return "0";
+    std::string n;
+    if (keep >= static_cast<int>(digits.size())) {
+        n = digits + std::string(keep - digits.size(), '0');
+    } else {
+        n = digits.substr(0, keep);
+        if (digits[keep] >= '5') {
+            int i = static_cast<int>(n.size()) - 1;
+            while (i >= 0 && n[i] == '9') n[i--] = '0';
+            if (i < 0)
+                n.insert(n.begin(), '1');
+            else
+                ++n[i];
+        }
+        if (n.empty()) n = "0";
+    }
+    const auto nz = n.find_first_not_of('0');
+    return nz == std::string::npos ? "0" : n.substr(nz);
+}
+
+std::string formatWith(const Pattern& pat, long double value)
+{
+    if (std::isnan(value)) return "NAN";
+    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+    const bool neg = std::signbit(value);
+    std::string n = scaledDigits(neg ? -value : value, pat.maxDec);
+    const bool zero = n == "0";
+    if (static_cast<int>(n.size()) <= pat.maxDec) n.insert(0, pat.maxDec + 1 - n.size(), '0');
+    std::string intDigits = n.substr(0, n.size() - pat.maxDec);
+    std::string decDigits = n.substr(n.size() - pat.maxDec);
+    while (static_cast<int>(decDigits.size()) > pat.minDec && decDigits.back() == '0') decDigits.pop_back();
+    const auto nz = intDigits.find_first_not_of('0');
+    intDigits = nz == std::string::npos ? std::string() : intDigits.substr(nz);
+    if (static_cast<int>(intDigits.size()) < pat.minInt) intDigits.insert(0, pat.minInt - intDigits.size(), '0');
+
+    std::string out;
+    out.reserve(intDigits.size() + decDigits.size() + 8);
+    if (neg && !zero) out.push_back('-');
+    if (pat.thousands) {
+        const std::size_t len = intDigits.size();
+        for (std::size_t i = 0; i < len; ++i) {
+            if (i > 0 && (len - i) % 3 == 0) out.push_back('.');
+            out.push_back(intDigits[i]);
+        }
+    } else {
+        out += intDigits;
+    }
+    if (!decDigits.empty()) {
+        out.push_back(',');
+        out += decDigits;
+    }
+    return out;
+}
+
+const Pattern kMoney = parsePattern("#,##0.00");
+const Pattern kFactor = parsePattern("##0.000000000");
+const Pattern kRate5 = parsePattern("##0.00000");
+
+// Rounded ties-to-even or cut toward zero, whichever is larger, at dec
+// decimals: positive values round, negative values are cut.
+long double roundOrCut(long double v, long double scale)
+{
+    const long double rounded = nearbyintl(v * scale) / scale;
+    const long double cut = truncl(v * scale) / scale;
+    return rounded > cut ? rounded : cut;
+}
+
+}  // namespace
+
+long double RP(std::string_view Texto)
+{
+    // Keep digits, commas and minus signs; after the first comma at most nine
+    // more characters, later commas dropped (the character right after the
+    // first comma is kept whatever it is).
+    char kept[64];
+    std::size_t len = 0;
+    std::string longKept;  // only for absurdly long texts
+    bool comma = false, digit = false;
+    int k = 0;
+    auto push = [&](char c) {
+        if (len < sizeof kept)
+            kept[len++] = c;
+        else
+            longKept.push_back(c);
+    };
+    for (char c : Texto) {
+        if (!(isDigit(c) || c == ',' || c == '-')) continue;
+        if (comma) {
+            ++k;
+            if (k > 9) continue;
+            if (k >= 2 && c == ',') continue;
+        } else if (c == ',') {
+            comma = true;
+        }
+        if (isDigit(c)) digit = true;
+        push(c);
+    }
+    if (!digit) return 0.0L;
+    std::string_view text;
+    std::string all;
+    if (longKept.empty()) {
+        text = std::string_view(kept, len);
+    } else {
+        all.assign(kept, len);
+        all += longKept;
+        text = all;
+    }
+    // Well formed: optional leading "-", digits, at most one comma.
+    int commas = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if ((c == '-' && i != 0) || (c == ',' && ++commas > 1))
+            throw ConvertError(invalidFloatMessage(std::string(text)));
+    }
+    return convertChecked(text);
+}
+
+std::string ft(std::string_view st_r_i, long double vl)
+{
+    if (st_r_i == "i") return formatWith(kFactor, roundOrCut(vl, 1e9L));
+    if (st_r_i == "5") return formatWith(kRate5, roundOrCut(vl, 1e5L));
+    return formatWith(kMoney, vl);
+}
+
+std::string formatFloat(std::string_view pattern, long double value)
+{
+    return formatWith(parsePattern(pattern), value);
+}
+
+bool cck(std::string_view Texto)
+{
+    for (char c : Texto)
+        if (isDigit(c)) return true;
+    return false;
+}
+
+bool checkinteiro2(std::string_view Texto) { return cck(Texto); }
+
+bool TryStrToFloat(std::string_view text, long double& value)
+{
+    const std::string t = trim(text);
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
+    std::size_t mantissaDigits = 0;
+    while (i < t.size() && isDigit(t[i])) ++i, ++mantissaDigits;
+    if (i < t.size() && t[i] == ',') {
+        ++i;
+        while (i < t.size() && isDigit(t[i])) ++i, ++mantissaDigits;
+    }
+    if (mantissaDigits == 0) return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
+        std::size_t expDigits = 0;
+        while (i < t.size() && isDigit(t[i])) ++i, ++expDigits;
+        if (expDigits == 0) return false;
+    }
+    if (i != t.size()) return false;
+    std::string c = t;
+    for (char& ch : c)
+        if (ch == ',') ch = '.';
+    value = strtoldC(c.c_str(), nullptr);
+    return true;
+}
+
+long double StrToFloat(std::string_view text)
+{
+    long double v = 0;
+    if (!TryStrToFloat(text, v)) throw ConvertError(invalidFloatMessage(std::string(text)));
+    return v;
+}
+
+bool TryStrToInt(std::string_view text, int& value)
+{
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    bool neg = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) neg = text[i++] == '-';
+    if (i == text.size()) return false;
+    long long v = 0;
+    for (; i < text.size(); ++i) {
+        if (!isDigit(text[i])) return false;
+        v = v * 10 + (text[i] - '0');
+        if (v > 2147483648LL) return false;
+    }
+    if (neg) v = -v;
+    if (v > std::numeric_limits<int>::max()) return false;
+    value = static_cast<int>(v);
+    return true;
+}
+
+int StrToInt(std::string_view text)
+{
+    int v = 0;
+    if (!TryStrToInt(text, v)) throw ConvertError(invalidIntegerMessage(std::string(text)));
+    return v;
+}
+
+std::string IntToStr(long long value) { return std::to_string(value); }
+
+std::string formatafloat(std::string_view formatx, std::string_view text)
+{
+    if (text.empty()) text = "0,00";
+    const std::string digits = RemoveCharDta(text);
+    if (digits.empty()) throw ConvertError(invalidFloatMessage(""));
+    // The cents pass through a 64-bit double, as the edit always did.
+    const double cents = static_cast<double>(strtoldC(digits.c_str(), nullptr));
+    const double amount = cents / 100.0;
+    return formatFloat(formatx, amount);
+}
+
+void MoneyEdit::setCaret(int pos)
+{
+    const int n = static_cast<int>(charCount(text_));
+    caret_ = pos < 0 ? 0 : pos > n ? n : pos;
+}
+
+void MoneyEdit::setText(std::string text)
+{
+    if (text == text_) return;
+    text_ = std::move(text);
+    caret_ = std::min<int>(caret_, static_cast<int>(charCount(text_)));
+    changed();
+}
+
+void MoneyEdit::changed()
+{
+    // Rewriting the text runs this again; the formatted text is a fixed point.
+    setText(formatafloat("#,##0.00", text_));
+    caret_ = static_cast<int>(charCount(text_));
+}
+
+bool MoneyEdit::keyPress(char32_t key)
+{
+    const bool digit = key >= U'0' && key <= U'9';
+    if (!digit && key != kBackspace && key != kTab) return false;
+    caret_ = static_cast<int>(charCount(text_));
+    if (digit) {
+        setText(text_ + static_cast<char>(key));
+    } else if (key == kBackspace && !text_.empty()) {
+        // The text of a money edit is ASCII: digits, points and a comma.
+        setText(text_.substr(0, text_.size() - 1));
+    }
+    caret_ = static_cast<int>(charCount(text_));
+    return true;
+}
+
+void MoneyEdit::keyDownDelete()
+{
+    if (caret_ < static_cast<int>(text_.size())) {
+        std::string t = text_;
+        t.erase(static_cast<std::size_t>(caret_), 1);
+        setText(std::move(t));
+    }
+    keyPress(kBackspace);
+}
+
+}  // namespace core

@@ -1,0 +1,76 @@
+#pragma once
+// Number text: every amount, rate, factor and hour count of a calculation is
+// text in the Brazilian format (thousands point, decimal comma). It is read
+// only by RP and written only by ft / formatFloat, so every step of a
+// computation works on the values the user sees.
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace core {
+
+// The 80-bit extended value of x86-64 (64-bit mantissa). The rounding rules
+// below are only right with it.
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "long double must be the x87 80-bit extended type (64-bit mantissa)");
+
+// Reads number text: keeps "0"-"9", "," and "-", at most nine characters
+// after the first comma (cut, not rounded); a text without a digit reads 0.
+// Throws ConvertError with the kept text when it is not a number.
+long double RP(std::string_view Texto);
+
+// Writes a value: kind "i" nine decimals (positive values rounded ties-to-even,
+// negative values cut toward zero), kind "5" the same with five decimals, any
+// other kind "#,##0.00".
+std::string ft(std::string_view st_r_i, long double vl);
+
+// Writes a value with a format pattern of the kinds the system uses
+// ("#,##0.00", "##0.000000000", "#,##0.00####", "000.00", "0.000000000"):
+// the value is first taken to 18 significant digits, then rounded half away
+// from zero at the last decimal the pattern shows. A value that rounds to
+// zero is written without a sign.
+std::string formatFloat(std::string_view pattern, long double value);
+
+// The cell or edit holds a value: its text has at least one digit.
+bool cck(std::string_view Texto);
+bool checkinteiro2(std::string_view Texto);
+
+// The platform's plain conversions: no thousands point, decimal comma,
+// blanks around the text tolerated.
+long double StrToFloat(std::string_view text);
+bool TryStrToFloat(std::string_view text, long double& value);
+int StrToInt(std::string_view text);
+bool TryStrToInt(std::string_view text, int& value);
+std::string IntToStr(long long value);
+
+// The money edit's reformatting: the digits of text read as whole cents,
+// written with formatx. An empty text gives "0,00"; a text without digits
+// throws ConvertError.
+std::string formatafloat(std::string_view formatx, std::string_view text);
+
+// Headless model of a money edit: accepts only digits, Backspace and Tab,
+// keeps its text as "#,##0.00" of the typed cents, caret at the end.
+class MoneyEdit {
+public:
+    static constexpr char32_t kBackspace = 8;
+    static constexpr char32_t kTab = 9;
+
+    MoneyEdit() = default;
+    const std::string& text() const { return text_; }
+    int caret() const { return caret_; }
+    void setCaret(int pos);
+    // Text set by code or pasted: the change handler runs when it differs.
+    void setText(std::string text);
+    // A typed character. Returns false when the key is discarded.
+    bool keyPress(char32_t key);
+    // The Delete key: also removes the last digit, as Backspace does.
+    void keyDownDelete();
+
+private:
+    void changed();
+    std::string text_ = "0,00";
+    int caret_ = 4;
+};
+
+}  // namespace core

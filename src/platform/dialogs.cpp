@@ -1,0 +1,86 @@
+#include "platform/dialogs.h"
+
+#include <stdexcept>
+
+namespace plat {
+
+namespace {
+HeadlessDialogs& headless()
+{
+    static HeadlessDialogs d;
+    return d;
+}
+Dialogs* current = nullptr;
+}  // namespace
+
+ModalResult HeadlessDialogs::show(const MessageDialog& dialog)
+{
+    shown.push_back(dialog);
+    if (!answers.empty()) {
+        const ModalResult r = answers.front();
+        answers.pop_front();
+        return r;
+    }
+    if (dialog.buttons.size() == 1) return dialog.buttons.front().result;
+    throw std::logic_error("unanswered dialog: " + dialog.text);
+}
+
+std::vector<std::string> HeadlessDialogs::texts() const
+{
+    std::vector<std::string> out;
+    for (const auto& d : shown) out.push_back(d.text);
+    return out;
+}
+
+Dialogs& dialogs() { return current ? *current : headless(); }
+
+void setDialogs(Dialogs* d) { current = d; }
+
+ModalResult MessageDlgDefault(const std::string& Msg, MsgType AType, MsgButtons AButtons, int IndiceHelp,
+                              ModalResult DefButton)
+{
+    MessageDialog d;
+    d.text = Msg;
+    d.type = AType;
+    d.helpContext = IndiceHelp;
+    switch (AType) {
+    case MsgType::Confirmation: d.caption = "Confirmação"; break;
+    case MsgType::Warning: d.caption = "Atenção"; break;
+    case MsgType::Error: d.caption = "Erro"; break;
+    case MsgType::Information: d.caption = "InFormação"; break;
+    case MsgType::Custom: d.caption = kApplicationTitle; break;
+    }
+    // The buttons in the toolkit's order, with their Portuguese captions.
+    static const struct {
+        MsgButton flag;
+        ModalResult result;
+        const char* caption;
+    } order[] = {
+        {mbYes, mrYes, "&Sim"},          {mbNo, mrNo, "&Não"},
+        {mbOK, mrOk, "OK"},              {mbCancel, mrCancel, "&Cancelar"},
+        {mbAbort, mrAbort, "&Abortar"},  {mbRetry, mrRetry, "&Repetir"},
+        {mbIgnore, mrIgnore, "&Ignorar"}, {mbAll, mrAll, "&Todos"},
+        {mbNoToAll, mrNoToAll, "N&ão para Todos"}, {mbYesToAll, mrYesToAll, "Sim para &Todos"},
+        {mbHelp, mrHelp, "A&juda"},
+    };
+    for (const auto& b : order) {
+        if (!(AButtons & b.flag)) continue;
+        d.buttons.push_back({b.result, b.caption});
+        if (b.result == DefButton) d.defaultButton = static_cast<int>(d.buttons.size()) - 1;
+    }
+    if (d.buttons.empty()) throw std::logic_error("a message dialog needs a button");
+    return dialogs().show(d);
+}
+
+void ShowMessage(const std::string& text)
+{
+    MessageDialog d;
+    d.caption = kApplicationTitle;
+    d.text = text;
+    d.type = MsgType::Custom;
+    d.buttons.push_back({mrOk, "OK"});
+    d.defaultButton = 0;
+    dialogs().show(d);
+}
+
+}  // namespace plat

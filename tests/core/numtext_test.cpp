@@ -1,0 +1,269 @@
+#include <cmath>
+#include <cstdio>
+
+#include <gtest/gtest.h>
+
+#include "core/errors.h"
+#include "core/grid.h"
+#include "core/gridops.h"
+#include "core/numtext.h"
+
+using namespace core;
+
+TEST(ReadNumberText, ReadsTheBrazilianFormat)
+{
+    struct Case {
+        const char* text;
+        long double value;
+    };
+    const Case cases[] = {
+        {"R$ 1.234,56", 1234.56L},
+        {"1.234,567890123", 1234.567890123L},
+        {"0,1234567899", 0.123456789L},  // ten decimals: the tenth is cut
+        {"0,9999999999", 0.999999999L},
+        {"1,2,3", 1.23L},
+        {"1,2,3,4", 1.234L},
+        {"-15,5%", -15.5L},
+        {"1.234.567,89", 1234567.89L},
+        {"1,234.56", 1.23456L},  // the point is dropped, the comma is the decimal mark
+        {"", 0},
+        {"0,00", 0},
+        {"abc", 0},
+        {"Férias", 0},
+        {"-", 0},
+        {",", 0},
+        {",5", 0.5L},
+        {"5,", 5},
+        {"12/2005", 122005},
+        // later commas still count toward the nine characters after the first
+        {"0,12345678,9", 0.12345678L},
+        {"98765432109876543210,5", 98765432109876543210.5L},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RP(c.text), c.value) << c.text;
+}
+
+TEST(ReadNumberText, MalformedTextsFailWithTheKeptText)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"1-2", "'1-2' is not a valid floating point value"},
+        {"5-", "'5-' is not a valid floating point value"},
+        {"1,,5", "'1,,5' is not a valid floating point value"},
+        {"--5", "'--5' is not a valid floating point value"},
+        {"R$ 10 - 12", "'10-12' is not a valid floating point value"},
+    };
+    for (const auto& [text, message] : cases) {
+        try {
+            RP(text);
+            ADD_FAILURE() << text << " was read";
+        } catch (const ConvertError& e) {
+            EXPECT_EQ(e.what(), std::string(message));
+        }
+    }
+}
+
+TEST(WriteNumberText, MoneyKind)
+{
+    const std::pair<long double, const char*> cases[] = {
+        {0, "0,00"},
+        {1234.5L, "1.234,50"},
+        {0.125L, "0,13"},
+        {-0.125L, "-0,13"},
+        {0.5L, "0,50"},
+        {-12, "-12,00"},
+        {1234567.891L, "1.234.567,89"},
+        {999.995L, "1.000,00"},
+        {-0.001L, "0,00"},  // a negative value that rounds to zero has no sign
+        {100, "100,00"},
+        {123456789012.345L, "123.456.789.012,35"},
+    };
+    for (const auto& [v, text] : cases) EXPECT_EQ(ft("r", v), text) << static_cast<double>(v);
+    EXPECT_EQ(ft("x", 2.5L), "2,50");  // any kind but "i" and "5" writes money
+}
+
+// Values read from text as the user sees them; each case is chosen so that a
+// shortcut gives a different text than the two-step rounding (18 significant
+// digits, then half away from zero).
+TEST(WriteNumberText, TwoStepRoundingIsNotAShortcut)
+{
+    auto viaPrintf = [](long double v) {
+        char b[64];
+        std::snprintf(b, sizeof b, "%.2Lf", v);
+        return std::string(b);
+    };
+    auto viaRoundl = [](long double v) {
+        char b[64];
+        std::snprintf(b, sizeof b, "%.2Lf", roundl(v * 100) / 100);
+        return std::string(b);
+    };
+    auto viaDouble = [](long double v) {
+        char b[64];
+        const double d = static_cast<double>(v);
+        std::snprintf(b, sizeof b, "%.2f", std::round(d * 100) / 100);
+        return std::string(b);
+    };
+    struct Case {
+        const char* text;
+        const char* expected;
+        const char* wrongWith;  // the shortcut that fails this case
+    };
+    const Case cases[] = {
+        {"0,005", "0,01", "printf"},      {"0,015", "0,02", "printf"},
+        {"0,265", "0,27", "roundl"},      {"1,045", "1,05", "roundl"},
+        {"1234,565", "1.234,57", "roundl"}, {"1,005", "1,01", "double"},
+        {"0,285", "0,29", "double"},      {"1,015", "1,02", "double"},
+    };
+    for (const auto& c : cases) {
+        const long double v = RP(c.text);
+        EXPECT_EQ(ft("r", v), c.expected) << c.text;
+        std::string plain;  // the expected text in the shortcut's C format
+        for (const char* p = c.expected; *p; ++p)
+            if (*p != '.') plain.push_back(*p == ',' ? '.' : *p);
+        const std::string shortcut = std::string(c.wrongWith) == "printf"   ? viaPrintf(v)
+                                     : std::string(c.wrongWith) == "roundl" ? viaRoundl(v)
+                                                                            : viaDouble(v);
+        EXPECT_NE(shortcut, plain) << c.text << " does not tell the rounding from " << c.wrongWith;
+    }
+}
+
+TEST(WriteNumberText, ComputedValuesRoundOnTheirEighteenDigits)
+{
+    // 1.1 * 3 is 3.3000000000000000000325... in extended precision; the
+    // eighteen-digit step gives 3,30000000000000000 and no stray digit.
+    EXPECT_EQ(formatFloat("#,##0.00####", 1.1L * 3), "3,30");
+    // 2.675 * 100 / 100 stays on the right side of the tie.
+    EXPECT_EQ(ft("r", RP("2,675") * 100 / 100), "2,68");
+}
+
+TEST(WriteNumberText, FactorAndRateKinds)
+{
+    const std::tuple<const char*, long double, const char*> cases[] = {
+        {"i", 1.0000000016L, "1,000000002"},
+        {"i", -1.0000000016L, "-1,000000001"},  // negative values are cut toward zero
+        {"i", 1, "1,000000000"},
+        {"i", 1234.5L, "1234,500000000"},  // no thousands point
+        {"i", 0, "0,000000000"},
+        {"5", 0.123456L, "0,12346"},
+        {"5", -0.123456L, "-0,12345"},
+        {"5", 12.5L, "12,50000"},
+    };
+    for (const auto& [kind, v, text] : cases) EXPECT_EQ(ft(kind, v), text) << kind << " " << static_cast<double>(v);
+}
+
+TEST(WriteNumberText, Patterns)
+{
+    const std::tuple<const char*, long double, const char*> cases[] = {
+        {"#,##0.00", 1234.56L, "1.234,56"},
+        {"#,##0.00", 0.5L, "0,50"},
+        {"##0.000000000", 1, "1,000000000"},
+        {"#,##0.00####", 12.5L, "12,50"},
+        {"#,##0.00####", 0.123456L, "0,123456"},
+        {"#,##0.00####", 0.1234565L, "0,123457"},
+        {"000.00", 8.5L, "008,50"},
+        {"000.00", 120.05L, "120,05"},
+        {"0.000000000", 1.0024L, "1,002400000"},
+    };
+    for (const auto& [pattern, v, text] : cases) EXPECT_EQ(formatFloat(pattern, v), text) << pattern;
+}
+
+TEST(FilledCell, NeedsADigit)
+{
+    EXPECT_TRUE(cck("0,00"));
+    EXPECT_TRUE(cck("R$ 5"));
+    EXPECT_FALSE(cck(""));
+    EXPECT_FALSE(cck("Férias"));
+    EXPECT_FALSE(checkinteiro2("  "));
+    EXPECT_TRUE(checkinteiro2("a1"));
+}
+
+TEST(PlainConversions, NoThousandsPointAndPlatformMessages)
+{
+    EXPECT_EQ(StrToFloat(" 0,5 "), 0.5L);
+    EXPECT_EQ(StrToFloat("2750"), 2750);
+    EXPECT_EQ(StrToFloat("-1,5E2"), -150);
+    EXPECT_THROW(StrToFloat("1.000,00"), ConvertError);
+    EXPECT_THROW(StrToFloat(""), ConvertError);
+    EXPECT_EQ(StrToInt("42"), 42);
+    EXPECT_EQ(StrToInt("-7"), -7);
+    try {
+        StrToInt("1/");
+        ADD_FAILURE();
+    } catch (const ConvertError& e) {
+        EXPECT_STREQ(e.what(), "''1/'' is not a valid integer value");
+    }
+    EXPECT_THROW(StrToInt("99999999999"), ConvertError);
+}
+
+TEST(MoneyEdit, TypedDigitsAreCents)
+{
+    MoneyEdit e;
+    EXPECT_EQ(e.text(), "0,00");
+    EXPECT_TRUE(e.keyPress('5'));
+    EXPECT_EQ(e.text(), "0,05");
+    e.keyPress('7');
+    EXPECT_EQ(e.text(), "0,57");
+    e.keyPress(MoneyEdit::kBackspace);
+    EXPECT_EQ(e.text(), "0,05");
+    EXPECT_FALSE(e.keyPress('a'));
+    EXPECT_FALSE(e.keyPress(','));
+    EXPECT_EQ(e.text(), "0,05");
+    for (char c : std::string("1234567"))
+        e.keyPress(c);
+    EXPECT_EQ(e.text(), "512.345,67");
+    EXPECT_EQ(e.caret(), 10);
+}
+
+TEST(MoneyEdit, DeleteRemovesTheLastDigitAndEmptyShowsZero)
+{
+    MoneyEdit e;
+    e.setText("1.234,56");
+    e.keyDownDelete();
+    EXPECT_EQ(e.text(), "123,45");
+    e.setText("");
+    EXPECT_EQ(e.text(), "0,00");
+    // A twelve-digit amount passes through the double without loss.
+    e.setText("123456789012");
+    EXPECT_EQ(e.text(), "1.234.567.890,12");
+}
+
+TEST(MoneyEdit, PastedLettersFailAndStay)
+{
+    MoneyEdit e;
+    try {
+        e.setText("abc");
+        ADD_FAILURE();
+    } catch (const ConvertError& err) {
+        EXPECT_STREQ(err.what(), "'' is not a valid floating point value");
+    }
+    EXPECT_EQ(e.text(), "abc");
+}
+
+TEST(ReformatGrid, MoneyAndVariableDecimals)
+{
+    Grid g(3, 3);
+    g.setCell(0, 0, "Data");
+    g.setCell(1, 0, "12");
+    g.setCell(0, 1, "01/2005");
+    g.setCell(1, 1, "1234,5");
+    g.setCell(2, 1, "0,1234567");
+    g.setCell(1, 2, "");
+    g.setCell(2, 2, "x");
+    Grid h = g;
+    fmta(g, -1);
+    EXPECT_EQ(g.cell(0, 0), "Data");
+    EXPECT_EQ(g.cell(1, 0), "12");
+    EXPECT_EQ(g.cell(0, 1), "01/2005");
+    EXPECT_EQ(g.cell(1, 1), "1.234,50");
+    EXPECT_EQ(g.cell(2, 1), "0,12");
+    EXPECT_EQ(g.cell(1, 2), "0,00");
+    EXPECT_EQ(g.cell(2, 2), "0,00");
+    fmta(h, 12);
+    EXPECT_EQ(h.cell(1, 1), "1.234,50");
+    EXPECT_EQ(h.cell(2, 1), "0,123457");
+    EXPECT_EQ(h.cell(1, 2), "");
+    EXPECT_EQ(h.cell(2, 2), "x");
+    Grid k(3, 2);
+    k.setCell(1, 1, "7");
+    fmta2(k, 2);
+    EXPECT_EQ(k.cell(1, 1), "7");
+    EXPECT_EQ(k.cell(2, 1), "0,00");
+}
