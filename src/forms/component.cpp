@@ -1,0 +1,110 @@
+#include "forms/component.h"
+
+#include <algorithm>
+
+#include "forms/form.h"
+
+namespace forms {
+
+Component::Component(Form& form, std::string name, Kind kind, Component* parent)
+    : form_(form), name_(std::move(name)), kind_(kind), parent_(parent)
+{
+    form_.registerComponent(this);
+    if (parent_) parent_->children_.push_back(this);
+}
+
+Component::~Component()
+{
+    if (parent_) {
+        auto& c = parent_->children_;
+        c.erase(std::remove(c.begin(), c.end(), this), c.end());
+    }
+    form_.unregisterComponent(this);
+}
+
+bool Component::isContainer() const
+{
+    switch (kind_) {
+    case Kind::PageControl:
+    case Kind::TabSheet:
+    case Kind::Panel:
+    case Kind::GroupBox:
+    case Kind::MenuItem: return true;
+    default: return false;
+    }
+}
+
+void Component::setCaption(std::string c)
+{
+    if (c == caption_) return;
+    caption_ = std::move(c);
+    changed();
+}
+
+void Component::setVisible(bool v)
+{
+    if (v == visible_) return;
+    visible_ = v;
+    changed();
+}
+
+void Component::setEnabled(bool e)
+{
+    if (e == enabled_) return;
+    enabled_ = e;
+    changed();
+}
+
+bool Component::canFocus() const
+{
+    switch (kind_) {
+    case Kind::Edit:
+    case Kind::MaskEdit:
+    case Kind::ComboBox:
+    case Kind::CheckBox:
+    case Kind::RadioButton:
+    case Kind::CheckListBox:
+    case Kind::StringGrid:
+    case Kind::Memo:
+    case Kind::RichEdit:
+    case Kind::Button:
+    case Kind::ListBox:
+    case Kind::SpinEdit:
+    case Kind::PageControl: return true;
+    default: return false;
+    }
+}
+
+void Component::setFocus()
+{
+    if (canFocus()) form_.setActiveControl(this);
+}
+
+bool Component::focused() const { return form_.activeControl() == this; }
+
+void Component::click()
+{
+    if (enabled_) fire(OnClick);
+}
+
+void Component::keyPress(char32_t key)
+{
+    if (OnKeyPress) OnKeyPress(key);
+}
+
+void Component::keyDown(int key, bool shift, bool ctrl)
+{
+    if (OnKeyDown) OnKeyDown(key, shift, ctrl);
+}
+
+void Component::changed()
+{
+    if (observer_) observer_->componentChanged();
+}
+
+void Component::fire(const std::function<void()>& handler)
+{
+    if (handler) handler();
+}
+
+}  // namespace forms

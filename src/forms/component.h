@@ -1,0 +1,131 @@
+#pragma once
+// The headless window toolkit: windows (Form) hold named components in
+// component order, and components behave as the original toolkit's did:
+// a check box or radio button set by code fires its click handler when its
+// state changes, checking a radio button unchecks its siblings in the same
+// parent, an edit's text set by code fires its change handler, and focus
+// leaving an editor runs its exit handler.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace forms {
+
+class Form;
+
+enum class Kind {
+    Edit,
+    MaskEdit,
+    ComboBox,
+    CheckBox,
+    RadioButton,
+    CheckListBox,
+    StringGrid,
+    Memo,
+    RichEdit,
+    Label,
+    Button,
+    SpeedButton,
+    PageControl,
+    TabSheet,
+    Panel,
+    GroupBox,
+    ProgressBar,
+    UpDown,
+    SpinEdit,
+    ListBox,
+    Image,
+    MenuItem,
+    Other,
+};
+
+// Layout hints for the GUI; a width of 0 lets the renderer lay out.
+struct Bounds {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+enum class Align { None, Top, Bottom, Left, Right, Client };
+
+// Told of every change of a component's shown state.
+class ComponentObserver {
+public:
+    virtual ~ComponentObserver() = default;
+    virtual void componentChanged() = 0;
+};
+
+// Virtual key codes used by key handlers.
+enum Key : int { VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_ESCAPE = 27, VK_DELETE = 46, VK_INSERT = 45,
+                 VK_UP = 38, VK_DOWN = 40, VK_LEFT = 37, VK_RIGHT = 39, VK_F2 = 113 };
+
+class Component {
+public:
+    Component(Form& form, std::string name, Kind kind, Component* parent);
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    const std::string& name() const { return name_; }
+    Kind kind() const { return kind_; }
+    Form& form() const { return form_; }
+    Component* parent() const { return parent_; }
+    const std::vector<Component*>& children() const { return children_; }
+    bool isContainer() const;
+
+    const std::string& caption() const { return caption_; }
+    void setCaption(std::string c);
+    bool visible() const { return visible_; }
+    void setVisible(bool v);
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool e);
+    const std::string& hint() const { return hint_; }
+    void setHint(std::string h) { hint_ = std::move(h); }
+    int tag = 0;
+    Bounds bounds;
+    Align align = Align::None;
+
+    // Focus: the window's active control becomes this one; the control that
+    // had the focus runs its exit handler first.
+    void setFocus();
+    bool focused() const;
+    bool canFocus() const;
+
+    // A click as the user does it (buttons take the focus first).
+    virtual void click();
+    // A key typed into the component; handlers may discard it by setting 0.
+    virtual void keyPress(char32_t key);
+    virtual void keyDown(int key, bool shift = false, bool ctrl = false);
+
+    std::function<void()> OnClick;
+    std::function<void()> OnDblClick;
+    std::function<void()> OnEnter;
+    std::function<void()> OnExit;
+    std::function<void(char32_t& key)> OnKeyPress;
+    std::function<void(int& key, bool shift, bool ctrl)> OnKeyDown;
+
+    void setObserver(ComponentObserver* o) { observer_ = o; }
+    ComponentObserver* observer() const { return observer_; }
+
+    // Tells the observer that the shown state changed.
+    void changed();
+
+protected:
+    void fire(const std::function<void()>& handler);
+
+private:
+    friend class Form;
+    Form& form_;
+    std::string name_;
+    Kind kind_;
+    Component* parent_;
+    std::vector<Component*> children_;
+    std::string caption_;
+    std::string hint_;
+    bool visible_ = true;
+    bool enabled_ = true;
+    ComponentObserver* observer_ = nullptr;
+};
+
+}  // namespace forms

@@ -1,0 +1,584 @@
+#include "forms/controls.h"
+
+#include <algorithm>
+
+#include "core/numtext.h"
+#include "core/text.h"
+#include "forms/form.h"
+
+namespace forms {
+
+// ---- Edit
+
+Edit::Edit(Form& form, std::string name, Component* parent, std::string text)
+    : Edit(form, std::move(name), Kind::Edit, parent, std::move(text))
+{
+}
+
+Edit::Edit(Form& form, std::string name, Kind kind, Component* parent, std::string text)
+    : Component(form, std::move(name), kind, parent), text_(std::move(text))
+{
+}
+
+const std::string& Edit::text() const { return money_ ? money_->text() : text_; }
+
+void Edit::assign(std::string t)
+{
+    if (money_) {
+        const std::string before = money_->text();
+        try {
+            money_->setText(std::move(t));
+        } catch (...) {
+            changed();
+            throw;
+        }
+        if (money_->text() == before) return;
+        changed();
+        fire(OnChange);
+        return;
+    }
+    if (t == text_) return;
+    text_ = std::move(t);
+    changed();
+    fire(OnChange);
+}
+
+void Edit::setText(std::string t) { assign(std::move(t)); }
+
+void Edit::setMoney(bool money)
+{
+    if (money == this->money()) return;
+    if (money) {
+        money_.emplace();
+        if (!text_.empty()) money_->setText(text_);
+    } else {
+        text_ = money_->text();
+        money_.reset();
+    }
+    changed();
+}
+
+void Edit::keyPress(char32_t key)
+{
+    if (!enabled()) return;
+    if (OnKeyPress) OnKeyPress(key);
+    if (key == 0 || readOnly) return;
+    if (money_) {
+        const std::string before = money_->text();
+        money_->keyPress(key);
+        if (money_->text() != before) {
+            changed();
+            fire(OnChange);
+        }
+        return;
+    }
+    if (key == VK_TAB || key == VK_RETURN || key == VK_ESCAPE) return;
+    std::string t = text_;
+    if (key == VK_BACK) {
+        if (t.empty()) return;
+        std::u32string chars = core::toU32(t);
+        chars.pop_back();
+        t = core::fromU32(chars);
+    } else {
+        if (maxLength > 0 && static_cast<int>(core::charCount(t)) >= maxLength) return;
+        core::appendUtf8(t, key);
+    }
+    assign(std::move(t));
+}
+
+void Edit::keyDown(int key, bool shift, bool ctrl)
+{
+    if (!enabled()) return;
+    if (OnKeyDown) OnKeyDown(key, shift, ctrl);
+    if (key == VK_DELETE && money_ && !readOnly) {
+        const std::string before = money_->text();
+        money_->keyDownDelete();
+        if (money_->text() != before) {
+            changed();
+            fire(OnChange);
+        }
+    }
+}
+
+void Edit::type(const std::string& s)
+{
+    setFocus();
+    for (char32_t c : core::toU32(s)) keyPress(c);
+}
+
+MaskEdit::MaskEdit(Form& form, std::string name, Component* parent, std::string mask)
+    : Edit(form, std::move(name), Kind::MaskEdit, parent, {}), editMask(std::move(mask))
+{
+}
+
+// ---- ComboBox
+
+ComboBox::ComboBox(Form& form, std::string name, Component* parent)
+    : Component(form, std::move(name), Kind::ComboBox, parent)
+{
+}
+
+void ComboBox::setText(std::string t)
+{
+    const auto it = std::find(items_.begin(), items_.end(), t);
+    itemIndex_ = it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
+    text_ = std::move(t);
+    changed();
+}
+
+void ComboBox::setItems(std::vector<std::string> items)
+{
+    items_ = std::move(items);
+    if (itemIndex_ >= static_cast<int>(items_.size())) itemIndex_ = -1;
+    changed();
+}
+
+void ComboBox::addItem(std::string item)
+{
+    items_.push_back(std::move(item));
+    changed();
+}
+
+void ComboBox::setItemIndex(int i)
+{
+    if (i < 0 || i >= static_cast<int>(items_.size())) {
+        itemIndex_ = -1;
+        text_.clear();
+    } else {
+        itemIndex_ = i;
+        text_ = items_[i];
+    }
+    changed();
+}
+
+void ComboBox::userSelect(int i)
+{
+    if (!enabled()) return;
+    setItemIndex(i);
+    fire(OnClick);
+    if (OnSelect)
+        OnSelect();
+    else
+        fire(OnChange);
+}
+
+void ComboBox::userSetText(std::string t)
+{
+    if (!enabled() || t == text_) return;
+    setText(std::move(t));
+    fire(OnChange);
+}
+
+// ---- CheckBox and RadioButton
+
+CheckBox::CheckBox(Form& form, std::string name, Component* parent, std::string caption, bool checked)
+    : Component(form, std::move(name), Kind::CheckBox, parent), checked_(checked)
+{
+    setCaption(std::move(caption));
+}
+
+void CheckBox::setChecked(bool c)
+{
+    if (c == checked_) return;
+    checked_ = c;
+    changed();
+    fire(OnClick);
+}
+
+void CheckBox::click()
+{
+    if (!enabled()) return;
+    setFocus();
+    setChecked(!checked_);
+}
+
+RadioButton::RadioButton(Form& form, std::string name, Component* parent, std::string caption, bool checked)
+    : Component(form, std::move(name), Kind::RadioButton, parent), checked_(checked)
+{
+    setCaption(std::move(caption));
+}
+
+void RadioButton::setChecked(bool c)
+{
+    if (c == checked_) return;
+    checked_ = c;
+    changed();
+    if (!c) return;
+    for (Component* other : form().components()) {
+        if (other == this || other->kind() != Kind::RadioButton || other->parent() != parent()) continue;
+        auto* r = static_cast<RadioButton*>(other);
+        if (r->checked_) {
+            r->checked_ = false;
+            r->changed();
+        }
+    }
+    fire(OnClick);
+}
+
+void RadioButton::click()
+{
+    if (!enabled()) return;
+    setFocus();
+    setChecked(true);
+}
+
+// ---- CheckListBox
+
+CheckListBox::CheckListBox(Form& form, std::string name, Component* parent)
+    : Component(form, std::move(name), Kind::CheckListBox, parent)
+{
+}
+
+void CheckListBox::setItems(std::vector<std::string> items)
+{
+    items_ = std::move(items);
+    checked_.assign(items_.size(), 0);
+    if (itemIndex_ >= count()) itemIndex_ = -1;
+    changed();
+}
+
+void CheckListBox::addItem(std::string item)
+{
+    items_.push_back(std::move(item));
+    checked_.push_back(0);
+    changed();
+}
+
+void CheckListBox::insertItem(int index, std::string item)
+{
+    if (index < 0 || index > count()) index = count();
+    items_.insert(items_.begin() + index, std::move(item));
+    checked_.insert(checked_.begin() + index, 0);
+    changed();
+}
+
+void CheckListBox::deleteItem(int index)
+{
+    if (index < 0 || index >= count()) return;
+    items_.erase(items_.begin() + index);
+    checked_.erase(checked_.begin() + index);
+    if (itemIndex_ >= count()) itemIndex_ = count() - 1;
+    changed();
+}
+
+void CheckListBox::setItemText(int index, std::string text)
+{
+    if (index < 0 || index >= count() || items_[index] == text) return;
+    items_[index] = std::move(text);
+    changed();
+}
+
+bool CheckListBox::checked(int i) const { return i >= 0 && i < count() && checked_[i]; }
+
+void CheckListBox::setChecked(int i, bool c)
+{
+    if (i < 0 || i >= count() || static_cast<bool>(checked_[i]) == c) return;
+    checked_[i] = c;
+    changed();
+}
+
+void CheckListBox::setItemIndex(int i)
+{
+    itemIndex_ = (i >= 0 && i < count()) ? i : -1;
+    changed();
+}
+
+void CheckListBox::userToggle(int i)
+{
+    if (!enabled() || i < 0 || i >= count()) return;
+    setFocus();
+    itemIndex_ = i;
+    checked_[i] = !checked_[i];
+    changed();
+    fire(OnClickCheck);
+}
+
+// ---- StringGrid
+
+StringGrid::StringGrid(Form& form, std::string name, Component* parent, int colCount, int rowCount, int fixedCols,
+                       int fixedRows)
+    : Component(form, std::move(name), Kind::StringGrid, parent),
+      core::Grid(colCount, rowCount, fixedCols, fixedRows)
+{
+}
+
+void StringGrid::userEdit(int col, int row, std::string text)
+{
+    if (!enabled()) return;
+    setCell(col, row, text);
+    if (OnSetEditText) OnSetEditText(col, row, text);
+}
+
+bool StringGrid::userSelect(int col, int row)
+{
+    if (col < 0 || row < 0 || col >= colCount() || row >= rowCount()) return false;
+    bool can = true;
+    if (OnSelectCell) OnSelectCell(col, row, can);
+    if (!can) return false;
+    setCol(col);
+    setRow(row);
+    return true;
+}
+
+std::string StringGrid::editMaskFor(int col, int row) const
+{
+    std::string mask;
+    if (OnGetEditMask) OnGetEditMask(col, row, mask);
+    return mask;
+}
+
+// ---- Memo
+
+Memo::Memo(Form& form, std::string name, Component* parent) : Memo(form, std::move(name), Kind::Memo, parent) {}
+
+Memo::Memo(Form& form, std::string name, Kind kind, Component* parent)
+    : Component(form, std::move(name), kind, parent)
+{
+}
+
+void Memo::setLines(std::vector<std::string> lines)
+{
+    lines_ = std::move(lines);
+    changed();
+}
+
+void Memo::add(std::string line)
+{
+    lines_.push_back(std::move(line));
+    changed();
+}
+
+void Memo::clear()
+{
+    if (lines_.empty()) return;
+    lines_.clear();
+    changed();
+}
+
+std::string Memo::text() const
+{
+    std::string out;
+    for (const auto& l : lines_) out += l + "\r\n";
+    return out;
+}
+
+void Memo::setText(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') continue;
+        lines.push_back(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) lines.push_back(text.substr(start));
+    setLines(std::move(lines));
+}
+
+RichEdit::RichEdit(Form& form, std::string name, Component* parent)
+    : Memo(form, std::move(name), Kind::RichEdit, parent)
+{
+}
+
+// ---- Static components and buttons
+
+Label::Label(Form& form, std::string name, Component* parent, std::string caption)
+    : Component(form, std::move(name), Kind::Label, parent)
+{
+    setCaption(std::move(caption));
+}
+
+Button::Button(Form& form, std::string name, Component* parent, std::string caption)
+    : Component(form, std::move(name), Kind::Button, parent)
+{
+    setCaption(std::move(caption));
+}
+
+void Button::click()
+{
+    if (!enabled() || !visible()) return;
+    setFocus();
+    if (modalResult != 0) form().modalResult = modalResult;
+    fire(OnClick);
+}
+
+SpeedButton::SpeedButton(Form& form, std::string name, Component* parent, std::string caption)
+    : Component(form, std::move(name), Kind::SpeedButton, parent)
+{
+    setCaption(std::move(caption));
+}
+
+void SpeedButton::click()
+{
+    if (enabled()) fire(OnClick);
+}
+
+// ---- Pages
+
+PageControl::PageControl(Form& form, std::string name, Component* parent)
+    : Component(form, std::move(name), Kind::PageControl, parent)
+{
+}
+
+std::vector<TabSheet*> PageControl::pages() const
+{
+    std::vector<TabSheet*> out;
+    for (Component* c : children())
+        if (c->kind() == Kind::TabSheet) out.push_back(static_cast<TabSheet*>(c));
+    return out;
+}
+
+int PageControl::pageCount() const { return static_cast<int>(pages().size()); }
+
+TabSheet* PageControl::page(int i) const
+{
+    const auto p = pages();
+    return i >= 0 && i < static_cast<int>(p.size()) ? p[i] : nullptr;
+}
+
+void PageControl::setActivePageIndex(int i)
+{
+    if (i < 0 || i >= pageCount() || i == active_) return;
+    active_ = i;
+    changed();
+    if (TabSheet* p = page(i); p && p->OnShow) p->OnShow();
+}
+
+TabSheet* PageControl::activePage() const { return page(active_); }
+
+void PageControl::setActivePage(TabSheet& p) { setActivePageIndex(p.pageIndex()); }
+
+void PageControl::userSelect(int i)
+{
+    if (!enabled() || i == active_) return;
+    setActivePageIndex(i);
+    fire(OnChange);
+}
+
+TabSheet::TabSheet(Form& form, std::string name, PageControl& owner, std::string caption)
+    : Component(form, std::move(name), Kind::TabSheet, &owner), owner_(owner)
+{
+    setCaption(std::move(caption));
+}
+
+int TabSheet::pageIndex() const
+{
+    const auto p = owner_.pages();
+    const auto it = std::find(p.begin(), p.end(), this);
+    return it == p.end() ? -1 : static_cast<int>(it - p.begin());
+}
+
+void TabSheet::setTabVisible(bool v)
+{
+    if (v == tabVisible_) return;
+    tabVisible_ = v;
+    changed();
+    owner_.changed();
+}
+
+Panel::Panel(Form& form, std::string name, Component* parent, std::string caption)
+    : Component(form, std::move(name), Kind::Panel, parent)
+{
+    setCaption(std::move(caption));
+}
+
+GroupBox::GroupBox(Form& form, std::string name, Component* parent, std::string caption)
+    : Component(form, std::move(name), Kind::GroupBox, parent)
+{
+    setCaption(std::move(caption));
+}
+
+// ---- Progress and counters
+
+ProgressBar::ProgressBar(Form& form, std::string name, Component* parent)
+    : Component(form, std::move(name), Kind::ProgressBar, parent)
+{
+}
+
+void ProgressBar::setMin(int v)
+{
+    min_ = v;
+    changed();
+}
+
+void ProgressBar::setMax(int v)
+{
+    max_ = v;
+    changed();
+}
+
+void ProgressBar::setPosition(int v)
+{
+    if (v == position_) return;
+    position_ = v;
+    changed();
+}
+
+UpDown::UpDown(Form& form, std::string name, Component* parent, Edit* assoc)
+    : Component(form, std::move(name), Kind::UpDown, parent), associate(assoc)
+{
+}
+
+void UpDown::setPosition(int v)
+{
+    v = std::clamp(v, min, max);
+    position_ = v;
+    changed();
+    if (associate) associate->setText(core::IntToStr(v));
+}
+
+SpinEdit::SpinEdit(Form& form, std::string name, Component* parent, int value)
+    : Component(form, std::move(name), Kind::SpinEdit, parent), value_(value)
+{
+}
+
+void SpinEdit::setValue(int v)
+{
+    if (max > min) v = std::clamp(v, min, max);
+    if (v == value_) return;
+    value_ = v;
+    changed();
+    fire(OnChange);
+}
+
+ListBox::ListBox(Form& form, std::string name, Component* parent)
+    : Component(form, std::move(name), Kind::ListBox, parent)
+{
+}
+
+void ListBox::setItems(std::vector<std::string> items)
+{
+    items_ = std::move(items);
+    if (itemIndex_ >= static_cast<int>(items_.size())) itemIndex_ = -1;
+    changed();
+}
+
+void ListBox::addItem(std::string item)
+{
+    items_.push_back(std::move(item));
+    changed();
+}
+
+void ListBox::setItemIndex(int i)
+{
+    itemIndex_ = (i >= 0 && i < static_cast<int>(items_.size())) ? i : -1;
+    changed();
+}
+
+Image::Image(Form& form, std::string name, Component* parent) : Component(form, std::move(name), Kind::Image, parent)
+{
+}
+
+MenuItem::MenuItem(Form& form, std::string name, Component* parent, std::string caption)
+    : Component(form, std::move(name), Kind::MenuItem, parent)
+{
+    setCaption(std::move(caption));
+}
+
+void MenuItem::click()
+{
+    if (enabled()) fire(OnClick);
+}
+
+}  // namespace forms

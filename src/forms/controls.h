@@ -1,0 +1,312 @@
+#pragma once
+// The component kinds of the windows.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/grid.h"
+#include "core/numtext.h"
+#include "forms/component.h"
+
+namespace forms {
+
+// Single-line edit. Text set by code or typed fires OnChange when it differs.
+class Edit : public Component {
+public:
+    Edit(Form& form, std::string name, Component* parent = nullptr, std::string text = {});
+    const std::string& text() const;
+    void setText(std::string t);
+    // Typing at the end of the text (the caret of these edits stays there).
+    void keyPress(char32_t key) override;
+    void keyDown(int key, bool shift = false, bool ctrl = false) override;
+    // Types every character of s, as a user at the keyboard.
+    void type(const std::string& s);
+
+    bool readOnly = false;
+    int maxLength = 0;
+    // An edit that holds an amount: only digits, Backspace and Tab are
+    // accepted, the text is always "#,##0.00" of the typed cents.
+    void setMoney(bool money);
+    bool money() const { return money_.has_value(); }
+
+    std::function<void()> OnChange;
+
+protected:
+    Edit(Form& form, std::string name, Kind kind, Component* parent, std::string text);
+
+private:
+    void assign(std::string t);
+    std::string text_;
+    std::optional<core::MoneyEdit> money_;
+};
+
+// Edit with an input mask ("!99/99/9999;1;_" and the like); its text is
+// stored as it stands.
+class MaskEdit : public Edit {
+public:
+    MaskEdit(Form& form, std::string name, Component* parent = nullptr, std::string mask = {});
+    std::string editMask;
+};
+
+class ComboBox : public Component {
+public:
+    enum class Style { DropDown, DropDownList };
+    ComboBox(Form& form, std::string name, Component* parent = nullptr);
+    const std::string& text() const { return text_; }
+    void setText(std::string t);
+    const std::vector<std::string>& items() const { return items_; }
+    void setItems(std::vector<std::string> items);
+    void addItem(std::string item);
+    int itemIndex() const { return itemIndex_; }
+    void setItemIndex(int i);
+    // The user picks item i or types a text: OnChange then OnSelect.
+    void userSelect(int i);
+    void userSetText(std::string t);
+    Style style = Style::DropDown;
+    std::function<void()> OnChange;
+    std::function<void()> OnSelect;
+
+private:
+    std::string text_;
+    std::vector<std::string> items_;
+    int itemIndex_ = -1;
+};
+
+class CheckBox : public Component {
+public:
+    CheckBox(Form& form, std::string name, Component* parent = nullptr, std::string caption = {},
+             bool checked = false);
+    bool checked() const { return checked_; }
+    // Fires OnClick when the state changes.
+    void setChecked(bool c);
+    void click() override;
+
+private:
+    bool checked_;
+};
+
+class RadioButton : public Component {
+public:
+    RadioButton(Form& form, std::string name, Component* parent = nullptr, std::string caption = {},
+                bool checked = false);
+    bool checked() const { return checked_; }
+    // Checking unchecks the radio buttons of the same parent and fires
+    // OnClick when the state changed; unchecking fires nothing.
+    void setChecked(bool c);
+    void click() override;
+
+private:
+    bool checked_;
+};
+
+class CheckListBox : public Component {
+public:
+    CheckListBox(Form& form, std::string name, Component* parent = nullptr);
+    const std::vector<std::string>& items() const { return items_; }
+    void setItems(std::vector<std::string> items);
+    void addItem(std::string item);
+    void insertItem(int index, std::string item);
+    void deleteItem(int index);
+    void setItemText(int index, std::string text);
+    int count() const { return static_cast<int>(items_.size()); }
+    bool checked(int i) const;
+    // By code: no event.
+    void setChecked(int i, bool c);
+    int itemIndex() const { return itemIndex_; }
+    void setItemIndex(int i);
+    // The user ticks or unticks item i: OnClickCheck.
+    void userToggle(int i);
+    std::function<void()> OnClickCheck;
+
+private:
+    std::vector<std::string> items_;
+    std::vector<char> checked_;
+    int itemIndex_ = -1;
+};
+
+class StringGrid : public Component, public core::Grid {
+public:
+    StringGrid(Form& form, std::string name, Component* parent = nullptr, int colCount = 5, int rowCount = 5,
+               int fixedCols = 1, int fixedRows = 1);
+    bool editing = false;  // cells can be typed into
+    std::vector<int> colWidths;
+    int defaultColWidth = 64;
+    // The user types a cell: the cell is set, then OnSetEditText.
+    void userEdit(int col, int row, std::string text);
+    // The user moves to a cell; OnSelectCell may refuse it.
+    bool userSelect(int col, int row);
+    std::function<void(int col, int row, const std::string& value)> OnSetEditText;
+    std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
+    std::function<void(int col, int row, std::string& mask)> OnGetEditMask;
+    std::string editMaskFor(int col, int row) const;
+
+protected:
+    using core::Grid::notifyReset;
+};
+
+// Memo and rich edit: a list of lines; never stored in the calculation file.
+class Memo : public Component {
+public:
+    Memo(Form& form, std::string name, Component* parent = nullptr);
+    const std::vector<std::string>& lines() const { return lines_; }
+    void setLines(std::vector<std::string> lines);
+    void add(std::string line);
+    void clear();
+    // Lines joined by CR LF.
+    std::string text() const;
+    void setText(const std::string& text);
+    bool readOnly = false;
+    bool wordWrap = true;
+
+protected:
+    Memo(Form& form, std::string name, Kind kind, Component* parent);
+
+private:
+    std::vector<std::string> lines_;
+};
+
+class RichEdit : public Memo {
+public:
+    RichEdit(Form& form, std::string name, Component* parent = nullptr);
+};
+
+class Label : public Component {
+public:
+    Label(Form& form, std::string name, Component* parent = nullptr, std::string caption = {});
+};
+
+class Button : public Component {
+public:
+    Button(Form& form, std::string name, Component* parent = nullptr, std::string caption = {});
+    // A button takes the focus before its handler runs, so the exit handler
+    // of the editor the user left (a date repair) runs first.
+    void click() override;
+    bool isDefault = false;
+    bool isCancel = false;
+    int modalResult = 0;
+};
+
+// A tool button: clicking it leaves the focus where it was.
+class SpeedButton : public Component {
+public:
+    SpeedButton(Form& form, std::string name, Component* parent = nullptr, std::string caption = {});
+    void click() override;
+};
+
+class TabSheet;
+
+class PageControl : public Component {
+public:
+    PageControl(Form& form, std::string name, Component* parent = nullptr);
+    std::vector<TabSheet*> pages() const;
+    int pageCount() const;
+    TabSheet* page(int i) const;
+    int activePageIndex() const { return active_; }
+    // By code: no event.
+    void setActivePageIndex(int i);
+    TabSheet* activePage() const;
+    void setActivePage(TabSheet& page);
+    // The user picks a tab: OnChange.
+    void userSelect(int i);
+    std::function<void()> OnChange;
+
+private:
+    int active_ = 0;
+};
+
+class TabSheet : public Component {
+public:
+    TabSheet(Form& form, std::string name, PageControl& owner, std::string caption = {});
+    PageControl& pageControl() const { return owner_; }
+    int pageIndex() const;
+    bool tabVisible() const { return tabVisible_; }
+    void setTabVisible(bool v);
+    std::function<void()> OnShow;
+
+private:
+    PageControl& owner_;
+    bool tabVisible_ = true;
+};
+
+class Panel : public Component {
+public:
+    Panel(Form& form, std::string name, Component* parent = nullptr, std::string caption = {});
+};
+
+class GroupBox : public Component {
+public:
+    GroupBox(Form& form, std::string name, Component* parent = nullptr, std::string caption = {});
+};
+
+class ProgressBar : public Component {
+public:
+    ProgressBar(Form& form, std::string name, Component* parent = nullptr);
+    int min() const { return min_; }
+    int max() const { return max_; }
+    int position() const { return position_; }
+    void setMin(int v);
+    void setMax(int v);
+    void setPosition(int v);
+
+private:
+    int min_ = 0;
+    int max_ = 100;
+    int position_ = 0;
+};
+
+class UpDown : public Component {
+public:
+    UpDown(Form& form, std::string name, Component* parent = nullptr, Edit* associate = nullptr);
+    int position() const { return position_; }
+    void setPosition(int v);
+    int min = 0;
+    int max = 100;
+    Edit* associate;
+    std::function<void()> OnChangingUp;
+
+private:
+    int position_ = 0;
+};
+
+class SpinEdit : public Component {
+public:
+    SpinEdit(Form& form, std::string name, Component* parent = nullptr, int value = 0);
+    int value() const { return value_; }
+    void setValue(int v);
+    int min = 0;
+    int max = 0;
+    std::function<void()> OnChange;
+
+private:
+    int value_;
+};
+
+class ListBox : public Component {
+public:
+    ListBox(Form& form, std::string name, Component* parent = nullptr);
+    const std::vector<std::string>& items() const { return items_; }
+    void setItems(std::vector<std::string> items);
+    void addItem(std::string item);
+    int itemIndex() const { return itemIndex_; }
+    void setItemIndex(int i);
+
+private:
+    std::vector<std::string> items_;
+    int itemIndex_ = -1;
+};
+
+class Image : public Component {
+public:
+    Image(Form& form, std::string name, Component* parent = nullptr);
+    std::string resource;  // what the picture shows, for the GUI
+};
+
+// A menu item (main menu or pop-up); its children are its sub-items.
+class MenuItem : public Component {
+public:
+    MenuItem(Form& form, std::string name, Component* parent = nullptr, std::string caption = {});
+    void click() override;
+    bool checked = false;
+};
+
+}  // namespace forms

@@ -1,0 +1,112 @@
+#include "forms/form.h"
+
+#include <algorithm>
+
+namespace forms {
+
+int Host::runModal(Form& form) { return form.modalResult; }
+
+Host& defaultHost()
+{
+    static Host h;
+    return h;
+}
+
+Form::Form(std::string name, std::string caption) : name_(std::move(name)), caption_(std::move(caption)) {}
+
+Form::~Form() = default;
+
+void Form::setCaption(std::string c)
+{
+    if (c == caption_) return;
+    caption_ = std::move(c);
+    changed();
+}
+
+Component* Form::findComponent(const std::string& name) const
+{
+    const auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+void Form::registerComponent(Component* c)
+{
+    components_.push_back(c);
+    byName_.emplace(c->name(), c);
+}
+
+void Form::unregisterComponent(Component* c)
+{
+    components_.erase(std::remove(components_.begin(), components_.end(), c), components_.end());
+    const auto it = byName_.find(c->name());
+    if (it != byName_.end() && it->second == c) byName_.erase(it);
+    if (active_ == c) active_ = nullptr;
+}
+
+void Form::show()
+{
+    if (visible_) {
+        host().formShown(*this);
+        return;
+    }
+    visible_ = true;
+    FormShow();
+    host().formShown(*this);
+    FormActivate();
+    changed();
+}
+
+void Form::hide()
+{
+    if (!visible_) return;
+    visible_ = false;
+    host().formHidden(*this);
+    changed();
+}
+
+void Form::close()
+{
+    bool canClose = true;
+    FormCloseQuery(canClose);
+    if (!canClose) return;
+    CloseAction action = CloseAction::Hide;
+    FormClose(action);
+    if (action == CloseAction::None) return;
+    if (action == CloseAction::Minimize) {
+        setWindowState(WindowState::Minimized);
+        return;
+    }
+    hide();
+}
+
+int Form::showModal()
+{
+    modalResult = 0;
+    show();
+    const int r = host().runModal(*this);
+    hide();
+    return r;
+}
+
+void Form::setWindowState(WindowState s)
+{
+    if (s == windowState_) return;
+    windowState_ = s;
+    changed();
+}
+
+void Form::setActiveControl(Component* c)
+{
+    if (c == active_) return;
+    Component* old = active_;
+    active_ = c;
+    if (old && old->OnExit) old->OnExit();
+    if (c && active_ == c && c->OnEnter) c->OnEnter();
+}
+
+void Form::changed()
+{
+    if (observer_) observer_->formChanged();
+}
+
+}  // namespace forms

@@ -1,0 +1,101 @@
+#pragma once
+// A window: a named object with its components in component order, its
+// own show, close and focus behaviour, and a host that the GUI implements.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "forms/component.h"
+
+namespace forms {
+
+enum class WindowState { Normal, Minimized, Maximized };
+enum class CloseAction { None, Hide, Free, Minimize };
+
+class Form;
+
+// What the window system does for the models: the GUI shows forms and runs
+// the message loop; headless, nothing happens.
+class Host {
+public:
+    virtual ~Host() = default;
+    virtual void formShown(Form&) {}
+    virtual void formHidden(Form&) {}
+    virtual void formDestroyed(Form&) {}
+    // Lets the GUI repaint during long synchronous work.
+    virtual void processMessages() {}
+    // A modal window: returns its modal result once it closes.
+    virtual int runModal(Form& form);
+};
+
+Host& defaultHost();
+
+class FormObserver {
+public:
+    virtual ~FormObserver() = default;
+    virtual void formChanged() = 0;
+};
+
+class Form {
+public:
+    explicit Form(std::string name, std::string caption = {});
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    // The window object's name ("FormEV"): the section of the calculation file.
+    const std::string& name() const { return name_; }
+    const std::string& caption() const { return caption_; }
+    void setCaption(std::string c);
+
+    // Components in component order (the order they were declared).
+    const std::vector<Component*>& components() const { return components_; }
+    Component* findComponent(const std::string& name) const;
+    int componentCount() const { return static_cast<int>(components_.size()); }
+
+    bool visible() const { return visible_; }
+    void show();
+    void hide();
+    // Asks FormCloseQuery, then FormClose decides what happens.
+    void close();
+    int showModal();
+    int modalResult = 0;
+    WindowState windowState() const { return windowState_; }
+    void setWindowState(WindowState s);
+    bool stayOnTop = false;
+    bool sizeable = true;
+    Bounds bounds;
+
+    Component* activeControl() const { return active_; }
+    void setActiveControl(Component* c);
+
+    void setHost(Host* host) { host_ = host; }
+    Host& host() const { return host_ ? *host_ : defaultHost(); }
+    void setObserver(FormObserver* o) { observer_ = o; }
+
+    // Creation, show, close: the window's own steps.
+    virtual void FormCreate() {}
+    virtual void FormShow() {}
+    virtual void FormActivate() {}
+    virtual void FormCloseQuery(bool& canClose) { (void)canClose; }
+    virtual void FormClose(CloseAction& action) { (void)action; }
+    virtual void FormDestroy() {}
+
+private:
+    friend class Component;
+    void registerComponent(Component* c);
+    void unregisterComponent(Component* c);
+    void changed();
+
+    std::string name_;
+    std::string caption_;
+    std::vector<Component*> components_;
+    std::map<std::string, Component*> byName_;
+    bool visible_ = false;
+    WindowState windowState_ = WindowState::Normal;
+    Component* active_ = nullptr;
+    Host* host_ = nullptr;
+    FormObserver* observer_ = nullptr;
+};
+
+}  // namespace forms
