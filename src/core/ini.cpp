@@ -23,10 +23,10 @@ bool splitKeyLine(std::string_view line, std::string_view& key, std::string_view
     return true;
 }
 
-std::string cleanValue(std::string_view raw)
+std::string cleanValue(std::string_view raw, bool stripQuotes)
 {
     std::string v = trim(raw);
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+    if (stripQuotes && v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
         v = v.substr(1, v.size() - 2);
     return v;
 }
@@ -69,9 +69,10 @@ void IniFile::Section::reindex()
     }
 }
 
-IniFile IniFile::fromText(std::string_view text)
+IniFile IniFile::fromText(std::string_view text, bool stripQuotes)
 {
     IniFile ini;
+    ini.stripQuotes_ = stripQuotes;
     std::vector<std::string_view> lines;
     splitLines(text, lines);
     for (auto line : lines) {
@@ -92,10 +93,14 @@ IniFile IniFile::fromText(std::string_view text)
     return ini;
 }
 
-IniFile IniFile::load(const std::string& path)
+IniFile IniFile::load(const std::string& path, bool stripQuotes)
 {
-    if (!fileExists(path)) return IniFile();
-    return fromText(decodeTextFile(path, readFileBytes(path)));
+    if (!fileExists(path)) {
+        IniFile empty;
+        empty.stripQuotes_ = stripQuotes;
+        return empty;
+    }
+    return fromText(decodeTextFile(path, readFileBytes(path)), stripQuotes);
 }
 
 const IniFile::Section* IniFile::findSection(std::string_view name) const
@@ -125,7 +130,7 @@ bool IniFile::read(std::string_view section, std::string_view key, std::string& 
     if (it == s->keyIndex.end()) return false;
     std::string_view k, v;
     splitKeyLine(s->lines[it->second], k, v);
-    value = cleanValue(v);
+    value = cleanValue(v, stripQuotes_);
     return true;
 }
 

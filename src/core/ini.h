@@ -14,11 +14,13 @@ namespace core {
 class IniFile {
 public:
     IniFile() = default;
-    // Text already decoded (UTF-8).
-    static IniFile fromText(std::string_view text);
+    // Text already decoded (UTF-8). With stripQuotes a value between double
+    // or single quotes loses them, as the profile functions read it; the
+    // calculation file's reader keeps them.
+    static IniFile fromText(std::string_view text, bool stripQuotes = true);
     // A missing file gives an empty settings file; an unreadable, binary or
     // oversized one throws FileError / FileFormatError.
-    static IniFile load(const std::string& path);
+    static IniFile load(const std::string& path, bool stripQuotes = true);
 
     bool sectionExists(std::string_view section) const;
     bool keyExists(std::string_view section, std::string_view key) const;
@@ -54,6 +56,7 @@ private:
     std::vector<std::string> preamble_;  // lines before the first section
     std::vector<Section> sections_;
     std::unordered_map<std::string, std::size_t> sectionIndex_;  // folded name -> first section
+    bool stripQuotes_ = true;
 };
 
 // Key lookup for matching: ASCII and Latin-1 letters folded to upper case.

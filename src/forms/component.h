@@ -36,6 +36,7 @@ enum class Kind {
     ListBox,
     Image,
     MenuItem,
+    Browser,
     Other,
 };
 

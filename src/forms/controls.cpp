@@ -581,4 +581,23 @@ void MenuItem::click()
     if (enabled()) fire(OnClick);
 }
 
+Browser::Browser(Form& form, std::string name, Component* parent)
+    : Component(form, std::move(name), Kind::Browser, parent)
+{
+}
+
+void Browser::navigate(const std::string& url)
+{
+    bool cancel = false;
+    if (OnBeforeNavigate) OnBeforeNavigate(url, cancel);
+    if (cancel) return;
+    location_ = url;
+    changed();
+}
+
+void Browser::exec(Command c)
+{
+    if (commandHook) commandHook(c);
+}
+
 }  // namespace forms

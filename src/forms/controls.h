@@ -309,4 +309,22 @@ public:
     bool checked = false;
 };
 
+// A report browser: shows a local HTML file. The GUI performs the commands
+// (print preview, page set-up, copy, select all) through commandHook.
+class Browser : public Component {
+public:
+    enum class Command { PrintPreview, PageSetup, Copy, SelectAll };
+    Browser(Form& form, std::string name, Component* parent = nullptr);
+    const std::string& location() const { return location_; }
+    // Follows a link or loads a page: OnBeforeNavigate may cancel it.
+    void navigate(const std::string& url);
+    void exec(Command c);
+    bool acceptDrops = true;
+    std::function<void(const std::string& url, bool& cancel)> OnBeforeNavigate;
+    std::function<void(Command)> commandHook;
+
+private:
+    std::string location_;
+};
+
 }  // namespace forms

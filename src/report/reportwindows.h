@@ -1,0 +1,34 @@
+#pragma once
+// The finalisation window and the user's summary and title layouts.
+#include "shell/window.h"
+
+namespace calvora {
+
+class TFFim : public Window {
+public:
+    explicit TFFim(App& app);
+    forms::PageControl PageControl1{*this, "PageControl1"};
+    forms::TabSheet TabSheet1{*this, "TabSheet1", PageControl1};
+    forms::Edit Epercentual{*this, "Epercentual", &TabSheet1, "8,00"};
+    forms::CheckBox Cjam{*this, "Cjam", &TabSheet1, "Atualizar usando JAM (Caixa)"};
+    forms::StringGrid ST1{*this, "ST1", &TabSheet1, 3, 2, 0, 1};
+    forms::StringGrid ST2{*this, "ST2", &TabSheet1, 3, 2, 0, 1};
+    forms::StringGrid Stitulos{*this, "Stitulos", &TabSheet1, 2, 2, 1, 1};
+};
+
+// "Meu Resumo Geral dos Haveres": the two user summary layouts.
+class TFmeuresumo : public Window {
+public:
+    explicit TFmeuresumo(App& app);
+    forms::StringGrid ST1{*this, "ST1", nullptr, 3, 2, 0, 1};
+    forms::StringGrid ST2{*this, "ST2", nullptr, 3, 2, 0, 1};
+};
+
+// "Configurar Meus Títulos": the user's titles of the items.
+class TFtitulos : public Window {
+public:
+    explicit TFtitulos(App& app, std::string name = "Ftitulos");
+    forms::StringGrid Stitulos{*this, "Stitulos", nullptr, 2, 2, 1, 1};
+};
+
+}  // namespace calvora

@@ -1,0 +1,429 @@
+#include "shell/calcfile.h"
+
+#include "core/commatext.h"
+#include "core/cp1252.h"
+#include "core/errors.h"
+#include "core/fileio.h"
+#include "core/gridops.h"
+#include "core/gridfile.h"
+#include "core/numtext.h"
+#include "core/text.h"
+#include "forms/controls.h"
+#include "platform/cursor.h"
+#include "platform/dialogs.h"
+#include "report/reportwindows.h"
+#include "shell/app.h"
+#include "shell/caseform.h"
+#include "shell/mainwindow.h"
+#include "shell/smallwindows.h"
+#include "overtime/overtime.h"
+#include "taxes/incidence.h"
+
+namespace calvora {
+
+namespace {
+
+int sizeValue(const core::IniFile& ini, const std::string& section, const std::string& key)
+{
+    std::string v;
+    int n = 0;
+    if (!ini.read(section, key, v) || !core::TryStrToInt(v, n)) return 0;
+    return n;
+}
+
+std::string rowText(const forms::StringGrid& g, int r)
+{
+    std::vector<std::string> cells;
+    cells.reserve(g.colCount());
+    for (int c = 0; c < g.colCount(); ++c) cells.push_back(g.cell(c, r));
+    // A line break inside a cell would end the key's line.
+    return core::oneLine(core::joinCommaText(cells));
+}
+
+}  // namespace
+
+void componentKeys(const forms::Component& c, KeyLines& out)
+{
+    const std::string& n = c.name();
+    switch (c.kind()) {
+    case forms::Kind::Edit:
+    case forms::Kind::MaskEdit:
+        out.emplace_back(n, core::oneLine(static_cast<const forms::Edit&>(c).text()));
+        break;
+    case forms::Kind::ComboBox:
+        out.emplace_back(n, core::oneLine(static_cast<const forms::ComboBox&>(c).text()));
+        break;
+    case forms::Kind::StringGrid: {
+        const auto& g = static_cast<const forms::StringGrid&>(c);
+        out.emplace_back(n + "@c", std::to_string(g.colCount()));
+        out.emplace_back(n, std::to_string(g.rowCount()));
+        for (int r = 0; r < g.rowCount(); ++r) out.emplace_back(n + "@" + std::to_string(r), rowText(g, r));
+        break;
+    }
+    case forms::Kind::CheckBox:
+        out.emplace_back(n, static_cast<const forms::CheckBox&>(c).checked() ? "true" : "false");
+        break;
+    case forms::Kind::RadioButton:
+        out.emplace_back(n, static_cast<const forms::RadioButton&>(c).checked() ? "true" : "false");
+        break;
+    case forms::Kind::CheckListBox: {
+        const auto& l = static_cast<const forms::CheckListBox&>(c);
+        out.emplace_back(n, std::to_string(l.count()));
+        for (int i = 0; i < l.count(); ++i) out.emplace_back(n + "@" + std::to_string(i) + "itc", core::oneLine(l.items()[i]));
+        for (int i = 0; i < l.count(); ++i) out.emplace_back(n + "@" + std::to_string(i), l.checked(i) ? "true" : "false");
+        break;
+    }
+    default: break;
+    }
+}
+
+void readComponent(const core::IniFile& ini, const std::string& section, forms::Component& c)
+{
+    const std::string& n = c.name();
+    switch (c.kind()) {
+    case forms::Kind::Edit:
+    case forms::Kind::MaskEdit: {
+        auto& e = static_cast<forms::Edit&>(c);
+        std::string v = ini.readString(section, n, "");
+        // A money edit keeps its cents rule; a value without digits is zero.
+        if (e.money() && !core::cck(v)) v.clear();
+        e.setText(std::move(v));
+        break;
+    }
+    case forms::Kind::ComboBox:
+        static_cast<forms::ComboBox&>(c).setText(ini.readString(section, n, ""));
+        break;
+    case forms::Kind::StringGrid: {
+        auto& g = static_cast<forms::StringGrid&>(c);
+        core::Grid::Batch batch(g);
+        const int cols = sizeValue(ini, section, n + "@c");
+        const int rows = sizeValue(ini, section, n);
+        if (cols > 0) g.setColCount(cols);
+        if (rows > 0) g.setRowCount(rows);
+        std::string v;
+        for (int r = 0; r < g.rowCount(); ++r) {
+            if (!ini.read(section, n + "@" + std::to_string(r), v) || v.empty()) continue;
+            const std::vector<std::string> values = core::splitCommaText(v);
+            for (int col = 0; col < g.colCount(); ++col)
+                g.setCell(col, r, col < static_cast<int>(values.size()) ? values[col] : std::string());
+        }
+        break;
+    }
+    case forms::Kind::CheckBox:
+        static_cast<forms::CheckBox&>(c).setChecked(ini.readString(section, n, "") == "true");
+        break;
+    case forms::Kind::RadioButton:
+        static_cast<forms::RadioButton&>(c).setChecked(ini.readString(section, n, "") == "true");
+        break;
+    case forms::Kind::CheckListBox: {
+        auto& l = static_cast<forms::CheckListBox&>(c);
+        for (int i = 0; i < l.count(); ++i)
+            l.setChecked(i, ini.readString(section, n + "@" + std::to_string(i), "") == "true");
+        break;
+    }
+    default: break;
+    }
+}
+
+core::IniFile loadCalculationFile(const std::string& path)
+{
+    const std::string text = core::decodeTextFile(path, core::readFileBytes(path));
+    core::IniFile ini = core::IniFile::fromText(text, false);
+    // Grid sizes beyond any real calculation are refused before anything is
+    // read into the windows.
+    for (const std::string& section : ini.sectionNames()) {
+        for (const std::string& key : ini.keyNames(section)) {
+            if (key.size() < 3 || core::foldKey(key.substr(key.size() - 2)) != "@C") continue;
+            const std::string grid = key.substr(0, key.size() - 2);
+            const int cols = sizeValue(ini, section, key);
+            const int rows = sizeValue(ini, section, grid);
+            if (cols > core::kMaxFileCols || rows > core::kMaxFileRows)
+                throw core::FileFormatError("O arquivo \"" + path + "\" não pode ser lido: a grade " + grid +
+                                            " da seção " + section + " tem tamanho inválido (" +
+                                            std::to_string(rows) + " linhas, " + std::to_string(cols) +
+                                            " colunas).");
+        }
+    }
+    return ini;
+}
+
+// ---- The case window's file operations
+
+namespace {
+
+// The windows of rubric indexes 0 to 9.
+const char* const kRubricWindows[] = {"Form_DecTerc",   "Form_Ferias", "Form_VResc", "Form_comissoes",
+                                      "Form_DescInd",   "Form_EquipSal", "Form_PerdasSal", "Form_Insal",
+                                      "Form_Peric",     "Form_ValeT"};
+const char* const kIntervalWindows[] = {"FADnoturno", "F_IIJ", "F_III", "F_IIE", "F_ISA"};  // 25 to 29
+const std::pair<int, const char*> kSalaryOptionWindows[] = {{10, "Fopsal"},    {25, "Fopsalan"},
+                                                            {26, "Fopsaliij"}, {27, "Fopsaliii"},
+                                                            {28, "Fopsaliie"}, {29, "Fopsalisa"}};
+
+std::string linhaMessage(int step) { return "linha: " + std::to_string(step) + " - FormEV.salvarx"; }
+
+}  // namespace
+
+void TFormEV::gravar_edit(forms::Form& fmx)
+{
+    TForm1& main = app().Form1();
+    TFDemoback& progress = app().FDemoback();
+    progress.PB.setMax(fmx.componentCount() - 1);
+    progress.Label1.setCaption("Anexo: " + fmx.caption());
+    main.Rgrava += "[" + fmx.name() + "]\r\n";
+    KeyLines keys;
+    int index = 0;
+    for (forms::Component* c : fmx.components()) {
+        progress.step(index++);
+        keys.clear();
+        componentKeys(*c, keys);
+        for (const auto& [k, v] : keys) {
+            main.Rgrava += k;
+            main.Rgrava += '=';
+            main.Rgrava += v;
+            main.Rgrava += "\r\n";
+        }
+    }
+}
+
+void TFormEV::salvarx()
+{
+    TForm1& main = app().Form1();
+    main.isalvx = 1;
+    int step = 0;
+    auto done = [&] { ++step; };
+    auto ticked = [this](int i) { return Chverbas.checked(i); };
+    auto section = [this](const char* name) { gravar_edit(app().window(name)); };
+    try {
+        plat::BusyCursor busy;
+        main.Rgrava.clear();
+        done();  // 1
+        host().processMessages();
+        done();  // 2
+        main.Rgrava += "[Inicio]\r\nVersao=" + std::string(kVersion) + "\r\n";
+        done();  // 3
+        gravar_edit(*this);
+        section("F_opcoes");
+        done();  // 4
+        for (int i = 0; i < 10; ++i) {
+            if (ticked(i)) section(kRubricWindows[i]);
+            done();  // 5-14
+        }
+        if (ticked(11)) section("Form1_INSS");
+        done();  // 15
+        const TF_HEs& hes = app().F_HEs();
+        if (ticked(10)) section("F_HEs");
+        done();  // 16
+        if (ticked(10) && hes.Rdvucp.checked()) section("F_CartM");
+        done();  // 17
+        if (ticked(10) && hes.Rdqtd.checked()) section("FTotDir");
+        done();  // 18
+        if (ticked(10) && hes.Rcart44.checked()) section("FHEsemanal");
+        done();  // 19
+        if (ticked(12)) section("FIRRF");
+        done();  // 20
+        section("FFim");
+        done();  // 21
+        if (ticked(14)) section("FVNovas");
+        done();  // 22
+        if (ticked(15)) section("FVNovas1");
+        done();  // 23
+        for (int k = 2; k <= 10; ++k) {
+            if (ticked(14 + k)) {
+                section(("FVNovas" + std::to_string(k)).c_str());
+                section(("FopsalNV" + std::to_string(k)).c_str());
+            }
+            done();  // 24-32
+        }
+        if (ticked(13)) section("FVDiv");
+        done();  // 33
+        for (int i = 0; i < 5; ++i) {
+            if (ticked(25 + i)) section(kIntervalWindows[i]);
+            done();  // 34-38
+        }
+        section("Ffgts");
+        section("Fopsegdes");
+        section("Finc");
+        for (const auto& [rubric, name] : kSalaryOptionWindows)
+            if (ticked(rubric)) section(name);
+        done();  // 39
+        core::writeFileAtomic(main.workingFile(), core::utf8ToCp1252(main.Rgrava));
+    } catch (...) {
+        plat::setCursor(plat::Cursor::Default);
+        plat::ShowMessage(linhaMessage(step));
+    }
+}
+
+void TFormEV::gravar_editx(forms::Form& fmx)
+{
+    TFDemoback& progress = app().FDemoback();
+    progress.PB.setMax(fmx.componentCount() - 1);
+    progress.Label1.setCaption("Anexo: " + fmx.caption());
+    KeyLines keys;
+    int index = 0;
+    for (forms::Component* c : fmx.components()) {
+        progress.step(index++);
+        keys.clear();
+        componentKeys(*c, keys);
+        for (const auto& [k, v] : keys) writer_->writeString(fmx.name(), k, v);
+    }
+}
+
+void TFormEV::salp(forms::Form& F)
+{
+    TFDemoback& progress = app().FDemoback();
+    int step = 0;
+    try {
+        progress.setCaption("Gravando...");
+        plat::BusyCursor busy;
+        step = 1;
+        host().processMessages();
+        step = 2;
+        progress.show();
+        const std::string path = app().Form1().workingFile();
+        core::IniFile writer = core::IniFile::load(path, false);
+        writer_ = &writer;
+        step = 3;
+        gravar_editx(F);
+        step = 4;
+        writer_ = nullptr;
+        writer.save(path);
+        step = 5;
+    } catch (...) {
+        writer_ = nullptr;
+        plat::setCursor(plat::Cursor::Default);
+        plat::ShowMessage(linhaMessage(step));
+    }
+    progress.close();
+}
+
+void TFormEV::salpx()
+{
+    int step = 0;
+    try {
+        app().FDemoback().setCaption("Gravando...");
+        plat::BusyCursor busy;
+        step = 1;
+        host().processMessages();
+        step = 2;
+        REap.clear();
+        step = 3;
+        // The header replaces the whole file in one write, so a failure
+        // leaves the previous working file whole.
+        const std::string path = app().Form1().workingFile();
+        step = 4;
+        core::IniFile writer;
+        step = 5;
+        writer.writeString("Inicio", "Versao", kVersion);
+        step = 6;
+        step = 7;
+        writer.save(path);
+        step = 8;
+    } catch (...) {
+        plat::setCursor(plat::Cursor::Default);
+        plat::ShowMessage(linhaMessage(step));
+    }
+}
+
+void TFormEV::abrir_edit(forms::Form& fmx)
+{
+    TFDemoback& progress = app().FDemoback();
+    progress.PB.setMax(fmx.componentCount() - 1);
+    progress.Label1.setCaption("Anexo: " + fmx.caption());
+    int index = 0;
+    // The component list is copied: a handler run by a read value may not
+    // add or remove components, but the loop must not depend on it.
+    const std::vector<forms::Component*> components = fmx.components();
+    for (forms::Component* c : components) {
+        progress.step(index++);
+        readComponent(*reader_, fmx.name(), *c);
+    }
+}
+
+void TFormEV::novox(const std::string& s)
+{
+    plat::BusyCursor busy;
+    host().processMessages();
+    if (!core::fileExists(s)) {
+        novoxLoaded(nullptr);
+        return;
+    }
+    const core::IniFile ini = loadCalculationFile(s);
+    novoxLoaded(&ini);
+}
+
+void TFormEV::novoxLoaded(const core::IniFile* file)
+{
+    {
+        plat::BusyCursor busy;
+        if (file) {
+            const core::IniFile& ini = *file;
+            reader_ = &ini;
+            struct Reset {
+                const core::IniFile*& r;
+                ~Reset() { r = nullptr; }
+            } reset{reader_};
+            std::string version = ini.readString("Inicio", "Versao", "");
+            if (version.empty() && !ini.readString("FormEV", "dtadmissao", "").empty()) version = "Vers 2.1";
+            if (version == "Vers 2.2") {
+                abrir_edit(app().window("F_opcoes"));
+                version = "Vers 2.1";
+            }
+            if (version == "Vers 2.0" || version == "Vers 2.1") {
+                auto ticked = [this](int i) { return Chverbas.checked(i); };
+                auto section = [this](const std::string& name) { abrir_edit(app().window(name)); };
+                abrir_edit(*this);
+                for (int i = 0; i < 10; ++i)
+                    if (ticked(i)) section(kRubricWindows[i]);
+                if (ticked(11)) section("Form1_INSS");
+                if (ticked(10)) {
+                    section("F_HEs");
+                    const TF_HEs& hes = app().F_HEs();
+                    if (hes.Rdvucp.checked()) section("F_CartM");
+                    if (hes.Rdqtd.checked()) section("FTotDir");
+                    if (hes.Rcart44.checked()) section("FHEsemanal");
+                }
+                if (ticked(12)) section("FIRRF");
+                section("FFim");
+                if (ticked(14)) section("FVNovas");
+                if (ticked(15)) section("FVNovas1");
+                for (int k = 2; k <= 10; ++k)
+                    if (ticked(14 + k)) {
+                        section("FVNovas" + std::to_string(k));
+                        section("FopsalNV" + std::to_string(k));
+                    }
+                if (ticked(13)) section("FVDiv");
+                for (int i = 0; i < 5; ++i)
+                    if (ticked(25 + i)) section(kIntervalWindows[i]);
+                app().Ffgts().SFGTS.setRowCount(ST1.rowCount());
+                section("Ffgts");
+                section("Fopsegdes");
+                TFinc& finc = app().Finc();
+                const int rows = finc.Sinc.rowCount();
+                section("Finc");
+                finc.Sinc.setRowCount(rows);
+                if (finc.Sinc.rowCount() <= 82 || finc.Sinc.cell(1, 0) != "FGTS") {
+                    const std::string opcoes = app().Form1().dataFile("opcoes.dat");
+                    if (core::fileExists(opcoes)) core::LFF(opcoes, finc.Sinc);
+                    finc.Sinc.setRowCount(83);
+                }
+                for (const auto& [rubric, name] : kSalaryOptionWindows)
+                    if (ticked(rubric)) section(name);
+            }
+        }
+    }
+    // Older files name the reflection rows in the plural.
+    TFinc& finc = app().Finc();
+    for (int r = 0; r < finc.Sinc.rowCount(); ++r) {
+        const std::string& before = finc.Sinc.cell(0, r);
+        std::string t = core::SubstituiStr(before, "REFLEXOS", "REFLEXO");
+        t = core::SubstituiStr(t, "Reflexos", "Reflexo");
+        t = core::SubstituiStr(t, "REFLEXO N", "REFLEXO D");
+        t = core::SubstituiStr(t, "Reflexo n", "Reflexo d");
+        if (t != before) finc.Sinc.setCell(0, r, t);
+    }
+    PageControl1.setActivePageIndex(0);
+    show();
+}
+
+}  // namespace calvora

@@ -1,0 +1,82 @@
+#include "shell/caseform.h"
+
+#include "core/fileio.h"
+#include "core/text.h"
+#include "shell/app.h"
+#include "shell/mainwindow.h"
+
+namespace calvora {
+
+namespace {
+
+// The lines of a settings file of the data folder; none when it is missing.
+std::vector<std::string> fileLines(const std::string& path)
+{
+    std::vector<std::string> out;
+    if (!core::fileExists(path)) return out;
+    const std::string text = core::decodeTextFile(path, core::readFileBytes(path, 1 << 20));
+    std::vector<std::string_view> lines;
+    core::splitLines(text, lines);
+    out.assign(lines.begin(), lines.end());
+    return out;
+}
+
+}  // namespace
+
+TFormEV::TFormEV(App& app) : Window(app, "FormEV", "Evolução Salarial")
+{
+    stayOnTop = true;
+    sizeable = false;
+    PageControl1.align = forms::Align::Client;
+    PanelBotoes.align = forms::Align::Bottom;
+    for (forms::Edit* e : {&Mrec, &Mrec2, &Mrec3, &Mrec4, &Ead, &Edem}) e->setVisible(false);
+    dtapresc.setEnabled(false);
+    CCAPrevio.setItems({"Último Salário", "Média dos Últimos 12 Salários",
+                        "Média dos Últimos 12 Salários atualizados monetariamente"});
+    CCAPrevio.setText("Último Salário");
+    C1.setItems({"Gratificação de função", "Gratificação de serviço", "Gorjeta"});
+    Label15.setVisible(false);
+    Epinpcini.setVisible(false);
+    Epinpcfim.setVisible(false);
+    ST1.editing = true;
+    ST1.colWidths = {64, 84};
+    Sdsr.editing = true;
+    Sdsr.defaultColWidth = 75;
+    Sferias.editing = true;
+    Sferias.defaultColWidth = 120;
+    Eq.setMoney(true);
+    Eq.setText("100");
+    UpDown1.min = 1;
+    UpDown1.max = 31;
+    UpDown1.setPosition(1);
+    REap.setVisible(false);
+    RVerb.setVisible(false);
+    BAnterior.setEnabled(false);
+    Button6.setEnabled(false);
+    for (forms::Edit* e : {&dtadmissao, &dtademissao, &dtaatual, &dtapresc, &Mdistribuicao, &EINPC, &Eipcae,
+                           &Epinpcini, &Epinpcfim})
+        e->maxLength = 10;
+}
+
+void TFormEV::FormCreate()
+{
+    PageControl2.setActivePageIndex(0);
+    for (forms::PageControl* pc : {&PageControl1, &PageControl2})
+        for (forms::TabSheet* t : pc->pages()) t->setTabVisible(false);
+    const TForm1& main = app().Form1();
+    const auto items = fileLines(main.dataFile("itemsev.ini"));
+    if (core::fileExists(main.dataFile("itemsev.ini"))) C1.setItems(items);
+    if (core::fileExists(main.dataFile("verbas.ini"))) {
+        const auto verbas = fileLines(main.dataFile("verbas.ini"));
+        RVerb.setLines(verbas);
+        Chverbas.setItems(verbas);
+    }
+}
+
+void TFormEV::FormShow()
+{
+    app().Form1().trancabotoes();
+    if (!Rsalvadurante.checked() && !Rsalvaapos.checked()) Rsalvadurante.setChecked(true);
+}
+
+}  // namespace calvora

@@ -1,0 +1,182 @@
+#pragma once
+// The case window "Evolução Salarial": case header, contract and case dates,
+// case options, remuneration items, correction table, salary history, the
+// claimed items, the day grid and the vacation-month grid. Its components,
+// in creation order, are the keys of its section of the calculation file.
+#include <string>
+
+#include "core/ini.h"
+#include "shell/window.h"
+
+namespace calvora {
+
+class TFormEV : public Window {
+public:
+    explicit TFormEV(App& app);
+
+    forms::PageControl PageControl1{*this, "PageControl1"};
+
+    // Page 0: case header.
+    forms::TabSheet TabSheet0{*this, "TabSheet0", PageControl1};
+    forms::GroupBox Cadastro{*this, "Cadastro", &TabSheet0, "Cadastro "};
+    forms::Label Label6{*this, "Label6", &Cadastro, "Proc. Nº:"};
+    forms::Label Label7{*this, "Label7", &Cadastro, "Vara:"};
+    forms::Label Label8{*this, "Label8", &Cadastro, "Reclamante:"};
+    forms::Label Label9{*this, "Label9", &Cadastro, "Advogado do Reclamante:"};
+    forms::Label Label10{*this, "Label10", &Cadastro, "Reclamada:"};
+    forms::Label Label11{*this, "Label11", &Cadastro, "Advogado da Reclamada:"};
+    forms::SpeedButton SpeedButton4{*this, "SpeedButton4", &Cadastro, "Personalizar Cabeçalho"};
+    forms::SpeedButton SpeedButton1{*this, "SpeedButton1", &Cadastro, "M"};
+    forms::SpeedButton SpeedButton2{*this, "SpeedButton2", &Cadastro, "M"};
+    forms::SpeedButton SpeedButton3{*this, "SpeedButton3", &Cadastro, "M"};
+    forms::SpeedButton SpeedButton5{*this, "SpeedButton5", &Cadastro, "M"};
+    forms::Edit Edit_ProcN{*this, "Edit_ProcN", &Cadastro};
+    forms::Edit Edit_Vara{*this, "Edit_Vara", &Cadastro};
+    forms::Edit Edit_Reclamente{*this, "Edit_Reclamente", &Cadastro};
+    forms::Edit Edit_AdvReclamente{*this, "Edit_AdvReclamente", &Cadastro};
+    forms::Edit Edit_AdvReclamada{*this, "Edit_AdvReclamada", &Cadastro};
+    forms::Edit Edit_Reclamada{*this, "Edit_Reclamada", &Cadastro};
+    forms::RadioButton Rsalvadurante{*this, "Rsalvadurante", &TabSheet0, "Salvar backup durante o cálculo"};
+    forms::RadioButton Rsalvaapos{*this, "Rsalvaapos", &TabSheet0, "Salvar backup quando finalizar o cálculo", true};
+    forms::CheckBox Chcad{*this, "Chcad", &TabSheet0, "Cadastro apenas no primeiro formulário", true};
+    forms::CheckBox Cprgeral{*this, "Cprgeral", &TabSheet0, "Exibir primeiro o Resumo Geral no formulário", true};
+    forms::Edit Mrec{*this, "Mrec", &Cadastro};
+    forms::Edit Mrec2{*this, "Mrec2", &Cadastro};
+    forms::Edit Mrec3{*this, "Mrec3", &Cadastro};
+    forms::Edit Mrec4{*this, "Mrec4", &Cadastro};
+
+    // Page 1: dates, options, remuneration items and correction table.
+    forms::TabSheet TabSheet1{*this, "TabSheet1", PageControl1};
+    forms::PageControl PageControl2{*this, "PageControl2", &TabSheet1};
+    forms::TabSheet TabSheet5{*this, "TabSheet5", PageControl2, "Itens de remuneração "};
+    forms::Label Label2{*this, "Label2", &TabSheet5, "Atualizar até"};
+    forms::Label Label12{*this, "Label12", &TabSheet5, "Data da Distribuição"};
+    forms::GroupBox GroupEpoca{*this, "GroupEpoca", &TabSheet5, "Época própria? "};
+    forms::RadioButton REPsim{*this, "REPsim", &GroupEpoca, "Sim (data do pagamento)", true};
+    forms::RadioButton REPnao{*this, "REPnao", &GroupEpoca, "Não (mês trabalhado - competência)"};
+    forms::GroupBox GroupAviso{*this, "GroupAviso", &TabSheet5, "Aviso Prévio "};
+    forms::Label Label3{*this, "Label3", &GroupAviso, "Forma de Cálculo do Aviso Prévio"};
+    forms::Label Label4{*this, "Label4", &GroupAviso, "Digite a quantidade de dias para o cálculo do aviso"};
+    forms::CheckBox CAvisoPrev{*this, "CAvisoPrev", &GroupAviso, "Calcular Aviso Prévio", true};
+    forms::RadioButton RAPind{*this, "RAPind", &GroupAviso, "Indenizado"};
+    forms::RadioButton RAPt{*this, "RAPt", &GroupAviso, "Trabalhado", true};
+    forms::ComboBox CCAPrevio{*this, "CCAPrevio", &GroupAviso};
+    forms::Edit EdiasAP{*this, "EdiasAP", &GroupAviso, "30"};
+    forms::GroupBox GroupPresc{*this, "GroupPresc", &TabSheet5, "Prescrição "};
+    forms::Label Label5{*this, "Label5", &GroupPresc, "Data da Prescrição:"};
+    forms::Edit dtapresc{*this, "dtapresc", &GroupPresc, "__/__/____"};
+    forms::CheckBox Cpresc{*this, "Cpresc", &GroupPresc, "Prescrição automática", true};
+    forms::GroupBox GroupOpcoes{*this, "GroupOpcoes", &TabSheet5, "Opções para o formulário de Evolução Salarial "};
+    forms::CheckBox Cmesferias{*this, "Cmesferias", &GroupOpcoes, "Excluir férias duplicadas da Evolução Salarial"};
+    forms::CheckBox Czerado{*this, "Czerado", &GroupOpcoes, "Não exibir valores zerados na Evolução Salarial"};
+    forms::CheckBox Cadm{*this, "Cadm", &TabSheet5, "Admissão"};
+    forms::CheckBox Cdemi{*this, "Cdemi", &TabSheet5, "Demissão"};
+    forms::Edit dtadmissao{*this, "dtadmissao", &TabSheet5, "__/__/____"};
+    forms::Edit dtademissao{*this, "dtademissao", &TabSheet5, "__/__/____"};
+    forms::Edit dtaatual{*this, "dtaatual", &TabSheet5, "__/__/____"};
+    forms::Edit Mdistribuicao{*this, "Mdistribuicao", &TabSheet5, "__/__/____"};
+    forms::Button Bmude{*this, "Bmude", &TabSheet5, "C"};
+    forms::Edit Ead{*this, "Ead", &TabSheet5};
+    forms::Edit Edem{*this, "Edem", &TabSheet5};
+
+    forms::TabSheet TabSheet6{*this, "TabSheet6", PageControl2, "Época Própria"};
+    forms::Label Label1{*this, "Label1", &TabSheet6, "Novo item de remuneração"};
+    forms::SpeedButton SpeedButton8{*this, "SpeedButton8", &TabSheet6, "Inserir item"};
+    forms::CheckListBox C1{*this, "C1", &TabSheet6};
+    forms::Edit Edit1{*this, "Edit1", &TabSheet6};
+    forms::Button Button5{*this, "Button5", &TabSheet6, "Remover Item"};
+    forms::CheckBox Creflx{*this, "Creflx", &TabSheet6, "refletir em 13º, féria e V. rescisórias"};
+
+    forms::TabSheet TabSheet7{*this, "TabSheet7", PageControl2, "Tabelas"};
+    forms::GroupBox GroupTabela{*this, "GroupTabela", &TabSheet7, "Tabela de Correção monetária "};
+    forms::Label Label15{*this, "Label15", &GroupTabela, "a"};
+    forms::Edit EINPC{*this, "EINPC", &GroupTabela, "14/03/2013"};
+    forms::RadioButton Cinpc{*this, "Cinpc", &GroupTabela, "Aplicar o INPC na tabela baseada em TR desde: "};
+    forms::RadioButton Cipcae{*this, "Cipcae", &GroupTabela, "Aplicar IPCA-E na tabela baseada na TR a partir de:"};
+    forms::RadioButton Ctr{*this, "Ctr", &GroupTabela, "Aplicar tabela baseada na TR"};
+    forms::RadioButton Rsemcor{*this, "Rsemcor", &GroupTabela, "Sem correção", true};
+    forms::Edit Eipcae{*this, "Eipcae", &GroupTabela, "01/07/2009"};
+    forms::Edit Epinpcini{*this, "Epinpcini", &GroupTabela, "14/03/2013"};
+    forms::Edit Epinpcfim{*this, "Epinpcfim", &GroupTabela, "01/11/2017"};
+    forms::CheckBox Cperiodo{*this, "Cperiodo", &GroupTabela,
+                             "Aplicar o INPC ou IPCA-E na tabela baseada em TR no período de: "};
+    forms::CheckBox Cttab{*this, "Cttab", &GroupTabela, "Exibir tipo de tabela no formulário"};
+
+    // Page 2: salary history.
+    forms::TabSheet TabSheet2{*this, "TabSheet2", PageControl1};
+    forms::StringGrid ST1{*this, "ST1", &TabSheet2, 2, 2};
+    forms::GroupBox GroupRepetir{*this, "GroupRepetir", &TabSheet2, "Repetir usando o salário mínimo"};
+    forms::Label Label13{*this, "Label13", &GroupRepetir, "Q. de Salários"};
+    forms::Edit Eq{*this, "Eq", &GroupRepetir};
+    forms::Button Button1{*this, "Button1", &GroupRepetir, "Repetir SM"};
+    forms::Button Brepetir{*this, "Brepetir", &TabSheet2, "Repetir"};
+    forms::GroupBox GroupURV{*this, "GroupURV", &TabSheet2, "URV março a junho de 1994 "};
+    forms::Label Label14{*this, "Label14", &GroupURV, "Dia do pagamento"};
+    forms::Button Burv{*this, "Burv", &GroupURV, "Converter URV para CR$ "};
+    forms::Button Button6{*this, "Button6", &GroupURV, "Desfazer converção"};
+    forms::Edit Rxurv{*this, "Rxurv", &GroupURV, "1"};
+    forms::UpDown UpDown1{*this, "UpDown1", &GroupURV, &Rxurv};
+    forms::Button Button8{*this, "Button8", &TabSheet2, "Deflacionar"};
+
+    // Page 3: claimed items.
+    forms::TabSheet TabSheet4{*this, "TabSheet4", PageControl1};
+    forms::CheckListBox Chverbas{*this, "Chverbas", &TabSheet4};
+    forms::Button Button9{*this, "Button9", &TabSheet4, "Configurar títulos para esse cálculo"};
+    forms::Button Button4{*this, "Button4", &TabSheet4, "Calcular FGTS/INSS/IRRF sobre ..."};
+    forms::Button Button2{*this, "Button2", &TabSheet4, "Cadastrar Verba"};
+    forms::Button Button3{*this, "Button3", &TabSheet4, "Incidências nos  anexos (FGTS/INSS/IRRF)"};
+
+    // Page 4: day grid and the rest-day indemnity.
+    forms::TabSheet TabSheet8{*this, "TabSheet8", PageControl1};
+    forms::StringGrid Sdsr{*this, "Sdsr", &TabSheet8, 6, 2, 2, 1};
+    forms::Label Label16{*this, "Label16", &TabSheet8, "MARQUE OS DIAS DO DSR E OS DSRS TRABALHADOS PARA INDENIZAÇÃO"};
+    forms::CheckBox Cminha{*this, "Cminha", &TabSheet8, "Gravar modificações"};
+    forms::Button Button7{*this, "Button7", &TabSheet8, "Preenchimento automático"};
+    forms::GroupBox GroupIndenizacao{*this, "GroupIndenizacao", &TabSheet8,
+                                     "Indenização por trabalho em dia de repouso "};
+    forms::CheckBox Cdsrcalc{*this, "Cdsrcalc", &GroupIndenizacao, "Calcular"};
+    forms::CheckBox Cfgts{*this, "Cfgts", &GroupIndenizacao, "Calcular FGTS sobre a indenização"};
+    forms::CheckBox Cinss{*this, "Cinss", &GroupIndenizacao, "Calcular INSS sobre a indenização"};
+    forms::CheckBox Cirrf{*this, "Cirrf", &GroupIndenizacao, "Calcular IRRF sobre a indenização"};
+    forms::CheckBox CdsrsDV{*this, "CdsrsDV", &GroupIndenizacao, "Refletir nas demais verbas"};
+    forms::CheckBox Cdsr13{*this, "Cdsr13", &GroupIndenizacao, "Refletir em 13o. salário", true};
+    forms::CheckBox Cdsrfer{*this, "Cdsrfer", &GroupIndenizacao, "Refletir em férias", true};
+    forms::CheckBox Cdsrap{*this, "Cdsrap", &GroupIndenizacao, "Refletir em Aviso Prévio", true};
+    forms::CheckBox Cndobro{*this, "Cndobro", &GroupIndenizacao, "Apenas DSRs (não em dobro)"};
+
+    // Page 5: vacation-month grid; the wizard never shows it.
+    forms::TabSheet TabSheet3{*this, "TabSheet3", PageControl1};
+    forms::StringGrid Sferias{*this, "Sferias", &TabSheet3, 4, 2, 0, 1};
+    forms::RichEdit REap{*this, "REap", &TabSheet3};
+    forms::RichEdit RVerb{*this, "RVerb", &TabSheet3};
+
+    // Bottom panel.
+    forms::Panel PanelBotoes{*this, "PanelBotoes"};
+    forms::Button BFechar{*this, "BFechar", &PanelBotoes, "&Fechar"};
+    forms::Button Button19{*this, "Button19", &PanelBotoes, "Salvar Backup"};
+    forms::Button BAnterior{*this, "BAnterior", &PanelBotoes, "&Anterior"};
+    forms::Button BProximo{*this, "BProximo", &PanelBotoes, "&Próximo"};
+
+    bool escalasx = false;
+
+    // The calculation file.
+    void salvarx();
+    void gravar_edit(forms::Form& fmx);
+    void salp(forms::Form& F);
+    void gravar_editx(forms::Form& fmx);
+    void salpx();
+    void novox(const std::string& s);
+    // The same on a file already read (and checked) by loadCalculationFile;
+    // nullptr stands for a file that does not exist.
+    void novoxLoaded(const core::IniFile* file);
+    void abrir_edit(forms::Form& fmx);
+
+    void FormCreate() override;
+    void FormShow() override;
+
+private:
+    const core::IniFile* reader_ = nullptr;  // the reader of novox while it runs
+    core::IniFile* writer_ = nullptr;  // the key writer of salp while it runs
+};
+
+}  // namespace calvora

@@ -1,0 +1,39 @@
+#pragma once
+// The helper window: never shown; it offers the routines that work on a
+// whole window (clearing it, saving the working file) and holds the scratch
+// components of the shared helpers.
+#include <string>
+
+#include "shell/window.h"
+
+namespace calvora {
+
+class TFtd : public Window {
+public:
+    explicit TFtd(App& app);
+    forms::StringGrid st{*this, "st"};
+    forms::Button Button1{*this, "Button1", nullptr, "Salvar"};
+    forms::Button Button2{*this, "Button2", nullptr, "Abrir"};
+    forms::Edit Edit1{*this, "Edit1"};
+    forms::Edit Edit2{*this, "Edit2", nullptr, "edit2"};
+    forms::ListBox lx{*this, "lx"};
+    forms::PageControl PageControl1{*this, "PageControl1"};
+    forms::SpeedButton SpeedButton1{*this, "SpeedButton1"};
+    forms::Memo Memo1{*this, "Memo1"};
+    forms::Memo Memo2{*this, "Memo2"};
+
+    // Empties every edit and mask edit of a window and the data rows of
+    // every grid of it; apagar2 the grids only.
+    static void apagar(forms::Form& fmx);
+    static void apagar2(forms::Form& fmx);
+    // "Salvar Backup": the whole working file under the progress window.
+    void salvabackup();
+    // As dvvl, the key of each row read from the salary history.
+    std::string dvvloutras(const std::string& data, const core::Grid& gridx, int dtabusca, int dtaresult);
+
+    void Edit1Change();
+    void Edit1Exit();
+    void Button1Click();
+};
+
+}  // namespace calvora

@@ -1,0 +1,229 @@
+#include "shell/mainwindow.h"
+
+#include <filesystem>
+
+#include "core/errors.h"
+#include "core/fileio.h"
+#include "core/gridfile.h"
+#include "core/text.h"
+#include "platform/cursor.h"
+#include "platform/dialogs.h"
+#include "platform/system.h"
+#include "report/reportwindows.h"
+#include "shell/app.h"
+#include "shell/caseform.h"
+#include "shell/legaltables.h"
+#include "shell/smallwindows.h"
+#include "taxes/incidence.h"
+
+namespace calvora {
+
+namespace {
+
+std::string withSlash(std::string p)
+{
+    if (p.empty() || p.back() != '/') p.push_back('/');
+    return p;
+}
+
+}  // namespace
+
+TForm1::TForm1(App& app) : Window(app, "Form1", "Calvora - Cálculos Trabalhistas")
+{
+    Toolbar.align = forms::Align::Top;
+    PageControl2.align = forms::Align::Client;
+    PanelRelatorio.align = forms::Align::Top;
+    ht.align = forms::Align::Client;
+    Earq.setVisible(false);
+    SpeedButton6.setEnabled(false);
+    SpeedButton1.setHint("Inicia um novo cálculo.");
+    SpeedButton3.setHint("Imprimir Formulário");
+    SpeedButton4.setHint("Backup");
+    SpeedButton6.setHint("Refazer");
+    SpeedButton17.setHint("Salvar o cálculo");
+    SpeedButton18.setHint("Abrir um cálculo salvo");
+    SpeedButton2.setHint("Fechar o programa");
+    SpeedButton7.setHint("Atualizar tabelas");
+    SpeedButton8.setHint("Atualizar o software");
+    Cnomefont.setText("Arial");
+    Cnomefont.setHint("Nome da Fonte");
+    Cfont.setItems({"12", "11", "10", "9", "8", "7"});
+    Cfont.setText("9");
+    Cfont.setHint("Tamanho da Fonte");
+    setWindowState(forms::WindowState::Maximized);
+}
+
+std::string TForm1::GetMyDocuments()
+{
+    const std::string d = plat::system().documentsFolder();
+    if (d.empty())
+        throw core::Error("Não foi possível encontrar a localização da Pasta \"Meus Documentos\".");
+    return d;
+}
+
+std::string TForm1::getdesktopdirectory() { return plat::system().appDataFolder(); }
+
+std::string TForm1::GetEnvVarValue(const std::string& VarName) { return plat::system().envVar(VarName); }
+
+std::string TForm1::GetVersion() { return plat::system().version(); }
+
+std::string TForm1::EnDecryptString(const std::string& StrValue, unsigned char Chave)
+{
+    std::string out = StrValue;
+    for (char& c : out) c = static_cast<char>(static_cast<unsigned char>(Chave - static_cast<unsigned char>(c) - 1));
+    return out;
+}
+
+void TForm1::FormCreate()
+{
+    // C1: dropped files reach the drop handler of the GUI; C2: the number
+    // and date formats are the program's own, fixed in the text routines.
+    // C3: the backup folder. Without a documents folder the user is told and
+    // the other candidates are still tried, so that no file of the program
+    // ever lands in whatever folder the process happened to start in.
+    std::string docs;
+    try {
+        docs = GetMyDocuments();
+    } catch (const core::Error&) {
+        app().handleException(std::current_exception());
+    }
+    const std::string appData = getdesktopdirectory();
+    const std::string envAppData = GetEnvVarValue("APPDATA");
+    bool found = false;
+    if (!docs.empty()) {
+        const std::string c = docs + "/CalvoraPelk/";
+        if (!core::directoryExists(c)) plat::forceDirectories(c);
+        if (core::directoryExists(c)) {
+            meusdocs = c;
+            found = true;
+        }
+    }
+    if (!found && !appData.empty() && core::directoryExists(appData + "/Calvora/KDR/CalvoraPelk/")) {
+        meusdocs = appData + "/Calvora/KDR/CalvoraPelk/";
+        found = true;
+    }
+    if (!found) {
+        meusdocs = envAppData + "/Calvora/KDR/CalvoraPelk/";
+        if (!core::directoryExists(meusdocs))
+            plat::ShowMessage("O diretório CalvoraPelk não existe ou não foi localizado.");
+    }
+    // C4, C5: the program folder; the data folder.
+    meudirx2 = withSlash(plat::system().executableFolder());
+    if (core::fileExists(meudirx2 + "win98.ini")) {
+        meudir = meudirx2;
+    } else if (!appData.empty() && core::directoryExists(appData + "/Calvora/KDR/")) {
+        meudir = appData + "/Calvora/KDR/";
+    } else {
+        meudir = envAppData + "/Calvora/KDR/";
+        if (!core::directoryExists(meudir)) {
+            plat::ShowMessage("O diretório dos arquivos não existe ou não foi localizado.");
+            return;
+        }
+    }
+    // C6.
+    setCaption("Calvora - Cálculos Trabalhistas " + GetVersion());
+    openDialogFolder = saveDialogFolder = docs;
+}
+
+void TForm1::lerFonte()
+{
+    const std::string path = dataFile("font.ini");
+    if (!core::fileExists(path)) return;
+    const std::string text = core::decodeTextFile(path, core::readFileBytes(path, 1 << 20));
+    std::vector<std::string_view> lines;
+    core::splitLines(text, lines);
+    Cnomefont.setText(lines.size() > 0 ? std::string(lines[0]) : std::string());
+    Cfont.setText(lines.size() > 1 ? std::string(lines[1]) : std::string());
+}
+
+namespace {
+
+// Reads an optional settings file: a missing file is skipped, a bad one is
+// reported and the start goes on.
+template <typename Load>
+void optional(App& app, const std::string& path, Load load)
+{
+    if (!core::fileExists(path)) return;
+    try {
+        load();
+    } catch (...) {
+        app.handleException(std::current_exception());
+    }
+}
+
+}  // namespace
+
+void TForm1::FormShow()
+{
+    ht.acceptDrops = false;  // S1
+    isalvx = 0;              // S2
+    PageControl2.setActivePage(TabSheet6);  // S3
+    for (forms::TabSheet* t : {&TabSheet7, &TabSheet8, &TabSheet9, &TabSheet11}) t->setTabVisible(false);
+    if (core::fileExists(dataFile("ax.htm"))) ht.navigate(dataFile("ax.htm"));  // S4
+    Cnomefont.setItems(plat::system().screenFonts());  // S5
+    optional(app(), dataFile("font.ini"), [&] { lerFonte(); });
+    optional(app(), dataFile("sgdes.tab"), [&] { core::LFF(dataFile("sgdes.tab"), app().Form12().Ssegdes); });  // S6
+    TFmeuresumo& resumo = app().Fmeuresumo();  // S7
+    optional(app(), dataFile("meuresumo1.ini"), [&] { core::LFF(dataFile("meuresumo1.ini"), resumo.ST1); });
+    optional(app(), dataFile("meuresumo2.ini"), [&] { core::LFF(dataFile("meuresumo2.ini"), resumo.ST2); });
+    optional(app(), dataFile("titulos.tab"), [&] { core::LFF(dataFile("titulos.tab"), app().Ftitulos().Stitulos); });
+    abrirLinhaDeComando();  // S9
+}
+
+void TForm1::abrirLinhaDeComando()
+{
+    std::string joined;
+    for (const auto& a : app().arguments) joined += a + " ";
+    const std::string path = core::trim(joined);
+    if (path.empty() || !core::fileExists(path)) return;
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    openDialogFolder = saveDialogFolder = folder;
+    abrirCalculo(path);
+}
+
+std::string TForm1::workingFile() const { return meusdocs + app().FNCalc().Encalc.text(); }
+
+void TForm1::abrirCalculo(const std::string& path)
+{
+    plat::BusyCursor busy;
+    TFDemoback& progress = app().FDemoback();
+    progress.show();
+    host().processMessages();
+    apagar();
+    app().FormEV().novox(path);
+    app().FNCalc().Encalc.setText(std::filesystem::path(path).filename().string());
+    progress.close();
+    comeco = "0";
+}
+
+void TForm1::apagar()
+{
+    TF_opcoes& opcoes = app().F_opcoes();
+    opcoes.abrirx();
+    app().recreateCalculationWindows();
+    comeco = "1";
+    app().FormEV().PageControl1.setActivePageIndex(0);
+    app().FormEV().show();
+    TFFim& fim = app().FFim();
+    fim.ST1.setCell(0, 0, "");
+    fim.ST2.setCell(0, 0, "");
+    if (core::fileExists(dataFile("branco.htm"))) ht.navigate(dataFile("branco.htm"));
+}
+
+void TForm1::trancabotoes()
+{
+    for (forms::MenuItem* m : {&Iniciar1, &abelas1, &Opes1, &Sobre1, &Atualizar1}) m->setEnabled(false);
+    for (forms::SpeedButton* b : {&SpeedButton1, &SpeedButton3, &SpeedButton4, &SpeedButton6, &SpeedButton17,
+                                  &SpeedButton18})
+        b->setEnabled(false);
+}
+
+void TForm1::liberabotoes()
+{
+    for (forms::MenuItem* m : {&Iniciar1, &abelas1, &Opes1, &Sobre1, &Atualizar1}) m->setEnabled(true);
+    for (forms::SpeedButton* b : {&SpeedButton1, &SpeedButton3, &SpeedButton17, &SpeedButton18}) b->setEnabled(true);
+    SpeedButton4.setEnabled(comeco != "0");
+    SpeedButton6.setEnabled(!comeco.empty());
+}
+
+}  // namespace calvora

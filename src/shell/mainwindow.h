@@ -1,0 +1,126 @@
+#pragma once
+// The main window: toolbar, menus, the report page with its browser, the
+// program's folders and the state of the calculation in hand.
+#include <string>
+
+#include "shell/window.h"
+
+namespace calvora {
+
+class TForm1 : public Window {
+public:
+    explicit TForm1(App& app);
+
+    // Toolbar.
+    forms::Panel Toolbar{*this, "Toolbar"};
+    forms::SpeedButton SpeedButton1{*this, "SpeedButton1", &Toolbar, "Novo"};
+    forms::SpeedButton SpeedButton3{*this, "SpeedButton3", &Toolbar, "Imprimir"};
+    forms::SpeedButton SpeedButton4{*this, "SpeedButton4", &Toolbar, "Backup"};
+    forms::SpeedButton SpeedButton6{*this, "SpeedButton6", &Toolbar, "Refazer"};
+    forms::SpeedButton SpeedButton17{*this, "SpeedButton17", &Toolbar, "Salvar"};
+    forms::SpeedButton SpeedButton18{*this, "SpeedButton18", &Toolbar, "Abrir"};
+    forms::SpeedButton SpeedButton2{*this, "SpeedButton2", &Toolbar, "Fechar"};
+    forms::SpeedButton SpeedButton7{*this, "SpeedButton7", &Toolbar, "Atualizar Tabelas"};
+    forms::SpeedButton SpeedButton8{*this, "SpeedButton8", &Toolbar, "Atualizar Software"};
+    forms::SpeedButton Spvideos{*this, "Spvideos", &Toolbar, "Vídeos"};
+    forms::MenuItem PopupMenu1{*this, "PopupMenu1", nullptr};
+    forms::MenuItem Aotrabalhista1{*this, "Aotrabalhista1", &PopupMenu1, "Novo"};
+    forms::MenuItem BackupAoTrabalhista1{*this, "BackupAoTrabalhista1", &PopupMenu1, "Backup Ação Trabalhista"};
+    forms::Edit Earq{*this, "Earq", &Toolbar};
+
+    // Main menu.
+    forms::MenuItem MainMenu1{*this, "MainMenu1"};
+    forms::MenuItem Iniciar1{*this, "Iniciar1", &MainMenu1, "Arquivos"};
+    forms::MenuItem NovoCalculo1{*this, "NovoCalculo1", &Iniciar1, "Novo Cálculo"};
+    forms::MenuItem Refazer1{*this, "Refazer1", &Iniciar1, "Refazer o cálculo"};
+    forms::MenuItem AbrirBackup1{*this, "AbrirBackup1", &Iniciar1, "Abrir pasta do Backup"};
+    forms::MenuItem N1{*this, "N1", &Iniciar1, "-"};
+    forms::MenuItem Abrir1{*this, "Abrir1", &Iniciar1, "Abrir Arquivo de Cálculo"};
+    forms::MenuItem Salvar1{*this, "Salvar1", &Iniciar1, "Salvar Cálculo"};
+    forms::MenuItem uback{*this, "uback", &Iniciar1, "Abrir último arquivo de backup salvo"};
+    forms::MenuItem N2{*this, "N2", &Iniciar1, "-"};
+    forms::MenuItem ConfigurarImpressao1{*this, "ConfigurarImpressao1", &Iniciar1, "Configurar Impressão"};
+    forms::MenuItem VisualizarImpressao1{*this, "VisualizarImpressao1", &Iniciar1, "Visualizar Impressão"};
+    forms::MenuItem N3{*this, "N3", &Iniciar1, "-"};
+    forms::MenuItem Fechar1{*this, "Fechar1", &Iniciar1, "Fechar"};
+    forms::MenuItem Editar1{*this, "Editar1", &MainMenu1, "Editar"};
+    forms::MenuItem Selecionartudo1{*this, "Selecionartudo1", &Editar1, "Selecionar tudo"};
+    forms::MenuItem Copiar1{*this, "Copiar1", &Editar1, "Copiar"};
+    forms::MenuItem N4{*this, "N4", &Editar1, "-"};
+    forms::MenuItem AbrirarquivonoEditorPadrodoWindows1{*this, "AbrirarquivonoEditorPadrodoWindows1", &Editar1,
+                                                        "Abrir arquivo no editor do Calvora Trabalhista"};
+    forms::MenuItem AbrirEditor1{*this, "AbrirEditor1", &Editar1, "Abrir Editor de formulários"};
+    forms::MenuItem Sobre1{*this, "Sobre1", &MainMenu1, "Ajuda"};
+    forms::MenuItem Sobre2{*this, "Sobre2", &Sobre1, "Sobre"};
+    forms::MenuItem Ajuda1{*this, "Ajuda1", &Sobre1, "Ajuda"};
+    forms::MenuItem abelas1{*this, "abelas1", &MainMenu1, "Tabelas"};
+    forms::MenuItem Feriados1{*this, "Feriados1", &abelas1, "Feriados"};
+    forms::MenuItem Opes1{*this, "Opes1", &MainMenu1, "Opções"};
+    forms::MenuItem Incidencias1{*this, "Incidencias1", &Opes1,
+                                 "Incidências(FGTS/INSS/IRRF) e visualização dos Anexos e Resumo Geral"};
+    forms::MenuItem CalcularFGTS1{*this, "CalcularFGTS1", &Opes1, "Calcular FGTS/INSS/IRRF sobre ..."};
+    forms::MenuItem Parcelas1{*this, "Parcelas1", &Opes1, "Parcelas Devidas na Rescisão"};
+    forms::MenuItem Personalizar1{*this, "Personalizar1", &Opes1, "Personalizar cabeçalho"};
+    forms::MenuItem ConfiguracoesResumo1{*this, "ConfiguracoesResumo1", &Opes1,
+                                         "Configurações o Resumo Geral dos Haveres"};
+    forms::MenuItem MeusTitulos1{*this, "MeusTitulos1", &Opes1, "Configurar Meus Títulos"};
+    forms::MenuItem MeuResumo1{*this, "MeuResumo1", &Opes1, "Meu Resumo Geral dos Haveres"};
+    forms::MenuItem Atualizar1{*this, "Atualizar1", &MainMenu1, "Atualizações"};
+    forms::MenuItem AtualizarTabelas1{*this, "AtualizarTabelas1", &Atualizar1, "Atualizar Tabelas"};
+    forms::MenuItem AtualizarSoftware1{*this, "AtualizarSoftware1", &Atualizar1, "Atualizar Software"};
+
+    // Pages: "Anexos" with the report browser; the other sheets hold hidden buffers.
+    forms::PageControl PageControl2{*this, "PageControl2"};
+    forms::TabSheet TabSheet6{*this, "TabSheet6", PageControl2, "Anexos"};
+    forms::Panel PanelRelatorio{*this, "PanelRelatorio", &TabSheet6};
+    forms::SpeedButton SpeedButton9{*this, "SpeedButton9", &PanelRelatorio, "Carregar com quebra"};
+    forms::SpeedButton SpeedButton5{*this, "SpeedButton5", &PanelRelatorio, "Carregar sem quebra"};
+    forms::ComboBox Cnomefont{*this, "Cnomefont", &PanelRelatorio};
+    forms::ComboBox Cfont{*this, "Cfont", &PanelRelatorio};
+    forms::Browser ht{*this, "ht", &TabSheet6};
+    forms::TabSheet TabSheet7{*this, "TabSheet7", PageControl2};
+    forms::TabSheet TabSheet8{*this, "TabSheet8", PageControl2};
+    forms::TabSheet TabSheet9{*this, "TabSheet9", PageControl2};
+    forms::TabSheet TabSheet11{*this, "TabSheet11", PageControl2};
+    forms::RichEdit REA{*this, "REA", &TabSheet7};
+
+    // Folders, each ending with "/".
+    std::string meudirx2;  // program folder
+    std::string meudir;    // data folder: tables, settings, reports
+    std::string meusdocs;  // backup folder: the working files
+    int isalvx = 0;        // 1 when the working file was rewritten since the last "Salvar"
+    std::string comeco;    // "" before any calculation, "1" new, "0" read from a file
+    // The whole-file buffer of the calculation-file writer.
+    std::string Rgrava;
+    // Initial folders of the main open and save dialogs.
+    std::string openDialogFolder;
+    std::string saveDialogFolder;
+
+    void FormCreate() override;
+    void FormShow() override;
+
+    std::string GetMyDocuments();
+    std::string getdesktopdirectory();
+    std::string GetEnvVarValue(const std::string& VarName);
+    std::string GetVersion();
+    std::string EnDecryptString(const std::string& StrValue, unsigned char Chave);
+
+    // The settings the show step and a new calculation read again.
+    void lerFonte();
+    // Opens a calculation named on the command line.
+    void abrirLinhaDeComando();
+    // Reads a calculation file into fresh windows (the common opening steps).
+    void abrirCalculo(const std::string& path);
+    // Fresh calculation windows.
+    void apagar();
+
+    // Locks and unlocks the file commands while a calculation window is open.
+    void trancabotoes();
+    void liberabotoes();
+
+    // Paths in the data and backup folders.
+    std::string dataFile(const std::string& name) const { return meudir + name; }
+    std::string workingFile() const;
+};
+
+}  // namespace calvora

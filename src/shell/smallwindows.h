@@ -1,0 +1,74 @@
+#pragma once
+// The small windows every part of the program uses: the about box, the
+// progress window, the warning, message and help-text windows, and the
+// holder of the working file's name.
+#include "shell/window.h"
+
+namespace calvora {
+
+class TFRM_Splash : public Window {
+public:
+    explicit TFRM_Splash(App& app);
+    forms::Image ProgramIcon{*this, "ProgramIcon"};
+    forms::Label ProductName{*this, "ProductName"};
+    forms::Label Version{*this, "Version"};
+    forms::Label Copyright{*this, "Copyright"};
+    forms::Label Comments{*this, "Comments"};
+    forms::Button OKButton{*this, "OKButton", nullptr, "OK"};
+    void FormShow() override;
+};
+
+// "Executando ...": shown over long operations; its callers set the label
+// and move the bar.
+class TFDemoback : public Window {
+public:
+    explicit TFDemoback(App& app);
+    forms::Label Label1{*this, "Label1", nullptr, "Anexo: "};
+    forms::ProgressBar PB{*this, "PB"};
+    // Sets the bar's maximum, the label, and lets the screen repaint.
+    void step(int position);
+};
+
+// "Aviso": computation warnings, one line per case.
+class TFaviso : public Window {
+public:
+    explicit TFaviso(App& app);
+    forms::Panel Panel1{*this, "Panel1"};
+    forms::Button Button1{*this, "Button1", &Panel1, "Fechar"};
+    forms::Memo Mex{*this, "Mex"};
+    void Button1Click();
+};
+
+class TFmensagem : public Window {
+public:
+    explicit TFmensagem(App& app);
+    forms::Memo Memo1{*this, "Memo1"};
+    forms::Panel Panel1{*this, "Panel1"};
+    forms::Button Button2{*this, "Button2", &Panel1, "Copiar"};
+    forms::Button Button1{*this, "Button1", &Panel1, "Fechar"};
+    void Button2Click();
+    void Button1Click();
+};
+
+class TFajuda : public Window {
+public:
+    explicit TFajuda(App& app);
+    forms::Panel Panel1{*this, "Panel1"};
+    forms::Button Button3{*this, "Button3", &Panel1, "Copiar Seleção"};
+    forms::Button Button1{*this, "Button1", &Panel1, "Fechar"};
+    forms::RichEdit RE{*this, "RE"};
+    // The selected text of RE, kept by the GUI.
+    std::string selection;
+    void Button3Click();
+    void Button1Click();
+};
+
+// Never shown: holds the working file's name.
+class TFNCalc : public Window {
+public:
+    explicit TFNCalc(App& app);
+    forms::Edit Encalc{*this, "Encalc"};
+    forms::Memo Memo1{*this, "Memo1"};
+};
+
+}  // namespace calvora

@@ -1,0 +1,101 @@
+#pragma once
+// The incidence windows: the incidence table (which taxes fall on which
+// item, and what the summary and the report show), the 30 incidence options
+// of the reflection items, and the monthly FGTS marks.
+#include "shell/window.h"
+
+namespace calvora {
+
+// Builds the default incidence table over the grid: 83 rows, 7 columns, the
+// titles, and "Sim" in every flag cell that holds neither "Sim" nor "Não".
+void buildDefaultIncidenceTable(core::Grid& sinc);
+
+class TFinc : public Window {
+public:
+    explicit TFinc(App& app);
+    forms::StringGrid Sinc{*this, "Sinc", nullptr, 7, 83, 1, 1};
+    forms::StringGrid Sinctemp{*this, "Sinctemp", nullptr, 7, 83, 1, 1};
+    forms::Panel Panel1{*this, "Panel1"};
+    forms::Button Button1{*this, "Button1", &Panel1, "Gravar para usar em todos os cálculos"};
+    forms::Button Button3{*this, "Button3", &Panel1, "Usar apenas para este cálculo"};
+    forms::Button Button4{*this, "Button4", &Panel1, "Restaurar original"};
+    forms::Button Button2{*this, "Button2", &Panel1, "Fechar"};
+    void FormCreate() override;
+};
+
+class TF_opcoes : public Window {
+public:
+    explicit TF_opcoes(App& app);
+    forms::PageControl PageControl1{*this, "PageControl1"};
+    forms::TabSheet TabSheet1{*this, "TabSheet1", PageControl1, "FGTS"};
+    forms::GroupBox GroupBox1{*this, "GroupBox1", &TabSheet1, "Calcular FGTS sobre ... "};
+    forms::CheckBox Cdtfgts{*this, "Cdtfgts", &GroupBox1, "13º Salário e reflexos", true};
+    forms::CheckBox Cfgfgts{*this, "Cfgfgts", &GroupBox1, "Férias normais e reflexos", true};
+    forms::CheckBox Cfifgts{*this, "Cfifgts", &GroupBox1, "Férias indenizadas e reflexos"};
+    forms::CheckBox Caffgts{*this, "Caffgts", &GroupBox1, "Abono de férias e reflexos", true};
+    forms::CheckBox Capfgts{*this, "Capfgts", &GroupBox1, "Aviso prévio", true};
+    forms::CheckBox Cssfgts{*this, "Cssfgts", &GroupBox1, "Saldo Salarial", true};
+    forms::CheckBox Cm467fgts{*this, "Cm467fgts", &GroupBox1, "Multa do art. 467", true};
+    forms::CheckBox Cm477fgts{*this, "Cm477fgts", &GroupBox1, "Multa do art. 477", true};
+    forms::CheckBox Cdtcfgts{*this, "Cdtcfgts", &GroupBox1, "1/3 Constitucional de Férias", true};
+    forms::CheckBox Cdbfgts{*this, "Cdbfgts", &GroupBox1, "Férias em dobro e reflexos", true};
+    forms::TabSheet TabSheet2{*this, "TabSheet2", PageControl1, "INSS"};
+    forms::GroupBox GroupBox2{*this, "GroupBox2", &TabSheet2, "Calcular INSS sobre ..."};
+    forms::CheckBox Cdtinss{*this, "Cdtinss", &GroupBox2, "13º Salário e reflexos", true};
+    forms::CheckBox Cfginss{*this, "Cfginss", &GroupBox2, "Férias normais e reflexos", true};
+    forms::CheckBox Cfiinss{*this, "Cfiinss", &GroupBox2, "Férias indenizadas e reflexos"};
+    forms::CheckBox Cafinss{*this, "Cafinss", &GroupBox2, "Abono de férias e reflexos", true};
+    forms::CheckBox Capinss{*this, "Capinss", &GroupBox2, "Aviso prévio", true};
+    forms::CheckBox Cssinss{*this, "Cssinss", &GroupBox2, "Saldo Salarial", true};
+    forms::CheckBox Cm467inss{*this, "Cm467inss", &GroupBox2, "Multa do art. 467", true};
+    forms::CheckBox Cm477inss{*this, "Cm477inss", &GroupBox2, "Multa do art. 477", true};
+    forms::CheckBox Cdtcinss{*this, "Cdtcinss", &GroupBox2, "1/3 Constitucional de Férias", true};
+    forms::CheckBox Cdbinss{*this, "Cdbinss", &GroupBox2, "Férias em dobro e reflexos", true};
+    forms::TabSheet TabSheet3{*this, "TabSheet3", PageControl1, "IRRF"};
+    forms::GroupBox GroupBox3{*this, "GroupBox3", &TabSheet3, "Calcular IRRF sobre ..."};
+    forms::CheckBox Cdtirrf{*this, "Cdtirrf", &GroupBox3, "13º Salário e reflexos", true};
+    forms::CheckBox Cfgirrf{*this, "Cfgirrf", &GroupBox3, "Férias normais, em dobro e reflexos", true};
+    forms::CheckBox Cfiirrf{*this, "Cfiirrf", &GroupBox3, "Férias indenizadas e reflexos"};
+    forms::CheckBox Cafirrf{*this, "Cafirrf", &GroupBox3, "Abono de férias e reflexos", true};
+    forms::CheckBox Capirrf{*this, "Capirrf", &GroupBox3, "Aviso prévio", true};
+    forms::CheckBox Cssirrf{*this, "Cssirrf", &GroupBox3, "Saldo Salarial", true};
+    forms::CheckBox Cm467irrf{*this, "Cm467irrf", &GroupBox3, "Multa do art. 467", true};
+    forms::CheckBox Cm477irrf{*this, "Cm477irrf", &GroupBox3, "Multa do art. 477", true};
+    forms::CheckBox Cdtcirrf{*this, "Cdtcirrf", &GroupBox3, "1/3 Constitucional de Férias", true};
+    forms::CheckBox Cdbirrf{*this, "Cdbirrf", &GroupBox3, "Férias em dobro e reflexos", true};
+    forms::TabSheet TabSheet4{*this, "TabSheet4", PageControl1};
+    forms::Memo RE{*this, "RE", &TabSheet4};
+    forms::Panel Panel1{*this, "Panel1"};
+    forms::Button Button1{*this, "Button1", &Panel1, "Gravar para todos cálculos"};
+    forms::Button Button3{*this, "Button3", &Panel1, "Usar apenas para esse cálculo"};
+    forms::Button Button2{*this, "Button2", &Panel1, "Fechar"};
+
+    // The 30 boxes in the order of "opcoes.ini".
+    std::vector<forms::CheckBox*> boxesInFileOrder();
+    void FormCreate() override;
+    void abrirx();
+};
+
+class TFfgts : public Window {
+public:
+    explicit TFfgts(App& app);
+    forms::PageControl PageControl1{*this, "PageControl1"};
+    forms::TabSheet TabSheet1{*this, "TabSheet1", PageControl1, "Verbas mensais"};
+    forms::StringGrid SFGTS{*this, "SFGTS", &TabSheet1, 2, 2, 1, 1};
+    forms::TabSheet TabSheet2{*this, "TabSheet2", PageControl1, "Verbas Rescisórias"};
+    forms::StringGrid SFGTSvr{*this, "SFGTSvr", &TabSheet2, 2, 2, 1, 1};
+    forms::TabSheet TabSheet3{*this, "TabSheet3", PageControl1, "Incidências"};
+    forms::StringGrid Sinc{*this, "Sinc", &TabSheet3, 2, 2, 1, 1};
+    forms::TabSheet TabSheet4{*this, "TabSheet4", PageControl1};
+    forms::StringGrid Stemp1{*this, "Stemp1", &TabSheet4, 2, 2, 1, 1};
+    forms::StringGrid Stemp2{*this, "Stemp2", &TabSheet4, 2, 2, 1, 1};
+};
+
+// "Parcelas Devidas na Rescisão de Contrato": the severance parcels grid.
+class TF_OPAPrev : public Window {
+public:
+    explicit TF_OPAPrev(App& app);
+    forms::StringGrid Sinc{*this, "Sinc", nullptr, 3, 7, 1, 1};
+};
+
+}  // namespace calvora

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include "core/errors.h"
+#include "core/fileio.h"
+#include "platform/cursor.h"
+#include "taxes/incidence.h"
+#include "core/grid.h"
+#include "core/gridfile.h"
+#include "shell/appfixture.h"
+#include "shell/caseform.h"
+#include "shell/legaltables.h"
+#include "shell/mainwindow.h"
+#include "shell/smallwindows.h"
+#include "report/reportwindows.h"
+#include "update/fatualizacao.h"
+
+using namespace calvora;
+
+using StartUp = AppFixture;
+
+TEST_F(StartUp, WindowsAreCreatedOnceInOrderMainFirst)
+{
+    App& a = start();
+    const auto windows = a.windows();
+    ASSERT_EQ(windows.size(), 93u);
+    ASSERT_EQ(App::creationOrder().size(), 93u);
+    ASSERT_EQ(App::calculationWindows().size(), 51u);
+    EXPECT_EQ(windows.front()->name(), "Form1");
+    for (std::size_t i = 0; i < windows.size(); ++i) EXPECT_EQ(windows[i]->name(), App::creationOrder()[i]);
+    EXPECT_TRUE(a.Form1().visible());
+    int shown = 0;
+    for (auto* w : windows) shown += w->visible();
+    EXPECT_EQ(shown, 1);  // only the main window
+    for (const auto& name : App::calculationWindows()) EXPECT_TRUE(a.created(name)) << name;
+}
+
+TEST_F(StartUp, CalculationWindowsAreMadeAnewOthersKeepTheirState)
+{
+    App& a = start();
+    forms::Form* oldCase = &a.FormEV();
+    a.FormEV().Edit_ProcN.setText("0001234-56.2024.5.02.0001");
+    a.Finc().Sinc.setCell(1, 1, "Não");
+    a.run([&] { a.recreateCalculationWindows(); });
+    EXPECT_NE(&a.FormEV(), oldCase);
+    EXPECT_EQ(a.FormEV().Edit_ProcN.text(), "");
+    EXPECT_EQ(a.Finc().Sinc.cell(1, 1), "Não");
+    const auto windows = a.windows();
+    for (std::size_t i = 0; i < windows.size(); ++i) EXPECT_EQ(windows[i]->name(), App::creationOrder()[i]);
+}
+
+TEST_F(StartUp, WindowsRecreatedFromTheirOwnHandlerAreFreedAfterIt)
+{
+    App& a = start();
+    std::string seen;
+    a.FormEV().BProximo.OnClick = [&] {
+        TFormEV& self = a.FormEV();
+        a.recreateCalculationWindows();
+        seen = self.caption();  // the old window still answers until the command ends
+    };
+    a.run([&] { a.FormEV().BProximo.click(); });
+    EXPECT_EQ(seen, "Evolução Salarial");
+}
+
+TEST_F(StartUp, FoldersWithTheMarkerFile)
+{
+    // An application-data folder exists too, but the marker beside the
+    // executable makes the program folder the data folder.
+    std::filesystem::create_directories(system.appData + "/Calvora/KDR");
+    App& a = start();
+    EXPECT_EQ(a.Form1().meudir, program);
+    EXPECT_EQ(a.Form1().meudirx2, program);
+    EXPECT_EQ(a.Form1().meusdocs, docs + "/CalvoraPelk/");
+    EXPECT_TRUE(core::directoryExists(docs + "/CalvoraPelk/"));  // created at start
+    EXPECT_EQ(a.Form1().caption(), "Calvora - Cálculos Trabalhistas 1.0.0.1");
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(StartUp, FoldersFromApplicationDataAndTheEnvironment)
+{
+    std::filesystem::remove(program + "win98.ini");
+    std::filesystem::create_directories(system.appData + "/Calvora/KDR");
+    App& a = start();
+    EXPECT_EQ(a.Form1().meudir, system.appData + "/Calvora/KDR/");
+    a.run([&] { a.FRM_Splash().show(); });
+    EXPECT_EQ(a.FRM_Splash().Version.caption(), "Versão 1.0.0.1");
+    EXPECT_EQ(a.FRM_Splash().ProductName.caption(), "Calvora - Cálculos Trabalhistas");
+    EXPECT_NE(a.FRM_Splash().Comments.caption().find("Cálculos"), std::string::npos);
+
+    app.reset();
+    std::filesystem::remove_all(system.appData + "/Calvora");
+    system.env["APPDATA"] = dir.file("roaming");
+    std::filesystem::create_directories(dir.file("roaming/Calvora/KDR"));
+    system.programVersion = "";
+    App& b = start();
+    EXPECT_EQ(b.Form1().meudir, dir.file("roaming") + "/Calvora/KDR/");
+    EXPECT_EQ(b.Form1().caption(), "Calvora - Cálculos Trabalhistas ");  // no version: trailing blank
+}
+
+TEST_F(StartUp, MissingFoldersAreReportedAndFallbacksNeverCreated)
+{
+    std::filesystem::remove(program + "win98.ini");
+    system.documents = "";  // the documents folder cannot be told
+    std::filesystem::create_directories(system.appData + "/Calvora/KDR/CalvoraPelk");
+    App& a = start();
+    ASSERT_GE(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.texts()[0], "Não foi possível encontrar a localização da Pasta \"Meus Documentos\".");
+    // The other candidates are still tried.
+    EXPECT_EQ(a.Form1().meusdocs, system.appData + "/Calvora/KDR/CalvoraPelk/");
+    EXPECT_EQ(a.Form1().meudir, system.appData + "/Calvora/KDR/");
+
+    app.reset();
+    dialogs.shown.clear();
+    std::filesystem::remove_all(system.appData + "/Calvora");
+    system.env["APPDATA"] = dir.file("nada");
+    App& b = start();
+    EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{
+                                   "Não foi possível encontrar a localização da Pasta \"Meus Documentos\".",
+                                   "O diretório CalvoraPelk não existe ou não foi localizado.",
+                                   "O diretório dos arquivos não existe ou não foi localizado."}));
+    EXPECT_FALSE(core::directoryExists(dir.file("nada/Calvora/KDR/CalvoraPelk")));
+    EXPECT_EQ(b.Form1().caption(), "Calvora - Cálculos Trabalhistas");  // the version step was skipped
+}
+
+TEST_F(StartUp, ShowStepReadsTheSettingsFiles)
+{
+    dataFile("font.ini", "Verdana\r\n11\r\n");
+    dataFile("titulos.tab", "Título\tMeu título\t\r\nFérias\tFérias + 1/3\t\r\n");
+    dataFile("sgdes.tab", "Data\tlimite\t\r\n01/2024\t2.041,39\t\r\n");
+    dataFile("ax.htm", "<html></html>");
+    system.fonts = {"Arial", "Verdana"};
+    App& a = start();
+    EXPECT_EQ(a.Form1().Cnomefont.text(), "Verdana");
+    EXPECT_EQ(a.Form1().Cfont.text(), "11");
+    EXPECT_EQ(a.Form1().Cnomefont.items().size(), 2u);
+    EXPECT_EQ(a.Ftitulos().Stitulos.cell(1, 1), "Férias + 1/3");
+    EXPECT_EQ(a.Form12().Ssegdes.cell(1, 1), "2.041,39");
+    EXPECT_EQ(a.Form1().ht.location(), program + "ax.htm");
+    EXPECT_FALSE(a.Form1().TabSheet7.tabVisible());
+    EXPECT_TRUE(a.Form1().TabSheet6.tabVisible());
+    EXPECT_EQ(a.Form1().isalvx, 0);
+}
+
+TEST_F(StartUp, ABadSettingsFileIsReportedAndTheStartGoesOn)
+{
+    testutil::writeBytes(program + "titulos.tab", std::string("\0\0binário", 10));
+    dataFile("font.ini", "Verdana\r\n");  // one line: the size is left empty
+    App& a = start();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_NE(dialogs.texts()[0].find("titulos.tab"), std::string::npos);
+    EXPECT_EQ(a.Form1().Cnomefont.text(), "Verdana");
+    EXPECT_EQ(a.Form1().Cfont.text(), "");
+}
+
+TEST_F(StartUp, CommandLineOpensTheFileItNames)
+{
+    std::filesystem::create_directories(dir.file("meus cálculos"));
+    const std::string path = dir.file("meus cálculos/caso 1.pre");
+    testutil::writeBytes(path, "[Inicio]\r\nVersao=Vers 2.2\r\n[FormEV]\r\nEdit_ProcN=123\r\n");
+    // A path with blanks arrives as several parameters.
+    const std::string folder = dir.file("meus");
+    App& a = start({folder, "cálculos/caso", "1.pre"});
+    EXPECT_EQ(a.FormEV().Edit_ProcN.text(), "123");
+    EXPECT_EQ(a.Form1().comeco, "0");
+    EXPECT_TRUE(a.FormEV().visible());
+    EXPECT_EQ(a.Form1().openDialogFolder, dir.file("meus cálculos"));
+    app.reset();
+    App& b = start({"/não/existe.pre"});  // ignored without a message
+    EXPECT_EQ(b.Form1().comeco, "");
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(StartUp, ErrorHandlerShowsEveryMessage)
+{
+    App& a = start();
+    a.run([] { throw core::ConvertError("''x'' is not a valid date"); });
+    a.run([] { throw core::Error("curto"); });  // short messages are shown too
+    a.run([] { throw core::Error("Socket Error # 11001 Host not found"); });
+    a.run([] { throw core::SilentAbort(); });
+    EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{"''x'' is not a valid date", "curto",
+                                                         "Erro de soquete # 11001 - Site não encontrado ou fora do ar"}));
+    plat::setCursor(plat::Cursor::HourGlass);
+    a.run([] { throw core::Error("x"); });
+    EXPECT_EQ(plat::cursor(), plat::Cursor::Default);
+}
+
+TEST_F(StartUp, MessageWindows)
+{
+    App& a = start();
+    TFaviso& aviso = a.Faviso();
+    aviso.Mex.add("Mês 01/2020 sem salário");
+    aviso.show();
+    aviso.close();  // the close box keeps the lines
+    aviso.Mex.add("Mês 02/2020 sem salário");
+    EXPECT_EQ(aviso.Mex.lines().size(), 2u);
+    aviso.Button1.click();
+    EXPECT_TRUE(aviso.Mex.lines().empty());
+    EXPECT_FALSE(aviso.visible());
+
+    TFmensagem& m = a.Fmensagem();
+    m.Memo1.setLines({"Base do INSS", "segunda linha"});
+    m.Button2.click();
+    EXPECT_EQ(clipboard.content, "Base do INSS\r\nsegunda linha\r\n");
+    EXPECT_EQ(dialogs.texts().back(), "O texto foi copiado para a Área de Transferência do Windows.");
+
+    TFajuda& h = a.Fajuda();
+    h.Button3.click();
+    EXPECT_EQ(clipboard.content, "Base do INSS\r\nsegunda linha\r\n");  // nothing selected: nothing copied
+    h.selection = "trecho";
+    h.Button3.click();
+    EXPECT_EQ(clipboard.content, "trecho");
+}
+
+TEST(SuppliedData, IncidenceTableIsTheDefaultOne)
+{
+    core::Grid built(7, 83);
+    buildDefaultIncidenceTable(built);
+    core::Grid shipped(1, 1);
+    core::LFF(std::string(CALVORA_DATA) + "/opcoes.dat", shipped);
+    ASSERT_EQ(shipped.rowCount(), 83);
+    ASSERT_EQ(shipped.colCount(), 7);
+    for (int r = 0; r < 83; ++r)
+        for (int c = 0; c < 7; ++c) EXPECT_EQ(shipped.cell(c, r), built.cell(c, r)) << c << "," << r;
+    EXPECT_EQ(shipped.cell(0, 68), "Horas In Itinere");
+}
