@@ -578,7 +578,10 @@ MenuItem::MenuItem(Form& form, std::string name, Component* parent, std::string 
 
 void MenuItem::click()
 {
-    if (enabled()) fire(OnClick);
+    // An item of a disabled menu cannot be reached.
+    for (const Component* c = this; c && c->kind() == Kind::MenuItem; c = c->parent())
+        if (!c->enabled()) return;
+    fire(OnClick);
 }
 
 Browser::Browser(Form& form, std::string name, Component* parent)

@@ -58,6 +58,8 @@ public:
     void hide();
     // Asks FormCloseQuery, then FormClose decides what happens.
     void close();
+    // The window's close box; some windows take it for one of their buttons.
+    virtual void closeBox() { close(); }
     int showModal();
     int modalResult = 0;
     WindowState windowState() const { return windowState_; }

@@ -4,6 +4,12 @@ namespace calvora {
 
 TFFim::TFFim(App& app) : Window(app, "FFim") {}
 
+void TFFim::fimpr()
+{
+    // The report writers come with the finalisation; until a calculation has
+    // been finalised there is no report to write again.
+}
+
 TFmeuresumo::TFmeuresumo(App& app) : Window(app, "Fmeuresumo", "Meu Resumo Geral dos Haveres")
 {
     stayOnTop = true;

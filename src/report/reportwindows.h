@@ -14,6 +14,9 @@ public:
     forms::StringGrid ST1{*this, "ST1", &TabSheet1, 3, 2, 0, 1};
     forms::StringGrid ST2{*this, "ST2", &TabSheet1, 3, 2, 0, 1};
     forms::StringGrid Stitulos{*this, "Stitulos", &TabSheet1, 2, 2, 1, 1};
+    // Writes both report files again from the grids of the last
+    // finalisation and shows the continuous one.
+    void fimpr();
 };
 
 // "Meu Resumo Geral dos Haveres": the two user summary layouts.

@@ -91,6 +91,7 @@ std::unique_ptr<forms::Form> App::make(const std::string& name)
     if (name == "FNCalc") return std::make_unique<TFNCalc>(*this);
     if (name == "Fatualizacao") return std::make_unique<TFatualizacao>(*this);
     if (name == "Fajuda") return std::make_unique<TFajuda>(*this);
+    if (name == "Fsalvar") return std::make_unique<TFsalvar>(*this);
     // Windows whose behaviour comes later exist with their names.
     return std::make_unique<Window>(*this, name);
 }

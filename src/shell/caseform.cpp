@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "shell/app.h"
 #include "shell/mainwindow.h"
+#include "shell/smallwindows.h"
 
 namespace calvora {
 
@@ -53,6 +54,7 @@ TFormEV::TFormEV(App& app) : Window(app, "FormEV", "Evolução Salarial")
     RVerb.setVisible(false);
     BAnterior.setEnabled(false);
     Button6.setEnabled(false);
+    BFechar.OnClick = [this] { BFecharClick(); };
     for (forms::Edit* e : {&dtadmissao, &dtademissao, &dtaatual, &dtapresc, &Mdistribuicao, &EINPC, &Eipcae,
                            &Epinpcini, &Epinpcfim})
         e->maxLength = 10;
@@ -71,6 +73,26 @@ void TFormEV::FormCreate()
         RVerb.setLines(verbas);
         Chverbas.setItems(verbas);
     }
+}
+
+bool TFormEV::escala()
+{
+    // The weekly-overtime window sets escalasx before it shows page 4 for
+    // its special scales; that window comes with the overtime claims.
+    return false;
+}
+
+void TFormEV::BFecharClick()
+{
+    if (escala()) return;
+    TFDemoback& progress = app().FDemoback();
+    progress.show();
+    BFechar.setEnabled(false);
+    salvarx();
+    close();
+    BFechar.setEnabled(true);
+    progress.close();
+    app().Form1().Formlpx();
 }
 
 void TFormEV::FormShow()

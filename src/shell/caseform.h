@@ -173,6 +173,11 @@ public:
 
     void FormCreate() override;
     void FormShow() override;
+    void closeBox() override { BFechar.click(); }
+    void BFecharClick();
+    // The return to the weekly-overtime window's special scales; true when it
+    // took the action over.
+    bool escala();
 
 private:
     const core::IniFile* reader_ = nullptr;  // the reader of novox while it runs

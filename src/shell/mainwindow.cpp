@@ -15,6 +15,7 @@
 #include "shell/legaltables.h"
 #include "shell/smallwindows.h"
 #include "taxes/incidence.h"
+#include "update/fatualizacao.h"
 
 namespace calvora {
 
@@ -51,6 +52,59 @@ TForm1::TForm1(App& app) : Window(app, "Form1", "Calvora - Cálculos Trabalhista
     Cfont.setText("9");
     Cfont.setHint("Tamanho da Fonte");
     setWindowState(forms::WindowState::Maximized);
+
+    auto on = [this](forms::Component& c, void (TForm1::*command)()) { c.OnClick = [this, command] { (this->*command)(); }; };
+    SpeedButton1.OnClick = [this] { this->app().FNCalc().gravar(); };
+    on(SpeedButton3, &TForm1::SpeedButton3Click);
+    on(SpeedButton4, &TForm1::SpeedButton4Click);
+    on(SpeedButton6, &TForm1::SpeedButton6Click);
+    on(SpeedButton17, &TForm1::SpeedButton17Click);
+    on(SpeedButton18, &TForm1::SpeedButton18Click);
+    SpeedButton2.OnClick = [this] { close(); };
+    SpeedButton7.OnClick = [this] { abrirAtualizacao(0); };
+    SpeedButton8.OnClick = [this] { abrirAtualizacao(1); };
+    on(Spvideos, &TForm1::SpvideosClick);
+    on(Aotrabalhista1, &TForm1::Aotrabalhista1Click);
+    on(BackupAoTrabalhista1, &TForm1::BackupAoTrabalhista1Click);
+    on(SpeedButton5, &TForm1::SpeedButton5Click);
+    on(SpeedButton9, &TForm1::SpeedButton9Click);
+    Cnomefont.OnSelect = [this] { fonteEscolhida(); };
+    Cfont.OnSelect = [this] { fonteEscolhida(); };
+    Cnomefont.OnExit = [this] { gravarFonte(); };
+    Cfont.OnExit = [this] { gravarFonte(); };
+    ht.OnBeforeNavigate = [this](const std::string& url, bool& cancel) { htBeforeNavigate2(url, cancel); };
+
+    // A menu item that stands for a toolbar button runs its command even
+    // while the button is disabled.
+    NovoCalculo1.OnClick = [this] { this->app().FNCalc().gravar(); };
+    on(Refazer1, &TForm1::SpeedButton6Click);
+    on(AbrirBackup1, &TForm1::SpeedButton4Click);
+    on(Abrir1, &TForm1::SpeedButton18Click);
+    on(Salvar1, &TForm1::SpeedButton17Click);
+    on(uback, &TForm1::ubackClick);
+    ConfigurarImpressao1.OnClick = [this] { ht.exec(forms::Browser::Command::PageSetup); };
+    on(VisualizarImpressao1, &TForm1::SpeedButton3Click);
+    Fechar1.OnClick = [this] { close(); };
+    Selecionartudo1.OnClick = [this] {
+        if (PageControl2.activePage() == &TabSheet6) ht.exec(forms::Browser::Command::SelectAll);
+    };
+    Copiar1.OnClick = [this] {
+        if (PageControl2.activePage() == &TabSheet6) ht.exec(forms::Browser::Command::Copy);
+    };
+    on(AbrirarquivonoEditorPadrodoWindows1, &TForm1::AbrirarquivonoEditorPadrodoWindows1Click);
+    AbrirEditor1.OnClick = [this] { this->app().window("FEditor").show(); };
+    Sobre2.OnClick = [this] { this->app().FRM_Splash().show(); };
+    Ajuda1.OnClick = [this] { ExecFile(meudirx2 + "ajuda.pdf"); };
+    Feriados1.OnClick = [this] { this->app().window("Form8").show(); };
+    Incidencias1.OnClick = [this] { this->app().Finc().show(); };
+    CalcularFGTS1.OnClick = [this] { this->app().F_opcoes().show(); };
+    Parcelas1.OnClick = [this] { this->app().window("F_OPAPrev").show(); };
+    Personalizar1.OnClick = [this] { this->app().window("Fperc").show(); };
+    ConfiguracoesResumo1.OnClick = [this] { this->app().window("FCRGHaveres").show(); };
+    MeusTitulos1.OnClick = [this] { this->app().Ftitulos().show(); };
+    MeuResumo1.OnClick = [this] { this->app().Fmeuresumo().show(); };
+    AtualizarTabelas1.OnClick = [this] { abrirAtualizacao(0); };
+    AtualizarSoftware1.OnClick = [this] { abrirAtualizacao(1); };
 }
 
 std::string TForm1::GetMyDocuments()
@@ -182,33 +236,6 @@ void TForm1::abrirLinhaDeComando()
 }
 
 std::string TForm1::workingFile() const { return meusdocs + app().FNCalc().Encalc.text(); }
-
-void TForm1::abrirCalculo(const std::string& path)
-{
-    plat::BusyCursor busy;
-    TFDemoback& progress = app().FDemoback();
-    progress.show();
-    host().processMessages();
-    apagar();
-    app().FormEV().novox(path);
-    app().FNCalc().Encalc.setText(std::filesystem::path(path).filename().string());
-    progress.close();
-    comeco = "0";
-}
-
-void TForm1::apagar()
-{
-    TF_opcoes& opcoes = app().F_opcoes();
-    opcoes.abrirx();
-    app().recreateCalculationWindows();
-    comeco = "1";
-    app().FormEV().PageControl1.setActivePageIndex(0);
-    app().FormEV().show();
-    TFFim& fim = app().FFim();
-    fim.ST1.setCell(0, 0, "");
-    fim.ST2.setCell(0, 0, "");
-    if (core::fileExists(dataFile("branco.htm"))) ht.navigate(dataFile("branco.htm"));
-}
 
 void TForm1::trancabotoes()
 {

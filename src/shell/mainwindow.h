@@ -3,6 +3,9 @@
 // program's folders and the state of the calculation in hand.
 #include <string>
 
+#include <vector>
+
+#include "core/grid.h"
 #include "shell/window.h"
 
 namespace calvora {
@@ -109,18 +112,62 @@ public:
     void lerFonte();
     // Opens a calculation named on the command line.
     void abrirLinhaDeComando();
-    // Reads a calculation file into fresh windows (the common opening steps).
+
+    // The calculation lifecycle.
+    void branco();   // save first, then a new calculation
+    void abrirNC();  // fresh windows for a new calculation
+    void apagar();   // fresh calculation windows, tables and settings read again
+    void fincx();    // the incidence table of a new calculation
+    // The common steps of every opening: the file is read and checked first,
+    // so a file that is not a calculation leaves the current one as it was.
     void abrirCalculo(const std::string& path);
-    // Fresh calculation windows.
-    void apagar();
+    void SpeedButton18Click();  // "Abrir"
+    void SpeedButton4Click();   // "Backup"
+    void SpeedButton17Click();  // "Salvar"
+    void SpeedButton6Click();   // "Refazer"
+    void backpNC();
+    void ubackClick();
+    void Aotrabalhista1Click();        // pop-up "Novo": clears the current calculation
+    void BackupAoTrabalhista1Click();  // reads "pelk.back" into the current windows
+    void FormCloseQuery(bool& canClose) override;
+    // Files dropped on the main window, in the order the desktop gives them.
+    void dropFiles(const std::vector<std::string>& files);
+    // The report browser is about to follow a link.
+    void htBeforeNavigate2(const std::string& url, bool& cancel);
+
+    // Commands of the report page and the menus.
+    bool carregado() const;  // the loaded-calculation test
+    void SpeedButton3Click();  // "Imprimir"
+    void SpeedButton5Click();  // "Carregar sem quebra"
+    void SpeedButton9Click();  // "Carregar com quebra"
+    void fonteEscolhida();     // an entry chosen in a font box
+    void gravarFonte();        // "font.ini"
+    void AbrirarquivonoEditorPadrodoWindows1Click();
+    void abrirAtualizacao(int page);
+    void SpvideosClick();
+    void ExecFile(const std::string& F);
+    // A calculation window closed with "&Fechar": when none is left open the
+    // file commands come back.
+    void Formlpx();
 
     // Locks and unlocks the file commands while a calculation window is open.
     void trancabotoes();
     void liberabotoes();
 
+    static std::string RemoverPalavras(const std::string& Frase, const std::string& Palavra_Remover);
+    static std::string RemoveChar(const std::string& Texto);
+    static void criatudo2(core::Grid& st, int icol, int irow);
+
     // Paths in the data and backup folders.
     std::string dataFile(const std::string& name) const { return meudir + name; }
     std::string workingFile() const;
+
+private:
+    // "Salvar" steps 1 to 5: false when the user cancelled or nothing was saved.
+    bool salvarCopia();
+    // The working file of an opened calculation in the backup folder.
+    std::string workingNameFor(const std::string& opened);
+    bool inBackupFolder(const std::string& path) const;
 };
 
 }  // namespace calvora

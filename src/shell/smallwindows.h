@@ -69,6 +69,25 @@ public:
     explicit TFNCalc(App& app);
     forms::Edit Encalc{*this, "Encalc"};
     forms::Memo Memo1{*this, "Memo1"};
+    // "Novo": a new working file and fresh windows.
+    void gravar();
+    // Opens the last working file.
+    void abrirmeuitem(const std::string& item);
+};
+
+// "Deseja salvar o cálculo?": offered after a finalisation.
+class TFsalvar : public Window {
+public:
+    explicit TFsalvar(App& app);
+    forms::CheckBox CB1{*this, "CB1", nullptr, "Não exibir essa mensagem novamente."};
+    forms::Button Button1{*this, "Button1", nullptr, "Salvar"};
+    forms::Button Button2{*this, "Button2", nullptr, "Fechar"};
+    forms::Memo Memo1{*this, "Memo1"};
+    void Button1Click();
+    void Button2Click();
+
+private:
+    void lembrar();
 };
 
 }  // namespace calvora

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/clipboard.h"
+#include "platform/desktop.h"
+#include "platform/filedialogs.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "shell/app.h"
@@ -30,6 +32,8 @@ protected:
         plat::setSystem(&system);
         plat::setDialogs(&dialogs);
         plat::setClipboard(&clipboard);
+        plat::setFileDialogs(&fileDialogs);
+        plat::setDesktop(&desktop);
     }
 
     void TearDown() override
@@ -38,6 +42,8 @@ protected:
         plat::setSystem(nullptr);
         plat::setDialogs(nullptr);
         plat::setClipboard(nullptr);
+        plat::setFileDialogs(nullptr);
+        plat::setDesktop(nullptr);
     }
 
     // Creates every window and shows the main window, as the program starts.
@@ -59,5 +65,7 @@ protected:
     plat::HeadlessSystem system;
     plat::HeadlessDialogs dialogs;
     plat::HeadlessClipboard clipboard;
+    plat::HeadlessFileDialogs fileDialogs;
+    plat::HeadlessDesktop desktop;
     std::unique_ptr<calvora::App> app;
 };

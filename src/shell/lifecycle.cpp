@@ -1,0 +1,572 @@
+// The calculation lifecycle: new, open, save, reload and close, the working
+// files in the backup folder, and the main window's commands around them.
+#include <ctime>
+#include <filesystem>
+
+#include "core/cp1252.h"
+#include "core/errors.h"
+#include "core/fileio.h"
+#include "core/gridfile.h"
+#include "core/ini.h"
+#include "core/numtext.h"
+#include "core/text.h"
+#include "platform/cursor.h"
+#include "platform/desktop.h"
+#include "platform/dialogs.h"
+#include "platform/filedialogs.h"
+#include "platform/system.h"
+#include "report/reportwindows.h"
+#include "shell/app.h"
+#include "shell/calcfile.h"
+#include "shell/caseform.h"
+#include "shell/ftd.h"
+#include "shell/mainwindow.h"
+#include "shell/smallwindows.h"
+#include "taxes/incidence.h"
+#include "update/fatualizacao.h"
+
+namespace calvora {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kFilter = "Calvora (*.pre)|*.pre";
+
+// Where the program's web pages live; the program talks to no other host.
+constexpr const char* kSiteHost = "https://calvora.example";
+
+bool ask(const std::string& question)
+{
+    return plat::MessageDlgDefault(question, plat::MsgType::Confirmation, plat::mbYes | plat::mbNo, 0, plat::mrYes) ==
+           plat::mrYes;
+}
+
+std::string lower(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+std::string extensionOf(const std::string& path) { return fs::path(path).extension().string(); }
+
+bool sameFolder(const std::string& a, const std::string& b)
+{
+    std::error_code ec1, ec2;
+    const fs::path pa = fs::weakly_canonical(fs::path(a), ec1);
+    const fs::path pb = fs::weakly_canonical(fs::path(b), ec2);
+    if (ec1 || ec2) return false;
+    return pa == pb;
+}
+
+// "back" + the local time as yyyymmddhhnnss + ".pre", one second later for
+// every name already taken, so two new calculations never share a file.
+std::string newWorkingName(const std::string& folder)
+{
+    std::time_t t = std::time(nullptr);
+    for (;;) {
+        std::tm local{};
+        localtime_r(&t, &local);
+        char buf[32];
+        std::strftime(buf, sizeof buf, "back%Y%m%d%H%M%S.pre", &local);
+        if (!core::fileExists(folder + buf)) return buf;
+        ++t;
+    }
+}
+
+// A calculation file has its header or at least the case window's section.
+bool looksLikeCalculation(const core::IniFile& ini)
+{
+    return ini.sectionExists("Inicio") || ini.sectionExists("FormEV");
+}
+
+// Closes the progress window and puts the cursor back however a step ends.
+class ProgressScope {
+public:
+    explicit ProgressScope(TFDemoback& p) : p_(p)
+    {
+        p_.show();
+        p_.host().processMessages();
+    }
+    ~ProgressScope() { p_.close(); }
+
+private:
+    TFDemoback& p_;
+    plat::BusyCursor busy_;
+};
+
+}  // namespace
+
+// ---- New calculation
+
+void TFNCalc::gravar()
+{
+    TForm1& main = app().Form1();
+    if (!core::trim(Encalc.text()).empty() && ask("Deseja salvar o cálculo anterior?")) {
+        main.branco();
+        return;
+    }
+    const std::string previous = Encalc.text();
+    Encalc.setText(newWorkingName(main.meusdocs));
+    try {
+        core::writeFileAtomic(main.workingFile(), "");
+    } catch (...) {
+        Encalc.setText(previous);
+        throw;
+    }
+    core::Ginifilex(main.dataFile("Topcoes.ini"), "MainMenu", "ultimo", main.workingFile());
+    main.abrirNC();
+}
+
+void TForm1::branco()
+{
+    setActiveControl(nullptr);
+    if (!salvarCopia()) return;
+    TFNCalc& ncalc = app().FNCalc();
+    const std::string previous = ncalc.Encalc.text();
+    ncalc.Encalc.setText(newWorkingName(meusdocs));
+    try {
+        core::writeFileAtomic(workingFile(), "");
+    } catch (...) {
+        ncalc.Encalc.setText(previous);
+        throw;
+    }
+    abrirNC();
+}
+
+void TForm1::abrirNC()
+{
+    if (!core::trim(app().FNCalc().Encalc.text()).empty()) app().FormEV().salpx();
+    apagar();
+}
+
+void TForm1::apagar()
+{
+    app().F_opcoes().abrirx();
+    TF_OPAPrev& parcelas = app().get<TF_OPAPrev>("F_OPAPrev");
+    if (core::fileExists(dataFile("opresc.dat"))) {
+        core::LFFexact(dataFile("opresc.dat"), parcelas.Sinc);
+    } else {
+        parcelas.Sinc.setRowCount(7);
+        const char* titles[] = {"Décimo Terceiro / Empregador", "Décimo Terceiro / Empregado",
+                                "Férias / Empregador",          "Férias / Empregado",
+                                "Aviso Prévio / Empregador",    "Aviso Prévio / Empregado"};
+        parcelas.Sinc.setCell(0, 0, "Parcela / Iniciativa");
+        parcelas.Sinc.setCell(1, 0, "Justa Causa");
+        parcelas.Sinc.setCell(2, 0, "S/ Justa Causa");
+        for (int r = 1; r <= 6; ++r) parcelas.Sinc.setCell(0, r, titles[r - 1]);
+    }
+    fincx();
+    if (core::fileExists(dataFile("font.ini"))) lerFonte();
+    app().recreateCalculationWindows();
+    comeco = "1";
+    TFormEV& ev = app().FormEV();
+    ev.PageControl1.setActivePageIndex(0);
+    ev.show();
+    TFmeuresumo& resumo = app().Fmeuresumo();
+    if (core::fileExists(dataFile("meuresumo1.ini"))) core::LFF(dataFile("meuresumo1.ini"), resumo.ST1);
+    if (core::fileExists(dataFile("meuresumo2.ini"))) core::LFF(dataFile("meuresumo2.ini"), resumo.ST2);
+    TFFim& fim = app().FFim();
+    fim.ST1.setCell(0, 0, "");
+    fim.ST2.setCell(0, 0, "");
+    ht.navigate(dataFile("branco.htm"));
+}
+
+void TForm1::fincx()
+{
+    TFinc& finc = app().Finc();
+    // The user's table replaces the whole grid: no row of an older, longer
+    // table survives under it.
+    if (core::fileExists(dataFile("opcoes.dat"))) {
+        core::LFFexact(dataFile("opcoes.dat"), finc.Sinc);
+        return;
+    }
+    buildDefaultIncidenceTable(finc.Sinc);
+}
+
+// ---- Opening
+
+bool TForm1::inBackupFolder(const std::string& path) const
+{
+    return sameFolder(fs::path(path).parent_path().string(), meusdocs);
+}
+
+std::string TForm1::workingNameFor(const std::string& opened)
+{
+    const fs::path p(opened);
+    if (inBackupFolder(opened)) return p.filename().string();
+    // A calculation opened from elsewhere gets its own working file in the
+    // backup folder at once, never over the backup of another calculation.
+    std::string name = p.filename().string();
+    const std::string stem = p.stem().string();
+    const std::string ext = p.extension().string();
+    for (int n = 2; core::fileExists(meusdocs + name); ++n) name = stem + " (" + std::to_string(n) + ")" + ext;
+    return name;
+}
+
+void TForm1::abrirCalculo(const std::string& path)
+{
+    ProgressScope progress(app().FDemoback());
+    const core::IniFile ini = loadCalculationFile(path);
+    if (!looksLikeCalculation(ini))
+        throw core::FileFormatError("O arquivo \"" + path + "\" não é um arquivo de cálculo.");
+    apagar();
+    app().FormEV().novoxLoaded(&ini);
+    const std::string name = workingNameFor(path);
+    app().FNCalc().Encalc.setText(name);
+    if (!inBackupFolder(path)) {
+        try {
+            core::writeFileAtomic(meusdocs + name, core::readFileBytes(path));
+        } catch (...) {
+            app().handleException(std::current_exception());
+        }
+    }
+    comeco = "0";
+}
+
+void TForm1::SpeedButton18Click()
+{
+    setActiveControl(nullptr);
+    if (isalvx == 1 && ask("Deseja salvar o cálculo anterior?")) {
+        SpeedButton17Click();
+        return;
+    }
+    plat::FileDialogOptions o;
+    o.filter = kFilter;
+    o.defaultExt = "pre";
+    o.initialDir = openDialogFolder;
+    const auto chosen = plat::fileDialogs().open(o);
+    if (!chosen) return;
+    abrirCalculo(*chosen);
+    core::Ginifilex(dataFile("Topcoes.ini"), "MainMenu", "ultimo", workingFile());
+    app().FormEV().BAnterior.setEnabled(false);
+    openDialogFolder = fs::path(*chosen).parent_path().string();
+}
+
+void TForm1::SpeedButton4Click()
+{
+    setActiveControl(nullptr);
+    plat::FileDialogOptions o;
+    o.filter = kFilter;
+    o.defaultExt = "pre";
+    o.initialDir = meusdocs;
+    const auto chosen = plat::fileDialogs().open(o);
+    if (!chosen) return;
+    abrirCalculo(*chosen);
+    app().FormEV().BAnterior.setEnabled(false);
+    openDialogFolder = plat::system().documentsFolder();
+}
+
+void TForm1::dropFiles(const std::vector<std::string>& files)
+{
+    for (const std::string& f : files) {
+        const std::string name = core::trim(f);
+        if (!core::fileExists(name)) continue;
+        if (lower(extensionOf(name)) != ".pre") {
+            plat::ShowMessage("Não é possível abrir este arquivo.");
+            continue;
+        }
+        // A file that cannot be read is reported; the others are still opened.
+        app().run([&] { abrirCalculo(name); });
+    }
+}
+
+void TForm1::htBeforeNavigate2(const std::string& url, bool& cancel)
+{
+    std::string target = url;
+    if (core::startsWith(target, "file://")) target = target.substr(7);
+    if (core::startsWith(url, "http://") || core::startsWith(url, "https://")) {
+        // Remote pages never open inside the report view.
+        cancel = true;
+        plat::desktop().openUrl(url);
+        return;
+    }
+    // A calculation file is never shown as a page; only an exact ".pre" link
+    // opens it.
+    if (lower(extensionOf(target)) == ".pre") cancel = true;
+    if (extensionOf(target) != ".pre") return;
+    // Only the program's own pages may open a calculation by a link.
+    const std::string shown = ht.location();
+    if (!(sameFolder(fs::path(shown).parent_path().string(), meudir) ||
+          sameFolder(fs::path(shown).parent_path().string(), meusdocs)))
+        return;
+    if (isalvx == 1 && ask("Deseja salvar o cálculo anterior?")) SpeedButton17Click();
+    const std::string name = core::trim(target);
+    if (!core::fileExists(name) || lower(extensionOf(name)) != ".pre") return;
+    abrirCalculo(name);
+    ht.navigate("about:blank");
+}
+
+void TForm1::ubackClick()
+{
+    const std::string path = core::Linifilex(dataFile("Topcoes.ini"), "MainMenu", "ultimo");
+    if (path == "Erro") {
+        plat::ShowMessage("Não item incluído.");
+        return;
+    }
+    if (!core::fileExists(path)) {
+        plat::ShowMessage("O arquivo não foi localizado.");
+        return;
+    }
+    app().FNCalc().Encalc.setText(fs::path(path).filename().string());
+    app().FNCalc().abrirmeuitem(path);
+    app().FormEV().BAnterior.setEnabled(false);
+}
+
+void TFNCalc::abrirmeuitem(const std::string& item)
+{
+    if (core::fileExists(item)) app().Form1().abrirCalculo(item);
+}
+
+// ---- Saving
+
+bool TForm1::salvarCopia()
+{
+    setActiveControl(nullptr);
+    if (!core::fileExists(workingFile()) || core::trim(app().FNCalc().Encalc.text()).empty()) {
+        plat::ShowMessage("Não existe cálculo para salvar.");
+        return false;
+    }
+    for (;;) {
+        plat::FileDialogOptions o;
+        o.filter = kFilter;
+        o.defaultExt = "pre";
+        o.initialDir = saveDialogFolder;
+        o.overwritePrompt = true;
+        const auto chosen = plat::fileDialogs().save(o);
+        if (!chosen) return false;
+        const std::string target = plat::withDefaultExtension(*chosen, "pre");
+        if (inBackupFolder(target)) {
+            plat::ShowMessage(
+                "Não é possivel salvar o arquivo na pasta de Backup, escolha outra pasta para salvar o arquivo.");
+            continue;
+        }
+        try {
+            core::writeFileAtomic(target, core::readFileBytes(workingFile()));
+            isalvx = 0;
+        } catch (const core::Error&) {
+            plat::ShowMessage("Erro ao copiar para " + target);
+        }
+        return true;
+    }
+}
+
+void TForm1::SpeedButton17Click() { salvarCopia(); }
+
+// ---- Reload, clear, fixed backup, close
+
+void TForm1::SpeedButton6Click()
+{
+    TFormEV& before = app().FormEV();
+    const std::string dates[4] = {before.dtadmissao.text(), before.dtademissao.text(), before.dtaatual.text(),
+                                  before.dtapresc.text()};
+    apagar();
+    TFormEV& ev = app().FormEV();
+    ev.dtadmissao.setText(dates[0]);
+    ev.dtademissao.setText(dates[1]);
+    ev.dtaatual.setText(dates[2]);
+    ev.dtapresc.setText(dates[3]);
+    ev.BAnterior.setEnabled(false);
+    if (!(core::cck(dates[0]) && core::cck(dates[1]) && core::cck(dates[2]) && core::cck(dates[3]))) {
+        plat::ShowMessage("Não existe cálculo carregado");
+        return;
+    }
+    backpNC();
+}
+
+void TForm1::backpNC()
+{
+    app().FormEV().BAnterior.setEnabled(false);
+    {
+        ProgressScope progress(app().FDemoback());
+        if (core::fileExists(workingFile())) {
+            app().FormEV().novox(workingFile());
+            comeco = "0";
+        }
+    }
+    for (forms::MenuItem* m : {&Iniciar1, &abelas1, &Opes1, &Sobre1, &Atualizar1}) m->setEnabled(false);
+    SpeedButton4.setEnabled(false);
+}
+
+void TForm1::Aotrabalhista1Click()
+{
+    TFormEV& ev = app().FormEV();
+    TFtd::apagar(ev);
+    for (const char* name : {"Form_DecTerc", "Form_Ferias", "Form_VResc", "Form_comissoes", "Form_DescInd",
+                             "Form_EquipSal", "Form_PerdasSal", "Form_Insal", "Form_Peric", "Form_ValeT",
+                             "Form1_INSS", "F_CartM", "FTotDir", "FIRRF", "FFim", "FVNovas", "FVNovas1", "FVNovas2",
+                             "FVNovas3", "FVNovas4", "FVNovas5", "FVNovas6", "FVNovas7", "FVNovas8", "FVNovas9",
+                             "FVNovas10", "FVDiv"})
+        TFtd::apagar2(app().window(name));
+    comeco = "1";
+    ev.PageControl1.setActivePageIndex(0);
+    ev.show();
+}
+
+void TForm1::BackupAoTrabalhista1Click()
+{
+    ProgressScope progress(app().FDemoback());
+    app().FormEV().novox(dataFile("pelk.back"));
+}
+
+void TForm1::FormCloseQuery(bool& canClose)
+{
+    if (isalvx == 1 && ask("Deseja primeiro salvar o cálculo realizado?")) {
+        canClose = false;
+        SpeedButton17Click();
+    }
+}
+
+TFsalvar::TFsalvar(App& app) : Window(app, "Fsalvar", "Deseja salvar o cálculo?")
+{
+    stayOnTop = true;
+    sizeable = false;
+    Memo1.setVisible(false);
+    Button1.OnClick = [this] { Button1Click(); };
+    Button2.OnClick = [this] { Button2Click(); };
+}
+
+void TFsalvar::lembrar()
+{
+    if (CB1.checked()) core::writeFileAtomic(app().Form1().dataFile("xsalv.ini"), "sim\r\n");
+    close();
+}
+
+void TFsalvar::Button1Click()
+{
+    app().Form1().SpeedButton17Click();
+    lembrar();
+}
+
+void TFsalvar::Button2Click() { lembrar(); }
+
+// ---- Report page, menus and the lock
+
+bool TForm1::carregado() const
+{
+    const TFormEV& ev = app().FormEV();
+    return core::cck(ev.dtadmissao.text()) && core::cck(ev.dtademissao.text()) && core::cck(ev.dtaatual.text()) &&
+           core::cck(ev.dtapresc.text());
+}
+
+void TForm1::SpeedButton3Click()
+{
+    if (!carregado()) {
+        plat::ShowMessage("Não existe cálculo carregado");
+        return;
+    }
+    if (PageControl2.activePage() == &TabSheet6) ht.exec(forms::Browser::Command::PrintPreview);
+}
+
+void TForm1::SpeedButton5Click()
+{
+    if (!core::fileExists(dataFile("calpelk.html"))) return;
+    ht.navigate(dataFile("calpelk.html"));
+    Earq.setText(dataFile("calpelk.html"));
+}
+
+void TForm1::SpeedButton9Click()
+{
+    if (!core::fileExists(dataFile("calpelkq.html"))) return;
+    ht.navigate(dataFile("calpelkq.html"));
+    Earq.setText(dataFile("calpelkq.html"));
+}
+
+void TForm1::gravarFonte()
+{
+    core::writeFileAtomic(dataFile("font.ini"),
+                          core::utf8ToCp1252(core::oneLine(Cnomefont.text()) + "\r\n" + core::oneLine(Cfont.text()) +
+                                             "\r\n"));
+}
+
+void TForm1::fonteEscolhida()
+{
+    gravarFonte();
+    if (!carregado()) {
+        plat::ShowMessage("Não existe cálculo carregado");
+        return;
+    }
+    app().FFim().fimpr();
+}
+
+std::string TForm1::RemoverPalavras(const std::string& Frase, const std::string& Palavra_Remover)
+{
+    if (Palavra_Remover.empty()) return Frase;
+    std::string out;
+    std::size_t start = 0;
+    for (;;) {
+        const auto p = Frase.find(Palavra_Remover, start);
+        out += Frase.substr(start, p == std::string::npos ? std::string::npos : p - start);
+        if (p == std::string::npos) return out;
+        start = p + Palavra_Remover.size();
+    }
+}
+
+std::string TForm1::RemoveChar(const std::string& Texto)
+{
+    std::string out;
+    for (char c : Texto)
+        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) out.push_back(c);
+    return out;
+}
+
+void TForm1::criatudo2(core::Grid& st, int icol, int irow)
+{
+    st.setColCount(icol);
+    st.setRowCount(irow);
+}
+
+void TForm1::AbrirarquivonoEditorPadrodoWindows1Click()
+{
+    const std::string path = core::trim(Earq.text());
+    if (path.empty()) {
+        plat::ShowMessage("Não há arquivo carregado.");
+        return;
+    }
+    if (!core::fileExists(path)) return;
+    std::string text = core::readFileBytes(path);
+    for (const char* tag : {"<thead>", "</thead>", "<tbody>", "</tbody>"}) text = RemoverPalavras(text, tag);
+    plat::FileDialogOptions o;
+    o.filter = "html|*.html";
+    o.defaultExt = "html";
+    const auto chosen = plat::fileDialogs().save(o);
+    if (!chosen) return;
+    const std::string target = plat::withDefaultExtension(*chosen, "html");
+    core::writeFileAtomic(target, text);
+    app().window("FEditor").show();
+}
+
+void TForm1::abrirAtualizacao(int page)
+{
+    TFatualizacao& upd = app().Fatualizacao();
+    upd.PageControl1.setActivePageIndex(page);
+    upd.show();
+}
+
+void TForm1::SpvideosClick() { plat::desktop().openUrl(std::string(kSiteHost) + "/videos/pelk.php"); }
+
+void TForm1::ExecFile(const std::string& F)
+{
+    if (!core::fileExists(F)) {
+        plat::ShowMessage("The specified file was not found.");
+        return;
+    }
+    if (!plat::desktop().openDocument(F))
+        plat::ShowMessage("There is no application associated with the given filename extension.");
+}
+
+void TForm1::Formlpx()
+{
+    static const char* const kCalculationWindows[] = {
+        "F_CartM",   "F_HEs",     "FormEV",     "Form1_INSS",  "FFim",         "F_ISA",         "F_IIJ",
+        "F_III",     "F_IIE",     "FTotDir",    "FVNovas",     "FVNovas1",     "FVNovas2",      "FVNovas3",
+        "FVNovas4",  "FVNovas5",  "FVNovas6",   "FVNovas7",    "FVNovas8",     "FVNovas9",      "FVNovas10",
+        "FADnoturno", "FHEsemanal", "Form_VResc", "Form_Ferias", "Form_DecTerc", "FVDiv",        "Form_Peric",
+        "Form_PerdasSal", "Form_comissoes", "Form_DescInd", "Form_EquipSal", "Form_Insal", "FEditor"};
+    for (const char* name : kCalculationWindows)
+        if (app().created(name) && app().window(name).visible()) return;
+    liberabotoes();
+}
+
+}  // namespace calvora

@@ -1,0 +1,433 @@
+#include <gtest/gtest.h>
+
+#include "core/cp1252.h"
+#include "core/fileio.h"
+#include "core/gridfile.h"
+#include "core/ini.h"
+#include "report/reportwindows.h"
+#include "shell/appfixture.h"
+#include "shell/caseform.h"
+#include "shell/mainwindow.h"
+#include "shell/smallwindows.h"
+#include "taxes/incidence.h"
+
+using namespace calvora;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kHeader = "[Inicio]\r\nVersao=Vers 2.2\r\n";
+
+std::vector<std::string> filesIn(const std::string& folder)
+{
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(folder)) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+}  // namespace
+
+class Lifecycle : public AppFixture {
+protected:
+    std::string backup() { return app->Form1().meusdocs; }
+    std::string working() { return app->Form1().workingFile(); }
+    TForm1& main() { return app->Form1(); }
+    TFormEV& ev() { return app->FormEV(); }
+    void click(forms::Component& c) { app->run([&] { c.click(); }); }
+    // A calculation file outside the backup folder.
+    std::string calculation(const std::string& name, const std::string& procN)
+    {
+        fs::create_directories(dir.file("fora"));
+        const std::string path = dir.file("fora/" + name);
+        testutil::writeBytes(path, core::utf8ToCp1252(kHeader + "[FormEV]\r\nEdit_ProcN=" + procN +
+                                                      "\r\ndtadmissao=01/02/2010\r\ndtademissao=01/02/2012\r\n"
+                                                      "dtaatual=01/02/2024\r\ndtapresc=01/02/2011\r\n"));
+        return path;
+    }
+    // A new calculation, typed into and closed with "&Fechar", which writes
+    // the working file and gives the main window its commands back.
+    void newCalculation()
+    {
+        click(main().SpeedButton1);
+        ev().Edit_ProcN.setText("novo");
+        click(ev().BFechar);
+    }
+};
+
+TEST_F(Lifecycle, NewCalculationWithNothingLoaded)
+{
+    start();
+    EXPECT_TRUE(main().SpeedButton1.enabled());
+    EXPECT_FALSE(main().SpeedButton6.enabled());  // "Refazer" at start
+    click(main().SpeedButton1);
+    EXPECT_TRUE(dialogs.shown.empty());
+    const auto files = filesIn(backup());
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].substr(0, 4), "back");
+    EXPECT_EQ(files[0].size(), 4 + 14 + 4u);
+    EXPECT_EQ(testutil::readBytes(backup() + files[0]), kHeader);
+    EXPECT_EQ(core::Linifilex(program + "Topcoes.ini", "MainMenu", "ultimo"), backup() + files[0]);
+    EXPECT_EQ(main().comeco, "1");
+    EXPECT_TRUE(ev().visible());
+    EXPECT_EQ(ev().PageControl1.activePageIndex(), 0);
+    EXPECT_EQ(main().ht.location(), program + "branco.htm");
+}
+
+TEST_F(Lifecycle, TwoNewCalculationsInOneSecondGetTwoFiles)
+{
+    start();
+    click(main().SpeedButton1);
+    const std::string first = working();
+    click(ev().BFechar);
+    dialogs.answer(plat::mrNo);  // "Deseja salvar o cálculo anterior?"
+    click(main().SpeedButton1);
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Deseja salvar o cálculo anterior?"});
+    EXPECT_NE(working(), first);
+    EXPECT_EQ(filesIn(backup()).size(), 2u);
+    EXPECT_EQ(testutil::readBytes(working()), kHeader);
+    EXPECT_NE(testutil::readBytes(first).find("[FormEV]"), std::string::npos);  // the first is untouched
+}
+
+TEST_F(Lifecycle, NewAnsweredYesThenCancelledLeavesEverything)
+{
+    start();
+    newCalculation();
+    const std::string before = working();
+    dialogs.answer(plat::mrYes);
+    fileDialogs.answer(std::nullopt);
+    click(main().SpeedButton1);
+    EXPECT_EQ(working(), before);
+    EXPECT_EQ(ev().Edit_ProcN.text(), "novo");
+    EXPECT_EQ(filesIn(backup()).size(), 1u);
+}
+
+TEST_F(Lifecycle, SaveRefusesTheBackupFolderThenCopies)
+{
+    start();
+    newCalculation();
+    EXPECT_EQ(main().isalvx, 1);
+    fileDialogs.answer(backup() + "copia");
+    fileDialogs.answer(dir.file("meu caso"));  // the extension is added
+    click(main().SpeedButton17);
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Não é possivel salvar o arquivo na pasta de Backup, escolha "
+                                                        "outra pasta para salvar o arquivo."});
+    EXPECT_EQ(fileDialogs.asked.size(), 2u);
+    EXPECT_EQ(fileDialogs.asked[0].filter, "Calvora (*.pre)|*.pre");
+    EXPECT_TRUE(fileDialogs.asked[0].overwritePrompt);
+    EXPECT_EQ(testutil::readBytes(dir.file("meu caso.pre")), testutil::readBytes(working()));
+    EXPECT_EQ(main().isalvx, 0);
+    EXPECT_NE(working(), dir.file("meu caso.pre"));  // the working file stays the working file
+}
+
+TEST_F(Lifecycle, SaveWithNoWorkingFileSaysSo)
+{
+    start();
+    click(main().SpeedButton17);
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Não existe cálculo para salvar."});
+    EXPECT_TRUE(fileDialogs.asked.empty());
+}
+
+TEST_F(Lifecycle, OpeningFromAnotherFolderMakesItsOwnWorkingFile)
+{
+    start();
+    const std::string path = calculation("caso.pre", "123");
+    const std::string original = testutil::readBytes(path);
+    // The backup folder already holds another calculation of that name.
+    testutil::writeBytes(backup() + "caso.pre", kHeader + "[FormEV]\r\nEdit_ProcN=outro\r\n");
+    fileDialogs.answer(path);
+    click(main().SpeedButton18);
+    EXPECT_EQ(ev().Edit_ProcN.text(), "123");
+    EXPECT_EQ(main().comeco, "0");
+    EXPECT_EQ(app->FNCalc().Encalc.text(), "caso (2).pre");
+    EXPECT_EQ(testutil::readBytes(working()), original);
+    EXPECT_EQ(core::Linifilex(program + "Topcoes.ini", "MainMenu", "ultimo"), working());
+    EXPECT_FALSE(ev().BAnterior.enabled());
+    ev().Edit_ProcN.setText("alterado");
+    click(ev().BFechar);
+    EXPECT_EQ(testutil::readBytes(path), original);  // the opened file is untouched
+    EXPECT_NE(testutil::readBytes(backup() + "caso.pre").find("outro"), std::string::npos);
+    // "Salvar" now copies the calculation as it is, never a stale file.
+    fileDialogs.answer(dir.file("fora/caso.pre"));
+    click(main().SpeedButton17);
+    EXPECT_NE(testutil::readBytes(path).find("alterado"), std::string::npos);
+}
+
+TEST_F(Lifecycle, BackupOpensTheWorkingFileItself)
+{
+    start();
+    newCalculation();
+    const std::string path = working();
+    const std::string bytes = testutil::readBytes(path);
+    fileDialogs.answer(path);
+    click(main().SpeedButton4);
+    EXPECT_EQ(fileDialogs.asked.back().initialDir, backup());
+    EXPECT_EQ(ev().Edit_ProcN.text(), "novo");
+    EXPECT_EQ(testutil::readBytes(path), bytes);
+    EXPECT_EQ(working(), path);
+    EXPECT_EQ(main().openDialogFolder, docs);
+}
+
+TEST_F(Lifecycle, DroppedFiles)
+{
+    start();
+    const std::string caps = calculation("MAIUSC.PRE", "maiúsculas");
+    const std::string text = dir.file("fora/nota.txt");
+    testutil::writeBytes(text, "x");
+    const std::string broken = dir.file("fora/quebrado.pre");
+    testutil::writeBytes(broken, std::string("\0\0\0", 3));
+    app->run([&] { main().dropFiles({dir.file("fora/nada.pre"), text, caps}); });
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Não é possível abrir este arquivo."});
+    EXPECT_EQ(ev().Edit_ProcN.text(), "maiúsculas");
+    // A file that is not a calculation leaves the current one as it was.
+    const std::string notCalc = dir.file("fora/outro.pre");
+    testutil::writeBytes(notCalc, "[Qualquer]\r\nx=1\r\n");
+    dialogs.shown.clear();
+    app->run([&] { main().dropFiles({broken, notCalc}); });
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_NE(dialogs.texts()[0].find("quebrado.pre"), std::string::npos);
+    EXPECT_NE(dialogs.texts()[1].find("não é um arquivo de cálculo"), std::string::npos);
+    EXPECT_EQ(ev().Edit_ProcN.text(), "maiúsculas");
+}
+
+TEST_F(Lifecycle, LinksInTheShownPage)
+{
+    start();
+    const std::string path = calculation("ligado.pre", "por link");
+    const std::string caps = calculation("MAIUSC.PRE", "maiúsculas");
+    auto follow = [&](const std::string& url) {
+        bool cancel = false;
+        app->run([&] { main().htBeforeNavigate2(url, cancel); });
+        return cancel;
+    };
+    main().ht.navigate(program + "ax.htm");  // one of the program's own pages
+    EXPECT_TRUE(follow(caps));
+    EXPECT_EQ(main().comeco, "");  // a ".PRE" link does nothing
+    EXPECT_TRUE(follow("https://exemplo.com.br/pagina"));
+    EXPECT_EQ(desktop.urls, std::vector<std::string>{"https://exemplo.com.br/pagina"});
+    EXPECT_FALSE(follow(program + "calpelkq.html"));  // local pages go on as usual
+    newCalculation();
+    dialogs.answer(plat::mrYes);  // save first, then the link opens
+    fileDialogs.answer(dir.file("salvo.pre"));
+    main().ht.navigate(program + "calpelk.html");
+    EXPECT_TRUE(follow("file://" + path));
+    EXPECT_TRUE(core::fileExists(dir.file("salvo.pre")));
+    EXPECT_EQ(ev().Edit_ProcN.text(), "por link");
+    EXPECT_EQ(main().ht.location(), "about:blank");
+    // A page from elsewhere cannot open a calculation.
+    ev().Edit_ProcN.setText("atual");
+    main().ht.navigate(dir.file("fora/pagina.html"));
+    EXPECT_TRUE(follow(path));
+    EXPECT_EQ(ev().Edit_ProcN.text(), "atual");
+}
+
+TEST_F(Lifecycle, OpenAnsweredYesSavesAndStops)
+{
+    start();
+    newCalculation();
+    dialogs.answer(plat::mrYes);
+    fileDialogs.answer(dir.file("antes.pre"));
+    click(main().SpeedButton18);
+    EXPECT_TRUE(core::fileExists(dir.file("antes.pre")));
+    EXPECT_EQ(fileDialogs.asked.size(), 1u);  // the open dialog never came
+    EXPECT_EQ(ev().Edit_ProcN.text(), "novo");
+}
+
+TEST_F(Lifecycle, ReloadAndTheLastWorkingFile)
+{
+    start();
+    click(main().Refazer1);  // the menu runs it even with the button disabled
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Não existe cálculo carregado"});
+    EXPECT_TRUE(ev().visible());  // the blank case window stays
+    ev().hide();
+    main().liberabotoes();
+    dialogs.shown.clear();
+    click(main().uback);
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Não item incluído."});
+
+    const std::string path = calculation("caso.pre", "recarregado");
+    fileDialogs.answer(path);
+    click(main().SpeedButton18);
+    ev().Edit_ProcN.setText("digitado e não gravado");
+    ev().hide();
+    main().liberabotoes();  // as after a finalisation
+    click(main().Refazer1);
+    EXPECT_EQ(ev().Edit_ProcN.text(), "recarregado");
+    EXPECT_FALSE(main().Iniciar1.enabled());
+    EXPECT_FALSE(main().SpeedButton4.enabled());
+
+    dialogs.shown.clear();
+    main().liberabotoes();
+    click(main().uback);
+    EXPECT_EQ(ev().Edit_ProcN.text(), "recarregado");
+    main().liberabotoes();
+    fs::remove(working());
+    click(main().uback);
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"O arquivo não foi localizado."});
+}
+
+TEST_F(Lifecycle, CloseQuestion)
+{
+    start();
+    main().close();
+    EXPECT_FALSE(main().visible());  // nothing rewritten: no question
+    main().show();
+    newCalculation();
+    dialogs.answer(plat::mrYes);
+    fileDialogs.answer(std::nullopt);
+    main().close();
+    EXPECT_TRUE(main().visible());
+    EXPECT_EQ(dialogs.texts().back(), "Deseja primeiro salvar o cálculo realizado?");
+    dialogs.answer(plat::mrNo);
+    main().close();
+    EXPECT_FALSE(main().visible());
+}
+
+TEST_F(Lifecycle, FixedBackupAndClearingTheCalculation)
+{
+    start();
+    newCalculation();
+    const std::string path = working();
+    ev().ST1.setCell(1, 1, "1.000,00");
+    ev().Edit_ProcN.setText("novo");
+    click(main().Aotrabalhista1);
+    EXPECT_EQ(ev().Edit_ProcN.text(), "");
+    EXPECT_EQ(ev().ST1.cell(1, 1), "");
+    EXPECT_EQ(working(), path);  // the same working file
+    EXPECT_EQ(main().comeco, "1");
+
+    app->Finc().Sinc.setCell(0, 5, "Reflexos nas demais verbas");
+    click(main().BackupAoTrabalhista1);  // no "pelk.back": nothing read, titles repaired
+    EXPECT_EQ(app->Finc().Sinc.cell(0, 5), "Reflexo das demais verbas");
+    testutil::writeBytes(program + "pelk.back", core::utf8ToCp1252(kHeader + "[FormEV]\r\nEdit_ProcN=da cópia fixa\r\n"));
+    click(main().BackupAoTrabalhista1);
+    EXPECT_EQ(ev().Edit_ProcN.text(), "da cópia fixa");
+    EXPECT_EQ(working(), path);
+}
+
+TEST_F(Lifecycle, LockTable)
+{
+    start();
+    TForm1& m = main();
+    struct State {
+        bool menus, novo, imprimir, backup, refazer, salvar, abrir;
+    };
+    auto state = [&] {
+        return State{m.Iniciar1.enabled() && m.abelas1.enabled() && m.Opes1.enabled() && m.Sobre1.enabled() &&
+                         m.Atualizar1.enabled(),
+                     m.SpeedButton1.enabled(), m.SpeedButton3.enabled(), m.SpeedButton4.enabled(),
+                     m.SpeedButton6.enabled(), m.SpeedButton17.enabled(), m.SpeedButton18.enabled()};
+    };
+    auto expect = [&](State s, const char* when) {
+        const State got = state();
+        EXPECT_EQ(got.menus, s.menus) << when;
+        EXPECT_EQ(got.novo, s.novo) << when;
+        EXPECT_EQ(got.imprimir, s.imprimir) << when;
+        EXPECT_EQ(got.backup, s.backup) << when;
+        EXPECT_EQ(got.refazer, s.refazer) << when;
+        EXPECT_EQ(got.salvar, s.salvar) << when;
+        EXPECT_EQ(got.abrir, s.abrir) << when;
+    };
+    expect({true, true, true, true, false, true, true}, "start");
+    click(m.SpeedButton1);
+    expect({false, false, false, false, false, false, false}, "new calculation shown");
+    EXPECT_TRUE(m.Editar1.enabled());
+    EXPECT_TRUE(m.SpeedButton2.enabled());
+    m.liberabotoes();  // the finalisation's first step
+    expect({true, true, true, true, true, true, true}, "finalised, new");
+    m.comeco = "0";
+    m.liberabotoes();
+    expect({true, true, true, false, true, true, true}, "finalised, opened");
+    m.comeco = "";
+    m.liberabotoes();
+    expect({true, true, true, true, false, true, true}, "no calculation");
+    // Closing the last calculation window with "&Fechar" unlocks again.
+    dialogs.answer(plat::mrNo);
+    click(m.SpeedButton1);
+    expect({false, false, false, false, false, false, false}, "locked again");
+    click(ev().BFechar);
+    EXPECT_FALSE(ev().visible());
+    expect({true, true, true, true, true, true, true}, "case window closed");
+    EXPECT_EQ(m.isalvx, 1);  // "&Fechar" wrote the working file
+    EXPECT_NE(testutil::readBytes(working()).find("[FormEV]"), std::string::npos);
+}
+
+TEST_F(Lifecycle, NewCalculationsIncidenceTable)
+{
+    start();
+    fs::remove(program + "opcoes.dat");
+    app->Finc().Sinc.setCell(0, 38, "Prêmio produtividade");
+    app->Finc().Sinc.setCell(2, 80, "talvez");
+    app->Finc().Sinc.setCell(3, 80, "não");
+    click(main().SpeedButton1);
+    const core::Grid& sinc = app->Finc().Sinc;
+    EXPECT_EQ(sinc.rowCount(), 83);
+    EXPECT_EQ(sinc.cell(0, 38), "Prêmio produtividade");  // a user item keeps its name
+    EXPECT_EQ(sinc.cell(0, 41), "Nova Verba 3");
+    EXPECT_EQ(sinc.cell(2, 80), "Sim");
+    EXPECT_EQ(sinc.cell(3, 80), "não");
+    // With the user's table, a shorter file leaves no older row behind.
+    core::Grid user(7, 40);
+    buildDefaultIncidenceTable(user);
+    user.setRowCount(40);
+    core::STF(program + "opcoes.dat", user);
+    click(ev().BFechar);
+    dialogs.answer(plat::mrNo);
+    click(main().SpeedButton1);
+    EXPECT_EQ(app->Finc().Sinc.rowCount(), 40);
+    app->Finc().Sinc.setRowCount(83);
+    EXPECT_EQ(app->Finc().Sinc.cell(0, 68), "");
+}
+
+TEST_F(Lifecycle, BackupFolderThatCannotBeWritten)
+{
+    start();
+    newCalculation();
+    const std::string before = working();
+    ev().Edit_ProcN.setText("digitado");
+    fs::remove_all(backup());
+    dialogs.shown.clear();
+    dialogs.answer(plat::mrNo);
+    click(main().SpeedButton1);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_NE(dialogs.texts()[1].find("Não foi possível gravar o arquivo"), std::string::npos);
+    EXPECT_EQ(working(), before);
+    EXPECT_EQ(ev().Edit_ProcN.text(), "digitado");  // nothing typed is lost
+    dialogs.shown.clear();
+    app->run([&] { ev().salvarx(); });
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"linha: 39 - FormEV.salvarx"});
+}
+
+TEST_F(Lifecycle, SavePromptAndReportCommands)
+{
+    start();
+    click(main().SpeedButton3);
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Não existe cálculo carregado"});
+    int pageSetups = 0;
+    main().ht.commandHook = [&](forms::Browser::Command c) { pageSetups += c == forms::Browser::Command::PageSetup; };
+    click(main().ConfigurarImpressao1);
+    EXPECT_EQ(pageSetups, 1);
+    dialogs.shown.clear();
+    click(main().AbrirarquivonoEditorPadrodoWindows1);
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Não há arquivo carregado."});
+    click(main().Spvideos);
+    ASSERT_EQ(desktop.urls.size(), 1u);
+    EXPECT_EQ(desktop.urls[0].substr(0, 8), "https://");
+    dialogs.shown.clear();
+    click(main().Ajuda1);  // no help file in this folder
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"The specified file was not found."});
+
+    // Choosing a font writes "font.ini" even without a calculation.
+    main().Cfont.userSelect(0);
+    EXPECT_EQ(testutil::readBytes(program + "font.ini"), "Arial\r\n12\r\n");
+
+    newCalculation();
+    TFsalvar& prompt = app->get<TFsalvar>("Fsalvar");
+    prompt.show();
+    prompt.CB1.setChecked(true);
+    fileDialogs.answer(dir.file("final.pre"));
+    click(prompt.Button1);
+    EXPECT_TRUE(core::fileExists(dir.file("final.pre")));
+    EXPECT_EQ(testutil::readBytes(program + "xsalv.ini"), "sim\r\n");
+    EXPECT_FALSE(prompt.visible());
+}
