@@ -1,12 +1,14 @@
 #include <QApplication>
-#include <QMainWindow>
+
+#include "ui/program.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Calvora Trabalhista"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Calvora - Cálculos Trabalhistas"));
-    window.showMaximized();
-    return app.exec();
+    ui::Program program;
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+    program.start(std::move(arguments));
+    return QApplication::exec();
 }

@@ -31,9 +31,23 @@ std::string withSlash(std::string p)
 
 TForm1::TForm1(App& app) : Window(app, "Form1", "Calvora - Cálculos Trabalhistas")
 {
+    // Layout hints for the screen: the toolbar and the report page's bar.
     Toolbar.align = forms::Align::Top;
+    Toolbar.bounds.height = 44;
+    int left = 4;
+    for (forms::SpeedButton* b : {&SpeedButton1, &SpeedButton3, &SpeedButton4, &SpeedButton6, &SpeedButton17,
+                                  &SpeedButton18, &SpeedButton2, &SpeedButton7, &SpeedButton8, &Spvideos}) {
+        const int width = b == &SpeedButton7 || b == &SpeedButton8 ? 134 : 84;
+        b->bounds = {left, 4, width, 36};
+        left += width + 4;
+    }
     PageControl2.align = forms::Align::Client;
     PanelRelatorio.align = forms::Align::Top;
+    PanelRelatorio.bounds.height = 34;
+    SpeedButton9.bounds = {4, 4, 140, 26};
+    SpeedButton5.bounds = {148, 4, 140, 26};
+    Cnomefont.bounds = {300, 4, 220, 26};
+    Cfont.bounds = {524, 4, 60, 26};
     ht.align = forms::Align::Client;
     Earq.setVisible(false);
     SpeedButton6.setEnabled(false);

@@ -1,0 +1,47 @@
+#pragma once
+// The toolkit's edit masks ("!99/99/9999;1;_") in Qt terms. A mask has a
+// pattern, a flag saying whether literals are kept in the text (1) and the
+// blank character shown for empty positions ("_" when omitted).
+//
+// The two mask languages swap two letters: for the toolkit 9 is an optional
+// digit and 0 a required one, for Qt the other way round. Letters and "any
+// character" positions differ too, so the pattern is translated position by
+// position rather than copied.
+#include <string>
+#include <vector>
+
+#include <QChar>
+#include <QString>
+
+namespace ui {
+
+class EditMask {
+public:
+    EditMask() = default;
+    explicit EditMask(const std::string& toolkitMask);
+
+    bool empty() const { return positions_.empty(); }
+    // The Qt inputMask, "" for no mask ("!99/99/9999;1" -> "00/00/0000;_").
+    const QString& inputMask() const { return inputMask_; }
+    QChar blank() const { return blank_; }
+    bool keepsLiterals() const { return keepLiterals_; }
+
+    // The model text for what the editor shows: empty positions become
+    // blanks (spaces), as the toolkit's Text of a mask edit; literals are
+    // dropped when the mask does not keep them.
+    std::string modelText(const QString& displayText) const;
+    // Whether two texts mean the same content (blanks as "_" or " ").
+    bool sameContent(const QString& a, const QString& b) const;
+
+private:
+    struct Position {
+        bool literal;
+        QChar ch;  // the literal, or the mask letter
+    };
+    std::vector<Position> positions_;
+    QString inputMask_;
+    QChar blank_ = QLatin1Char('_');
+    bool keepLiterals_ = true;
+};
+
+}  // namespace ui

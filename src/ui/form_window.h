@@ -1,0 +1,91 @@
+#pragma once
+// A window on screen for any forms::Form, rendered generically from its
+// components: each component becomes its Qt widget, nested as the
+// components are, and both sides stay bound. The model never knows the
+// view: the window observes every component (and the form, for its
+// caption and state) and refreshes that component's widget on each
+// notification; what the user does is passed to the model the way the
+// model expects a user to do it (userSelect, userToggle, click, typed keys),
+// always through ui::guard.
+//
+// Per-window touches (sizes, splitters, toolbars) are made afterwards on the
+// widgets found with widgetFor().
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <QHash>
+#include <QWidget>
+
+class QKeyEvent;
+class QTabWidget;
+
+namespace forms {
+class Component;
+class Form;
+class StringGrid;
+}  // namespace forms
+
+namespace ui {
+
+class DockLayout;
+class GridModel;
+
+class FormWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit FormWindow(forms::Form& form, QWidget* parent = nullptr);
+    ~FormWindow() override;
+
+    // nullptr once the model was released.
+    forms::Form* form() const { return form_; }
+    // The widget rendering a component (nullptr for components not rendered,
+    // such as menu items). Widgets are also named after their components.
+    QWidget* widgetFor(const forms::Component& c) const;
+    QWidget* widgetFor(const std::string& name) const;
+    GridModel* gridModelFor(const forms::StringGrid& grid) const;
+
+    // Reads the form and every component again.
+    void refreshAll();
+    // Stops observing: no observer stays installed and the model is not
+    // touched again. Components no longer registered with the form (already
+    // destroyed) are left alone.
+    void releaseModel();
+
+signals:
+    // After each user action handed to the model (a button may have set the
+    // form's modal result, a handler may have hidden the form).
+    void userActed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Binding;
+    class FormBinding;
+
+    void build(forms::Component& c, QWidget* parent, DockLayout* layout, QTabWidget* tabs);
+    QWidget* createWidget(Binding& b, QWidget* parent);
+    void connectWidget(Binding& b);
+    void watch(QObject* o, Binding& b);
+    void refresh(Binding& b);
+    void refreshForm();
+    // Runs a user action on the model, then shows the model's state again.
+    void act(Binding& b, const std::function<void()>& action);
+    bool handleKey(Binding& b, QObject* target, QKeyEvent* event);
+    void clickButton(bool defaultButton);
+    Binding* bindingFor(const forms::Component& c) const;
+
+    forms::Form* form_;
+    std::unique_ptr<FormBinding> formBinding_;
+    std::vector<std::unique_ptr<Binding>> bindings_;
+    std::unordered_map<const forms::Component*, Binding*> byComponent_;
+    QHash<QObject*, Binding*> watched_;
+};
+
+}  // namespace ui

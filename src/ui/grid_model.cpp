@@ -1,0 +1,156 @@
+#include "ui/grid_model.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPalette>
+
+#include "forms/controls.h"
+#include "ui/edit_mask.h"
+#include "ui/guard.h"
+
+namespace ui {
+
+GridModel::GridModel(core::Grid& grid, QObject* parent)
+    : QAbstractTableModel(parent), grid_(&grid), rows_(grid.rowCount()), cols_(grid.colCount())
+{
+    grid_->setObserver(this);
+}
+
+GridModel::GridModel(forms::StringGrid& grid, QObject* parent) : GridModel(static_cast<core::Grid&>(grid), parent)
+{
+    stringGrid_ = &grid;
+}
+
+GridModel::~GridModel()
+{
+    // No reset here: the view may be half destroyed already.
+    if (grid_ && grid_->observer() == this) grid_->setObserver(nullptr);
+}
+
+void GridModel::forget(bool touchGrid)
+{
+    if (!grid_) return;
+    if (touchGrid && grid_->observer() == this) grid_->setObserver(nullptr);
+    beginResetModel();
+    grid_ = nullptr;
+    stringGrid_ = nullptr;
+    rows_ = cols_ = 0;
+    endResetModel();
+}
+
+void GridModel::detach() { forget(true); }
+
+void GridModel::abandon() { forget(false); }
+
+bool GridModel::isFixed(const QModelIndex& index) const
+{
+    return grid_ && (index.row() < grid_->fixedRows() || index.column() < grid_->fixedCols());
+}
+
+std::string GridModel::editMask(const QModelIndex& index) const
+{
+    return stringGrid_ ? stringGrid_->editMaskFor(index.column(), index.row()) : std::string();
+}
+
+int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+
+int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : cols_; }
+
+QVariant GridModel::data(const QModelIndex& index, int role) const
+{
+    if (!grid_ || !index.isValid()) return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole: return QString::fromUtf8(grid_->cell(index.column(), index.row()));
+    case Qt::BackgroundRole:
+        if (isFixed(index)) return QGuiApplication::palette().brush(QPalette::Button);
+        return {};
+    case Qt::ForegroundRole:
+        if (isFixed(index)) return QGuiApplication::palette().brush(QPalette::ButtonText);
+        return {};
+    default: return {};
+    }
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
+{
+    if (!grid_ || !index.isValid()) return Qt::NoItemFlags;
+    if (isFixed(index)) return Qt::ItemIsEnabled;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (stringGrid_ && stringGrid_->editing) f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
+    std::string text = value.toString().toStdString();
+    if (text == grid_->cell(index.column(), index.row())) return true;  // nothing typed
+    forms::StringGrid* g = stringGrid_;
+    guard([&] { g->userEdit(index.column(), index.row(), std::move(text)); });
+    return true;
+}
+
+void GridModel::gridCellChanged(int col, int row)
+{
+    if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return;
+    const QModelIndex i = index(row, col);
+    emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
+}
+
+void GridModel::gridReset()
+{
+    beginResetModel();
+    rows_ = grid_->rowCount();
+    cols_ = grid_->colCount();
+    endResetModel();
+}
+
+// ---- GridDelegate
+
+GridDelegate::GridDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+
+namespace {
+// The mask an editor was opened with; asking the window again could give
+// another one.
+EditMask maskOf(const QWidget* editor)
+{
+    return EditMask(editor->property("calvoraMask").toString().toStdString());
+}
+}  // namespace
+
+QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
+{
+    auto* e = new QLineEdit(parent);
+    e->setFrame(false);
+    std::string toolkitMask;
+    if (const auto* m = qobject_cast<const GridModel*>(index.model()))
+        guard([&] { toolkitMask = m->editMask(index); });  // a window handler answers
+    e->setProperty("calvoraMask", QString::fromStdString(toolkitMask));
+    e->setInputMask(EditMask(toolkitMask).inputMask());
+    if (onEditorCreated) onEditorCreated(e);
+    return e;
+}
+
+void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    auto* e = qobject_cast<QLineEdit*>(editor);
+    if (!e) return QStyledItemDelegate::setEditorData(editor, index);
+    const QString text = index.data(Qt::EditRole).toString();
+    // The cell is re-announced while its editor is open (a handler wrote
+    // it): keep the caret unless the content really differs.
+    const EditMask mask = maskOf(e);
+    if (mask.empty() ? e->text() == text : mask.sameContent(e->displayText(), text)) return;
+    e->setText(text);
+}
+
+void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    auto* e = qobject_cast<QLineEdit*>(editor);
+    if (!e) return QStyledItemDelegate::setModelData(editor, model, index);
+    const EditMask mask = maskOf(e);
+    const QString text = mask.empty() ? e->text() : QString::fromStdString(mask.modelText(e->displayText()));
+    model->setData(index, text, Qt::EditRole);
+}
+
+}  // namespace ui

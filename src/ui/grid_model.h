@@ -1,0 +1,77 @@
+#pragma once
+// The table model of a string grid: Qt views read the grid's cells through
+// it, nothing is copied. Grids have thousands of rows, so there is never a
+// widget item per cell.
+//
+// Fixed rows and columns are ordinary rows and columns painted in the
+// button colour, the way the original toolkit drew titles inside the grid;
+// the view's own headers stay hidden.
+#include <functional>
+
+#include <QAbstractTableModel>
+#include <QStyledItemDelegate>
+
+#include "core/grid.h"
+
+namespace forms {
+class StringGrid;
+}
+
+namespace ui {
+
+class GridModel : public QAbstractTableModel, private core::GridObserver {
+    Q_OBJECT
+public:
+    // A grid shown read-only.
+    explicit GridModel(core::Grid& grid, QObject* parent = nullptr);
+    // A window's grid: typed cells go through StringGrid::userEdit when the
+    // grid's `editing` is on; cell editors follow its edit masks.
+    explicit GridModel(forms::StringGrid& grid, QObject* parent = nullptr);
+    ~GridModel() override;
+
+    core::Grid* grid() const { return grid_; }
+    forms::StringGrid* stringGrid() const { return stringGrid_; }
+
+    bool isFixed(const QModelIndex& index) const;
+    // The toolkit edit mask of a cell ("" for none).
+    std::string editMask(const QModelIndex& index) const;
+
+    // Stops observing the grid and shows nothing from then on.
+    void detach();
+    // As detach(), for a grid that no longer exists: it is not touched.
+    void abandon();
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+private:
+    void gridCellChanged(int col, int row) override;
+    void gridReset() override;
+    void forget(bool touchGrid);
+
+    core::Grid* grid_;
+    forms::StringGrid* stringGrid_ = nullptr;
+    // The extent as last announced to the views (Qt requires the counts to
+    // change only inside a reset).
+    int rows_;
+    int cols_;
+};
+
+// Cell editor of a grid view: a line edit carrying the cell's edit mask.
+class GridDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit GridDelegate(QObject* parent = nullptr);
+    // Called with every editor created (the window filters its keys).
+    std::function<void(QWidget* editor)> onEditorCreated;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+};
+
+}  // namespace ui

@@ -1,0 +1,26 @@
+#pragma once
+// Message dialogs on screen: the models' questions and messages as message
+// boxes with their Portuguese captions and buttons.
+#include <QMessageBox>
+#include <QPointer>
+
+#include "platform/dialogs.h"
+
+namespace ui {
+
+class QtDialogs : public plat::Dialogs {
+public:
+    // parent: the window the boxes are centred on; none for the active window.
+    explicit QtDialogs(QWidget* parent = nullptr);
+    // The buttons keep the given order (Qt would reorder them by role for the
+    // platform); Escape and the close box answer Cancel, else No, else Abort,
+    // else the only button.
+    plat::ModalResult show(const plat::MessageDialog& dialog) override;
+
+    static QMessageBox::Icon iconFor(plat::MsgType type);
+
+private:
+    QPointer<QWidget> parent_;
+};
+
+}  // namespace ui

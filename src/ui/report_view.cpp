@@ -1,0 +1,104 @@
+#include "ui/report_view.h"
+
+#include <QFileInfo>
+#include <QPageSetupDialog>
+#include <QPrintPreviewDialog>
+#include <QTextDocument>
+#include <QUrl>
+
+#include "core/cp1252.h"
+#include "core/fileio.h"
+#include "ui/guard.h"
+
+namespace ui {
+
+QString readPage(const std::string& path)
+{
+    const std::string bytes = core::readFileBytes(path);
+    const std::string head = bytes.substr(0, 1024);
+    const bool utf8 = head.find("charset=utf-8") != std::string::npos ||
+                      head.find("charset=UTF-8") != std::string::npos || head.compare(0, 3, "\xEF\xBB\xBF") == 0;
+    const std::string text = utf8 ? bytes : core::cp1252ToUtf8(bytes);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+ReportView::ReportView(forms::Browser& model, QWidget* parent) : QTextBrowser(parent), model_(model)
+{
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    setObjectName(QString::fromStdString(model.name()));
+    model_.setObserver(this);
+    model_.commandHook = [this](forms::Browser::Command c) { command(c); };
+    connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { guard([&] { onAnchor(url); }); });
+    load();
+}
+
+ReportView::~ReportView()
+{
+    if (model_.observer() == this) model_.setObserver(nullptr);
+    model_.commandHook = nullptr;
+}
+
+void ReportView::componentChanged()
+{
+    setEnabled(model_.enabled());
+    setVisible(model_.visible());
+    if (model_.location() != shown_) load();
+}
+
+void ReportView::load()
+{
+    shown_ = model_.location();
+    if (shown_.empty() || shown_ == "about:blank" || !core::fileExists(shown_)) {
+        clear();
+        return;
+    }
+    guard([&] {
+        const QString html = readPage(shown_);
+        document()->setMetaInformation(QTextDocument::DocumentUrl,
+                                       QUrl::fromLocalFile(QString::fromStdString(shown_)).toString());
+        setHtml(html);
+    });
+}
+
+QVariant ReportView::loadResource(int type, const QUrl& name)
+{
+    // Pictures and style sheets of the program's pages come from their
+    // folder; nothing is fetched from the network.
+    if (!name.isRelative() && !name.isLocalFile()) return {};
+    return QTextBrowser::loadResource(type, name);
+}
+
+void ReportView::onAnchor(const QUrl& url)
+{
+    if (url.isRelative() && !shown_.empty()) {
+        const QString base = QFileInfo(QString::fromStdString(shown_)).absolutePath();
+        const QString target = QFileInfo(base + "/" + url.path()).absoluteFilePath();
+        model_.navigate(target.toStdString());
+        return;
+    }
+    model_.navigate(url.isLocalFile() ? url.toLocalFile().toStdString() : url.toString().toStdString());
+}
+
+void ReportView::command(forms::Browser::Command c)
+{
+    switch (c) {
+    case forms::Browser::Command::PrintPreview: {
+        QPrintPreviewDialog preview(&printer_, this);
+        preview.setWindowTitle(QStringLiteral("Visualizar Impressão"));
+        connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { document()->print(p); });
+        preview.exec();
+        break;
+    }
+    case forms::Browser::Command::PageSetup: {
+        QPageSetupDialog dialog(&printer_, this);
+        dialog.setWindowTitle(QStringLiteral("Configurar Impressão"));
+        dialog.exec();
+        break;
+    }
+    case forms::Browser::Command::Copy: copy(); break;
+    case forms::Browser::Command::SelectAll: selectAll(); break;
+    }
+}
+
+}  // namespace ui
