@@ -76,14 +76,17 @@ void Form::close()
         setWindowState(WindowState::Minimized);
         return;
     }
+    if (modal_ && modalResult == 0) modalResult = 2;
     hide();
 }
 
 int Form::showModal()
 {
     modalResult = 0;
+    modal_ = true;
     show();
     const int r = host().runModal(*this);
+    modal_ = false;
     hide();
     return r;
 }

@@ -60,6 +60,8 @@ public:
     void close();
     // The window's close box; some windows take it for one of their buttons.
     virtual void closeBox() { close(); }
+    // Shows the window and waits until it closes; closing it without a
+    // result answers Cancel (2).
     int showModal();
     int modalResult = 0;
     WindowState windowState() const { return windowState_; }
@@ -94,6 +96,7 @@ private:
     std::vector<Component*> components_;
     std::map<std::string, Component*> byName_;
     bool visible_ = false;
+    bool modal_ = false;
     WindowState windowState_ = WindowState::Normal;
     Component* active_ = nullptr;
     Host* host_ = nullptr;

@@ -187,4 +187,16 @@ TEST(Toolkit, ShowAndCloseSteps)
     f.refuse = false;
     f.close();
     EXPECT_FALSE(f.visible());
+
+    // A modal window closed without a result answers Cancel.
+    struct Closing : Host {
+        int runModal(Form& form) override
+        {
+            form.close();
+            return form.modalResult;
+        }
+    } host;
+    Steps modal;
+    modal.setHost(&host);
+    EXPECT_EQ(modal.showModal(), 2);
 }
