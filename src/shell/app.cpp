@@ -7,6 +7,7 @@
 #include "report/reportwindows.h"
 #include "shell/caseform.h"
 #include "shell/ftd.h"
+#include "shell/holidays.h"
 #include "shell/legaltables.h"
 #include "shell/mainwindow.h"
 #include "shell/scratch.h"
@@ -91,6 +92,7 @@ std::unique_ptr<forms::Form> App::make(const std::string& name)
     if (name == "FNCalc") return std::make_unique<TFNCalc>(*this);
     if (name == "Fatualizacao") return std::make_unique<TFatualizacao>(*this);
     if (name == "Fajuda") return std::make_unique<TFajuda>(*this);
+    if (name == "Form8") return std::make_unique<TForm8>(*this);
     if (name == "Fsalvar") return std::make_unique<TFsalvar>(*this);
     // Windows whose behaviour comes later exist with their names.
     return std::make_unique<Window>(*this, name);
@@ -207,5 +209,6 @@ TFFim& App::FFim() const { return get<TFFim>("FFim"); }
 TFmeuresumo& App::Fmeuresumo() const { return get<TFmeuresumo>("Fmeuresumo"); }
 TFtitulos& App::Ftitulos() const { return get<TFtitulos>("Ftitulos"); }
 TFatualizacao& App::Fatualizacao() const { return get<TFatualizacao>("Fatualizacao"); }
+TForm8& App::Form8() const { return get<TForm8>("Form8"); }
 
 }  // namespace calvora

@@ -35,6 +35,7 @@ class TFFim;
 class TFmeuresumo;
 class TFtitulos;
 class TFatualizacao;
+class TForm8;
 
 class App {
 public:
@@ -93,6 +94,7 @@ public:
     TFmeuresumo& Fmeuresumo() const;
     TFtitulos& Ftitulos() const;
     TFatualizacao& Fatualizacao() const;
+    TForm8& Form8() const;
 
 private:
     std::unique_ptr<forms::Form> make(const std::string& name);

@@ -164,26 +164,31 @@ std::string linhaMessage(int step) { return "linha: " + std::to_string(step) + "
 
 }  // namespace
 
-void TFormEV::gravar_edit(forms::Form& fmx)
+void TFormEV::eachKey(forms::Form& fmx, const std::function<void(const std::string&, const std::string&)>& write)
 {
-    TForm1& main = app().Form1();
     TFDemoback& progress = app().FDemoback();
     progress.PB.setMax(fmx.componentCount() - 1);
     progress.Label1.setCaption("Anexo: " + fmx.caption());
-    main.Rgrava += "[" + fmx.name() + "]\r\n";
     KeyLines keys;
     int index = 0;
     for (forms::Component* c : fmx.components()) {
         progress.step(index++);
         keys.clear();
         componentKeys(*c, keys);
-        for (const auto& [k, v] : keys) {
-            main.Rgrava += k;
-            main.Rgrava += '=';
-            main.Rgrava += v;
-            main.Rgrava += "\r\n";
-        }
+        for (const auto& [k, v] : keys) write(k, v);
     }
+}
+
+void TFormEV::gravar_edit(forms::Form& fmx)
+{
+    std::string& buffer = app().Form1().Rgrava;
+    buffer += "[" + fmx.name() + "]\r\n";
+    eachKey(fmx, [&buffer](const std::string& k, const std::string& v) {
+        buffer += k;
+        buffer += '=';
+        buffer += v;
+        buffer += "\r\n";
+    });
 }
 
 void TFormEV::salvarx()
@@ -256,17 +261,7 @@ void TFormEV::salvarx()
 
 void TFormEV::gravar_editx(forms::Form& fmx)
 {
-    TFDemoback& progress = app().FDemoback();
-    progress.PB.setMax(fmx.componentCount() - 1);
-    progress.Label1.setCaption("Anexo: " + fmx.caption());
-    KeyLines keys;
-    int index = 0;
-    for (forms::Component* c : fmx.components()) {
-        progress.step(index++);
-        keys.clear();
-        componentKeys(*c, keys);
-        for (const auto& [k, v] : keys) writer_->writeString(fmx.name(), k, v);
-    }
+    eachKey(fmx, [this, &fmx](const std::string& k, const std::string& v) { writer_->writeString(fmx.name(), k, v); });
 }
 
 void TFormEV::salp(forms::Form& F)

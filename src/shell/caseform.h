@@ -3,6 +3,7 @@
 // case options, remuneration items, correction table, salary history, the
 // claimed items, the day grid and the vacation-month grid. Its components,
 // in creation order, are the keys of its section of the calculation file.
+#include <functional>
 #include <string>
 
 #include "core/ini.h"
@@ -180,6 +181,9 @@ public:
     bool escala();
 
 private:
+    // Every key line of a window's section, in component order, with the
+    // progress window following.
+    void eachKey(forms::Form& fmx, const std::function<void(const std::string&, const std::string&)>& write);
     const core::IniFile* reader_ = nullptr;  // the reader of novox while it runs
     core::IniFile* writer_ = nullptr;  // the key writer of salp while it runs
 };

@@ -20,6 +20,8 @@
 #include "shell/calcfile.h"
 #include "shell/caseform.h"
 #include "shell/ftd.h"
+#include "shell/holidays.h"
+#include "shell/legaltables.h"
 #include "shell/mainwindow.h"
 #include "shell/smallwindows.h"
 #include "taxes/incidence.h"
@@ -79,6 +81,16 @@ std::string newWorkingName(const std::string& folder)
 bool looksLikeCalculation(const core::IniFile& ini)
 {
     return ini.sectionExists("Inicio") || ini.sectionExists("FormEV");
+}
+
+// The main open dialog for calculation files.
+std::optional<std::string> openDialog(const std::string& folder)
+{
+    plat::FileDialogOptions o;
+    o.filter = kFilter;
+    o.defaultExt = "pre";
+    o.initialDir = folder;
+    return plat::fileDialogs().open(o);
 }
 
 // Closes the progress window and puts the cursor back however a step ends.
@@ -158,7 +170,9 @@ void TForm1::apagar()
         for (int r = 1; r <= 6; ++r) parcelas.Sinc.setCell(0, r, titles[r - 1]);
     }
     fincx();
+    app().Form12().recarregarTabelasDoCalculo();
     if (core::fileExists(dataFile("font.ini"))) lerFonte();
+    if (core::fileExists(dataFile("feriados.tab"))) app().Form8().lerFeriados();
     app().recreateCalculationWindows();
     comeco = "1";
     TFormEV& ev = app().FormEV();
@@ -232,11 +246,7 @@ void TForm1::SpeedButton18Click()
         SpeedButton17Click();
         return;
     }
-    plat::FileDialogOptions o;
-    o.filter = kFilter;
-    o.defaultExt = "pre";
-    o.initialDir = openDialogFolder;
-    const auto chosen = plat::fileDialogs().open(o);
+    const auto chosen = openDialog(openDialogFolder);
     if (!chosen) return;
     abrirCalculo(*chosen);
     core::Ginifilex(dataFile("Topcoes.ini"), "MainMenu", "ultimo", workingFile());
@@ -247,11 +257,7 @@ void TForm1::SpeedButton18Click()
 void TForm1::SpeedButton4Click()
 {
     setActiveControl(nullptr);
-    plat::FileDialogOptions o;
-    o.filter = kFilter;
-    o.defaultExt = "pre";
-    o.initialDir = meusdocs;
-    const auto chosen = plat::fileDialogs().open(o);
+    const auto chosen = openDialog(meusdocs);
     if (!chosen) return;
     abrirCalculo(*chosen);
     app().FormEV().BAnterior.setEnabled(false);

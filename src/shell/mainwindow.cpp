@@ -12,6 +12,7 @@
 #include "report/reportwindows.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
+#include "shell/holidays.h"
 #include "shell/legaltables.h"
 #include "shell/smallwindows.h"
 #include "taxes/incidence.h"
@@ -109,7 +110,7 @@ TForm1::TForm1(App& app) : Window(app, "Form1", "Calvora - Cálculos Trabalhista
     AbrirEditor1.OnClick = [this] { this->app().window("FEditor").show(); };
     Sobre2.OnClick = [this] { this->app().FRM_Splash().show(); };
     Ajuda1.OnClick = [this] { ExecFile(meudirx2 + "ajuda.pdf"); };
-    Feriados1.OnClick = [this] { this->app().window("Form8").show(); };
+    Feriados1.OnClick = [this] { this->app().Form8().show(); };
     Incidencias1.OnClick = [this] { this->app().Finc().show(); };
     CalcularFGTS1.OnClick = [this] { this->app().F_opcoes().show(); };
     Parcelas1.OnClick = [this] { this->app().window("F_OPAPrev").show(); };
@@ -230,11 +231,12 @@ void TForm1::FormShow()
     if (core::fileExists(dataFile("ax.htm"))) ht.navigate(dataFile("ax.htm"));  // S4
     Cnomefont.setItems(plat::system().screenFonts());  // S5
     optional(app(), dataFile("font.ini"), [&] { lerFonte(); });
-    optional(app(), dataFile("sgdes.tab"), [&] { core::LFF(dataFile("sgdes.tab"), app().Form12().Ssegdes); });  // S6
+    optional(app(), dataFile("sgdes.tab"), [&] { app().Form12().carregarSeguroDesemprego(); });  // S6
     TFmeuresumo& resumo = app().Fmeuresumo();  // S7
     optional(app(), dataFile("meuresumo1.ini"), [&] { core::LFF(dataFile("meuresumo1.ini"), resumo.ST1); });
     optional(app(), dataFile("meuresumo2.ini"), [&] { core::LFF(dataFile("meuresumo2.ini"), resumo.ST2); });
     optional(app(), dataFile("titulos.tab"), [&] { core::LFF(dataFile("titulos.tab"), app().Ftitulos().Stitulos); });
+    optional(app(), dataFile("feriados.tab"), [&] { app().Form8().lerFeriados(); });  // S8
     abrirLinhaDeComando();  // S9
 }
 

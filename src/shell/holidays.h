@@ -1,0 +1,94 @@
+#pragma once
+// The holidays window "Feriados" and the holiday calendar. The window's
+// switches and its grid of other dates are the live settings: the calendar
+// reads them on every call, so a change counts at once; "Gravar" makes it
+// permanent in "feriados.tab". Also the day counts of the weekly-rest
+// reflexes and the small hour routines the time cards use.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/date.h"
+#include "shell/window.h"
+
+namespace calvora {
+
+class TForm8 : public Window {
+public:
+    explicit TForm8(App& app);
+
+    forms::Label Label1{*this, "Label1", nullptr, "Feriados Móveis"};
+    forms::CheckBox CheckBox1{*this, "CheckBox1", nullptr, "Sexta-Feira Santa"};
+    forms::CheckBox CheckBox2{*this, "CheckBox2", nullptr, "Pascoa"};
+    forms::CheckBox CheckBox3{*this, "CheckBox3", nullptr, "Corpus Christi"};
+    forms::CheckBox CheckBox4{*this, "CheckBox4", nullptr, "Sexta de Carnaval"};
+    forms::CheckBox CheckBox5{*this, "CheckBox5", nullptr, "Sábado de Carnaval"};
+    forms::CheckBox CheckBox6{*this, "CheckBox6", nullptr, "Domingo de Carnaval"};
+    forms::CheckBox CheckBox7{*this, "CheckBox7", nullptr, "Segunda de Carnaval"};
+    forms::CheckBox CheckBox8{*this, "CheckBox8", nullptr, "Terça de Carnaval"};
+    forms::Label Label2{*this, "Label2", nullptr, "Feriados Fixos"};
+    forms::CheckBox CheckBox9{*this, "CheckBox9", nullptr, "01/01"};
+    forms::CheckBox CheckBox10{*this, "CheckBox10", nullptr, "21/04"};
+    forms::CheckBox CheckBox11{*this, "CheckBox11", nullptr, "01/05"};
+    forms::CheckBox CheckBox12{*this, "CheckBox12", nullptr, "07/09"};
+    forms::CheckBox CheckBox13{*this, "CheckBox13", nullptr, "12/10"};
+    forms::CheckBox CheckBox14{*this, "CheckBox14", nullptr, "02/11"};
+    forms::CheckBox CheckBox15{*this, "CheckBox15", nullptr, "15/11"};
+    forms::CheckBox CheckBox16{*this, "CheckBox16", nullptr, "25/12"};
+    forms::Label Label3{*this, "Label3", nullptr, "Outros Feriados"};
+    // Other holidays, "dd/mm" in every year; the scan stops at the first
+    // cell without a digit.
+    forms::StringGrid OutFer{*this, "OutFer", nullptr, 1, 20, 0, 0};
+    // Line buffer of the settings file.
+    forms::Memo Memo2{*this, "Memo2"};
+    forms::Button Gravar{*this, "Gravar", nullptr, "Gravar"};
+    forms::Button Button11{*this, "Button11", nullptr, "Fechar"};
+
+    // The sixteen switches in the order of the settings file.
+    std::array<forms::CheckBox*, 16> chaves();
+
+    // Reads "feriados.tab" of the data folder into the window: lines 1-16
+    // the switches ("Sim" checks, anything else unchecks), lines 17-36 the
+    // cells of OutFer. Without the file nothing is enabled. A short file
+    // counts its missing lines as empty.
+    void lerFeriados();
+    // Writes the settings to "feriados.tab": 36 lines, windows-1252, CR LF,
+    // replacing the file only once the new one is complete.
+    void GravarClick();
+    void Button11Click();
+    void OutFerGetEditMask(int ACol, int ARow, std::string& Value);
+
+    // ---- Calendar.
+
+    // Easter Sunday of a year (Gregorian calendar).
+    static core::Date pascoa(int ano);
+    // "Feriado" when data ("dd/mm/yyyy") is an enabled holiday, else dia.
+    std::string feriados(const std::string& dia, const std::string& data) const;
+    // Weekday text ("Dom" ... "Sáb") of the day incx days after Data, or
+    // "Feriado" when that day is an enabled holiday.
+    std::string DiadaSemana(const std::string& Data, int incx) const;
+    // Weekday text of Data, holidays not considered.
+    static std::string DiadaSemanasf(const std::string& Data);
+    // For the days dataini to datafin, both included: dsr := the rest days
+    // marked in the case window's day grid, result := the other days. When
+    // datafin is before dataini: 0, dsr unchanged.
+    int DifDateUtilsd(const std::string& dataini, const std::string& datafin, int& dsr) const;
+    // Mondays to Fridays after dataini up to and including datafin.
+    static int DifDateUtil(const std::string& dataini, const std::string& datafin);
+
+    // ---- Hour routines.
+
+    // APosicao-th term (from 1) of ALinha cut at ASeparador.
+    static std::string ObterTermo(int APosicao, std::string_view ASeparador, std::string_view ALinha);
+    // Hours "hh:mm" as decimal hours weighted by the percentage sperc: the
+    // premium only when the overtime window's "Calcular apenas o adicional
+    // das Horas Extras" is checked, else hours plus premium. numx unused.
+    std::string dvcsimo(const std::string& hora, const std::string& sperc, const std::string& numx) const;
+    // As dvcsimo, the premium only when numx is "0".
+    static std::string dvcsimo2(const std::string& hora, const std::string& sperc, const std::string& numx);
+    // Sums of "hh:mm" and of "hh:mm:ss" times.
+    static std::string AdicionaHora(const std::string& Timesoma, const std::string& TimeAdd);
+    static std::string AdicionaHora2(const std::string& Timesoma, const std::string& TimeAdd);
+};
+
+}  // namespace calvora
