@@ -31,6 +31,15 @@ public:
     // As dvvl, the key of each row read from the salary history.
     std::string dvvloutras(const std::string& data, const core::Grid& gridx, int dtabusca, int dtaresult);
 
+    // The result grid of a user-defined item in sprinx, by the mode chosen
+    // (rest days, working days, percentage or typed value), with the
+    // correction of each month to the case's update date.
+    void novaszerar(forms::StringGrid& sprinx, forms::StringGrid& st1x, const core::Grid& FopsalNV2St1x,
+                    const core::Grid& FtempSSalIndx, const forms::RadioButton& Rmultidsrsx,
+                    const forms::RadioButton& Rmultix, const forms::RadioButton& Ropcomissaox,
+                    const forms::RadioButton& RDigvalorx, const forms::CheckBox& FopsalNV2Chop1x,
+                    const forms::CheckBox& zerarx);
+
     void Edit1Change();
     void Edit1Exit();
     void Button1Click();
