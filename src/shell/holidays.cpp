@@ -89,6 +89,22 @@ TForm8::TForm8(App& app) : Window(app, "Form8", "Feriados")
     Memo2.setVisible(false);
     Gravar.OnClick = [this] { GravarClick(); };
     Button11.OnClick = [this] { Button11Click(); };
+
+    // Where the window shows its parts: movable holidays, fixed holidays and
+    // the other dates side by side, the buttons below.
+    bounds = {0, 0, 560, 330};
+    Label1.bounds = {12, 8, 170, 20};
+    Label2.bounds = {200, 8, 150, 20};
+    Label3.bounds = {360, 8, 150, 20};
+    const auto switches = chaves();
+    for (int i = 0; i < 8; ++i) {
+        switches[i]->bounds = {12, 32 + i * 28, 180, 24};
+        switches[i + 8]->bounds = {200, 32 + i * 28, 140, 24};
+    }
+    OutFer.bounds = {360, 32, 180, 220};
+    OutFer.defaultColWidth = 150;
+    Gravar.bounds = {352, 286, 90, 30};
+    Button11.bounds = {450, 286, 90, 30};
 }
 
 std::array<forms::CheckBox*, 16> TForm8::chaves()

@@ -7,6 +7,10 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -18,6 +22,7 @@
 #include "ui/form_window.h"
 #include "ui/main_window.h"
 #include "ui/program.h"
+#include "ui/qt_platform.h"
 
 namespace {
 
@@ -80,6 +85,15 @@ TEST(Program, StartsShowsItsMainWindowAndCloses)
     EXPECT_FALSE(caseWindow->isVisible());
     EXPECT_TRUE(main->menuBar()->actions().front()->isEnabled());
 
+    // "Tabelas" / "Feriados" opens the holidays window.
+    app.run([&] { app.Form1().Feriados1.click(); });
+    QApplication::processEvents();
+    ui::FormWindow* holidays = program.host().window(app.window("Form8"));
+    ASSERT_NE(holidays, nullptr);
+    EXPECT_TRUE(holidays->isVisible());
+    shot(holidays, "feriados");
+    app.run([&] { app.window("Form8").close(); });
+
     // Closing the main window ends the program (no calculation rewritten
     // since the last save would ask first; this one was, so say No).
     dialogs.answer(plat::mrNo);
@@ -89,4 +103,56 @@ TEST(Program, StartsShowsItsMainWindowAndCloses)
     EXPECT_FALSE(app.Form1().visible());
     plat::setDialogs(nullptr);
     plat::setSystem(nullptr);
+}
+
+TEST(Program, RealFileDialogsChooseFiles)
+{
+    Folders folders;
+    ui::QtFileDialogs dialogs;
+    const QString target = QString::fromStdString((folders.root / "docs" / "meu caso").string());
+    // Answers the next file dialog, once it shows, with a name typed into it
+    // (an empty name cancels).
+    auto answer = [&](const QString& name) {
+        auto* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [poll, name] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) {
+                    poll->stop();
+                    poll->deleteLater();
+                    if (name.isEmpty()) {
+                        d->reject();
+                    } else {
+                        // Typed into the name box, as a user does.
+                        const QFileInfo info(name);
+                        d->setDirectory(info.absolutePath());
+                        if (auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                            edit->setText(info.fileName());
+                        static_cast<QDialog*>(d)->accept();
+                    }
+                    return;
+                }
+        });
+        poll->start(20);
+    };
+    plat::FileDialogOptions save;
+    save.filter = "Calvora (*.pre)|*.pre";
+    save.defaultExt = "pre";
+    save.initialDir = (folders.root / "docs").string();
+    save.overwritePrompt = true;
+    answer(target);
+    const auto saved = dialogs.save(save);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(*saved, target.toStdString() + ".pre");  // the default extension is added
+
+    std::ofstream(*saved).put('\n');
+    plat::FileDialogOptions open = save;
+    open.overwritePrompt = false;
+    answer(QString::fromStdString(*saved));
+    const auto opened = dialogs.open(open);
+    ASSERT_TRUE(opened.has_value());
+    EXPECT_EQ(*opened, *saved);
+
+    answer(QString());
+    EXPECT_FALSE(dialogs.open(open).has_value());  // Cancel
+    EXPECT_EQ(ui::qtFilter("Calvora (*.pre)|*.pre|html|*.htm;*.html"), "Calvora (*.pre);;html (*.htm *.html)");
 }
