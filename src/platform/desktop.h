@@ -12,6 +12,8 @@ public:
     // True when the file was handed to its program.
     virtual bool openDocument(const std::string& path) = 0;
     virtual bool openUrl(const std::string& url) = 0;
+    // Starts a program with its parameters, without waiting for it.
+    virtual bool startProgram(const std::string& program, const std::vector<std::string>& parameters) = 0;
 };
 
 // Records what was asked.
@@ -27,6 +29,13 @@ public:
         urls.push_back(url);
         return succeed;
     }
+    bool startProgram(const std::string& program, const std::vector<std::string>& parameters) override
+    {
+        programs.push_back(program);
+        for (const auto& p : parameters) programs.back() += " " + p;
+        return succeed;
+    }
+    std::vector<std::string> programs;
     std::vector<std::string> documents;
     std::vector<std::string> urls;
     bool succeed = true;

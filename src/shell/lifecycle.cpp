@@ -1,5 +1,6 @@
 // The calculation lifecycle: new, open, save, reload and close, the working
 // files in the backup folder, and the main window's commands around them.
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 
@@ -301,7 +302,7 @@ void TForm1::htBeforeNavigate2(const std::string& url, bool& cancel)
     const std::string name = core::trim(target);
     if (!core::fileExists(name) || lower(extensionOf(name)) != ".pre") return;
     abrirCalculo(name);
-    ht.navigate("about:blank");
+    DocumentoEmBranco(ht);
 }
 
 void TForm1::ubackClick()
@@ -462,7 +463,7 @@ void TForm1::SpeedButton3Click()
         plat::ShowMessage("Não existe cálculo carregado");
         return;
     }
-    if (PageControl2.activePage() == &TabSheet6) ht.exec(forms::Browser::Command::PrintPreview);
+    if (PageControl2.activePage() == &TabSheet6) WBvisualizar(ht);
 }
 
 void TForm1::SpeedButton5Click()
@@ -560,6 +561,14 @@ void TForm1::ExecFile(const std::string& F)
     }
     if (!plat::desktop().openDocument(F))
         plat::ShowMessage("There is no application associated with the given filename extension.");
+}
+
+void TForm1::ExecutePrograma(const std::string& Nome, const std::string& Parametros)
+{
+    std::vector<std::string> parameters;
+    core::sBreakApart(Parametros, " ", parameters);
+    parameters.erase(std::remove(parameters.begin(), parameters.end(), std::string()), parameters.end());
+    plat::desktop().startProgram(Nome, parameters);
 }
 
 void TForm1::Formlpx()

@@ -97,14 +97,14 @@ TForm1::TForm1(App& app) : Window(app, "Form1", "Calvora - Cálculos Trabalhista
     on(Abrir1, &TForm1::SpeedButton18Click);
     on(Salvar1, &TForm1::SpeedButton17Click);
     on(uback, &TForm1::ubackClick);
-    ConfigurarImpressao1.OnClick = [this] { ht.exec(forms::Browser::Command::PageSetup); };
+    ConfigurarImpressao1.OnClick = [this] { WBConfigurarPagina(ht); };
     on(VisualizarImpressao1, &TForm1::SpeedButton3Click);
     Fechar1.OnClick = [this] { close(); };
     Selecionartudo1.OnClick = [this] {
-        if (PageControl2.activePage() == &TabSheet6) ht.exec(forms::Browser::Command::SelectAll);
+        if (PageControl2.activePage() == &TabSheet6) WBselecionar(ht);
     };
     Copiar1.OnClick = [this] {
-        if (PageControl2.activePage() == &TabSheet6) ht.exec(forms::Browser::Command::Copy);
+        if (PageControl2.activePage() == &TabSheet6) WBcopiar(ht);
     };
     on(AbrirarquivonoEditorPadrodoWindows1, &TForm1::AbrirarquivonoEditorPadrodoWindows1Click);
     AbrirEditor1.OnClick = [this] { this->app().window("FEditor").show(); };

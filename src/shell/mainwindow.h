@@ -146,6 +146,14 @@ public:
     void abrirAtualizacao(int page);
     void SpvideosClick();
     void ExecFile(const std::string& F);
+    // Starts a program with its parameters; nothing is reported.
+    void ExecutePrograma(const std::string& Nome, const std::string& Parametros);
+    // The report browser's own operations.
+    static void WBvisualizar(forms::Browser& WB) { WB.exec(forms::Browser::Command::PrintPreview); }
+    static void WBConfigurarPagina(forms::Browser& WB) { WB.exec(forms::Browser::Command::PageSetup); }
+    static void WBcopiar(forms::Browser& WB) { WB.exec(forms::Browser::Command::Copy); }
+    static void WBselecionar(forms::Browser& WB) { WB.exec(forms::Browser::Command::SelectAll); }
+    static void DocumentoEmBranco(forms::Browser& WebBrowser) { WebBrowser.navigate("about:blank"); }
     // A calculation window closed with "&Fechar": when none is left open the
     // file commands come back.
     void Formlpx();

@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QProcess>
 #include <QUrl>
 
 #include "platform/cursor.h"
@@ -30,6 +31,13 @@ void QtClipboard::setText(const std::string& text) { QGuiApplication::clipboard(
 bool QtDesktop::openDocument(const std::string& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(q(path))); }
 
 bool QtDesktop::openUrl(const std::string& url) { return QDesktopServices::openUrl(QUrl(q(url))); }
+
+bool QtDesktop::startProgram(const std::string& program, const std::vector<std::string>& parameters)
+{
+    QStringList args;
+    for (const auto& p : parameters) args << q(p);
+    return QProcess::startDetached(q(program), args);
+}
 
 std::string qtFilter(const std::string& filter)
 {

@@ -26,6 +26,7 @@ class QtDesktop : public plat::Desktop {
 public:
     bool openDocument(const std::string& path) override;
     bool openUrl(const std::string& url) override;
+    bool startProgram(const std::string& program, const std::vector<std::string>& parameters) override;
 };
 
 class QtFileDialogs : public plat::FileDialogs {

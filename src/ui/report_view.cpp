@@ -26,6 +26,9 @@ ReportView::ReportView(forms::Browser& model, QWidget* parent) : QTextBrowser(pa
 {
     setOpenLinks(false);
     setOpenExternalLinks(false);
+    // Files dropped on the report reach the main window's drop handler.
+    setAcceptDrops(false);
+    viewport()->setAcceptDrops(false);
     setObjectName(QString::fromStdString(model.name()));
     model_.setObserver(this);
     model_.commandHook = [this](forms::Browser::Command c) { command(c); };

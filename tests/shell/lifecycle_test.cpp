@@ -417,6 +417,9 @@ TEST_F(Lifecycle, SavePromptAndReportCommands)
     click(main().Ajuda1);  // no help file in this folder
     EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"The specified file was not found."});
 
+    main().ExecutePrograma("/usr/bin/visualizador", " --pagina  2 ");
+    EXPECT_EQ(desktop.programs, std::vector<std::string>{"/usr/bin/visualizador --pagina 2"});
+
     // Choosing a font writes "font.ini" even without a calculation.
     main().Cfont.userSelect(0);
     EXPECT_EQ(testutil::readBytes(program + "font.ini"), "Arial\r\n12\r\n");
