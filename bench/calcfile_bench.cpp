@@ -8,6 +8,7 @@
 
 #include "core/numtext.h"
 #include "platform/dialogs.h"
+#include "programfolder.h"
 #include "platform/system.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
@@ -17,21 +18,13 @@
 namespace {
 
 struct Program {
-    std::filesystem::path root;
-    plat::HeadlessSystem system;
+    ProgramFolder folder{"calcfile_bench"};
     plat::HeadlessDialogs dialogs;
     calvora::App app;
 
     Program()
     {
-        root = std::filesystem::temp_directory_path() / ("calvora_bench_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(root / "docs");
-        std::filesystem::create_directories(root / "prog");
-        std::filesystem::copy(CALVORA_DATA, root / "prog", std::filesystem::copy_options::recursive);
-        std::ofstream((root / "prog" / "win98.ini").string()).put('\n');
-        system.documents = (root / "docs").string();
-        system.executable = (root / "prog").string() + "/";
-        plat::setSystem(&system);
+        plat::setSystem(&folder.system);
         plat::setDialogs(&dialogs);
         app.createAll();
         app.FNCalc().Encalc.setText("bench.pre");
@@ -57,7 +50,6 @@ struct Program {
     {
         plat::setSystem(nullptr);
         plat::setDialogs(nullptr);
-        std::filesystem::remove_all(root);
     }
 };
 

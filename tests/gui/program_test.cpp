@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/dialogs.h"
+#include "programfolder.h"
 #include "platform/system.h"
 #include "shell/caseform.h"
 #include "shell/mainwindow.h"
@@ -26,22 +27,8 @@
 
 namespace {
 
-struct Folders {
-    std::filesystem::path root = std::filesystem::temp_directory_path() / ("calvora_gui_" + std::to_string(::getpid()));
-    plat::HeadlessSystem system;
-    Folders()
-    {
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root / "docs");
-        std::filesystem::create_directories(root / "prog");
-        std::filesystem::copy(CALVORA_DATA, root / "prog", std::filesystem::copy_options::recursive);
-        std::ofstream((root / "prog" / "win98.ini").string()).put('\n');
-        system.documents = (root / "docs").string();
-        system.executable = (root / "prog").string() + "/";
-        system.programVersion = "1.0.0.1";
-        system.fonts = {"Arial", "DejaVu Sans"};
-    }
-    ~Folders() { std::filesystem::remove_all(root); }
+struct Folders : ProgramFolder {
+    Folders() : ProgramFolder("gui") { system.fonts = {"Arial", "DejaVu Sans"}; }
 };
 
 // Saves a picture of a window when CALVORA_SHOTS names a folder.
