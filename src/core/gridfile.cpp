@@ -50,7 +50,12 @@ std::size_t Contents2CSV(std::string& data, char csv, GridRect range, const Grid
     for (int r = top; r <= bottom; ++r) {
         line.clear();
         for (int c = left; c <= right; ++c) {
-            line += g.cell(c, r);
+            // A line break inside a cell would add a row to the file.
+            const std::string& cell = g.cell(c, r);
+            if (cell.find_first_of("\r\n") == std::string::npos)
+                line += cell;
+            else
+                line += oneLine(cell);
             line.push_back(csv);
         }
         data += utf8ToCp1252(line, &unmapped);

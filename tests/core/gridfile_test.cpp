@@ -170,6 +170,10 @@ TEST(GridFile, CharactersWithoutAWindows1252FormAreCounted)
     g.setCell(1, 0, "日本");
     EXPECT_EQ(STF(dir.file("t.tab"), g), 3u);
     EXPECT_EQ(readBytes(dir.file("t.tab")), "a?b\t??\t\r\n");
+    // A line break inside a cell cannot add a row to the file.
+    g.setCell(1, 0, "linha1\r\nlinha2");
+    STF(dir.file("t.tab"), g);
+    EXPECT_EQ(readBytes(dir.file("t.tab")), "a?b\tlinha1  linha2\t\r\n");
 }
 
 TEST(GridFile, RangesAndOlderForms)
