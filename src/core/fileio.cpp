@@ -208,6 +208,14 @@ std::string decodeTextFile(const std::string& path, std::string_view bytes)
     return text;
 }
 
+std::vector<std::string> readTextLines(const std::string& path, std::size_t maxBytes)
+{
+    const std::string text = decodeTextFile(path, readFileBytes(path, maxBytes));
+    std::vector<std::string_view> views;
+    splitLines(text, views);
+    return {views.begin(), views.end()};
+}
+
 void splitLines(std::string_view text, std::vector<std::string_view>& lines)
 {
     std::size_t start = 0;

@@ -29,6 +29,10 @@ void writeFileAtomic(const std::string& path, std::string_view bytes);
 // encoding.
 std::string decodeTextFile(const std::string& path, std::string_view bytes);
 
+// The lines of a text file (decoded as decodeTextFile does). Throws as
+// readFileBytes and decodeTextFile do.
+std::vector<std::string> readTextLines(const std::string& path, std::size_t maxBytes = kMaxFileBytes);
+
 // Splits text into lines at CR LF, lone CR and lone LF; a last line without a
 // line end counts, an empty text after the last line end does not.
 void splitLines(std::string_view text, std::vector<std::string_view>& lines);

@@ -143,10 +143,8 @@ void salvarst(const std::string& nome, const Grid& sttemp)
 
 void abrirst(const std::string& nome, Grid& sttemp, int /*col*/)
 {
-    const std::string text = decodeTextFile(nome, readFileBytes(nome));
-    std::vector<std::string_view> lines;
-    splitLines(text, lines);
-    auto line = [&](std::size_t i) { return i < lines.size() ? std::string(lines[i]) : std::string(); };
+    const std::vector<std::string> lines = readTextLines(nome);
+    auto line = [&](std::size_t i) { return i < lines.size() ? lines[i] : std::string(); };
     const int cols = StrToInt(trim(line(0)));
     const int rows = StrToInt(trim(line(1)));
     if (cols > kMaxFileCols) throw FileFormatError(tooLarge(nome, "colunas", kMaxFileCols));
@@ -172,9 +170,7 @@ void salvarst2(const std::string& nome, const Grid& sttemp)
 
 void abrirst2(const std::string& nome, Grid& sttemp, int col)
 {
-    const std::string text = decodeTextFile(nome, readFileBytes(nome));
-    std::vector<std::string_view> lines;
-    splitLines(text, lines);
+    const std::vector<std::string> lines = readTextLines(nome);
     if (static_cast<long>(lines.size()) > kMaxFileRows) throw FileFormatError(tooLarge(nome, "linhas", kMaxFileRows));
     if (col > kMaxFileCols) throw FileFormatError(tooLarge(nome, "colunas", kMaxFileCols));
     Grid::Batch batch(sttemp);

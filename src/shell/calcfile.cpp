@@ -337,8 +337,6 @@ void TFormEV::abrir_edit(forms::Form& fmx)
 
 void TFormEV::novox(const std::string& s)
 {
-    plat::BusyCursor busy;
-    host().processMessages();
     if (!core::fileExists(s)) {
         novoxLoaded(nullptr);
         return;
@@ -351,6 +349,7 @@ void TFormEV::novoxLoaded(const core::IniFile* file)
 {
     {
         plat::BusyCursor busy;
+        host().processMessages();
         if (file) {
             const core::IniFile& ini = *file;
             reader_ = &ini;

@@ -8,21 +8,6 @@
 
 namespace calvora {
 
-namespace {
-
-// The lines of a settings file of the data folder; none when it is missing.
-std::vector<std::string> fileLines(const std::string& path)
-{
-    std::vector<std::string> out;
-    if (!core::fileExists(path)) return out;
-    const std::string text = core::decodeTextFile(path, core::readFileBytes(path, 1 << 20));
-    std::vector<std::string_view> lines;
-    core::splitLines(text, lines);
-    out.assign(lines.begin(), lines.end());
-    return out;
-}
-
-}  // namespace
 
 TFormEV::TFormEV(App& app) : Window(app, "FormEV", "Evolução Salarial")
 {
@@ -66,10 +51,9 @@ void TFormEV::FormCreate()
     for (forms::PageControl* pc : {&PageControl1, &PageControl2})
         for (forms::TabSheet* t : pc->pages()) t->setTabVisible(false);
     const TForm1& main = app().Form1();
-    const auto items = fileLines(main.dataFile("itemsev.ini"));
-    if (core::fileExists(main.dataFile("itemsev.ini"))) C1.setItems(items);
+    if (core::fileExists(main.dataFile("itemsev.ini"))) C1.setItems(core::readTextLines(main.dataFile("itemsev.ini"), 1 << 20));
     if (core::fileExists(main.dataFile("verbas.ini"))) {
-        const auto verbas = fileLines(main.dataFile("verbas.ini"));
+        const auto verbas = core::readTextLines(main.dataFile("verbas.ini"), 1 << 20);
         RVerb.setLines(verbas);
         Chverbas.setItems(verbas);
     }

@@ -116,13 +116,9 @@ std::array<forms::CheckBox*, 16> TForm8::chaves()
 void TForm8::lerFeriados()
 {
     const std::string path = app().Form1().dataFile("feriados.tab");
-    std::vector<std::string_view> linhas;
-    std::string texto;
-    if (core::fileExists(path)) {
-        texto = core::decodeTextFile(path, core::readFileBytes(path, kMaxBytes));
-        core::splitLines(texto, linhas);
-    }
-    auto linha = [&](std::size_t i) { return i < linhas.size() ? std::string(linhas[i]) : std::string(); };
+    const std::vector<std::string> linhas =
+        core::fileExists(path) ? core::readTextLines(path, kMaxBytes) : std::vector<std::string>();
+    auto linha = [&](std::size_t i) { return i < linhas.size() ? linhas[i] : std::string(); };
     const auto boxes = chaves();
     for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->setChecked(linha(i) == "Sim");
     core::Grid::Batch batch(OutFer);

@@ -120,14 +120,7 @@ void TFNCalc::gravar()
         main.branco();
         return;
     }
-    const std::string previous = Encalc.text();
-    Encalc.setText(newWorkingName(main.meusdocs));
-    try {
-        core::writeFileAtomic(main.workingFile(), "");
-    } catch (...) {
-        Encalc.setText(previous);
-        throw;
-    }
+    main.novoArquivoDeTrabalho();
     core::Ginifilex(main.dataFile("Topcoes.ini"), "MainMenu", "ultimo", main.workingFile());
     main.abrirNC();
 }
@@ -136,16 +129,22 @@ void TForm1::branco()
 {
     setActiveControl(nullptr);
     if (!salvarCopia()) return;
-    TFNCalc& ncalc = app().FNCalc();
-    const std::string previous = ncalc.Encalc.text();
-    ncalc.Encalc.setText(newWorkingName(meusdocs));
+    novoArquivoDeTrabalho();
+    abrirNC();
+}
+
+void TForm1::novoArquivoDeTrabalho()
+{
+    // A file that cannot be written leaves the previous working file in use.
+    forms::Edit& encalc = app().FNCalc().Encalc;
+    const std::string previous = encalc.text();
+    encalc.setText(newWorkingName(meusdocs));
     try {
         core::writeFileAtomic(workingFile(), "");
     } catch (...) {
-        ncalc.Encalc.setText(previous);
+        encalc.setText(previous);
         throw;
     }
-    abrirNC();
 }
 
 void TForm1::abrirNC()

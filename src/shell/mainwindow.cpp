@@ -198,11 +198,9 @@ void TForm1::lerFonte()
 {
     const std::string path = dataFile("font.ini");
     if (!core::fileExists(path)) return;
-    const std::string text = core::decodeTextFile(path, core::readFileBytes(path, 1 << 20));
-    std::vector<std::string_view> lines;
-    core::splitLines(text, lines);
-    Cnomefont.setText(lines.size() > 0 ? std::string(lines[0]) : std::string());
-    Cfont.setText(lines.size() > 1 ? std::string(lines[1]) : std::string());
+    const std::vector<std::string> lines = core::readTextLines(path, 1 << 20);
+    Cnomefont.setText(lines.size() > 0 ? lines[0] : std::string());
+    Cfont.setText(lines.size() > 1 ? lines[1] : std::string());
 }
 
 namespace {

@@ -171,6 +171,9 @@ public:
     std::string workingFile() const;
 
 private:
+    friend class TFNCalc;
+    // A new, empty working file in the backup folder.
+    void novoArquivoDeTrabalho();
     // "Salvar" steps 1 to 5: false when the user cancelled or nothing was saved.
     bool salvarCopia();
     // The working file of an opened calculation in the backup folder.

@@ -143,9 +143,7 @@ void TF_opcoes::abrirx()
 {
     const std::string path = app().Form1().dataFile("opcoes.ini");
     if (!core::fileExists(path)) return;
-    const std::string text = core::decodeTextFile(path, core::readFileBytes(path, 1 << 20));
-    std::vector<std::string_view> lines;
-    core::splitLines(text, lines);
+    const std::vector<std::string> lines = core::readTextLines(path, 1 << 20);
     const auto boxes = boxesInFileOrder();
     for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->setChecked(i < lines.size() && lines[i] == "true");
 }

@@ -331,6 +331,18 @@ QWidget* FormWindow::createWidget(Binding& b, QWidget* parent)
     return new QWidget(parent);
 }
 
+// Clicks and double clicks on the items of a list go to the component.
+void FormWindow::connectListClicks(QListWidget* list, Binding& b)
+{
+    forms::Component& c = *b.component;
+    connect(list, &QListWidget::itemClicked, this, [this, &b, &c] { act(b, [&] { c.click(); }); });
+    connect(list, &QListWidget::itemDoubleClicked, this, [this, &b, &c] {
+        act(b, [&] {
+            if (c.OnDblClick) c.OnDblClick();
+        });
+    });
+}
+
 void FormWindow::connectWidget(Binding& b)
 {
     forms::Component& c = *b.component;
@@ -378,12 +390,7 @@ void FormWindow::connectWidget(Binding& b)
         });
         connect(list, &QListWidget::currentRowChanged, this,
                 [this, &b, &clb](int row) { act(b, [&] { clb.setItemIndex(row); }); });
-        connect(list, &QListWidget::itemClicked, this, [this, &b, &c] { act(b, [&] { c.click(); }); });
-        connect(list, &QListWidget::itemDoubleClicked, this, [this, &b, &c] {
-            act(b, [&] {
-                if (c.OnDblClick) c.OnDblClick();
-            });
-        });
+        connectListClicks(list, b);
         break;
     }
     case Kind::ListBox: {
@@ -391,12 +398,7 @@ void FormWindow::connectWidget(Binding& b)
         auto& lb = static_cast<forms::ListBox&>(c);
         connect(list, &QListWidget::currentRowChanged, this,
                 [this, &b, &lb](int row) { act(b, [&] { lb.setItemIndex(row); }); });
-        connect(list, &QListWidget::itemClicked, this, [this, &b, &c] { act(b, [&] { c.click(); }); });
-        connect(list, &QListWidget::itemDoubleClicked, this, [this, &b, &c] {
-            act(b, [&] {
-                if (c.OnDblClick) c.OnDblClick();
-            });
-        });
+        connectListClicks(list, b);
         break;
     }
     case Kind::StringGrid: {

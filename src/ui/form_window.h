@@ -20,6 +20,7 @@
 #include <QWidget>
 
 class QKeyEvent;
+class QListWidget;
 class QTabWidget;
 
 namespace forms {
@@ -72,6 +73,7 @@ private:
     void build(forms::Component& c, QWidget* parent, DockLayout* layout, QTabWidget* tabs);
     QWidget* createWidget(Binding& b, QWidget* parent);
     void connectWidget(Binding& b);
+    void connectListClicks(QListWidget* list, Binding& b);
     void watch(QObject* o, Binding& b);
     void refresh(Binding& b);
     void refreshForm();
