@@ -1,6 +1,7 @@
 // Timings of the number text and the grid file. Run: build/bench/core_bench
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <unistd.h>
@@ -31,14 +32,54 @@ void BM_ft_money(benchmark::State& state)
 }
 BENCHMARK(BM_ft_money);
 
+// Values on or a few ulps beside a rounding tie: the cases that once went
+// through the C library's 18-digit printing.
+const long double kTies[] = {0.125L, 1234.565L, 2.675L, 0.005L, -1.005L, 99999999999.995L, 1000000000000000.125L,
+                             0.285L};
+
 void BM_ft_money_ties(benchmark::State& state)
 {
-    // Values on a half cent take the slow, exact path.
-    const long double values[] = {0.125L, 1234.565L, 2.675L, 0.005L};
     std::size_t i = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(core::ft("r", values[i++ & 3]));
+    for (auto _ : state) benchmark::DoNotOptimize(core::ft("r", kTies[i++ & 7]));
 }
 BENCHMARK(BM_ft_money_ties);
+
+void BM_ft_money_tie_neighbours(benchmark::State& state)
+{
+    long double values[8];
+    for (int k = 0; k < 8; ++k)
+        values[k] = k % 2 ? std::nextafter(kTies[k], HUGE_VALL) : std::nextafter(kTies[k], -HUGE_VALL);
+    std::size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(core::ft("r", values[i++ & 7]));
+}
+BENCHMARK(BM_ft_money_tie_neighbours);
+
+void BM_ft_factor_and_rate_ties(benchmark::State& state)
+{
+    const long double values[] = {1.0000000005L, -1.0000000015L, 123456789.0009765625L, 0.000005L,
+                                  1.000005L,     -2.123455L,      0.0000000005L,          1e-12L};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const std::size_t k = i++ & 7;
+        benchmark::DoNotOptimize(core::ft(k & 1 ? "5" : "i", values[k]));
+    }
+}
+BENCHMARK(BM_ft_factor_and_rate_ties);
+
+void BM_formatFloat_pattern_ties(benchmark::State& state)
+{
+    std::size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(core::formatFloat("#,##0.00####", kTies[i++ & 7] / 1000));
+}
+BENCHMARK(BM_formatFloat_pattern_ties);
+
+// The plain route the fast one is checked against, for comparison.
+void BM_ft_money_ties_reference(benchmark::State& state)
+{
+    std::size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(core::ftReference("r", kTies[i++ & 7]));
+}
+BENCHMARK(BM_ft_money_ties_reference);
 
 void BM_ft_factor(benchmark::State& state)
 {

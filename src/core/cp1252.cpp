@@ -41,8 +41,15 @@ int encodeChar(char32_t cp)
 std::string cp1252ToUtf8(std::string_view bytes)
 {
     static const DecodeTable table;
+    std::size_t ascii = 0;
+    while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80) ++ascii;
+    if (ascii == bytes.size()) return std::string(bytes);
+    // Sized exactly first: a whole file is decoded at once, and a guess that
+    // falls short would double the buffer.
+    std::size_t size = ascii;
+    for (unsigned char b : bytes.substr(ascii)) size += b < 0x80 ? 1 : table.utf8[b].size();
     std::string out;
-    out.reserve(bytes.size() + bytes.size() / 16);
+    out.reserve(size);
     for (unsigned char b : bytes) {
         if (b < 0x80)
             out.push_back(static_cast<char>(b));
@@ -87,6 +94,17 @@ std::string utf8ToCp1252(std::string_view utf8, std::size_t* unmapped)
         i += ok ? len : 1;
     }
     if (unmapped) *unmapped += bad;
+    return out;
+}
+
+bool fitsCp1252(char32_t c) { return encodeChar(c) >= 0; }
+
+std::string keepCp1252(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    for (char32_t c : toU32(utf8))
+        if (fitsCp1252(c)) appendUtf8(out, c);
     return out;
 }
 

@@ -42,7 +42,8 @@ public:
     using Error::Error;
 };
 
-// Ends the running command without any message (the toolkit's silent abort).
+// Ends the running command without any message: a handler that has already
+// told the user why it stops.
 class SilentAbort : public std::exception {
 public:
     const char* what() const noexcept override { return "silent abort"; }

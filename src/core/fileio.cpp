@@ -1,5 +1,8 @@
 #include "core/fileio.h"
 
+#include <dirent.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -28,6 +31,16 @@ std::string reason(int err)
     default: return std::strerror(err);
     }
 }
+
+std::string tooLargeMessage(const std::string& path, const std::string& size, std::size_t maxBytes)
+{
+    return "O arquivo \"" + path + "\" é grande demais para ser lido (" + size + "; o limite é " +
+           byteSizeText(maxBytes) + ").";
+}
+
+// Between the hidden name of the file being replaced and mkstemp's six
+// characters: only files with it are ever taken for stale temporary files.
+constexpr std::string_view kTempMark = ".calvora-tmp.";
 
 std::string baseName(const std::string& path)
 {
@@ -66,33 +79,39 @@ std::string readFileBytes(const std::string& path, std::size_t maxBytes)
     }
     if (static_cast<std::size_t>(st.st_size) > maxBytes) {
         ::close(fd);
-        throw FileFormatError("O arquivo \"" + path + "\" é grande demais para ser lido (" +
-                              std::to_string(st.st_size / (1024 * 1024)) + " MB).");
+        throw FileFormatError(tooLargeMessage(path, byteSizeText(static_cast<std::uint64_t>(st.st_size)), maxBytes));
     }
-    std::string bytes;
-    bytes.resize(static_cast<std::size_t>(st.st_size));
+    // Read into a buffer of the file's size, so that the bytes take no more
+    // memory than the file.
+    std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
     std::size_t got = 0;
-    for (;;) {
-        if (got == bytes.size()) {
-            // The file may have grown since fstat: read what follows, still
-            // within the ceiling.
-            if (bytes.size() >= maxBytes) break;
-            bytes.resize(std::min(maxBytes + 1, bytes.size() + 65536));
-        }
-        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-        if (n < 0) {
+    auto readSome = [&](char* to, std::size_t n) {
+        for (;;) {
+            const ssize_t r = ::read(fd, to, n);
+            if (r >= 0) return static_cast<std::size_t>(r);
             if (errno == EINTR) continue;
             const int err = errno;
             ::close(fd);
             throw FileError("Não foi possível ler o arquivo \"" + path + "\": " + reason(err) + ".");
         }
+    };
+    while (got < bytes.size()) {
+        const std::size_t n = readSome(bytes.data() + got, bytes.size() - got);
         if (n == 0) break;
-        got += static_cast<std::size_t>(n);
+        got += n;
+    }
+    bytes.resize(got);
+    // The file may have grown since fstat: what follows is read too, still
+    // within the ceiling.
+    char more[65536];
+    for (std::size_t n; (n = readSome(more, sizeof more)) > 0;) {
+        if (bytes.size() + n > maxBytes) {
+            ::close(fd);
+            throw FileFormatError(tooLargeMessage(path, "mais de " + byteSizeText(maxBytes), maxBytes));
+        }
+        bytes.append(more, n);
     }
     ::close(fd);
-    bytes.resize(got);
-    if (got > maxBytes)
-        throw FileFormatError("O arquivo \"" + path + "\" é grande demais para ser lido.");
     return bytes;
 }
 
@@ -100,7 +119,7 @@ void writeFileAtomic(const std::string& path, std::string_view bytes)
 {
     const auto slash = path.find_last_of('/');
     const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    std::string tmpl = dir + "." + baseName(path) + ".XXXXXX";
+    std::string tmpl = dir + "." + baseName(path) + std::string(kTempMark) + "XXXXXX";
     const int fd = ::mkstemp(tmpl.data());
     if (fd < 0)
         throw FileError("Não foi possível gravar o arquivo \"" + path + "\": " + reason(errno) + ".");
@@ -143,17 +162,38 @@ void writeFileAtomic(const std::string& path, std::string_view bytes)
 
 namespace {
 
+// Well-formed UTF-8 as Unicode defines it: no overlong forms, no surrogates,
+// nothing above U+10FFFF.
 bool validUtf8(std::string_view s)
 {
     std::size_t i = 0;
-    while (i < s.size()) {
+    const std::size_t n = s.size();
+    auto cont = [&](std::size_t k, unsigned lo = 0x80, unsigned hi = 0xBF) {
+        const auto c = static_cast<unsigned char>(s[k]);
+        return c >= lo && c <= hi;
+    };
+    while (i < n) {
         const auto b = static_cast<unsigned char>(s[i]);
-        int len = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
-        if (len == 0 || i + len > s.size()) return false;
-        for (int k = 1; k < len; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-        if (len == 2 && b < 0xC2) return false;
-        i += len;
+        if (b < 0x80) {
+            ++i;
+        } else if (b >= 0xC2 && b <= 0xDF) {
+            if (i + 1 >= n || !cont(i + 1)) return false;
+            i += 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            // E0 needs A0..BF (no overlong form), ED 80..9F (no surrogate).
+            const unsigned lo = b == 0xE0 ? 0xA0 : 0x80;
+            const unsigned hi = b == 0xED ? 0x9F : 0xBF;
+            if (i + 2 >= n || !cont(i + 1, lo, hi) || !cont(i + 2)) return false;
+            i += 3;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            // F0 needs 90..BF (no overlong form), F4 80..8F (up to U+10FFFF).
+            const unsigned lo = b == 0xF0 ? 0x90 : 0x80;
+            const unsigned hi = b == 0xF4 ? 0x8F : 0xBF;
+            if (i + 3 >= n || !cont(i + 1, lo, hi) || !cont(i + 2) || !cont(i + 3)) return false;
+            i += 4;
+        } else {
+            return false;
+        }
     }
     return true;
 }
@@ -161,6 +201,7 @@ bool validUtf8(std::string_view s)
 bool decodeUtf16(std::string_view s, bool bigEndian, std::string& out)
 {
     if (s.size() % 2 != 0) return false;
+    out.reserve(s.size() / 2 * 3);
     for (std::size_t i = 0; i < s.size(); i += 2) {
         const auto a = static_cast<unsigned char>(s[i]);
         const auto b = static_cast<unsigned char>(s[i + 1]);
@@ -181,53 +222,124 @@ bool decodeUtf16(std::string_view s, bool bigEndian, std::string& out)
     return true;
 }
 
+[[noreturn]] void binaryContent(const std::string& path)
+{
+    throw FileFormatError("O arquivo \"" + path + "\" não é um arquivo de texto: contém dados binários.");
+}
+
 }  // namespace
 
-std::string decodeTextFile(const std::string& path, std::string_view bytes)
+FileText::FileText(const std::string& path, std::string bytes) : data_(std::move(bytes))
 {
-    std::string text;
+    const std::string_view b = data_;
     bool ok = true;
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
-        bytes.remove_prefix(3);
-        ok = validUtf8(bytes);
-        if (ok) text.assign(bytes);
-    } else if (bytes.substr(0, 2) == "\xFF\xFE") {
-        ok = decodeUtf16(bytes.substr(2), false, text);
-    } else if (bytes.substr(0, 2) == "\xFE\xFF") {
-        ok = decodeUtf16(bytes.substr(2), true, text);
+    if (b.substr(0, 3) == "\xEF\xBB\xBF") {
+        start_ = 3;
+        ok = validUtf8(b.substr(3));
+    } else if (b.substr(0, 2) == "\xFF\xFE" || b.substr(0, 2) == "\xFE\xFF") {
+        std::string text;
+        ok = decodeUtf16(b.substr(2), b[0] == '\xFE', text);
+        data_ = std::move(text);
     } else {
-        if (bytes.find('\0') != std::string_view::npos)
-            throw FileFormatError("O arquivo \"" + path +
-                                  "\" não é um arquivo de texto: contém dados binários.");
-        return cp1252ToUtf8(bytes);
+        ansi_ = true;
     }
     if (!ok)
         throw FileFormatError("O arquivo \"" + path + "\" não pode ser lido: a codificação do texto é inválida.");
-    if (text.find('\0') != std::string::npos)
-        throw FileFormatError("O arquivo \"" + path + "\" não é um arquivo de texto: contém dados binários.");
-    return text;
+    // A NUL is never part of a text: in windows-1252 and UTF-8 it is the byte
+    // 0, and UTF-16 decoded to UTF-8 keeps it as one.
+    if (text().find('\0') != std::string_view::npos) binaryContent(path);
+}
+
+std::string FileText::release() &&
+{
+    // windows-1252 text that is plain ASCII already is UTF-8.
+    if (ansi_ && std::any_of(data_.begin(), data_.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+        return cp1252ToUtf8(text());
+    if (start_ > 0) data_.erase(0, start_);
+    start_ = 0;
+    return std::move(data_);
+}
+
+std::string decodeTextFile(const std::string& path, std::string_view bytes)
+{
+    if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF" || bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        return FileText(path, std::string(bytes)).release();
+    // windows-1252: checked on the bytes themselves, without a copy.
+    if (bytes.find('\0') != std::string_view::npos) binaryContent(path);
+    return cp1252ToUtf8(bytes);
 }
 
 std::vector<std::string> readTextLines(const std::string& path, std::size_t maxBytes)
 {
-    const std::string text = decodeTextFile(path, readFileBytes(path, maxBytes));
-    std::vector<std::string_view> views;
-    splitLines(text, views);
-    return {views.begin(), views.end()};
+    const FileText file(path, readFileBytes(path, maxBytes));
+    std::size_t count = 0;
+    std::string_view line;
+    for (LineReader r(file.text()); r.next(line);)
+        if (++count > static_cast<std::size_t>(kMaxFileRows))
+            throw FileFormatError(tooManyMessage(path, kMaxFileRows, "linhas"));
+    std::vector<std::string> lines;
+    lines.reserve(count);
+    for (LineReader r(file.text()); r.next(line);)
+        lines.push_back(file.ansi() ? cp1252ToUtf8(line) : std::string(line));
+    return lines;
+}
+
+bool LineReader::next(std::string_view& line)
+{
+    const std::size_t n = text_.size();
+    if (pos_ >= n) return false;
+    // The line ends at the first LF or the first CR before it, whichever
+    // comes first: two memchr calls outrun a loop over the bytes.
+    const char* base = text_.data();
+    const void* lf = std::memchr(base + pos_, '\n', n - pos_);
+    std::size_t i = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - base) : n;
+    if (const void* cr = std::memchr(base + pos_, '\r', i - pos_))
+        i = static_cast<std::size_t>(static_cast<const char*>(cr) - base);
+    line = text_.substr(pos_, i - pos_);
+    if (i < n && text_[i] == '\r' && i + 1 < n && text_[i + 1] == '\n') ++i;
+    pos_ = i + 1;
+    return true;
 }
 
 void splitLines(std::string_view text, std::vector<std::string_view>& lines)
 {
-    std::size_t start = 0;
-    const std::size_t n = text.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const char c = text[i];
-        if (c != '\r' && c != '\n') continue;
-        lines.push_back(text.substr(start, i - start));
-        if (c == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
-        start = i + 1;
+    std::string_view line;
+    for (LineReader r(text); r.next(line);) lines.push_back(line);
+}
+
+std::string byteSizeText(std::uint64_t bytes)
+{
+    if (bytes < 1024) return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+    const std::uint64_t unit = bytes < 1024u * 1024u ? 1024u : 1024u * 1024u;
+    const std::uint64_t tenths = (bytes * 10 + unit - 1) / unit;
+    return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + (unit == 1024u ? " KB" : " MB");
+}
+
+std::string tooManyMessage(const std::string& name, long limit, const char* what)
+{
+    return "O arquivo " + (name.empty() ? std::string() : "\"" + name + "\" ") + "não pode ser lido: tem mais de " +
+           std::to_string(limit) + " " + what + ".";
+}
+
+int removeStaleTempFiles(const std::string& folder, std::int64_t before)
+{
+    int removed = 0;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return 0;
+    const std::string base = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string_view name(e->d_name);
+        const auto mark = name.rfind(kTempMark);
+        if (name.size() < 2 || name[0] != '.' || mark == std::string_view::npos ||
+            name.size() != mark + kTempMark.size() + 6)
+            continue;
+        const std::string path = base + std::string(name);
+        struct stat st{};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_mtime >= before) continue;
+        if (::unlink(path.c_str()) == 0) ++removed;
     }
-    if (start < n) lines.push_back(text.substr(start));
+    ::closedir(dir);
+    return removed;
 }
 
 }  // namespace core

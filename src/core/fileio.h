@@ -2,16 +2,22 @@
 // Whole-file reads with a size ceiling, and writes that replace a file only
 // once the new content is safely on disk.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace core {
 
-// Ceilings for files read from outside: above them a file is refused.
+// Ceilings for files read from outside: above them a file is refused. The
+// readers count against them while they read, before they allocate, so a
+// file's memory stays within a few times its size.
 inline constexpr std::size_t kMaxFileBytes = 64u * 1024u * 1024u;
 inline constexpr int kMaxFileRows = 100000;
 inline constexpr int kMaxFileCols = 1000;
+// Cells of a grid file: every cell costs a string of its own in memory, so a
+// file of tiny cells is refused long before the rows and columns run out.
+inline constexpr long kMaxFileCells = 1000000;
 
 bool fileExists(const std::string& path);
 bool directoryExists(const std::string& path);
@@ -24,18 +30,66 @@ std::string readFileBytes(const std::string& path, std::size_t maxBytes = kMaxFi
 // path, so that a failure leaves any older file whole. Throws FileError.
 void writeFileAtomic(const std::string& path, std::string_view bytes);
 
+// Removes from folder the temporary files of writeFileAtomic that a process
+// killed in the middle of a write left behind: only files of its own name
+// pattern, last written before the time `before` (seconds since the epoch),
+// so that a write under way in another instance is never touched. Returns
+// how many were removed; a file that cannot be removed is left.
+int removeStaleTempFiles(const std::string& folder, std::int64_t before);
+
 // Text of a file decoded by its byte-order mark (UTF-8, UTF-16) or from
-// windows-1252. Throws FileFormatError for binary content or a broken
-// encoding.
+// windows-1252. Throws FileFormatError, naming the file, for binary content
+// or a broken encoding (malformed UTF-8 included: overlong forms, surrogates,
+// code points above U+10FFFF).
 std::string decodeTextFile(const std::string& path, std::string_view bytes);
 
+// A file's text checked as decodeTextFile checks it, without a second copy
+// where none is needed: UTF-8 stays in the bytes read (after the mark),
+// windows-1252 too (ansi() is then true and the reader converts piece by
+// piece), UTF-16 is decoded to UTF-8 once.
+class FileText {
+public:
+    FileText(const std::string& path, std::string bytes);
+    std::string_view text() const { return std::string_view(data_).substr(start_); }
+    bool ansi() const { return ansi_; }
+    // The text as UTF-8, taking the storage when it already is.
+    std::string release() &&;
+
+private:
+    std::string data_;
+    std::size_t start_ = 0;
+    bool ansi_ = false;
+};
+
 // The lines of a text file (decoded as decodeTextFile does). Throws as
-// readFileBytes and decodeTextFile do.
+// readFileBytes and decodeTextFile do, and FileFormatError for more than
+// kMaxFileRows lines.
 std::vector<std::string> readTextLines(const std::string& path, std::size_t maxBytes = kMaxFileBytes);
 
-// Splits text into lines at CR LF, lone CR and lone LF; a last line without a
-// line end counts, an empty text after the last line end does not.
+// Walks the lines of a text without building a list: lines end at CR LF, a
+// lone CR and a lone LF; a last line without a line end counts, an empty
+// text after the last line end does not.
+class LineReader {
+public:
+    explicit LineReader(std::string_view text) : text_(text) {}
+    bool next(std::string_view& line);
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+// Splits text into lines as LineReader does, appending them to lines.
 void splitLines(std::string_view text, std::vector<std::string_view>& lines);
+
+// A size for messages: bytes below 1 KB, else KB or MB with one decimal
+// ("512 bytes", "1,5 KB", "64,0 MB"); rounded up, so a size just over a
+// ceiling never reads as the ceiling itself.
+std::string byteSizeText(std::uint64_t bytes);
+
+// "O arquivo "name" não pode ser lido: tem mais de <limit> <what>." (without
+// the name when there is none).
+std::string tooManyMessage(const std::string& name, long limit, const char* what);
 
 std::string fileOpenErrorMessage(const std::string& path, int err);
 

@@ -160,6 +160,18 @@ void Grid::clearAll()
     notifyReset();
 }
 
+void Grid::takeCells(Grid&& from)
+{
+    if (&from == this) return;
+    rows_ = std::move(from.rows_);
+    from.rows_.clear();
+    colCount_ = from.colCount_;
+    rowCount_ = from.rowCount_;
+    if (col_ >= colCount_) col_ = colCount_ - 1;
+    if (row_ >= rowCount_) row_ = rowCount_ - 1;
+    notifyReset();
+}
+
 void Grid::notifyCell(int col, int row)
 {
     if (batchDepth_ > 0)

@@ -29,7 +29,7 @@ public:
 
     int colCount() const { return colCount_; }
     int rowCount() const { return rowCount_; }
-    // At least one column and one row, as in the original toolkit.
+    // At least one column and one row: every grid has a cell (0, 0).
     void setColCount(int n);
     void setRowCount(int n);
     // Title rows and key columns; never more than the extent leaves room for.
@@ -54,6 +54,11 @@ public:
     void clearRow(int row);
     // Every stored cell, hidden ones included, emptied; the extent stays.
     void clearAll();
+    // The cells and the extent of `from` replace this grid's (no cell of the
+    // old content survives, hidden ones included), moved rather than copied;
+    // fixed rows and columns and the observer stay, the current cell is kept
+    // inside the new extent. `from` is left empty.
+    void takeCells(Grid&& from);
 
     void setObserver(GridObserver* o) { observer_ = o; }
     GridObserver* observer() const { return observer_; }

@@ -13,28 +13,84 @@ namespace core {
 
 namespace {
 
-// The cells of one line: "a TAB b TAB" and "a TAB b" give a and b, a line of
-// one TAB one empty cell, an empty line none.
-void splitCells(std::string_view line, char csv, std::vector<std::string_view>& cells)
-{
-    cells.clear();
-    if (line.empty()) return;
-    std::size_t start = 0;
-    for (;;) {
-        const auto p = line.find(csv, start);
+// Walks the cells of one line without building a list: "a TAB b TAB" and
+// "a TAB b" give a and b, a line of one TAB one empty cell, an empty line
+// none.
+class CellReader {
+public:
+    CellReader(std::string_view line, char csv) : line_(line), csv_(csv), done_(line.empty()) {}
+    bool next(std::string_view& cell)
+    {
+        if (done_) return false;
+        const auto p = line_.find(csv_, pos_);
         if (p == std::string_view::npos) {
-            cells.push_back(line.substr(start));
-            return;
+            cell = line_.substr(pos_);
+            done_ = true;
+            return true;
         }
-        cells.push_back(line.substr(start, p - start));
-        start = p + 1;
-        if (start == line.size()) return;
+        cell = line_.substr(pos_, p - pos_);
+        pos_ = p + 1;
+        done_ = pos_ == line_.size();
+        return true;
     }
+
+private:
+    std::string_view line_;
+    char csv_;
+    std::size_t pos_ = 0;
+    bool done_;
+};
+
+// Empty lines at the end of a file are the editor's, not rows: a table saved
+// with one line break too many is read as it was meant. An empty line inside
+// the text still is a row.
+std::string_view withoutTrailingLineEnds(std::string_view text)
+{
+    std::size_t n = text.size();
+    while (n > 0 && (text[n - 1] == '\r' || text[n - 1] == '\n')) --n;
+    return text.substr(0, n);
 }
 
-std::string tooLarge(const std::string& name, const char* what, int limit)
+// The reader of a grid file's text. With ansi the text is windows-1252 and
+// each cell is converted on its own, so the file is never held twice.
+void readGrid(std::string_view text, bool ansi, char csv, GridRect range, Grid& g, const std::string& sourceName)
 {
-    return "O arquivo \"" + name + "\" não pode ser lido: tem mais de " + std::to_string(limit) + " " + what + ".";
+    const int left = range.left < 0 ? 0 : range.left;
+    const int top = range.top < 0 ? 0 : range.top;
+    const long maxCols = range.right < left ? -1 : range.right - left + 1L;   // -1: no limit
+    const long maxLines = range.bottom < top ? -1 : range.bottom - top + 1L;
+    text = withoutTrailingLineEnds(text);
+
+    // Check the whole text against the ceilings before touching the grid, so
+    // a refused file leaves it as it was; counting stops at the first row,
+    // column or cell past a ceiling, before anything is allocated.
+    long lines = 0, cells = 0;
+    std::string_view line, cell;
+    for (LineReader lr(text); (maxLines < 0 || lines < maxLines) && lr.next(line);) {
+        if (top + ++lines > kMaxFileRows) throw FileFormatError(tooManyMessage(sourceName, kMaxFileRows, "linhas"));
+        long n = 0;
+        for (CellReader cr(line, csv); (maxCols < 0 || n < maxCols) && cr.next(cell);) {
+            if (left + ++n > kMaxFileCols) throw FileFormatError(tooManyMessage(sourceName, kMaxFileCols, "colunas"));
+            if (++cells > kMaxFileCells) throw FileFormatError(tooManyMessage(sourceName, kMaxFileCells, "células"));
+        }
+    }
+
+    Grid::Batch batch(g);
+    std::vector<std::string_view> rowCells;
+    LineReader lr(text);
+    for (long j = 0; j < lines && lr.next(line); ++j) {
+        const int row = top + static_cast<int>(j);
+        if (row >= g.rowCount()) g.setRowCount(row + 1);
+        rowCells.clear();
+        for (CellReader cr(line, csv); (maxCols < 0 || static_cast<long>(rowCells.size()) < maxCols) && cr.next(cell);)
+            rowCells.push_back(cell);
+        // From the right, so that a row's storage is sized once.
+        for (std::size_t i = rowCells.size(); i-- > 0;) {
+            const int col = left + static_cast<int>(i);
+            if (col >= g.colCount()) g.setColCount(col + 1);
+            g.setCell(col, row, ansi ? cp1252ToUtf8(rowCells[i]) : std::string(rowCells[i]));
+        }
+    }
 }
 
 }  // namespace
@@ -77,60 +133,21 @@ std::size_t STF(const std::string& filename, const Grid& gridx)
 
 void CSV2Contents(std::string_view text, char csv, GridRect range, Grid& g, const std::string& sourceName)
 {
-    const int left = range.left < 0 ? 0 : range.left;
-    const int top = range.top < 0 ? 0 : range.top;
-    const int right = range.right < left ? -1 : range.right;      // -1: no limit
-    const int bottom = range.bottom < top ? -1 : range.bottom;
-
-    std::vector<std::string_view> lines;
-    splitLines(text, lines);
-    if (bottom >= 0 && static_cast<int>(lines.size()) > bottom - top + 1) lines.resize(bottom - top + 1);
-    if (top + static_cast<long>(lines.size()) > kMaxFileRows)
-        throw FileFormatError(tooLarge(sourceName, "linhas", kMaxFileRows));
-
-    // Check the whole text before touching the grid, so a refused file leaves
-    // it as it was.
-    std::vector<std::string_view> cells;
-    int neededCols = 0;
-    for (auto line : lines) {
-        splitCells(line, csv, cells);
-        int n = static_cast<int>(cells.size());
-        if (right >= 0 && n > right - left + 1) n = right - left + 1;
-        if (left + n > kMaxFileCols) throw FileFormatError(tooLarge(sourceName, "colunas", kMaxFileCols));
-        if (left + n > neededCols) neededCols = left + n;
-    }
-
-    Grid::Batch batch(g);
-    for (std::size_t j = 0; j < lines.size(); ++j) {
-        const int row = top + static_cast<int>(j);
-        if (row >= g.rowCount()) g.setRowCount(row + 1);
-        splitCells(lines[j], csv, cells);
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            const int col = left + static_cast<int>(i);
-            if (right >= 0 && col > right) break;
-            if (col >= g.colCount()) g.setColCount(col + 1);
-            g.setCell(col, row, std::string(cells[i]));
-        }
-    }
+    readGrid(text, false, csv, range, g, sourceName);
 }
 
 void LFF(const std::string& filename, Grid& gridxx)
 {
-    const std::string text = decodeTextFile(filename, readFileBytes(filename));
-    CSV2Contents(text, '\t', GridRect{}, gridxx, filename);
+    const FileText file(filename, readFileBytes(filename));
+    readGrid(file.text(), file.ansi(), '\t', GridRect{}, gridxx, filename);
 }
 
 void LFFexact(const std::string& filename, Grid& gridxx)
 {
-    const std::string text = decodeTextFile(filename, readFileBytes(filename));
+    const FileText file(filename, readFileBytes(filename));
     Grid fresh(1, 1, gridxx.fixedCols(), gridxx.fixedRows());
-    CSV2Contents(text, '\t', GridRect{}, fresh, filename);
-    Grid::Batch batch(gridxx);
-    gridxx.clearAll();
-    gridxx.setColCount(fresh.colCount());
-    gridxx.setRowCount(fresh.rowCount());
-    for (int r = 0; r < fresh.rowCount(); ++r)
-        for (int c = 0; c < fresh.colCount(); ++c) gridxx.setCell(c, r, fresh.cell(c, r));
+    readGrid(file.text(), file.ansi(), '\t', GridRect{}, fresh, filename);
+    gridxx.takeCells(std::move(fresh));
 }
 
 void salvarst(const std::string& nome, const Grid& sttemp)
@@ -147,8 +164,8 @@ void abrirst(const std::string& nome, Grid& sttemp, int /*col*/)
     auto line = [&](std::size_t i) { return i < lines.size() ? lines[i] : std::string(); };
     const int cols = StrToInt(trim(line(0)));
     const int rows = StrToInt(trim(line(1)));
-    if (cols > kMaxFileCols) throw FileFormatError(tooLarge(nome, "colunas", kMaxFileCols));
-    if (rows > kMaxFileRows) throw FileFormatError(tooLarge(nome, "linhas", kMaxFileRows));
+    if (cols > kMaxFileCols) throw FileFormatError(tooManyMessage(nome, kMaxFileCols, "colunas"));
+    if (rows > kMaxFileRows) throw FileFormatError(tooManyMessage(nome, kMaxFileRows, "linhas"));
     Grid::Batch batch(sttemp);
     sttemp.setColCount(cols);
     sttemp.setRowCount(rows);
@@ -171,8 +188,7 @@ void salvarst2(const std::string& nome, const Grid& sttemp)
 void abrirst2(const std::string& nome, Grid& sttemp, int col)
 {
     const std::vector<std::string> lines = readTextLines(nome);
-    if (static_cast<long>(lines.size()) > kMaxFileRows) throw FileFormatError(tooLarge(nome, "linhas", kMaxFileRows));
-    if (col > kMaxFileCols) throw FileFormatError(tooLarge(nome, "colunas", kMaxFileCols));
+    if (col > kMaxFileCols) throw FileFormatError(tooManyMessage(nome, kMaxFileCols, "colunas"));
     Grid::Batch batch(sttemp);
     sttemp.setRowCount(static_cast<int>(lines.size()));
     sttemp.setColCount(col);

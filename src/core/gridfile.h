@@ -30,8 +30,10 @@ std::size_t STF(const std::string& filename, const Grid& gridx);
 
 // Reads a grid file into the grid from row 0, column 0: the grid grows as the
 // file needs and never shrinks; cells the file does not reach keep their
-// text. A file that is unreadable, too large, binary or badly encoded is
-// refused with FileError / FileFormatError and the grid is left as it was.
+// text. Empty lines at the end of the file add no row (an empty line inside
+// it is a row). A file that is unreadable, too large (bytes, rows, columns or
+// cells past the ceilings of fileio.h), binary or badly encoded is refused
+// with FileError / FileFormatError and the grid is left as it was.
 void LFF(const std::string& filename, Grid& gridxx);
 // Reads a grid file so that the grid holds exactly the file's content: its
 // extent becomes the file's and no cell of an earlier content survives.

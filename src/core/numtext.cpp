@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <locale.h>
 
 #include "core/errors.h"
@@ -95,25 +96,11 @@ Pattern parsePattern(std::string_view p)
     return r;
 }
 
-// Digits of the integer round(x * 10^dec) for x >= 0, where x is first taken
-// to 18 significant digits and then rounded half away from zero.
-std::string scaledDigits(long double x, int dec)
+// The slow, plainly exact way: the value's 18 significant digits as the C
+// library prints them (the exact binary value rounded half to even), then
+// rounded half away from zero at dec decimals. Digits of that integer.
+std::string scaledDigitsPrinted(long double x, int dec)
 {
-    if (x == 0) return "0";
-    if (dec <= 19) {
-        // Fast path: decide the rounding on the binary value when it is far
-        // enough from a tie that the 18-digit step cannot change the side.
-        const long double y = x * kPow10[dec];
-        if (y < 1e17L) {
-            const long double whole = floorl(y);
-            const long double frac = y - whole;
-            if (fabsl(frac - 0.5L) > y * 1e-16L + 1e-300L) {
-                std::uint64_t n = static_cast<std::uint64_t>(whole) + (frac > 0.5L ? 1 : 0);
-                return std::to_string(n);
-            }
-        }
-    }
-    // The 18 significant digits of the exact value.
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.17Le", x);
     std::string digits;
@@ -144,32 +131,182 @@ std::string scaledDigits(long double x, int dec)
     return nz == std::string::npos ? "0" : n.substr(nz);
 }
 
-std::string formatWith(const Pattern& pat, long double value)
+constexpr std::uint64_t kPow5[] = {
+    1ull,
+    5ull,
+    25ull,
+    125ull,
+    625ull,
+    3125ull,
+    15625ull,
+    78125ull,
+    390625ull,
+    1953125ull,
+    9765625ull,
+    48828125ull,
+    244140625ull,
+    1220703125ull,
+    6103515625ull,
+    30517578125ull,
+    152587890625ull,
+    762939453125ull,
+    3814697265625ull,
+    19073486328125ull,
+    95367431640625ull,
+    476837158203125ull,
+    2384185791015625ull,
+    11920928955078125ull,
+    59604644775390625ull,
+    298023223876953125ull,
+    1490116119384765625ull,
+    7450580596923828125ull,  // 5^27, the last below 2^64
+};
+
+constexpr std::uint64_t kPow10Int[] = {1ull,
+                                       10ull,
+                                       100ull,
+                                       1000ull,
+                                       10000ull,
+                                       100000ull,
+                                       1000000ull,
+                                       10000000ull,
+                                       100000000ull,
+                                       1000000000ull,
+                                       10000000000ull,
+                                       100000000000ull,
+                                       1000000000000ull,
+                                       10000000000000ull,
+                                       100000000000000ull,
+                                       1000000000000000ull,
+                                       10000000000000000ull,
+                                       100000000000000000ull,
+                                       1000000000000000000ull,
+                                       10000000000000000000ull};
+
+// floor(b * log10(2)) in integer arithmetic (a floating floor switches the
+// x87 rounding mode, which costs more than everything else here), checked
+// over the range where it is used.
+constexpr int kLog10Range = 300;
+constexpr int floorLog10Pow2(int b) { return (b * 78913) >> 18; }
+constexpr bool floorLog10Pow2Holds()
+{
+    for (int b = -kLog10Range; b <= kLog10Range; ++b) {
+        const long double exact = b * 0.30102999566398119521373889472449302676818988146211L;
+        const int f = floorLog10Pow2(b);
+        if (!(f <= exact && exact < f + 1)) return false;
+    }
+    return true;
+}
+static_assert(floorLog10Pow2Holds());
+
+// The same result as scaledDigitsPrinted, in exact integer arithmetic, for
+// every value below 10^18: the integer `result` followed by `zeros` zeros.
+// x = m * 2^q with a 64-bit m and E = floor(log10(x)); then
+// x * 10^(17 - E) = m * 5^(17 - E) * 2^(q + 17 - E) is exact in 128 bits
+// (5^27 < 2^64), and its integer part with the remainder gives the 18
+// significant digits and whether they sit on a tie. False for values the
+// route does not cover (10^18 and above, or more than nine decimals of a
+// tiny value), which take the plain route.
+bool scaledDigitsExact(long double x, int dec, std::uint64_t& result, int& zeros)
+{
+    struct {
+        std::uint64_t mant;
+        std::uint16_t signExp;
+    } bits{};
+    static_assert(sizeof(long double) >= 10);
+    std::memcpy(&bits, &x, 10);
+    const int biased = bits.signExp & 0x7FFF;
+    if (bits.mant == 0 || biased == 0x7FFF) return false;
+    const int q0 = (biased == 0 ? 1 : biased) - 16383 - 63;  // x = mant * 2^q0
+    const int topBit = 63 - __builtin_clzll(bits.mant);
+    // E = floor(log10(x)) is this guess or the next.
+    const int b = q0 + topBit;  // x in [2^b, 2^(b+1))
+    if (b < -kLog10Range && dec < 88) {
+        result = 0;  // below 10^-90: far below any decimal shown
+        return true;
+    }
+    if (b < -kLog10Range || b > kLog10Range) return false;
+    int e = floorLog10Pow2(b);
+    for (int attempt = 0; attempt < 2; ++attempt, ++e) {
+        const int n5 = 17 - e;
+        const int t = n5 - dec;  // decimals of the 18-digit value below the cut
+        // From 19 decimals below the cut the value is below a tenth of the
+        // last decimal shown (the guess may still be one too low, so 20).
+        if (t > 19) {
+            result = 0;
+            return true;
+        }
+        if (n5 < 0 || n5 > 27) return false;
+        const unsigned __int128 p = static_cast<unsigned __int128>(bits.mant) * kPow5[n5];
+        const int q = q0 + n5;
+        unsigned __int128 whole, rem = 0, half = 0;
+        if (q >= 0) {
+            if (q >= 64) return false;
+            whole = p << q;
+        } else {
+            const int r = -q;
+            if (r >= 127) return false;
+            whole = p >> r;
+            rem = p & ((static_cast<unsigned __int128>(1) << r) - 1);
+            half = static_cast<unsigned __int128>(1) << (r - 1);
+        }
+        if (whole >= kPow10Int[18]) continue;  // the guess was one too low
+        if (whole < kPow10Int[17]) return false;
+        if (t >= 19) {
+            result = 0;
+            return true;
+        }
+        // 18 significant digits, half to even on the exact value.
+        std::uint64_t n18 = static_cast<std::uint64_t>(whole);
+        if (rem > half || (rem == half && half != 0 && (n18 & 1))) ++n18;
+        zeros = t < 0 ? -t : 0;  // the pattern shows decimals past the 18th digit
+        if (t <= 0)
+            result = n18;
+        else
+            result = (n18 + 5 * kPow10Int[t - 1]) / kPow10Int[t];  // half away from zero
+        return true;
+    }
+    return false;
+}
+
+// Digits of the integer round(x * 10^dec) for x >= 0, where x is first taken
+// to 18 significant digits and then rounded half away from zero.
+std::string scaledDigits(long double x, int dec, bool printedOnly)
+{
+    if (x == 0) return "0";
+    std::uint64_t n = 0;
+    int zeros = 0;
+    if (!printedOnly && scaledDigitsExact(x, dec, n, zeros)) {
+        std::string digits = std::to_string(n);
+        if (n != 0) digits.append(static_cast<std::size_t>(zeros), '0');
+        return digits;
+    }
+    return scaledDigitsPrinted(x, dec);
+}
+
+std::string formatWith(const Pattern& pat, long double value, bool printedOnly = false)
 {
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
     const bool neg = std::signbit(value);
-    std::string n = scaledDigits(neg ? -value : value, pat.maxDec);
+    std::string n = scaledDigits(neg ? -value : value, pat.maxDec, printedOnly);
     const bool zero = n == "0";
     if (static_cast<int>(n.size()) <= pat.maxDec) n.insert(0, pat.maxDec + 1 - n.size(), '0');
-    std::string intDigits = n.substr(0, n.size() - pat.maxDec);
-    std::string decDigits = n.substr(n.size() - pat.maxDec);
-    while (static_cast<int>(decDigits.size()) > pat.minDec && decDigits.back() == '0') decDigits.pop_back();
-    const auto nz = intDigits.find_first_not_of('0');
-    intDigits = nz == std::string::npos ? std::string() : intDigits.substr(nz);
-    if (static_cast<int>(intDigits.size()) < pat.minInt) intDigits.insert(0, pat.minInt - intDigits.size(), '0');
+    const std::string_view all = n;
+    std::string_view intDigits = all.substr(0, all.size() - pat.maxDec);
+    std::string_view decDigits = all.substr(all.size() - pat.maxDec);
+    while (static_cast<int>(decDigits.size()) > pat.minDec && decDigits.back() == '0') decDigits.remove_suffix(1);
+    while (!intDigits.empty() && intDigits.front() == '0') intDigits.remove_prefix(1);
+    const std::size_t pad =
+        static_cast<int>(intDigits.size()) < pat.minInt ? pat.minInt - intDigits.size() : 0;
 
     std::string out;
-    out.reserve(intDigits.size() + decDigits.size() + 8);
+    const std::size_t len = pad + intDigits.size();
+    out.reserve(len + len / 3 + decDigits.size() + 2);
     if (neg && !zero) out.push_back('-');
-    if (pat.thousands) {
-        const std::size_t len = intDigits.size();
-        for (std::size_t i = 0; i < len; ++i) {
-            if (i > 0 && (len - i) % 3 == 0) out.push_back('.');
-            out.push_back(intDigits[i]);
-        }
-    } else {
-        out += intDigits;
+    for (std::size_t i = 0; i < len; ++i) {
+        if (pat.thousands && i > 0 && (len - i) % 3 == 0) out.push_back('.');
+        out.push_back(i < pad ? '0' : intDigits[i - pad]);
     }
     if (!decDigits.empty()) {
         out.push_back(',');
@@ -186,7 +323,9 @@ const Pattern kRate5 = parsePattern("##0.00000");
 // decimals: positive values round, negative values are cut.
 long double roundOrCut(long double v, long double scale)
 {
-    const long double rounded = nearbyintl(v * scale) / scale;
+    // rintl rounds as nearbyintl does in the default rounding mode, without
+    // saving and restoring the floating-point environment.
+    const long double rounded = rintl(v * scale) / scale;
     const long double cut = truncl(v * scale) / scale;
     return rounded > cut ? rounded : cut;
 }
@@ -238,7 +377,11 @@ long double RP(std::string_view Texto)
         if ((c == '-' && i != 0) || (c == ',' && ++commas > 1))
             throw ConvertError(invalidFloatMessage(std::string(text)));
     }
-    return convertChecked(text);
+    // Thousands of digits go past the largest extended value: the platform's
+    // conversion fails on them rather than give an infinity.
+    const long double v = convertChecked(text);
+    if (std::isinf(v)) throw ConvertError(invalidFloatMessage(std::string(text)));
+    return v;
 }
 
 std::string ft(std::string_view st_r_i, long double vl)
@@ -248,9 +391,37 @@ std::string ft(std::string_view st_r_i, long double vl)
     return formatWith(kMoney, vl);
 }
 
+namespace {
+
+// The patterns the system writes with, parsed once.
+const Pattern& patternOf(std::string_view pattern, Pattern& scratch)
+{
+    static const Pattern kVariable = parsePattern("#,##0.00####");
+    if (pattern == "#,##0.00") return kMoney;
+    if (pattern == "##0.000000000") return kFactor;
+    if (pattern == "#,##0.00####") return kVariable;
+    scratch = parsePattern(pattern);
+    return scratch;
+}
+
+}  // namespace
+
 std::string formatFloat(std::string_view pattern, long double value)
 {
-    return formatWith(parsePattern(pattern), value);
+    Pattern scratch;
+    return formatWith(patternOf(pattern, scratch), value);
+}
+
+std::string ftReference(std::string_view st_r_i, long double vl)
+{
+    if (st_r_i == "i") return formatWith(kFactor, roundOrCut(vl, 1e9L), true);
+    if (st_r_i == "5") return formatWith(kRate5, roundOrCut(vl, 1e5L), true);
+    return formatWith(kMoney, vl, true);
+}
+
+std::string formatFloatReference(std::string_view pattern, long double value)
+{
+    return formatWith(parsePattern(pattern), value, true);
 }
 
 bool cck(std::string_view Texto)

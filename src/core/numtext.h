@@ -32,6 +32,12 @@ std::string ft(std::string_view st_r_i, long double vl);
 // zero is written without a sign.
 std::string formatFloat(std::string_view pattern, long double value);
 
+// ft and formatFloat by the plain route alone: the C library's 18
+// significant digits of the exact value, then the half-away rounding. Far
+// slower; kept so that tests hold the fast route to it.
+std::string ftReference(std::string_view st_r_i, long double vl);
+std::string formatFloatReference(std::string_view pattern, long double value);
+
 // The cell or edit holds a value: its text has at least one digit.
 bool cck(std::string_view Texto);
 bool checkinteiro2(std::string_view Texto);

@@ -369,13 +369,43 @@ std::vector<std::string>& sBreakApart(std::string_view BaseString, std::string_v
     }
 }
 
+namespace {
+
+// Upper case as ToUpper makes it, byte for byte in place: a-z and the
+// two-byte accented letters change, every other byte (a broken sequence
+// included) stays as it is, so the copy is exactly as long as the text.
+std::string upperInPlace(std::string_view s)
+{
+    std::string out(s);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const auto c = static_cast<unsigned char>(out[i]);
+        if (c >= 'a' && c <= 'z') {
+            out[i] = static_cast<char>(c - 32);
+        } else if (c >= 0xC2 && c <= 0xDF && i + 1 < out.size()) {
+            std::size_t j = i;
+            const char32_t cp = nextCodePoint(out, j);
+            if (j == i + 2) {
+                const char32_t up = upperChar(cp);
+                if (up != cp) {
+                    std::string u;
+                    appendUtf8(u, up);
+                    if (u.size() == 2) out.replace(i, 2, u);
+                }
+                ++i;
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 std::string ObterTermo(int APosicao, std::string_view ASeparador, std::string_view ALinha)
 {
     if (APosicao < 1 || ASeparador.empty()) return APosicao == 1 ? std::string(ALinha) : std::string();
-    const std::string upperLine = ToUpper(ALinha);
-    const std::string upperSep = ToUpper(ASeparador);
-    // Upper-casing keeps byte lengths (every folded pair has the same UTF-8
-    // length), so positions found in the folded text cut the original.
+    const std::string upperLine = upperInPlace(ALinha);
+    const std::string upperSep = upperInPlace(ASeparador);
+    // Positions found in the folded copy cut the original.
     int piece = 1;
     std::size_t start = 0;
     for (;;) {

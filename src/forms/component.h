@@ -1,6 +1,6 @@
 #pragma once
 // The headless window toolkit: windows (Form) hold named components in
-// component order, and components behave as the original toolkit's did:
+// component order, and the event rules the windows' handlers rely on hold:
 // a check box or radio button set by code fires its click handler when its
 // state changes, checking a radio button unchecks its siblings in the same
 // parent, an edit's text set by code fires its change handler, and focus

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/cp1252.h"
 #include "core/numtext.h"
 #include "core/text.h"
 #include "forms/form.h"
@@ -73,6 +74,9 @@ void Edit::keyPress(char32_t key)
         return;
     }
     if (key == VK_TAB || key == VK_RETURN || key == VK_ESCAPE) return;
+    // The calculation file is windows-1252: a character it cannot hold is
+    // refused here rather than turned into "?" when the file is written.
+    if (!core::fitsCp1252(key)) return;
     std::string t = text_;
     if (key == VK_BACK) {
         if (t.empty()) return;
@@ -164,6 +168,7 @@ void ComboBox::userSelect(int i)
 
 void ComboBox::userSetText(std::string t)
 {
+    t = core::keepCp1252(t);
     if (!enabled() || t == text_) return;
     setText(std::move(t));
     fire(OnChange);
@@ -305,6 +310,7 @@ StringGrid::StringGrid(Form& form, std::string name, Component* parent, int colC
 void StringGrid::userEdit(int col, int row, std::string text)
 {
     if (!enabled()) return;
+    text = core::keepCp1252(text);
     setCell(col, row, text);
     if (OnSetEditText) OnSetEditText(col, row, text);
 }

@@ -50,7 +50,7 @@ ModalResult MessageDlgDefault(const std::string& Msg, MsgType AType, MsgButtons 
     case MsgType::Information: d.caption = "InFormação"; break;
     case MsgType::Custom: d.caption = kApplicationTitle; break;
     }
-    // The buttons in the toolkit's order, with their Portuguese captions.
+    // The buttons in a fixed order, with their Portuguese captions.
     static const struct {
         MsgButton flag;
         ModalResult result;

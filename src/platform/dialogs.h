@@ -9,7 +9,8 @@ namespace plat {
 
 enum class MsgType { Warning, Error, Information, Confirmation, Custom };
 
-// Results of a modal dialog, with the values the original toolkit used.
+// Results of a modal dialog; the values are those stored as a window's
+// modal result.
 enum ModalResult : int {
     mrNone = 0,
     mrOk = 1,

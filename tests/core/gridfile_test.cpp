@@ -69,7 +69,9 @@ TEST(GridFile, LinesAndCells)
     const Case cases[] = {
         {"a\tb\t\r\nc\td", 2, 2, "d"},           // last line without CR LF
         {"a\tb\t\r\n", 1, 2, "b"},               // a final CR LF adds no row
-        {"a\tb\t\r\n\r\n", 2, 2, ""},            // an empty line is a row
+        {"a\tb\t\r\n\r\n", 1, 2, "b"},           // empty lines at the end add no row
+        {"a\tb\t\r\n\r\n\n\r\n\r", 1, 2, "b"},
+        {"a\r\n\r\nb\r\n", 3, 1, "b"},             // an empty line inside is a row
         {"a\rb\nc\r\n", 3, 1, "c"},              // lone CR and lone LF end lines
         {"\t\r\n", 1, 1, ""},                    // one TAB: one empty cell
         {"", 1, 1, ""},
@@ -109,6 +111,26 @@ TEST(GridFile, ReadingNeverShrinksButExactReadReplaces)
     EXPECT_EQ(g.cell(0, 4), "");  // no older cell survives under the shorter file
 }
 
+// A table saved with line breaks after its last row reads as the same table,
+// through the reader every legal table goes through.
+TEST(GridFile, TableEndingInEmptyLinesReadsAsTheTable)
+{
+    testutil::TempDir dir;
+    const std::string table = readBytes(std::string(CALVORA_DATA) + "/jt.tab");
+    ASSERT_EQ(table.substr(table.size() - 2), "\r\n");
+    Grid plain(1, 1);
+    writeBytes(dir.file("jt.tab"), table);
+    LFFexact(dir.file("jt.tab"), plain);
+    for (const char* tail : {"\r\n", "\r\n\r\n\r\n", "\n", "\r"}) {
+        writeBytes(dir.file("jt.tab"), table + tail);
+        Grid g(1, 1);
+        LFFexact(dir.file("jt.tab"), g);
+        EXPECT_EQ(g.rowCount(), plain.rowCount()) << testing::PrintToString(tail);
+        EXPECT_EQ(g.colCount(), plain.colCount());
+        EXPECT_NE(g.cell(0, g.rowCount() - 1), "");
+    }
+}
+
 TEST(GridFile, BadFilesAreRefusedAndLeaveTheGrid)
 {
     testutil::TempDir dir;
@@ -129,10 +151,16 @@ TEST(GridFile, BadFilesAreRefusedAndLeaveTheGrid)
     expectRefused(std::string("PK\x03\x04\0\0binary", 12), "dados binários");
     expectRefused("\xEF\xBB\xBF" "a\xC3\t", "codificação");
     expectRefused("\xFF\xFE" "a", "codificação");
-    expectRefused(std::string(100001, '\n'), "mais de 100000 linhas");
+    expectRefused(std::string(100000, '\n') + "x", "mais de 100000 linhas");
     std::string wide;
     for (int i = 0; i < 1001; ++i) wide += "x\t";
     expectRefused(wide, "mais de 1000 colunas");
+    // Rows and columns within their ceilings, cells past theirs.
+    std::string line(1000, '\t');
+    line += "\r\n";
+    std::string tall;
+    for (int r = 0; r < 1001; ++r) tall += line;
+    expectRefused(tall, "mais de 1000000 células");
     try {
         LFF(dir.file("missing.tab"), g);
         ADD_FAILURE();

@@ -267,3 +267,18 @@ TEST(ReformatGrid, MoneyAndVariableDecimals)
     EXPECT_EQ(k.cell(1, 1), "7");
     EXPECT_EQ(k.cell(2, 1), "0,00");
 }
+
+// A text of more digits than the extended range holds fails as any text that
+// is not a number does, instead of reading as an infinity.
+TEST(ReadNumberText, DigitsBeyondTheExtendedRangeFail)
+{
+    const std::string huge = "1" + std::string(4932, '0');  // 10^4932, the largest power of ten that fits
+    EXPECT_TRUE(std::isfinite(RP(huge)));
+    const std::string tooBig = huge + "0";
+    try {
+        RP(tooBig);
+        ADD_FAILURE() << "read as " << static_cast<double>(RP(tooBig));
+    } catch (const ConvertError& e) {
+        EXPECT_EQ(std::string(e.what()), "'" + tooBig + "' is not a valid floating point value");
+    }
+}

@@ -90,3 +90,23 @@ TEST(Codec, Windows1252BothWays)
     EXPECT_EQ(utf8ToCp1252("→\xFF", &bad), "??");
     EXPECT_EQ(bad, 2u);
 }
+
+// The term reader cuts the original text at places found in an upper-cased
+// copy: that copy must keep every byte where it was, whatever the bytes.
+TEST(Text, TermReaderTakesAnyBytes)
+{
+    struct Case {
+        int pos;
+        std::string sep, line, term;
+    };
+    const Case cases[] = {
+        {2, ";", "\xFF\xFF;b", "b"},              // bytes that are not UTF-8 before the cut
+        {3, ";", "\xC3;\xE2\x82;c\xF4", "c\xF4"},  // sequences cut short
+        {2, "\xFF", "a\xFF" "b", "b"},            // a separator that is not UTF-8
+        {2, "ç", "aÇb", "b"},                     // accented letters match without case
+        {2, "x", "aXb", "b"},
+        {1, ";", "", ""},
+        {5, ";", "a;b", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ObterTermo(c.pos, c.sep, c.line), c.term) << testing::PrintToString(c.line);
+}

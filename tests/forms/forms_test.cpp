@@ -200,3 +200,16 @@ TEST(Toolkit, ShowAndCloseSteps)
     modal.setHost(&host);
     EXPECT_EQ(modal.showModal(), 2);
 }
+
+// What the files cannot hold never enters: typed, picked or pasted.
+TEST(Toolkit, CharactersWithoutAWindows1252FormAreRefused)
+{
+    TestForm f;
+    f.other.type("R$ 1€ ☃ção");
+    EXPECT_EQ(f.other.text(), "R$ 1€ ção");
+    f.combo.userSetText("Gorjeta 😀");
+    EXPECT_EQ(f.combo.text(), "Gorjeta ");
+    StringGrid grid(f, "grid");
+    grid.userEdit(1, 1, "nota \xe2\x9c\x93 ok");
+    EXPECT_EQ(grid.cell(1, 1), "nota  ok");
+}

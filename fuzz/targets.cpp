@@ -1,0 +1,167 @@
+#include "targets.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "core/errors.h"
+#include "core/fileio.h"
+#include "core/gridfile.h"
+#include "core/ini.h"
+#include "core/numtext.h"
+#include "core/text.h"
+
+namespace calvora::fuzz {
+
+namespace {
+
+void check(bool ok, const char* promise)
+{
+    if (!ok) throw Violation(promise);
+}
+
+// Well-formed UTF-8, written out again here rather than borrowed from the
+// code under test.
+bool wellFormedUtf8(std::string_view s)
+{
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        int len = b < 0x80 ? 1 : b < 0xC2 ? 0 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : b < 0xF5 ? 4 : 0;
+        if (len == 0 || i + len > s.size()) return false;
+        char32_t cp = len == 1 ? b : b & (0x7F >> len);
+        for (int k = 1; k < len; ++k) {
+            const auto c = static_cast<unsigned char>(s[i + k]);
+            if ((c & 0xC0) != 0x80) return false;
+            cp = cp << 6 | (c & 0x3F);
+        }
+        static constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += len;
+    }
+    return true;
+}
+
+std::string scratchFile()
+{
+    return (std::filesystem::temp_directory_path() / ("calvora_fuzz_" + std::to_string(::getpid()) + ".tab"))
+        .string();
+}
+
+}  // namespace
+
+void gridFile(std::string_view data)
+{
+    const unsigned mode = data.empty() ? 0 : static_cast<unsigned char>(data[0]);
+    if (!data.empty()) data.remove_prefix(1);
+    core::Grid g(1, 1);
+    g.setCell(0, 0, "antes");
+    if (mode % 3 == 2) {
+        // The whole path of a legal table: bytes on disk, mark, code page.
+        const std::string path = scratchFile();
+        {
+            std::FILE* f = std::fopen(path.c_str(), "wb");
+            check(f != nullptr, "scratch file");
+            std::fwrite(data.data(), 1, data.size(), f);
+            std::fclose(f);
+        }
+        try {
+            core::LFFexact(path, g);
+        } catch (const core::FileFormatError&) {
+            check(g.rowCount() == 1 && g.colCount() == 1 && g.cell(0, 0) == "antes", "a refused file leaves the grid");
+        }
+        std::remove(path.c_str());
+    } else {
+        core::GridRect range;
+        if (mode % 3 == 1) range = core::GridRect{static_cast<int>(mode >> 2 & 3) - 1, static_cast<int>(mode >> 4 & 3) - 1,
+                                                  static_cast<int>(mode >> 6) + 1, 3};
+        try {
+            core::CSV2Contents(data, '\t', range, g, "fuzz");
+        } catch (const core::FileFormatError&) {
+            check(g.rowCount() == 1 && g.colCount() == 1 && g.cell(0, 0) == "antes", "a refused text leaves the grid");
+            return;
+        }
+    }
+    check(g.rowCount() >= 1 && g.rowCount() <= core::kMaxFileRows, "rows within the ceiling");
+    check(g.colCount() >= 1 && g.colCount() <= core::kMaxFileCols, "columns within the ceiling");
+}
+
+void iniFile(std::string_view data)
+{
+    const bool stripQuotes = !data.empty() && (data[0] & 1);
+    core::IniFile ini;
+    try {
+        ini = core::IniFile::fromText(data, stripQuotes, "fuzz");
+    } catch (const core::FileFormatError&) {
+        return;
+    }
+    // What it writes it reads back the same.
+    const std::string text = ini.text();
+    check(core::IniFile::fromText(text, stripQuotes).text() == text, "text() reads back to itself");
+    std::size_t n = 0;
+    for (const std::string& section : ini.sectionNames()) {
+        if (++n > 4) break;
+        (void)ini.readString(section, "x", "");
+        for (const std::string& key : ini.keyNames(section)) (void)ini.keyExists(section, key);
+        ini.writeString(section, "Fuzz@1", "valor\r\n[linha]");
+        check(ini.readString(section, "fuzz@1", "") == "valor  [linha]", "a written key reads back");
+    }
+    ini.writeString("Nova", "chave", "v");
+    check(ini.readString("NOVA", "CHAVE", "") == "v", "a new section reads back");
+    ini.eraseSection("nova");
+    check(!ini.sectionExists("Nova"), "an erased section is gone");
+}
+
+void textFile(std::string_view data)
+{
+    std::string text;
+    try {
+        text = core::decodeTextFile("fuzz", data);
+    } catch (const core::FileFormatError& e) {
+        check(std::string_view(e.what()).find("\"fuzz\"") != std::string_view::npos, "the message names the file");
+        return;
+    }
+    check(wellFormedUtf8(text), "decoded text is well-formed UTF-8");
+    check(text.find('\0') == std::string::npos, "decoded text has no NUL");
+    check(core::FileText("fuzz", std::string(data)).release() == text, "both decoders agree");
+    std::size_t lines = 0;
+    std::string_view line;
+    for (core::LineReader r(text); r.next(line);) {
+        check(line.find_first_of("\r\n") == std::string_view::npos, "a line holds no line break");
+        ++lines;
+    }
+    check(lines <= text.size(), "no more lines than characters");
+}
+
+void term(std::string_view data)
+{
+    if (data.size() < 2) return;
+    const int pos = static_cast<signed char>(data[0]) % 9;
+    const std::size_t sepSize = static_cast<unsigned char>(data[1]) % 4;
+    data.remove_prefix(2);
+    const std::string_view sep = data.substr(0, sepSize);
+    const std::string_view line = data.substr(sep.size());
+    const std::string piece = core::ObterTermo(pos, sep, line);
+    check(piece.size() <= line.size() && line.find(piece) != std::string_view::npos, "a term is a piece of the line");
+    (void)core::ToUpper(line);
+    (void)core::charCount(line);
+}
+
+void numberText(std::string_view data)
+{
+    long double v = 0;
+    try {
+        v = core::RP(data);
+    } catch (const core::ConvertError&) {
+        return;
+    }
+    check(std::isfinite(v), "number text reads as a finite value");
+    for (const char* kind : {"r", "i", "5"}) check(core::ft(kind, v) == core::ftReference(kind, v), "fast and plain writing agree");
+    const std::string money = core::ft("r", v);
+    check(core::ft("r", core::RP(money)) == money, "money text read back writes the same");
+    check(core::formatFloat("#,##0.00####", v) == core::formatFloatReference("#,##0.00####", v),
+          "fast and plain patterns agree");
+}
+
+}  // namespace calvora::fuzz

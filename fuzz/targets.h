@@ -1,0 +1,29 @@
+#pragma once
+// Fuzz targets of the readers that take text from outside: each takes any
+// bytes, must never fail other than with the system's own errors, and checks
+// what its reader promises. A broken promise throws Violation.
+#include <stdexcept>
+#include <string_view>
+
+namespace calvora::fuzz {
+
+class Violation : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+// The grid file reader: CSV2Contents on the text, with and without a range,
+// and LFFexact through a file (byte-order marks and windows-1252 included).
+void gridFile(std::string_view data);
+// The settings and calculation file reader, IniFile::fromText, and writes
+// into what it read.
+void iniFile(std::string_view data);
+// Decoding a text file, decodeTextFile and FileText.
+void textFile(std::string_view data);
+// The term reader ObterTermo on any bytes, any separator, any position.
+void term(std::string_view data);
+// Number text: RP, and ft / formatFloat (fast route against the plain one)
+// on what it read.
+void numberText(std::string_view data);
+
+}  // namespace calvora::fuzz
