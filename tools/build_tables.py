@@ -264,7 +264,11 @@ def irrf_tables():
 
 
 def minimum_wage_table():
-    out = [["Data", "Salário mínimo"]]
+    """Column 1 holds the wage in the money of the time. From 03/1994 to 06/1994
+    the wage was fixed in URV, a unit of account, not money: its row leaves
+    column 1 empty and holds the URV figure in column 2, so that no reader
+    takes it for cruzeiros reais."""
+    out = [["Data", "Salário mínimo", "Em URV"]]
     last = None
     for row in read_csv("salario_minimo.csv"):
         y, m, d = row["start_date"].split("-")
@@ -276,7 +280,11 @@ def minimum_wage_table():
         if last is not None and row["start_date"] <= last:
             raise BuildError("minimum wage: %s out of order" % row["start_date"])
         last = row["start_date"]
-        out.append(["%s/%s/%s" % (d, m, y), money(value)])
+        in_urv = row["currency"].strip() == "URV"
+        if in_urv != ("1994-03-01" <= row["start_date"] <= "1994-06-30"):
+            raise BuildError("minimum wage: %s in %s" % (row["start_date"], row["currency"]))
+        date = "%s/%s/%s" % (d, m, y)
+        out.append([date, "", plain(value)] if in_urv else [date, money(value)])
     return out
 
 
@@ -360,14 +368,18 @@ def main():
         path = args.out / name
         if args.check:
             if not path.exists() or path.read_bytes() != data:
-                print("differs: %s" % name)
+                state = "differs from" if path.exists() else "is missing, expected from"
+                print("%s %s the figures in tools/legal-data" % (path, state), file=sys.stderr)
                 differ += 1
             continue
         tmp = path.with_name("." + name + ".tmp")
         tmp.write_bytes(data)
         tmp.replace(path)
         print("%-18s %5d rows" % (name, len(rows)))
-    return 1 if differ else 0
+    if differ:
+        print("build_tables: run python3 tools/build_tables.py to rebuild the tables", file=sys.stderr)
+        return 1
+    return 0
 
 
 if __name__ == "__main__":

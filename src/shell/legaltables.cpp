@@ -21,6 +21,13 @@ namespace {
 // The limit that marks the last INSS bracket.
 constexpr long double kMarcaFinal = 999999999999999999.0L;
 
+// From 03/1994 to 06/1994 the minimum wage was fixed in URV, a unit of
+// account whose value in cruzeiros reais changed every day; its figure is
+// not an amount of money (months counted as year * 12 + month - 1).
+constexpr int kPrimeiroMesURV = 1994 * 12 + 2;
+constexpr int kUltimoMesURV = 1994 * 12 + 5;
+bool mesEmURV(int mes) { return mes >= kPrimeiroMesURV && mes <= kUltimoMesURV; }
+
 // A month key "mm/yyyy" as a month count (year * 12 + month - 1).
 bool chaveMes(std::string_view s, int& mes)
 {
@@ -99,9 +106,19 @@ struct Regras {
     std::vector<int> numerosOpc;   // number text or no value
     enum class Faixas { Nao, Pares, Grupos };
     Faixas faixas = Faixas::Nao;
+    // Rows dated in the months of the URV may leave the required number
+    // text empty (the minimum wage of that time is no amount of money).
+    bool vazioNaURV = false;
 };
 
 bool semValor(const std::string& s) { return core::trim(s).empty(); }
+
+bool linhaEmBranco(const core::Grid& g, int row)
+{
+    for (int col = 0; col < g.colCount(); ++col)
+        if (!semValor(g.cell(col, row))) return false;
+    return true;
+}
 
 void validar(const core::Grid& g, const std::string& arquivo, const Regras& r)
 {
@@ -114,12 +131,11 @@ void validar(const core::Grid& g, const std::string& arquivo, const Regras& r)
 
     int anterior = 0;
     for (int row = r.primeira; row < g.rowCount(); ++row) {
-        bool branca = true;
-        for (int col = 0; col < g.colCount() && branca; ++col) branca = semValor(g.cell(col, row));
-        if (branca) erroLinha(arquivo, row, "a linha está em branco");
+        if (linhaEmBranco(g, row)) erroLinha(arquivo, row, "a linha está em branco");
 
         const std::string& chave = g.cell(0, row);
         int k = 0;
+        bool naURV = false;
         switch (r.chave) {
         case Regras::Chave::Mes:
             if (!chaveMes(chave, k)) erroLinha(arquivo, row, aspas(chave) + " não é um mês (mm/aaaa)");
@@ -132,6 +148,7 @@ void validar(const core::Grid& g, const std::string& arquivo, const Regras& r)
             core::Date d;
             if (!core::TryStrToDate(chave, d)) erroLinha(arquivo, row, aspas(chave) + " não é uma data válida");
             k = d.serial();
+            naURV = mesEmURV(mesDe(d));
             break;
         }
         case Regras::Chave::Livre: break;
@@ -155,7 +172,8 @@ void validar(const core::Grid& g, const std::string& arquivo, const Regras& r)
             if (v == 0) erroLinha(arquivo, row, "o divisor da coluna " + std::to_string(r.divisor + 1) + " é zero");
         }
         for (int col : r.numeros)
-            if (!numeroTexto(g.cell(col, row), v)) erroLinha(arquivo, row, naoNumero(g, col, row));
+            if (!(r.vazioNaURV && naURV && semValor(g.cell(col, row))) && !numeroTexto(g.cell(col, row), v))
+                erroLinha(arquivo, row, naoNumero(g, col, row));
         for (int col : r.numerosOpc)
             if (!semValor(g.cell(col, row)) && !numeroTexto(g.cell(col, row), v))
                 erroLinha(arquivo, row, naoNumero(g, col, row));
@@ -262,9 +280,13 @@ bool TForm12::carregar(Id id, const std::string& arquivo)
         r.faixas = Regras::Faixas::Grupos;
         break;
     case SALMIN:
+        // The wage in money; for the months of the URV, only its figure in
+        // URV in the next column.
         r.chave = Regras::Chave::Data;
         r.ordem = 1;
         r.numeros = {1};
+        r.vazioNaURV = true;
+        r.numerosOpc = {2};
         break;
     case SEGDES:
         r.ordem = -1;
@@ -291,6 +313,12 @@ bool TForm12::carregar(Id id, const std::string& arquivo)
     try {
         core::Grid lida(1, 1, 1, t.primeira);
         core::LFFexact(path, lida);
+        // Line breaks after the last row (an editor's extra empty line) end
+        // the file; they are not rows of the table. A blank line between
+        // rows is still refused.
+        int linhas = lida.rowCount();
+        while (linhas > 1 && linhaEmBranco(lida, linhas - 1)) --linhas;
+        lida.setRowCount(linhas);
         validar(lida, arquivo, r);
         destino = std::move(lida);
         t.problema.clear();
@@ -394,8 +422,11 @@ long double TForm12::numero(Id id, int col, int row) const
 
 int TForm12::linhaDoPeriodo(Id id, const std::string& dta) const
 {
-    // The day as yyyymmdd, compared as a number with the periods.
-    const int chave = core::StrToInt(core::qs(dta, 7, 10) + core::qs(dta, 4, 5) + core::qs(dta, 1, 2));
+    // The day as yyyymmdd, compared as a number with the periods; a month
+    // stands for its first day.
+    std::string dia = core::limpadata(dta);
+    if (core::charCount(dia) == 7) dia = "01/" + dia;
+    const int chave = core::StrToInt(core::qs(dia, 7, 10) + core::qs(dia, 4, 5) + core::qs(dia, 1, 2));
     const Tabela& t = tabelas_[id];
     const core::Grid& g = *t.grid;
     for (int r = 0; r < g.rowCount(); ++r) {
@@ -418,13 +449,12 @@ long double TForm12::dvein(const std::string& dataini, const std::string& datafi
     if (ini == "Férias") return 0;
     if (core::charCount(ini) == 7) ini = "01/" + ini;
     if (core::charCount(fim) == 7) fim = "01/" + fim;
-    core::Date dIni = core::StrToDate(ini);
-    const core::Date dFim = core::StrToDate(fim);
+    const int trabalhado = mesDe(core::StrToDate(ini));
+    const int mf = mesDe(core::StrToDate(fim));
+    if (trabalhado >= mf) return 1;
     // "Época própria": the correction starts in the month after the month worked.
-    if (!app().FormEV().REPnao.checked()) dIni = dIni.addMonths(1);
-    const int mi = mesDe(dIni);
-    const int mf = mesDe(dFim);
-    if (mi >= mf) return 1;
+    const bool epocaPropria = !app().FormEV().REPnao.checked();
+    const int mi = epocaPropria ? trabalhado + 1 : trabalhado;
 
     const Tabela& t = tabelas_[JT];
     const core::Grid& g = *t.grid;
@@ -436,7 +466,7 @@ long double TForm12::dvein(const std::string& dataini, const std::string& datafi
     if (mi < primeiro) semMes(JT, mi);
     // An end after the table counts as its last month.
     const int ate = mf < ultimo ? mf : ultimo;
-    if (mi >= ate) return 1;
+    if (mi > ate) return 1;
 
     int r = 1 + (ate - primeiro);
     if (r >= n || mesDaLinha(JT, r) != ate) {
@@ -445,11 +475,19 @@ long double TForm12::dvein(const std::string& dataini, const std::string& datafi
             if (mesDaLinha(JT, i) == ate) r = i;
         if (r < 0) semMes(JT, ate);
     }
+    auto divisor = [&](int row) {
+        long double d = 1;
+        const std::string& cel = g.cell(3, row);
+        if (core::cck(cel)) {
+            if (!lerTaxa(cel, d)) erroLinha(t.arquivo, row, naoNumero(g, 3, row));
+            if (d == 0) erroLinha(t.arquivo, row, "o divisor da coluna 4 é zero");
+        }
+        return d;
+    };
     // Walk back from the end month: the rate of the month before, then the
     // divisor of a currency change in the later month.
     long double f = 1;
-    int mes = ate;
-    do {
+    for (int mes = ate; mes > mi; --mes, --r) {
         if (mesDaLinha(JT, r - 1) != mes - 1) semMes(JT, mes - 1);
         const std::string& celTaxa = g.cell(1, r - 1);
         if (!core::cck(celTaxa))
@@ -458,16 +496,11 @@ long double TForm12::dvein(const std::string& dataini, const std::string& datafi
                                      ").");
         long double p = 0;
         if (!lerTaxa(celTaxa, p)) erroLinha(t.arquivo, r - 1, naoNumero(g, 1, r - 1));
-        long double d = 1;
-        const std::string& celDiv = g.cell(3, r);
-        if (core::cck(celDiv)) {
-            if (!lerTaxa(celDiv, d)) erroLinha(t.arquivo, r, naoNumero(g, 3, r));
-            if (d == 0) erroLinha(t.arquivo, r, "o divisor da coluna 4 é zero");
-        }
-        f = (f + f * p / 100) / d;
-        --r;
-        --mes;
-    } while (mes != mi && r > 1);
+        f = (f + f * p / 100) / divisor(r);
+    }
+    // The value is in the currency of the month worked: a currency change in
+    // the month after it, where the correction starts, still divides it.
+    if (epocaPropria) f = f / divisor(r);
     return f;
 }
 
@@ -532,15 +565,26 @@ std::string TForm12::devsalmin(const std::string& dta)
 {
     const std::string mes = core::charCount(dta) == 10 ? core::qs(dta, 4, 10) : dta;
     const core::Date dia = core::StrToDate("01/" + mes);
+    // Whatever a table holds for these months, it is not an amount in money;
+    // converting it needs the URV of every day, which the URV table lacks.
+    if (mesEmURV(mesDe(dia)))
+        throw core::ComputeError("O salário mínimo de " + textoMes(mesDe(dia)) +
+                                 " foi fixado em URV, não em cruzeiros reais, e a tabela da URV não tem os dias "
+                                 "necessários para convertê-lo.");
     if (vazia(SALMIN)) naoCarregada(SALMIN);
     const Tabela& t = tabelas_[SALMIN];
     std::string valor = "0";
+    int linha = 0;
     for (int r = 1; r < Ssalmin.rowCount(); ++r) {
         core::Date d;
         if (!core::TryStrToDate(Ssalmin.cell(0, r), d))
             erroLinha(t.arquivo, r, aspas(Ssalmin.cell(0, r)) + " não é uma data válida");
-        if (d <= dia) valor = Ssalmin.cell(1, r);
+        if (d <= dia) {
+            valor = Ssalmin.cell(1, r);
+            linha = r;
+        }
     }
+    if (linha > 0 && !core::cck(valor)) erroLinha(t.arquivo, linha, naoNumero(Ssalmin, 1, linha));
     return valor;
 }
 
@@ -554,11 +598,11 @@ void TForm12::montafgts(const std::string& data)
     if (!carregar(FGTS, "fgtstodos.tab")) return;
 
     // Months whose first day is on or after the cutoff have earned nothing
-    // yet; every earlier month needs its coefficient.
+    // yet; every earlier month the table holds needs its coefficient. When
+    // the table ends before the cutoff, its months after the end add nothing.
     const int ultimoComCoeficiente = corte.day() == 1 ? mesDe(corte) - 1 : mesDe(corte);
     const int n = Stfgts.rowCount();
     int abaixo = mesDaLinha(FGTS, n - 1);
-    if (abaixo < ultimoComCoeficiente) semMes(FGTS, abaixo + 1);
 
     std::vector<std::string> col1(n), col2(n);
     long double acum1 = 1, acum2 = 1;
@@ -602,7 +646,14 @@ std::string TForm12::devolvefgtsacum(const std::string& data, int tipo)
         throw core::ComputeError("Os fatores acumulados do FGTS (JAM) não foram calculados.");
     }
     int mes = 0;
-    if (chaveMes(data, mes)) semMes(FGTS, mes);
+    if (chaveMes(data, mes)) {
+        // Months after the table's end have earned nothing yet, as the months
+        // from the update date on.
+        int ultimo = 0;
+        if (chaveMes(Sfgtstodaos.cell(0, Sfgtstodaos.rowCount() - 1), ultimo) && mes > ultimo)
+            return "1,000000000";
+        semMes(FGTS, mes);
+    }
     throw core::ComputeError("A tabela " + std::string(tabelas_[FGTS].descricao) + " não tem o mês " + aspas(data) +
                              ".");
 }

@@ -100,9 +100,12 @@ public:
     // Factor that brings a value of month dataini to month datafim ("mm/yyyy"
     // or "dd/mm/yyyy", a date annotation allowed). 0 for "Férias". Unless
     // FormEV.REPnao is chosen, the correction starts in the month after
-    // dataini. A datafim after the table's last month counts as that month.
+    // dataini; either way every currency change after dataini's month, up to
+    // datafim, divides the factor. A datafim after the table's last month
+    // counts as that month.
     long double dvein(const std::string& dataini, const std::string& datafim);
-    // INSS rate in percent for valor in the period of day dta.
+    // INSS rate in percent for valor in the period of day dta (a month
+    // "mm/yyyy" stands for its first day, here and in the IRRF lookups).
     long double retornainss(const std::string& dta, const std::string& valor);
     // valor limited to the INSS contribution ceiling of the period of day dta.
     long double teto(const std::string& dta, const std::string& valor);
@@ -112,13 +115,14 @@ public:
     // from the table for income received cumulatively; sets fdif.
     long double retornairrffrb(int meses, const std::string& dta, const std::string& valor);
     // The minimum wage of month dta as the table writes it; "0" before the
-    // first minimum wage.
+    // first minimum wage. 03/1994 to 06/1994, when it was fixed in URV, are
+    // refused with a message.
     std::string devsalmin(const std::string& dta);
     // Rebuilds Sfgtstodaos for the update date data ("dd/mm/yyyy") from
     // "fgtstodos.tab", read again into Stfgts.
     void montafgts(const std::string& data);
     // Accumulated factor of month data for account kind tipo (1: "3% ao
-    // ano", 2: "6% ao ano").
+    // ano", 2: "6% ao ano"); "1,000000000" for a month after the table's last.
     std::string devolvefgtsacum(const std::string& data, int tipo);
     // Characters numprimeiro to numfim of data: with 4 and 10, the month key
     // of a "dd/mm/yyyy" date.

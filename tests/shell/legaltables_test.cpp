@@ -88,10 +88,16 @@ TEST_F(FixtureTables, CorrectionFactorFollowsTheTableAndTheEpocaPropriaOption)
         {"01/2024", "01/09/2024", false, 1.003L * 1.004L},   // after the table: its last month
         {"01/2024(13º)", "01/04/2024", false, 1.003L * 1.004L},
         {"15/01/2024", "20/04/2024", false, 1.003L * 1.004L},
-        // A currency change in 12/2023 divides every walk that passes it.
+        // A currency change in 12/2023 divides every value of an older month
+        // brought to it or later, whether or not its rate is applied.
         {"10/2023", "01/02/2024", false, 1.005L * 1.015L * 1.02L / 1000},
         {"11/2023", "01/01/2024", true, 1.015L * 1.02L / 1000},
-        {"11/2023", "01/02/2024", false, 1.005L * 1.015L},   // starts in 12/2023: no divisor
+        {"11/2023", "01/02/2024", false, 1.005L * 1.015L / 1000},
+        {"11/2023", "01/01/2024", false, 1.015L / 1000},
+        {"11/2023", "01/12/2023", false, 1.0L / 1000},        // the change month itself
+        {"11/2023", "01/12/2023", true, 1.02L / 1000},
+        {"12/2023", "01/02/2024", false, 1.005L},             // already in the new currency
+        {"12/2023", "01/02/2024", true, 1.015L * 1.005L},
         // A start at or after the table's last month: nothing left to apply.
         {"04/2024", "01/09/2024", true, 1},
         {"05/2024", "01/09/2024", false, 1},
@@ -178,6 +184,8 @@ TEST_F(FixtureTables, InssRateAndCeiling)
         {"01/06/2024", "10.000,00", 14, 7786.02L},   // above the ceiling
         {"15/12/2023", "1.302,01", 9, 1302.01L},     // the 2023 period
         {"15/12/2023", "8.000,00", 14, 7507.49L},
+        {"06/2024", "10.000,00", 14, 7786.02L},      // a month: its first day
+        {"12/2023", "1.302,01", 9, 1302.01L},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(t.retornainss(c.dia, c.valor), c.taxa) << c.dia << " " << c.valor;
@@ -188,6 +196,8 @@ TEST_F(FixtureTables, InssRateAndCeiling)
     EXPECT_EQ(erro([&] { t.retornainss("01/12/2022", "1.000,00"); }),
               "A tabela do INSS (\"inss2.tab\") não tem o mês 12/2022.");
     EXPECT_TRUE(contains(erro([&] { t.teto("01/12/2022", "1.000,00"); }), "não tem o mês 12/2022"));
+    EXPECT_EQ(erro([&] { t.retornainss("08/2005", "1.000,00"); }),
+              "A tabela do INSS (\"inss2.tab\") não tem o mês 08/2005.");
 }
 
 TEST_F(FixtureTables, IrrfRateAndDeduction)
@@ -208,6 +218,7 @@ TEST_F(FixtureTables, IrrfRateAndDeduction)
         {"01/06/2024", "4.000,00", 22.5L, 662.77L},
         {"01/06/2024", "10.000,00", 27.5L, 896},
         {"15/01/2024", "2.200,00", 7.5L, 158.40L},  // the 05/2023 period
+        {"01/2024", "2.200,00", 7.5L, 158.40L},     // a month: its first day
     };
     for (const Case& c : cases) {
         EXPECT_EQ(t.retornairrf(c.dia, c.valor), c.taxa) << c.dia << " " << c.valor;
@@ -229,6 +240,8 @@ TEST_F(FixtureTables, IrrfRateAndDeduction)
     EXPECT_EQ(erro([&] { t.retornairrf("01/01/2023", "3.000,00"); }),
               "A tabela do IRRF (\"irrf2.tab\") não tem o mês 01/2023.");
     EXPECT_EQ(t.fdif, 0);
+    EXPECT_EQ(erro([&] { t.retornairrffrb(3, "08/2005", "3.000,00"); }),
+              "A tabela do IRRF de rendimentos recebidos acumuladamente (\"irrffrb.tab\") não tem o mês 08/2005.");
 }
 
 // ---------------------------------------------------------------- minimum wage and FGTS
@@ -248,6 +261,27 @@ TEST_F(FixtureTables, MinimumWageOfAMonth)
     tables().Ssalmin.setCell(0, 2, "");
     EXPECT_EQ(erro([&] { tables().devsalmin("06/2024"); }),
               "O arquivo \"salmin.tab\" tem um erro na linha 3: \"\" não é uma data válida.");
+}
+
+TEST_F(FixtureTables, MinimumWageFixedInUrvIsNeverTakenAsMoney)
+{
+    start();
+    // From 03/1994 to 06/1994 the minimum wage was 64,79 URV; a table that
+    // writes that figure as the amount of those months is not believed.
+    for (const char* urvEmDinheiro : {"64,79\t", "\t64,79"}) {
+        SCOPED_TRACE(urvEmDinheiro);
+        testutil::writeBytes(program + "salmin.tab", std::string("Data\tValor\t\r\n01/02/1994\t42.829,00\t\r\n"
+                                                                 "01/03/1994\t") +
+                                                         urvEmDinheiro + "\t\r\n01/07/1994\t64,79\t\r\n");
+        app->run([&] { tables().recarregarTabelasDoCalculo(); });
+        ASSERT_TRUE(dialogs.shown.empty()) << testing::PrintToString(dialogs.texts());
+        EXPECT_EQ(tables().devsalmin("02/1994"), "42.829,00");
+        EXPECT_EQ(tables().devsalmin("07/1994"), "64,79");
+        EXPECT_EQ(erro([&] { tables().devsalmin("03/1994"); }),
+                  "O salário mínimo de 03/1994 foi fixado em URV, não em cruzeiros reais, e a tabela da URV não "
+                  "tem os dias necessários para convertê-lo.");
+        EXPECT_TRUE(contains(erro([&] { tables().devsalmin("15/06/1994"); }), "06/1994 foi fixado em URV"));
+    }
 }
 
 TEST_F(FixtureTables, AccumulatedFgtsFactors)
@@ -281,10 +315,13 @@ TEST_F(FixtureTables, AccumulatedFgtsFactors)
     // A month the table lacks would multiply its deposits by zero.
     EXPECT_EQ(erro([&] { t.devolvefgtsacum("01/2020", 1); }),
               "A tabela do FGTS (JAM) (\"fgtstodos.tab\") não tem o mês 01/2020.");
-    // An update date past the coefficients the table holds.
-    EXPECT_EQ(erro([&] { t.montafgts("15/09/2024"); }),
-              "A tabela do FGTS (JAM) (\"fgtstodos.tab\") não tem o mês 08/2024.");
-    EXPECT_EQ(core::trim(g.cell(0, 1)), "");  // nothing half built
+    // An update date after the table's last month: the months the table
+    // lacks add nothing, and the newest month it holds earns its own rate.
+    t.montafgts("15/09/2024");
+    EXPECT_EQ(g.cell(1, 5), "1,003000000");  // 07/2024
+    EXPECT_EQ(g.cell(2, 4), "1,012036000");  // 06/2024: 1,006 × 1,006
+    for (const char* mes : {"08/2024", "09/2024", "12/2030"})
+        for (int tipo : {1, 2}) EXPECT_EQ(t.devolvefgtsacum(mes, tipo), "1,000000000") << mes;
 
     // Without the file the factors are gone and every month is refused.
     t.montafgts("15/06/2024");
@@ -351,7 +388,7 @@ TEST_F(AppFixture, UnusableTableFilesAreRefusedNamingFileAndLine)
          "O arquivo \"inss2.tab\" tem um erro na linha 2: \"20240101\" está fora de ordem."},
         {"irrf2.tab", "20240201\t0\t0,00\t2.259,20\t0,00\t7,5\t2.259,20\t\r\n"sv,
          "O arquivo \"irrf2.tab\" tem um erro na linha 1: o valor \"\" da coluna 8 não é um número."},
-        {"salmin.tab", "Data\tValor\t\r\n01/01/2024\t1.412,00\t\r\n\r\n"sv,
+        {"salmin.tab", "Data\tValor\t\r\n01/01/2024\t1.412,00\t\r\n\t\r\n01/01/2025\t1.518,00\t\r\n"sv,
          "O arquivo \"salmin.tab\" tem um erro na linha 3: a linha está em branco."},
         {"salmin.tab", "Data\tValor\t\r\n31/02/2024\t1.412,00\t\r\n"sv,
          "O arquivo \"salmin.tab\" tem um erro na linha 2: \"31/02/2024\" não é uma data válida."},
@@ -372,6 +409,24 @@ TEST_F(AppFixture, UnusableTableFilesAreRefusedNamingFileAndLine)
         std::filesystem::copy_file(std::string(CALVORA_DATA) + "/" + c.file, program + c.file,
                                    std::filesystem::copy_options::overwrite_existing);
     }
+}
+
+TEST_F(FixtureTables, BlankLinesAtTheEndOfATableAreNotRows)
+{
+    start();
+    const std::string jt = testutil::readBytes(program + "jt.tab");
+    const std::string inss = testutil::readBytes(program + "inss2.tab");
+    testutil::writeBytes(program + "jt.tab", jt + "\r\n");
+    testutil::writeBytes(program + "inss2.tab", inss + "\t\r\n\r\n");
+    testutil::writeBytes(program + "salmin.tab", "Data\tValor\t\r\n01/01/2024\t1.412,00\t\r\n\r\n\r\n");
+    app->run([&] { tables().recarregarTabelasDoCalculo(); });
+    EXPECT_TRUE(dialogs.shown.empty()) << testing::PrintToString(dialogs.texts());
+    EXPECT_EQ(tables().Stab1.rowCount(), 8);
+    EXPECT_EQ(tables().Ssalmin.rowCount(), 2);
+    EXPECT_EQ(tables().Sinss.rowCount(), 2);
+    // The last month stays the table's last: a later end counts as it.
+    EXPECT_EQ(tables().dvein("01/2024", "01/09/2024"), tables().dvein("01/2024", "01/04/2024"));
+    EXPECT_EQ(tables().devsalmin("06/2024"), "1.412,00");
 }
 
 TEST_F(FixtureTables, ARefusedReloadLeavesNoStaleRows)
@@ -551,7 +606,13 @@ TEST(ShippedTables, OtherTablesKeepTheirOrderAndBands)
         if (r > 1) {
             EXPECT_GT(d, core::StrToDate(salmin.cell(0, r - 1)));
         }
-        EXPECT_GT(number(salmin.cell(1, r)), 0);
+        if (salmin.cell(0, r) == "01/03/1994") {  // fixed in URV: no amount in money
+            EXPECT_EQ(salmin.cell(1, r), "");
+            EXPECT_EQ(salmin.cell(2, r), "64,79");
+        } else {
+            EXPECT_GT(number(salmin.cell(1, r)), 0) << salmin.cell(0, r);
+            EXPECT_EQ(salmin.cell(2, r), "") << salmin.cell(0, r);
+        }
     }
     const core::Grid sg = shipped("sgdes.tab");
     for (int r = 1; r < sg.rowCount(); ++r) {
@@ -609,6 +670,9 @@ TEST_F(AppFixture, ShippedTablesLoadAndGiveThePublishedFigures)
     EXPECT_EQ(t.devsalmin("15/06/2024"), "1.412,00");
     EXPECT_EQ(t.devsalmin("06/2024"), "1.412,00");
     EXPECT_EQ(t.devsalmin("12/2023"), "1.320,00");
+    EXPECT_EQ(t.devsalmin("02/1994"), "42.829,00");
+    EXPECT_TRUE(contains(erro([&] { t.devsalmin("04/1994"); }), "04/1994 foi fixado em URV"));
+    EXPECT_EQ(t.devsalmin("07/1994"), "64,79");
 
     // INSS in 2024: bands up to 1.412,00 / 2.666,68 / 4.000,03 / 7.786,02.
     EXPECT_EQ(core::ft("r", t.teto("01/06/2024", "10.000,00")), "7.786,02");
@@ -633,10 +697,26 @@ TEST_F(AppFixture, ShippedTablesLoadAndGiveThePublishedFigures)
     EXPECT_EQ(t.retornairrf("01/01/2024", "2.112,01"), 7.5L);  // the 05/2023 table until 01/2024
 
     // Currency changes: ÷1000 in 08/1993 and ÷2750 in 07/1994 (TR of
-    // 07/1993 30,37 %, 08/1993 33,34 %, 06/1994 46,88 %, 07/1994 5,0262 %).
-    a.FormEV().REPnao.setChecked(true);
-    EXPECT_NEAR(static_cast<double>(t.dvein("07/1993", "01/09/1993")), 1.3037 * 1.3334 / 1000, 1e-15);
-    EXPECT_NEAR(static_cast<double>(t.dvein("06/1994", "01/08/1994")), 1.4688 * 1.050262 / 2750, 1e-15);
+    // 07/1993 30,37 %, 08/1993 33,34 %, 06/1994 46,88 %, 07/1994 5,0262 %),
+    // in both ways of starting the correction.
+    const struct {
+        bool repnao;
+        const char* ini;
+        const char* fim;
+        double factor;
+    } trocas[] = {
+        {true, "07/1993", "01/09/1993", 0.00173835358},      // 1,3037 × 1,3334 ÷ 1000
+        {true, "06/1994", "01/08/1994", 0.000560954482036},  // 1,4688 × 1,050262 ÷ 2750
+        {false, "07/1993", "01/09/1993", 0.0013334},          // 1,3334 ÷ 1000
+        {false, "07/1993", "01/08/1993", 0.001},              // 1 ÷ 1000
+        {false, "06/1994", "01/08/1994", 0.000381913454545},  // 1,050262 ÷ 2750
+        {false, "06/1994", "01/07/1994", 0.000363636363636},  // 1 ÷ 2750
+    };
+    for (const auto& c : trocas) {
+        (c.repnao ? a.FormEV().REPnao : a.FormEV().REPsim).setChecked(true);
+        EXPECT_NEAR(static_cast<double>(t.dvein(c.ini, c.fim)), c.factor, 1e-14)
+            << c.ini << " -> " << c.fim << (c.repnao ? " (competência)" : "");
+    }
     a.FormEV().REPsim.setChecked(true);
     EXPECT_EQ(erro([&] { t.dvein("12/1990", "01/06/2024"); }),
               "A tabela de correção monetária (\"jt.tab\") não tem o mês 01/1991.");
