@@ -15,7 +15,10 @@ TFmeuresumo::TFmeuresumo(App& app) : Window(app, "Fmeuresumo", "Meu Resumo Geral
     stayOnTop = true;
 }
 
-TFtitulos::TFtitulos(App& app, std::string name) : Window(app, std::move(name), "Configurar Meus Títulos")
+TFtitulos::TFtitulos(App& app, std::string name)
+    : Window(app, name, name == "Ftitulos2"
+                            ? "Títulos de verbas aplicado apenas a este cálculo (visualizar na impressão)"
+                            : "Meus Títulos")
 {
     stayOnTop = true;
 }

@@ -27,7 +27,8 @@ public:
     forms::StringGrid ST2{*this, "ST2", nullptr, 3, 2, 0, 1};
 };
 
-// "Configurar Meus Títulos": the user's titles of the items.
+// The titles of the items: "Ftitulos" holds the user's own titles for every
+// calculation, "Ftitulos2" the titles of the calculation in hand.
 class TFtitulos : public Window {
 public:
     explicit TFtitulos(App& app, std::string name = "Ftitulos");

@@ -1,5 +1,7 @@
 #include "shell/calcfile.h"
 
+#include <algorithm>
+
 #include "core/commatext.h"
 #include "core/cp1252.h"
 #include "core/errors.h"
@@ -125,25 +127,61 @@ void readComponent(const core::IniFile& ini, const std::string& section, forms::
     }
 }
 
-core::IniFile loadCalculationFile(const std::string& path)
+namespace {
+
+// A file the program accepts is one it can save and open again: every grid
+// the file sizes (with or without its column key) stays within the grid
+// ceilings, and all of them together within a cell ceiling, so that neither
+// reading nor the next save can grow without bound from a few bytes.
+void checkGridSizes(const core::IniFile& ini, const std::vector<forms::Form*>& windows, const std::string& path,
+                    std::size_t fileBytes)
 {
-    const std::string text = core::decodeTextFile(path, core::readFileBytes(path));
-    core::IniFile ini = core::IniFile::fromText(text, false);
-    // Grid sizes beyond any real calculation are refused before anything is
-    // read into the windows.
-    for (const std::string& section : ini.sectionNames()) {
-        for (const std::string& key : ini.keyNames(section)) {
-            if (key.size() < 3 || core::foldKey(key.substr(key.size() - 2)) != "@C") continue;
-            const std::string grid = key.substr(0, key.size() - 2);
-            const int cols = sizeValue(ini, section, key);
-            const int rows = sizeValue(ini, section, grid);
-            if (cols > core::kMaxFileCols || rows > core::kMaxFileRows)
-                throw core::FileFormatError("O arquivo \"" + path + "\" não pode ser lido: a grade " + grid +
+    std::uint64_t cells = 0;
+    std::uint64_t lines = 0;
+    std::uint64_t bytes = fileBytes;
+    for (const forms::Form* w : windows) {
+        const std::string& section = w->name();
+        if (!ini.sectionExists(section)) continue;
+        for (const forms::Component* c : w->components()) {
+            if (c->kind() != forms::Kind::StringGrid) continue;
+            const auto& g = static_cast<const forms::StringGrid&>(*c);
+            const int fileCols = sizeValue(ini, section, g.name() + "@c");
+            const int fileRows = sizeValue(ini, section, g.name());
+            const std::uint64_t cols = fileCols > 0 ? fileCols : g.colCount();
+            const std::uint64_t rows = fileRows > 0 ? fileRows : g.rowCount();
+            if (cols > static_cast<std::uint64_t>(core::kMaxFileCols) ||
+                rows > static_cast<std::uint64_t>(core::kMaxFileRows))
+                throw core::FileFormatError("O arquivo \"" + path + "\" não pode ser lido: a grade " + g.name() +
                                             " da seção " + section + " tem tamanho inválido (" +
                                             std::to_string(rows) + " linhas, " + std::to_string(cols) +
                                             " colunas).");
+            cells += rows * cols;
+            lines += rows + 2;
+            // A saved row: its key, "=", a comma between cells, CR LF.
+            bytes += rows * (cols + g.name().size() + 10);
         }
     }
+    if (cells > kMaxCalculationCells || bytes > core::kMaxFileBytes ||
+        lines > static_cast<std::uint64_t>(core::kMaxIniLines))
+        throw core::FileFormatError("O arquivo \"" + path +
+                                    "\" não pode ser lido: as grades somam mais células do que um cálculo pode ter (" +
+                                    std::to_string(cells) + " células).");
+}
+
+}  // namespace
+
+core::IniFile loadCalculationFile(const std::string& path, const std::vector<forms::Form*>& windows)
+{
+    std::size_t bytes = 0;
+    core::IniFile ini;
+    {
+        const std::string raw = core::readFileBytes(path);
+        bytes = raw.size();
+        ini = core::IniFile::fromText(core::decodeTextFile(path, raw), false, path);
+    }
+    // Grid sizes beyond any real calculation are refused before anything is
+    // read into the windows.
+    checkGridSizes(ini, windows, path, bytes);
     return ini;
 }
 
@@ -191,68 +229,93 @@ void TFormEV::gravar_edit(forms::Form& fmx)
     });
 }
 
-void TFormEV::salvarx()
+std::string TFormEV::textoDoCalculo()
+{
+    int step = 0;
+    return textoDoCalculo(step);
+}
+
+std::string TFormEV::textoDoCalculo(int& step)
 {
     TForm1& main = app().Form1();
-    main.isalvx = 1;
-    int step = 0;
     auto done = [&] { ++step; };
     auto ticked = [this](int i) { return Chverbas.checked(i); };
     auto section = [this](const char* name) { gravar_edit(app().window(name)); };
+    main.Rgrava.clear();
+    done();  // 1
+    host().processMessages();
+    done();  // 2
+    main.Rgrava += "[Inicio]\r\nVersao=" + std::string(kVersion) + "\r\n";
+    done();  // 3
+    gravar_edit(*this);
+    section("F_opcoes");
+    done();  // 4
+    for (int i = 0; i < 10; ++i) {
+        if (ticked(i)) section(kRubricWindows[i]);
+        done();  // 5-14
+    }
+    if (ticked(11)) section("Form1_INSS");
+    done();  // 15
+    const TF_HEs& hes = app().F_HEs();
+    if (ticked(10)) section("F_HEs");
+    done();  // 16
+    if (ticked(10) && hes.Rdvucp.checked()) section("F_CartM");
+    done();  // 17
+    if (ticked(10) && hes.Rdqtd.checked()) section("FTotDir");
+    done();  // 18
+    if (ticked(10) && hes.Rcart44.checked()) section("FHEsemanal");
+    done();  // 19
+    if (ticked(12)) section("FIRRF");
+    done();  // 20
+    section("FFim");
+    done();  // 21
+    if (ticked(14)) section("FVNovas");
+    done();  // 22
+    if (ticked(15)) section("FVNovas1");
+    done();  // 23
+    for (int k = 2; k <= 10; ++k) {
+        if (ticked(14 + k)) {
+            section(("FVNovas" + std::to_string(k)).c_str());
+            section(("FopsalNV" + std::to_string(k)).c_str());
+        }
+        done();  // 24-32
+    }
+    if (ticked(13)) section("FVDiv");
+    done();  // 33
+    for (int i = 0; i < 5; ++i) {
+        if (ticked(25 + i)) section(kIntervalWindows[i]);
+        done();  // 34-38
+    }
+    section("Ffgts");
+    section("Fopsegdes");
+    section("Finc");
+    for (const auto& [rubric, name] : kSalaryOptionWindows)
+        if (ticked(rubric)) section(name);
+    done();  // 39
+    return std::move(main.Rgrava);
+}
+
+void TFormEV::salvarx()
+{
+    TForm1& main = app().Form1();
+    // Blank windows that belong to no file are never written over one.
+    if (!main.windowsHoldWorkingFile) return;
+    main.isalvx = 1;
+    int step = 0;
     try {
         plat::BusyCursor busy;
-        main.Rgrava.clear();
-        done();  // 1
-        host().processMessages();
-        done();  // 2
-        main.Rgrava += "[Inicio]\r\nVersao=" + std::string(kVersion) + "\r\n";
-        done();  // 3
-        gravar_edit(*this);
-        section("F_opcoes");
-        done();  // 4
-        for (int i = 0; i < 10; ++i) {
-            if (ticked(i)) section(kRubricWindows[i]);
-            done();  // 5-14
-        }
-        if (ticked(11)) section("Form1_INSS");
-        done();  // 15
-        const TF_HEs& hes = app().F_HEs();
-        if (ticked(10)) section("F_HEs");
-        done();  // 16
-        if (ticked(10) && hes.Rdvucp.checked()) section("F_CartM");
-        done();  // 17
-        if (ticked(10) && hes.Rdqtd.checked()) section("FTotDir");
-        done();  // 18
-        if (ticked(10) && hes.Rcart44.checked()) section("FHEsemanal");
-        done();  // 19
-        if (ticked(12)) section("FIRRF");
-        done();  // 20
-        section("FFim");
-        done();  // 21
-        if (ticked(14)) section("FVNovas");
-        done();  // 22
-        if (ticked(15)) section("FVNovas1");
-        done();  // 23
-        for (int k = 2; k <= 10; ++k) {
-            if (ticked(14 + k)) {
-                section(("FVNovas" + std::to_string(k)).c_str());
-                section(("FopsalNV" + std::to_string(k)).c_str());
-            }
-            done();  // 24-32
-        }
-        if (ticked(13)) section("FVDiv");
-        done();  // 33
-        for (int i = 0; i < 5; ++i) {
-            if (ticked(25 + i)) section(kIntervalWindows[i]);
-            done();  // 34-38
-        }
-        section("Ffgts");
-        section("Fopsegdes");
-        section("Finc");
-        for (const auto& [rubric, name] : kSalaryOptionWindows)
-            if (ticked(rubric)) section(name);
-        done();  // 39
-        core::writeFileAtomic(main.workingFile(), core::utf8ToCp1252(main.Rgrava));
+        const std::string bytes = core::utf8ToCp1252(textoDoCalculo(step));
+        // What is written must open again: a file above the reader's ceiling
+        // is not written, and the previous working file stays whole.
+        if (bytes.size() > core::kMaxFileBytes ||
+            std::count(bytes.begin(), bytes.end(), '\n') > core::kMaxIniLines)
+            throw core::FileFormatError("O cálculo ficou grande demais para ser gravado (" +
+                                        core::byteSizeText(bytes.size()) +
+                                        "); o arquivo de trabalho não foi alterado.");
+        core::writeFileAtomic(main.workingFile(), bytes);
+    } catch (const core::FileFormatError& e) {
+        plat::setCursor(plat::Cursor::Default);
+        plat::ShowMessage(e.what());
     } catch (...) {
         plat::setCursor(plat::Cursor::Default);
         plat::ShowMessage(linhaMessage(step));
@@ -261,11 +324,16 @@ void TFormEV::salvarx()
 
 void TFormEV::gravar_editx(forms::Form& fmx)
 {
-    eachKey(fmx, [this, &fmx](const std::string& k, const std::string& v) { writer_->writeString(fmx.name(), k, v); });
+    // The window's section is written whole: row keys of a longer grid
+    // written earlier do not stay behind in the working file.
+    KeyLines keys;
+    eachKey(fmx, [&keys](const std::string& k, const std::string& v) { keys.emplace_back(k, v); });
+    writer_->replaceSection(fmx.name(), keys);
 }
 
 void TFormEV::salp(forms::Form& F)
 {
+    if (!app().Form1().windowsHoldWorkingFile) return;
     TFDemoback& progress = app().FDemoback();
     int step = 0;
     try {
@@ -341,7 +409,7 @@ void TFormEV::novox(const std::string& s)
         novoxLoaded(nullptr);
         return;
     }
-    const core::IniFile ini = loadCalculationFile(s);
+    const core::IniFile ini = loadCalculationFile(s, app().windows());
     novoxLoaded(&ini);
 }
 
@@ -412,9 +480,12 @@ void TFormEV::novoxLoaded(const core::IniFile* file)
         const std::string& before = finc.Sinc.cell(0, r);
         std::string t = core::SubstituiStr(before, "REFLEXOS", "REFLEXO");
         t = core::SubstituiStr(t, "Reflexos", "Reflexo");
+        // "Reflexos nas" becomes "Reflexo das"; a singular title the user
+        // wrote ("REFLEXO NÃO INCIDE") is not an older plural and stays.
+        if (t == before) continue;
         t = core::SubstituiStr(t, "REFLEXO N", "REFLEXO D");
         t = core::SubstituiStr(t, "Reflexo n", "Reflexo d");
-        if (t != before) finc.Sinc.setCell(0, r, t);
+        finc.Sinc.setCell(0, r, t);
     }
     PageControl1.setActivePageIndex(0);
     show();

@@ -162,6 +162,10 @@ public:
 
     // The calculation file.
     void salvarx();
+    // The whole calculation file as salvarx writes it (UTF-8 text), without
+    // writing it; step counts the writer's steps for its message.
+    std::string textoDoCalculo();
+    std::string textoDoCalculo(int& step);
     void gravar_edit(forms::Form& fmx);
     void salp(forms::Form& F);
     void gravar_editx(forms::Form& fmx);

@@ -120,30 +120,74 @@ void TFNCalc::gravar()
         main.branco();
         return;
     }
-    main.novoArquivoDeTrabalho();
+    main.trocarCalculo([&main] {
+        main.novoArquivoDeTrabalho();
+        main.abrirNC();
+    });
+    // Only a new calculation that was made is remembered as the last one.
     core::Ginifilex(main.dataFile("Topcoes.ini"), "MainMenu", "ultimo", main.workingFile());
-    main.abrirNC();
 }
 
 void TForm1::branco()
 {
     setActiveControl(nullptr);
-    if (!salvarCopia()) return;
-    novoArquivoDeTrabalho();
-    abrirNC();
+    if (!salvarCopia(false)) return;
+    trocarCalculo([this] {
+        novoArquivoDeTrabalho();
+        abrirNC();
+    });
 }
 
 void TForm1::novoArquivoDeTrabalho()
 {
-    // A file that cannot be written leaves the previous working file in use.
+    if (meusdocs.empty()) throw core::FileError("O diretório CalvoraPelk não existe ou não foi localizado.");
+    // The name changes only once the file is there; trocarCalculo puts the
+    // previous name back when a later step fails.
+    const std::string name = newWorkingName(meusdocs);
+    core::writeFileAtomic(meusdocs + name, "");
+    app().FNCalc().Encalc.setText(name);
+}
+
+void TForm1::trocarCalculo(const std::function<void()>& step)
+{
     forms::Edit& encalc = app().FNCalc().Encalc;
-    const std::string previous = encalc.text();
-    encalc.setText(newWorkingName(meusdocs));
+    const std::string previousName = encalc.text();
+    const std::string previousState = comeco;
+    const bool held = windowsHoldWorkingFile;
+    const bool shown = app().FormEV().visible();
+    // What the windows hold, as the working file would: read back on failure.
+    const std::string snapshot = held ? app().FormEV().textoDoCalculo() : std::string();
     try {
-        core::writeFileAtomic(workingFile(), "");
+        step();
     } catch (...) {
-        encalc.setText(previous);
-        throw;
+        const std::exception_ptr error = std::current_exception();
+        // Only a new working file changes the name inside a step: it was
+        // made by the failed step under a fresh name, and goes again.
+        if (encalc.text() != previousName && !core::trim(encalc.text()).empty()) {
+            std::error_code ec;
+            std::filesystem::remove(workingFile(), ec);
+        }
+        try {
+            encalc.setText(previousName);
+            apagar();
+            if (held) {
+                const core::IniFile ini = core::IniFile::fromText(snapshot, false);
+                app().FormEV().novoxLoaded(&ini);
+                windowsHoldWorkingFile = true;
+            }
+            comeco = previousState;
+            TFormEV& ev = app().FormEV();
+            ev.BAnterior.setEnabled(false);
+            if (!shown) {
+                // Hidden without "&Fechar": nothing is written.
+                ev.hide();
+                Formlpx();
+            }
+        } catch (...) {
+            // The first failure is the one the user must read; the windows
+            // stay unbound, so nothing blank is ever written.
+        }
+        std::rethrow_exception(error);
     }
 }
 
@@ -151,36 +195,30 @@ void TForm1::abrirNC()
 {
     if (!core::trim(app().FNCalc().Encalc.text()).empty()) app().FormEV().salpx();
     apagar();
+    // The blank windows belong to the new, empty working file.
+    windowsHoldWorkingFile = !core::trim(app().FNCalc().Encalc.text()).empty();
 }
 
 void TForm1::apagar()
 {
-    app().F_opcoes().abrirx();
+    windowsHoldWorkingFile = false;
+    lerOpcional(dataFile("opcoes.ini"), [&] { app().F_opcoes().abrirx(); });
     TF_OPAPrev& parcelas = app().get<TF_OPAPrev>("F_OPAPrev");
-    if (core::fileExists(dataFile("opresc.dat"))) {
-        core::LFFexact(dataFile("opresc.dat"), parcelas.Sinc);
-    } else {
-        parcelas.Sinc.setRowCount(7);
-        const char* titles[] = {"Décimo Terceiro / Empregador", "Décimo Terceiro / Empregado",
-                                "Férias / Empregador",          "Férias / Empregado",
-                                "Aviso Prévio / Empregador",    "Aviso Prévio / Empregado"};
-        parcelas.Sinc.setCell(0, 0, "Parcela / Iniciativa");
-        parcelas.Sinc.setCell(1, 0, "Justa Causa");
-        parcelas.Sinc.setCell(2, 0, "S/ Justa Causa");
-        for (int r = 1; r <= 6; ++r) parcelas.Sinc.setCell(0, r, titles[r - 1]);
-    }
+    // The user's file, or the built-in titles when there is none.
+    if (core::fileExists(dataFile("opresc.dat")))
+        lerOpcional(dataFile("opresc.dat"), [&] { parcelas.lerParcelas(); });
+    else
+        parcelas.lerParcelas();
     fincx();
     app().Form12().recarregarTabelasDoCalculo();
-    if (core::fileExists(dataFile("font.ini"))) lerFonte();
-    if (core::fileExists(dataFile("feriados.tab"))) app().Form8().lerFeriados();
+    lerOpcional(dataFile("font.ini"), [&] { lerFonte(); });
+    lerOpcional(dataFile("feriados.tab"), [&] { app().Form8().lerFeriados(); });
     app().recreateCalculationWindows();
     comeco = "1";
     TFormEV& ev = app().FormEV();
     ev.PageControl1.setActivePageIndex(0);
     ev.show();
-    TFmeuresumo& resumo = app().Fmeuresumo();
-    if (core::fileExists(dataFile("meuresumo1.ini"))) core::LFF(dataFile("meuresumo1.ini"), resumo.ST1);
-    if (core::fileExists(dataFile("meuresumo2.ini"))) core::LFF(dataFile("meuresumo2.ini"), resumo.ST2);
+    lerMeusResumos();
     TFFim& fim = app().FFim();
     fim.ST1.setCell(0, 0, "");
     fim.ST2.setCell(0, 0, "");
@@ -192,11 +230,12 @@ void TForm1::fincx()
     TFinc& finc = app().Finc();
     // The user's table replaces the whole grid: no row of an older, longer
     // table survives under it.
-    if (core::fileExists(dataFile("opcoes.dat"))) {
+    bool lida = false;
+    lerOpcional(dataFile("opcoes.dat"), [&] {
         core::LFFexact(dataFile("opcoes.dat"), finc.Sinc);
-        return;
-    }
-    buildDefaultIncidenceTable(finc.Sinc);
+        lida = true;
+    });
+    if (!lida) buildDefaultIncidenceTable(finc.Sinc);
 }
 
 // ---- Opening
@@ -222,11 +261,24 @@ std::string TForm1::workingNameFor(const std::string& opened)
 void TForm1::abrirCalculo(const std::string& path)
 {
     ProgressScope progress(app().FDemoback());
-    const core::IniFile ini = loadCalculationFile(path);
+    const core::IniFile ini = loadCalculationFile(path, app().windows());
     if (!looksLikeCalculation(ini))
         throw core::FileFormatError("O arquivo \"" + path + "\" não é um arquivo de cálculo.");
-    apagar();
-    app().FormEV().novoxLoaded(&ini);
+    // All or nothing: the working-file name changes only after a complete
+    // read; a read that fails brings the previous calculation back.
+    try {
+        trocarCalculo([&] {
+            apagar();
+            app().FormEV().novoxLoaded(&ini);
+        });
+    } catch (const core::SilentAbort&) {
+        throw;
+    } catch (const core::Error& e) {
+        if (std::string(e.what()).find(path) != std::string::npos) throw;
+        throw core::FileFormatError("O arquivo \"" + path + "\" não pode ser lido: " + e.what());
+    } catch (const std::exception& e) {
+        throw core::FileFormatError("O arquivo \"" + path + "\" não pode ser lido: " + e.what());
+    }
     const std::string name = workingNameFor(path);
     app().FNCalc().Encalc.setText(name);
     if (!inBackupFolder(path)) {
@@ -236,6 +288,7 @@ void TForm1::abrirCalculo(const std::string& path)
             app().handleException(std::current_exception());
         }
     }
+    windowsHoldWorkingFile = true;
     comeco = "0";
 }
 
@@ -280,12 +333,26 @@ void TForm1::dropFiles(const std::vector<std::string>& files)
 
 void TForm1::htBeforeNavigate2(const std::string& url, bool& cancel)
 {
+    // A link to a place in the page shown only moves the view: the page stays.
+    if (core::startsWith(url, "#")) {
+        cancel = true;
+        return;
+    }
     std::string target = url;
     if (core::startsWith(target, "file://")) target = target.substr(7);
-    if (core::startsWith(url, "http://") || core::startsWith(url, "https://")) {
-        // Remote pages never open inside the report view.
+    // Any other scheme ("mailto:", "https:", ...) is never a page of the
+    // report view. Web and mail addresses go to the desktop; the rest is
+    // ignored. A single letter before ":" is a drive, not a scheme.
+    const std::size_t colon = target.find(':');
+    const std::string scheme = lower(target.substr(0, colon == std::string::npos ? 0 : colon));
+    const auto letter = [](char c) { return c >= 'a' && c <= 'z'; };
+    const bool isScheme = scheme.size() > 1 && letter(scheme[0]) &&
+                          std::all_of(scheme.begin(), scheme.end(), [&](char c) {
+                              return letter(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
+                          });
+    if (isScheme && url != "about:blank") {
         cancel = true;
-        plat::desktop().openUrl(url);
+        if (scheme == "http" || scheme == "https" || scheme == "mailto") plat::desktop().openUrl(url);
         return;
     }
     // A calculation file is never shown as a page; only an exact ".pre" link
@@ -315,7 +382,7 @@ void TForm1::ubackClick()
         plat::ShowMessage("O arquivo não foi localizado.");
         return;
     }
-    app().FNCalc().Encalc.setText(fs::path(path).filename().string());
+    // abrirCalculo names the working file once the file was read whole.
     app().FNCalc().abrirmeuitem(path);
     app().FormEV().BAnterior.setEnabled(false);
 }
@@ -327,7 +394,7 @@ void TFNCalc::abrirmeuitem(const std::string& item)
 
 // ---- Saving
 
-bool TForm1::salvarCopia()
+bool TForm1::salvarCopia(bool untilSaved)
 {
     setActiveControl(nullptr);
     if (!core::fileExists(workingFile()) || core::trim(app().FNCalc().Encalc.text()).empty()) {
@@ -346,7 +413,9 @@ bool TForm1::salvarCopia()
         if (inBackupFolder(target)) {
             plat::ShowMessage(
                 "Não é possivel salvar o arquivo na pasta de Backup, escolha outra pasta para salvar o arquivo.");
-            continue;
+            if (untilSaved) continue;
+            salvarCopia(true);
+            return false;
         }
         try {
             core::writeFileAtomic(target, core::readFileBytes(workingFile()));
@@ -358,27 +427,32 @@ bool TForm1::salvarCopia()
     }
 }
 
-void TForm1::SpeedButton17Click() { salvarCopia(); }
+void TForm1::SpeedButton17Click() { salvarCopia(true); }
 
 // ---- Reload, clear, fixed backup, close
 
 void TForm1::SpeedButton6Click()
 {
-    TFormEV& before = app().FormEV();
-    const std::string dates[4] = {before.dtadmissao.text(), before.dtademissao.text(), before.dtaatual.text(),
-                                  before.dtapresc.text()};
-    apagar();
-    TFormEV& ev = app().FormEV();
-    ev.dtadmissao.setText(dates[0]);
-    ev.dtademissao.setText(dates[1]);
-    ev.dtaatual.setText(dates[2]);
-    ev.dtapresc.setText(dates[3]);
-    ev.BAnterior.setEnabled(false);
-    if (!(core::cck(dates[0]) && core::cck(dates[1]) && core::cck(dates[2]) && core::cck(dates[3]))) {
+    // The test comes first: without a loaded calculation the windows in hand
+    // stay as they are, so no blank window can later be written over a
+    // working file that holds a calculation.
+    if (!carregado()) {
         plat::ShowMessage("Não existe cálculo carregado");
         return;
     }
-    backpNC();
+    TFormEV& before = app().FormEV();
+    const std::string dates[4] = {before.dtadmissao.text(), before.dtademissao.text(), before.dtaatual.text(),
+                                  before.dtapresc.text()};
+    trocarCalculo([&] {
+        apagar();
+        TFormEV& ev = app().FormEV();
+        ev.dtadmissao.setText(dates[0]);
+        ev.dtademissao.setText(dates[1]);
+        ev.dtaatual.setText(dates[2]);
+        ev.dtapresc.setText(dates[3]);
+        ev.BAnterior.setEnabled(false);
+        backpNC();
+    });
 }
 
 void TForm1::backpNC()
@@ -390,6 +464,7 @@ void TForm1::backpNC()
             app().FormEV().novox(workingFile());
             comeco = "0";
         }
+        windowsHoldWorkingFile = !core::trim(app().FNCalc().Encalc.text()).empty();
     }
     for (forms::MenuItem* m : {&Iniciar1, &abelas1, &Opes1, &Sobre1, &Atualizar1}) m->setEnabled(false);
     SpeedButton4.setEnabled(false);
@@ -413,7 +488,11 @@ void TForm1::Aotrabalhista1Click()
 void TForm1::BackupAoTrabalhista1Click()
 {
     ProgressScope progress(app().FDemoback());
-    app().FormEV().novox(dataFile("pelk.back"));
+    // Read into the current windows; a file that fails brings them back as
+    // they were.
+    const bool held = windowsHoldWorkingFile;
+    trocarCalculo([&] { app().FormEV().novox(dataFile("pelk.back")); });
+    windowsHoldWorkingFile = held;
 }
 
 void TForm1::FormCloseQuery(bool& canClose)

@@ -1,5 +1,6 @@
 #include "shell/mainwindow.h"
 
+#include <ctime>
 #include <filesystem>
 
 #include "core/errors.h"
@@ -145,6 +146,7 @@ std::string TForm1::EnDecryptString(const std::string& StrValue, unsigned char C
 
 void TForm1::FormCreate()
 {
+    const std::int64_t inicio = std::time(nullptr);
     // C1: dropped files reach the drop handler of the GUI; C2: the number
     // and date formats are the program's own, fixed in the text routines.
     // C3: the backup folder. Without a documents folder the user is told and
@@ -157,7 +159,12 @@ void TForm1::FormCreate()
         app().handleException(std::current_exception());
     }
     const std::string appData = getdesktopdirectory();
-    const std::string envAppData = GetEnvVarValue("APPDATA");
+    // The last fallback: the environment's application-data folder, or the
+    // platform's own data folder when the environment names none, so that a
+    // folder of the program never becomes a path at the root of the disk.
+    std::string envAppData = GetEnvVarValue("APPDATA");
+    if (envAppData.empty()) envAppData = appData;
+    auto under = [](const std::string& base, const char* sub) { return base.empty() ? std::string() : base + sub; };
     bool found = false;
     if (!docs.empty()) {
         const std::string c = docs + "/CalvoraPelk/";
@@ -172,7 +179,7 @@ void TForm1::FormCreate()
         found = true;
     }
     if (!found) {
-        meusdocs = envAppData + "/Calvora/KDR/CalvoraPelk/";
+        meusdocs = under(envAppData, "/Calvora/KDR/CalvoraPelk/");
         if (!core::directoryExists(meusdocs))
             plat::ShowMessage("O diretório CalvoraPelk não existe ou não foi localizado.");
     }
@@ -183,7 +190,7 @@ void TForm1::FormCreate()
     } else if (!appData.empty() && core::directoryExists(appData + "/Calvora/KDR/")) {
         meudir = appData + "/Calvora/KDR/";
     } else {
-        meudir = envAppData + "/Calvora/KDR/";
+        meudir = under(envAppData, "/Calvora/KDR/");
         if (!core::directoryExists(meudir)) {
             plat::ShowMessage("O diretório dos arquivos não existe ou não foi localizado.");
             return;
@@ -192,6 +199,10 @@ void TForm1::FormCreate()
     // C6.
     setCaption("Calvora - Cálculos Trabalhistas " + GetVersion());
     openDialogFolder = saveDialogFolder = docs;
+    // Saves cut short by a killed process leave their temporary files; the
+    // files they were replacing are whole, so those copies are of no use.
+    for (const std::string& folder : {meusdocs, meudir})
+        if (!folder.empty()) core::removeStaleTempFiles(folder, inicio);
 }
 
 void TForm1::lerFonte()
@@ -203,22 +214,20 @@ void TForm1::lerFonte()
     Cfont.setText(lines.size() > 1 ? lines[1] : std::string());
 }
 
-namespace {
-
-// Reads an optional settings file: a missing file is skipped, a bad one is
-// reported and the start goes on.
-template <typename Load>
-void optional(App& app, const std::string& path, Load load)
+void TForm1::lerOpcional(const std::string& path, const std::function<void()>& load)
 {
     if (!core::fileExists(path)) return;
     try {
         load();
     } catch (...) {
-        app.handleException(std::current_exception());
+        // Once per file and date: a damaged file does not stop every
+        // command that reads the settings again, nor repeat its message.
+        std::error_code ec;
+        const auto when = std::filesystem::last_write_time(path, ec).time_since_epoch().count();
+        if (avisados_.insert(path + "|" + std::to_string(when)).second)
+            app().handleException(std::current_exception());
     }
 }
-
-}  // namespace
 
 void TForm1::FormShow()
 {
@@ -228,14 +237,27 @@ void TForm1::FormShow()
     for (forms::TabSheet* t : {&TabSheet7, &TabSheet8, &TabSheet9, &TabSheet11}) t->setTabVisible(false);
     if (core::fileExists(dataFile("ax.htm"))) ht.navigate(dataFile("ax.htm"));  // S4
     Cnomefont.setItems(plat::system().screenFonts());  // S5
-    optional(app(), dataFile("font.ini"), [&] { lerFonte(); });
-    optional(app(), dataFile("sgdes.tab"), [&] { app().Form12().carregarSeguroDesemprego(); });  // S6
-    TFmeuresumo& resumo = app().Fmeuresumo();  // S7
-    optional(app(), dataFile("meuresumo1.ini"), [&] { core::LFF(dataFile("meuresumo1.ini"), resumo.ST1); });
-    optional(app(), dataFile("meuresumo2.ini"), [&] { core::LFF(dataFile("meuresumo2.ini"), resumo.ST2); });
-    optional(app(), dataFile("titulos.tab"), [&] { core::LFF(dataFile("titulos.tab"), app().Ftitulos().Stitulos); });
-    optional(app(), dataFile("feriados.tab"), [&] { app().Form8().lerFeriados(); });  // S8
-    abrirLinhaDeComando();  // S9
+    lerOpcional(dataFile("font.ini"), [&] { lerFonte(); });
+    lerOpcional(dataFile("sgdes.tab"), [&] { app().Form12().carregarSeguroDesemprego(); });  // S6
+    lerMeusResumos();  // S7
+    lerOpcional(dataFile("titulos.tab"), [&] { core::LFF(dataFile("titulos.tab"), app().Ftitulos().Stitulos); });
+    lerOpcional(dataFile("feriados.tab"), [&] { app().Form8().lerFeriados(); });  // S8
+    // S9: a file that cannot be opened is reported; the main window still
+    // appears.
+    try {
+        abrirLinhaDeComando();
+    } catch (...) {
+        app().handleException(std::current_exception());
+    }
+}
+
+void TForm1::lerMeusResumos()
+{
+    // Each layout replaces its whole grid: no row of an older, longer layout
+    // survives under a shorter one.
+    TFmeuresumo& resumo = app().Fmeuresumo();
+    lerOpcional(dataFile("meuresumo1.ini"), [&] { core::LFFexact(dataFile("meuresumo1.ini"), resumo.ST1); });
+    lerOpcional(dataFile("meuresumo2.ini"), [&] { core::LFFexact(dataFile("meuresumo2.ini"), resumo.ST2); });
 }
 
 void TForm1::abrirLinhaDeComando()

@@ -1,8 +1,9 @@
 #pragma once
 // The main window: toolbar, menus, the report page with its browser, the
 // program's folders and the state of the calculation in hand.
+#include <functional>
+#include <set>
 #include <string>
-
 #include <vector>
 
 #include "core/grid.h"
@@ -93,6 +94,11 @@ public:
     std::string meusdocs;  // backup folder: the working files
     int isalvx = 0;        // 1 when the working file was rewritten since the last "Salvar"
     std::string comeco;    // "" before any calculation, "1" new, "0" read from a file
+    // The calculation windows hold the working file's calculation: false
+    // while they are blank windows that belong to no file (at start, or after
+    // a failed reload), so that closing them never writes a blank
+    // calculation over a working file.
+    bool windowsHoldWorkingFile = false;
     // The whole-file buffer of the calculation-file writer.
     std::string Rgrava;
     // Initial folders of the main open and save dialogs.
@@ -112,6 +118,12 @@ public:
     void lerFonte();
     // Opens a calculation named on the command line.
     void abrirLinhaDeComando();
+    // Reads an optional settings file: a missing file is skipped; one that
+    // cannot be read is reported once (until it changes) and the program
+    // goes on without it.
+    void lerOpcional(const std::string& path, const std::function<void()>& load);
+    // The two user summary layouts, "meuresumo1.ini" and "meuresumo2.ini".
+    void lerMeusResumos();
 
     // The calculation lifecycle.
     void branco();   // save first, then a new calculation
@@ -174,11 +186,20 @@ private:
     friend class TFNCalc;
     // A new, empty working file in the backup folder.
     void novoArquivoDeTrabalho();
-    // "Salvar" steps 1 to 5: false when the user cancelled or nothing was saved.
-    bool salvarCopia();
+    // "Salvar" steps 1 to 5: false when the user cancelled or nothing was
+    // saved. With untilSaved a target in the backup folder is refused and
+    // the dialog comes again; otherwise the refusal runs "Salvar" once more
+    // and answers false, so the command that asked ends there.
+    bool salvarCopia(bool untilSaved);
+    // Runs a step that replaces the calculation in hand (new, open, reload):
+    // when it fails, the previous calculation comes back whole, its windows
+    // read again from what they held and the working-file name as it was.
+    void trocarCalculo(const std::function<void()>& step);
     // The working file of an opened calculation in the backup folder.
     std::string workingNameFor(const std::string& opened);
     bool inBackupFolder(const std::string& path) const;
+
+    std::set<std::string> avisados_;  // optional files already reported, with their date
 };
 
 }  // namespace calvora

@@ -57,7 +57,8 @@ public:
     forms::Button Button3{*this, "Button3", &Panel1, "Copiar Seleção"};
     forms::Button Button1{*this, "Button1", &Panel1, "Fechar"};
     forms::RichEdit RE{*this, "RE"};
-    // The selected text of RE, kept by the GUI.
+    // The text selected in RE on screen: the GUI sets it as "Copiar Seleção"
+    // is pressed.
     std::string selection;
     void Button3Click();
     void Button1Click();

@@ -96,6 +96,10 @@ class TF_OPAPrev : public Window {
 public:
     explicit TF_OPAPrev(App& app);
     forms::StringGrid Sinc{*this, "Sinc", nullptr, 3, 7, 1, 1};
+    void FormCreate() override;
+    // The user's "opresc.dat" when the data folder holds it, otherwise the
+    // built-in titles over 7 rows (the flags stay as they are).
+    void lerParcelas();
 };
 
 }  // namespace calvora

@@ -116,6 +116,7 @@ protected:
     {
         App& a = start();
         a.FNCalc().Encalc.setText("teste.pre");
+        a.Form1().windowsHoldWorkingFile = true;
         return a;
     }
     std::string working() { return app->Form1().workingFile(); }
@@ -312,4 +313,43 @@ TEST_F(CalculationFile, OneSectionInPlaceAndTheReset)
     EXPECT_EQ(a.FDemoback().caption(), "Gravando...");              // and it stays so
     EXPECT_FALSE(a.FDemoback().visible());
     EXPECT_EQ(a.Form1().isalvx, 0);  // the one-section writer does not count as a whole write
+}
+
+// The titles of older files are put in the singular; a title the user wrote
+// in the singular is not touched, so opening and saving change nothing more.
+TEST_F(CalculationFile, TitleRepairTouchesOnlyOlderPlurals)
+{
+    App& a = begin();
+    core::Grid& sinc = a.Finc().Sinc;
+    sinc.setCell(0, 80, "REFLEXO NÃO INCIDE");
+    sinc.setCell(0, 81, "Reflexo noturno");
+    sinc.setCell(0, 82, "REFLEXOS NAS DEMAIS VERBAS");
+    a.run([&] { a.FormEV().salvarx(); });
+    a.run([&] { a.FormEV().novox(working()); });
+    EXPECT_EQ(sinc.cell(0, 80), "REFLEXO NÃO INCIDE");
+    EXPECT_EQ(sinc.cell(0, 81), "Reflexo noturno");
+    EXPECT_EQ(sinc.cell(0, 82), "REFLEXO DAS DEMAIS VERBAS");
+    a.run([&] { a.FormEV().salvarx(); });
+    const std::string once = testutil::readBytes(working());
+    a.run([&] { a.FormEV().novox(working()); });
+    a.run([&] { a.FormEV().salvarx(); });
+    EXPECT_EQ(testutil::readBytes(working()), once);
+}
+
+TEST_F(CalculationFile, OneSectionWrittenAgainKeepsNoStaleRows)
+{
+    App& a = begin();
+    TFormEV& ev = a.FormEV();
+    a.run([&] { ev.salpx(); });
+    ev.ST1.setRowCount(10);
+    ev.ST1.setCell(0, 9, "12/2020");
+    a.run([&] { ev.salp(ev); });
+    ev.ST1.setRowCount(3);
+    a.run([&] { ev.salp(ev); });
+    const std::string text = core::cp1252ToUtf8(testutil::readBytes(working()));
+    EXPECT_EQ(text.find("ST1@9"), std::string::npos);
+    EXPECT_NE(text.find("ST1@2="), std::string::npos);
+    const std::string bytes = testutil::readBytes(working());
+    a.run([&] { ev.salp(ev); });
+    EXPECT_EQ(testutil::readBytes(working()), bytes);  // written again: the same file
 }

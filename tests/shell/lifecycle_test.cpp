@@ -238,9 +238,7 @@ TEST_F(Lifecycle, ReloadAndTheLastWorkingFile)
     start();
     click(main().Refazer1);  // the menu runs it even with the button disabled
     EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Não existe cálculo carregado"});
-    EXPECT_TRUE(ev().visible());  // the blank case window stays
-    ev().hide();
-    main().liberabotoes();
+    EXPECT_FALSE(ev().visible());  // nothing was made anew
     dialogs.shown.clear();
     click(main().uback);
     EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Não item incluído."});
@@ -433,4 +431,133 @@ TEST_F(Lifecycle, SavePromptAndReportCommands)
     EXPECT_TRUE(core::fileExists(dir.file("final.pre")));
     EXPECT_EQ(testutil::readBytes(program + "xsalv.ini"), "sim\r\n");
     EXPECT_FALSE(prompt.visible());
+}
+
+// Every way a read can fail leaves the calculation in hand whole: its
+// windows, its working-file name and its file; the message names the file.
+TEST_F(Lifecycle, AFailedOpenBringsThePreviousCalculationBack)
+{
+    start();
+    newCalculation();
+    const std::string before = working();
+    const std::string bytes = testutil::readBytes(before);
+    struct Case {
+        const char* what;
+        std::string body;
+    };
+    const std::vector<Case> cases = {
+        {"a money value no edit can hold", "[FormEV]\r\nEdit_ProcN=lido\r\nEq=" + std::string(400, '9') + "\r\n"},
+        {"a grid of a hundred million rows", "[FormEV]\r\nEdit_ProcN=lido\r\nST1=100000000\r\n"},
+        {"a grid of two billion rows", "[FormEV]\r\nEdit_ProcN=lido\r\nST1=2000000000\r\n"},
+        {"a grid that would save 100 MB", "[FormEV]\r\nEdit_ProcN=lido\r\nST1@c=1000\r\nST1=100000\r\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = dir.file("fora/ruim.pre");
+        fs::create_directories(dir.file("fora"));
+        testutil::writeBytes(path, kHeader + c.body);
+        dialogs.shown.clear();
+        dialogs.answer(plat::mrNo);  // "Deseja salvar o cálculo anterior?"
+        fileDialogs.answer(path);
+        click(main().SpeedButton18);
+        dialogs.shown.erase(dialogs.shown.begin());
+        ASSERT_EQ(dialogs.shown.size(), 1u) << c.what << ": " << testing::PrintToString(dialogs.texts());
+        EXPECT_NE(dialogs.texts()[0].find("ruim.pre"), std::string::npos) << c.what << ": " << dialogs.texts()[0];
+        EXPECT_EQ(working(), before) << c.what;
+        EXPECT_EQ(ev().Edit_ProcN.text(), "novo") << c.what;
+        EXPECT_FALSE(ev().visible()) << c.what;
+        EXPECT_TRUE(main().SpeedButton18.enabled()) << c.what;
+        EXPECT_EQ(main().comeco, "1") << c.what;
+        // Closing the windows writes the previous calculation, never a blank one.
+        click(ev().BFechar);
+        EXPECT_EQ(testutil::readBytes(before), bytes) << c.what;
+        main().liberabotoes();
+    }
+    // With no calculation in hand, a failed open leaves none.
+    app.reset();
+    start();
+    const std::string path = dir.file("fora/ruim.pre");
+    fileDialogs.answer(path);
+    click(main().SpeedButton18);
+    EXPECT_EQ(main().comeco, "");
+    EXPECT_FALSE(ev().visible());
+    EXPECT_TRUE(main().SpeedButton1.enabled());
+}
+
+TEST_F(Lifecycle, BlankWindowsNeverOverwriteAWorkingFile)
+{
+    start();
+    newCalculation();
+    const std::string bytes = testutil::readBytes(working());
+    ASSERT_NE(bytes.find("Edit_ProcN=novo"), std::string::npos);
+    // "Refazer" on a calculation without its dates changes nothing.
+    click(main().Refazer1);
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Não existe cálculo carregado"});
+    EXPECT_EQ(ev().Edit_ProcN.text(), "novo");
+    // The last working file that is refused keeps the working file in use.
+    testutil::writeBytes(backup() + "quebrado.pre", kHeader + "[FormEV]\r\nST1=100000000\r\n");
+    core::Ginifilex(program + "Topcoes.ini", "MainMenu", "ultimo", backup() + "quebrado.pre");
+    const std::string before = working();
+    click(main().uback);
+    EXPECT_EQ(working(), before);
+    // Windows made blank for no file write nothing when closed.
+    app->run([&] { main().apagar(); });
+    click(ev().BFechar);
+    EXPECT_EQ(testutil::readBytes(working()), bytes);
+}
+
+TEST_F(Lifecycle, AFailedNewCalculationLeavesNoFileBehind)
+{
+    start();
+    newCalculation();
+    const std::string before = working();
+    // A case window that cannot be made: its item list is damaged.
+    testutil::writeBytes(program + "verbas.ini", std::string("\0\0\0", 3));
+    dialogs.answer(plat::mrNo);
+    click(main().SpeedButton1);
+    EXPECT_EQ(working(), before);
+    EXPECT_EQ(filesIn(backup()), std::vector<std::string>{fs::path(before).filename().string()});
+    EXPECT_EQ(core::Linifilex(program + "Topcoes.ini", "MainMenu", "ultimo"), before);
+}
+
+TEST_F(Lifecycle, NewAnsweredYesThenTheBackupFolderEndsTheCommand)
+{
+    start();
+    newCalculation();
+    const std::string before = working();
+    dialogs.answer(plat::mrYes);
+    fileDialogs.answer(backup() + "copia.pre");  // refused
+    fileDialogs.answer(dir.file("copia.pre"));   // "Salvar" runs once more
+    click(main().SpeedButton1);
+    EXPECT_TRUE(core::fileExists(dir.file("copia.pre")));
+    EXPECT_EQ(working(), before);  // and no new calculation follows
+    EXPECT_EQ(filesIn(backup()).size(), 1u);
+}
+
+TEST_F(Lifecycle, ADamagedSettingsFileIsReportedOnceAndNeverBlocks)
+{
+    testutil::writeBytes(program + "feriados.tab", std::string("\0\0binário", 10));
+    start();
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    dialogs.shown.clear();
+    click(main().SpeedButton1);
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_TRUE(ev().visible());
+    EXPECT_EQ(main().comeco, "1");
+}
+
+TEST_F(Lifecycle, SummaryLayoutsReplaceTheWholeGrid)
+{
+    core::Grid longa(3, 6);
+    for (int r = 0; r < 6; ++r) longa.setCell(0, r, "antiga " + std::to_string(r));
+    core::STF(program + "meuresumo1.ini", longa);
+    start();
+    core::Grid curta(3, 2);
+    curta.setCell(0, 1, "nova");
+    core::STF(program + "meuresumo1.ini", curta);
+    click(main().SpeedButton1);
+    core::Grid& st1 = app->Fmeuresumo().ST1;
+    EXPECT_EQ(st1.rowCount(), 2);
+    st1.setRowCount(6);
+    EXPECT_EQ(st1.cell(0, 1), "nova");
+    EXPECT_EQ(st1.cell(0, 4), "");
 }

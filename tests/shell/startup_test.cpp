@@ -222,3 +222,44 @@ TEST(SuppliedData, IncidenceTableIsTheDefaultOne)
         for (int c = 0; c < 7; ++c) EXPECT_EQ(shipped.cell(c, r), built.cell(c, r)) << c << "," << r;
     EXPECT_EQ(shipped.cell(0, 68), "Horas In Itinere");
 }
+
+TEST_F(StartUp, ADamagedFileOnTheCommandLineIsReportedAndTheProgramStarts)
+{
+    const std::string path = dir.file("quebrado.pre");
+    testutil::writeBytes(path, "[Inicio]\r\nVersao=Vers 2.2\r\n[FormEV]\r\nST1=2000000000\r\n");
+    App& a = start({path});
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_NE(dialogs.texts()[0].find("quebrado.pre"), std::string::npos);
+    EXPECT_TRUE(a.Form1().visible());
+    EXPECT_EQ(a.Form1().comeco, "");
+}
+
+TEST_F(StartUp, WithoutADocumentsFolderNoFolderLandsAtTheRoot)
+{
+    std::filesystem::remove(program + "win98.ini");
+    system.documents = "";
+    system.env.erase("APPDATA");
+    App& a = start();
+    EXPECT_EQ(a.Form1().meusdocs, system.appData + "/Calvora/KDR/CalvoraPelk/");
+    EXPECT_EQ(a.Form1().meudir, system.appData + "/Calvora/KDR/");
+}
+
+TEST_F(StartUp, TemporaryFilesOfKilledSavesAreRemoved)
+{
+    const std::string backup = docs + "/CalvoraPelk/";
+    std::filesystem::create_directories(backup);
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    auto make = [&](const std::string& path, bool stale) {
+        testutil::writeBytes(path, "x");
+        if (stale) std::filesystem::last_write_time(path, old);
+    };
+    make(backup + ".back20240101101010.pre.calvora-tmp.Ab3xYz", true);
+    make(program + ".feriados.tab.calvora-tmp.000000", true);
+    make(backup + ".back20240101101010.pre.calvora-tmp.QwErTy", false);  // another instance writing now
+    make(backup + ".minhas notas.Ab3xYz", true);                         // not ours
+    start();
+    EXPECT_FALSE(core::fileExists(backup + ".back20240101101010.pre.calvora-tmp.Ab3xYz"));
+    EXPECT_FALSE(core::fileExists(program + ".feriados.tab.calvora-tmp.000000"));
+    EXPECT_TRUE(core::fileExists(backup + ".back20240101101010.pre.calvora-tmp.QwErTy"));
+    EXPECT_TRUE(core::fileExists(backup + ".minhas notas.Ab3xYz"));
+}
