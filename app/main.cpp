@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "ui/main_window.h"
 #include "ui/program.h"
 
 int main(int argc, char** argv)
@@ -10,5 +11,7 @@ int main(int argc, char** argv)
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
     program.start(std::move(arguments));
+    // The event loop runs while the main window is open.
+    if (!program.mainWindow() || !program.mainWindow()->isVisible()) return 0;
     return QApplication::exec();
 }

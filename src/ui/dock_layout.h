@@ -1,7 +1,6 @@
 #pragma once
-// The layout of a container in a rendered window, after the original
-// designer layouts: children with a width are placed where the designer put
-// them; Top/Bottom/Left/Right children dock to that side in order; Client
+// The layout of a container in a rendered window: children with a width
+// are placed at the bounds their window model gives them; Top/Bottom/Left/Right children dock to that side in order; Client
 // children fill what remains; the rest flow down one under the other.
 #include <vector>
 

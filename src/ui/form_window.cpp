@@ -1,4 +1,6 @@
 #include "ui/form_window.h"
+
+#include "ui/cp1252_validator.h"
 #include "ui/report_view.h"
 
 #include <QCheckBox>
@@ -262,13 +264,18 @@ QWidget* FormWindow::createWidget(Binding& b, QWidget* parent)
     forms::Component& c = *b.component;
     switch (c.kind()) {
     case Kind::Edit:
-    case Kind::MaskEdit: return new QLineEdit(parent);
+    case Kind::MaskEdit: {
+        auto* e = new QLineEdit(parent);
+        refuseCharactersOutsideCp1252(e);
+        return e;
+    }
     case Kind::ComboBox: {
         auto* box = new QComboBox(parent);
         if (static_cast<forms::ComboBox&>(c).style == forms::ComboBox::Style::DropDown) {
             box->setEditable(true);
             box->setInsertPolicy(QComboBox::NoInsert);
             box->setCompleter(nullptr);
+            refuseCharactersOutsideCp1252(box->lineEdit());
         }
         return box;
     }
@@ -676,9 +683,16 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::FocusIn: {
         // The model's focus logic: the control losing the focus runs its
-        // exit handler, this one its enter handler.
+        // exit handler, this one its enter handler. The report view takes
+        // the focus from the user as any control does (Tab, a click), so
+        // leaving a box for it runs the box's exit handler too.
         forms::Component& c = *b.component;
-        guard([&] { c.setFocus(); });
+        guard([&] {
+            if (c.kind() == Kind::Browser)
+                form_->setActiveControl(&c);
+            else
+                c.setFocus();
+        });
         if (form_) emit userActed();
         break;
     }
@@ -830,6 +844,8 @@ void FormWindow::releaseModel()
                                                             form_->components().end());
     for (auto& b : bindings_) {
         if (!b->component) continue;
+        if (b->kind == Kind::Browser)
+            if (auto* view = qobject_cast<ReportView*>(b->widget)) view->releaseModel(alive.count(b->component) > 0);
         if (alive.count(b->component)) {
             if (b->component->observer() == b.get()) b->component->setObserver(nullptr);
             if (b->grid) b->grid->detach();

@@ -1,5 +1,7 @@
 #include "ui/grid_model.h"
 
+#include "ui/cp1252_validator.h"
+
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPalette>
@@ -128,6 +130,7 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         guard([&] { toolkitMask = m->editMask(index); });  // a window handler answers
     e->setProperty("calvoraMask", QString::fromStdString(toolkitMask));
     e->setInputMask(EditMask(toolkitMask).inputMask());
+    refuseCharactersOutsideCp1252(e);
     if (onEditorCreated) onEditorCreated(e);
     return e;
 }

@@ -4,8 +4,8 @@
 // widget item per cell.
 //
 // Fixed rows and columns are ordinary rows and columns painted in the
-// button colour, the way the original toolkit drew titles inside the grid;
-// the view's own headers stay hidden.
+// button colour, so that titles and keys are cells of the grid itself, as
+// the windows address them; the view's own headers stay hidden.
 #include <functional>
 
 #include <QAbstractTableModel>

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QThread>
 #include <QToolButton>
 #include <QUrl>
 
@@ -52,6 +53,10 @@ MainWindow::MainWindow(calvora::TForm1& form) : form_(form), body_(new FormWindo
 
 MainWindow::~MainWindow()
 {
+    // Once the model was released (the form is being destroyed or gone),
+    // its menu items are not touched again.
+    if (!body_->form())
+        for (auto& b : menus_) b->item = nullptr;
     menus_.clear();
 }
 
@@ -107,14 +112,17 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     // The model decides (the close question); the window goes when it hides.
     event->ignore();
-    guard([&] { form_.closeBox(); });
+    if (body_->form()) guard([&] { form_.closeBox(); });
 }
 
 void MainWindow::hideEvent(QHideEvent* event)
 {
     QMainWindow::hideEvent(event);
-    // The process ends when the main window closes.
-    if (!form_.visible()) QCoreApplication::quit();
+    // The process ends when the main window closes, whatever other windows
+    // are open: exit() ends the event loop (and any modal loop inside it)
+    // without asking the other windows to close, which quit() would do and
+    // each of them could refuse. Outside the event loop there is none to end.
+    if (body_->form() && !form_.visible() && QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event)

@@ -5,13 +5,28 @@
 #include <string>
 #include <vector>
 
+#include <QString>
+
 #include "shell/app.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_host.h"
 
+class QTranslator;
+
+namespace forms {
+class Form;
+}
+
 namespace ui {
 
+class FormWindow;
 class MainWindow;
+
+// Qt's own texts (file, print-preview and page set-up dialogs, standard
+// buttons) in Brazilian Portuguese, from the folder of Qt's translations.
+// Returns the installed translator, owned by the caller; nullptr when the
+// folder holds no Portuguese translation (the texts stay in English).
+std::unique_ptr<QTranslator> installQtTranslations(const QString& folder);
 
 class Program {
 public:
@@ -26,6 +41,10 @@ public:
     MainWindow* mainWindow() const { return main_; }
 
 private:
+    // The windows that need more than the generic one.
+    FormWindow* makeWindow(forms::Form& form);
+
+    std::unique_ptr<QTranslator> translator_;
     QtHost host_;
     QtDialogs dialogs_;
     std::unique_ptr<calvora::App> app_;

@@ -22,7 +22,7 @@ QString readPage(const std::string& path)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-ReportView::ReportView(forms::Browser& model, QWidget* parent) : QTextBrowser(parent), model_(model)
+ReportView::ReportView(forms::Browser& model, QWidget* parent) : QTextBrowser(parent), model_(&model)
 {
     setOpenLinks(false);
     setOpenExternalLinks(false);
@@ -30,28 +30,33 @@ ReportView::ReportView(forms::Browser& model, QWidget* parent) : QTextBrowser(pa
     setAcceptDrops(false);
     viewport()->setAcceptDrops(false);
     setObjectName(QString::fromStdString(model.name()));
-    model_.setObserver(this);
-    model_.commandHook = [this](forms::Browser::Command c) { command(c); };
+    model_->setObserver(this);
+    model_->commandHook = [this](forms::Browser::Command c) { command(c); };
     connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { guard([&] { onAnchor(url); }); });
     load();
 }
 
-ReportView::~ReportView()
+ReportView::~ReportView() { releaseModel(true); }
+
+void ReportView::releaseModel(bool alive)
 {
-    if (model_.observer() == this) model_.setObserver(nullptr);
-    model_.commandHook = nullptr;
+    if (model_ && alive) {
+        if (model_->observer() == this) model_->setObserver(nullptr);
+        model_->commandHook = nullptr;
+    }
+    model_ = nullptr;
 }
 
 void ReportView::componentChanged()
 {
-    setEnabled(model_.enabled());
-    setVisible(model_.visible());
-    if (model_.location() != shown_) load();
+    setEnabled(model_->enabled());
+    setVisible(model_->visible());
+    if (model_->location() != shown_) load();
 }
 
 void ReportView::load()
 {
-    shown_ = model_.location();
+    shown_ = model_ ? model_->location() : std::string();
     if (shown_.empty() || shown_ == "about:blank" || !core::fileExists(shown_)) {
         clear();
         return;
@@ -74,13 +79,27 @@ QVariant ReportView::loadResource(int type, const QUrl& name)
 
 void ReportView::onAnchor(const QUrl& url)
 {
-    if (url.isRelative() && !shown_.empty()) {
+    if (!model_) return;
+    // A link to a place in a page moves the view there; the model is asked
+    // only for another page, without the place, which the view keeps.
+    const QString place = url.fragment();
+    const QUrl page = url.adjusted(QUrl::RemoveFragment);
+    std::string target;
+    if (page.isEmpty()) {
+        target = shown_;
+    } else if (page.isRelative()) {
         const QString base = QFileInfo(QString::fromStdString(shown_)).absolutePath();
-        const QString target = QFileInfo(base + "/" + url.path()).absoluteFilePath();
-        model_.navigate(target.toStdString());
+        target = QFileInfo(base + "/" + page.path()).absoluteFilePath().toStdString();
+    } else if (page.isLocalFile()) {
+        target = page.toLocalFile().toStdString();
+    } else {
+        // Not a page of the program ("mailto:", web addresses): the model
+        // decides, and the page shown stays unless it loads another.
+        model_->navigate(url.toString().toStdString());
         return;
     }
-    model_.navigate(url.isLocalFile() ? url.toLocalFile().toStdString() : url.toString().toStdString());
+    if (target != shown_) model_->navigate(target);
+    if (!place.isEmpty() && shown_ == target) scrollToAnchor(place);
 }
 
 void ReportView::command(forms::Browser::Command c)

@@ -19,13 +19,15 @@ public:
     void componentChanged() override;
     QVariant loadResource(int type, const QUrl& name) override;
     QPrinter& printer() { return printer_; }
+    // Stops using the model (it may be gone already when it is not alive).
+    void releaseModel(bool alive);
 
 private:
     void load();
     void onAnchor(const QUrl& url);
     void command(forms::Browser::Command c);
 
-    forms::Browser& model_;
+    forms::Browser* model_;
     std::string shown_;
     QPrinter printer_;
 };

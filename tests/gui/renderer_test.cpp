@@ -271,6 +271,21 @@ TEST_F(Renderer, UserInputReachesTheModelAndItsHandlers)
     EXPECT_EQ(form.pageChanges, 1);
 }
 
+// What the files cannot hold never enters a line edit, typed or pasted.
+TEST_F(Renderer, CharactersWithoutAWindows1252FormAreRefusedWhereTyped)
+{
+    auto* nome = widget<QLineEdit>("nome");
+    nome->insert(QString::fromUtf8("Jo\u00e3o \u2603\U0001F600 \u20ac"));
+    emit nome->textEdited(nome->text());
+    EXPECT_EQ(nome->text(), QString::fromUtf8("Jo\u00e3o  \u20ac"));
+    EXPECT_EQ(form.nome.text(), "João  €");
+    QLineEdit* editor = gridEditor(widget<QTableView>("tabela"), 1, 1);
+    ASSERT_NE(editor, nullptr);
+    editor->insert(QString::fromUtf8("a\u2603b"));
+    commit(editor);
+    EXPECT_EQ(form.tabela.cell(1, 1), "ab");
+}
+
 TEST_F(Renderer, GridCellsAreTypedAndSelectedThroughTheModel)
 {
     auto* view = widget<QTableView>("tabela");

@@ -1,0 +1,36 @@
+#include "ui/cp1252_validator.h"
+
+#include <QLineEdit>
+
+#include "core/cp1252.h"
+
+namespace ui {
+
+QValidator::State Cp1252Validator::validate(QString& input, int& pos) const
+{
+    QString kept;
+    kept.reserve(input.size());
+    int keptPos = pos;
+    for (int i = 0; i < input.size();) {
+        const char32_t c = input.at(i).isHighSurrogate() && i + 1 < input.size()
+                               ? QChar::surrogateToUcs4(input.at(i), input.at(i + 1))
+                               : input.at(i).unicode();
+        const int units = c > 0xFFFF ? 2 : 1;
+        if (core::fitsCp1252(c))
+            kept.append(input.mid(i, units));
+        else if (i < pos)
+            keptPos -= units;
+        i += units;
+    }
+    input = kept;
+    pos = keptPos;
+    return Acceptable;
+}
+
+void refuseCharactersOutsideCp1252(QLineEdit* edit)
+{
+    if (!edit || !edit->inputMask().isEmpty()) return;
+    edit->setValidator(new Cp1252Validator(edit));
+}
+
+}  // namespace ui
