@@ -28,6 +28,7 @@ struct Program {
         plat::setDialogs(&dialogs);
         app.createAll();
         app.FNCalc().Encalc.setText("bench.pre");
+        app.Form1().windowsHoldWorkingFile = true;
         calvora::TFormEV& ev = app.FormEV();
         ev.ST1.setColCount(4);
         ev.ST1.setRowCount(61);
