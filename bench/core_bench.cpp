@@ -1,4 +1,4 @@
-// Timings of the number text and the grid file. Run: build/bench/core_bench
+// Timings of the number text, the rubric formula and the grid file. Run: build/bench/core_bench
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -6,6 +6,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "core/formula.h"
 #include "core/grid.h"
 #include "core/gridfile.h"
 #include "core/numtext.h"
@@ -89,6 +90,32 @@ void BM_ft_factor(benchmark::State& state)
     for (auto _ : state) benchmark::DoNotOptimize(core::ft("i", values[i++ & 7]));
 }
 BENCHMARK(BM_ft_factor);
+
+// A rubric formula over ninety years of months: parsed once, evaluated with
+// each month's x and y, result text included. Argument: which of the five
+// operations.
+void BM_formula_1080_months(benchmark::State& state)
+{
+    static const char* const kFormulas[] = {"x*(y/100)", "x+y", "x-y", "x/y", "x*y"};
+    const core::Formula f(kFormulas[state.range(0)]);
+    long double x[1080], y[1080];
+    for (int m = 0; m < 1080; ++m) {
+        x[m] = core::RP(core::ft("r", 1412 + m * 7.31L));
+        y[m] = core::RP(core::ft("r", 1 + (m % 97) * 0.37L));
+    }
+    for (auto _ : state) {
+        for (int m = 0; m < 1080; ++m) benchmark::DoNotOptimize(f.evaluate(x[m], y[m]));
+    }
+    state.SetLabel(kFormulas[state.range(0)]);
+}
+BENCHMARK(BM_formula_1080_months)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+// Parsing alone, for the one-off cost of a formula.
+void BM_formula_parse(benchmark::State& state)
+{
+    for (auto _ : state) benchmark::DoNotOptimize(core::Formula("x*(y/100)"));
+}
+BENCHMARK(BM_formula_parse);
 
 core::Grid bigGrid()
 {

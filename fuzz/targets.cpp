@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <unistd.h>
 
 #include "core/errors.h"
 #include "core/fileio.h"
+#include "core/formula.h"
 #include "core/gridfile.h"
 #include "core/ini.h"
 #include "core/numtext.h"
@@ -162,6 +164,79 @@ void numberText(std::string_view data)
     check(core::ft("r", core::RP(money)) == money, "money text read back writes the same");
     check(core::formatFloat("#,##0.00####", v) == core::formatFloatReference("#,##0.00####", v),
           "fast and plain patterns agree");
+}
+
+namespace {
+
+// The result text: an optional "-", digits, an optional comma with digits
+// that do not end in zero; at most 15 significant digits; never "-0".
+bool wellFormedResultText(const std::string& t)
+{
+    std::size_t i = t.size() > 0 && t[0] == '-' ? 1 : 0;
+    const std::size_t comma = t.find(',');
+    int significant = 0;
+    bool leading = true;
+    for (std::size_t k = i; k < t.size(); ++k) {
+        if (k == comma) continue;
+        if (t[k] < '0' || t[k] > '9') return false;
+        if (leading && t[k] == '0') continue;
+        leading = false;
+        ++significant;
+    }
+    if (i == t.size() || comma == i || comma + 1 == t.size()) return false;
+    if (comma != std::string::npos && (t.back() == '0' || t.find(',', comma + 1) != std::string::npos)) return false;
+    if (t.size() > i + 1 && t[i] == '0' && t[i + 1] != ',') return false;  // no leading zeros
+    if (significant == 0) return t == "0";
+    return significant <= 15;
+}
+
+}  // namespace
+
+void formula(std::string_view data)
+{
+    // Values a month can bring, and some it never should.
+    static const long double kValues[16] = {0,
+                                            -0.0L,
+                                            1,
+                                            -1,
+                                            2000,
+                                            10,
+                                            150,
+                                            -150,
+                                            3,
+                                            1.5L,
+                                            1e-9L,
+                                            99999999999999.99L,
+                                            std::numeric_limits<long double>::max(),
+                                            std::numeric_limits<long double>::denorm_min(),
+                                            std::numeric_limits<long double>::infinity(),
+                                            std::numeric_limits<long double>::quiet_NaN()};
+    long double x = 2000, y = 10;
+    if (data.size() >= 2) {
+        x = kValues[static_cast<unsigned char>(data[0]) & 15];
+        y = kValues[static_cast<unsigned char>(data[1]) & 15];
+        data.remove_prefix(2);
+    }
+    const core::Formula f(data);
+    const core::FormulaResult r = f.evaluate(x, y);
+    if (!r.ok()) {
+        using F = core::FormulaFault;
+        const bool ofValues = r.fault == F::DivisionByZero || r.fault == F::NotFinite || r.fault == F::TooLarge;
+        check(f.ok() ? ofValues : r.fault == f.fault(), "a parse fault is the fault of every evaluation");
+        check(r.reason == core::formulaFaultReason(r.fault) && !r.reason.empty(), "a fault carries its reason");
+        check(!core::cck(r.reason), "a reason holds no digit");
+        check(r.text.empty() && r.value == 0, "a fault gives no value");
+        return;
+    }
+    check(f.ok() && r.reason.empty(), "a value comes from a formula that parsed");
+    check(data.size() <= core::Formula::kMaxLength, "a text above the length bound is refused");
+    check(std::isfinite(r.value) && std::fabs(r.value) < 1e15L, "a value is finite and below 10^15");
+    check(wellFormedResultText(r.text), "the result text is plain decimal text of at most 15 digits");
+    // Number text keeps nine decimals; the text itself fifteen digits.
+    check(std::fabs(core::RP(r.text) - r.value) <= std::fabs(r.value) * 1e-14L + 1e-9L,
+          "the result text reads back as the value");
+    const core::FormulaResult again = core::evaluateFormula(data, x, y);
+    check(again.ok() && again.text == r.text, "evaluation repeats exactly");
 }
 
 }  // namespace calvora::fuzz

@@ -25,5 +25,9 @@ void term(std::string_view data);
 // Number text: RP, and ft / formatFloat (fast route against the plain one)
 // on what it read.
 void numberText(std::string_view data);
+// Rubric formulas, Formula: parse and evaluate any text with x and y picked
+// by the first two bytes; a value with well-formed text or a fault with a
+// reason, and nothing else.
+void formula(std::string_view data);
 
 }  // namespace calvora::fuzz
