@@ -11,6 +11,7 @@
 #include "programfolder.h"
 #include "platform/system.h"
 #include "shell/app.h"
+#include "subsystems/subsystems.h"
 #include "shell/caseform.h"
 #include "shell/mainwindow.h"
 #include "shell/smallwindows.h"
@@ -26,10 +27,11 @@ struct Program {
     {
         plat::setSystem(&folder.system);
         plat::setDialogs(&dialogs);
+        calvora::registerSubsystems(app);
         app.createAll();
-        app.FNCalc().Encalc.setText("bench.pre");
-        app.Form1().windowsHoldWorkingFile = true;
-        calvora::TFormEV& ev = app.FormEV();
+        FNCalc(app).Encalc.setText("bench.pre");
+        Form1(app).windowsHoldWorkingFile = true;
+        calvora::TFormEV& ev = FormEV(app);
         ev.ST1.setColCount(4);
         ev.ST1.setRowCount(61);
         for (int r = 1; r <= 60; ++r) {
@@ -57,16 +59,16 @@ struct Program {
 void BM_write_calculation_file(benchmark::State& state)
 {
     Program p;
-    for (auto _ : state) p.app.FormEV().salvarx();
+    for (auto _ : state) FormEV(p.app).salvarx();
 }
 BENCHMARK(BM_write_calculation_file)->Unit(benchmark::kMillisecond);
 
 void BM_read_calculation_file(benchmark::State& state)
 {
     Program p;
-    p.app.FormEV().salvarx();
-    const std::string path = p.app.Form1().workingFile();
-    for (auto _ : state) p.app.FormEV().novox(path);
+    FormEV(p.app).salvarx();
+    const std::string path = Form1(p.app).workingFile();
+    for (auto _ : state) FormEV(p.app).novox(path);
 }
 BENCHMARK(BM_read_calculation_file)->Unit(benchmark::kMillisecond);
 

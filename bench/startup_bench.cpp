@@ -7,6 +7,7 @@
 #include "platform/system.h"
 #include "programfolder.h"
 #include "shell/app.h"
+#include "subsystems/subsystems.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ void BM_start_program(benchmark::State& state)
     plat::setDialogs(&dialogs);
     for (auto _ : state) {
         calvora::App app;
+        calvora::registerSubsystems(app);
         app.createAll();
         app.window("Form1").show();
     }

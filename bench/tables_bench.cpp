@@ -12,6 +12,7 @@
 #include "programfolder.h"
 #include "platform/system.h"
 #include "shell/app.h"
+#include "subsystems/subsystems.h"
 #include "shell/caseform.h"
 #include "shell/legaltables.h"
 
@@ -26,6 +27,7 @@ struct Program {
     {
         plat::setSystem(&folder.system);
         plat::setDialogs(&dialogs);
+        calvora::registerSubsystems(app);
         app.createAll();
     }
     ~Program()
@@ -40,7 +42,7 @@ struct Program {
 void BM_load_every_table(benchmark::State& state)
 {
     Program p;
-    calvora::TForm12& t = p.app.Form12();
+    calvora::TForm12& t = Form12(p.app);
     for (auto _ : state) {
         t.carregarTabelas();
         t.carregarSeguroDesemprego();
@@ -54,7 +56,7 @@ BENCHMARK(BM_load_every_table)->Unit(benchmark::kMillisecond);
 void BM_reload_for_new_calculation(benchmark::State& state)
 {
     Program p;
-    for (auto _ : state) p.app.Form12().recarregarTabelasDoCalculo();
+    for (auto _ : state) Form12(p.app).recarregarTabelasDoCalculo();
 }
 BENCHMARK(BM_reload_for_new_calculation)->Unit(benchmark::kMillisecond);
 
@@ -62,7 +64,7 @@ BENCHMARK(BM_reload_for_new_calculation)->Unit(benchmark::kMillisecond);
 void BM_correction_factor_whole_table(benchmark::State& state)
 {
     Program p;
-    calvora::TForm12& t = p.app.Form12();
+    calvora::TForm12& t = Form12(p.app);
     for (auto _ : state) benchmark::DoNotOptimize(t.dvein("01/1991", "01/06/2026"));
 }
 BENCHMARK(BM_correction_factor_whole_table)->Unit(benchmark::kMicrosecond);

@@ -198,4 +198,25 @@ Grid::Batch::~Batch()
     }
 }
 
+Grid& GridStaging::stage(Grid& target)
+{
+    for (auto& [grid, copy] : copies_)
+        if (grid == &target) return *copy;
+    copies_.emplace_back(&target, std::make_unique<Grid>(target));
+    return *copies_.back().second;
+}
+
+Grid& GridStaging::operator()(Grid& target)
+{
+    for (auto& [grid, copy] : copies_)
+        if (grid == &target) return *copy;
+    return target;
+}
+
+void GridStaging::commit()
+{
+    for (auto& [grid, copy] : copies_) grid->takeCells(std::move(*copy));
+    copies_.clear();
+}
+
 }  // namespace core

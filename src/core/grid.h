@@ -3,8 +3,10 @@
 // 0, row 0 the titles. A cell written outside the current extent keeps its
 // text and shows again when the grid grows to include it; making a grid
 // smaller hides cells without clearing them; a cell never written reads "".
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace core {
@@ -90,6 +92,25 @@ private:
     GridObserver* observer_ = nullptr;
     int batchDepth_ = 0;
     bool batchDirty_ = false;
+};
+
+// One commit scope for a command that writes many grids: the command
+// writes into working copies handed out here; commit() puts every copy in
+// place of its grid at once; without commit (the command threw) the copies
+// are dropped and every grid is as it was before the command.
+class GridStaging {
+public:
+    GridStaging() = default;
+    GridStaging(const GridStaging&) = delete;
+    GridStaging& operator=(const GridStaging&) = delete;
+    // The working copy of target, made from its content on the first call.
+    Grid& stage(Grid& target);
+    // The working copy when the grid was staged, else the grid itself.
+    Grid& operator()(Grid& target);
+    void commit();
+
+private:
+    std::vector<std::pair<Grid*, std::unique_ptr<Grid>>> copies_;
 };
 
 }  // namespace core

@@ -7,11 +7,20 @@
 // leaving an editor runs its exit handler.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
+
+namespace core {
+class IniFile;
+class GridStaging;
+}  // namespace core
 
 namespace forms {
 
 class Form;
+
+// Key lines of a window's section of the calculation file.
+using KeyLines = std::vector<std::pair<std::string, std::string>>;
 
 enum class Kind {
     Edit,
@@ -111,6 +120,12 @@ public:
 
     // Tells the observer that the shown state changed.
     void changed();
+
+    // The component's keys in its window's section of the calculation file
+    // (forms/persistence.h); the kinds that are not stored write none and
+    // read nothing.
+    virtual void writeKeys(KeyLines& out) const;
+    virtual void readKeys(const core::IniFile& ini, const std::string& section, core::GridStaging* staging);
 
 protected:
     void fire(const std::function<void()>& handler);

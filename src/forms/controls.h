@@ -21,6 +21,8 @@ public:
     void keyDown(int key, bool shift = false, bool ctrl = false) override;
     // Types every character of s, as a user at the keyboard.
     void type(const std::string& s);
+    void writeKeys(KeyLines& out) const override;
+    void readKeys(const core::IniFile& ini, const std::string& section, core::GridStaging* staging) override;
 
     bool readOnly = false;
     int maxLength = 0;
@@ -62,6 +64,8 @@ public:
     // The user picks item i or types a text: OnChange then OnSelect.
     void userSelect(int i);
     void userSetText(std::string t);
+    void writeKeys(KeyLines& out) const override;
+    void readKeys(const core::IniFile& ini, const std::string& section, core::GridStaging* staging) override;
     Style style = Style::DropDown;
     std::function<void()> OnChange;
     std::function<void()> OnSelect;
@@ -80,6 +84,8 @@ public:
     // Fires OnClick when the state changes.
     void setChecked(bool c);
     void click() override;
+    void writeKeys(KeyLines& out) const override;
+    void readKeys(const core::IniFile& ini, const std::string& section, core::GridStaging* staging) override;
 
 private:
     bool checked_;
@@ -94,6 +100,8 @@ public:
     // OnClick when the state changed; unchecking fires nothing.
     void setChecked(bool c);
     void click() override;
+    void writeKeys(KeyLines& out) const override;
+    void readKeys(const core::IniFile& ini, const std::string& section, core::GridStaging* staging) override;
 
 private:
     bool checked_;
@@ -116,6 +124,8 @@ public:
     void setItemIndex(int i);
     // The user ticks or unticks item i: OnClickCheck.
     void userToggle(int i);
+    void writeKeys(KeyLines& out) const override;
+    void readKeys(const core::IniFile& ini, const std::string& section, core::GridStaging* staging) override;
     std::function<void()> OnClickCheck;
 
 private:
@@ -139,6 +149,8 @@ public:
     std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
     std::function<void(int col, int row, std::string& mask)> OnGetEditMask;
     std::string editMaskFor(int col, int row) const;
+    void writeKeys(KeyLines& out) const override;
+    void readKeys(const core::IniFile& ini, const std::string& section, core::GridStaging* staging) override;
 
 protected:
     using core::Grid::notifyReset;

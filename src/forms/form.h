@@ -1,6 +1,7 @@
 #pragma once
 // A window: a named object with its components in component order, its
 // own show, close and focus behaviour, and a host that the GUI implements.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -84,6 +85,13 @@ public:
     virtual void FormCloseQuery(bool& canClose) { (void)canClose; }
     virtual void FormClose(CloseAction& action) { (void)action; }
     virtual void FormDestroy() {}
+
+    // Reads the window's section of a calculation file, one component after
+    // the other in component order; step(i) is told before component i, and
+    // with staging the grids are read into their working copies there. A
+    // window whose section has rules of its own overrides it.
+    virtual void readSection(const core::IniFile& ini, const std::function<void(int)>& step,
+                             core::GridStaging* staging);
 
 private:
     friend class Component;

@@ -20,4 +20,7 @@ public:
     forms::CheckBox CdemoHN{*this, "CdemoHN", &TabSheet1, "Demonstrar Horas Noturnas"};
 };
 
+// The window of that name.
+TF_HEs& F_HEs(const App& app);
+
 }  // namespace calvora

@@ -1,5 +1,7 @@
 #include "report/reportwindows.h"
 
+#include "shell/app.h"
+
 namespace calvora {
 
 TFFim::TFFim(App& app) : Window(app, "FFim") {}
@@ -22,5 +24,9 @@ TFtitulos::TFtitulos(App& app, std::string name)
 {
     stayOnTop = true;
 }
+
+TFFim& FFim(const App& app) { return app.get<TFFim>("FFim"); }
+TFmeuresumo& Fmeuresumo(const App& app) { return app.get<TFmeuresumo>("Fmeuresumo"); }
+TFtitulos& Ftitulos(const App& app) { return app.get<TFtitulos>("Ftitulos"); }
 
 }  // namespace calvora

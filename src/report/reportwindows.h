@@ -35,4 +35,9 @@ public:
     forms::StringGrid Stitulos{*this, "Stitulos", nullptr, 2, 2, 1, 1};
 };
 
+// The window of that name.
+TFFim& FFim(const App& app);
+TFmeuresumo& Fmeuresumo(const App& app);
+TFtitulos& Ftitulos(const App& app);
+
 }  // namespace calvora

@@ -1,19 +1,12 @@
 #include "shell/app.h"
 
+#include <filesystem>
 #include <stdexcept>
 
-#include "overtime/overtime.h"
+#include "core/fileio.h"
+#include "core/errors.h"
 #include "platform/dialogs.h"
-#include "report/reportwindows.h"
-#include "shell/caseform.h"
-#include "shell/ftd.h"
-#include "shell/holidays.h"
-#include "shell/legaltables.h"
-#include "shell/mainwindow.h"
-#include "shell/scratch.h"
-#include "shell/smallwindows.h"
-#include "taxes/incidence.h"
-#include "update/fatualizacao.h"
+#include "shell/window.h"
 
 namespace calvora {
 
@@ -69,33 +62,53 @@ App::~App()
     }
 }
 
-std::unique_ptr<forms::Form> App::make(const std::string& name)
+void App::registerWindow(std::string name, WindowFactory factory)
 {
-    if (name == "Form1") return std::make_unique<TForm1>(*this);
-    if (name == "Ftd") return std::make_unique<TFtd>(*this);
-    if (name == "FRM_Splash") return std::make_unique<TFRM_Splash>(*this);
-    if (name == "FormEV") return std::make_unique<TFormEV>(*this);
-    if (name == "Form12") return std::make_unique<TForm12>(*this);
-    if (name == "F_OPAPrev") return std::make_unique<TF_OPAPrev>(*this);
-    if (name == "FFim") return std::make_unique<TFFim>(*this);
-    if (name == "Finc") return std::make_unique<TFinc>(*this);
-    if (name == "F_opcoes") return std::make_unique<TF_opcoes>(*this);
-    if (name == "FDemoback") return std::make_unique<TFDemoback>(*this);
-    if (name == "F_HEs") return std::make_unique<TF_HEs>(*this);
-    if (name == "Ffgts") return std::make_unique<TFfgts>(*this);
-    if (name == "Ftitulos") return std::make_unique<TFtitulos>(*this);
-    if (name == "Ftitulos2") return std::make_unique<TFtitulos>(*this, "Ftitulos2");
-    if (name == "Fmeuresumo") return std::make_unique<TFmeuresumo>(*this);
-    if (name == "Ftemp") return std::make_unique<TFtemp>(*this);
-    if (name == "Faviso") return std::make_unique<TFaviso>(*this);
-    if (name == "Fmensagem") return std::make_unique<TFmensagem>(*this);
-    if (name == "FNCalc") return std::make_unique<TFNCalc>(*this);
-    if (name == "Fatualizacao") return std::make_unique<TFatualizacao>(*this);
-    if (name == "Fajuda") return std::make_unique<TFajuda>(*this);
-    if (name == "Form8") return std::make_unique<TForm8>(*this);
-    if (name == "Fsalvar") return std::make_unique<TFsalvar>(*this);
-    // Windows whose behaviour comes later exist with their names.
-    return std::make_unique<Window>(*this, name);
+    factories_.insert_or_assign(std::move(name), std::move(factory));
+}
+
+void App::registerPlainWindow(std::string name, std::string caption)
+{
+    const std::string n = name;
+    registerWindow(std::move(name), [n, caption](App& app) { return std::make_unique<Window>(app, n, caption); });
+}
+
+bool App::registered(std::string_view name) const { return factories_.find(name) != factories_.end(); }
+
+void App::onClick(std::string window, std::string component, std::function<void(App&)> command)
+{
+    clicks_.emplace(std::move(window), Click{std::move(component), std::move(command)});
+}
+
+void App::addStep(std::string moment, std::function<void(App&)> step)
+{
+    steps_.emplace_back(std::move(moment), std::move(step));
+}
+
+void App::runSteps(std::string_view moment)
+{
+    // Indexes, not iterators: a step may register nothing, but stays safe
+    // if it does.
+    for (std::size_t i = 0; i < steps_.size(); ++i)
+        if (steps_[i].first == moment) steps_[i].second(*this);
+}
+
+void App::requireWindows(std::string label, std::vector<std::string> names)
+{
+    required_.emplace_back(std::move(label), std::move(names));
+}
+
+std::vector<std::string> App::unknownWindows() const
+{
+    std::vector<std::string> out;
+    auto check = [&](const std::string& label, const std::vector<std::string>& names) {
+        for (const std::string& n : names)
+            if (!registered(n)) out.push_back(label + ": " + n);
+    };
+    check("creation order", creationOrder());
+    check("calculation windows", calculationWindows());
+    for (const auto& [label, names] : required_) check(label, names);
+    return out;
 }
 
 void App::createWindow(const std::string& name)
@@ -109,12 +122,29 @@ void App::createWindow(const std::string& name)
     } else {
         slot = it->second;
     }
-    windows_[slot] = make(name);
-    windows_[slot]->FormCreate();
+    const auto factory = factories_.find(name);
+    if (factory == factories_.end()) throw std::logic_error("no window registered as " + name);
+    windows_[slot] = factory->second(*this);
+    forms::Form& w = *windows_[slot];
+    const auto [from, to] = clicks_.equal_range(name);
+    for (auto it = from; it != to; ++it) {
+        forms::Component* c = w.findComponent(it->second.component);
+        if (!c) throw std::logic_error("no component " + it->second.component + " in " + name);
+        c->OnClick = [this, command = it->second.command] { command(*this); };
+    }
+    w.FormCreate();
 }
 
 void App::createAll()
 {
+    // A list naming a window nobody registered is a fault of the program,
+    // found here at start-up rather than when the user reaches it.
+    const std::vector<std::string> unknown = unknownWindows();
+    if (!unknown.empty()) {
+        std::string names;
+        for (const std::string& n : unknown) names += (names.empty() ? "" : ", ") + n;
+        throw std::logic_error("windows not registered: " + names);
+    }
     for (const std::string& name : creationOrder()) createWindow(name);
 }
 
@@ -181,34 +211,35 @@ void App::run(const std::function<void()>& command)
     if (--runDepth_ == 0) graveyard_.clear();
 }
 
+void App::readOptional(const std::string& path, const std::function<void()>& load)
+{
+    if (!core::fileExists(path)) return;
+    try {
+        load();
+    } catch (...) {
+        // Once per file and date: a damaged file does not stop every
+        // command that reads the settings again, nor repeat its message.
+        std::error_code ec;
+        const auto when = std::filesystem::last_write_time(path, ec).time_since_epoch().count();
+        if (reported_.insert(path + "|" + std::to_string(when)).second) handleException(std::current_exception());
+    }
+}
+
 void App::handleException(std::exception_ptr e)
 {
     if (errorHandler_) {
         errorHandler_(e);
         return;
     }
-    TFatualizacao::ManipulaExcecoes(e);
+    // Before the update window installs the program's handler.
+    try {
+        std::rethrow_exception(e);
+    } catch (const core::SilentAbort&) {
+    } catch (const std::exception& ex) {
+        plat::ShowMessage(ex.what());
+    } catch (...) {
+        plat::ShowMessage("Erro desconhecido.");
+    }
 }
-
-TForm1& App::Form1() const { return get<TForm1>("Form1"); }
-TFtd& App::Ftd() const { return get<TFtd>("Ftd"); }
-TFRM_Splash& App::FRM_Splash() const { return get<TFRM_Splash>("FRM_Splash"); }
-TFormEV& App::FormEV() const { return get<TFormEV>("FormEV"); }
-TForm12& App::Form12() const { return get<TForm12>("Form12"); }
-TFtemp& App::Ftemp() const { return get<TFtemp>("Ftemp"); }
-TFDemoback& App::FDemoback() const { return get<TFDemoback>("FDemoback"); }
-TFaviso& App::Faviso() const { return get<TFaviso>("Faviso"); }
-TFmensagem& App::Fmensagem() const { return get<TFmensagem>("Fmensagem"); }
-TFajuda& App::Fajuda() const { return get<TFajuda>("Fajuda"); }
-TFNCalc& App::FNCalc() const { return get<TFNCalc>("FNCalc"); }
-TF_HEs& App::F_HEs() const { return get<TF_HEs>("F_HEs"); }
-TF_opcoes& App::F_opcoes() const { return get<TF_opcoes>("F_opcoes"); }
-TFinc& App::Finc() const { return get<TFinc>("Finc"); }
-TFfgts& App::Ffgts() const { return get<TFfgts>("Ffgts"); }
-TFFim& App::FFim() const { return get<TFFim>("FFim"); }
-TFmeuresumo& App::Fmeuresumo() const { return get<TFmeuresumo>("Fmeuresumo"); }
-TFtitulos& App::Ftitulos() const { return get<TFtitulos>("Ftitulos"); }
-TFatualizacao& App::Fatualizacao() const { return get<TFatualizacao>("Fatualizacao"); }
-TForm8& App::Form8() const { return get<TForm8>("Form8"); }
 
 }  // namespace calvora

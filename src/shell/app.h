@@ -3,39 +3,51 @@
 // main window first; re-creates the calculation windows for each new or
 // opened calculation; and lets windows reach each other by name. Never keep
 // a pointer to a window that can be re-created: ask the application again.
+//
+// The shell knows no window of the subsystems above it. Each subsystem
+// registers, in one function of its own, the factories of its windows, the
+// commands of the main window's items it answers, and the steps it adds to
+// the shell's moments (a new calculation, the main window's show step ...).
+// One list above every subsystem calls those functions in order.
 #include <exception>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "forms/form.h"
+#include "shell/session.h"
 
 namespace calvora {
 
-class Window;
-class TForm1;
-class TFtd;
-class TFRM_Splash;
-class TFDemoback;
-class TFaviso;
-class TFmensagem;
-class TFajuda;
-class TFNCalc;
-class TFormEV;
-class TForm12;
-class TFtemp;
-class TF_HEs;
-class TF_opcoes;
-class TFinc;
-class TFfgts;
-class TFFim;
-class TFmeuresumo;
-class TFtitulos;
-class TFatualizacao;
-class TForm8;
+class App;
+
+// The moments of the shell that the other subsystems add steps to.
+// The main window's show step, after the unemployment-insurance table: the
+// user summaries and titles.
+inline constexpr const char* kMomentoMostrarPrincipal = "Form1.FormShow";
+// A new or opened calculation, before its windows are made anew: the
+// incidence options, the severance parcels, the incidence table.
+inline constexpr const char* kMomentoAntesDeRecriar = "Form1.apagar.antes";
+// The same, once the new case window is shown: the user summaries and the
+// per-calculation summary layouts.
+inline constexpr const char* kMomentoDepoisDeMostrar = "Form1.apagar.depois";
+// A calculation file was read into the windows (or found missing).
+inline constexpr const char* kMomentoCalculoLido = "FormEV.novox";
+// The report files written again from the last finalisation, and shown.
+inline constexpr const char* kMomentoRefazerRelatorio = "FFim.fimpr";
+
+using WindowFactory = std::function<std::unique_ptr<forms::Form>(App&)>;
+
+// The factory of a window class whose constructor takes the application.
+template <class T>
+WindowFactory factory()
+{
+    return [](App& app) { return std::make_unique<T>(app); };
+}
 
 class App {
 public:
@@ -48,6 +60,32 @@ public:
     static const std::vector<std::string>& creationOrder();
     // The 51 windows made anew for every new or opened calculation.
     static const std::vector<std::string>& calculationWindows();
+
+    // ---- Registration, before createAll.
+
+    // The window of that name is made by factory.
+    void registerWindow(std::string name, WindowFactory factory);
+    // A window whose behaviour comes with a later part of the program: a
+    // window of that name with no components of its own.
+    void registerPlainWindow(std::string name, std::string caption = {});
+    bool registered(std::string_view name) const;
+    // Each time window `window` is made, component `component` of it gets
+    // `command` as its click handler (the main window's menu items and
+    // buttons that open another subsystem's window).
+    void onClick(std::string window, std::string component, std::function<void(App&)> command);
+    // A step added to a moment of the shell, run in registration order.
+    void addStep(std::string moment, std::function<void(App&)> step);
+    // Runs the steps of a moment (none registered: nothing happens).
+    void runSteps(std::string_view moment);
+    // A list of window names the program relies on (the save order, the
+    // wizard chain ...): createAll refuses to start when one names no
+    // registered window.
+    void requireWindows(std::string label, std::vector<std::string> names);
+    // The names of every required list that no window answers, as
+    // "label: name"; empty when all are registered.
+    std::vector<std::string> unknownWindows() const;
+
+    // ---- Windows.
 
     // Creates every window, in order, each running its creation step.
     void createAll();
@@ -75,38 +113,37 @@ public:
     forms::Host* host() const { return host_; }
     std::vector<std::string> arguments;
 
-    TForm1& Form1() const;
-    TFtd& Ftd() const;
-    TFRM_Splash& FRM_Splash() const;
-    TFormEV& FormEV() const;
-    TForm12& Form12() const;
-    TFtemp& Ftemp() const;
-    TFDemoback& FDemoback() const;
-    TFaviso& Faviso() const;
-    TFmensagem& Fmensagem() const;
-    TFajuda& Fajuda() const;
-    TFNCalc& FNCalc() const;
-    TF_HEs& F_HEs() const;
-    TF_opcoes& F_opcoes() const;
-    TFinc& Finc() const;
-    TFfgts& Ffgts() const;
-    TFFim& FFim() const;
-    TFmeuresumo& Fmeuresumo() const;
-    TFtitulos& Ftitulos() const;
-    TFatualizacao& Fatualizacao() const;
-    TForm8& Form8() const;
+    // The folders and the state of the calculation in hand; the main window
+    // fills them, every window reads them.
+    Session& session() { return session_; }
+    const Session& session() const { return session_; }
+
+    // Reads an optional settings file: a missing file is skipped; one that
+    // cannot be read is reported once (until it changes) and the program
+    // goes on without it.
+    void readOptional(const std::string& path, const std::function<void()>& load);
 
 private:
-    std::unique_ptr<forms::Form> make(const std::string& name);
     void createWindow(const std::string& name);
     void destroyWindow(const std::string& name);
 
+    struct Click {
+        std::string component;
+        std::function<void(App&)> command;
+    };
+
     forms::Host* host_;
+    Session session_;
+    std::map<std::string, WindowFactory, std::less<>> factories_;
+    std::multimap<std::string, Click, std::less<>> clicks_;
+    std::vector<std::pair<std::string, std::function<void(App&)>>> steps_;
+    std::vector<std::pair<std::string, std::vector<std::string>>> required_;
     std::vector<std::unique_ptr<forms::Form>> windows_;  // creation order
     std::map<std::string, std::size_t, std::less<>> index_;
     std::vector<std::unique_ptr<forms::Form>> graveyard_;
     int runDepth_ = 0;
     std::function<void(std::exception_ptr)> errorHandler_;
+    std::set<std::string> reported_;  // optional files already reported, with their date
 };
 
 }  // namespace calvora

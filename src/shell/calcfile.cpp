@@ -11,121 +11,15 @@
 #include "core/numtext.h"
 #include "core/text.h"
 #include "forms/controls.h"
+#include "forms/persistence.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
-#include "report/reportwindows.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
 #include "shell/mainwindow.h"
 #include "shell/smallwindows.h"
-#include "overtime/overtime.h"
-#include "taxes/incidence.h"
 
 namespace calvora {
-
-namespace {
-
-int sizeValue(const core::IniFile& ini, const std::string& section, const std::string& key)
-{
-    std::string v;
-    int n = 0;
-    if (!ini.read(section, key, v) || !core::TryStrToInt(v, n)) return 0;
-    return n;
-}
-
-std::string rowText(const forms::StringGrid& g, int r)
-{
-    std::vector<std::string> cells;
-    cells.reserve(g.colCount());
-    for (int c = 0; c < g.colCount(); ++c) cells.push_back(g.cell(c, r));
-    // A line break inside a cell would end the key's line.
-    return core::oneLine(core::joinCommaText(cells));
-}
-
-}  // namespace
-
-void componentKeys(const forms::Component& c, KeyLines& out)
-{
-    const std::string& n = c.name();
-    switch (c.kind()) {
-    case forms::Kind::Edit:
-    case forms::Kind::MaskEdit:
-        out.emplace_back(n, core::oneLine(static_cast<const forms::Edit&>(c).text()));
-        break;
-    case forms::Kind::ComboBox:
-        out.emplace_back(n, core::oneLine(static_cast<const forms::ComboBox&>(c).text()));
-        break;
-    case forms::Kind::StringGrid: {
-        const auto& g = static_cast<const forms::StringGrid&>(c);
-        out.emplace_back(n + "@c", std::to_string(g.colCount()));
-        out.emplace_back(n, std::to_string(g.rowCount()));
-        for (int r = 0; r < g.rowCount(); ++r) out.emplace_back(n + "@" + std::to_string(r), rowText(g, r));
-        break;
-    }
-    case forms::Kind::CheckBox:
-        out.emplace_back(n, static_cast<const forms::CheckBox&>(c).checked() ? "true" : "false");
-        break;
-    case forms::Kind::RadioButton:
-        out.emplace_back(n, static_cast<const forms::RadioButton&>(c).checked() ? "true" : "false");
-        break;
-    case forms::Kind::CheckListBox: {
-        const auto& l = static_cast<const forms::CheckListBox&>(c);
-        out.emplace_back(n, std::to_string(l.count()));
-        for (int i = 0; i < l.count(); ++i) out.emplace_back(n + "@" + std::to_string(i) + "itc", core::oneLine(l.items()[i]));
-        for (int i = 0; i < l.count(); ++i) out.emplace_back(n + "@" + std::to_string(i), l.checked(i) ? "true" : "false");
-        break;
-    }
-    default: break;
-    }
-}
-
-void readComponent(const core::IniFile& ini, const std::string& section, forms::Component& c)
-{
-    const std::string& n = c.name();
-    switch (c.kind()) {
-    case forms::Kind::Edit:
-    case forms::Kind::MaskEdit: {
-        auto& e = static_cast<forms::Edit&>(c);
-        std::string v = ini.readString(section, n, "");
-        // A money edit keeps its cents rule; a value without digits is zero.
-        if (e.money() && !core::cck(v)) v.clear();
-        e.setText(std::move(v));
-        break;
-    }
-    case forms::Kind::ComboBox:
-        static_cast<forms::ComboBox&>(c).setText(ini.readString(section, n, ""));
-        break;
-    case forms::Kind::StringGrid: {
-        auto& g = static_cast<forms::StringGrid&>(c);
-        core::Grid::Batch batch(g);
-        const int cols = sizeValue(ini, section, n + "@c");
-        const int rows = sizeValue(ini, section, n);
-        if (cols > 0) g.setColCount(cols);
-        if (rows > 0) g.setRowCount(rows);
-        std::string v;
-        for (int r = 0; r < g.rowCount(); ++r) {
-            if (!ini.read(section, n + "@" + std::to_string(r), v) || v.empty()) continue;
-            const std::vector<std::string> values = core::splitCommaText(v);
-            for (int col = 0; col < g.colCount(); ++col)
-                g.setCell(col, r, col < static_cast<int>(values.size()) ? values[col] : std::string());
-        }
-        break;
-    }
-    case forms::Kind::CheckBox:
-        static_cast<forms::CheckBox&>(c).setChecked(ini.readString(section, n, "") == "true");
-        break;
-    case forms::Kind::RadioButton:
-        static_cast<forms::RadioButton&>(c).setChecked(ini.readString(section, n, "") == "true");
-        break;
-    case forms::Kind::CheckListBox: {
-        auto& l = static_cast<forms::CheckListBox&>(c);
-        for (int i = 0; i < l.count(); ++i)
-            l.setChecked(i, ini.readString(section, n + "@" + std::to_string(i), "") == "true");
-        break;
-    }
-    default: break;
-    }
-}
 
 namespace {
 
@@ -145,8 +39,8 @@ void checkGridSizes(const core::IniFile& ini, const std::vector<forms::Form*>& w
         for (const forms::Component* c : w->components()) {
             if (c->kind() != forms::Kind::StringGrid) continue;
             const auto& g = static_cast<const forms::StringGrid&>(*c);
-            const int fileCols = sizeValue(ini, section, g.name() + "@c");
-            const int fileRows = sizeValue(ini, section, g.name());
+            const int fileCols = forms::storedSize(ini, section, g.name() + "@c");
+            const int fileRows = forms::storedSize(ini, section, g.name());
             const std::uint64_t cols = fileCols > 0 ? fileCols : g.colCount();
             const std::uint64_t rows = fileRows > 0 ? fileRows : g.rowCount();
             if (cols > static_cast<std::uint64_t>(core::kMaxFileCols) ||
@@ -198,16 +92,35 @@ const std::pair<int, const char*> kSalaryOptionWindows[] = {{10, "Fopsal"},    {
                                                             {26, "Fopsaliij"}, {27, "Fopsaliii"},
                                                             {28, "Fopsaliie"}, {29, "Fopsalisa"}};
 
+}  // namespace
+
+std::vector<std::string> TFormEV::secoesDoArquivo()
+{
+    std::vector<std::string> out = {"FormEV", "F_opcoes", "Form1_INSS", "F_HEs", "F_CartM", "FTotDir",
+                                    "FHEsemanal", "FIRRF", "FFim", "FVNovas", "FVNovas1", "FVDiv", "Ffgts",
+                                    "Fopsegdes", "Finc"};
+    out.insert(out.end(), std::begin(kRubricWindows), std::end(kRubricWindows));
+    out.insert(out.end(), std::begin(kIntervalWindows), std::end(kIntervalWindows));
+    for (int k = 2; k <= 10; ++k) {
+        out.push_back("FVNovas" + std::to_string(k));
+        out.push_back("FopsalNV" + std::to_string(k));
+    }
+    for (const auto& [rubric, name] : kSalaryOptionWindows) out.push_back(name);
+    return out;
+}
+
+namespace {
+
 std::string linhaMessage(int step) { return "linha: " + std::to_string(step) + " - FormEV.salvarx"; }
 
 }  // namespace
 
 void TFormEV::eachKey(forms::Form& fmx, const std::function<void(const std::string&, const std::string&)>& write)
 {
-    TFDemoback& progress = app().FDemoback();
+    TFDemoback& progress = FDemoback(app());
     progress.PB.setMax(fmx.componentCount() - 1);
     progress.Label1.setCaption("Anexo: " + fmx.caption());
-    KeyLines keys;
+    forms::KeyLines keys;
     int index = 0;
     for (forms::Component* c : fmx.components()) {
         progress.step(index++);
@@ -219,7 +132,7 @@ void TFormEV::eachKey(forms::Form& fmx, const std::function<void(const std::stri
 
 void TFormEV::gravar_edit(forms::Form& fmx)
 {
-    std::string& buffer = app().Form1().Rgrava;
+    std::string& buffer = Form1(app()).Rgrava;
     buffer += "[" + fmx.name() + "]\r\n";
     eachKey(fmx, [&buffer](const std::string& k, const std::string& v) {
         buffer += k;
@@ -237,7 +150,7 @@ std::string TFormEV::textoDoCalculo()
 
 std::string TFormEV::textoDoCalculo(int& step)
 {
-    TForm1& main = app().Form1();
+    TForm1& main = Form1(app());
     auto done = [&] { ++step; };
     auto ticked = [this](int i) { return Chverbas.checked(i); };
     auto section = [this](const char* name) { gravar_edit(app().window(name)); };
@@ -256,14 +169,13 @@ std::string TFormEV::textoDoCalculo(int& step)
     }
     if (ticked(11)) section("Form1_INSS");
     done();  // 15
-    const TF_HEs& hes = app().F_HEs();
     if (ticked(10)) section("F_HEs");
     done();  // 16
-    if (ticked(10) && hes.Rdvucp.checked()) section("F_CartM");
+    if (ticked(10) && marcado(app(), "F_HEs", "Rdvucp")) section("F_CartM");
     done();  // 17
-    if (ticked(10) && hes.Rdqtd.checked()) section("FTotDir");
+    if (ticked(10) && marcado(app(), "F_HEs", "Rdqtd")) section("FTotDir");
     done();  // 18
-    if (ticked(10) && hes.Rcart44.checked()) section("FHEsemanal");
+    if (ticked(10) && marcado(app(), "F_HEs", "Rcart44")) section("FHEsemanal");
     done();  // 19
     if (ticked(12)) section("FIRRF");
     done();  // 20
@@ -297,7 +209,7 @@ std::string TFormEV::textoDoCalculo(int& step)
 
 void TFormEV::salvarx()
 {
-    TForm1& main = app().Form1();
+    TForm1& main = Form1(app());
     // Blank windows that belong to no file are never written over one.
     if (!main.windowsHoldWorkingFile) return;
     main.isalvx = 1;
@@ -326,15 +238,15 @@ void TFormEV::gravar_editx(forms::Form& fmx)
 {
     // The window's section is written whole: row keys of a longer grid
     // written earlier do not stay behind in the working file.
-    KeyLines keys;
+    forms::KeyLines keys;
     eachKey(fmx, [&keys](const std::string& k, const std::string& v) { keys.emplace_back(k, v); });
     writer_->replaceSection(fmx.name(), keys);
 }
 
 void TFormEV::salp(forms::Form& F)
 {
-    if (!app().Form1().windowsHoldWorkingFile) return;
-    TFDemoback& progress = app().FDemoback();
+    if (!Form1(app()).windowsHoldWorkingFile) return;
+    TFDemoback& progress = FDemoback(app());
     int step = 0;
     try {
         progress.setCaption("Gravando...");
@@ -343,7 +255,7 @@ void TFormEV::salp(forms::Form& F)
         host().processMessages();
         step = 2;
         progress.show();
-        const std::string path = app().Form1().workingFile();
+        const std::string path = Form1(app()).workingFile();
         core::IniFile writer = core::IniFile::load(path, false);
         writer_ = &writer;
         step = 3;
@@ -364,7 +276,7 @@ void TFormEV::salpx()
 {
     int step = 0;
     try {
-        app().FDemoback().setCaption("Gravando...");
+        FDemoback(app()).setCaption("Gravando...");
         plat::BusyCursor busy;
         step = 1;
         host().processMessages();
@@ -373,7 +285,7 @@ void TFormEV::salpx()
         step = 3;
         // The header replaces the whole file in one write, so a failure
         // leaves the previous working file whole.
-        const std::string path = app().Form1().workingFile();
+        const std::string path = Form1(app()).workingFile();
         step = 4;
         core::IniFile writer;
         step = 5;
@@ -390,17 +302,10 @@ void TFormEV::salpx()
 
 void TFormEV::abrir_edit(forms::Form& fmx)
 {
-    TFDemoback& progress = app().FDemoback();
+    TFDemoback& progress = FDemoback(app());
     progress.PB.setMax(fmx.componentCount() - 1);
     progress.Label1.setCaption("Anexo: " + fmx.caption());
-    int index = 0;
-    // The component list is copied: a handler run by a read value may not
-    // add or remove components, but the loop must not depend on it.
-    const std::vector<forms::Component*> components = fmx.components();
-    for (forms::Component* c : components) {
-        progress.step(index++);
-        readComponent(*reader_, fmx.name(), *c);
-    }
+    fmx.readSection(*reader_, [&progress](int i) { progress.step(i); }, staging_);
 }
 
 void TFormEV::novox(const std::string& s)
@@ -420,11 +325,19 @@ void TFormEV::novoxLoaded(const core::IniFile* file)
         host().processMessages();
         if (file) {
             const core::IniFile& ini = *file;
+            // The grids are read into working copies and change together
+            // once the whole file was read.
+            core::GridStaging staging;
             reader_ = &ini;
+            staging_ = &staging;
             struct Reset {
-                const core::IniFile*& r;
-                ~Reset() { r = nullptr; }
-            } reset{reader_};
+                TFormEV& ev;
+                ~Reset()
+                {
+                    ev.reader_ = nullptr;
+                    ev.staging_ = nullptr;
+                }
+            } reset{*this};
             std::string version = ini.readString("Inicio", "Versao", "");
             if (version.empty() && !ini.readString("FormEV", "dtadmissao", "").empty()) version = "Vers 2.1";
             if (version == "Vers 2.2") {
@@ -440,10 +353,9 @@ void TFormEV::novoxLoaded(const core::IniFile* file)
                 if (ticked(11)) section("Form1_INSS");
                 if (ticked(10)) {
                     section("F_HEs");
-                    const TF_HEs& hes = app().F_HEs();
-                    if (hes.Rdvucp.checked()) section("F_CartM");
-                    if (hes.Rdqtd.checked()) section("FTotDir");
-                    if (hes.Rcart44.checked()) section("FHEsemanal");
+                    if (marcado(app(), "F_HEs", "Rdvucp")) section("F_CartM");
+                    if (marcado(app(), "F_HEs", "Rdqtd")) section("FTotDir");
+                    if (marcado(app(), "F_HEs", "Rcart44")) section("FHEsemanal");
                 }
                 if (ticked(12)) section("FIRRF");
                 section("FFim");
@@ -457,36 +369,16 @@ void TFormEV::novoxLoaded(const core::IniFile* file)
                 if (ticked(13)) section("FVDiv");
                 for (int i = 0; i < 5; ++i)
                     if (ticked(25 + i)) section(kIntervalWindows[i]);
-                app().Ffgts().SFGTS.setRowCount(ST1.rowCount());
                 section("Ffgts");
                 section("Fopsegdes");
-                TFinc& finc = app().Finc();
-                const int rows = finc.Sinc.rowCount();
                 section("Finc");
-                finc.Sinc.setRowCount(rows);
-                if (finc.Sinc.rowCount() <= 82 || finc.Sinc.cell(1, 0) != "FGTS") {
-                    const std::string opcoes = app().Form1().dataFile("opcoes.dat");
-                    if (core::fileExists(opcoes)) core::LFF(opcoes, finc.Sinc);
-                    finc.Sinc.setRowCount(83);
-                }
                 for (const auto& [rubric, name] : kSalaryOptionWindows)
                     if (ticked(rubric)) section(name);
             }
+            staging.commit();
         }
     }
-    // Older files name the reflection rows in the plural.
-    TFinc& finc = app().Finc();
-    for (int r = 0; r < finc.Sinc.rowCount(); ++r) {
-        const std::string& before = finc.Sinc.cell(0, r);
-        std::string t = core::SubstituiStr(before, "REFLEXOS", "REFLEXO");
-        t = core::SubstituiStr(t, "Reflexos", "Reflexo");
-        // "Reflexos nas" becomes "Reflexo das"; a singular title the user
-        // wrote ("REFLEXO NÃO INCIDE") is not an older plural and stays.
-        if (t == before) continue;
-        t = core::SubstituiStr(t, "REFLEXO N", "REFLEXO D");
-        t = core::SubstituiStr(t, "Reflexo n", "Reflexo d");
-        finc.Sinc.setCell(0, r, t);
-    }
+    app().runSteps(kMomentoCalculoLido);
     PageControl1.setActivePageIndex(0);
     show();
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The calculation file: one INI section per window, one key per stored
-// component, in component order. Edits, mask edits and combo boxes store
-// their text, check boxes and radio buttons "true"/"false", grids their
-// sizes and one comma text per row, check-list boxes their items and ticks.
+// component, in component order (forms/persistence.h says what each kind
+// stores).
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -14,12 +13,6 @@
 
 namespace calvora {
 
-using KeyLines = std::vector<std::pair<std::string, std::string>>;
-
-// The key lines of one component; none for the kinds that are not stored.
-void componentKeys(const forms::Component& c, KeyLines& out);
-// Sets a component from its keys in the section.
-void readComponent(const core::IniFile& ini, const std::string& section, forms::Component& c);
 // All grids of a calculation together never hold more cells than this.
 inline constexpr std::uint64_t kMaxCalculationCells = 8'000'000;
 

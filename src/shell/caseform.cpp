@@ -1,8 +1,12 @@
 #include "shell/caseform.h"
 
+#include "core/datetext.h"
+#include "core/errors.h"
 #include "core/fileio.h"
+#include "core/numtext.h"
 #include "core/text.h"
 #include "shell/app.h"
+#include "shell/session.h"
 #include "shell/mainwindow.h"
 #include "shell/smallwindows.h"
 
@@ -50,7 +54,7 @@ void TFormEV::FormCreate()
     PageControl2.setActivePageIndex(0);
     for (forms::PageControl* pc : {&PageControl1, &PageControl2})
         for (forms::TabSheet* t : pc->pages()) t->setTabVisible(false);
-    const TForm1& main = app().Form1();
+    const Session& main = session();
     if (core::fileExists(main.dataFile("itemsev.ini"))) C1.setItems(core::readTextLines(main.dataFile("itemsev.ini"), 1 << 20));
     if (core::fileExists(main.dataFile("verbas.ini"))) {
         const auto verbas = core::readTextLines(main.dataFile("verbas.ini"), 1 << 20);
@@ -69,20 +73,54 @@ bool TFormEV::escala()
 void TFormEV::BFecharClick()
 {
     if (escala()) return;
-    TFDemoback& progress = app().FDemoback();
+    TFDemoback& progress = FDemoback(app());
     progress.show();
     BFechar.setEnabled(false);
     salvarx();
     close();
     BFechar.setEnabled(true);
     progress.close();
-    app().Form1().Formlpx();
+    Form1(app()).Formlpx();
+}
+
+namespace {
+
+core::Date lerData(const forms::Edit& campo, const char* nome)
+{
+    core::Date d;
+    if (!core::TryStrToDate(core::limpadata(campo.text()), d))
+        throw core::ComputeError("Verifique a " + std::string(nome) + ": \"" + core::trim(campo.text()) +
+                                 "\" não é uma data válida.");
+    return d;
+}
+
+}  // namespace
+
+core::Date TFormEV::admissao() const { return lerData(dtadmissao, "data de admissão"); }
+
+core::Date TFormEV::demissao() const { return lerData(dtademissao, "data de demissão"); }
+
+core::Date TFormEV::dataAtual() const { return lerData(dtaatual, "data de atualização (\"Atualizar até\")"); }
+
+std::optional<core::Date> TFormEV::prescricao() const
+{
+    if (!core::cck(dtapresc.text())) return std::nullopt;
+    return lerData(dtapresc, "data da prescrição");
+}
+
+core::Date TFormEV::inicioDoPeriodo() const
+{
+    const core::Date a = admissao();
+    const std::optional<core::Date> p = prescricao();
+    return p && *p > a ? *p : a;
 }
 
 void TFormEV::FormShow()
 {
-    app().Form1().trancabotoes();
+    Form1(app()).trancabotoes();
     if (!Rsalvadurante.checked() && !Rsalvaapos.checked()) Rsalvadurante.setChecked(true);
 }
+
+TFormEV& FormEV(const App& app) { return app.get<TFormEV>("FormEV"); }
 
 }  // namespace calvora

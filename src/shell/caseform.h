@@ -4,8 +4,10 @@
 // claimed items, the day grid and the vacation-month grid. Its components,
 // in creation order, are the keys of its section of the calculation file.
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "core/date.h"
 #include "core/ini.h"
 #include "shell/window.h"
 
@@ -160,6 +162,19 @@ public:
 
     bool escalasx = false;
 
+    // ---- What the claim windows ask of the case, read once per question:
+    // the dates as dates (a date that does not read stops the command with a
+    // message naming the field) and the options.
+    core::Date admissao() const;
+    core::Date demissao() const;
+    core::Date dataAtual() const;
+    // The limitation date when one is filled in.
+    std::optional<core::Date> prescricao() const;
+    // The first day claimed: the later of admission and limitation.
+    core::Date inicioDoPeriodo() const;
+    // "Época própria": a month's correction starts in the month after it.
+    bool epocaPropria() const { return !REPnao.checked(); }
+
     // The calculation file.
     void salvarx();
     // The whole calculation file as salvarx writes it (UTF-8 text), without
@@ -175,6 +190,8 @@ public:
     // nullptr stands for a file that does not exist.
     void novoxLoaded(const core::IniFile* file);
     void abrir_edit(forms::Form& fmx);
+    // Every window whose section the calculation file may hold.
+    static std::vector<std::string> secoesDoArquivo();
 
     void FormCreate() override;
     void FormShow() override;
@@ -188,8 +205,12 @@ private:
     // Every key line of a window's section, in component order, with the
     // progress window following.
     void eachKey(forms::Form& fmx, const std::function<void(const std::string&, const std::string&)>& write);
-    const core::IniFile* reader_ = nullptr;  // the reader of novox while it runs
+    const core::IniFile* reader_ = nullptr;   // the reader of novox while it runs
+    core::GridStaging* staging_ = nullptr;    // the working copies of its grids
     core::IniFile* writer_ = nullptr;  // the key writer of salp while it runs
 };
+
+// The window of that name.
+TFormEV& FormEV(const App& app);
 
 }  // namespace calvora

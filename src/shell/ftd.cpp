@@ -4,6 +4,7 @@
 #include "core/gridfile.h"
 #include "core/gridops.h"
 #include "core/numtext.h"
+#include "core/useritem.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
 #include "shell/holidays.h"
@@ -45,15 +46,15 @@ void TFtd::apagar2(forms::Form& fmx) { clearGrids(fmx); }
 
 void TFtd::salvabackup()
 {
-    TFDemoback& progress = app().FDemoback();
+    TFDemoback& progress = FDemoback(app());
     progress.show();
-    app().FormEV().salvarx();
+    FormEV(app()).salvarx();
     progress.close();
 }
 
 std::string TFtd::dvvloutras(const std::string& data, const core::Grid& gridx, int dtabusca, int dtaresult)
 {
-    return core::dvvldt(data, gridx, app().FormEV().ST1, dtabusca, dtaresult);
+    return core::dvvldt(data, gridx, FormEV(app()).ST1, dtabusca, dtaresult);
 }
 
 void TFtd::novaszerar(forms::StringGrid& sprinx, forms::StringGrid& st1x, const core::Grid& FopsalNV2St1x,
@@ -62,75 +63,18 @@ void TFtd::novaszerar(forms::StringGrid& sprinx, forms::StringGrid& st1x, const 
                       const forms::RadioButton& RDigvalorx, const forms::CheckBox& FopsalNV2Chop1x,
                       const forms::CheckBox& zerarx)
 {
-    TFormEV& ev = app().FormEV();
-    TForm12& tabelas = app().Form12();
-    const bool typed = RDigvalorx.checked();
-    const bool days = Rmultidsrsx.checked() || Rmultix.checked();
-    const bool percent = Ropcomissaox.checked();
-    const int own = st1x.colCount() + (typed ? 1 : 3);
-    core::Grid::Batch batch(sprinx);
-    sprinx.setRowCount(st1x.rowCount());
-    sprinx.setColCount(own + 5);
-    for (int r = 1; r < st1x.rowCount(); ++r)
-        for (int c = 1; c < st1x.colCount(); ++c)
-            if (!core::cck(st1x.cell(c, r))) st1x.setCell(c, r, "0");
-
-    // The days of a month, cut at the start of the claim and at dismissal.
-    core::Date inicio = core::StrToDate(ev.dtadmissao.text());
-    if (core::cck(ev.dtapresc.text())) inicio = std::max(inicio, core::StrToDate(ev.dtapresc.text()));
-    const core::Date fim = core::StrToDate(ev.dtademissao.text());
-    auto daysOf = [&](const std::string& month) {
-        const core::Date first = core::StrToDate("01/" + month);
-        const core::Date last = first.addMonths(1).addDays(-1);
-        const core::Date from = std::max(first, inicio);
-        const core::Date to = std::min(last, fim);
-        int rest = 0;
-        const int work = app().Form8().DifDateUtilsd(core::DateToStr(from), core::DateToStr(to), rest);
-        return Rmultidsrsx.checked() ? rest : work;
-    };
-
-    int diff;  // the column of the difference
-    if (typed) {
-        core::enchegrid("Data#Valor#Valor Pago#Total", sprinx, 0, 4);
-        for (int r = 1; r < st1x.rowCount(); ++r) {
-            for (int c = 0; c < 3; ++c) sprinx.setCell(c, r, st1x.cell(c, r));
-            sprinx.setCell(3, r, core::ft("r", core::RP(sprinx.cell(1, r)) - core::RP(sprinx.cell(2, r))));
-        }
-        diff = 3;
-    } else {
-        const core::Grid& base = percent && FopsalNV2Chop1x.checked() ? FopsalNV2St1x : FtempSSalIndx;
-        core::enchegrid(days ? (Rmultidsrsx.checked() ? "Data#Valor#DSRs#Total#Valor Pago#Total"
-                                                      : "Data#Valor#Dias Úteis#Total#Valor Pago#Total")
-                             : "Data#Salário#Percentual#Valor#Valor Pago#Total",
-                        sprinx, 0, 6);
-        for (int r = 1; r < st1x.rowCount(); ++r) {
-            if (days) {
-                sprinx.setCell(0, r, FtempSSalIndx.cell(0, r));
-                sprinx.setCell(1, r, st1x.cell(1, r));
-                const int n = daysOf(core::limpadata(sprinx.cell(0, r)));
-                sprinx.setCell(2, r, core::IntToStr(n));
-                sprinx.setCell(3, r, n == 0 ? std::string("0,00")
-                                            : core::ft("r", core::RP(sprinx.cell(1, r)) * n));
-            } else {
-                sprinx.setCell(0, r, base.cell(0, r));
-                sprinx.setCell(1, r, base.cell(1, r));
-                sprinx.setCell(2, r, st1x.cell(1, r));
-                sprinx.setCell(3, r, core::ft("r", core::RP(sprinx.cell(1, r)) * core::RP(sprinx.cell(2, r)) / 100));
-            }
-            sprinx.setCell(4, r, st1x.cell(2, r));
-            sprinx.setCell(5, r, core::ft("r", core::RP(sprinx.cell(3, r)) - core::RP(sprinx.cell(4, r))));
-        }
-        diff = 5;
-    }
-    core::enchegrid("Índice de correção#Valor corrigido#FGTS#Valor tributável ao INSS#Valor tributável ao IRRF",
-                    sprinx, diff + 1, 5);
-    for (int r = 1; r < st1x.rowCount(); ++r) {
-        if (zerarx.checked() && core::RP(sprinx.cell(diff, r)) < 0) sprinx.setCell(diff, r, "0,00");
-        sprinx.setCell(diff + 1, r, core::ft("i", tabelas.dvein(sprinx.cell(0, r), ev.dtaatual.text())));
-        sprinx.setCell(diff + 2,
-                       r, core::ft("r", core::RP(sprinx.cell(diff, r)) * core::RP(sprinx.cell(diff + 1, r))));
-        core::limpfir(sprinx, diff + 3, diff + 4, diff + 5, r);
-    }
+    const TFormEV& ev = FormEV(app());
+    core::UserItemMode modo;
+    modo.digitado = RDigvalorx.checked();
+    modo.dsrs = Rmultidsrsx.checked();
+    modo.diasUteis = Rmultix.checked();
+    modo.percentual = Ropcomissaox.checked();
+    modo.usarOpcaoSalario = FopsalNV2Chop1x.checked();
+    modo.zerarNegativos = zerarx.checked();
+    const std::string atual = ev.dtaatual.text();
+    TForm12& tabelas = Form12(app());
+    core::novaszerar(sprinx, st1x, FopsalNV2St1x, FtempSSalIndx, modo, ev.inicioDoPeriodo(), ev.demissao(), ev.Sdsr,
+                     [&](const std::string& mes) { return tabelas.dvein(mes, atual); });
 }
 
 void TFtd::Edit1Change() {}
@@ -138,5 +82,7 @@ void TFtd::Edit1Change() {}
 void TFtd::Edit1Exit() { Edit1.setText(core::ft("r", core::RP(Edit1.text()))); }
 
 void TFtd::Button1Click() { core::salvarst("salvar", st); }
+
+TFtd& Ftd(const App& app) { return app.get<TFtd>("Ftd"); }
 
 }  // namespace calvora

@@ -45,4 +45,7 @@ public:
     void Button1Click();
 };
 
+// The window of that name.
+TFtd& Ftd(const App& app);
+
 }  // namespace calvora

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/calendar.h"
 #include "core/date.h"
 #include "shell/window.h"
 
@@ -58,7 +59,10 @@ public:
     void Button11Click();
     void OutFerGetEditMask(int ACol, int ARow, std::string& Value);
 
-    // ---- Calendar.
+    // ---- Calendar: adapters over core/calendar.h with the window's settings.
+
+    // The enabled holidays as the switches and the grid of other dates say.
+    core::HolidaySettings ajustes() const;
 
     // Easter Sunday of a year (Gregorian calendar).
     static core::Date pascoa(int ano);
@@ -90,5 +94,8 @@ public:
     static std::string AdicionaHora(const std::string& Timesoma, const std::string& TimeAdd);
     static std::string AdicionaHora2(const std::string& Timesoma, const std::string& TimeAdd);
 };
+
+// The window of that name.
+TForm8& Form8(const App& app);
 
 }  // namespace calvora

@@ -1,7 +1,7 @@
 #pragma once
 // The legal-table store "Tabelas": one grid per legal table, filled from the
-// table files of the data folder, and the lookups that turn those tables
-// into numbers: the correction factor between two months, the INSS rate and
+// table files of the data folder, and the lookups (core/legal.h, here with
+// the case window's options) that turn those tables into numbers: the correction factor between two months, the INSS rate and
 // contribution ceiling, the IRRF rate and deduction, the minimum wage of a
 // month and the accumulated FGTS (JAM) factors. Never shown; other windows
 // also read its grids directly.
@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/legal.h"
 #include "shell/window.h"
 
 namespace calvora {
@@ -136,32 +137,22 @@ public:
 
     // Reads a rate or divisor of the correction tables: a plain number with a
     // decimal comma and no thousands point, blanks around it allowed.
-    static bool lerTaxa(std::string_view texto, long double& valor);
+    static bool lerTaxa(std::string_view texto, long double& valor) { return core::lerTaxa(texto, valor); }
 
 private:
     enum Id { JT, INPC, IPCAE, INSS, IRRF, IRRFRRA, SALMIN, SEGDES, URV, SELIC, FGTS, kTabelas };
-    struct Tabela {
-        core::Grid* grid = nullptr;
-        const char* descricao = "";  // "de correção monetária"
-        std::string arquivo;         // the file the grid holds (or would hold)
-        std::string problema;        // why the grid holds no table
-        int primeira = 1;            // first data row
-    };
 
     // Reads a table file into its grid, replacing all its content. Returns
     // false when the file is missing. On any problem the grid is emptied and
     // the error thrown.
     bool carregar(Id id, const std::string& arquivo);
     void carregarAvisando(Id id, const std::string& arquivo);
-    bool vazia(Id id) const;
-    [[noreturn]] void semMes(Id id, int mes) const;
-    [[noreturn]] void naoCarregada(Id id) const;
-    int mesDaLinha(Id id, int row) const;
-    long double numero(Id id, int col, int row) const;
-    int linhaDoPeriodo(Id id, const std::string& dta) const;
     long double irrf(Id id, long double divisor, const std::string& dta, const std::string& valor);
 
-    std::array<Tabela, kTabelas> tabelas_;
+    std::array<core::LegalTable, kTabelas> tabelas_;
 };
+
+// The window of that name.
+TForm12& Form12(const App& app);
 
 }  // namespace calvora

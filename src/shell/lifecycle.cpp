@@ -16,7 +16,6 @@
 #include "platform/dialogs.h"
 #include "platform/filedialogs.h"
 #include "platform/system.h"
-#include "report/reportwindows.h"
 #include "shell/app.h"
 #include "shell/calcfile.h"
 #include "shell/caseform.h"
@@ -25,8 +24,6 @@
 #include "shell/legaltables.h"
 #include "shell/mainwindow.h"
 #include "shell/smallwindows.h"
-#include "taxes/incidence.h"
-#include "update/fatualizacao.h"
 
 namespace calvora {
 
@@ -115,7 +112,7 @@ private:
 
 void TFNCalc::gravar()
 {
-    TForm1& main = app().Form1();
+    TForm1& main = Form1(app());
     if (!core::trim(Encalc.text()).empty() && ask("Deseja salvar o cálculo anterior?")) {
         main.branco();
         return;
@@ -145,18 +142,18 @@ void TForm1::novoArquivoDeTrabalho()
     // previous name back when a later step fails.
     const std::string name = newWorkingName(meusdocs);
     core::writeFileAtomic(meusdocs + name, "");
-    app().FNCalc().Encalc.setText(name);
+    FNCalc(app()).Encalc.setText(name);
 }
 
 void TForm1::trocarCalculo(const std::function<void()>& step)
 {
-    forms::Edit& encalc = app().FNCalc().Encalc;
+    forms::Edit& encalc = FNCalc(app()).Encalc;
     const std::string previousName = encalc.text();
     const std::string previousState = comeco;
     const bool held = windowsHoldWorkingFile;
-    const bool shown = app().FormEV().visible();
+    const bool shown = FormEV(app()).visible();
     // What the windows hold, as the working file would: read back on failure.
-    const std::string snapshot = held ? app().FormEV().textoDoCalculo() : std::string();
+    const std::string snapshot = held ? FormEV(app()).textoDoCalculo() : std::string();
     try {
         step();
     } catch (...) {
@@ -172,11 +169,11 @@ void TForm1::trocarCalculo(const std::function<void()>& step)
             apagar();
             if (held) {
                 const core::IniFile ini = core::IniFile::fromText(snapshot, false);
-                app().FormEV().novoxLoaded(&ini);
+                FormEV(app()).novoxLoaded(&ini);
                 windowsHoldWorkingFile = true;
             }
             comeco = previousState;
-            TFormEV& ev = app().FormEV();
+            TFormEV& ev = FormEV(app());
             ev.BAnterior.setEnabled(false);
             if (!shown) {
                 // Hidden without "&Fechar": nothing is written.
@@ -193,49 +190,26 @@ void TForm1::trocarCalculo(const std::function<void()>& step)
 
 void TForm1::abrirNC()
 {
-    if (!core::trim(app().FNCalc().Encalc.text()).empty()) app().FormEV().salpx();
+    if (!core::trim(FNCalc(app()).Encalc.text()).empty()) FormEV(app()).salpx();
     apagar();
     // The blank windows belong to the new, empty working file.
-    windowsHoldWorkingFile = !core::trim(app().FNCalc().Encalc.text()).empty();
+    windowsHoldWorkingFile = !core::trim(FNCalc(app()).Encalc.text()).empty();
 }
 
 void TForm1::apagar()
 {
     windowsHoldWorkingFile = false;
-    lerOpcional(dataFile("opcoes.ini"), [&] { app().F_opcoes().abrirx(); });
-    TF_OPAPrev& parcelas = app().get<TF_OPAPrev>("F_OPAPrev");
-    // The user's file, or the built-in titles when there is none.
-    if (core::fileExists(dataFile("opresc.dat")))
-        lerOpcional(dataFile("opresc.dat"), [&] { parcelas.lerParcelas(); });
-    else
-        parcelas.lerParcelas();
-    fincx();
-    app().Form12().recarregarTabelasDoCalculo();
-    lerOpcional(dataFile("font.ini"), [&] { lerFonte(); });
-    lerOpcional(dataFile("feriados.tab"), [&] { app().Form8().lerFeriados(); });
+    app().runSteps(kMomentoAntesDeRecriar);  // D1-D3
+    Form12(app()).recarregarTabelasDoCalculo();
+    app().readOptional(dataFile("font.ini"), [&] { lerFonte(); });
+    app().readOptional(dataFile("feriados.tab"), [&] { Form8(app()).lerFeriados(); });
     app().recreateCalculationWindows();
     comeco = "1";
-    TFormEV& ev = app().FormEV();
+    TFormEV& ev = FormEV(app());
     ev.PageControl1.setActivePageIndex(0);
     ev.show();
-    lerMeusResumos();
-    TFFim& fim = app().FFim();
-    fim.ST1.setCell(0, 0, "");
-    fim.ST2.setCell(0, 0, "");
+    app().runSteps(kMomentoDepoisDeMostrar);  // D9, D10
     ht.navigate(dataFile("branco.htm"));
-}
-
-void TForm1::fincx()
-{
-    TFinc& finc = app().Finc();
-    // The user's table replaces the whole grid: no row of an older, longer
-    // table survives under it.
-    bool lida = false;
-    lerOpcional(dataFile("opcoes.dat"), [&] {
-        core::LFFexact(dataFile("opcoes.dat"), finc.Sinc);
-        lida = true;
-    });
-    if (!lida) buildDefaultIncidenceTable(finc.Sinc);
 }
 
 // ---- Opening
@@ -260,7 +234,7 @@ std::string TForm1::workingNameFor(const std::string& opened)
 
 void TForm1::abrirCalculo(const std::string& path)
 {
-    ProgressScope progress(app().FDemoback());
+    ProgressScope progress(FDemoback(app()));
     const core::IniFile ini = loadCalculationFile(path, app().windows());
     if (!looksLikeCalculation(ini))
         throw core::FileFormatError("O arquivo \"" + path + "\" não é um arquivo de cálculo.");
@@ -269,7 +243,7 @@ void TForm1::abrirCalculo(const std::string& path)
     try {
         trocarCalculo([&] {
             apagar();
-            app().FormEV().novoxLoaded(&ini);
+            FormEV(app()).novoxLoaded(&ini);
         });
     } catch (const core::SilentAbort&) {
         throw;
@@ -280,7 +254,7 @@ void TForm1::abrirCalculo(const std::string& path)
         throw core::FileFormatError("O arquivo \"" + path + "\" não pode ser lido: " + e.what());
     }
     const std::string name = workingNameFor(path);
-    app().FNCalc().Encalc.setText(name);
+    FNCalc(app()).Encalc.setText(name);
     if (!inBackupFolder(path)) {
         try {
             core::writeFileAtomic(meusdocs + name, core::readFileBytes(path));
@@ -303,7 +277,7 @@ void TForm1::SpeedButton18Click()
     if (!chosen) return;
     abrirCalculo(*chosen);
     core::Ginifilex(dataFile("Topcoes.ini"), "MainMenu", "ultimo", workingFile());
-    app().FormEV().BAnterior.setEnabled(false);
+    FormEV(app()).BAnterior.setEnabled(false);
     openDialogFolder = fs::path(*chosen).parent_path().string();
 }
 
@@ -313,7 +287,7 @@ void TForm1::SpeedButton4Click()
     const auto chosen = openDialog(meusdocs);
     if (!chosen) return;
     abrirCalculo(*chosen);
-    app().FormEV().BAnterior.setEnabled(false);
+    FormEV(app()).BAnterior.setEnabled(false);
     openDialogFolder = plat::system().documentsFolder();
 }
 
@@ -383,13 +357,13 @@ void TForm1::ubackClick()
         return;
     }
     // abrirCalculo names the working file once the file was read whole.
-    app().FNCalc().abrirmeuitem(path);
-    app().FormEV().BAnterior.setEnabled(false);
+    FNCalc(app()).abrirmeuitem(path);
+    FormEV(app()).BAnterior.setEnabled(false);
 }
 
 void TFNCalc::abrirmeuitem(const std::string& item)
 {
-    if (core::fileExists(item)) app().Form1().abrirCalculo(item);
+    if (core::fileExists(item)) Form1(app()).abrirCalculo(item);
 }
 
 // ---- Saving
@@ -397,7 +371,7 @@ void TFNCalc::abrirmeuitem(const std::string& item)
 bool TForm1::salvarCopia(bool untilSaved)
 {
     setActiveControl(nullptr);
-    if (!core::fileExists(workingFile()) || core::trim(app().FNCalc().Encalc.text()).empty()) {
+    if (!core::fileExists(workingFile()) || core::trim(FNCalc(app()).Encalc.text()).empty()) {
         plat::ShowMessage("Não existe cálculo para salvar.");
         return false;
     }
@@ -440,12 +414,12 @@ void TForm1::SpeedButton6Click()
         plat::ShowMessage("Não existe cálculo carregado");
         return;
     }
-    TFormEV& before = app().FormEV();
+    TFormEV& before = FormEV(app());
     const std::string dates[4] = {before.dtadmissao.text(), before.dtademissao.text(), before.dtaatual.text(),
                                   before.dtapresc.text()};
     trocarCalculo([&] {
         apagar();
-        TFormEV& ev = app().FormEV();
+        TFormEV& ev = FormEV(app());
         ev.dtadmissao.setText(dates[0]);
         ev.dtademissao.setText(dates[1]);
         ev.dtaatual.setText(dates[2]);
@@ -457,14 +431,14 @@ void TForm1::SpeedButton6Click()
 
 void TForm1::backpNC()
 {
-    app().FormEV().BAnterior.setEnabled(false);
+    FormEV(app()).BAnterior.setEnabled(false);
     {
-        ProgressScope progress(app().FDemoback());
+        ProgressScope progress(FDemoback(app()));
         if (core::fileExists(workingFile())) {
-            app().FormEV().novox(workingFile());
+            FormEV(app()).novox(workingFile());
             comeco = "0";
         }
-        windowsHoldWorkingFile = !core::trim(app().FNCalc().Encalc.text()).empty();
+        windowsHoldWorkingFile = !core::trim(FNCalc(app()).Encalc.text()).empty();
     }
     for (forms::MenuItem* m : {&Iniciar1, &abelas1, &Opes1, &Sobre1, &Atualizar1}) m->setEnabled(false);
     SpeedButton4.setEnabled(false);
@@ -472,14 +446,9 @@ void TForm1::backpNC()
 
 void TForm1::Aotrabalhista1Click()
 {
-    TFormEV& ev = app().FormEV();
+    TFormEV& ev = FormEV(app());
     TFtd::apagar(ev);
-    for (const char* name : {"Form_DecTerc", "Form_Ferias", "Form_VResc", "Form_comissoes", "Form_DescInd",
-                             "Form_EquipSal", "Form_PerdasSal", "Form_Insal", "Form_Peric", "Form_ValeT",
-                             "Form1_INSS", "F_CartM", "FTotDir", "FIRRF", "FFim", "FVNovas", "FVNovas1", "FVNovas2",
-                             "FVNovas3", "FVNovas4", "FVNovas5", "FVNovas6", "FVNovas7", "FVNovas8", "FVNovas9",
-                             "FVNovas10", "FVDiv"})
-        TFtd::apagar2(app().window(name));
+    for (const std::string& name : janelasLimpas()) TFtd::apagar2(app().window(name));
     comeco = "1";
     ev.PageControl1.setActivePageIndex(0);
     ev.show();
@@ -487,11 +456,11 @@ void TForm1::Aotrabalhista1Click()
 
 void TForm1::BackupAoTrabalhista1Click()
 {
-    ProgressScope progress(app().FDemoback());
+    ProgressScope progress(FDemoback(app()));
     // Read into the current windows; a file that fails brings them back as
     // they were.
     const bool held = windowsHoldWorkingFile;
-    trocarCalculo([&] { app().FormEV().novox(dataFile("pelk.back")); });
+    trocarCalculo([&] { FormEV(app()).novox(dataFile("pelk.back")); });
     windowsHoldWorkingFile = held;
 }
 
@@ -514,13 +483,13 @@ TFsalvar::TFsalvar(App& app) : Window(app, "Fsalvar", "Deseja salvar o cálculo?
 
 void TFsalvar::lembrar()
 {
-    if (CB1.checked()) core::writeFileAtomic(app().Form1().dataFile("xsalv.ini"), "sim\r\n");
+    if (CB1.checked()) core::writeFileAtomic(Form1(app()).dataFile("xsalv.ini"), "sim\r\n");
     close();
 }
 
 void TFsalvar::Button1Click()
 {
-    app().Form1().SpeedButton17Click();
+    Form1(app()).SpeedButton17Click();
     lembrar();
 }
 
@@ -530,7 +499,7 @@ void TFsalvar::Button2Click() { lembrar(); }
 
 bool TForm1::carregado() const
 {
-    const TFormEV& ev = app().FormEV();
+    const TFormEV& ev = FormEV(app());
     return core::cck(ev.dtadmissao.text()) && core::cck(ev.dtademissao.text()) && core::cck(ev.dtaatual.text()) &&
            core::cck(ev.dtapresc.text());
 }
@@ -572,7 +541,7 @@ void TForm1::fonteEscolhida()
         plat::ShowMessage("Não existe cálculo carregado");
         return;
     }
-    app().FFim().fimpr();
+    app().runSteps(kMomentoRefazerRelatorio);
 }
 
 std::string TForm1::RemoverPalavras(const std::string& Frase, const std::string& Palavra_Remover)
@@ -622,13 +591,6 @@ void TForm1::AbrirarquivonoEditorPadrodoWindows1Click()
     app().window("FEditor").show();
 }
 
-void TForm1::abrirAtualizacao(int page)
-{
-    TFatualizacao& upd = app().Fatualizacao();
-    upd.PageControl1.setActivePageIndex(page);
-    upd.show();
-}
-
 void TForm1::SpvideosClick() { plat::desktop().openUrl(std::string(kSiteHost) + "/videos/pelk.php"); }
 
 void TForm1::ExecFile(const std::string& F)
@@ -651,15 +613,30 @@ void TForm1::ExecutePrograma(const std::string& Nome, const std::string& Paramet
 
 void TForm1::Formlpx()
 {
-    static const char* const kCalculationWindows[] = {
+    for (const std::string& name : janelasQueTrancam())
+        if (app().created(name) && app().window(name).visible()) return;
+    liberabotoes();
+}
+
+const std::vector<std::string>& TForm1::janelasQueTrancam()
+{
+    static const std::vector<std::string> list = {
         "F_CartM",   "F_HEs",     "FormEV",     "Form1_INSS",  "FFim",         "F_ISA",         "F_IIJ",
         "F_III",     "F_IIE",     "FTotDir",    "FVNovas",     "FVNovas1",     "FVNovas2",      "FVNovas3",
         "FVNovas4",  "FVNovas5",  "FVNovas6",   "FVNovas7",    "FVNovas8",     "FVNovas9",      "FVNovas10",
         "FADnoturno", "FHEsemanal", "Form_VResc", "Form_Ferias", "Form_DecTerc", "FVDiv",        "Form_Peric",
         "Form_PerdasSal", "Form_comissoes", "Form_DescInd", "Form_EquipSal", "Form_Insal", "FEditor"};
-    for (const char* name : kCalculationWindows)
-        if (app().created(name) && app().window(name).visible()) return;
-    liberabotoes();
+    return list;
+}
+
+const std::vector<std::string>& TForm1::janelasLimpas()
+{
+    static const std::vector<std::string> list = {
+        "Form_DecTerc", "Form_Ferias", "Form_VResc", "Form_comissoes", "Form_DescInd", "Form_EquipSal",
+        "Form_PerdasSal", "Form_Insal", "Form_Peric", "Form_ValeT", "Form1_INSS", "F_CartM", "FTotDir", "FIRRF",
+        "FFim", "FVNovas", "FVNovas1", "FVNovas2", "FVNovas3", "FVNovas4", "FVNovas5", "FVNovas6", "FVNovas7",
+        "FVNovas8", "FVNovas9", "FVNovas10", "FVDiv"};
+    return list;
 }
 
 }  // namespace calvora

@@ -10,14 +10,11 @@
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
-#include "report/reportwindows.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
 #include "shell/holidays.h"
 #include "shell/legaltables.h"
 #include "shell/smallwindows.h"
-#include "taxes/incidence.h"
-#include "update/fatualizacao.h"
 
 namespace calvora {
 
@@ -70,15 +67,13 @@ TForm1::TForm1(App& app) : Window(app, "Form1", "Calvora - Cálculos Trabalhista
     setWindowState(forms::WindowState::Maximized);
 
     auto on = [this](forms::Component& c, void (TForm1::*command)()) { c.OnClick = [this, command] { (this->*command)(); }; };
-    SpeedButton1.OnClick = [this] { this->app().FNCalc().gravar(); };
+    SpeedButton1.OnClick = [this] { FNCalc(this->app()).gravar(); };
     on(SpeedButton3, &TForm1::SpeedButton3Click);
     on(SpeedButton4, &TForm1::SpeedButton4Click);
     on(SpeedButton6, &TForm1::SpeedButton6Click);
     on(SpeedButton17, &TForm1::SpeedButton17Click);
     on(SpeedButton18, &TForm1::SpeedButton18Click);
     SpeedButton2.OnClick = [this] { close(); };
-    SpeedButton7.OnClick = [this] { abrirAtualizacao(0); };
-    SpeedButton8.OnClick = [this] { abrirAtualizacao(1); };
     on(Spvideos, &TForm1::SpvideosClick);
     on(Aotrabalhista1, &TForm1::Aotrabalhista1Click);
     on(BackupAoTrabalhista1, &TForm1::BackupAoTrabalhista1Click);
@@ -92,7 +87,7 @@ TForm1::TForm1(App& app) : Window(app, "Form1", "Calvora - Cálculos Trabalhista
 
     // A menu item that stands for a toolbar button runs its command even
     // while the button is disabled.
-    NovoCalculo1.OnClick = [this] { this->app().FNCalc().gravar(); };
+    NovoCalculo1.OnClick = [this] { FNCalc(this->app()).gravar(); };
     on(Refazer1, &TForm1::SpeedButton6Click);
     on(AbrirBackup1, &TForm1::SpeedButton4Click);
     on(Abrir1, &TForm1::SpeedButton18Click);
@@ -108,19 +103,11 @@ TForm1::TForm1(App& app) : Window(app, "Form1", "Calvora - Cálculos Trabalhista
         if (PageControl2.activePage() == &TabSheet6) WBcopiar(ht);
     };
     on(AbrirarquivonoEditorPadrodoWindows1, &TForm1::AbrirarquivonoEditorPadrodoWindows1Click);
-    AbrirEditor1.OnClick = [this] { this->app().window("FEditor").show(); };
-    Sobre2.OnClick = [this] { this->app().FRM_Splash().show(); };
+    Sobre2.OnClick = [this] { FRM_Splash(this->app()).show(); };
     Ajuda1.OnClick = [this] { ExecFile(meudirx2 + "ajuda.pdf"); };
-    Feriados1.OnClick = [this] { this->app().Form8().show(); };
-    Incidencias1.OnClick = [this] { this->app().Finc().show(); };
-    CalcularFGTS1.OnClick = [this] { this->app().F_opcoes().show(); };
-    Parcelas1.OnClick = [this] { this->app().window("F_OPAPrev").show(); };
-    Personalizar1.OnClick = [this] { this->app().window("Fperc").show(); };
-    ConfiguracoesResumo1.OnClick = [this] { this->app().window("FCRGHaveres").show(); };
-    MeusTitulos1.OnClick = [this] { this->app().Ftitulos().show(); };
-    MeuResumo1.OnClick = [this] { this->app().Fmeuresumo().show(); };
-    AtualizarTabelas1.OnClick = [this] { abrirAtualizacao(0); };
-    AtualizarSoftware1.OnClick = [this] { abrirAtualizacao(1); };
+    Feriados1.OnClick = [this] { Form8(this->app()).show(); };
+    // The items that open another part of the program's windows get their
+    // commands from that part when it registers.
 }
 
 std::string TForm1::GetMyDocuments()
@@ -214,21 +201,6 @@ void TForm1::lerFonte()
     Cfont.setText(lines.size() > 1 ? lines[1] : std::string());
 }
 
-void TForm1::lerOpcional(const std::string& path, const std::function<void()>& load)
-{
-    if (!core::fileExists(path)) return;
-    try {
-        load();
-    } catch (...) {
-        // Once per file and date: a damaged file does not stop every
-        // command that reads the settings again, nor repeat its message.
-        std::error_code ec;
-        const auto when = std::filesystem::last_write_time(path, ec).time_since_epoch().count();
-        if (avisados_.insert(path + "|" + std::to_string(when)).second)
-            app().handleException(std::current_exception());
-    }
-}
-
 void TForm1::FormShow()
 {
     ht.acceptDrops = false;  // S1
@@ -237,11 +209,10 @@ void TForm1::FormShow()
     for (forms::TabSheet* t : {&TabSheet7, &TabSheet8, &TabSheet9, &TabSheet11}) t->setTabVisible(false);
     if (core::fileExists(dataFile("ax.htm"))) ht.navigate(dataFile("ax.htm"));  // S4
     Cnomefont.setItems(plat::system().screenFonts());  // S5
-    lerOpcional(dataFile("font.ini"), [&] { lerFonte(); });
-    lerOpcional(dataFile("sgdes.tab"), [&] { app().Form12().carregarSeguroDesemprego(); });  // S6
-    lerMeusResumos();  // S7
-    lerOpcional(dataFile("titulos.tab"), [&] { core::LFF(dataFile("titulos.tab"), app().Ftitulos().Stitulos); });
-    lerOpcional(dataFile("feriados.tab"), [&] { app().Form8().lerFeriados(); });  // S8
+    app().readOptional(dataFile("font.ini"), [&] { lerFonte(); });
+    app().readOptional(dataFile("sgdes.tab"), [&] { Form12(app()).carregarSeguroDesemprego(); });  // S6
+    app().runSteps(kMomentoMostrarPrincipal);  // S7: the user summaries and titles
+    app().readOptional(dataFile("feriados.tab"), [&] { Form8(app()).lerFeriados(); });  // S8
     // S9: a file that cannot be opened is reported; the main window still
     // appears.
     try {
@@ -249,15 +220,6 @@ void TForm1::FormShow()
     } catch (...) {
         app().handleException(std::current_exception());
     }
-}
-
-void TForm1::lerMeusResumos()
-{
-    // Each layout replaces its whole grid: no row of an older, longer layout
-    // survives under a shorter one.
-    TFmeuresumo& resumo = app().Fmeuresumo();
-    lerOpcional(dataFile("meuresumo1.ini"), [&] { core::LFFexact(dataFile("meuresumo1.ini"), resumo.ST1); });
-    lerOpcional(dataFile("meuresumo2.ini"), [&] { core::LFFexact(dataFile("meuresumo2.ini"), resumo.ST2); });
 }
 
 void TForm1::abrirLinhaDeComando()
@@ -271,7 +233,7 @@ void TForm1::abrirLinhaDeComando()
     abrirCalculo(path);
 }
 
-std::string TForm1::workingFile() const { return meusdocs + app().FNCalc().Encalc.text(); }
+std::string TForm1::workingFile() const { return meusdocs + FNCalc(app()).Encalc.text(); }
 
 void TForm1::trancabotoes()
 {
@@ -288,5 +250,7 @@ void TForm1::liberabotoes()
     SpeedButton4.setEnabled(comeco != "0");
     SpeedButton6.setEnabled(!comeco.empty());
 }
+
+TForm1& Form1(const App& app) { return app.get<TForm1>("Form1"); }
 
 }  // namespace calvora

@@ -2,11 +2,11 @@
 // The main window: toolbar, menus, the report page with its browser, the
 // program's folders and the state of the calculation in hand.
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "core/grid.h"
+#include "shell/session.h"
 #include "shell/window.h"
 
 namespace calvora {
@@ -88,17 +88,14 @@ public:
     forms::TabSheet TabSheet11{*this, "TabSheet11", PageControl2};
     forms::RichEdit REA{*this, "REA", &TabSheet7};
 
-    // Folders, each ending with "/".
-    std::string meudirx2;  // program folder
-    std::string meudir;    // data folder: tables, settings, reports
-    std::string meusdocs;  // backup folder: the working files
-    int isalvx = 0;        // 1 when the working file was rewritten since the last "Salvar"
-    std::string comeco;    // "" before any calculation, "1" new, "0" read from a file
-    // The calculation windows hold the working file's calculation: false
-    // while they are blank windows that belong to no file (at start, or after
-    // a failed reload), so that closing them never writes a blank
-    // calculation over a working file.
-    bool windowsHoldWorkingFile = false;
+    // The session's folders and calculation state, under the names the
+    // program has always used for them.
+    std::string& meudirx2{session().meudirx2};  // program folder
+    std::string& meudir{session().meudir};      // data folder: tables, settings, reports
+    std::string& meusdocs{session().meusdocs};  // backup folder: the working files
+    int& isalvx{session().isalvx};              // 1 when the working file was rewritten since the last "Salvar"
+    std::string& comeco{session().comeco};      // "" before any calculation, "1" new, "0" read from a file
+    bool& windowsHoldWorkingFile{session().windowsHoldWorkingFile};
     // The whole-file buffer of the calculation-file writer.
     std::string Rgrava;
     // Initial folders of the main open and save dialogs.
@@ -118,18 +115,11 @@ public:
     void lerFonte();
     // Opens a calculation named on the command line.
     void abrirLinhaDeComando();
-    // Reads an optional settings file: a missing file is skipped; one that
-    // cannot be read is reported once (until it changes) and the program
-    // goes on without it.
-    void lerOpcional(const std::string& path, const std::function<void()>& load);
-    // The two user summary layouts, "meuresumo1.ini" and "meuresumo2.ini".
-    void lerMeusResumos();
 
     // The calculation lifecycle.
     void branco();   // save first, then a new calculation
     void abrirNC();  // fresh windows for a new calculation
     void apagar();   // fresh calculation windows, tables and settings read again
-    void fincx();    // the incidence table of a new calculation
     // The common steps of every opening: the file is read and checked first,
     // so a file that is not a calculation leaves the current one as it was.
     void abrirCalculo(const std::string& path);
@@ -155,7 +145,6 @@ public:
     void fonteEscolhida();     // an entry chosen in a font box
     void gravarFonte();        // "font.ini"
     void AbrirarquivonoEditorPadrodoWindows1Click();
-    void abrirAtualizacao(int page);
     void SpvideosClick();
     void ExecFile(const std::string& F);
     // Starts a program with its parameters; nothing is reported.
@@ -169,6 +158,10 @@ public:
     // A calculation window closed with "&Fechar": when none is left open the
     // file commands come back.
     void Formlpx();
+    // The windows whose being open keeps the file commands locked.
+    static const std::vector<std::string>& janelasQueTrancam();
+    // The windows whose grids the pop-up "Novo" clears.
+    static const std::vector<std::string>& janelasLimpas();
 
     // Locks and unlocks the file commands while a calculation window is open.
     void trancabotoes();
@@ -179,7 +172,7 @@ public:
     static void criatudo2(core::Grid& st, int icol, int irow);
 
     // Paths in the data and backup folders.
-    std::string dataFile(const std::string& name) const { return meudir + name; }
+    std::string dataFile(const std::string& name) const { return session().dataFile(name); }
     std::string workingFile() const;
 
 private:
@@ -199,7 +192,8 @@ private:
     std::string workingNameFor(const std::string& opened);
     bool inBackupFolder(const std::string& path) const;
 
-    std::set<std::string> avisados_;  // optional files already reported, with their date
 };
+
+TForm1& Form1(const App& app);
 
 }  // namespace calvora

@@ -18,4 +18,7 @@ public:
     forms::StringGrid Sprin{*this, "Sprin", nullptr, 3, 5, 2, 1};
 };
 
+// The window of that name.
+TFtemp& Ftemp(const App& app);
+
 }  // namespace calvora

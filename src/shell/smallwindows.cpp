@@ -46,7 +46,7 @@ TFRM_Splash::TFRM_Splash(App& app) : Window(app, "FRM_Splash", "Calvora - Cálcu
 
 void TFRM_Splash::FormShow()
 {
-    TForm1& main = app().Form1();
+    TForm1& main = Form1(app());
     ProductName.setCaption("Calvora - Cálculos Trabalhistas");
     Version.setCaption("Versão " + main.GetVersion());
     Comments.setCaption(main.EnDecryptString(storedComments(), kKey));
@@ -124,5 +124,12 @@ TFNCalc::TFNCalc(App& app) : Window(app, "FNCalc", "Digite um nome para o novo c
 {
     Memo1.setVisible(false);
 }
+
+TFRM_Splash& FRM_Splash(const App& app) { return app.get<TFRM_Splash>("FRM_Splash"); }
+TFDemoback& FDemoback(const App& app) { return app.get<TFDemoback>("FDemoback"); }
+TFaviso& Faviso(const App& app) { return app.get<TFaviso>("Faviso"); }
+TFmensagem& Fmensagem(const App& app) { return app.get<TFmensagem>("Fmensagem"); }
+TFajuda& Fajuda(const App& app) { return app.get<TFajuda>("Fajuda"); }
+TFNCalc& FNCalc(const App& app) { return app.get<TFNCalc>("FNCalc"); }
 
 }  // namespace calvora

@@ -91,4 +91,12 @@ private:
     void lembrar();
 };
 
+// The window of that name.
+TFRM_Splash& FRM_Splash(const App& app);
+TFDemoback& FDemoback(const App& app);
+TFaviso& Faviso(const App& app);
+TFmensagem& Fmensagem(const App& app);
+TFajuda& Fajuda(const App& app);
+TFNCalc& FNCalc(const App& app);
+
 }  // namespace calvora

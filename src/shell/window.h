@@ -1,7 +1,9 @@
 #pragma once
 // A window of the program: a form that knows its application, through which
-// it reaches every other window by name.
+// it reaches every other window by name, and the session (folders, state of
+// the calculation) the main window keeps.
 #include <string>
+#include <string_view>
 
 #include "forms/controls.h"
 #include "forms/form.h"
@@ -9,14 +11,20 @@
 namespace calvora {
 
 class App;
+struct Session;
 
 class Window : public forms::Form {
 public:
     Window(App& app, std::string name, std::string caption = {});
     App& app() const { return app_; }
+    Session& session() const;
 
 private:
     App& app_;
 };
+
+// Whether check box or radio button `component` of window `window` is
+// checked: the option sets of other subsystems are read by their names.
+bool marcado(const App& app, std::string_view window, std::string_view component);
 
 }  // namespace calvora

@@ -4,7 +4,11 @@
 #include "core/gridfile.h"
 #include "core/text.h"
 #include "shell/app.h"
-#include "shell/mainwindow.h"
+#include "core/cp1252.h"
+#include "core/grid.h"
+#include "forms/persistence.h"
+#include "shell/caseform.h"
+#include "shell/session.h"
 
 namespace calvora {
 
@@ -111,7 +115,7 @@ TFinc::TFinc(App& app)
 
 void TFinc::FormCreate()
 {
-    const std::string path = app().Form1().dataFile("opcoes.dat");
+    const std::string path = session().dataFile("opcoes.dat");
     if (core::fileExists(path)) {
         core::LFF(path, Sinc);
         return;
@@ -141,7 +145,7 @@ void TF_opcoes::FormCreate() { abrirx(); }
 
 void TF_opcoes::abrirx()
 {
-    const std::string path = app().Form1().dataFile("opcoes.ini");
+    const std::string path = session().dataFile("opcoes.ini");
     if (!core::fileExists(path)) return;
     const std::vector<std::string> lines = core::readTextLines(path, 1 << 20);
     const auto boxes = boxesInFileOrder();
@@ -154,37 +158,61 @@ TFfgts::TFfgts(App& app) : Window(app, "Ffgts", "FGTS Incidências mês a mês")
     TabSheet4.setTabVisible(false);
 }
 
-TF_OPAPrev::TF_OPAPrev(App& app) : Window(app, "F_OPAPrev", "Parcelas Devidas na Rescisão de Contrato")
+void TFfgts::readSection(const core::IniFile& ini, const std::function<void(int)>& step, core::GridStaging* staging)
 {
-    stayOnTop = true;
+    // The month marks have a row per month of the salary history read just
+    // before; their file rows fill them.
+    const core::Grid& historico = staging ? (*staging)(FormEV(app()).ST1) : FormEV(app()).ST1;
+    (staging ? staging->stage(SFGTS) : static_cast<core::Grid&>(SFGTS)).setRowCount(historico.rowCount());
+    Window::readSection(ini, step, staging);
 }
 
-void TF_OPAPrev::FormCreate()
+void TFinc::readSection(const core::IniFile& ini, const std::function<void(int)>& step, core::GridStaging* staging)
 {
-    // The table is shown from the menu before any calculation exists; an
-    // unreadable file is reported and the start goes on.
-    try {
-        lerParcelas();
-    } catch (...) {
-        app().handleException(std::current_exception());
+    // The table keeps its row count; a file from before the table had its
+    // 83 rows and its "FGTS" column takes the user's table again.
+    const int rows = Sinc.rowCount();
+    Window::readSection(ini, step, staging);
+    core::Grid& sinc = staging ? staging->stage(Sinc) : static_cast<core::Grid&>(Sinc);
+    sinc.setRowCount(rows);
+    if (sinc.rowCount() <= 82 || sinc.cell(1, 0) != "FGTS") {
+        const std::string opcoes = session().dataFile("opcoes.dat");
+        if (core::fileExists(opcoes)) core::LFF(opcoes, sinc);
+        sinc.setRowCount(83);
     }
 }
 
-void TF_OPAPrev::lerParcelas()
+void TFinc::repararTitulos()
 {
-    const std::string path = app().Form1().dataFile("opresc.dat");
-    if (core::fileExists(path)) {
-        core::LFFexact(path, Sinc);
-        return;
+    // Older files name the reflection rows in the plural.
+    for (int r = 0; r < Sinc.rowCount(); ++r) {
+        const std::string& before = Sinc.cell(0, r);
+        std::string t = core::SubstituiStr(before, "REFLEXOS", "REFLEXO");
+        t = core::SubstituiStr(t, "Reflexos", "Reflexo");
+        // "Reflexos nas" becomes "Reflexo das"; a singular title the user
+        // wrote ("REFLEXO NÃO INCIDE") is not an older plural and stays.
+        if (t == before) continue;
+        t = core::SubstituiStr(t, "REFLEXO N", "REFLEXO D");
+        t = core::SubstituiStr(t, "Reflexo n", "Reflexo d");
+        Sinc.setCell(0, r, t);
     }
-    static const char* const kParcelas[] = {"Décimo Terceiro / Empregador", "Décimo Terceiro / Empregado",
-                                            "Férias / Empregador",          "Férias / Empregado",
-                                            "Aviso Prévio / Empregador",    "Aviso Prévio / Empregado"};
-    Sinc.setRowCount(7);
-    Sinc.setCell(0, 0, "Parcela / Iniciativa");
-    Sinc.setCell(1, 0, "Justa Causa");
-    Sinc.setCell(2, 0, "S/ Justa Causa");
-    for (int r = 1; r <= 6; ++r) Sinc.setCell(0, r, kParcelas[r - 1]);
 }
+
+void fincx(App& app)
+{
+    TFinc& finc = Finc(app);
+    // The user's table replaces the whole grid: no row of an older, longer
+    // table survives under it.
+    bool lida = false;
+    app.readOptional(app.session().dataFile("opcoes.dat"), [&] {
+        core::LFFexact(app.session().dataFile("opcoes.dat"), finc.Sinc);
+        lida = true;
+    });
+    if (!lida) buildDefaultIncidenceTable(finc.Sinc);
+}
+
+TF_opcoes& F_opcoes(const App& app) { return app.get<TF_opcoes>("F_opcoes"); }
+TFinc& Finc(const App& app) { return app.get<TFinc>("Finc"); }
+TFfgts& Ffgts(const App& app) { return app.get<TFfgts>("Ffgts"); }
 
 }  // namespace calvora

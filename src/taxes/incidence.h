@@ -21,6 +21,10 @@ public:
     forms::Button Button4{*this, "Button4", &Panel1, "Restaurar original"};
     forms::Button Button2{*this, "Button2", &Panel1, "Fechar"};
     void FormCreate() override;
+    void readSection(const core::IniFile& ini, const std::function<void(int)>& step,
+                     core::GridStaging* staging) override;
+    // The reflection titles of older files, put in the singular.
+    void repararTitulos();
 };
 
 class TF_opcoes : public Window {
@@ -89,17 +93,17 @@ public:
     forms::TabSheet TabSheet4{*this, "TabSheet4", PageControl1};
     forms::StringGrid Stemp1{*this, "Stemp1", &TabSheet4, 2, 2, 1, 1};
     forms::StringGrid Stemp2{*this, "Stemp2", &TabSheet4, 2, 2, 1, 1};
+    void readSection(const core::IniFile& ini, const std::function<void(int)>& step,
+                     core::GridStaging* staging) override;
 };
 
-// "Parcelas Devidas na Rescisão de Contrato": the severance parcels grid.
-class TF_OPAPrev : public Window {
-public:
-    explicit TF_OPAPrev(App& app);
-    forms::StringGrid Sinc{*this, "Sinc", nullptr, 3, 7, 1, 1};
-    void FormCreate() override;
-    // The user's "opresc.dat" when the data folder holds it, otherwise the
-    // built-in titles over 7 rows (the flags stay as they are).
-    void lerParcelas();
-};
+// The incidence table of a new calculation: the user's "opcoes.dat" when
+// the data folder holds one, else the default table over the current grid.
+void fincx(App& app);
+
+// The window of that name.
+TF_opcoes& F_opcoes(const App& app);
+TFinc& Finc(const App& app);
+TFfgts& Ffgts(const App& app);
 
 }  // namespace calvora

@@ -1,6 +1,6 @@
 #include "ui/form_window.h"
 
-#include "ui/cp1252_validator.h"
+#include "ui/binding.h"
 #include "ui/report_view.h"
 
 #include <QCheckBox>
@@ -39,23 +39,6 @@ namespace ui {
 
 using forms::Kind;
 
-// One per rendered component: the observer the component notifies, and
-// what the window needs to refresh its widget.
-struct FormWindow::Binding final : forms::ComponentObserver {
-    FormWindow* window = nullptr;
-    forms::Component* component = nullptr;  // nullptr once released
-    std::string name;
-    Kind kind = Kind::Other;
-    QWidget* widget = nullptr;
-    DockLayout* placedIn = nullptr;  // the layout placing the widget, if any
-    GridModel* grid = nullptr;
-    std::string maskSource;  // the mask edit's mask as last applied
-    EditMask mask;
-    bool syncing = false;  // the window itself moves a grid's current cell
-
-    void componentChanged() override { window->refresh(*this); }
-};
-
 class FormWindow::FormBinding final : public forms::FormObserver {
 public:
     explicit FormBinding(FormWindow& w) : w_(w) {}
@@ -68,77 +51,6 @@ private:
 namespace {
 
 QString qs(const std::string& s) { return QString::fromUtf8(s); }
-
-QStringList qlist(const std::vector<std::string>& items)
-{
-    QStringList out;
-    out.reserve(static_cast<int>(items.size()));
-    for (const auto& s : items) out << qs(s);
-    return out;
-}
-
-// A label shows its caption without the accelerator marks ("&&" is "&").
-QString withoutMnemonic(const std::string& caption)
-{
-    const QString c = qs(caption);
-    QString out;
-    for (int i = 0; i < c.size(); ++i) {
-        if (c[i] == QLatin1Char('&')) {
-            if (i + 1 < c.size() && c[i + 1] == QLatin1Char('&')) out += c[++i];
-            continue;
-        }
-        out += c[i];
-    }
-    return out;
-}
-
-// The list widget shows items; rebuilt only when the texts differ.
-void setListItems(QListWidget* list, const std::vector<std::string>& items, bool checkable)
-{
-    bool same = list->count() == static_cast<int>(items.size());
-    for (int i = 0; same && i < list->count(); ++i) same = list->item(i)->text() == qs(items[i]);
-    if (same) return;
-    list->clear();
-    for (const auto& s : items) {
-        auto* item = new QListWidgetItem(qs(s), list);
-        if (checkable) {
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-            item->setCheckState(Qt::Unchecked);
-        }
-    }
-}
-
-void setCurrentRow(QListWidget* list, int row)
-{
-    if (list->currentRow() != row) list->setCurrentRow(row);
-}
-
-// Memo text as the model splits it: CR LF, CR or LF end a line; a final
-// line break adds no empty line.
-std::vector<std::string> memoLines(const QString& text)
-{
-    std::vector<std::string> lines;
-    const std::string s = text.toStdString();
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] != '\r' && s[i] != '\n') continue;
-        lines.push_back(s.substr(start, i - start));
-        if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < s.size()) lines.push_back(s.substr(start));
-    return lines;
-}
-
-QString joinLines(const std::vector<std::string>& lines)
-{
-    QString out;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i) out += QLatin1Char('\n');
-        out += qs(lines[i]);
-    }
-    return out;
-}
 
 // The toolkit's virtual key for a Qt key (0 when it has none).
 int virtualKey(int key)
@@ -233,7 +145,8 @@ void FormWindow::build(forms::Component& c, QWidget* parent, DockLayout* layout,
     bindings_.push_back(std::move(owned));
     byComponent_[&c] = &b;
 
-    QWidget* w = createWidget(b, parent);
+    const Binder& binder = binderFor(c.kind());
+    QWidget* w = binder.create(b, parent);
     b.widget = w;
     w->setObjectName(qs(c.name()));
     if (tabs) {
@@ -254,220 +167,11 @@ void FormWindow::build(forms::Component& c, QWidget* parent, DockLayout* layout,
     const std::vector<forms::Component*> children = c.children();
     for (forms::Component* child : children) build(*child, w, inner, innerTabs);
 
-    connectWidget(b);
-    watch(w, b);
-    refresh(b);
-}
-
-QWidget* FormWindow::createWidget(Binding& b, QWidget* parent)
-{
-    forms::Component& c = *b.component;
-    switch (c.kind()) {
-    case Kind::Edit:
-    case Kind::MaskEdit: {
-        auto* e = new QLineEdit(parent);
-        refuseCharactersOutsideCp1252(e);
-        return e;
-    }
-    case Kind::ComboBox: {
-        auto* box = new QComboBox(parent);
-        if (static_cast<forms::ComboBox&>(c).style == forms::ComboBox::Style::DropDown) {
-            box->setEditable(true);
-            box->setInsertPolicy(QComboBox::NoInsert);
-            box->setCompleter(nullptr);
-            refuseCharactersOutsideCp1252(box->lineEdit());
-        }
-        return box;
-    }
-    case Kind::CheckBox: return new QCheckBox(parent);
-    case Kind::RadioButton: {
-        // Exclusivity is the model's (siblings in the same parent): Qt's
-        // own grouping would uncheck buttons behind the model's back.
-        auto* r = new QRadioButton(parent);
-        r->setAutoExclusive(false);
-        return r;
-    }
-    case Kind::CheckListBox:
-    case Kind::ListBox: return new QListWidget(parent);
-    case Kind::StringGrid: {
-        auto& grid = static_cast<forms::StringGrid&>(c);
-        auto* view = new QTableView(parent);
-        b.grid = new GridModel(grid, view);
-        auto* delegate = new GridDelegate(view);
-        delegate->onEditorCreated = [this, &b](QWidget* editor) { watch(editor, b); };
-        view->setItemDelegate(delegate);
-        view->setModel(b.grid);
-        view->horizontalHeader()->hide();
-        view->verticalHeader()->hide();
-        view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 8);
-        view->setSelectionMode(QAbstractItemView::SingleSelection);
-        view->setSelectionBehavior(QAbstractItemView::SelectItems);
-        view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                              QAbstractItemView::AnyKeyPressed);
-        return view;
-    }
-    case Kind::Memo:
-    case Kind::RichEdit: return new QPlainTextEdit(parent);
-    case Kind::Label:
-    case Kind::Image: return new QLabel(parent);
-    case Kind::Button: {
-        auto* button = new QPushButton(parent);
-        button->setAutoDefault(true);  // Return clicks the focused button
-        return button;
-    }
-    case Kind::SpeedButton: {
-        auto* button = new QToolButton(parent);
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        return button;
-    }
-    case Kind::PageControl: return new QTabWidget(parent);
-    case Kind::Panel: {
-        auto* frame = new QFrame(parent);
-        frame->setFrameShape(QFrame::StyledPanel);
-        return frame;
-    }
-    case Kind::GroupBox: return new QGroupBox(parent);
-    case Kind::ProgressBar: return new QProgressBar(parent);
-    case Kind::UpDown:
-    case Kind::SpinEdit: return new QSpinBox(parent);
-    case Kind::Browser: return new ReportView(static_cast<forms::Browser&>(c), parent);
-    case Kind::TabSheet:
-    case Kind::MenuItem:
-    case Kind::Other: break;
-    }
-    return new QWidget(parent);
-}
-
-// Clicks and double clicks on the items of a list go to the component.
-void FormWindow::connectListClicks(QListWidget* list, Binding& b)
-{
-    forms::Component& c = *b.component;
-    connect(list, &QListWidget::itemClicked, this, [this, &b, &c] { act(b, [&] { c.click(); }); });
-    connect(list, &QListWidget::itemDoubleClicked, this, [this, &b, &c] {
-        act(b, [&] {
-            if (c.OnDblClick) c.OnDblClick();
-        });
-    });
-}
-
-void FormWindow::connectWidget(Binding& b)
-{
-    forms::Component& c = *b.component;
-    QWidget* w = b.widget;
-    switch (c.kind()) {
-    case Kind::Edit:
-    case Kind::MaskEdit: {
-        auto* e = static_cast<QLineEdit*>(w);
-        auto& edit = static_cast<forms::Edit&>(c);
-        // Typing, pasting, cutting: the text as the model stores it (a money
-        // edit's keys are taken in the key filter; only pastes get here).
-        connect(e, &QLineEdit::textEdited, this, [this, &b, &edit, e] {
-            const std::string text = b.mask.empty() ? e->text().toStdString() : b.mask.modelText(e->displayText());
-            act(b, [&] { edit.setText(text); });
-        });
-        break;
-    }
-    case Kind::ComboBox: {
-        auto* box = static_cast<QComboBox*>(w);
-        auto& combo = static_cast<forms::ComboBox&>(c);
-        connect(box, &QComboBox::activated, this, [this, &b, &combo](int i) { act(b, [&] { combo.userSelect(i); }); });
-        if (QLineEdit* line = box->lineEdit())
-            connect(line, &QLineEdit::textEdited, this, [this, &b, &combo](const QString& t) {
-                act(b, [&] { combo.userSetText(t.toStdString()); });
-            });
-        break;
-    }
-    case Kind::CheckBox:
-    case Kind::RadioButton:
-        connect(static_cast<QAbstractButton*>(w), &QAbstractButton::clicked, this,
-                [this, &b, &c] { act(b, [&] { c.click(); }); });
-        break;
-    case Kind::Button:
-    case Kind::SpeedButton:
-        connect(static_cast<QAbstractButton*>(w), &QAbstractButton::clicked, this,
-                [this, &b, &c] { act(b, [&] { c.click(); }); });
-        break;
-    case Kind::CheckListBox: {
-        auto* list = static_cast<QListWidget*>(w);
-        auto& clb = static_cast<forms::CheckListBox&>(c);
-        connect(list, &QListWidget::itemChanged, this, [this, &b, &clb, list](QListWidgetItem* item) {
-            if (!b.component) return;
-            const int i = list->row(item);
-            if ((item->checkState() == Qt::Checked) != clb.checked(i)) act(b, [&] { clb.userToggle(i); });
-        });
-        connect(list, &QListWidget::currentRowChanged, this,
-                [this, &b, &clb](int row) { act(b, [&] { clb.setItemIndex(row); }); });
-        connectListClicks(list, b);
-        break;
-    }
-    case Kind::ListBox: {
-        auto* list = static_cast<QListWidget*>(w);
-        auto& lb = static_cast<forms::ListBox&>(c);
-        connect(list, &QListWidget::currentRowChanged, this,
-                [this, &b, &lb](int row) { act(b, [&] { lb.setItemIndex(row); }); });
-        connectListClicks(list, b);
-        break;
-    }
-    case Kind::StringGrid: {
-        auto* view = static_cast<QTableView*>(w);
-        auto& grid = static_cast<forms::StringGrid&>(c);
-        connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                [this, &b, &grid, view](const QModelIndex& current, const QModelIndex& previous) {
-                    if (b.syncing || !b.component || !current.isValid()) return;
-                    bool accepted = false;
-                    if (!b.grid->isFixed(current))
-                        act(b, [&] { accepted = grid.userSelect(current.column(), current.row()); });
-                    if (accepted || !b.component) return;
-                    // Fixed cells cannot be selected and OnSelectCell may
-                    // refuse: the view goes back where it was.
-                    b.syncing = true;
-                    view->selectionModel()->setCurrentIndex(previous, QItemSelectionModel::ClearAndSelect);
-                    b.syncing = false;
-                });
-        connect(b.grid, &QAbstractItemModel::modelReset, this, [this, &b] { refresh(b); });
-        connect(view, &QAbstractItemView::clicked, this, [this, &b, &c] { act(b, [&] { c.click(); }); });
-        connect(view, &QAbstractItemView::doubleClicked, this, [this, &b, &c] {
-            act(b, [&] {
-                if (c.OnDblClick) c.OnDblClick();
-            });
-        });
-        // The grid's current cell when the view is first shown.
-        b.syncing = true;
-        if (grid.row() < b.grid->rowCount() && grid.col() < b.grid->columnCount())
-            view->setCurrentIndex(b.grid->index(grid.row(), grid.col()));
-        b.syncing = false;
-        break;
-    }
-    case Kind::Memo:
-    case Kind::RichEdit: {
-        auto* text = static_cast<QPlainTextEdit*>(w);
-        auto& memo = static_cast<forms::Memo&>(c);
-        connect(text, &QPlainTextEdit::textChanged, this, [this, &b, &memo, text] {
-            if (!b.component || memo.readOnly) return;
-            const std::string t = text->toPlainText().toStdString();
-            act(b, [&] { memo.setText(t); });
-        });
-        break;
-    }
-    case Kind::PageControl:
-        connect(static_cast<QTabWidget*>(w), &QTabWidget::currentChanged, this, [this, &b, &c](int i) {
-            act(b, [&] { static_cast<forms::PageControl&>(c).userSelect(i); });
-        });
-        break;
-    case Kind::UpDown:
-        connect(static_cast<QSpinBox*>(w), &QSpinBox::valueChanged, this, [this, &b, &c](int v) {
-            act(b, [&] { static_cast<forms::UpDown&>(c).setPosition(v); });
-        });
-        break;
-    case Kind::SpinEdit:
-        connect(static_cast<QSpinBox*>(w), &QSpinBox::valueChanged, this, [this, &b, &c](int v) {
-            act(b, [&] { static_cast<forms::SpinEdit&>(c).setValue(v); });
-        });
-        break;
-    default: break;
-    }
+    binder.connect(b);
     // The report view observes its browser itself.
     if (c.kind() != Kind::Browser) c.setObserver(&b);
+    watch(w, b);
+    refresh(b);
 }
 
 void FormWindow::watch(QObject* o, Binding& b)
@@ -513,155 +217,7 @@ void FormWindow::refresh(Binding& b)
     if (c.kind() != Kind::TabSheet) w->setHidden(!c.visible());  // pages are the tab widget's
     w->setToolTip(qs(c.hint()));
     if (b.placedIn) b.placedIn->setPlacement(w, Placement{c.bounds, c.align});
-
-    switch (c.kind()) {
-    case Kind::Edit:
-    case Kind::MaskEdit: {
-        auto* e = static_cast<QLineEdit*>(w);
-        auto& edit = static_cast<forms::Edit&>(c);
-        if (c.kind() == Kind::MaskEdit) {
-            const std::string& m = static_cast<forms::MaskEdit&>(c).editMask;
-            if (m != b.maskSource || b.mask.inputMask() != e->inputMask()) {
-                b.maskSource = m;
-                b.mask = EditMask(m);
-                e->setInputMask(b.mask.inputMask());
-            }
-        }
-        e->setReadOnly(edit.readOnly);
-        if (b.mask.empty()) e->setMaxLength(edit.maxLength > 0 ? edit.maxLength : 32767);
-        const QString text = qs(edit.text());
-        const bool same = b.mask.empty() ? e->text() == text : b.mask.sameContent(e->displayText(), text);
-        if (!same) e->setText(text);  // only then: the caret stays where the user types
-        if (edit.money()) e->setCursorPosition(static_cast<int>(e->text().size()));  // typed from the right
-        break;
-    }
-    case Kind::ComboBox: {
-        auto* box = static_cast<QComboBox*>(w);
-        auto& combo = static_cast<forms::ComboBox&>(c);
-        const QStringList items = qlist(combo.items());
-        bool same = box->count() == items.size();
-        for (int i = 0; same && i < box->count(); ++i) same = box->itemText(i) == items[i];
-        if (!same) {
-            box->clear();
-            box->addItems(items);
-        }
-        if (box->currentIndex() != combo.itemIndex()) box->setCurrentIndex(combo.itemIndex());
-        if (box->isEditable() && box->currentText() != qs(combo.text())) box->setEditText(qs(combo.text()));
-        break;
-    }
-    case Kind::CheckBox: {
-        auto* box = static_cast<QCheckBox*>(w);
-        box->setText(qs(c.caption()));
-        box->setChecked(static_cast<forms::CheckBox&>(c).checked());
-        break;
-    }
-    case Kind::RadioButton: {
-        auto* r = static_cast<QRadioButton*>(w);
-        r->setText(qs(c.caption()));
-        r->setChecked(static_cast<forms::RadioButton&>(c).checked());
-        break;
-    }
-    case Kind::CheckListBox: {
-        auto* list = static_cast<QListWidget*>(w);
-        auto& clb = static_cast<forms::CheckListBox&>(c);
-        setListItems(list, clb.items(), true);
-        for (int i = 0; i < list->count(); ++i) {
-            const Qt::CheckState s = clb.checked(i) ? Qt::Checked : Qt::Unchecked;
-            if (list->item(i)->checkState() != s) list->item(i)->setCheckState(s);
-        }
-        setCurrentRow(list, clb.itemIndex());
-        break;
-    }
-    case Kind::ListBox: {
-        auto* list = static_cast<QListWidget*>(w);
-        auto& lb = static_cast<forms::ListBox&>(c);
-        setListItems(list, lb.items(), false);
-        setCurrentRow(list, lb.itemIndex());
-        break;
-    }
-    case Kind::StringGrid: {
-        auto* view = static_cast<QTableView*>(w);
-        auto& grid = static_cast<forms::StringGrid&>(c);
-        for (int col = 0; col < b.grid->columnCount(); ++col) {
-            const int width = col < static_cast<int>(grid.colWidths.size()) && grid.colWidths[col] >= 0
-                                  ? grid.colWidths[col]
-                                  : grid.defaultColWidth;
-            if (view->columnWidth(col) != width) view->setColumnWidth(col, width);
-        }
-        const QModelIndex current = b.grid->index(grid.row(), grid.col());
-        if (current.isValid() && view->currentIndex() != current && !view->currentIndex().isValid()) {
-            b.syncing = true;
-            view->setCurrentIndex(current);
-            b.syncing = false;
-        }
-        break;
-    }
-    case Kind::Memo:
-    case Kind::RichEdit: {
-        auto* text = static_cast<QPlainTextEdit*>(w);
-        auto& memo = static_cast<forms::Memo&>(c);
-        text->setReadOnly(memo.readOnly);
-        text->setLineWrapMode(memo.wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-        // Compared as lines, so a line break just typed at the end stays.
-        if (memoLines(text->toPlainText()) != memo.lines()) text->setPlainText(joinLines(memo.lines()));
-        break;
-    }
-    case Kind::Label: static_cast<QLabel*>(w)->setText(withoutMnemonic(c.caption())); break;
-    case Kind::Button:
-    case Kind::SpeedButton: static_cast<QAbstractButton*>(w)->setText(qs(c.caption())); break;
-    case Kind::PageControl: {
-        auto* tabs = static_cast<QTabWidget*>(w);
-        auto& pc = static_cast<forms::PageControl&>(c);
-        const auto pages = pc.pages();
-        const bool anyTab = std::any_of(pages.begin(), pages.end(), [](auto* p) { return p->tabVisible(); });
-        // With every tab hidden (the wizards) the pages behave as a stack.
-        tabs->tabBar()->setVisible(anyTab);
-        tabs->setDocumentMode(!anyTab);
-        for (auto* page : pages) {
-            const int i = tabs->indexOf(widgetFor(*page));
-            if (i >= 0) tabs->setTabVisible(i, !anyTab || page->tabVisible());
-        }
-        const int active = pc.activePageIndex();
-        if (active >= 0 && active < tabs->count() && tabs->currentIndex() != active) tabs->setCurrentIndex(active);
-        break;
-    }
-    case Kind::TabSheet: {
-        auto& page = static_cast<forms::TabSheet&>(c);
-        if (Binding* owner = bindingFor(page.pageControl())) {
-            auto* tabs = static_cast<QTabWidget*>(owner->widget);
-            const int i = tabs->indexOf(w);
-            if (i >= 0) tabs->setTabText(i, qs(c.caption()));
-        }
-        break;
-    }
-    case Kind::GroupBox: static_cast<QGroupBox*>(w)->setTitle(qs(c.caption())); break;
-    case Kind::ProgressBar: {
-        auto* bar = static_cast<QProgressBar*>(w);
-        auto& p = static_cast<forms::ProgressBar&>(c);
-        bar->setRange(p.min(), std::max(p.min(), p.max()));
-        bar->setValue(std::clamp(p.position(), bar->minimum(), bar->maximum()));
-        break;
-    }
-    case Kind::UpDown: {
-        auto* spin = static_cast<QSpinBox*>(w);
-        auto& ud = static_cast<forms::UpDown&>(c);
-        spin->setRange(ud.min, std::max(ud.min, ud.max));
-        spin->setValue(ud.position());
-        break;
-    }
-    case Kind::SpinEdit: {
-        auto* spin = static_cast<QSpinBox*>(w);
-        auto& se = static_cast<forms::SpinEdit&>(c);
-        // Without limits (max not above min) any value goes, as in the model.
-        if (se.max > se.min)
-            spin->setRange(se.min, se.max);
-        else
-            spin->setRange(INT_MIN, INT_MAX);
-        spin->setValue(se.value());
-        break;
-    }
-    default: break;
-    }
+    binderFor(c.kind()).refresh(b);
 }
 
 // ---- widgets -> model
@@ -810,7 +366,7 @@ void FormWindow::changeEvent(QEvent* event)
 
 // ---- lookups and release
 
-FormWindow::Binding* FormWindow::bindingFor(const forms::Component& c) const
+Binding* FormWindow::bindingFor(const forms::Component& c) const
 {
     const auto it = byComponent_.find(&c);
     return it == byComponent_.end() ? nullptr : it->second;

@@ -20,7 +20,6 @@
 #include <QWidget>
 
 class QKeyEvent;
-class QListWidget;
 class QTabWidget;
 
 namespace forms {
@@ -33,6 +32,7 @@ namespace ui {
 
 class DockLayout;
 class GridModel;
+struct Binding;
 
 class FormWindow : public QWidget {
     Q_OBJECT
@@ -55,6 +55,15 @@ public:
     // destroyed) are left alone.
     void releaseModel();
 
+    // ---- For the binders of the component kinds (ui/binding.h).
+
+    // Runs a user action on the model, then shows the model's state again.
+    void act(Binding& b, const std::function<void()>& action);
+    // The window's event filter takes the object's focus and keys for b.
+    void watch(QObject* o, Binding& b);
+    // Shows b's component again.
+    void refresh(Binding& b);
+
 signals:
     // After each user action handed to the model (a button may have set the
     // form's modal result, a handler may have hidden the form).
@@ -67,18 +76,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Binding;
     class FormBinding;
 
     void build(forms::Component& c, QWidget* parent, DockLayout* layout, QTabWidget* tabs);
-    QWidget* createWidget(Binding& b, QWidget* parent);
-    void connectWidget(Binding& b);
-    void connectListClicks(QListWidget* list, Binding& b);
-    void watch(QObject* o, Binding& b);
-    void refresh(Binding& b);
     void refreshForm();
-    // Runs a user action on the model, then shows the model's state again.
-    void act(Binding& b, const std::function<void()>& action);
     bool handleKey(Binding& b, QObject* target, QKeyEvent* event);
     void clickButton(bool defaultButton);
     Binding* bindingFor(const forms::Component& c) const;

@@ -11,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "shell/mainwindow.h"
 #include "shell/smallwindows.h"
+#include "subsystems/subsystems.h"
 #include "ui/form_window.h"
 #include "ui/guard.h"
 #include "ui/main_window.h"
@@ -36,6 +37,7 @@ Program::Program()
     installQtPlatform();
     plat::setDialogs(&dialogs_);
     app_ = std::make_unique<calvora::App>(&host_);
+    calvora::registerSubsystems(*app_);
     calvora::App* app = app_.get();
     setCommandRunner([app](const std::function<void()>& f) { app->run(f); });
     setErrorHandler([app](std::exception_ptr e) { app->handleException(e); });

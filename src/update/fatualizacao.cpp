@@ -36,4 +36,6 @@ void TFatualizacao::ManipulaExcecoes(std::exception_ptr e)
     plat::MessageDlgDefault(messageFor(what), plat::MsgType::Information, plat::mbOK, 0, plat::mrOk);
 }
 
+TFatualizacao& Fatualizacao(const App& app) { return app.get<TFatualizacao>("Fatualizacao"); }
+
 }  // namespace calvora

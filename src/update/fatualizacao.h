@@ -23,4 +23,7 @@ public:
     static std::string messageFor(const std::string& what);
 };
 
+// The window of that name.
+TFatualizacao& Fatualizacao(const App& app);
+
 }  // namespace calvora

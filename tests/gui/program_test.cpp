@@ -75,21 +75,21 @@ TEST(Program, StartsShowsItsMainWindowAndCloses)
 
     // "Novo" opens the case window and locks the main window's commands.
     calvora::App& app = program.app();
-    app.run([&] { app.Form1().SpeedButton1.click(); });
+    app.run([&] { Form1(app).SpeedButton1.click(); });
     QApplication::processEvents();
-    ui::FormWindow* caseWindow = program.host().window(app.FormEV());
+    ui::FormWindow* caseWindow = program.host().window(FormEV(app));
     ASSERT_NE(caseWindow, nullptr);
     EXPECT_TRUE(caseWindow->isVisible());
     EXPECT_EQ(caseWindow->windowTitle(), QStringLiteral("Evolução Salarial"));
     EXPECT_FALSE(main->menuBar()->actions().front()->isEnabled());
     shot(caseWindow, "caso");
-    app.run([&] { app.FormEV().BFechar.click(); });
+    app.run([&] { FormEV(app).BFechar.click(); });
     QApplication::processEvents();
     EXPECT_FALSE(caseWindow->isVisible());
     EXPECT_TRUE(main->menuBar()->actions().front()->isEnabled());
 
     // "Tabelas" / "Feriados" opens the holidays window.
-    app.run([&] { app.Form1().Feriados1.click(); });
+    app.run([&] { Form1(app).Feriados1.click(); });
     QApplication::processEvents();
     ui::FormWindow* holidays = program.host().window(app.window("Form8"));
     ASSERT_NE(holidays, nullptr);
@@ -103,7 +103,7 @@ TEST(Program, StartsShowsItsMainWindowAndCloses)
     main->close();
     QApplication::processEvents();
     EXPECT_FALSE(main->isVisible());
-    EXPECT_FALSE(app.Form1().visible());
+    EXPECT_FALSE(Form1(app).visible());
     plat::setDialogs(nullptr);
     plat::setSystem(nullptr);
 }
@@ -228,7 +228,7 @@ TEST_F(Running, ReportLinksThatAreNoPageKeepThePage)
     body += QStringLiteral("<p><a name=\"fim\"></a>Fim do anexo</p>");
     const std::string page = (folders.root / "prog" / "anexo.htm").string();
     std::ofstream(page) << "<html><body>" << body.toStdString() << "</body></html>";
-    app().run([&] { app().Form1().ht.navigate(page); });
+    app().run([&] { Form1(app()).ht.navigate(page); });
     auto* view = main->findChild<ui::ReportView*>(QStringLiteral("ht"));
     ASSERT_NE(view, nullptr);
     QApplication::processEvents();
@@ -236,7 +236,7 @@ TEST_F(Running, ReportLinksThatAreNoPageKeepThePage)
     clickText(view, QStringLiteral("escrever"));
     EXPECT_EQ(desktop.urls, std::vector<std::string>{"mailto:calculos@exemplo.com.br"});
     clickText(view, QStringLiteral("ir ao fim"));
-    EXPECT_EQ(app().Form1().ht.location(), page);
+    EXPECT_EQ(Form1(app()).ht.location(), page);
     EXPECT_TRUE(view->toPlainText().contains(QStringLiteral("Fim do anexo")));
     EXPECT_GT(view->verticalScrollBar()->value(), 0);  // moved to the place
     shot(main, "anexo_fim");
@@ -244,7 +244,7 @@ TEST_F(Running, ReportLinksThatAreNoPageKeepThePage)
 
 TEST_F(Running, TypedFontSizeIsKeptWhenTheFocusLeaves)
 {
-    auto* size = widget<QComboBox>(app().Form1(), "Cfont");
+    auto* size = widget<QComboBox>(Form1(app()), "Cfont");
     ASSERT_NE(size, nullptr);
     activate(main);
     // Typed, not chosen from the list: "font.ini" is written and nothing
@@ -255,7 +255,7 @@ TEST_F(Running, TypedFontSizeIsKeptWhenTheFocusLeaves)
         QTest::keyClicks(size->lineEdit(), typed);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_NE(QApplication::focusWidget(), size->lineEdit());
-        EXPECT_EQ(app().Form1().Cfont.text(), typed);
+        EXPECT_EQ(Form1(app()).Cfont.text(), typed);
         EXPECT_EQ(core::readFileBytes((folders.root / "prog" / "font.ini").string()),
                   std::string("Arial\r\n") + typed + "\r\n");
         EXPECT_EQ(size->currentText().toStdString(), typed);
@@ -265,7 +265,7 @@ TEST_F(Running, TypedFontSizeIsKeptWhenTheFocusLeaves)
 
 TEST_F(Running, HelpWindowCopiesWhatIsSelectedOnScreen)
 {
-    calvora::TFajuda& ajuda = app().Fajuda();
+    calvora::TFajuda& ajuda = Fajuda(app());
     app().run([&] {
         ajuda.RE.setText("Base de cálculo do INSS\r\nTeto do salário de contribuição");
         ajuda.show();
@@ -312,10 +312,10 @@ TEST_F(Running, QtDialogsSpeakPortuguese)
 TEST_F(Running, ClosingTheMainWindowEndsTheProgramWithOtherWindowsOpen)
 {
     app().run([&] {
-        app().Form8().show();
-        app().Fmensagem().show();
+        Form8(app()).show();
+        Fmensagem(app()).show();
     });
-    app().Form1().isalvx = 1;  // a calculation rewritten since it was last saved
+    Form1(app()).isalvx = 1;  // a calculation rewritten since it was last saved
     dialogs.answer(plat::mrYes);  // save first: the save dialog is cancelled, the program stays
     main->close();
     EXPECT_TRUE(main->isVisible());
@@ -332,12 +332,12 @@ TEST_F(Running, ClosingTheMainWindowEndsTheProgramWithOtherWindowsOpen)
     ASSERT_FALSE(dialogs.texts().empty());
     EXPECT_EQ(dialogs.texts().front(), question);  // asked at each close
     EXPECT_EQ(dialogs.texts().back(), question);
-    EXPECT_FALSE(app().Form1().visible());
+    EXPECT_FALSE(Form1(app()).visible());
 }
 
 TEST_F(Running, ProgressWindowTakesAllInputWhileAFileIsWritten)
 {
-    app().run([&] { app().Form1().SpeedButton1.click(); });  // "Novo": the case window
+    app().run([&] { Form1(app()).SpeedButton1.click(); });  // "Novo": the case window
     QApplication::processEvents();
     auto* tables = qobject_cast<QToolButton*>(main->formWindow()->widgetFor("SpeedButton7"));
     ASSERT_NE(tables, nullptr);
@@ -348,14 +348,14 @@ TEST_F(Running, ProgressWindowTakesAllInputWhileAFileIsWritten)
     };
     bool progressUp = false;
     QTimer::singleShot(0, main, [&] {
-        progressUp = app().FDemoback().visible();
+        progressUp = FDemoback(app()).visible();
         clickTables();
     });
     // "&Fechar" writes the whole working file under the progress window.
-    app().run([&] { app().FormEV().BFechar.click(); });
+    app().run([&] { FormEV(app()).BFechar.click(); });
     EXPECT_TRUE(progressUp);
     EXPECT_FALSE(update.visible());  // the click was not taken
-    EXPECT_FALSE(app().FDemoback().visible());
+    EXPECT_FALSE(FDemoback(app()).visible());
 
     clickTables();  // the same click once the work is done
     EXPECT_TRUE(update.visible());

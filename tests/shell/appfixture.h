@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "shell/app.h"
+#include "subsystems/subsystems.h"
 #include "testutil.h"
 
 class AppFixture : public ::testing::Test {
@@ -50,6 +51,7 @@ protected:
     calvora::App& start(std::vector<std::string> args = {})
     {
         app = std::make_unique<calvora::App>();
+        calvora::registerSubsystems(*app);
         app->arguments = std::move(args);
         app->createAll();
         app->run([&] { app->window("Form1").show(); });

@@ -1,5 +1,6 @@
-// The legal-table store: loading and its refusals, the lookups on small
-// fixture tables, the shipped tables' properties and real figures.
+// The legal-table store: the options it hands the lookups, loading and its
+// refusals, the shipped tables' properties and real figures. The lookups
+// themselves are tested on core, in tests/core/legal_test.cpp.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -53,88 +54,53 @@ protected:
             std::filesystem::copy_file(e.path(), program + e.path().filename().string(),
                                        std::filesystem::copy_options::overwrite_existing);
     }
-    TForm12& tables() { return app->Form12(); }
+    TForm12& tables() { return Form12(*app); }
     void competencia(bool repnao)
     {
         if (repnao)
-            app->FormEV().REPnao.setChecked(true);
+            FormEV(*app).REPnao.setChecked(true);
         else
-            app->FormEV().REPsim.setChecked(true);
+            FormEV(*app).REPsim.setChecked(true);
     }
 };
 
-// ---------------------------------------------------------------- correction factor
+// ---------------------------------------------------------------- the window's options
 
-TEST_F(FixtureTables, CorrectionFactorFollowsTheTableAndTheEpocaPropriaOption)
+// The window hands the lookups its tables and the case window's option,
+// and keeps the IRRF deduction for its callers.
+TEST_F(FixtureTables, LookupsTakeTheCaseWindowsOptionAndSetTheIrrfDeduction)
 {
     start();
-    struct Case {
-        const char* ini;
-        const char* fim;
-        bool repnao;
-        long double factor;
-    };
-    // Rates: 10/2023 1,0; 11/2023 2,0; 12/2023 1,5 with a divisor of 1000;
-    // 01/2024 0,5; 02/2024 0,4; 03/2024 0,3; 04/2024 0,2 (the last month).
-    const Case cases[] = {
-        {"Férias", "01/04/2024", false, 0},
-        {"01/2024", "01/02/2024", false, 1},                 // month to the next: 1 by default
-        {"01/2024", "01/03/2024", false, 1.004L},            // + the rate of the month between
-        {"01/2024", "01/02/2024", true, 1.005L},             // competence: the month's own rate
-        {"01/2024", "01/01/2024", true, 1},                  // same month
-        {"03/2024", "01/01/2024", true, 1},                  // later to earlier
-        {"01/2024", "01/04/2024", false, 1.003L * 1.004L},   // 1,007012000
-        {"01/2024", "01/04/2024", true, 1.003L * 1.004L * 1.005L},  // 1,012047060
-        {"01/2024", "01/09/2024", false, 1.003L * 1.004L},   // after the table: its last month
-        {"01/2024(13º)", "01/04/2024", false, 1.003L * 1.004L},
-        {"15/01/2024", "20/04/2024", false, 1.003L * 1.004L},
-        // A currency change in 12/2023 divides every value of an older month
-        // brought to it or later, whether or not its rate is applied.
-        {"10/2023", "01/02/2024", false, 1.005L * 1.015L * 1.02L / 1000},
-        {"11/2023", "01/01/2024", true, 1.015L * 1.02L / 1000},
-        {"11/2023", "01/02/2024", false, 1.005L * 1.015L / 1000},
-        {"11/2023", "01/01/2024", false, 1.015L / 1000},
-        {"11/2023", "01/12/2023", false, 1.0L / 1000},        // the change month itself
-        {"11/2023", "01/12/2023", true, 1.02L / 1000},
-        {"12/2023", "01/02/2024", false, 1.005L},             // already in the new currency
-        {"12/2023", "01/02/2024", true, 1.015L * 1.005L},
-        // A start at or after the table's last month: nothing left to apply.
-        {"04/2024", "01/09/2024", true, 1},
-        {"05/2024", "01/09/2024", false, 1},
-    };
-    for (const Case& c : cases) {
-        competencia(c.repnao);
-        const long double f = tables().dvein(c.ini, c.fim);
-        EXPECT_NEAR(static_cast<double>(f), static_cast<double>(c.factor), 1e-15)
-            << c.ini << " -> " << c.fim << (c.repnao ? " (competência)" : "");
-    }
-    competencia(false);
-    EXPECT_EQ(core::ft("i", tables().dvein("01/2024", "01/04/2024")), "1,007012000");
+    TForm12& t = tables();
+    // "REPnao": the month's own rate; "REPsim": the correction starts in the next month.
     competencia(true);
-    EXPECT_EQ(core::ft("i", tables().dvein("01/2024", "01/04/2024")), "1,012047060");
+    EXPECT_EQ(core::ft("i", t.dvein("01/2024", "01/04/2024")), "1,012047060");
+    competencia(false);
+    EXPECT_EQ(core::ft("i", t.dvein("01/2024", "01/04/2024")), "1,007012000");
+
+    // fdif keeps the deduction of the bracket found; no bracket (an amount
+    // below every band, no amount, a refused month) leaves it zero, whatever
+    // the previous call found.
+    ASSERT_EQ(t.retornairrf("01/06/2024", "10.000,00"), 27.5L);
+    EXPECT_EQ(t.fdif, 896);
+    EXPECT_EQ(t.retornairrf("01/06/2024", "-10,00"), 0);
+    EXPECT_EQ(t.fdif, 0);
+    ASSERT_EQ(t.retornairrf("01/06/2024", "10.000,00"), 27.5L);
+    EXPECT_EQ(t.retornairrf("01/06/2024", "0,00"), 0);
+    EXPECT_EQ(t.fdif, 0);
+    t.fdif = 123;
+    EXPECT_EQ(erro([&] { t.retornairrf("01/01/2023", "3.000,00"); }),
+              "A tabela do IRRF (\"irrf2.tab\") não tem o mês 01/2023.");
+    EXPECT_EQ(t.fdif, 0);
+    // Income received cumulatively, from its own table; zero months count as one.
+    EXPECT_EQ(t.retornairrffrb(10, "01/06/2024", "30.000,00"), 15);
+    EXPECT_NEAR(static_cast<double>(t.fdif), 381.44, 1e-9);
+    EXPECT_EQ(t.retornairrffrb(0, "01/06/2024", "3.000,00"), 15);
+
+    EXPECT_EQ(TForm12::unidata("15/06/2024", 4, 10), "06/2024");
 }
 
-TEST_F(FixtureTables, CorrectionFactorRefusesMonthsTheTableLacks)
-{
-    start();
-    // Before the table's first month (09/2023 after the one-month shift).
-    EXPECT_EQ(erro([&] { tables().dvein("08/2023", "01/02/2024"); }),
-              "A tabela de correção monetária (\"jt.tab\") não tem o mês 09/2023.");
-    // A rate cell left without a figure (as an index with a missing month
-    // would leave it) stops the walk that needs it.
-    tables().Stab1.setCell(1, 5, "");
-    EXPECT_EQ(erro([&] { tables().dvein("01/2024", "01/04/2024"); }),
-              "A tabela de correção monetária (\"jt.tab\") não tem a taxa do mês 02/2024 (linha 6).");
-    EXPECT_EQ(tables().dvein("03/2024", "01/05/2024"), 1);  // the walk does not reach it
-    // A thousands point is not a rate.
-    tables().Stab1.setCell(1, 5, "1.000,4");
-    EXPECT_TRUE(contains(erro([&] { tables().dvein("01/2024", "01/04/2024"); }), "linha 6"));
-    // A month removed from the middle is named.
-    tables().Stab1.setCell(1, 5, "0,4");
-    tables().Stab1.setCell(0, 5, "13/2024");
-    EXPECT_TRUE(contains(erro([&] { tables().dvein("01/2024", "01/04/2024"); }), "\"13/2024\" não é um mês"));
-    EXPECT_THROW(tables().dvein("xx/2024", "01/04/2024"), core::ConvertError);
-}
+// ---------------------------------------------------------------- loading
 
 TEST_F(FixtureTables, ChoosingTheCorrectionReplacesTheWholeTable)
 {
@@ -153,185 +119,19 @@ TEST_F(FixtureTables, ChoosingTheCorrectionReplacesTheWholeTable)
     EXPECT_NEAR(static_cast<double>(tables().dvein("01/2024", "01/04/2024")), 1.007012, 1e-15);
 }
 
-TEST_F(FixtureTables, CurrencyNameAndMonthKey)
-{
-    start();
-    EXPECT_EQ(tables().devolvemoeda("15/11/2023"), "Velho");
-    EXPECT_EQ(tables().devolvemoeda("15/12/2023"), "Novo");
-    EXPECT_EQ(tables().devolvemoeda("15/01/2030"), "");
-    EXPECT_EQ(TForm12::unidata("15/06/2024", 4, 10), "06/2024");
-}
-
-// ---------------------------------------------------------------- INSS and IRRF
-
-TEST_F(FixtureTables, InssRateAndCeiling)
+TEST_F(FixtureTables, FgtsFactorsAreBuiltFromTheFileReadAgain)
 {
     start();
     TForm12& t = tables();
-    struct Case {
-        const char* dia;
-        const char* valor;
-        long double taxa;
-        long double teto;
-    };
-    const Case cases[] = {
-        {"01/06/2024", "0,00", 0, 0},
-        {"01/06/2024", "", 0, 0},
-        {"01/06/2024", "1.000,00", 7.5L, 1000},
-        {"01/06/2024", "1.412,00", 7.5L, 1412},      // equal to a limit: that limit's rate
-        {"01/06/2024", "1.412,01", 9, 1412.01L},
-        {"01/06/2024", "7.786,02", 14, 7786.02L},
-        {"01/06/2024", "10.000,00", 14, 7786.02L},   // above the ceiling
-        {"15/12/2023", "1.302,01", 9, 1302.01L},     // the 2023 period
-        {"15/12/2023", "8.000,00", 14, 7507.49L},
-        {"06/2024", "10.000,00", 14, 7786.02L},      // a month: its first day
-        {"12/2023", "1.302,01", 9, 1302.01L},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(t.retornainss(c.dia, c.valor), c.taxa) << c.dia << " " << c.valor;
-        EXPECT_NEAR(static_cast<double>(t.teto(c.dia, c.valor)), static_cast<double>(c.teto), 1e-9)
-            << c.dia << " " << c.valor;
-    }
-    // Before the first period the table says nothing: no silent zero.
-    EXPECT_EQ(erro([&] { t.retornainss("01/12/2022", "1.000,00"); }),
-              "A tabela do INSS (\"inss2.tab\") não tem o mês 12/2022.");
-    EXPECT_TRUE(contains(erro([&] { t.teto("01/12/2022", "1.000,00"); }), "não tem o mês 12/2022"));
-    EXPECT_EQ(erro([&] { t.retornainss("08/2005", "1.000,00"); }),
-              "A tabela do INSS (\"inss2.tab\") não tem o mês 08/2005.");
-}
-
-TEST_F(FixtureTables, IrrfRateAndDeduction)
-{
-    start();
-    TForm12& t = tables();
-    struct Case {
-        const char* dia;
-        const char* valor;
-        long double taxa;
-        long double deducao;
-    };
-    const Case cases[] = {
-        {"01/06/2024", "2.259,20", 0, 0},
-        {"01/06/2024", "2.259,21", 7.5L, 169.44L},
-        {"01/06/2024", "2.826,65", 7.5L, 169.44L},  // a bound shared by two bands: the lower one
-        {"01/06/2024", "3.000,00", 15, 381.44L},
-        {"01/06/2024", "4.000,00", 22.5L, 662.77L},
-        {"01/06/2024", "10.000,00", 27.5L, 896},
-        {"15/01/2024", "2.200,00", 7.5L, 158.40L},  // the 05/2023 period
-        {"01/2024", "2.200,00", 7.5L, 158.40L},     // a month: its first day
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(t.retornairrf(c.dia, c.valor), c.taxa) << c.dia << " " << c.valor;
-        EXPECT_NEAR(static_cast<double>(t.fdif), static_cast<double>(c.deducao), 1e-9) << c.dia << " " << c.valor;
-    }
-    // No bracket (an amount below every band) and no amount: rate and
-    // deduction are both zero, whatever the previous call found.
-    ASSERT_EQ(t.retornairrf("01/06/2024", "10.000,00"), 27.5L);
-    EXPECT_EQ(t.retornairrf("01/06/2024", "-10,00"), 0);
-    EXPECT_EQ(t.fdif, 0);
-    ASSERT_EQ(t.retornairrf("01/06/2024", "10.000,00"), 27.5L);
-    EXPECT_EQ(t.retornairrf("01/06/2024", "0,00"), 0);
-    EXPECT_EQ(t.fdif, 0);
-    // Income received over ten months is compared month by month.
-    EXPECT_EQ(t.retornairrffrb(10, "01/06/2024", "30.000,00"), 15);
-    EXPECT_NEAR(static_cast<double>(t.fdif), 381.44, 1e-9);
-    EXPECT_EQ(t.retornairrffrb(0, "01/06/2024", "3.000,00"), 15);
-    t.fdif = 123;
-    EXPECT_EQ(erro([&] { t.retornairrf("01/01/2023", "3.000,00"); }),
-              "A tabela do IRRF (\"irrf2.tab\") não tem o mês 01/2023.");
-    EXPECT_EQ(t.fdif, 0);
-    EXPECT_EQ(erro([&] { t.retornairrffrb(3, "08/2005", "3.000,00"); }),
-              "A tabela do IRRF de rendimentos recebidos acumuladamente (\"irrffrb.tab\") não tem o mês 08/2005.");
-}
-
-// ---------------------------------------------------------------- minimum wage and FGTS
-
-TEST_F(FixtureTables, MinimumWageOfAMonth)
-{
-    start();
-    const std::pair<const char*, const char*> cases[] = {
-        {"12/2022", "0"},         // before the first one
-        {"01/2023", "1.302,00"},  // a change on the 1st counts for its month
-        {"05/2023", "1.302,00"},  // a change later in the month counts from the next
-        {"06/2023", "1.320,00"},
-        {"01/2024", "1.412,00"},
-        {"15/06/2024", "1.412,00"},
-    };
-    for (const auto& [mes, valor] : cases) EXPECT_EQ(tables().devsalmin(mes), valor) << mes;
-    tables().Ssalmin.setCell(0, 2, "");
-    EXPECT_EQ(erro([&] { tables().devsalmin("06/2024"); }),
-              "O arquivo \"salmin.tab\" tem um erro na linha 3: \"\" não é uma data válida.");
-}
-
-TEST_F(FixtureTables, MinimumWageFixedInUrvIsNeverTakenAsMoney)
-{
-    start();
-    // From 03/1994 to 06/1994 the minimum wage was 64,79 URV; a table that
-    // writes that figure as the amount of those months is not believed.
-    for (const char* urvEmDinheiro : {"64,79\t", "\t64,79"}) {
-        SCOPED_TRACE(urvEmDinheiro);
-        testutil::writeBytes(program + "salmin.tab", std::string("Data\tValor\t\r\n01/02/1994\t42.829,00\t\r\n"
-                                                                 "01/03/1994\t") +
-                                                         urvEmDinheiro + "\t\r\n01/07/1994\t64,79\t\r\n");
-        app->run([&] { tables().recarregarTabelasDoCalculo(); });
-        ASSERT_TRUE(dialogs.shown.empty()) << testing::PrintToString(dialogs.texts());
-        EXPECT_EQ(tables().devsalmin("02/1994"), "42.829,00");
-        EXPECT_EQ(tables().devsalmin("07/1994"), "64,79");
-        EXPECT_EQ(erro([&] { tables().devsalmin("03/1994"); }),
-                  "O salário mínimo de 03/1994 foi fixado em URV, não em cruzeiros reais, e a tabela da URV não "
-                  "tem os dias necessários para convertê-lo.");
-        EXPECT_TRUE(contains(erro([&] { tables().devsalmin("15/06/1994"); }), "06/1994 foi fixado em URV"));
-    }
-}
-
-TEST_F(FixtureTables, AccumulatedFgtsFactors)
-{
-    start();
-    TForm12& t = tables();
-    // Coefficients 03/2024 0,001 / 0,003; 04/2024 0,002 / 0,004; 05/2024
-    // 0,0025 / 0,005; 06 and 07/2024 0,003 / 0,006.
-    t.montafgts("15/06/2024");
     const core::Grid& g = t.Sfgtstodaos;
-    ASSERT_EQ(g.rowCount(), 6);
-    EXPECT_EQ(g.colCount(), 3);
-    const char* const esperado[][3] = {
-        {"03/2024", "1,005509505", "1,012047060"},
-        {"04/2024", "1,004505000", "1,009020000"},
-        {"05/2024", "1,002500000", "1,005000000"},
-        {"06/2024", "1,000000000", "1,000000000"},
-        {"07/2024", "1,000000000", "1,000000000"},
-    };
-    for (int r = 1; r <= 5; ++r)
-        for (int c = 0; c < 3; ++c) EXPECT_EQ(g.cell(c, r), esperado[r - 1][c]) << c << "," << r;
-    EXPECT_EQ(t.devolvefgtsacum("05/2024", 1), "1,002500000");
-    EXPECT_EQ(t.devolvefgtsacum("05/2024", 2), "1,005000000");
-
-    // On the 1st the month before has earned nothing yet.
-    t.montafgts("01/06/2024");
-    EXPECT_EQ(g.cell(1, 3), "1,000000000");
-    EXPECT_EQ(g.cell(1, 2), "1,002000000");
-    EXPECT_EQ(g.cell(1, 1), "1,003002000");
-
-    // A month the table lacks would multiply its deposits by zero.
-    EXPECT_EQ(erro([&] { t.devolvefgtsacum("01/2020", 1); }),
-              "A tabela do FGTS (JAM) (\"fgtstodos.tab\") não tem o mês 01/2020.");
-    // An update date after the table's last month: the months the table
-    // lacks add nothing, and the newest month it holds earns its own rate.
-    t.montafgts("15/09/2024");
-    EXPECT_EQ(g.cell(1, 5), "1,003000000");  // 07/2024
-    EXPECT_EQ(g.cell(2, 4), "1,012036000");  // 06/2024: 1,006 × 1,006
-    for (const char* mes : {"08/2024", "09/2024", "12/2030"})
-        for (int tipo : {1, 2}) EXPECT_EQ(t.devolvefgtsacum(mes, tipo), "1,000000000") << mes;
-
-    // Without the file the factors are gone and every month is refused.
     t.montafgts("15/06/2024");
+    EXPECT_EQ(t.devolvefgtsacum("05/2024", 1), "1,002500000");
+    // Without the file the factors are gone and every month is refused.
     std::filesystem::remove(program + "fgtstodos.tab");
     t.montafgts("15/06/2024");
     EXPECT_EQ(g.cell(1, 2), "");
     EXPECT_TRUE(contains(erro([&] { t.devolvefgtsacum("05/2024", 1); }), "FGTS"));
 }
-
-// ---------------------------------------------------------------- loading
 
 TEST_F(FixtureTables, NewCalculationReadsTheFilesAgainAndKeepsTablesWhoseFileIsGone)
 {
@@ -351,11 +151,11 @@ TEST_F(AppFixture, AMissingTableIsNamedWhenALookupNeedsIt)
     std::filesystem::remove(program + "jt.tab");
     App& a = start();
     EXPECT_TRUE(dialogs.shown.empty());  // a missing file says nothing at start
-    EXPECT_EQ(a.Form12().retornainss("01/06/2024", "0,00"), 0);
-    EXPECT_EQ(erro([&] { a.Form12().retornainss("01/06/2024", "1.000,00"); }),
+    EXPECT_EQ(Form12(a).retornainss("01/06/2024", "0,00"), 0);
+    EXPECT_EQ(erro([&] { Form12(a).retornainss("01/06/2024", "1.000,00"); }),
               "A tabela do INSS não foi carregada: o arquivo \"inss2.tab\" não existe na pasta de dados.");
-    EXPECT_TRUE(contains(erro([&] { a.Form12().dvein("01/2024", "01/06/2024"); }), "\"jt.tab\" não existe"));
-    EXPECT_FALSE(a.Form12().carregarTabelaTR());
+    EXPECT_TRUE(contains(erro([&] { Form12(a).dvein("01/2024", "01/06/2024"); }), "\"jt.tab\" não existe"));
+    EXPECT_FALSE(Form12(a).carregarTabelaTR());
 }
 
 TEST_F(AppFixture, UnusableTableFilesAreRefusedNamingFileAndLine)
@@ -404,7 +204,7 @@ TEST_F(AppFixture, UnusableTableFilesAreRefusedNamingFileAndLine)
         dialogs.shown.clear();
         testutil::writeBytes(program + c.file, std::string(c.bytes));
         App& a = start();
-        a.run([&] { a.Form12().recarregarTabelasDoCalculo(); });
+        a.run([&] { Form12(a).recarregarTabelasDoCalculo(); });
         EXPECT_TRUE(anyContains(dialogs.texts(), c.message)) << testing::PrintToString(dialogs.texts());
         std::filesystem::copy_file(std::string(CALVORA_DATA) + "/" + c.file, program + c.file,
                                    std::filesystem::copy_options::overwrite_existing);
@@ -662,7 +462,7 @@ TEST_F(AppFixture, ShippedTablesLoadAndGiveThePublishedFigures)
 {
     App& a = start();
     EXPECT_TRUE(dialogs.shown.empty()) << testing::PrintToString(dialogs.texts());
-    TForm12& t = a.Form12();
+    TForm12& t = Form12(a);
     ASSERT_TRUE(t.carregarSeguroDesemprego());
     EXPECT_TRUE(t.carregarSemCorrecao());
     EXPECT_TRUE(t.carregarTabelaTR());
@@ -713,11 +513,11 @@ TEST_F(AppFixture, ShippedTablesLoadAndGiveThePublishedFigures)
         {false, "06/1994", "01/07/1994", 0.000363636363636},  // 1 ÷ 2750
     };
     for (const auto& c : trocas) {
-        (c.repnao ? a.FormEV().REPnao : a.FormEV().REPsim).setChecked(true);
+        (c.repnao ? FormEV(a).REPnao : FormEV(a).REPsim).setChecked(true);
         EXPECT_NEAR(static_cast<double>(t.dvein(c.ini, c.fim)), c.factor, 1e-14)
             << c.ini << " -> " << c.fim << (c.repnao ? " (competência)" : "");
     }
-    a.FormEV().REPsim.setChecked(true);
+    FormEV(a).REPsim.setChecked(true);
     EXPECT_EQ(erro([&] { t.dvein("12/1990", "01/06/2024"); }),
               "A tabela de correção monetária (\"jt.tab\") não tem o mês 01/1991.");
     const long double f = t.dvein("01/1991", "01/06/2024");  // the whole table from its first month

@@ -30,10 +30,10 @@ std::vector<std::string> filesIn(const std::string& folder)
 
 class Lifecycle : public AppFixture {
 protected:
-    std::string backup() { return app->Form1().meusdocs; }
-    std::string working() { return app->Form1().workingFile(); }
-    TForm1& main() { return app->Form1(); }
-    TFormEV& ev() { return app->FormEV(); }
+    std::string backup() { return Form1(*app).meusdocs; }
+    std::string working() { return Form1(*app).workingFile(); }
+    TForm1& main() { return Form1(*app); }
+    TFormEV& ev() { return FormEV(*app); }
     void click(forms::Component& c) { app->run([&] { c.click(); }); }
     // A calculation file outside the backup folder.
     std::string calculation(const std::string& name, const std::string& procN)
@@ -139,7 +139,7 @@ TEST_F(Lifecycle, OpeningFromAnotherFolderMakesItsOwnWorkingFile)
     click(main().SpeedButton18);
     EXPECT_EQ(ev().Edit_ProcN.text(), "123");
     EXPECT_EQ(main().comeco, "0");
-    EXPECT_EQ(app->FNCalc().Encalc.text(), "caso (2).pre");
+    EXPECT_EQ(FNCalc(*app).Encalc.text(), "caso (2).pre");
     EXPECT_EQ(testutil::readBytes(working()), original);
     EXPECT_EQ(core::Linifilex(program + "Topcoes.ini", "MainMenu", "ultimo"), working());
     EXPECT_FALSE(ev().BAnterior.enabled());
@@ -294,9 +294,9 @@ TEST_F(Lifecycle, FixedBackupAndClearingTheCalculation)
     EXPECT_EQ(working(), path);  // the same working file
     EXPECT_EQ(main().comeco, "1");
 
-    app->Finc().Sinc.setCell(0, 5, "Reflexos nas demais verbas");
+    Finc(*app).Sinc.setCell(0, 5, "Reflexos nas demais verbas");
     click(main().BackupAoTrabalhista1);  // no "pelk.back": nothing read, titles repaired
-    EXPECT_EQ(app->Finc().Sinc.cell(0, 5), "Reflexo das demais verbas");
+    EXPECT_EQ(Finc(*app).Sinc.cell(0, 5), "Reflexo das demais verbas");
     testutil::writeBytes(program + "pelk.back", core::utf8ToCp1252(kHeader + "[FormEV]\r\nEdit_ProcN=da cópia fixa\r\n"));
     click(main().BackupAoTrabalhista1);
     EXPECT_EQ(ev().Edit_ProcN.text(), "da cópia fixa");
@@ -354,11 +354,11 @@ TEST_F(Lifecycle, NewCalculationsIncidenceTable)
 {
     start();
     fs::remove(program + "opcoes.dat");
-    app->Finc().Sinc.setCell(0, 38, "Prêmio produtividade");
-    app->Finc().Sinc.setCell(2, 80, "talvez");
-    app->Finc().Sinc.setCell(3, 80, "não");
+    Finc(*app).Sinc.setCell(0, 38, "Prêmio produtividade");
+    Finc(*app).Sinc.setCell(2, 80, "talvez");
+    Finc(*app).Sinc.setCell(3, 80, "não");
     click(main().SpeedButton1);
-    const core::Grid& sinc = app->Finc().Sinc;
+    const core::Grid& sinc = Finc(*app).Sinc;
     EXPECT_EQ(sinc.rowCount(), 83);
     EXPECT_EQ(sinc.cell(0, 38), "Prêmio produtividade");  // a user item keeps its name
     EXPECT_EQ(sinc.cell(0, 41), "Nova Verba 3");
@@ -372,9 +372,9 @@ TEST_F(Lifecycle, NewCalculationsIncidenceTable)
     click(ev().BFechar);
     dialogs.answer(plat::mrNo);
     click(main().SpeedButton1);
-    EXPECT_EQ(app->Finc().Sinc.rowCount(), 40);
-    app->Finc().Sinc.setRowCount(83);
-    EXPECT_EQ(app->Finc().Sinc.cell(0, 68), "");
+    EXPECT_EQ(Finc(*app).Sinc.rowCount(), 40);
+    Finc(*app).Sinc.setRowCount(83);
+    EXPECT_EQ(Finc(*app).Sinc.cell(0, 68), "");
 }
 
 TEST_F(Lifecycle, BackupFolderThatCannotBeWritten)
@@ -555,7 +555,7 @@ TEST_F(Lifecycle, SummaryLayoutsReplaceTheWholeGrid)
     curta.setCell(0, 1, "nova");
     core::STF(program + "meuresumo1.ini", curta);
     click(main().SpeedButton1);
-    core::Grid& st1 = app->Fmeuresumo().ST1;
+    core::Grid& st1 = Fmeuresumo(*app).ST1;
     EXPECT_EQ(st1.rowCount(), 2);
     st1.setRowCount(6);
     EXPECT_EQ(st1.cell(0, 1), "nova");

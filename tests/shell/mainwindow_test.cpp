@@ -5,6 +5,7 @@
 #include "report/reportwindows.h"
 #include "shell/appfixture.h"
 #include "shell/mainwindow.h"
+#include "premiums/parcels.h"
 #include "taxes/incidence.h"
 
 using namespace calvora;
@@ -16,7 +17,7 @@ class MainWindow : public AppFixture {};
 TEST_F(MainWindow, LinksThatAreNoPageLeaveThePageShown)
 {
     start();
-    TForm1& main = app->Form1();
+    TForm1& main = Form1(*app);
     const std::string page = program + "ax.htm";
     main.ht.navigate(page);
     struct Case {

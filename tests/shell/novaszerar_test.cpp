@@ -34,7 +34,7 @@ protected:
     {
         AppFixture::SetUp();
         start();
-        TFormEV& ev = app->FormEV();
+        TFormEV& ev = FormEV(*app);
         ev.dtadmissao.setText("10/01/2024");
         ev.dtademissao.setText("29/02/2024");
         ev.dtapresc.setText("  /  /    ");
@@ -61,7 +61,7 @@ protected:
     void build()
     {
         app->run([&] {
-            app->Ftd().novaszerar(item.Sprin, item.ST1, item.Opcao, months, item.Rmultidsrs, item.Rmulti,
+            Ftd(*app).novaszerar(item.Sprin, item.ST1, item.Opcao, months, item.Rmultidsrs, item.Rmulti,
                                   item.Ropcomissao, item.RDigvalor, item.Chop1, item.Czerar);
         });
         ASSERT_TRUE(dialogs.shown.empty()) << dialogs.texts()[0];
@@ -86,7 +86,7 @@ TEST_F(ResultGrid, DayModesCountTheDaysOfEachMonthWithinTheContract)
     EXPECT_EQ(g.cell(2, 2), "4");
     EXPECT_EQ(g.cell(4, 2), "0");      // an empty paid value becomes "0"
     EXPECT_EQ(g.cell(5, 2), "40,00");
-    const std::string factor = core::ft("i", app->Form12().dvein("02/2024", "01/03/2024"));
+    const std::string factor = core::ft("i", Form12(*app).dvein("02/2024", "01/03/2024"));
     EXPECT_EQ(g.cell(6, 2), factor);
     EXPECT_EQ(g.cell(7, 2), core::ft("r", 40 * core::RP(factor)));
     EXPECT_EQ(g.cell(8, 2), "0,00");

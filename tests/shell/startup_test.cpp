@@ -27,23 +27,42 @@ TEST_F(StartUp, WindowsAreCreatedOnceInOrderMainFirst)
     ASSERT_EQ(App::calculationWindows().size(), 51u);
     EXPECT_EQ(windows.front()->name(), "Form1");
     for (std::size_t i = 0; i < windows.size(); ++i) EXPECT_EQ(windows[i]->name(), App::creationOrder()[i]);
-    EXPECT_TRUE(a.Form1().visible());
+    EXPECT_TRUE(Form1(a).visible());
     int shown = 0;
     for (auto* w : windows) shown += w->visible();
     EXPECT_EQ(shown, 1);  // only the main window
     for (const auto& name : App::calculationWindows()) EXPECT_TRUE(a.created(name)) << name;
 }
 
+// Every list of window names the program relies on names registered
+// windows; one that does not stops the start, naming the list and the name.
+TEST_F(StartUp, ListsOfWindowNamesAreCheckedAtStart)
+{
+    App& a = start();
+    EXPECT_EQ(a.unknownWindows(), std::vector<std::string>{});
+    App b;
+    registerSubsystems(b);
+    b.requireWindows("a lista do teste", {"FormEV", "FNaoExiste"});
+    EXPECT_EQ(b.unknownWindows(), std::vector<std::string>{"a lista do teste: FNaoExiste"});
+    try {
+        b.createAll();
+        FAIL() << "started with an unknown window";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("FNaoExiste"), std::string::npos);
+    }
+    EXPECT_FALSE(b.created("Form1"));  // nothing was made
+}
+
 TEST_F(StartUp, CalculationWindowsAreMadeAnewOthersKeepTheirState)
 {
     App& a = start();
-    forms::Form* oldCase = &a.FormEV();
-    a.FormEV().Edit_ProcN.setText("0001234-56.2024.5.02.0001");
-    a.Finc().Sinc.setCell(1, 1, "Não");
+    forms::Form* oldCase = &FormEV(a);
+    FormEV(a).Edit_ProcN.setText("0001234-56.2024.5.02.0001");
+    Finc(a).Sinc.setCell(1, 1, "Não");
     a.run([&] { a.recreateCalculationWindows(); });
-    EXPECT_NE(&a.FormEV(), oldCase);
-    EXPECT_EQ(a.FormEV().Edit_ProcN.text(), "");
-    EXPECT_EQ(a.Finc().Sinc.cell(1, 1), "Não");
+    EXPECT_NE(&FormEV(a), oldCase);
+    EXPECT_EQ(FormEV(a).Edit_ProcN.text(), "");
+    EXPECT_EQ(Finc(a).Sinc.cell(1, 1), "Não");
     const auto windows = a.windows();
     for (std::size_t i = 0; i < windows.size(); ++i) EXPECT_EQ(windows[i]->name(), App::creationOrder()[i]);
 }
@@ -52,12 +71,12 @@ TEST_F(StartUp, WindowsRecreatedFromTheirOwnHandlerAreFreedAfterIt)
 {
     App& a = start();
     std::string seen;
-    a.FormEV().BProximo.OnClick = [&] {
-        TFormEV& self = a.FormEV();
+    FormEV(a).BProximo.OnClick = [&] {
+        TFormEV& self = FormEV(a);
         a.recreateCalculationWindows();
         seen = self.caption();  // the old window still answers until the command ends
     };
-    a.run([&] { a.FormEV().BProximo.click(); });
+    a.run([&] { FormEV(a).BProximo.click(); });
     EXPECT_EQ(seen, "Evolução Salarial");
 }
 
@@ -67,11 +86,11 @@ TEST_F(StartUp, FoldersWithTheMarkerFile)
     // executable makes the program folder the data folder.
     std::filesystem::create_directories(system.appData + "/Calvora/KDR");
     App& a = start();
-    EXPECT_EQ(a.Form1().meudir, program);
-    EXPECT_EQ(a.Form1().meudirx2, program);
-    EXPECT_EQ(a.Form1().meusdocs, docs + "/CalvoraPelk/");
+    EXPECT_EQ(Form1(a).meudir, program);
+    EXPECT_EQ(Form1(a).meudirx2, program);
+    EXPECT_EQ(Form1(a).meusdocs, docs + "/CalvoraPelk/");
     EXPECT_TRUE(core::directoryExists(docs + "/CalvoraPelk/"));  // created at start
-    EXPECT_EQ(a.Form1().caption(), "Calvora - Cálculos Trabalhistas 1.0.0.1");
+    EXPECT_EQ(Form1(a).caption(), "Calvora - Cálculos Trabalhistas 1.0.0.1");
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -80,11 +99,11 @@ TEST_F(StartUp, FoldersFromApplicationDataAndTheEnvironment)
     std::filesystem::remove(program + "win98.ini");
     std::filesystem::create_directories(system.appData + "/Calvora/KDR");
     App& a = start();
-    EXPECT_EQ(a.Form1().meudir, system.appData + "/Calvora/KDR/");
-    a.run([&] { a.FRM_Splash().show(); });
-    EXPECT_EQ(a.FRM_Splash().Version.caption(), "Versão 1.0.0.1");
-    EXPECT_EQ(a.FRM_Splash().ProductName.caption(), "Calvora - Cálculos Trabalhistas");
-    EXPECT_NE(a.FRM_Splash().Comments.caption().find("Cálculos"), std::string::npos);
+    EXPECT_EQ(Form1(a).meudir, system.appData + "/Calvora/KDR/");
+    a.run([&] { FRM_Splash(a).show(); });
+    EXPECT_EQ(FRM_Splash(a).Version.caption(), "Versão 1.0.0.1");
+    EXPECT_EQ(FRM_Splash(a).ProductName.caption(), "Calvora - Cálculos Trabalhistas");
+    EXPECT_NE(FRM_Splash(a).Comments.caption().find("Cálculos"), std::string::npos);
 
     app.reset();
     std::filesystem::remove_all(system.appData + "/Calvora");
@@ -92,8 +111,8 @@ TEST_F(StartUp, FoldersFromApplicationDataAndTheEnvironment)
     std::filesystem::create_directories(dir.file("roaming/Calvora/KDR"));
     system.programVersion = "";
     App& b = start();
-    EXPECT_EQ(b.Form1().meudir, dir.file("roaming") + "/Calvora/KDR/");
-    EXPECT_EQ(b.Form1().caption(), "Calvora - Cálculos Trabalhistas ");  // no version: trailing blank
+    EXPECT_EQ(Form1(b).meudir, dir.file("roaming") + "/Calvora/KDR/");
+    EXPECT_EQ(Form1(b).caption(), "Calvora - Cálculos Trabalhistas ");  // no version: trailing blank
 }
 
 TEST_F(StartUp, MissingFoldersAreReportedAndFallbacksNeverCreated)
@@ -105,8 +124,8 @@ TEST_F(StartUp, MissingFoldersAreReportedAndFallbacksNeverCreated)
     ASSERT_GE(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.texts()[0], "Não foi possível encontrar a localização da Pasta \"Meus Documentos\".");
     // The other candidates are still tried.
-    EXPECT_EQ(a.Form1().meusdocs, system.appData + "/Calvora/KDR/CalvoraPelk/");
-    EXPECT_EQ(a.Form1().meudir, system.appData + "/Calvora/KDR/");
+    EXPECT_EQ(Form1(a).meusdocs, system.appData + "/Calvora/KDR/CalvoraPelk/");
+    EXPECT_EQ(Form1(a).meudir, system.appData + "/Calvora/KDR/");
 
     app.reset();
     dialogs.shown.clear();
@@ -118,7 +137,7 @@ TEST_F(StartUp, MissingFoldersAreReportedAndFallbacksNeverCreated)
                                    "O diretório CalvoraPelk não existe ou não foi localizado.",
                                    "O diretório dos arquivos não existe ou não foi localizado."}));
     EXPECT_FALSE(core::directoryExists(dir.file("nada/Calvora/KDR/CalvoraPelk")));
-    EXPECT_EQ(b.Form1().caption(), "Calvora - Cálculos Trabalhistas");  // the version step was skipped
+    EXPECT_EQ(Form1(b).caption(), "Calvora - Cálculos Trabalhistas");  // the version step was skipped
 }
 
 TEST_F(StartUp, ShowStepReadsTheSettingsFiles)
@@ -129,15 +148,15 @@ TEST_F(StartUp, ShowStepReadsTheSettingsFiles)
     dataFile("ax.htm", "<html></html>");
     system.fonts = {"Arial", "Verdana"};
     App& a = start();
-    EXPECT_EQ(a.Form1().Cnomefont.text(), "Verdana");
-    EXPECT_EQ(a.Form1().Cfont.text(), "11");
-    EXPECT_EQ(a.Form1().Cnomefont.items().size(), 2u);
-    EXPECT_EQ(a.Ftitulos().Stitulos.cell(1, 1), "Férias + 1/3");
-    EXPECT_EQ(a.Form12().Ssegdes.cell(1, 1), "2.041,39");
-    EXPECT_EQ(a.Form1().ht.location(), program + "ax.htm");
-    EXPECT_FALSE(a.Form1().TabSheet7.tabVisible());
-    EXPECT_TRUE(a.Form1().TabSheet6.tabVisible());
-    EXPECT_EQ(a.Form1().isalvx, 0);
+    EXPECT_EQ(Form1(a).Cnomefont.text(), "Verdana");
+    EXPECT_EQ(Form1(a).Cfont.text(), "11");
+    EXPECT_EQ(Form1(a).Cnomefont.items().size(), 2u);
+    EXPECT_EQ(Ftitulos(a).Stitulos.cell(1, 1), "Férias + 1/3");
+    EXPECT_EQ(Form12(a).Ssegdes.cell(1, 1), "2.041,39");
+    EXPECT_EQ(Form1(a).ht.location(), program + "ax.htm");
+    EXPECT_FALSE(Form1(a).TabSheet7.tabVisible());
+    EXPECT_TRUE(Form1(a).TabSheet6.tabVisible());
+    EXPECT_EQ(Form1(a).isalvx, 0);
 }
 
 TEST_F(StartUp, ABadSettingsFileIsReportedAndTheStartGoesOn)
@@ -147,8 +166,8 @@ TEST_F(StartUp, ABadSettingsFileIsReportedAndTheStartGoesOn)
     App& a = start();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_NE(dialogs.texts()[0].find("titulos.tab"), std::string::npos);
-    EXPECT_EQ(a.Form1().Cnomefont.text(), "Verdana");
-    EXPECT_EQ(a.Form1().Cfont.text(), "");
+    EXPECT_EQ(Form1(a).Cnomefont.text(), "Verdana");
+    EXPECT_EQ(Form1(a).Cfont.text(), "");
 }
 
 TEST_F(StartUp, CommandLineOpensTheFileItNames)
@@ -159,13 +178,13 @@ TEST_F(StartUp, CommandLineOpensTheFileItNames)
     // A path with blanks arrives as several parameters.
     const std::string folder = dir.file("meus");
     App& a = start({folder, "cálculos/caso", "1.pre"});
-    EXPECT_EQ(a.FormEV().Edit_ProcN.text(), "123");
-    EXPECT_EQ(a.Form1().comeco, "0");
-    EXPECT_TRUE(a.FormEV().visible());
-    EXPECT_EQ(a.Form1().openDialogFolder, dir.file("meus cálculos"));
+    EXPECT_EQ(FormEV(a).Edit_ProcN.text(), "123");
+    EXPECT_EQ(Form1(a).comeco, "0");
+    EXPECT_TRUE(FormEV(a).visible());
+    EXPECT_EQ(Form1(a).openDialogFolder, dir.file("meus cálculos"));
     app.reset();
     App& b = start({"/não/existe.pre"});  // ignored without a message
-    EXPECT_EQ(b.Form1().comeco, "");
+    EXPECT_EQ(Form1(b).comeco, "");
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -186,7 +205,7 @@ TEST_F(StartUp, ErrorHandlerShowsEveryMessage)
 TEST_F(StartUp, MessageWindows)
 {
     App& a = start();
-    TFaviso& aviso = a.Faviso();
+    TFaviso& aviso = Faviso(a);
     aviso.Mex.add("Mês 01/2020 sem salário");
     aviso.show();
     aviso.close();  // the close box keeps the lines
@@ -196,13 +215,13 @@ TEST_F(StartUp, MessageWindows)
     EXPECT_TRUE(aviso.Mex.lines().empty());
     EXPECT_FALSE(aviso.visible());
 
-    TFmensagem& m = a.Fmensagem();
+    TFmensagem& m = Fmensagem(a);
     m.Memo1.setLines({"Base do INSS", "segunda linha"});
     m.Button2.click();
     EXPECT_EQ(clipboard.content, "Base do INSS\r\nsegunda linha\r\n");
     EXPECT_EQ(dialogs.texts().back(), "O texto foi copiado para a Área de Transferência do Windows.");
 
-    TFajuda& h = a.Fajuda();
+    TFajuda& h = Fajuda(a);
     h.Button3.click();
     EXPECT_EQ(clipboard.content, "Base do INSS\r\nsegunda linha\r\n");  // nothing selected: nothing copied
     h.selection = "trecho";
@@ -230,8 +249,8 @@ TEST_F(StartUp, ADamagedFileOnTheCommandLineIsReportedAndTheProgramStarts)
     App& a = start({path});
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_NE(dialogs.texts()[0].find("quebrado.pre"), std::string::npos);
-    EXPECT_TRUE(a.Form1().visible());
-    EXPECT_EQ(a.Form1().comeco, "");
+    EXPECT_TRUE(Form1(a).visible());
+    EXPECT_EQ(Form1(a).comeco, "");
 }
 
 TEST_F(StartUp, WithoutADocumentsFolderNoFolderLandsAtTheRoot)
@@ -240,8 +259,8 @@ TEST_F(StartUp, WithoutADocumentsFolderNoFolderLandsAtTheRoot)
     system.documents = "";
     system.env.erase("APPDATA");
     App& a = start();
-    EXPECT_EQ(a.Form1().meusdocs, system.appData + "/Calvora/KDR/CalvoraPelk/");
-    EXPECT_EQ(a.Form1().meudir, system.appData + "/Calvora/KDR/");
+    EXPECT_EQ(Form1(a).meusdocs, system.appData + "/Calvora/KDR/CalvoraPelk/");
+    EXPECT_EQ(Form1(a).meudir, system.appData + "/Calvora/KDR/");
 }
 
 TEST_F(StartUp, TemporaryFilesOfKilledSavesAreRemoved)

@@ -1,0 +1,90 @@
+#pragma once
+// The legal tables and their lookups, on plain values: each table is a grid
+// with the name it has in messages and the file it came from; the lookups
+// take the table and the dates, values and options they need (the case
+// window's "Época própria" choice comes as a flag).
+//
+// A lookup never answers from a month or a period its table does not hold:
+// it stops with a ComputeError naming the table and the month. A table file
+// that cannot be used (empty, cut short, a cell that is not a number, months
+// out of order) is refused with a FileFormatError naming the file and the
+// line, and its grid is left empty so that no stale rows are used. Rates are
+// read as plain numbers (decimal comma, no thousands point); amounts as
+// number text (RP). Factors come back unrounded; their callers write them.
+#include <string>
+#include <string_view>
+
+#include "core/grid.h"
+
+namespace core {
+
+// What a table holds, and so how its file is checked.
+enum class LegalKind {
+    Correcao,          // month, monthly rate %, currency, divisor of a currency change
+    Indice,            // the same months with an index's rates (INPC, IPCA-E)
+    Inss,              // periods yyyymmdd newest first, (rate, limit) pairs
+    Irrf,              // periods newest first, (rate, from, to, deduction) groups
+    SalarioMinimo,     // first day of validity, amount (in URV months: the URV figure)
+    SeguroDesemprego,  // bands, newest first
+    Urv,               // day rows, one column per month 03-06/1994
+    Selic,             // month, rate
+    Fgts,              // month, JAM coefficients of the two account kinds
+};
+
+struct LegalTable {
+    LegalKind kind = LegalKind::Correcao;
+    const Grid* grid = nullptr;
+    std::string descricao;  // "de correção monetária", as in "A tabela de correção monetária ..."
+    std::string arquivo;    // the file the grid holds (or would hold)
+    std::string problema;   // why the grid holds no table
+    int primeira = 1;       // first data row
+};
+
+// A rate or divisor of the correction tables: a plain number with a decimal
+// comma and no thousands point, blanks around it allowed.
+bool lerTaxa(std::string_view texto, long double& valor);
+
+// Reads the table file at path into grid (the grid t points at), replacing
+// its whole content, after checking it against its kind. On any problem the
+// grid is emptied, t.problema says why, and the error is thrown.
+void carregarTabela(LegalTable& t, Grid& grid, const std::string& path);
+// The table holds no data row.
+bool tabelaVazia(const LegalTable& t);
+
+// Factor that brings a value of month dataini to month datafim ("mm/yyyy"
+// or "dd/mm/yyyy", a date annotation allowed); 0 for "Férias". Under
+// "Época própria" the correction starts in the month after dataini; either
+// way every currency change after dataini's month, up to datafim, divides
+// the factor. A datafim after the table's last month counts as that month.
+long double dvein(const LegalTable& jt, const std::string& dataini, const std::string& datafim, bool epocaPropria);
+// INSS rate in percent for valor in the period of day dta (a month
+// "mm/yyyy" stands for its first day, here and in the IRRF lookups).
+long double retornainss(const LegalTable& inss, const std::string& dta, const std::string& valor);
+// valor limited to the INSS contribution ceiling of the period of day dta.
+long double teto(const LegalTable& inss, const std::string& dta, const std::string& valor);
+// The IRRF bracket of valor / divisor in the period of day dta: its rate in
+// percent and its deduction; both zero when no bracket matches.
+struct FaixaIrrf {
+    long double aliquota = 0;
+    long double deducao = 0;
+};
+FaixaIrrf faixaIrrf(const LegalTable& irrf, long double divisor, const std::string& dta, const std::string& valor);
+// The minimum wage of month dta as the table writes it; "0" before the
+// first minimum wage. 03/1994 to 06/1994, when it was fixed in URV, are
+// refused with a message.
+std::string devsalmin(const LegalTable& salmin, const std::string& dta);
+// The accumulated FGTS (JAM) factors for the update date data
+// ("dd/mm/yyyy"), one row per month of the table, into acumulados (its
+// title row kept).
+void montafgts(const LegalTable& fgts, const std::string& data, Grid& acumulados);
+// Accumulated factor of month data for account kind tipo (1: "3% ao ano",
+// 2: "6% ao ano"); "1,000000000" for a month after the table's last.
+std::string devolvefgtsacum(const LegalTable& fgts, const Grid& acumulados, const std::string& data, int tipo);
+// Currency name of the month of the date data in the correction table (the
+// last matching row), "" when no row matches.
+std::string devolvemoeda(const Grid& jt, const std::string& data);
+// URV of day dia of month mes (3 to 6) of 1994; a day the table has no
+// figure for is refused with a message.
+long double devolveurv(const LegalTable& urv, int dia, int mes);
+
+}  // namespace core

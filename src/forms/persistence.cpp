@@ -1,0 +1,132 @@
+#include "forms/persistence.h"
+
+#include "core/commatext.h"
+#include "core/grid.h"
+#include "core/ini.h"
+#include "core/numtext.h"
+#include "core/text.h"
+#include "forms/controls.h"
+#include "forms/form.h"
+
+namespace forms {
+
+namespace {
+
+std::string rowText(const core::Grid& g, int r)
+{
+    std::vector<std::string> cells;
+    cells.reserve(g.colCount());
+    for (int c = 0; c < g.colCount(); ++c) cells.push_back(g.cell(c, r));
+    // A line break inside a cell would end the key's line.
+    return core::oneLine(core::joinCommaText(cells));
+}
+
+}  // namespace
+
+int storedSize(const core::IniFile& ini, const std::string& section, const std::string& key)
+{
+    std::string v;
+    int n = 0;
+    if (!ini.read(section, key, v) || !core::TryStrToInt(v, n)) return 0;
+    return n;
+}
+
+void componentKeys(const Component& c, KeyLines& out) { c.writeKeys(out); }
+
+void readComponent(const core::IniFile& ini, const std::string& section, Component& c, core::GridStaging* staging)
+{
+    c.readKeys(ini, section, staging);
+}
+
+// ---- Each stored kind: its keys, in the order they are written.
+
+void Component::writeKeys(KeyLines&) const {}
+
+void Component::readKeys(const core::IniFile&, const std::string&, core::GridStaging*) {}
+
+void Edit::writeKeys(KeyLines& out) const { out.emplace_back(name(), core::oneLine(text())); }
+
+void Edit::readKeys(const core::IniFile& ini, const std::string& section, core::GridStaging*)
+{
+    std::string v = ini.readString(section, name(), "");
+    // A money edit keeps its cents rule; a value without digits is zero.
+    if (money() && !core::cck(v)) v.clear();
+    setText(std::move(v));
+}
+
+void ComboBox::writeKeys(KeyLines& out) const { out.emplace_back(name(), core::oneLine(text())); }
+
+void ComboBox::readKeys(const core::IniFile& ini, const std::string& section, core::GridStaging*)
+{
+    setText(ini.readString(section, name(), ""));
+}
+
+void CheckBox::writeKeys(KeyLines& out) const { out.emplace_back(name(), checked() ? "true" : "false"); }
+
+void CheckBox::readKeys(const core::IniFile& ini, const std::string& section, core::GridStaging*)
+{
+    setChecked(ini.readString(section, name(), "") == "true");
+}
+
+void RadioButton::writeKeys(KeyLines& out) const { out.emplace_back(name(), checked() ? "true" : "false"); }
+
+void RadioButton::readKeys(const core::IniFile& ini, const std::string& section, core::GridStaging*)
+{
+    setChecked(ini.readString(section, name(), "") == "true");
+}
+
+void CheckListBox::writeKeys(KeyLines& out) const
+{
+    const std::string& n = name();
+    out.emplace_back(n, std::to_string(count()));
+    for (int i = 0; i < count(); ++i) out.emplace_back(n + "@" + std::to_string(i) + "itc", core::oneLine(items()[i]));
+    for (int i = 0; i < count(); ++i) out.emplace_back(n + "@" + std::to_string(i), checked(i) ? "true" : "false");
+}
+
+void CheckListBox::readKeys(const core::IniFile& ini, const std::string& section, core::GridStaging*)
+{
+    // The items are the program's own list; only the ticks are read.
+    for (int i = 0; i < count(); ++i)
+        setChecked(i, ini.readString(section, name() + "@" + std::to_string(i), "") == "true");
+}
+
+void StringGrid::writeKeys(KeyLines& out) const
+{
+    const std::string& n = name();
+    out.emplace_back(n + "@c", std::to_string(colCount()));
+    out.emplace_back(n, std::to_string(rowCount()));
+    for (int r = 0; r < rowCount(); ++r) out.emplace_back(n + "@" + std::to_string(r), rowText(*this, r));
+}
+
+void StringGrid::readKeys(const core::IniFile& ini, const std::string& section, core::GridStaging* staging)
+{
+    const std::string& n = name();
+    core::Grid& g = staging ? staging->stage(*this) : *this;
+    core::Grid::Batch batch(g);
+    const int cols = storedSize(ini, section, n + "@c");
+    const int rows = storedSize(ini, section, n);
+    if (cols > 0) g.setColCount(cols);
+    if (rows > 0) g.setRowCount(rows);
+    std::string v;
+    for (int r = 0; r < g.rowCount(); ++r) {
+        if (!ini.read(section, n + "@" + std::to_string(r), v) || v.empty()) continue;
+        const std::vector<std::string> values = core::splitCommaText(v);
+        for (int col = 0; col < g.colCount(); ++col)
+            g.setCell(col, r, col < static_cast<int>(values.size()) ? values[col] : std::string());
+    }
+}
+
+void Form::readSection(const core::IniFile& ini, const std::function<void(int)>& step, core::GridStaging* staging)
+{
+    // The list is copied: a handler run by a value read may not add or
+    // remove components, but the loop must not depend on it.
+    const std::vector<Component*> list = components();
+    int index = 0;
+    for (Component* c : list) {
+        if (step) step(index);
+        ++index;
+        c->readKeys(ini, name(), staging);
+    }
+}
+
+}  // namespace forms

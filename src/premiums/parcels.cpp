@@ -1,0 +1,44 @@
+#include "premiums/parcels.h"
+
+#include "core/fileio.h"
+#include "core/gridfile.h"
+#include "shell/app.h"
+
+namespace calvora {
+
+TF_OPAPrev::TF_OPAPrev(App& app) : Window(app, "F_OPAPrev", "Parcelas Devidas na Rescisão de Contrato")
+{
+    stayOnTop = true;
+}
+
+void TF_OPAPrev::FormCreate()
+{
+    // The table is shown from the menu before any calculation exists; an
+    // unreadable file is reported and the start goes on.
+    try {
+        lerParcelas();
+    } catch (...) {
+        app().handleException(std::current_exception());
+    }
+}
+
+void TF_OPAPrev::lerParcelas()
+{
+    const std::string path = session().dataFile("opresc.dat");
+    if (core::fileExists(path)) {
+        core::LFFexact(path, Sinc);
+        return;
+    }
+    static const char* const kParcelas[] = {"Décimo Terceiro / Empregador", "Décimo Terceiro / Empregado",
+                                            "Férias / Empregador",          "Férias / Empregado",
+                                            "Aviso Prévio / Empregador",    "Aviso Prévio / Empregado"};
+    Sinc.setRowCount(7);
+    Sinc.setCell(0, 0, "Parcela / Iniciativa");
+    Sinc.setCell(1, 0, "Justa Causa");
+    Sinc.setCell(2, 0, "S/ Justa Causa");
+    for (int r = 1; r <= 6; ++r) Sinc.setCell(0, r, kParcelas[r - 1]);
+}
+
+TF_OPAPrev& F_OPAPrev(const App& app) { return app.get<TF_OPAPrev>("F_OPAPrev"); }
+
+}  // namespace calvora

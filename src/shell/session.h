@@ -1,0 +1,29 @@
+#pragma once
+// What every window may ask of the main window without knowing it: the
+// program's folders and the state of the calculation in hand. The main
+// window fills it at its creation step and keeps it up to date; its own
+// members of the same names are this data.
+#include <string>
+
+namespace calvora {
+
+struct Session {
+    // Folders, each ending with "/".
+    std::string meudirx2;  // program folder
+    std::string meudir;    // data folder: tables, settings, reports
+    std::string meusdocs;  // backup folder: the working files
+    // "" before any calculation, "1" a new one, "0" one read from a file.
+    std::string comeco;
+    // 1 when the working file was rewritten since the last "Salvar".
+    int isalvx = 0;
+    // The calculation windows hold the working file's calculation: false
+    // while they are blank windows that belong to no file (at start, or
+    // after a failed reload), so that closing them never writes a blank
+    // calculation over a working file.
+    bool windowsHoldWorkingFile = false;
+
+    // A file of the data folder.
+    std::string dataFile(const std::string& name) const { return meudir + name; }
+};
+
+}  // namespace calvora

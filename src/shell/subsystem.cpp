@@ -1,0 +1,40 @@
+#include "shell/subsystem.h"
+
+#include "shell/app.h"
+#include "shell/caseform.h"
+#include "shell/ftd.h"
+#include "shell/holidays.h"
+#include "shell/legaltables.h"
+#include "shell/mainwindow.h"
+#include "shell/scratch.h"
+#include "shell/smallwindows.h"
+
+namespace calvora {
+
+void registerShell(App& app)
+{
+    app.registerWindow("Form1", factory<TForm1>());
+    app.registerWindow("Ftd", factory<TFtd>());
+    app.registerWindow("FRM_Splash", factory<TFRM_Splash>());
+    app.registerWindow("FormEV", factory<TFormEV>());
+    app.registerWindow("Form12", factory<TForm12>());
+    app.registerWindow("Form8", factory<TForm8>());
+    app.registerWindow("FDemoback", factory<TFDemoback>());
+    app.registerWindow("Ftemp", factory<TFtemp>());
+    app.registerWindow("Faviso", factory<TFaviso>());
+    app.registerWindow("Fmensagem", factory<TFmensagem>());
+    app.registerWindow("FNCalc", factory<TFNCalc>());
+    app.registerWindow("Fajuda", factory<TFajuda>());
+    app.registerWindow("Fsalvar", factory<TFsalvar>());
+    // Windows of this part whose behaviour comes later.
+    for (const char* name : {"INSS", "Form6", "Fdsrtrab", "Fdeflacao", "Fadmdem", "Fremuneracao", "Fopsal", "Fopsalan",
+                             "Fopsaliie", "Fopsaliii", "Fopsaliij", "Fopsalisa", "FopsalNV2", "FopsalNV3", "FopsalNV4",
+                             "FopsalNV5", "FopsalNV6", "FopsalNV7", "FopsalNV8", "FopsalNV9", "FopsalNV10"})
+        app.registerPlainWindow(name);
+
+    app.requireWindows("TForm1::Formlpx", TForm1::janelasQueTrancam());
+    app.requireWindows("TForm1::Aotrabalhista1Click", TForm1::janelasLimpas());
+    app.requireWindows("TFormEV::salvarx", TFormEV::secoesDoArquivo());
+}
+
+}  // namespace calvora

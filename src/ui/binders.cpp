@@ -1,0 +1,625 @@
+// The binder of every component kind: its widget, its signals to the model,
+// its state from the model.
+#include "ui/binding.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+#include "forms/controls.h"
+#include "ui/cp1252_validator.h"
+#include "ui/form_window.h"
+#include "ui/grid_model.h"
+#include "ui/report_view.h"
+
+namespace ui {
+
+using forms::Kind;
+
+void Binding::componentChanged() { window->refresh(*this); }
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromUtf8(s); }
+
+// A label shows its caption without the accelerator marks ("&&" is "&").
+QString withoutMnemonic(const std::string& caption)
+{
+    const QString c = qs(caption);
+    QString out;
+    for (int i = 0; i < c.size(); ++i) {
+        if (c[i] == QLatin1Char('&')) {
+            if (i + 1 < c.size() && c[i + 1] == QLatin1Char('&')) out += c[++i];
+            continue;
+        }
+        out += c[i];
+    }
+    return out;
+}
+
+// The list widget shows items; rebuilt only when the texts differ.
+void setListItems(QListWidget* list, const std::vector<std::string>& items, bool checkable)
+{
+    bool same = list->count() == static_cast<int>(items.size());
+    for (int i = 0; same && i < list->count(); ++i) same = list->item(i)->text() == qs(items[i]);
+    if (same) return;
+    list->clear();
+    for (const auto& s : items) {
+        auto* item = new QListWidgetItem(qs(s), list);
+        if (checkable) {
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+        }
+    }
+}
+
+void setCurrentRow(QListWidget* list, int row)
+{
+    if (list->currentRow() != row) list->setCurrentRow(row);
+}
+
+// Memo text as the model splits it: CR LF, CR or LF end a line; a final
+// line break adds no empty line.
+std::vector<std::string> memoLines(const QString& text)
+{
+    std::vector<std::string> lines;
+    const std::string s = text.toStdString();
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != '\r' && s[i] != '\n') continue;
+        lines.push_back(s.substr(start, i - start));
+        if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < s.size()) lines.push_back(s.substr(start));
+    return lines;
+}
+
+QString joinLines(const std::vector<std::string>& lines)
+{
+    QString out;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i) out += QLatin1Char('\n');
+        out += qs(lines[i]);
+    }
+    return out;
+}
+
+// A click (buttons, check boxes, radio buttons) goes to the component.
+void connectClick(Binding& b)
+{
+    QObject::connect(static_cast<QAbstractButton*>(b.widget), &QAbstractButton::clicked, b.window,
+                     [&b] { b.window->act(b, [&] { b.component->click(); }); });
+}
+
+// Clicks and double clicks on the items of a list go to the component.
+void connectListClicks(QListWidget* list, Binding& b)
+{
+    QObject::connect(list, &QListWidget::itemClicked, b.window,
+                     [&b] { b.window->act(b, [&] { b.component->click(); }); });
+    QObject::connect(list, &QListWidget::itemDoubleClicked, b.window, [&b] {
+        b.window->act(b, [&] {
+            if (b.component->OnDblClick) b.component->OnDblClick();
+        });
+    });
+}
+
+class EditBinder final : public Binder {
+public:
+    QWidget* create(Binding&, QWidget* parent) const override
+    {
+        auto* e = new QLineEdit(parent);
+        refuseCharactersOutsideCp1252(e);
+        return e;
+    }
+    void connect(Binding& b) const override
+    {
+        auto* e = static_cast<QLineEdit*>(b.widget);
+        auto& edit = static_cast<forms::Edit&>(*b.component);
+        // Typing, pasting, cutting: the text as the model stores it (a money
+        // edit's keys are taken in the key filter; only pastes get here).
+        QObject::connect(e, &QLineEdit::textEdited, b.window, [&b, &edit, e] {
+            const std::string text = b.mask.empty() ? e->text().toStdString() : b.mask.modelText(e->displayText());
+            b.window->act(b, [&] { edit.setText(text); });
+        });
+    }
+    void refresh(Binding& b) const override
+    {
+        auto* e = static_cast<QLineEdit*>(b.widget);
+        auto& edit = static_cast<forms::Edit&>(*b.component);
+        if (b.kind == Kind::MaskEdit) {
+            const std::string& m = static_cast<forms::MaskEdit&>(edit).editMask;
+            if (m != b.maskSource || b.mask.inputMask() != e->inputMask()) {
+                b.maskSource = m;
+                b.mask = EditMask(m);
+                e->setInputMask(b.mask.inputMask());
+            }
+        }
+        e->setReadOnly(edit.readOnly);
+        if (b.mask.empty()) e->setMaxLength(edit.maxLength > 0 ? edit.maxLength : 32767);
+        const QString text = qs(edit.text());
+        const bool same = b.mask.empty() ? e->text() == text : b.mask.sameContent(e->displayText(), text);
+        if (!same) e->setText(text);  // only then: the caret stays where the user types
+        if (edit.money()) e->setCursorPosition(static_cast<int>(e->text().size()));  // typed from the right
+    }
+    const char* widgetClass() const override { return "QLineEdit"; }
+};
+
+class ComboBinder final : public Binder {
+public:
+    QWidget* create(Binding& b, QWidget* parent) const override
+    {
+        auto* box = new QComboBox(parent);
+        if (static_cast<forms::ComboBox&>(*b.component).style == forms::ComboBox::Style::DropDown) {
+            box->setEditable(true);
+            box->setInsertPolicy(QComboBox::NoInsert);
+            box->setCompleter(nullptr);
+            refuseCharactersOutsideCp1252(box->lineEdit());
+        }
+        return box;
+    }
+    void connect(Binding& b) const override
+    {
+        auto* box = static_cast<QComboBox*>(b.widget);
+        auto& combo = static_cast<forms::ComboBox&>(*b.component);
+        QObject::connect(box, &QComboBox::activated, b.window,
+                         [&b, &combo](int i) { b.window->act(b, [&] { combo.userSelect(i); }); });
+        if (QLineEdit* line = box->lineEdit())
+            QObject::connect(line, &QLineEdit::textEdited, b.window, [&b, &combo](const QString& t) {
+                b.window->act(b, [&] { combo.userSetText(t.toStdString()); });
+            });
+    }
+    void refresh(Binding& b) const override
+    {
+        auto* box = static_cast<QComboBox*>(b.widget);
+        auto& combo = static_cast<forms::ComboBox&>(*b.component);
+        bool same = box->count() == static_cast<int>(combo.items().size());
+        for (int i = 0; same && i < box->count(); ++i) same = box->itemText(i) == qs(combo.items()[i]);
+        if (!same) {
+            box->clear();
+            for (const auto& s : combo.items()) box->addItem(qs(s));
+        }
+        if (box->currentIndex() != combo.itemIndex()) box->setCurrentIndex(combo.itemIndex());
+        if (box->isEditable() && box->currentText() != qs(combo.text())) box->setEditText(qs(combo.text()));
+    }
+    const char* widgetClass() const override { return "QComboBox"; }
+};
+
+class CheckBinder final : public Binder {
+public:
+    QWidget* create(Binding&, QWidget* parent) const override { return new QCheckBox(parent); }
+    void connect(Binding& b) const override { connectClick(b); }
+    void refresh(Binding& b) const override
+    {
+        auto* box = static_cast<QCheckBox*>(b.widget);
+        box->setText(qs(b.component->caption()));
+        box->setChecked(static_cast<forms::CheckBox&>(*b.component).checked());
+    }
+    const char* widgetClass() const override { return "QCheckBox"; }
+};
+
+class RadioBinder final : public Binder {
+public:
+    QWidget* create(Binding&, QWidget* parent) const override
+    {
+        // Exclusivity is the model's (siblings in the same parent): Qt's
+        // own grouping would uncheck buttons behind the model's back.
+        auto* r = new QRadioButton(parent);
+        r->setAutoExclusive(false);
+        return r;
+    }
+    void connect(Binding& b) const override
+    {
+        static_cast<QRadioButton*>(b.widget)->setAutoExclusive(false);
+        connectClick(b);
+    }
+    void refresh(Binding& b) const override
+    {
+        auto* r = static_cast<QRadioButton*>(b.widget);
+        r->setText(qs(b.component->caption()));
+        r->setChecked(static_cast<forms::RadioButton&>(*b.component).checked());
+    }
+    const char* widgetClass() const override { return "QRadioButton"; }
+};
+
+class CheckListBinder final : public Binder {
+public:
+    QWidget* create(Binding&, QWidget* parent) const override { return new QListWidget(parent); }
+    void connect(Binding& b) const override
+    {
+        auto* list = static_cast<QListWidget*>(b.widget);
+        auto& clb = static_cast<forms::CheckListBox&>(*b.component);
+        QObject::connect(list, &QListWidget::itemChanged, b.window, [&b, &clb, list](QListWidgetItem* item) {
+            if (!b.component) return;
+            const int i = list->row(item);
+            if ((item->checkState() == Qt::Checked) != clb.checked(i)) b.window->act(b, [&] { clb.userToggle(i); });
+        });
+        QObject::connect(list, &QListWidget::currentRowChanged, b.window,
+                         [&b, &clb](int row) { b.window->act(b, [&] { clb.setItemIndex(row); }); });
+        connectListClicks(list, b);
+    }
+    void refresh(Binding& b) const override
+    {
+        auto* list = static_cast<QListWidget*>(b.widget);
+        auto& clb = static_cast<forms::CheckListBox&>(*b.component);
+        setListItems(list, clb.items(), true);
+        for (int i = 0; i < list->count(); ++i) {
+            const Qt::CheckState s = clb.checked(i) ? Qt::Checked : Qt::Unchecked;
+            if (list->item(i)->checkState() != s) list->item(i)->setCheckState(s);
+        }
+        setCurrentRow(list, clb.itemIndex());
+    }
+    const char* widgetClass() const override { return "QListWidget"; }
+};
+
+class ListBinder final : public Binder {
+public:
+    QWidget* create(Binding&, QWidget* parent) const override { return new QListWidget(parent); }
+    void connect(Binding& b) const override
+    {
+        auto* list = static_cast<QListWidget*>(b.widget);
+        auto& lb = static_cast<forms::ListBox&>(*b.component);
+        QObject::connect(list, &QListWidget::currentRowChanged, b.window,
+                         [&b, &lb](int row) { b.window->act(b, [&] { lb.setItemIndex(row); }); });
+        connectListClicks(list, b);
+    }
+    void refresh(Binding& b) const override
+    {
+        auto* list = static_cast<QListWidget*>(b.widget);
+        auto& lb = static_cast<forms::ListBox&>(*b.component);
+        setListItems(list, lb.items(), false);
+        setCurrentRow(list, lb.itemIndex());
+    }
+    const char* widgetClass() const override { return "QListWidget"; }
+};
+
+class GridBinder final : public Binder {
+public:
+    QWidget* create(Binding&, QWidget* parent) const override { return new QTableView(parent); }
+    void connect(Binding& b) const override
+    {
+        auto* view = static_cast<QTableView*>(b.widget);
+        auto& grid = static_cast<forms::StringGrid&>(*b.component);
+        // The view shows the grid through a model over its cells (never a
+        // widget item per cell: grids have thousands of rows).
+        b.grid = new GridModel(grid, view);
+        auto* delegate = new GridDelegate(view);
+        delegate->onEditorCreated = [&b](QWidget* editor) { b.window->watch(editor, b); };
+        view->setItemDelegate(delegate);
+        view->setModel(b.grid);
+        view->horizontalHeader()->hide();
+        view->verticalHeader()->hide();
+        view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 8);
+        view->setSelectionMode(QAbstractItemView::SingleSelection);
+        view->setSelectionBehavior(QAbstractItemView::SelectItems);
+        view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                              QAbstractItemView::AnyKeyPressed);
+
+        QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged, b.window,
+                         [&b, &grid, view](const QModelIndex& current, const QModelIndex& previous) {
+                             if (b.syncing || !b.component || !current.isValid()) return;
+                             bool accepted = false;
+                             if (!b.grid->isFixed(current))
+                                 b.window->act(b, [&] { accepted = grid.userSelect(current.column(), current.row()); });
+                             if (accepted || !b.component) return;
+                             // Fixed cells cannot be selected and OnSelectCell may
+                             // refuse: the view goes back where it was.
+                             b.syncing = true;
+                             view->selectionModel()->setCurrentIndex(previous, QItemSelectionModel::ClearAndSelect);
+                             b.syncing = false;
+                         });
+        QObject::connect(b.grid, &QAbstractItemModel::modelReset, b.window, [&b] { b.window->refresh(b); });
+        QObject::connect(view, &QAbstractItemView::clicked, b.window,
+                         [&b] { b.window->act(b, [&] { b.component->click(); }); });
+        QObject::connect(view, &QAbstractItemView::doubleClicked, b.window, [&b] {
+            b.window->act(b, [&] {
+                if (b.component->OnDblClick) b.component->OnDblClick();
+            });
+        });
+        // The grid's current cell when the view is first shown.
+        b.syncing = true;
+        if (grid.row() < b.grid->rowCount() && grid.col() < b.grid->columnCount())
+            view->setCurrentIndex(b.grid->index(grid.row(), grid.col()));
+        b.syncing = false;
+    }
+    void refresh(Binding& b) const override
+    {
+        auto* view = static_cast<QTableView*>(b.widget);
+        auto& grid = static_cast<forms::StringGrid&>(*b.component);
+        for (int col = 0; col < b.grid->columnCount(); ++col) {
+            const int width = col < static_cast<int>(grid.colWidths.size()) && grid.colWidths[col] >= 0
+                                  ? grid.colWidths[col]
+                                  : grid.defaultColWidth;
+            if (view->columnWidth(col) != width) view->setColumnWidth(col, width);
+        }
+        const QModelIndex current = b.grid->index(grid.row(), grid.col());
+        if (current.isValid() && view->currentIndex() != current && !view->currentIndex().isValid()) {
+            b.syncing = true;
+            view->setCurrentIndex(current);
+            b.syncing = false;
+        }
+    }
+    const char* widgetClass() const override { return "QTableView"; }
+};
+
+class MemoBinder final : public Binder {
+public:
+    QWidget* create(Binding&, QWidget* parent) const override { return new QPlainTextEdit(parent); }
+    void connect(Binding& b) const override
+    {
+        auto* text = static_cast<QPlainTextEdit*>(b.widget);
+        auto& memo = static_cast<forms::Memo&>(*b.component);
+        QObject::connect(text, &QPlainTextEdit::textChanged, b.window, [&b, &memo, text] {
+            if (!b.component || memo.readOnly) return;
+            const std::string t = text->toPlainText().toStdString();
+            b.window->act(b, [&] { memo.setText(t); });
+        });
+    }
+    void refresh(Binding& b) const override
+    {
+        auto* text = static_cast<QPlainTextEdit*>(b.widget);
+        auto& memo = static_cast<forms::Memo&>(*b.component);
+        text->setReadOnly(memo.readOnly);
+        text->setLineWrapMode(memo.wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        // Compared as lines, so a line break just typed at the end stays.
+        if (memoLines(text->toPlainText()) != memo.lines()) text->setPlainText(joinLines(memo.lines()));
+    }
+    const char* widgetClass() const override { return "QPlainTextEdit"; }
+};
+
+class LabelBinder final : public Binder {
+public:
+    QWidget* create(Binding&, QWidget* parent) const override { return new QLabel(parent); }
+    void connect(Binding&) const override {}
+    void refresh(Binding& b) const override
+    {
+        if (b.kind == Kind::Label) static_cast<QLabel*>(b.widget)->setText(withoutMnemonic(b.component->caption()));
+    }
+    const char* widgetClass() const override { return "QLabel"; }
+};
+
+class ButtonBinder final : public Binder {
+public:
+    QWidget* create(Binding&, QWidget* parent) const override
+    {
+        auto* button = new QPushButton(parent);
+        button->setAutoDefault(true);  // Return clicks the focused button
+        return button;
+    }
+    void connect(Binding& b) const override { connectClick(b); }
+    void refresh(Binding& b) const override
+    {
+        static_cast<QAbstractButton*>(b.widget)->setText(qs(b.component->caption()));
+    }
+    const char* widgetClass() const override { return "QPushButton"; }
+};
+
+class ToolButtonBinder final : public Binder {
+public:
+    QWidget* create(Binding&, QWidget* parent) const override
+    {
+        auto* button = new QToolButton(parent);
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        return button;
+    }
+    void connect(Binding& b) const override { connectClick(b); }
+    void refresh(Binding& b) const override
+    {
+        static_cast<QAbstractButton*>(b.widget)->setText(qs(b.component->caption()));
+    }
+    const char* widgetClass() const override { return "QToolButton"; }
+};
+
+class PagesBinder final : public Binder {
+public:
+    QWidget* create(Binding&, QWidget* parent) const override { return new QTabWidget(parent); }
+    void connect(Binding& b) const override
+    {
+        QObject::connect(static_cast<QTabWidget*>(b.widget), &QTabWidget::currentChanged, b.window, [&b](int i) {
+            b.window->act(b, [&] { static_cast<forms::PageControl&>(*b.component).userSelect(i); });
+        });
+    }
+    void refresh(Binding& b) const override
+    {
+        auto* tabs = static_cast<QTabWidget*>(b.widget);
+        auto& pc = static_cast<forms::PageControl&>(*b.component);
+        const auto pages = pc.pages();
+        const bool anyTab = std::any_of(pages.begin(), pages.end(), [](auto* p) { return p->tabVisible(); });
+        // With every tab hidden (the wizards) the pages behave as a stack.
+        tabs->tabBar()->setVisible(anyTab);
+        tabs->setDocumentMode(!anyTab);
+        for (auto* page : pages) {
+            const int i = tabs->indexOf(b.window->widgetFor(*page));
+            if (i >= 0) tabs->setTabVisible(i, !anyTab || page->tabVisible());
+        }
+        const int active = pc.activePageIndex();
+        if (active >= 0 && active < tabs->count() && tabs->currentIndex() != active) tabs->setCurrentIndex(active);
+    }
+    const char* widgetClass() const override { return "QTabWidget"; }
+};
+
+class PageBinder final : public Binder {
+public:
+    QWidget* create(Binding&, QWidget* parent) const override { return new QWidget(parent); }
+    void connect(Binding&) const override {}
+    void refresh(Binding& b) const override
+    {
+        auto& page = static_cast<forms::TabSheet&>(*b.component);
+        auto* tabs = qobject_cast<QTabWidget*>(b.window->widgetFor(page.pageControl()));
+        if (!tabs) return;
+        const int i = tabs->indexOf(b.widget);
+        if (i >= 0) tabs->setTabText(i, qs(b.component->caption()));
+    }
+    const char* widgetClass() const override { return "QWidget"; }
+};
+
+class PanelBinder final : public Binder {
+public:
+    QWidget* create(Binding&, QWidget* parent) const override
+    {
+        auto* frame = new QFrame(parent);
+        frame->setFrameShape(QFrame::StyledPanel);
+        return frame;
+    }
+    void connect(Binding&) const override {}
+    void refresh(Binding&) const override {}
+    const char* widgetClass() const override { return "QFrame"; }
+};
+
+class GroupBinder final : public Binder {
+public:
+    QWidget* create(Binding&, QWidget* parent) const override { return new QGroupBox(parent); }
+    void connect(Binding&) const override {}
+    void refresh(Binding& b) const override { static_cast<QGroupBox*>(b.widget)->setTitle(qs(b.component->caption())); }
+    const char* widgetClass() const override { return "QGroupBox"; }
+};
+
+class ProgressBinder final : public Binder {
+public:
+    QWidget* create(Binding&, QWidget* parent) const override { return new QProgressBar(parent); }
+    void connect(Binding&) const override {}
+    void refresh(Binding& b) const override
+    {
+        auto* bar = static_cast<QProgressBar*>(b.widget);
+        auto& p = static_cast<forms::ProgressBar&>(*b.component);
+        bar->setRange(p.min(), std::max(p.min(), p.max()));
+        bar->setValue(std::clamp(p.position(), bar->minimum(), bar->maximum()));
+    }
+    const char* widgetClass() const override { return "QProgressBar"; }
+};
+
+class UpDownBinder final : public Binder {
+public:
+    QWidget* create(Binding&, QWidget* parent) const override { return new QSpinBox(parent); }
+    void connect(Binding& b) const override
+    {
+        QObject::connect(static_cast<QSpinBox*>(b.widget), &QSpinBox::valueChanged, b.window, [&b](int v) {
+            b.window->act(b, [&] { static_cast<forms::UpDown&>(*b.component).setPosition(v); });
+        });
+    }
+    void refresh(Binding& b) const override
+    {
+        auto* spin = static_cast<QSpinBox*>(b.widget);
+        auto& ud = static_cast<forms::UpDown&>(*b.component);
+        spin->setRange(ud.min, std::max(ud.min, ud.max));
+        spin->setValue(ud.position());
+    }
+    const char* widgetClass() const override { return "QSpinBox"; }
+};
+
+class SpinBinder final : public Binder {
+public:
+    QWidget* create(Binding&, QWidget* parent) const override { return new QSpinBox(parent); }
+    void connect(Binding& b) const override
+    {
+        QObject::connect(static_cast<QSpinBox*>(b.widget), &QSpinBox::valueChanged, b.window, [&b](int v) {
+            b.window->act(b, [&] { static_cast<forms::SpinEdit&>(*b.component).setValue(v); });
+        });
+    }
+    void refresh(Binding& b) const override
+    {
+        auto* spin = static_cast<QSpinBox*>(b.widget);
+        auto& se = static_cast<forms::SpinEdit&>(*b.component);
+        // Without limits (max not above min) any value goes, as in the model.
+        if (se.max > se.min)
+            spin->setRange(se.min, se.max);
+        else
+            spin->setRange(INT_MIN, INT_MAX);
+        spin->setValue(se.value());
+    }
+    const char* widgetClass() const override { return "QSpinBox"; }
+};
+
+// The report view observes its browser itself.
+class BrowserBinder final : public Binder {
+public:
+    QWidget* create(Binding& b, QWidget* parent) const override
+    {
+        return new ReportView(static_cast<forms::Browser&>(*b.component), parent);
+    }
+    void connect(Binding&) const override {}
+    void refresh(Binding&) const override {}
+    const char* widgetClass() const override { return "ui::ReportView"; }
+};
+
+// Containers without a frame of their own, and kinds with no widget.
+class PlainBinder final : public Binder {
+public:
+    QWidget* create(Binding&, QWidget* parent) const override { return new QWidget(parent); }
+    void connect(Binding&) const override {}
+    void refresh(Binding&) const override {}
+    const char* widgetClass() const override { return "QWidget"; }
+};
+
+}  // namespace
+
+const Binder& binderFor(Kind kind)
+{
+    static const EditBinder edit;
+    static const ComboBinder combo;
+    static const CheckBinder check;
+    static const RadioBinder radio;
+    static const CheckListBinder checkList;
+    static const ListBinder list;
+    static const GridBinder grid;
+    static const MemoBinder memo;
+    static const LabelBinder label;
+    static const ButtonBinder button;
+    static const ToolButtonBinder toolButton;
+    static const PagesBinder pages;
+    static const PageBinder page;
+    static const PanelBinder panel;
+    static const GroupBinder group;
+    static const ProgressBinder progress;
+    static const UpDownBinder upDown;
+    static const SpinBinder spin;
+    static const BrowserBinder browser;
+    static const PlainBinder plain;
+    switch (kind) {
+    case Kind::Edit:
+    case Kind::MaskEdit: return edit;
+    case Kind::ComboBox: return combo;
+    case Kind::CheckBox: return check;
+    case Kind::RadioButton: return radio;
+    case Kind::CheckListBox: return checkList;
+    case Kind::ListBox: return list;
+    case Kind::StringGrid: return grid;
+    case Kind::Memo:
+    case Kind::RichEdit: return memo;
+    case Kind::Label:
+    case Kind::Image: return label;
+    case Kind::Button: return button;
+    case Kind::SpeedButton: return toolButton;
+    case Kind::PageControl: return pages;
+    case Kind::TabSheet: return page;
+    case Kind::Panel: return panel;
+    case Kind::GroupBox: return group;
+    case Kind::ProgressBar: return progress;
+    case Kind::UpDown: return upDown;
+    case Kind::SpinEdit: return spin;
+    case Kind::Browser: return browser;
+    case Kind::MenuItem:
+    case Kind::Other: return plain;
+    }
+    return plain;
+}
+
+}  // namespace ui

@@ -1,0 +1,53 @@
+#pragma once
+// How one component kind is shown and bound: a Binder makes the kind's Qt
+// widget, wires what the user does on it to the model, and shows the
+// model's state on it. One binder per kind (binders.cpp); the window asks
+// binderFor(kind) and never switches over kinds itself.
+#include <string>
+
+#include "forms/component.h"
+#include "ui/edit_mask.h"
+
+class QWidget;
+
+namespace ui {
+
+class DockLayout;
+class FormWindow;
+class GridModel;
+
+// One per rendered component: the observer the component notifies, and
+// what the window and the binder need to refresh its widget.
+struct Binding final : forms::ComponentObserver {
+    FormWindow* window = nullptr;
+    forms::Component* component = nullptr;  // nullptr once released
+    std::string name;
+    forms::Kind kind = forms::Kind::Other;
+    QWidget* widget = nullptr;
+    DockLayout* placedIn = nullptr;  // the layout placing the widget, if any
+    GridModel* grid = nullptr;
+    std::string maskSource;  // the mask edit's mask as last applied
+    EditMask mask;
+    bool syncing = false;  // the window itself moves a grid's current cell
+
+    void componentChanged() override;
+};
+
+class Binder {
+public:
+    virtual ~Binder() = default;
+    // The widget of a new component, child of parent.
+    virtual QWidget* create(Binding& b, QWidget* parent) const = 0;
+    // What the user does on b.widget reaches the model (through the window's
+    // act, so errors reach the handler and the widget is refreshed after).
+    virtual void connect(Binding& b) const = 0;
+    // The kind's own state on the widget (enabled, visible, hint and place
+    // are the window's).
+    virtual void refresh(Binding& b) const = 0;
+    // The widget class a layout form must give a component of this kind.
+    virtual const char* widgetClass() const = 0;
+};
+
+const Binder& binderFor(forms::Kind kind);
+
+}  // namespace ui

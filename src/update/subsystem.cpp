@@ -1,0 +1,28 @@
+#include "update/subsystem.h"
+
+#include "shell/app.h"
+#include "update/fatualizacao.h"
+
+namespace calvora {
+
+namespace {
+
+void abrirAtualizacao(App& a, int page)
+{
+    TFatualizacao& upd = Fatualizacao(a);
+    upd.PageControl1.setActivePageIndex(page);
+    upd.show();
+}
+
+}  // namespace
+
+void registerUpdate(App& app)
+{
+    app.registerWindow("Fatualizacao", factory<TFatualizacao>());
+    for (const char* item : {"SpeedButton7", "AtualizarTabelas1"})
+        app.onClick("Form1", item, [](App& a) { abrirAtualizacao(a, 0); });
+    for (const char* item : {"SpeedButton8", "AtualizarSoftware1"})
+        app.onClick("Form1", item, [](App& a) { abrirAtualizacao(a, 1); });
+}
+
+}  // namespace calvora
