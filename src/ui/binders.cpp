@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -155,6 +156,11 @@ public:
         }
         e->setReadOnly(edit.readOnly);
         if (b.mask.empty()) e->setMaxLength(edit.maxLength > 0 ? edit.maxLength : 32767);
+        // A short field (a date, a day count) is as wide as what it holds.
+        const int chars = !b.mask.empty() ? static_cast<int>(b.mask.inputMask().section(QLatin1Char(';'), 0, 0).size())
+                                          : edit.maxLength;
+        if (chars > 0 && chars <= 20)
+            e->setFixedWidth(e->fontMetrics().horizontalAdvance(QString(chars + 2, QLatin1Char('0'))) + 12);
         const QString text = qs(edit.text());
         const bool same = b.mask.empty() ? e->text() == text : b.mask.sameContent(e->displayText(), text);
         if (!same) e->setText(text);  // only then: the caret stays where the user types
@@ -344,10 +350,19 @@ public:
     {
         auto* view = static_cast<QTableView*>(b.widget);
         auto& grid = static_cast<forms::StringGrid&>(*b.component);
+        // A column the window gives no width to is as wide as its title and
+        // the first rows need (the titles are cells: there is no header to
+        // widen it by hand), never less than the window's default.
+        const QFontMetrics fm = view->fontMetrics();
+        const int rows = std::min(grid.rowCount(), 200);
         for (int col = 0; col < b.grid->columnCount(); ++col) {
-            const int width = col < static_cast<int>(grid.colWidths.size()) && grid.colWidths[col] >= 0
-                                  ? grid.colWidths[col]
-                                  : grid.defaultColWidth;
+            int width = grid.defaultColWidth;
+            if (col < static_cast<int>(grid.colWidths.size()) && grid.colWidths[col] >= 0) {
+                width = grid.colWidths[col];
+            } else {
+                for (int r = 0; r < rows; ++r)
+                    width = std::max(width, std::min(320, fm.horizontalAdvance(qs(grid.cell(col, r))) + 14));
+            }
             if (view->columnWidth(col) != width) view->setColumnWidth(col, width);
         }
         const QModelIndex current = b.grid->index(grid.row(), grid.col());
@@ -391,7 +406,11 @@ public:
     void connect(Binding&) const override {}
     void refresh(Binding& b) const override
     {
-        if (b.kind == Kind::Label) static_cast<QLabel*>(b.widget)->setText(withoutMnemonic(b.component->caption()));
+        if (b.kind != Kind::Label) return;
+        // A label beside its field keeps its "&": the accelerator moves the
+        // focus to the field. Alone, it shows the caption without the marks.
+        auto* label = static_cast<QLabel*>(b.widget);
+        label->setText(label->buddy() ? qs(b.component->caption()) : withoutMnemonic(b.component->caption()));
     }
     const char* widgetClass() const override { return "QLabel"; }
 };
@@ -407,7 +426,11 @@ public:
     void connect(Binding& b) const override { connectClick(b); }
     void refresh(Binding& b) const override
     {
-        static_cast<QAbstractButton*>(b.widget)->setText(qs(b.component->caption()));
+        auto* button = static_cast<QPushButton*>(b.widget);
+        const QString text = qs(b.component->caption());
+        button->setText(text);
+        // A button of a letter or two ("C") stays small beside its field.
+        if (text.size() <= 2) button->setMaximumWidth(button->fontMetrics().height() * 2 + 8);
     }
     const char* widgetClass() const override { return "QPushButton"; }
 };

@@ -29,6 +29,8 @@ struct Binding final : forms::ComponentObserver {
     std::string maskSource;  // the mask edit's mask as last applied
     EditMask mask;
     bool syncing = false;  // the window itself moves a grid's current cell
+    bool placed = false;     // the window's layout holds the widget
+    bool offscreen = false;  // kept off screen by the window's view
 
     void componentChanged() override;
 };

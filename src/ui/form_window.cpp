@@ -1,6 +1,7 @@
 #include "ui/form_window.h"
 
 #include "ui/binding.h"
+#include "ui/layout.h"
 #include "ui/report_view.h"
 
 #include <QCheckBox>
@@ -24,6 +25,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <climits>
 #include <unordered_set>
@@ -111,16 +113,106 @@ FormWindow::FormWindow(forms::Form& form, QWidget* parent)
     : QWidget(parent, Qt::Window), form_(&form), formBinding_(std::make_unique<FormBinding>(*this))
 {
     setObjectName(qs(form.name()));
-    auto* layout = new DockLayout(this);
-    for (forms::Component* c : form.components())
-        if (!c->parent()) build(*c, this, layout, nullptr);
+    if (const WindowLayout* view = layoutFor(form.name())) {
+        buildWithLayout(*view);
+    } else {
+        // Without a view of its own, the window is laid out from its
+        // components' bounds and alignments.
+        auto* layout = new DockLayout(this);
+        for (forms::Component* c : form.components())
+            if (!c->parent()) build(*c, this, layout, nullptr);
+        if (form.bounds.width > 0 && form.bounds.height > 0)
+            resize(form.bounds.width, form.bounds.height);
+        else
+            adjustSize();
+    }
     form.setObserver(formBinding_.get());
     refreshForm();
-    if (form.bounds.width > 0 && form.bounds.height > 0)
-        resize(form.bounds.width, form.bounds.height);
-    else
-        adjustSize();
     if (!form.sizeable) setFixedSize(size());
+}
+
+Binding& FormWindow::bind(forms::Component& c, QWidget* parent)
+{
+    auto owned = std::make_unique<Binding>();
+    Binding& b = *owned;
+    b.window = this;
+    b.component = &c;
+    b.name = c.name();
+    b.kind = c.kind();
+    bindings_.push_back(std::move(owned));
+    byComponent_[&c] = &b;
+    b.widget = binderFor(c.kind()).create(b, parent);
+    b.widget->setObjectName(qs(c.name()));
+    return b;
+}
+
+void FormWindow::connectBinding(Binding& b)
+{
+    binderFor(b.kind).connect(b);
+    // The report view observes its browser itself.
+    if (b.kind != Kind::Browser) b.component->setObserver(&b);
+    watch(b.widget, b);
+    refresh(b);
+}
+
+void FormWindow::buildWithLayout(const WindowLayout& view)
+{
+    forms::Form& form = *form_;
+    for (forms::Component* c : form.components())
+        if (c->kind() != Kind::MenuItem) bind(*c, this);
+    auto* top = new QVBoxLayout(this);
+    Layout body(*this, top, form.name());
+    if (view.body) view.body(body);
+    for (const std::string& name : view.offscreen) {
+        Binding* b = bindingNamed(name);
+        if (!b) {
+            layoutErrors_.push_back(form.name() + ": o componente " + name + " não existe");
+            continue;
+        }
+        b->offscreen = true;
+        b->placed = true;
+    }
+    for (auto& b : bindings_)
+        if (!b->placed) layoutErrors_.push_back(form.name() + ": o componente " + b->name + " não tem lugar na janela");
+    for (auto& b : bindings_)
+        if (b->offscreen || !b->placed) b->widget->hide();
+    // The tab order is the order in which the view placed the widgets.
+    QWidget* previous = nullptr;
+    for (QWidget* w : tabOrder_) {
+        if (w->focusPolicy() == Qt::NoFocus) continue;
+        if (previous) setTabOrder(previous, w);
+        previous = w;
+    }
+    for (auto& b : bindings_) connectBinding(*b);
+    if (view.touch) view.touch(*this);
+    adjustSize();
+    if (view.width > 0 || view.height > 0)
+        resize(view.width > 0 ? view.width : width(), view.height > 0 ? view.height : height());
+}
+
+QWidget* FormWindow::place(const std::string& name, const std::string& where)
+{
+    Binding* b = bindingNamed(name);
+    if (!b) {
+        layoutErrors_.push_back(where + ": o componente " + name + " não existe");
+        return nullptr;
+    }
+    if (b->placed) {
+        layoutErrors_.push_back(where + ": o componente " + name + " está em dois lugares");
+        return nullptr;
+    }
+    b->placed = true;
+    tabOrder_.push_back(b->widget);
+    return b->widget;
+}
+
+void FormWindow::layoutError(const std::string& message) { layoutErrors_.push_back(message); }
+
+Binding* FormWindow::bindingNamed(const std::string& name) const
+{
+    for (const auto& b : bindings_)
+        if (b->name == name) return b.get();
+    return nullptr;
 }
 
 FormWindow::~FormWindow()
@@ -136,19 +228,9 @@ FormWindow::~FormWindow()
 void FormWindow::build(forms::Component& c, QWidget* parent, DockLayout* layout, QTabWidget* tabs)
 {
     if (c.kind() == Kind::MenuItem) return;  // menus are built by hand
-    auto owned = std::make_unique<Binding>();
-    Binding& b = *owned;
-    b.window = this;
-    b.component = &c;
-    b.name = c.name();
-    b.kind = c.kind();
-    bindings_.push_back(std::move(owned));
-    byComponent_[&c] = &b;
-
-    const Binder& binder = binderFor(c.kind());
-    QWidget* w = binder.create(b, parent);
-    b.widget = w;
-    w->setObjectName(qs(c.name()));
+    Binding& b = bind(c, parent);
+    b.placed = true;
+    QWidget* w = b.widget;
     if (tabs) {
         if (c.kind() == Kind::TabSheet) {
             tabs->addTab(w, qs(c.caption()));
@@ -166,12 +248,7 @@ void FormWindow::build(forms::Component& c, QWidget* parent, DockLayout* layout,
     // Children in their creation order, which is also the tab order.
     const std::vector<forms::Component*> children = c.children();
     for (forms::Component* child : children) build(*child, w, inner, innerTabs);
-
-    binder.connect(b);
-    // The report view observes its browser itself.
-    if (c.kind() != Kind::Browser) c.setObserver(&b);
-    watch(w, b);
-    refresh(b);
+    connectBinding(b);
 }
 
 void FormWindow::watch(QObject* o, Binding& b)
@@ -214,7 +291,8 @@ void FormWindow::refresh(Binding& b)
     QWidget* w = b.widget;
     const QSignalBlocker block(w);
     w->setEnabled(c.enabled());
-    if (c.kind() != Kind::TabSheet) w->setHidden(!c.visible());  // pages are the tab widget's
+    // Pages are the tab widget's; a component kept off screen stays hidden.
+    if (c.kind() != Kind::TabSheet) w->setHidden(b.offscreen || !c.visible() || !b.placed);
     w->setToolTip(qs(c.hint()));
     if (b.placedIn) b.placedIn->setPlacement(w, Placement{c.bounds, c.align});
     binderFor(c.kind()).refresh(b);

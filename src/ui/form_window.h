@@ -33,6 +33,7 @@ namespace ui {
 class DockLayout;
 class GridModel;
 struct Binding;
+struct WindowLayout;
 
 class FormWindow : public QWidget {
     Q_OBJECT
@@ -50,6 +51,11 @@ public:
 
     // Reads the form and every component again.
     void refreshAll();
+    // What the window's view got wrong (a component it names that the model
+    // lacks, one it places twice, one it neither places nor keeps off
+    // screen), each naming the window and the component; empty for a
+    // window without a view of its own.
+    const std::vector<std::string>& layoutErrors() const { return layoutErrors_; }
     // Stops observing: no observer stays installed and the model is not
     // touched again. Components no longer registered with the form (already
     // destroyed) are left alone.
@@ -63,6 +69,13 @@ public:
     void watch(QObject* o, Binding& b);
     // Shows b's component again.
     void refresh(Binding& b);
+
+    // ---- For the views (ui/layout.h).
+
+    // The widget of component `name`, now placed by the view at `where`;
+    // nullptr (and an error) for a name the model lacks or placed twice.
+    QWidget* place(const std::string& name, const std::string& where);
+    void layoutError(const std::string& message);
 
 signals:
     // After each user action handed to the model (a button may have set the
@@ -79,6 +92,10 @@ private:
     class FormBinding;
 
     void build(forms::Component& c, QWidget* parent, DockLayout* layout, QTabWidget* tabs);
+    void buildWithLayout(const WindowLayout& view);
+    Binding& bind(forms::Component& c, QWidget* parent);
+    void connectBinding(Binding& b);
+    Binding* bindingNamed(const std::string& name) const;
     void refreshForm();
     bool handleKey(Binding& b, QObject* target, QKeyEvent* event);
     void clickButton(bool defaultButton);
@@ -89,6 +106,8 @@ private:
     std::vector<std::unique_ptr<Binding>> bindings_;
     std::unordered_map<const forms::Component*, Binding*> byComponent_;
     QHash<QObject*, Binding*> watched_;
+    std::vector<std::string> layoutErrors_;
+    std::vector<QWidget*> tabOrder_;
 };
 
 }  // namespace ui

@@ -1,21 +1,18 @@
 #include "ui/program.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QPlainTextEdit>
-#include <QTextDocumentFragment>
 #include <QTranslator>
 
 #include "platform/dialogs.h"
 #include "shell/mainwindow.h"
-#include "shell/smallwindows.h"
 #include "subsystems/subsystems.h"
 #include "ui/form_window.h"
 #include "ui/guard.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
+#include "ui/views/views.h"
 
 namespace ui {
 
@@ -35,6 +32,7 @@ Program::Program()
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     translator_ = installQtTranslations(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     installQtPlatform();
+    registerViews();
     plat::setDialogs(&dialogs_);
     app_ = std::make_unique<calvora::App>(&host_);
     calvora::registerSubsystems(*app_);
@@ -59,27 +57,6 @@ FormWindow* Program::makeWindow(forms::Form& form)
     if (form.name() == "Form1") {
         main_ = new MainWindow(static_cast<calvora::TForm1&>(form));
         return main_->formWindow();
-    }
-    if (form.name() == "FDemoback") {
-        // The progress window is up while a file is read or written, and the
-        // message loop runs to repaint it: it takes all input meanwhile, so
-        // no other command can start half-way through.
-        auto* w = new FormWindow(form);
-        w->setWindowModality(Qt::ApplicationModal);
-        return w;
-    }
-    if (form.name() == "Fajuda") {
-        // "Copiar Seleção" copies what is selected on screen when it is
-        // pressed (the text may have been replaced since the last selection).
-        auto* w = new FormWindow(form);
-        auto& ajuda = static_cast<calvora::TFajuda&>(form);
-        auto* text = qobject_cast<QPlainTextEdit*>(w->widgetFor(ajuda.RE));
-        auto* copy = qobject_cast<QAbstractButton*>(w->widgetFor(ajuda.Button3));
-        if (text && copy)
-            QObject::connect(copy, &QAbstractButton::pressed, w, [w, text, &ajuda] {
-                if (w->form()) ajuda.selection = text->textCursor().selection().toPlainText().toStdString();
-            });
-        return w;
     }
     return nullptr;
 }

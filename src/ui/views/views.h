@@ -1,0 +1,15 @@
+#pragma once
+// The views of the program's windows, one registration per subsystem; the
+// one list that calls them all. Safe to call more than once.
+namespace ui {
+
+void registerViews();
+
+void registerShellViews();
+void registerOvertimeViews();
+void registerPremiumsViews();
+void registerTaxesViews();
+void registerReportViews();
+void registerUpdateViews();
+
+}  // namespace ui
