@@ -5,11 +5,15 @@ namespace ui {
 void registerViews()
 {
     registerShellViews();
+    registerTimecardsViews();
     registerOvertimeViews();
+    registerIntervalsViews();
     registerPremiumsViews();
+    registerRubricsViews();
     registerTaxesViews();
     registerReportViews();
     registerUpdateViews();
+    registerEditorViews();
 }
 
 }  // namespace ui

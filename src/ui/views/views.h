@@ -6,10 +6,14 @@ namespace ui {
 void registerViews();
 
 void registerShellViews();
+void registerTimecardsViews();
 void registerOvertimeViews();
+void registerIntervalsViews();
 void registerPremiumsViews();
+void registerRubricsViews();
 void registerTaxesViews();
 void registerReportViews();
 void registerUpdateViews();
+void registerEditorViews();
 
 }  // namespace ui
