@@ -1,4 +1,6 @@
 #include "ui/qt_platform.h"
+#include "ui/qt_network.h"
+#include "platform/network.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -93,6 +95,9 @@ void installQtPlatform()
     plat::setClipboard(&clipboard);
     plat::setDesktop(&desktop);
     plat::setFileDialogs(&fileDialogs);
+    // On screen the update window asks Qt whether the computer is connected.
+    static QtNetwork network;
+    plat::setNetwork(&network);
     plat::setCursorHook([](plat::Cursor c) {
         while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
         if (c == plat::Cursor::HourGlass) QApplication::setOverrideCursor(Qt::WaitCursor);

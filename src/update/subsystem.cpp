@@ -9,9 +9,11 @@ namespace {
 
 void abrirAtualizacao(App& a, int page)
 {
+    // The show step starts on the tables page (or the one the command line
+    // names); the command's page comes after it.
     TFatualizacao& upd = Fatualizacao(a);
-    upd.PageControl1.setActivePageIndex(page);
     upd.show();
+    upd.PageControl1.setActivePageIndex(page);
 }
 
 }  // namespace

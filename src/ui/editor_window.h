@@ -1,0 +1,46 @@
+#pragma once
+// The HTML editor's editing widget: a rich-text QTextEdit that does the
+// work of the editor's document control (editor/editorcontrol.h). It
+// attaches itself to the control while it lives, carries out its commands
+// on the text under the cursor, tells the control of every change, and
+// previews and prints the document. Like the report view it runs no scripts
+// and loads nothing from the network: pictures come from local files only.
+#include <memory>
+
+#include <QPrinter>
+#include <QTextEdit>
+
+namespace calvora {
+class EditorControl;
+}
+
+namespace ui {
+
+class EditorWidget : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit EditorWidget(calvora::EditorControl& control, QWidget* parent = nullptr);
+    ~EditorWidget() override;
+
+    QVariant loadResource(int type, const QUrl& name) override;
+    QPrinter& printer() { return printer_; }
+
+    // The HTML size 1 to 7 in points, as the editor's size box lists them.
+    static double pontosDoTamanho(int tamanhoHtml);
+
+signals:
+    // The formatting under the cursor changed: tool buttons show it.
+    void formatShown();
+
+private:
+    class Surface;
+    void toggleList(int style);
+    void indent(int delta);
+
+    calvora::EditorControl* control_;
+    std::weak_ptr<void> controlAlive_;
+    std::shared_ptr<Surface> surface_;
+    QPrinter printer_;
+};
+
+}  // namespace ui

@@ -1,0 +1,156 @@
+#include "update/tableinstall.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "core/errors.h"
+#include "core/fileio.h"
+#include "core/gridfile.h"
+#include "core/legal.h"
+#include "core/numtext.h"
+#include "core/text.h"
+
+namespace calvora {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string substituir(std::string texto, const std::string& de, const std::string& para)
+{
+    for (std::size_t p = texto.find(de); p != std::string::npos; p = texto.find(de, p + para.size()))
+        texto.replace(p, de.size(), para);
+    return texto;
+}
+
+bool chaveMes(const std::string& s, int& mes)
+{
+    if (s.size() != 7 || s[2] != '/') return false;
+    for (std::size_t i : {0u, 1u, 3u, 4u, 5u, 6u})
+        if (s[i] < '0' || s[i] > '9') return false;
+    const int m = (s[0] - '0') * 10 + (s[1] - '0');
+    const int y = std::stoi(s.substr(3));
+    if (m < 1 || m > 12 || y < 1) return false;
+    mes = y * 12 + m - 1;
+    return true;
+}
+
+// An interest table: a grid file whose rows 0 and 1 are not read; from row 2
+// on, a month "mm/yyyy" in ascending order and the month's rate in percent.
+void verificarJuros(const std::string& arquivo, const std::string& path)
+{
+    core::Grid g(2, 1, 0, 0);
+    core::LFFexact(path, g);
+    int linhas = g.rowCount();
+    while (linhas > 2 && core::trim(g.cell(0, linhas - 1)).empty() && core::trim(g.cell(1, linhas - 1)).empty())
+        --linhas;
+    if (linhas <= 2) throw core::FileFormatError("A tabela de juros \"" + arquivo + "\" não tem nenhum mês.");
+    int anterior = -1;
+    for (int r = 2; r < linhas; ++r) {
+        const std::string linha = " (linha " + std::to_string(r + 1) + ").";
+        int mes = 0;
+        if (!chaveMes(core::trim(g.cell(0, r)), mes))
+            throw core::FileFormatError("A tabela de juros \"" + arquivo + "\" tem um mês que não é mm/aaaa" + linha);
+        if (mes <= anterior)
+            throw core::FileFormatError("A tabela de juros \"" + arquivo + "\" tem os meses fora de ordem" + linha);
+        anterior = mes;
+        long double taxa = 0;
+        if (!core::lerTaxa(g.cell(1, r), taxa))
+            throw core::FileFormatError("A tabela de juros \"" + arquivo + "\" tem uma taxa que não é um número" +
+                                        linha);
+    }
+}
+
+struct Troca {
+    std::string destino;
+    std::string novo;     // the checked table, waiting to be renamed in
+    std::string antigo;   // the old copy, kept aside
+    bool tinhaAntigo = false;
+    bool guardado = false;  // the old copy was moved aside
+    bool posto = false;     // the new table is in place
+};
+
+void removerSemErro(const std::string& path)
+{
+    std::error_code ec;
+    fs::remove(path, ec);
+}
+
+}  // namespace
+
+void verificarTabela(const TabelaConhecida& t, const std::string& path)
+{
+    if (t.tipo == TipoDeTabela::Juros) {
+        verificarJuros(t.arquivo, path);
+        return;
+    }
+    core::Grid scratch;
+    core::LegalTable legal;
+    legal.kind = t.kind;
+    legal.grid = &scratch;
+    legal.arquivo = t.arquivo;
+    legal.primeira = t.primeira;
+    core::carregarTabela(legal, scratch, path);
+}
+
+void instalarTabelas(const std::string& folder, const std::vector<ArquivoDoPacote>& arquivos,
+                     const std::function<void(std::size_t)>& antesDeRenomear)
+{
+    const std::string marca = folder + ".atualizacao-" + std::to_string(::getpid()) + "-";
+    std::vector<Troca> trocas;
+    for (std::size_t i = 0; i < arquivos.size(); ++i) {
+        Troca t;
+        t.destino = folder + arquivos[i].nome;
+        t.novo = marca + std::to_string(i) + ".novo";
+        t.antigo = marca + std::to_string(i) + ".antigo";
+        trocas.push_back(t);
+    }
+    const auto desfazer = [&] {
+        for (auto it = trocas.rbegin(); it != trocas.rend(); ++it) {
+            std::error_code ec;
+            if (it->posto) fs::remove(it->destino, ec);
+            if (it->guardado) fs::rename(it->antigo, it->destino, ec);
+            removerSemErro(it->novo);
+        }
+    };
+    try {
+        // Every table written and read back before anything is replaced.
+        for (std::size_t i = 0; i < arquivos.size(); ++i) {
+            const TabelaConhecida* tabela = tabelaConhecida(arquivos[i].nome);
+            if (!tabela) throw core::FileFormatError("\"" + arquivos[i].nome + "\" não é uma tabela conhecida.");
+            core::writeFileAtomic(trocas[i].novo, arquivos[i].conteudo);
+            try {
+                verificarTabela(*tabela, trocas[i].novo);
+            } catch (const core::Error& e) {
+                throw core::FileFormatError("O pacote de tabelas traz a tabela \"" + arquivos[i].nome +
+                                            "\" com problema: " +
+                                            substituir(e.what(), trocas[i].novo, arquivos[i].nome) +
+                                            " Nada foi instalado.");
+            }
+        }
+        for (std::size_t i = 0; i < trocas.size(); ++i) {
+            Troca& t = trocas[i];
+            if (antesDeRenomear) antesDeRenomear(i);
+            std::error_code ec;
+            t.tinhaAntigo = fs::exists(t.destino, ec);
+            if (t.tinhaAntigo) {
+                fs::rename(t.destino, t.antigo);
+                t.guardado = true;
+            }
+            fs::rename(t.novo, t.destino);
+            t.posto = true;
+        }
+    } catch (const core::Error&) {
+        desfazer();
+        throw;
+    } catch (const std::exception& e) {
+        desfazer();
+        throw core::FileError(std::string("Não foi possível instalar as tabelas: ") + e.what() +
+                              ". As tabelas anteriores foram mantidas.");
+    }
+    for (const Troca& t : trocas)
+        if (t.guardado) removerSemErro(t.antigo);
+}
+
+}  // namespace calvora
