@@ -2,17 +2,27 @@
 
 #include "core/fileio.h"
 #include "premiums/parcels.h"
+#include "premiums/premiumwindows.h"
+#include "premiums/severance.h"
 #include "shell/app.h"
+#include "shell/claimwindow.h"
 
 namespace calvora {
 
 void registerPremiums(App& app)
 {
     app.registerWindow("F_OPAPrev", factory<TF_OPAPrev>());
-    for (const char* name : {"Form_DecTerc", "Form_Ferias", "Form_VResc", "Form_comissoes", "Form_DescInd",
-                             "Form_EquipSal", "Form_PerdasSal", "Form_Insal", "Form_Peric", "Form_ValeT",
-                             "Fopsegdes"})
-        app.registerPlainWindow(name);
+    app.registerWindow("Form_comissoes", factory<TForm_comissoes>());
+    app.registerWindow("Form_Insal", factory<TForm_Insal>());
+    app.registerWindow("Form_Peric", factory<TForm_Peric>());
+    registerClaimWindow(app, "Form_DecTerc", "13º Salário", 0, 2);
+    registerClaimWindow(app, "Form_Ferias", "Férias", 1, 2);
+    app.registerWindow("Form_VResc", factory<TForm_VResc>());
+    registerClaimWindow(app, "Form_DescInd", "Descontos Indevidos", 4, 2);
+    registerClaimWindow(app, "Form_EquipSal", "Equiparação Salarial", 5, 1);
+    registerClaimWindow(app, "Form_PerdasSal", "Perdas Salariais", 6, 1);
+    registerClaimWindow(app, "Form_ValeT", "Vale Transporte", 9, 1);
+    app.registerPlainWindow("Fopsegdes");
 
     app.onClick("Form1", "Parcelas1", [](App& a) { F_OPAPrev(a).show(); });
     // A new calculation reads the parcels again: the user's file, or the

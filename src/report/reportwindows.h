@@ -1,5 +1,7 @@
 #pragma once
 // The finalisation window and the user's summary and title layouts.
+#include <string>
+
 #include "shell/window.h"
 
 namespace calvora {
@@ -17,6 +19,18 @@ public:
     // Writes both report files again from the grids of the last
     // finalisation and shows the continuous one.
     void fimpr();
+
+    // The weekly-rest reflex grid of a claim (core/dsrreflex.h) into
+    // strecebe, one row per month of the case, from the value column colvl
+    // of stenvia, counting the rest days of the case window's day grid.
+    // nome plays no part. DSRcalx and DSRcal2 take the paid values of
+    // column 1 of stpago (DSRcal2 writes them as money); DSRcal is the
+    // variant without paid values.
+    void DSRcalx(const core::Grid& stenvia, core::Grid& strecebe, const core::Grid& stpago, bool Chnegativas,
+                 int colvl, const std::string& nome);
+    void DSRcal2(const core::Grid& stenvia, core::Grid& strecebe, const core::Grid& stpago, int colvl,
+                 const std::string& nome, bool Chnegativas);
+    void DSRcal(const core::Grid& stenvia, core::Grid& strecebe, int colvl, const std::string& nome);
 };
 
 // "Meu Resumo Geral dos Haveres": the two user summary layouts.

@@ -1,0 +1,118 @@
+#include "core/dsrreflex.h"
+
+#include <algorithm>
+
+#include "core/datetext.h"
+#include "core/gridops.h"
+#include "core/numtext.h"
+#include "core/text.h"
+
+namespace core {
+
+DiasDoCaso::DiasDoCaso(const Grid& dias) : dias_(dias)
+{
+    linha_.reserve(static_cast<std::size_t>(dias.rowCount()));
+    for (int r = 0; r < dias.rowCount(); ++r) linha_.emplace(dias.cell(0, r), r);
+}
+
+int DiasDoCaso::uteis(const std::string& dataini, const std::string& datafin, int& dsr) const
+{
+    const Date ini = StrToDate(dataini);
+    const Date fim = StrToDate(datafin);
+    if (fim < ini) return 0;
+    int descanso = 0;
+    for (Date d = ini; d <= fim; d = d.addDays(1)) {
+        const auto it = linha_.find(DateToStr(d));
+        if (it != linha_.end() && trim(dias_.cell(4, it->second)) == "Sim") ++descanso;
+    }
+    dsr = descanso;
+    return (fim - ini + 1) - descanso;
+}
+
+namespace {
+
+enum class Membro { DSRcalx, DSRcal2, DSRcal };
+
+void montar(Membro membro, const Grid& stenvia, Grid& strecebe, const Grid* stpago, bool Chnegativas, int colvl,
+            const CasoDSR& caso)
+{
+    const bool comPago = membro != Membro::DSRcal;
+    Grid g(strecebe);
+    // Columns cleared first: all of them, 0 to 11, or 0 to 9.
+    const int limpar = membro == Membro::DSRcalx ? -1 : membro == Membro::DSRcal2 ? 11 : 9;
+    if (limpar < 0) {
+        g.clearAll();
+    } else {
+        const int ate = std::max(g.rowCount(), caso.linhas);
+        for (int r = 0; r < ate; ++r)
+            for (int c = 0; c <= limpar; ++c) g.setCell(c, r, "");
+    }
+    g.setRowCount(2);
+    g.setRowCount(caso.linhas);
+
+    const Date primeiroMes = caso.inicio.addDays(1 - caso.inicio.day());
+    const int ultima = caso.linhas - 1;
+    for (int r = 1; r <= ultima; ++r) {
+        const Date mes = primeiroMes.addMonths(r - 1);
+        g.setCell(0, r, DateToStr(r == 1 ? caso.inicio : mes));
+        g.setCell(1, r, r == ultima ? caso.demissao : DateToStr(mes.addMonths(1).addDays(-1)));
+    }
+    if (comPago) {
+        enchegrid("Data inicial#Data final#Valor#Dias úteis#DSR#Valor Reflexo#Valor Pago#Total#Correção#Resultado#"
+                  "FGTS#Valor Tributável ao INSS#Valor Tributável IRRF",
+                  g, 0, 13);
+        g.setColCount(13);
+    } else {
+        enchegrid("Data inicial#Data final#Valor#Dias úteis#DSR#Valor Reflexo#Correção#Resultado#FGTS#"
+                  "Valor Tributável ao INSS#Valor Tributável IRRF",
+                  g, 0, 11);
+    }
+
+    for (int r = 1; r <= ultima; ++r) {
+        const std::string mes = limpadata(stenvia.cell(0, r));
+        if (!comPago && !cck(mes)) continue;
+        g.setCell(2, r, stenvia.cell(colvl, r));
+        int dsr = 0;
+        const int uteis = caso.diasUteis(g.cell(0, r), g.cell(1, r), dsr);
+        g.setCell(3, r, IntToStr(uteis));
+        g.setCell(4, r, IntToStr(dsr));
+        g.setCell(5, r, g.cell(3, r) != "0"
+                            ? ft("r", RP(g.cell(2, r)) / RP(g.cell(3, r)) * RP(g.cell(4, r)))
+                            : std::string("0"));
+        if (comPago) {
+            const std::string& pago = stpago->cell(1, r);
+            g.setCell(6, r, membro == Membro::DSRcal2 ? ft("r", RP(pago)) : pago);
+            g.setCell(7, r, ft("r", RP(g.cell(5, r)) - RP(g.cell(6, r))));
+            if (Chnegativas && RP(g.cell(7, r)) < 0) g.setCell(7, r, "0,00");
+            g.setCell(8, r, ft("i", caso.correcao(mes)));
+            g.setCell(9, r, ft("r", RP(g.cell(7, r)) * RP(g.cell(8, r))));
+            limpfir(g, 10, 11, 12, r);
+        } else {
+            g.setCell(6, r, ft("i", caso.correcao(mes)));
+            g.setCell(7, r, ft("r", RP(g.cell(5, r)) * RP(g.cell(6, r))));
+            limpfir(g, 8, 9, 10, r);
+        }
+    }
+    strecebe.takeCells(std::move(g));
+}
+
+}  // namespace
+
+void DSRcalx(const Grid& stenvia, Grid& strecebe, const Grid& stpago, bool Chnegativas, int colvl,
+             const CasoDSR& caso)
+{
+    montar(Membro::DSRcalx, stenvia, strecebe, &stpago, Chnegativas, colvl, caso);
+}
+
+void DSRcal2(const Grid& stenvia, Grid& strecebe, const Grid& stpago, int colvl, bool Chnegativas,
+             const CasoDSR& caso)
+{
+    montar(Membro::DSRcal2, stenvia, strecebe, &stpago, Chnegativas, colvl, caso);
+}
+
+void DSRcal(const Grid& stenvia, Grid& strecebe, int colvl, const CasoDSR& caso)
+{
+    montar(Membro::DSRcal, stenvia, strecebe, nullptr, false, colvl, caso);
+}
+
+}  // namespace core

@@ -1,0 +1,71 @@
+#include "shell/claimwindow.h"
+
+#include "shell/app.h"
+#include "shell/caseform.h"
+#include "shell/mainwindow.h"
+#include "shell/smallwindows.h"
+
+namespace calvora {
+
+ClaimWindow::ClaimWindow(App& app, std::string name, std::string caption, int indice, int paginas)
+    : Window(app, std::move(name), std::move(caption)), indice(indice)
+{
+    stayOnTop = true;
+    for (int i = 0; i < paginas; ++i) {
+        paginas_.push_back(
+            std::make_unique<forms::TabSheet>(*this, "TabSheet" + std::to_string(i + 1), PageControl1));
+        paginas_.back()->setTabVisible(false);
+    }
+}
+
+void ClaimWindow::criarBotoes()
+{
+    PanelBotoes = std::make_unique<forms::Panel>(*this, "PanelBotoes");
+    BFechar = std::make_unique<forms::Button>(*this, "BFechar", PanelBotoes.get(), "&Fechar");
+    BAnterior = std::make_unique<forms::Button>(*this, "BAnterior", PanelBotoes.get(), "&Anterior");
+    BProximo = std::make_unique<forms::Button>(*this, "BProximo", PanelBotoes.get(), "&Próximo");
+    BFechar->OnClick = [this] { BFecharClick(); };
+    BAnterior->OnClick = [this] { BAnteriorClick(); };
+    BProximo->OnClick = [this] { BProximoClick(); };
+}
+
+void ClaimWindow::BProximoClick()
+{
+    const int page = PageControl1.activePageIndex();
+    if (page + 1 < PageControl1.pageCount()) {
+        PageControl1.setActivePageIndex(page + 1);
+        return;
+    }
+    FormEV(app()).vai(indice + 1, *this);
+}
+
+void ClaimWindow::BAnteriorClick()
+{
+    const int page = PageControl1.activePageIndex();
+    if (page > 0) {
+        PageControl1.setActivePageIndex(page - 1);
+        return;
+    }
+    FormEV(app()).vem(indice + 2, *this);
+}
+
+void ClaimWindow::BFecharClick()
+{
+    TFDemoback& progress = FDemoback(app());
+    progress.show();
+    FormEV(app()).salvarx();
+    close();
+    progress.close();
+    Form1(app()).Formlpx();
+}
+
+void registerClaimWindow(App& app, const std::string& name, const std::string& caption, int indice, int paginas)
+{
+    app.registerWindow(name, [name, caption, indice, paginas](App& a) {
+        auto w = std::make_unique<ClaimWindow>(a, name, caption, indice, paginas);
+        w->criarBotoes();
+        return w;
+    });
+}
+
+}  // namespace calvora

@@ -1,0 +1,46 @@
+#pragma once
+// A window of the chain of claimed items, as far as the chain needs it: its
+// pages, and the wizard buttons that walk them and pass on to the next or
+// the previous claimed item. The claim windows whose own behaviour comes
+// later are these; a full claim window keeps the same buttons and names.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/window.h"
+
+namespace calvora {
+
+class ClaimWindow : public Window {
+public:
+    // indice: the window's rubric index (the overtime windows all give 10);
+    // paginas: the pages of PageControl1 the wizard may select.
+    ClaimWindow(App& app, std::string name, std::string caption, int indice, int paginas);
+
+    forms::PageControl PageControl1{*this, "PageControl1"};
+
+    // The pages come before the buttons in the window's component order.
+    void criarBotoes();
+    std::unique_ptr<forms::Panel> PanelBotoes;
+    std::unique_ptr<forms::Button> BFechar;
+    std::unique_ptr<forms::Button> BAnterior;
+    std::unique_ptr<forms::Button> BProximo;
+
+    const int indice;
+    // "&Próximo": the next page, or the next claimed item from the last one.
+    void BProximoClick();
+    // "&Anterior": the previous page, or the previous claimed item from the first.
+    void BAnteriorClick();
+    // "&Fechar" and the close box: the whole working file is written.
+    void BFecharClick();
+    void closeBox() override { BFecharClick(); }
+
+private:
+    std::vector<std::unique_ptr<forms::TabSheet>> paginas_;
+};
+
+// Registers a claim window whose own behaviour comes later: its pages and
+// wizard buttons only.
+void registerClaimWindow(App& app, const std::string& name, const std::string& caption, int indice, int paginas);
+
+}  // namespace calvora

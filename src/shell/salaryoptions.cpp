@@ -1,0 +1,172 @@
+#include "shell/salaryoptions.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/gridops.h"
+#include "core/salaryoption.h"
+#include "core/text.h"
+#include "shell/app.h"
+#include "shell/caseform.h"
+#include "shell/legaltables.h"
+#include "shell/scratch.h"
+
+namespace calvora {
+
+namespace {
+
+// The claimed item "Perdas Salariais".
+constexpr int kPerdasSalariais = 6;
+
+}  // namespace
+
+const std::vector<OpcaoDeSalario>& janelasDeOpcaoDeSalario()
+{
+    static const std::vector<OpcaoDeSalario> janelas = {
+        {"Fopsal", "Opção de salário Horas Extras", false},
+        {"Fopsalan", "Opção de salário Adicional Noturno", false},
+        {"Fopsaliie", "Opção de salário Interjornada", false},
+        {"Fopsaliii", "Opção de salário Horas In Itineri ", false},
+        {"Fopsaliij", "Opção de salário Intervalo Intrajornada", false},
+        {"Fopsalisa", "Opção de salário Sobreaviso", false},
+        {"FopsalNV2", "Opções de Salário", true},
+        {"FopsalNV3", "Opções de Salário", true},
+        {"FopsalNV4", "Opções de Salário", true},
+        {"FopsalNV5", "Opções de Salário", true},
+        {"FopsalNV6", "Opções de Salário", true},
+        {"FopsalNV7", "Opções de Salário", true},
+        {"FopsalNV8", "Opções de Salário", true},
+        {"FopsalNV9", "Opções de Salário", true},
+        {"FopsalNV10", "Opções de Salário", true},
+    };
+    return janelas;
+}
+
+bool ehOpcaoDeSalario(std::string_view nome)
+{
+    const auto& js = janelasDeOpcaoDeSalario();
+    return std::any_of(js.begin(), js.end(), [&](const OpcaoDeSalario& j) { return nome == j.nome; });
+}
+
+TFopsal::TFopsal(App& app, const OpcaoDeSalario& config) : Window(app, config.nome, config.caption)
+{
+    stayOnTop = true;
+    Csalinsal.setItems({core::kSalario, core::kSalarioBase, core::kSalarioMinimo, core::kDigitarei});
+    Csalinsal.setText(core::kSalario);
+    Stemp.setVisible(false);
+    if (config.comChop1) Chop1.emplace(*this, "Chop1", nullptr, "Usar essa opção de salário no cálculo");
+    Csalinsal.OnClick = [this] { CsalinsalClick(); };
+    Csalinsal.OnChange = [this] { ajustarEdicao(); };
+    Button1.OnClick = [this] { Button1Click(); };
+    Button2.OnClick = [this] { Button2Click(); };
+    Button4.OnClick = [this] { Button4Click(); };
+    ajustarEdicao();
+}
+
+void TFopsal::fazer()
+{
+    const TFtemp& temp = Ftemp(app());
+    core::FontesDoSalario f;
+    f.meses = &temp.SSalInd;
+    f.sprinEV = &temp.sprinEV;
+    f.perdasSalariais = FormEV(app()).Chverbas.checked(kPerdasSalariais);
+    f.salarioMinimo = [this](const std::string& mes) { return Form12(app()).devsalmin(mes); };
+    core::preencheOpcaoSalario(ST1, Csalinsal.text(), f);
+    ajustarEdicao();
+}
+
+void TFopsal::MdataGrid(const core::Grid& vb, core::Grid& recebe) { core::guardaOpcaoSalario(vb, recebe); }
+
+void TFopsal::MdataGridpos(core::Grid& vb, const core::Grid& recebe) { core::restauraOpcaoSalario(vb, recebe); }
+
+void TFopsal::Button1Click()
+{
+    core::fmta(ST1, -1);
+    close();
+}
+
+void TFopsal::Button2Click()
+{
+    TFremuneracao& dialogo = Fremuneracao(app());
+    dialogo.nomex = name();
+    dialogo.show();
+}
+
+void TFopsal::Button4Click()
+{
+    core::repeteSalario(ST1);
+    core::fmta(ST1, -1);
+}
+
+void TFopsal::CsalinsalClick() { fazer(); }
+
+void TFopsal::mostrar()
+{
+    show();
+    ST1.setCell(0, 0, "Data");
+    ST1.setCell(1, 0, "Valor");
+}
+
+void TFopsal::renovar()
+{
+    MdataGrid(ST1, Stemp);
+    core::mesesDaOpcaoSalario(ST1, Ftemp(app()).SSalInd);
+    MdataGridpos(ST1, Stemp);
+    if (core::trim(Csalinsal.text()).empty()) Csalinsal.setText(core::kSalario);
+    fazer();
+}
+
+void TFopsal::ajustarEdicao() { ST1.editing = Csalinsal.text() == core::kDigitarei; }
+
+// ---- Fremuneracao
+
+TFremuneracao::TFremuneracao(App& app) : Window(app, "Fremuneracao", "Itens de remuneração")
+{
+    stayOnTop = true;
+    sizeable = false;
+    Button1.OnClick = [this] { Button1Click(); };
+    Button2.OnClick = [this] { Button2Click(); };
+}
+
+void TFremuneracao::FormShow()
+{
+    const forms::CheckListBox& itens = FormEV(app()).C1;
+    std::vector<std::string> lista{"Salário base"};
+    for (int i = 0; i < itens.count(); ++i)
+        if (itens.checked(i)) lista.push_back(itens.items()[i]);
+    C1.setItems(std::move(lista));
+    for (int i = 0; i < C1.count(); ++i) C1.setChecked(i, false);
+}
+
+void TFremuneracao::Button1Click()
+{
+    core::Grid* alvo;
+    forms::ComboBox* escolha;
+    TFopsal* opcao = nullptr;
+    if (ehOpcaoDeSalario(nomex)) {
+        opcao = &opcaoDeSalario(app(), nomex);
+        alvo = &opcao->ST1;
+        escolha = &opcao->Csalinsal;
+    } else if (nomex == "Form_Insal" || nomex == "Form_Peric") {
+        alvo = &componente<forms::StringGrid>(app(), nomex, "ST1");
+        escolha = &componente<forms::ComboBox>(app(), nomex, nomex == "Form_Peric" ? "Cpersal" : "Csalinsal");
+    } else {
+        throw std::logic_error("Fremuneracao: no target window " + nomex);
+    }
+    std::vector<bool> marcados;
+    for (int i = 0; i < C1.count(); ++i) marcados.push_back(C1.checked(i));
+    if (core::somaItensDeRemuneracao(*alvo, FormEV(app()).ST1, marcados)) {
+        escolha->setText(core::kDigitarei);
+        if (opcao) opcao->ajustarEdicao();
+    }
+}
+
+void TFremuneracao::Button2Click() { close(); }
+
+TFopsal& Fopsal(const App& app) { return app.get<TFopsal>("Fopsal"); }
+
+TFremuneracao& Fremuneracao(const App& app) { return app.get<TFremuneracao>("Fremuneracao"); }
+
+TFopsal& opcaoDeSalario(const App& app, std::string_view nome) { return app.get<TFopsal>(nome); }
+
+}  // namespace calvora

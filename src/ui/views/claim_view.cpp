@@ -1,0 +1,25 @@
+#include "ui/views/claim_view.h"
+
+namespace ui {
+
+WindowLayout claimView(int paginas, std::map<int, LayoutFn> conteudo, std::vector<std::string> offscreen,
+                       LayoutFn acima)
+{
+    WindowLayout v;
+    v.body = [paginas, conteudo, acima](Layout& l) {
+        if (acima) acima(l);
+        std::vector<Page> pages;
+        for (int i = 0; i < paginas; ++i) {
+            const auto it = conteudo.find(i);
+            pages.push_back({"TabSheet" + std::to_string(i + 1), it == conteudo.end() ? LayoutFn() : it->second});
+        }
+        l.pages("PageControl1", pages);
+        l.group("PanelBotoes", [](Layout& p) { p.row({"BFechar", Item::stretch(), "BAnterior", "BProximo"}); });
+    };
+    v.offscreen = std::move(offscreen);
+    v.width = 640;
+    v.height = 420;
+    return v;
+}
+
+}  // namespace ui
