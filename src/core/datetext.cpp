@@ -68,6 +68,15 @@ std::string validadata2(std::string_view data)
     return two(day) + "/" + two(month) + "/" + year;
 }
 
+std::string dataDigitada(std::string_view texto)
+{
+    if (texto.empty()) return kMascaraData;
+    const std::string digitos = RemoveCharDta(validadata2(RemoveCharDta(texto)));
+    if (digitos.size() != 8) return kMascaraData;
+    const std::string d = validadata2(digitos.substr(0, 2) + "/" + digitos.substr(2, 2) + "/" + digitos.substr(4));
+    return d.empty() ? std::string(kMascaraData) : d;
+}
+
 std::string validadata(std::string_view data)
 {
     if (charAt(data, 8) == U'(') return {};

@@ -14,6 +14,13 @@ std::string validadata(std::string_view data);    // day date typed with "/"
 std::string validadataMA(std::string_view data);  // month "mm/yyyy"
 std::string validadata3(std::string_view data);   // month from digits
 
+// The blank mask a date edit shows when it holds no date.
+inline constexpr const char* kMascaraData = "__/__/____";
+// What a date edit holds once the user leaves it: the typed text reduced to
+// its digits and repaired into "dd/mm/yyyy"; the blank mask when the text is
+// empty or does not repair to eight digits.
+std::string dataDigitada(std::string_view texto);
+
 // The date of an annotated cell ("03/2005(13º)" -> "03/2005").
 std::string limpadata(std::string_view data);
 // A month key "mm/yyyy" as "yyyymm", other texts unchanged.

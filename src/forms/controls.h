@@ -141,6 +141,9 @@ public:
     bool editing = false;  // cells can be typed into
     std::vector<int> colWidths;
     int defaultColWidth = 64;
+    // Columns whose data cells hold "Sim"/"Não" flags: shown as two
+    // pictures, changed by a click rather than typed.
+    std::vector<int> flagColumns;
     // The user types a cell: the cell is set, then OnSetEditText.
     void userEdit(int col, int row, std::string text);
     // The user moves to a cell; OnSelectCell may refuse it.

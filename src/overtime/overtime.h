@@ -18,6 +18,14 @@ public:
     forms::CheckBox Hered{*this, "Hered", &TabSheet1, "Usar horas noturnas reduzidas", true};
     forms::CheckBox Ccaa{*this, "Ccaa", &TabSheet1, "Calcular apenas o adicional das Horas Extras", true};
     forms::CheckBox CdemoHN{*this, "CdemoHN", &TabSheet1, "Demonstrar Horas Noturnas"};
+    forms::CheckBox Cmesferias{*this, "Cmesferias", &TabSheet1, "Excluir férias duplicadas da verba"};
+    forms::Button Button8{*this, "Button8", &TabSheet1, "Opção de salário"};
+
+    // The salary-option window "Fopsal" laid out again on the months of the
+    // case before the user works here.
+    void FormShow() override;
+    // "Opção de salário".
+    void Button8Click();
 };
 
 // The window of that name.

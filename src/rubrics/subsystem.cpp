@@ -2,15 +2,20 @@
 
 #include <string>
 
+#include "rubrics/itemwindows.h"
 #include "shell/app.h"
+#include "shell/claimwindow.h"
 
 namespace calvora {
 
 void registerRubrics(App& app)
 {
-    for (const char* name : {"FVDiv", "FVNovas", "FVNovas1", "FNVerba", "FReflexHE", "Fcontagem"})
-        app.registerPlainWindow(name);
-    for (int k = 2; k <= 10; ++k) app.registerPlainWindow("FVNovas" + std::to_string(k));
+    registerClaimWindow(app, "FVDiv", "Verbas Diversas", 13, 1);
+    registerClaimWindow(app, "FVNovas", "Adicional por Tempo de Serviço", 14, 1);
+    registerClaimWindow(app, "FVNovas1", "Adicional de Transferência", 15, 1);
+    for (int k = 2; k <= 10; ++k)
+        app.registerWindow("FVNovas" + std::to_string(k), [k](App& a) { return std::make_unique<TFVNovasN>(a, k); });
+    for (const char* name : {"FNVerba", "FReflexHE", "Fcontagem"}) app.registerPlainWindow(name);
 }
 
 }  // namespace calvora

@@ -39,6 +39,9 @@ inline constexpr const char* kMomentoDepoisDeMostrar = "Form1.apagar.depois";
 inline constexpr const char* kMomentoCalculoLido = "FormEV.novox";
 // The report files written again from the last finalisation, and shown.
 inline constexpr const char* kMomentoRefazerRelatorio = "FFim.fimpr";
+// The main window saved a copy of the report for the HTML editor
+// (Session::documentoDoEditor): the editor opens it, before it is shown.
+inline constexpr const char* kMomentoAbrirNoEditor = "FEditor.WB.Navigate";
 
 using WindowFactory = std::function<std::unique_ptr<forms::Form>(App&)>;
 

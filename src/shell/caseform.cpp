@@ -1,17 +1,46 @@
+// The case window: its components, creation and show steps, and the
+// handlers of its own editors, buttons and grids.
 #include "shell/caseform.h"
 
+#include "calc/case_grids.h"
+#include "core/cp1252.h"
 #include "core/datetext.h"
 #include "core/errors.h"
 #include "core/fileio.h"
+#include "core/gridops.h"
 #include "core/numtext.h"
 #include "core/text.h"
+#include "platform/dialogs.h"
 #include "shell/app.h"
-#include "shell/session.h"
+#include "shell/casedialogs.h"
+#include "shell/ftd.h"
+#include "shell/holidays.h"
+#include "shell/legaltables.h"
 #include "shell/mainwindow.h"
+#include "shell/scratch.h"
+#include "shell/session.h"
 #include "shell/smallwindows.h"
 
 namespace calvora {
 
+namespace {
+
+// The remuneration items that can never be removed.
+constexpr int kItensFixos = 3;
+
+bool ask(const std::string& question)
+{
+    return plat::MessageDlgDefault(question, plat::MsgType::Confirmation, plat::mbYes | plat::mbNo, 0,
+                                   plat::mrYes) == plat::mrYes;
+}
+
+// A cell of a flag column: "Não" becomes "Sim", anything else "Não".
+void alterna(core::Grid& g, int col, int row)
+{
+    g.setCell(col, row, g.cell(col, row) == "Não" ? "Sim" : "Não");
+}
+
+}  // namespace
 
 TFormEV::TFormEV(App& app) : Window(app, "FormEV", "Evolução Salarial")
 {
@@ -32,8 +61,10 @@ TFormEV::TFormEV(App& app) : Window(app, "FormEV", "Evolução Salarial")
     ST1.colWidths = {64, 84};
     Sdsr.editing = true;
     Sdsr.defaultColWidth = 75;
+    Sdsr.flagColumns = {2, 4, 5};
     Sferias.editing = true;
     Sferias.defaultColWidth = 120;
+    Sferias.flagColumns = {1, 2, 3};
     Eq.setMoney(true);
     Eq.setText("100");
     UpDown1.min = 1;
@@ -43,10 +74,65 @@ TFormEV::TFormEV(App& app) : Window(app, "FormEV", "Evolução Salarial")
     RVerb.setVisible(false);
     BAnterior.setEnabled(false);
     Button6.setEnabled(false);
-    BFechar.OnClick = [this] { BFecharClick(); };
+    SpeedButton1.setHint("Mudar título do campo \"Reclamante:\"");
+    SpeedButton2.setHint("Mudar título do campo \"Reclamada:\"");
+    SpeedButton3.setHint("Mudar título do campo \"Advogado do Reclamante:\"");
+    SpeedButton5.setHint("Mudar título do campo \"Advogado da Reclamada:\"");
+    Bmude.setHint("Mudar o texto da data de Admissão e Demissão.");
+    Burv.setHint("Converte salários em URV para CR$ em: mar/94-abr/94-mai/94-jun/94.");
+    Button6.setHint("Converte salários em CR$ para URV em: mar/94-abr/94-mai/94-jun/94.");
+    Button8.setHint("Deflacionar o último salário");
+
     for (forms::Edit* e : {&dtadmissao, &dtademissao, &dtaatual, &dtapresc, &Mdistribuicao, &EINPC, &Eipcae,
-                           &Epinpcini, &Epinpcfim})
+                           &Epinpcini, &Epinpcfim}) {
         e->maxLength = 10;
+        e->OnEnter = [this, e] { dataEnter(*e); };
+        e->OnClick = [this, e] { dataEnter(*e); };
+        e->OnExit = [this, e] { dataExit(*e); };
+    }
+    // Each "M" shows the edit of its label's own caption, or hides it.
+    const std::pair<forms::SpeedButton*, forms::Edit*> mudar[] = {
+        {&SpeedButton1, &Mrec}, {&SpeedButton2, &Mrec2}, {&SpeedButton3, &Mrec3}, {&SpeedButton5, &Mrec4}};
+    for (const auto& [b, e] : mudar) b->OnClick = [e] { e->setVisible(!e->visible()); };
+    Mrec.OnExit = [this] { MrecExit(Mrec, Label8, "Reclamante:"); };
+    Mrec2.OnExit = [this] { MrecExit(Mrec2, Label10, "Reclamada:"); };
+    Mrec3.OnExit = [this] { MrecExit(Mrec3, Label9, "Advogado do Reclamante:"); };
+    Mrec4.OnExit = [this] { MrecExit(Mrec4, Label11, "Advogado da Reclamada:"); };
+    SpeedButton4.OnClick = [this] { this->app().window("Fperc").show(); };
+    Cadm.OnClick = [this] { CadmClick(); };
+    Cdemi.OnClick = [this] { CdemiClick(); };
+    Bmude.OnClick = [this] { BmudeClick(); };
+    Cpresc.OnClick = [this] { CprescClick(); };
+    Cperiodo.OnClick = [this] { CperiodoClick(); };
+    Chverbas.OnClickCheck = [this] { ChverbasClick(); };
+    SpeedButton8.OnClick = [this] { SpeedButton8Click(); };
+    Button5.OnClick = [this] { Button5Click(); };
+    C1.OnKeyDown = [this](int& key, bool, bool) { C1KeyDown(key); };
+    Brepetir.OnClick = [this] { BrepetirClick(); };
+    Button1.OnClick = [this] { Button1Click(); };
+    Burv.OnClick = [this] {
+        urvx();
+        Button6.setEnabled(true);
+    };
+    Button6.OnClick = [this] {
+        urvxd();
+        Button6.setEnabled(false);
+    };
+    UpDown1.OnChangingUp = [this] { Rxurv.setText(core::IntToStr(UpDown1.position())); };
+    Button8.OnClick = [this] { Fdeflacao(this->app()).show(); };
+    Button2.OnClick = [this] { this->app().window("FNVerba").show(); };
+    Button3.OnClick = [this] { this->app().window("Finc").show(); };
+    Button4.OnClick = [this] { this->app().window("F_opcoes").show(); };
+    Button9.OnClick = [this] { Button9Click(); };
+    Button7.OnClick = [this] { Button7Click(); };
+    Button19.OnClick = [this] { Ftd(this->app()).salvabackup(); };
+    Sdsr.OnClick = [this] { SdsrClick(); };
+    Sdsr.OnSelectCell = [this](int c, int r, bool& can) { SdsrSelectCell(c, r, can); };
+    Sferias.OnClick = [this] { SferiasClick(); };
+    Sferias.OnSelectCell = [this](int c, int r, bool& can) { SferiasSelectCell(c, r, can); };
+    BProximo.OnClick = [this] { BProximoClick(); };
+    BAnterior.OnClick = [this] { BAnteriorClick(); };
+    BFechar.OnClick = [this] { BFecharClick(); };
 }
 
 void TFormEV::FormCreate()
@@ -55,7 +141,8 @@ void TFormEV::FormCreate()
     for (forms::PageControl* pc : {&PageControl1, &PageControl2})
         for (forms::TabSheet* t : pc->pages()) t->setTabVisible(false);
     const Session& main = session();
-    if (core::fileExists(main.dataFile("itemsev.ini"))) C1.setItems(core::readTextLines(main.dataFile("itemsev.ini"), 1 << 20));
+    if (core::fileExists(main.dataFile("itemsev.ini")))
+        C1.setItems(core::readTextLines(main.dataFile("itemsev.ini"), 1 << 20));
     if (core::fileExists(main.dataFile("verbas.ini"))) {
         const auto verbas = core::readTextLines(main.dataFile("verbas.ini"), 1 << 20);
         RVerb.setLines(verbas);
@@ -63,38 +150,20 @@ void TFormEV::FormCreate()
     }
 }
 
-bool TFormEV::escala()
+void TFormEV::FormShow()
 {
-    // The weekly-overtime window sets escalasx before it shows page 4 for
-    // its special scales; that window comes with the overtime claims.
-    return false;
+    Form1(app()).trancabotoes();
+    if (!Rsalvadurante.checked() && !Rsalvaapos.checked()) Rsalvadurante.setChecked(true);
 }
 
-void TFormEV::BFecharClick()
+void TFormEV::FormActivate()
 {
-    if (escala()) return;
-    TFDemoback& progress = FDemoback(app());
-    progress.show();
-    BFechar.setEnabled(false);
-    salvarx();
-    close();
-    BFechar.setEnabled(true);
-    progress.close();
-    Form1(app()).Formlpx();
+    // The captions typed for this case come back after a file was read.
+    const std::pair<forms::Edit*, forms::Label*> captions[] = {
+        {&Mrec, &Label8}, {&Mrec2, &Label10}, {&Mrec3, &Label9}, {&Mrec4, &Label11}};
+    for (const auto& [e, l] : captions)
+        if (!core::trim(e->text()).empty()) l->setCaption(e->text());
 }
-
-namespace {
-
-core::Date lerData(const forms::Edit& campo, const char* nome)
-{
-    core::Date d;
-    if (!core::TryStrToDate(core::limpadata(campo.text()), d))
-        throw core::ComputeError("Verifique a " + std::string(nome) + ": \"" + core::trim(campo.text()) +
-                                 "\" não é uma data válida.");
-    return d;
-}
-
-}  // namespace
 
 core::Date TFormEV::admissao() const { return lerData(dtadmissao, "data de admissão"); }
 
@@ -115,11 +184,226 @@ core::Date TFormEV::inicioDoPeriodo() const
     return p && *p > a ? *p : a;
 }
 
-void TFormEV::FormShow()
+core::Date TFormEV::lerData(const forms::Edit& campo, const char* nome)
 {
-    Form1(app()).trancabotoes();
-    if (!Rsalvadurante.checked() && !Rsalvaapos.checked()) Rsalvadurante.setChecked(true);
+    core::Date d;
+    if (!core::TryStrToDate(core::limpadata(core::trim(campo.text())), d))
+        throw core::ComputeError("Verifique a " + std::string(nome) + ": \"" + core::trim(campo.text()) +
+                                 "\" não é uma data válida.");
+    return d;
 }
+
+// ---- Editors
+
+void TFormEV::dataEnter(forms::Edit& e) { dataEntrar(e); }
+
+void TFormEV::dataExit(forms::Edit& e) { dataSair(e); }
+
+void TFormEV::MrecExit(forms::Edit& edit, forms::Label& label, const char* padrao)
+{
+    label.setCaption(core::trim(edit.text()).empty() ? std::string(padrao) : edit.text());
+    edit.setVisible(false);
+}
+
+void TFormEV::CadmClick() { Cadm.setCaption(Cadm.checked() ? "Dispensa" : "Admissão"); }
+
+void TFormEV::CdemiClick() { Cdemi.setCaption(Cdemi.checked() ? "Reintegração" : "Demissão"); }
+
+void TFormEV::BmudeClick()
+{
+    TFadmdem& d = Fadmdem(app());
+    d.Label2.setCaption(Cadm.caption());
+    d.Label3.setCaption(Cdemi.caption());
+    d.show();
+}
+
+void TFormEV::CprescClick()
+{
+    if (Cpresc.checked()) {
+        dtapresc.setText("  /  /    ");
+        dtapresc.setEnabled(false);
+    } else {
+        dtapresc.setEnabled(true);
+    }
+}
+
+void TFormEV::CperiodoClick()
+{
+    const bool periodo = Cperiodo.checked();
+    Eipcae.setVisible(!periodo);
+    EINPC.setVisible(!periodo);
+    Label15.setVisible(periodo);
+    Epinpcini.setVisible(periodo);
+    Epinpcfim.setVisible(periodo);
+}
+
+void TFormEV::ChverbasClick()
+{
+    // The severance items need the 13th salary and the vacation.
+    if (Chverbas.count() > 2 && Chverbas.checked(2)) {
+        Chverbas.setChecked(0, true);
+        Chverbas.setChecked(1, true);
+    }
+}
+
+// ---- Remuneration items
+
+void TFormEV::gravarItens()
+{
+    std::string bytes;
+    for (const std::string& item : C1.items()) bytes += core::utf8ToCp1252(core::oneLine(item)) + "\r\n";
+    core::writeFileAtomic(session().dataFile("itemsev.ini"), bytes);
+}
+
+void TFormEV::SpeedButton8Click()
+{
+    if (core::trim(Edit1.text()).empty()) {
+        plat::ShowMessage("Digite o nome do novo item de remuneração.");
+        return;
+    }
+    C1.addItem(Edit1.text());
+    gravarItens();
+}
+
+void TFormEV::Button5Click()
+{
+    if (core::trim(Edit1.text()).empty()) {
+        plat::ShowMessage("Digite o nome do item de remuneração que deseja excluir.");
+        return;
+    }
+    if (C1.count() <= kItensFixos) {
+        plat::ShowMessage("Não existem ítens que possam ser excluídos.");
+        return;
+    }
+    for (int i = kItensFixos; i < C1.count(); ++i)
+        if (C1.items()[i] == Edit1.text()) {
+            C1.deleteItem(i);
+            gravarItens();
+            return;
+        }
+    plat::ShowMessage("Item não localizado. Digite o nome do item de remuneração que deseja excluir.");
+}
+
+void TFormEV::C1KeyDown(int& key)
+{
+    if (key != forms::VK_DELETE) return;
+    const int i = C1.itemIndex();
+    key = 0;
+    if (i < 0) {
+        plat::ShowMessage("Selecione um dos itens para excluí-lo");
+        return;
+    }
+    if (i < kItensFixos) {
+        plat::ShowMessage("Este item não pode ser removido");
+        return;
+    }
+    if (ask("Deseja excluir o item " + C1.items()[i])) C1.deleteItem(i);
+    gravarItens();
+}
+
+// ---- Salary history: copy-down, minimum wages, URV
+
+void TFormEV::BrepetirClick()
+{
+    const int c = ST1.col();
+    const int r = ST1.row();
+    if (r == 1) {
+        if (ST1.rowCount() > 2) {
+            ST1.setCell(c, 2, ST1.cell(c, 1));
+            ST1.setRow(2);
+        }
+    } else if (r > 1) {
+        ST1.setCell(c, r, ST1.cell(c, r - 1));
+        if (r + 1 < ST1.rowCount()) ST1.setRow(r + 1);
+    }
+    core::fmta(ST1, -1);
+}
+
+void TFormEV::Button1Click()
+{
+    const int r = ST1.row();
+    if (r < 1) return;
+    ST1.setCell(ST1.col(), r, Ftd(app()).devvalor(Eq.text(), ST1.cell(0, r)));
+    if (r + 1 < ST1.rowCount()) ST1.setRow(r + 1);
+}
+
+void TFormEV::urvx()
+{
+    long double dia = 0;
+    if (!core::TryStrToFloat(Rxurv.text(), dia) || dia < 1 || dia > 31)
+        throw core::ComputeError("Digite o dia do pagamento, de 1 a 31.");
+    TForm12& tabelas = Form12(app());
+    calc::converteURV(ST1, static_cast<int>(dia + 0.5L), [&](int d, int m) { return tabelas.devolveurv(d, m); },
+                      false);
+}
+
+void TFormEV::urvxd()
+{
+    long double dia = 0;
+    if (!core::TryStrToFloat(Rxurv.text(), dia) || dia < 1 || dia > 31)
+        throw core::ComputeError("Digite o dia do pagamento, de 1 a 31.");
+    TForm12& tabelas = Form12(app());
+    calc::converteURV(ST1, static_cast<int>(dia + 0.5L), [&](int d, int m) { return tabelas.devolveurv(d, m); },
+                      true);
+}
+
+// ---- Titles of this calculation and the rest-day dialog
+
+void TFormEV::Button9Click()
+{
+    const core::Grid& meus = componente<forms::StringGrid>(app(), "Ftitulos", "Stitulos");
+    core::Grid& destes = componente<forms::StringGrid>(app(), "Ftitulos2", "Stitulos");
+    const core::Grid& doCalculo = componente<forms::StringGrid>(app(), "FFim", "Stitulos");
+    {
+        core::Grid::Batch a(destes);
+        destes.setRowCount(meus.rowCount());
+        destes.setColCount(meus.colCount());
+        for (int r = 0; r < meus.rowCount(); ++r) {
+            destes.setCell(0, r, meus.cell(0, r));
+            destes.setCell(1, r, doCalculo.cell(1, r));
+        }
+    }
+    core::Grid& fim = componente<forms::StringGrid>(app(), "FFim", "Stitulos");
+    {
+        core::Grid::Batch b(fim);
+        fim.setRowCount(meus.rowCount());
+        fim.setColCount(meus.colCount());
+        for (int r = 0; r < meus.rowCount(); ++r) fim.setCell(0, r, meus.cell(0, r));
+    }
+    app().window("Ftitulos2").show();
+}
+
+void TFormEV::Button7Click()
+{
+    TFdsrtrab& d = Fdsrtrab(app());
+    d.show();
+    if (core::RP(d.dtaini.text()) == 0) d.dtaini.setText(Sdsr.cell(0, 1));
+}
+
+// ---- Day grid and vacation-month grid
+
+void TFormEV::SdsrClick()
+{
+    const int c = Sdsr.col();
+    const int r = Sdsr.row();
+    if (r >= 1 && (c == 2 || c == 4 || c == 5)) alterna(Sdsr, c, r);
+    Cminha.setChecked(true);
+}
+
+void TFormEV::SdsrSelectCell(int col, int /*row*/, bool& /*canSelect*/)
+{
+    // The flags are clicked, "Valor Pago" is typed.
+    Sdsr.editing = col == 3;
+}
+
+void TFormEV::SferiasClick()
+{
+    const int c = Sferias.col();
+    const int r = Sferias.row();
+    if (r >= 1 && c >= 1 && c <= 3) alterna(Sferias, c, r);
+}
+
+void TFormEV::SferiasSelectCell(int col, int /*row*/, bool& /*canSelect*/) { Sferias.editing = col < 1 || col > 3; }
 
 TFormEV& FormEV(const App& app) { return app.get<TFormEV>("FormEV"); }
 

@@ -195,13 +195,73 @@ public:
 
     void FormCreate() override;
     void FormShow() override;
+    void FormActivate() override;
     void closeBox() override { BFechar.click(); }
+
+    // ---- Handlers of the window's own editors and buttons.
+    void dataEnter(forms::Edit& e);
+    void dataExit(forms::Edit& e);
+    void MrecExit(forms::Edit& edit, forms::Label& label, const char* padrao);
+    void CadmClick();
+    void CdemiClick();
+    void BmudeClick();
+    void CprescClick();
+    void CperiodoClick();
+    void ChverbasClick();
+    void SpeedButton8Click();
+    void Button5Click();
+    void C1KeyDown(int& key);
+    void BrepetirClick();
+    void Button1Click();
+    void Button9Click();
+    void Button7Click();
+    void SdsrClick();
+    void SdsrSelectCell(int col, int row, bool& canSelect);
+    void SferiasClick();
+    void SferiasSelectCell(int col, int row, bool& canSelect);
+    // Saves "itemsev.ini" with the items of C1.
+    void gravarItens();
+
+    // ---- Salary history and the month list.
+    void sbtn1();
+    void sbtn3();
+    void PST1print();
+    void urvx();
+    void urvxd();
+
+    // ---- Rest days and vacation months.
+    void dsrcalcx();
+    void preencheferias();
+    void dsrcalcxpos();
+    void marcaferias();
+    void BdtudoClick();
+
+    // ---- Wizard: the chain of claim windows.
+    // Shows the window of the first ticked item at or after i (the
+    // finalisation window when none is left) and closes fx.
+    void vai(int i, forms::Form& fx);
+    // Shows the window of the last ticked item at or before i - 3 (the case
+    // window when none is left) and closes fx.
+    void vem(int i, forms::Form& fx);
+    void BProximoClick();
+    void BAnteriorClick();
     void BFecharClick();
     // The return to the weekly-overtime window's special scales; true when it
     // took the action over.
     bool escala();
+    void sbtn7();
+    void sbtn5();
+    void primpag();
+    void encher();
 
 private:
+    void paginaOpcoes();     // the press on page 1
+    void aplicarCorrecao();  // the correction table chosen on "Tabelas"
+    void atualizarIncidencias();  // page 2: the user's incidence table with this calculation's rows
+    // The items of C1 that are ticked, in list order.
+    std::vector<std::string> itensMarcados() const;
+    // A date edit's date, or a message naming the field.
+    static core::Date lerData(const forms::Edit& campo, const char* nome);
     // Every key line of a window's section, in component order, with the
     // progress window following.
     void eachKey(forms::Form& fmx, const std::function<void(const std::string&, const std::string&)>& write);

@@ -40,9 +40,71 @@ public:
                     const forms::RadioButton& RDigvalorx, const forms::CheckBox& FopsalNV2Chop1x,
                     const forms::CheckBox& zerarx);
 
+    // ---- Averages, pro-rating and shared money routines (core/averages.h);
+    // the legal tables and the case's options where they take part.
+    static std::string dvMediavl(const std::string& data, const std::string& msx, const core::Grid& gridx,
+                                 int dtabusca, int dtaresult);
+    // With atual, each value corrected to the reference month.
+    std::string dvMediavlcct(const std::string& tipo, const std::string& data, const std::string& msx,
+                             const core::Grid& gridx, int dtabusca, int dtaresult, bool atual);
+    static std::string dvMediaEqSal(const std::string& data, const std::string& msx, const core::Grid& gridx,
+                                    int dtabusca, int dtaresult);
+    static std::string RTVlDia(const std::string& Vl, const std::string& Ind, const std::string& dta,
+                               const std::string& u_p);
+    static std::string QDias(const std::string& data10);
+    static std::string RDias(const std::string& data10, const std::string& p_u);
+    // Paid value, difference, correction to the case's update date and result.
+    void vpdif(core::Grid& gridrecebe, const core::Grid& Spag, int mincol, int colpag, int i);
+    // From the SELIC table of the legal-table store.
+    std::string somaselic(const std::string& dtaini, const std::string& dtafim);
+    // From the FGTS month grid of "FGTS Incidências mês a mês".
+    bool devfgts(const std::string& Data);
+    // The minimum wage of month Data times q.
+    std::string devvalor(const std::string& q, const std::string& Data);
+    static int dvmc(const std::string& Dataini, const std::string& Datafim);
+    static int dvmc2(const std::string& Dataini, const std::string& Datafim);
+
+    // ---- Premium-base overtime sheets (core/premiumsheet.h). The kind
+    // opcao ("Insalubridade", "Periculosidade", "Comissões") applies when
+    // its item is claimed and its window's "Refletir em Horas Extras" is
+    // checked; the overtime window's "Demonstrar Horas Noturnas" and
+    // "Excluir férias duplicadas da verba" take part. adcNot and colvl play
+    // no part.
+    void valInsal2(const core::Grid& stenvia, const core::Grid& stenvian, const core::Grid& shempx,
+                   core::Grid& strecebe, const core::Grid& sdmx, const core::Grid& adcNot, int shempxcol,
+                   int cowcontx, int colvl, const std::string& nome, const std::string& opcao, bool Chnegativas);
+    void valInsalou(const core::Grid& stenvia, const core::Grid& shempx, core::Grid& strecebe,
+                    const core::Grid& sdmx, int shempxcol, int cowcontx, const std::string& nome,
+                    const std::string& opcao, bool zerar);
+    void valInsal(const core::Grid& stenvia, const core::Grid& shempx, core::Grid& strecebe, int shempxcol,
+                  int cowcontx, int colvl, const std::string& sdmx, const std::string& nome,
+                  const std::string& opcao);
+    // The night-premium columns appended to an overtime grid.
+    static void AdicionalHEN(core::Grid& stenvia, const core::Grid& stspan);
+
+    // ---- Typed-value keeping (core/typedkeep.h) with the calculation's
+    // rule: in a new calculation a grid's first layout is made fresh (the
+    // snapshot and the restore do nothing); after it, and always in a
+    // calculation read from a file, the typed values come back. Each restore
+    // counts its grid as laid out in this calculation.
+    void MdataGrid(forms::StringGrid& vb, core::Grid& Stemp);
+    void MdataGridpos(forms::StringGrid& vb, const core::Grid& Stemp);
+    void MdataGridpos0(forms::StringGrid& vb, const core::Grid& Stemp);
+    void MdataGridposdsr(forms::StringGrid& vb, const core::Grid& Stemp);
+    void MdataGridpossem(forms::StringGrid& vb, const core::Grid& Stemp);
+    // The time card's restore; its guards end the calling operation
+    // silently (core::SilentAbort) when there is nothing to restore.
+    void MdataGridposcp(forms::StringGrid& vb, const core::Grid& Stemp);
+    // A grid laid out without a restore counts as laid out all the same.
+    void disposta(const forms::StringGrid& vb);
+
     void Edit1Change();
     void Edit1Exit();
     void Button1Click();
+
+private:
+    // The grid keeps its typed values now (see MdataGrid).
+    bool guarda(const forms::StringGrid& vb) const;
 };
 
 // The window of that name.

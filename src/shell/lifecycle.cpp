@@ -33,9 +33,6 @@ namespace {
 
 constexpr const char* kFilter = "Calvora (*.pre)|*.pre";
 
-// Where the program's web pages live; the program talks to no other host.
-constexpr const char* kSiteHost = "https://calvora.example";
-
 bool ask(const std::string& question)
 {
     return plat::MessageDlgDefault(question, plat::MsgType::Confirmation, plat::mbYes | plat::mbNo, 0, plat::mrYes) ==
@@ -199,6 +196,7 @@ void TForm1::abrirNC()
 void TForm1::apagar()
 {
     windowsHoldWorkingFile = false;
+    session().gradesDispostas.clear();
     app().runSteps(kMomentoAntesDeRecriar);  // D1-D3
     Form12(app()).recarregarTabelasDoCalculo();
     app().readOptional(dataFile("font.ini"), [&] { lerFonte(); });
@@ -588,6 +586,8 @@ void TForm1::AbrirarquivonoEditorPadrodoWindows1Click()
     if (!chosen) return;
     const std::string target = plat::withDefaultExtension(*chosen, "html");
     core::writeFileAtomic(target, text);
+    session().documentoDoEditor = target;
+    app().runSteps(kMomentoAbrirNoEditor);
     app().window("FEditor").show();
 }
 

@@ -3,9 +3,14 @@
 // program's folders and the state of the calculation in hand. The main
 // window fills it at its creation step and keeps it up to date; its own
 // members of the same names are this data.
+#include <set>
 #include <string>
 
 namespace calvora {
+
+// The program's own site, a placeholder until a real server exists: its web
+// pages and the default update server.
+inline constexpr const char* kSiteHost = "https://calvora.example";
 
 struct Session {
     // Folders, each ending with "/".
@@ -21,6 +26,14 @@ struct Session {
     // after a failed reload), so that closing them never writes a blank
     // calculation over a working file.
     bool windowsHoldWorkingFile = false;
+    // The grids ("Window.Grid") laid out at least once in the calculation in
+    // hand: typed-value keeping skips only a grid's first layout in a new
+    // calculation. Emptied with every new or opened calculation.
+    std::set<std::string> gradesDispostas;
+
+    // The file the HTML editor opens at the moment kMomentoAbrirNoEditor;
+    // the editor empties it once taken.
+    std::string documentoDoEditor;
 
     // A file of the data folder.
     std::string dataFile(const std::string& name) const { return meudir + name; }

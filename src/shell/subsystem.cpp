@@ -1,11 +1,13 @@
 #include "shell/subsystem.h"
 
 #include "shell/app.h"
+#include "shell/casedialogs.h"
 #include "shell/caseform.h"
 #include "shell/ftd.h"
 #include "shell/holidays.h"
 #include "shell/legaltables.h"
 #include "shell/mainwindow.h"
+#include "shell/salaryoptions.h"
 #include "shell/scratch.h"
 #include "shell/smallwindows.h"
 
@@ -26,11 +28,14 @@ void registerShell(App& app)
     app.registerWindow("FNCalc", factory<TFNCalc>());
     app.registerWindow("Fajuda", factory<TFajuda>());
     app.registerWindow("Fsalvar", factory<TFsalvar>());
+    app.registerWindow("Fadmdem", factory<TFadmdem>());
+    app.registerWindow("Fdeflacao", factory<TFdeflacao>());
+    app.registerWindow("Fdsrtrab", factory<TFdsrtrab>());
     // Windows of this part whose behaviour comes later.
-    for (const char* name : {"INSS", "Form6", "Fdsrtrab", "Fdeflacao", "Fadmdem", "Fremuneracao", "Fopsal", "Fopsalan",
-                             "Fopsaliie", "Fopsaliii", "Fopsaliij", "Fopsalisa", "FopsalNV2", "FopsalNV3", "FopsalNV4",
-                             "FopsalNV5", "FopsalNV6", "FopsalNV7", "FopsalNV8", "FopsalNV9", "FopsalNV10"})
-        app.registerPlainWindow(name);
+    for (const OpcaoDeSalario& j : janelasDeOpcaoDeSalario())
+        app.registerWindow(j.nome, [j](App& a) { return std::make_unique<TFopsal>(a, j); });
+    app.registerWindow("Fremuneracao", factory<TFremuneracao>());
+    for (const char* name : {"INSS", "Form6"}) app.registerPlainWindow(name);
 
     app.requireWindows("TForm1::Formlpx", TForm1::janelasQueTrancam());
     app.requireWindows("TForm1::Aotrabalhista1Click", TForm1::janelasLimpas());

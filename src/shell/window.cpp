@@ -22,4 +22,11 @@ bool marcado(const App& app, std::string_view window, std::string_view component
     throw std::logic_error("no check box or radio button " + std::string(component) + " in " + std::string(window));
 }
 
+forms::Component& componente(const App& app, std::string_view window, std::string_view component)
+{
+    forms::Component* c = app.window(window).findComponent(std::string(component));
+    if (!c) throw std::logic_error("no component " + std::string(component) + " in " + std::string(window));
+    return *c;
+}
+
 }  // namespace calvora

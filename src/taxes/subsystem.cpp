@@ -1,7 +1,9 @@
 #include "taxes/subsystem.h"
 
 #include "shell/app.h"
+#include "shell/claimwindow.h"
 #include "taxes/incidence.h"
+#include "taxes/inss.h"
 
 namespace calvora {
 
@@ -10,7 +12,9 @@ void registerTaxes(App& app)
     app.registerWindow("Finc", factory<TFinc>());
     app.registerWindow("F_opcoes", factory<TF_opcoes>());
     app.registerWindow("Ffgts", factory<TFfgts>());
-    for (const char* name : {"Form1_INSS", "FIRRF", "Fjuros"}) app.registerPlainWindow(name);
+    app.registerWindow("Form1_INSS", factory<TForm1_INSS>());
+    registerClaimWindow(app, "FIRRF", "IRRF", 12, 1);
+    app.registerPlainWindow("Fjuros");
 
     app.onClick("Form1", "Incidencias1", [](App& a) { Finc(a).show(); });
     app.onClick("Form1", "CalcularFGTS1", [](App& a) { F_opcoes(a).show(); });

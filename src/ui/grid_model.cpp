@@ -4,7 +4,9 @@
 
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 
 #include "forms/controls.h"
 #include "ui/edit_mask.h"
@@ -58,9 +60,60 @@ int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid
 
 int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : cols_; }
 
+namespace {
+
+// The two pictures of a flag cell: an empty box for "Não", a ticked one for
+// "Sim", drawn once.
+QPixmap drawFlag(bool tick)
+{
+    const int s = 14;
+    QPixmap p(s, s);
+    p.fill(Qt::transparent);
+    QPainter painter(&p);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x44, 0x44, 0x44), 1.2));
+    painter.setBrush(tick ? QColor(0xE6, 0xF2, 0xE6) : QColor(Qt::white));
+    painter.drawRoundedRect(QRectF(1, 1, s - 2, s - 2), 2, 2);
+    if (tick) {
+        painter.setPen(QPen(QColor(0x1B, 0x6E, 0x1B), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const QPointF check[] = {{3.5, 7.5}, {6, 10}, {10.5, 4}};
+        painter.drawPolyline(check, 3);
+    }
+    return p;
+}
+
+const QPixmap& flagPicture(bool sim)
+{
+    static const QPixmap nao = drawFlag(false);
+    static const QPixmap simPicture = drawFlag(true);
+    return sim ? simPicture : nao;
+}
+
+}  // namespace
+
+bool GridModel::isFlag(const QModelIndex& index) const
+{
+    if (!stringGrid_ || isFixed(index) || index.row() < 1) return false;
+    for (int c : stringGrid_->flagColumns)
+        if (c == index.column()) return true;
+    return false;
+}
+
 QVariant GridModel::data(const QModelIndex& index, int role) const
 {
     if (!grid_ || !index.isValid()) return {};
+    if (isFlag(index)) {
+        const std::string& text = grid_->cell(index.column(), index.row());
+        switch (role) {
+        case Qt::DecorationRole:
+            if (text == "Sim" || text == "Não") return flagPicture(text == "Sim");
+            return {};
+        case Qt::DisplayRole: return text == "Sim" || text == "Não" ? QVariant() : QString::fromUtf8(text);
+        case Qt::ToolTipRole:
+        case Qt::EditRole: return QString::fromUtf8(text);
+        default: break;
+        }
+    }
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole: return QString::fromUtf8(grid_->cell(index.column(), index.row()));
@@ -79,7 +132,8 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
     if (!grid_ || !index.isValid()) return Qt::NoItemFlags;
     if (isFixed(index)) return Qt::ItemIsEnabled;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (stringGrid_ && stringGrid_->editing) f |= Qt::ItemIsEditable;
+    // A flag is changed by a click, never typed.
+    if (stringGrid_ && stringGrid_->editing && !isFlag(index)) f |= Qt::ItemIsEditable;
     return f;
 }
 

@@ -33,6 +33,8 @@ public:
     forms::StringGrid* stringGrid() const { return stringGrid_; }
 
     bool isFixed(const QModelIndex& index) const;
+    // A data cell of one of the grid's flag columns: shown as a picture.
+    bool isFlag(const QModelIndex& index) const;
     // The toolkit edit mask of a cell ("" for none).
     std::string editMask(const QModelIndex& index) const;
 

@@ -141,6 +141,11 @@ Layout& Layout::columns(std::initializer_list<LayoutFn> cols, int stretch)
 
 Layout& Layout::pages(const std::string& name, std::initializer_list<Page> pages, int stretch)
 {
+    return this->pages(name, std::vector<Page>(pages), stretch);
+}
+
+Layout& Layout::pages(const std::string& name, const std::vector<Page>& pages, int stretch)
+{
     auto* tabs = qobject_cast<QTabWidget*>(take(name));
     if (!tabs) {
         window_.layoutError(where_ + ": " + name + " não é um controle de páginas");

@@ -75,6 +75,7 @@ public:
     Layout& columns(std::initializer_list<LayoutFn> cols, int stretch = 0);
     // A page control with its pages, across the width.
     Layout& pages(const std::string& name, std::initializer_list<Page> pages, int stretch = 1);
+    Layout& pages(const std::string& name, const std::vector<Page>& pages, int stretch = 1);
     // Room that takes the height left.
     Layout& stretch();
 

@@ -1,5 +1,6 @@
 // The views of the overtime windows.
 #include "ui/layout.h"
+#include "ui/views/claim_view.h"
 #include "ui/views/views.h"
 
 namespace ui {
@@ -11,10 +12,21 @@ void registerOvertimeViews()
         l.pages("PageControl1", {{"TabSheet1", [](Layout& p) {
                                       p.widget("Rdvm").widget("Rdvucp").widget("Rdqtd").widget("Rcart44");
                                       p.widget("Chdhn").widget("Hered").widget("Ccaa").widget("CdemoHN");
+                                      p.widget("Cmesferias");
+                                      p.row({"Button8", Item::stretch()});
                                       p.stretch();
                                   }}});
     };
     registerLayout("F_HEs", std::move(v));
+    registerLayout("FTotDir", claimView(9));
+    registerLayout("FHEsemanal",
+                   claimView(7, {}, {}, [](Layout& l) {
+                       l.pages("PageControl2", {{"TabSheet21", nullptr},
+                                                {"TabSheet22", nullptr},
+                                                {"TabSheet23", nullptr},
+                                                {"TabSheet24", nullptr}},
+                               0);
+                   }));
 }
 
 }  // namespace ui

@@ -311,10 +311,80 @@ void registerSmallWindows()
     }
 }
 
+void registerCaseDialogs()
+{
+    {
+        WindowLayout v;
+        v.body = [](Layout& l) {
+            l.widget("Label1");
+            l.group("Panel1", [](Layout& p) { p.widget("Label2").fields({{"Label4", {"Edit1"}}}); });
+            l.group("Panel2", [](Layout& p) { p.widget("Label3").fields({{"Label5", {"Edit2"}}}); });
+            l.row({S::stretch(), "Button1", "Button3", "Button2"});
+        };
+        registerLayout("Fadmdem", std::move(v));
+    }
+    {
+        WindowLayout v;
+        v.body = [](Layout& l) {
+            l.fields({{"Label1", {"Edeflacao"}}});
+            l.row({S::stretch(), "Button1", "Button2"});
+        };
+        registerLayout("Fdeflacao", std::move(v));
+    }
+    {
+        WindowLayout v;
+        auto dias = [](const char* group, const char* label, std::initializer_list<const char*> boxes,
+                       const char* marcar, const char* desmarcar) {
+            const std::vector<std::string> b(boxes.begin(), boxes.end());
+            const std::string g = group, l = label, m = marcar, d = desmarcar;
+            return [g, l, b, m, d](Layout& p) {
+                p.group(g, [l, b, m, d](Layout& q) {
+                    q.widget(l);
+                    q.columns({[b](Layout& c) {
+                                   for (std::size_t i = 0; i < 4; ++i) c.widget(b[i]);
+                               },
+                               [b](Layout& c) {
+                                   for (std::size_t i = 4; i < b.size(); ++i) c.widget(b[i]);
+                               }});
+                    q.row({m, d, S::stretch()});
+                });
+            };
+        };
+        v.body = [dias](Layout& l) {
+            l.group("Panel1", [](Layout& p) { p.widget("Label1"); });
+            l.pages("PageControl1",
+                    {
+                        {"TabSheet1",
+                         [dias](Layout& p) {
+                             p.columns({dias("GroupBox1", "Label2",
+                                             {"Cseg1", "Cter1", "Cqua1", "Cqui1", "Csex1", "Csab1", "Cdom1", "Cfer1"},
+                                             "Button4", "Button5"),
+                                        dias("GroupBox2", "Label3",
+                                             {"Cseg", "Cter", "Cqua", "Cqui", "Csex", "Csab", "Cdom", "Cfer"}, "Button1",
+                                             "Button2")});
+                         }},
+                        {"TabSheet2",
+                         [](Layout& p) {
+                             p.group("GroupBox3", [](Layout& g) {
+                                 g.row({"R12x36dsrt", "R4x2dsrt", "R5x1dsrt", "R5x2dsrt", "R6x1dsrt", S::stretch()});
+                                 g.fields({{"Label4", {"dtaini", S::stretch()}}});
+                                 g.widget("Ccdesc");
+                                 g.row({"Button6", "Button7", S::stretch()});
+                             });
+                             p.stretch();
+                         }},
+                    });
+            l.group("Panel2", [](Layout& p) { p.row({S::stretch(), "Button3"}); });
+        };
+        registerLayout("Fdsrtrab", std::move(v));
+    }
+}
+
 }  // namespace
 
 void registerShellViews()
 {
+    registerCaseDialogs();
     registerCaseWindow();
     registerMainWindow();
     registerHolidays();

@@ -1,5 +1,6 @@
 // The views of the incidence, contribution and tax windows.
 #include "ui/layout.h"
+#include "ui/views/claim_view.h"
 #include "ui/views/views.h"
 
 namespace ui {
@@ -78,6 +79,10 @@ void registerTaxesViews()
         v.height = 420;
         registerLayout("Ffgts", std::move(v));
     }
+    registerLayout("Form1_INSS", claimView(2, {{0, [](Layout& p) {
+                                                   p.widget("Sprin", 1).widget("Sprin_decterc", 1).widget("Sprin_ferias", 1);
+                                               }}}));
+    registerLayout("FIRRF", claimView(1));
 }
 
 }  // namespace ui

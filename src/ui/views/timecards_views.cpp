@@ -1,9 +1,10 @@
-// The views of the timecards windows.
+// The views of the time-card windows.
 #include "ui/layout.h"
+#include "ui/views/claim_view.h"
 #include "ui/views/views.h"
 
 namespace ui {
 
-void registerTimecardsViews() {}
+void registerTimecardsViews() { registerLayout("F_CartM", claimView(12)); }
 
 }  // namespace ui

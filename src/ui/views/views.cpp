@@ -5,6 +5,7 @@ namespace ui {
 void registerViews()
 {
     registerShellViews();
+    registerSalaryOptionViews();
     registerTimecardsViews();
     registerOvertimeViews();
     registerIntervalsViews();

@@ -6,6 +6,7 @@ namespace ui {
 void registerViews();
 
 void registerShellViews();
+void registerSalaryOptionViews();
 void registerTimecardsViews();
 void registerOvertimeViews();
 void registerIntervalsViews();

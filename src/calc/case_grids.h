@@ -1,0 +1,106 @@
+#pragma once
+// The tables the case window builds from what the user typed, on plain
+// values: the salary history's months, the month list with its correction
+// factors, the corrected and the printable salary history, the URV
+// conversion, the deflation of the last salary, the day grid of rest days,
+// the vacation-month grid and the rest-day indemnity sheet, the special work
+// scales, and the overlay of an index's rates on the correction table.
+//
+// Amounts are number text read with RP and written with ft ("r" money, "i"
+// nine decimals): each computed cell is written, then read back by the next
+// step, as the user sees it. Correction factors come from the caller (the
+// legal tables with the case's options) as a function of a month. Every
+// check runs before the first cell changes; a refusal throws ComputeError
+// with the Portuguese message the user reads.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/calendar.h"
+#include "core/date.h"
+#include "core/grid.h"
+
+namespace calc {
+
+using core::Date;
+using core::Grid;
+
+// The correction factor of a month ("mm/yyyy", annotations allowed) to the
+// case's update date.
+using Correcao = std::function<long double(const std::string& mes)>;
+
+// ---- Salary history and month list.
+
+// The limitation date five years before filing: the same day, or the last
+// day of the target month when it is shorter.
+Date prescricaoAutomatica(Date distribuicao);
+
+// Lays out the months of the salary history ST1 from the month of inicio to
+// the month of fim (titles "Data", "Salário", then one column per item in
+// itens), restores the typed values from snapshot by month and title (every
+// other data cell "0,00"), and gives the month list SSalInd the same months
+// ("Data", "Salário", "Correção"). Refuses an end before the start.
+void montaMeses(Grid& ST1, Grid& SSalInd, const std::vector<std::string>& itens, Date inicio, Date fim,
+                const Grid& snapshot);
+
+// The corrected salary history sprinEV and the month list's salary and
+// factor columns, from ST1 (whose empty item cells become "0" when it has
+// item columns).
+void montaHistoricoCorrigido(Grid& ST1, Grid& sprinEV, Grid& SSalInd, const Correcao& correcao);
+
+// The printable salary history ST1print: sprinEV with the admission month
+// reduced to the days worked from admission and the dismissal month to the
+// days up to dismissal. n is ST1's column count.
+void montaHistoricoImpresso(const Grid& sprinEV, Grid& ST1print, int n, Date admissao, Date demissao);
+
+// The URV conversion of the salaries of 03/1994 to 06/1994 (column 1 of
+// ST1) at the URV of day `dia` of each month: times it, or divided by it to
+// undo. urv(dia, mes) gives the URV or throws naming the day.
+void converteURV(Grid& ST1, int dia, const std::function<long double(int dia, int mes)>& urv, bool desfazer);
+
+// Fills the salary history backwards from the last salary typed: each
+// earlier month is the next month's value less the correction table's rate
+// of that month (the month before it in the table under "competência").
+void deflaciona(Grid& ST1, const std::string& ultimoSalario, const Grid& Stab1, bool competencia);
+
+// ---- Correction table.
+
+// Lays the rates of an index (Sinpc, Sipcae) over the correction table's
+// rates from month `de` ("mm/yyyy") on, up to month `ate` when given.
+// Refuses, naming the table and the month, an index row that is not the
+// same month as the table's row, and a month without its rate.
+void sobrepoeTaxas(Grid& Stab1, const Grid& indice, const std::string& nomeIndice, const std::string& de,
+                   const std::string& ate);
+
+// ---- Day grid, vacation months, rest-day indemnity.
+
+// The day grid: one row per day from inicio to fim, "Data", "Dia da
+// semana" (holidays "Feriado"), "DSR em Dobro?" "Não", "Valor Pago" "",
+// "DSR?" and "Escalas Especiais" "Sim" on Sundays and holidays.
+void montaDias(Grid& dias, Date inicio, Date fim, const core::HolidaySettings& feriados);
+
+// Marks a cyclic work scale into column col of the day grid from the day
+// `inicio` ("dd/mm/yyyy"): trabalho working days ("Não"), then rest ("Sim")
+// up to the cycle's length; holidays rest when feriadoDescansa. False when
+// no row holds that day (nothing changes).
+bool marcaEscala(Grid& dias, const std::string& inicio, int trabalho, int ciclo, int col, bool feriadoDescansa);
+
+// The vacation-month grid over ST1's months: every twelfth month from the
+// 13th a vacation month (and its third), December a 13th-salary month.
+void montaFerias(Grid& Sferias, const Grid& ST1);
+
+// Marks the vacation months of Sferias in the printable salary history:
+// "Férias" in the month and "0,00" in its corrected salary.
+void marcaFerias(Grid& ST1print, const Grid& Sferias, int n);
+
+struct OpcoesIndenizacao {
+    bool dobro = true;  // a worked rest day is owed twice ("Apenas DSRs" unticked)
+    bool fgts = false, inss = false, irrf = false;
+    std::string percentualFgts = "8,00";
+};
+// The rest-day indemnity sheet Sprintx from the corrected salary history
+// and the day grid. n is ST1's column count.
+void montaIndenizacaoDsr(Grid& Sprintx, const Grid& sprinEV, const Grid& dias, int n, const OpcoesIndenizacao& o,
+                         const Correcao& correcao);
+
+}  // namespace calc

@@ -1,0 +1,42 @@
+#pragma once
+// Typed-value keeping: before a window rebuilds a grid that holds values the
+// user typed (paid amounts, hours, marks), it copies the grid into a hidden
+// twin (the snapshot); after the rebuild it puts the typed values back.
+// The live grid's column 0 holds the row key (a month "mm/yyyy" or a day
+// "dd/mm/yyyy"), its row 0 the column titles; keys and titles compare as
+// exact texts.
+//
+// These are the grid operations alone; whether a window keeps its values in
+// a given state of the calculation is the caller's decision (TFtd).
+#include "core/date.h"
+#include "core/grid.h"
+
+namespace core {
+
+// Snapshot: Stemp takes vb's extent and every cell, titles and keys too.
+void MdataGrid(const Grid& vb, Grid& Stemp);
+// The snapshot covers the same rows as the live grid: the key of row 1 and
+// the key of the last row are the same in both.
+bool mesmasLinhas(const Grid& vb, const Grid& Stemp);
+// Restore by position when the rows agree, else cell by cell where both the
+// row key and the column title match (the highest matching snapshot row
+// wins, within it the highest matching column).
+void MdataGridpos(Grid& vb, const Grid& Stemp);
+// Every data cell of vb := "0,00", then the copy by key and title.
+void MdataGridpos0(Grid& vb, const Grid& Stemp);
+// Restore by position when the rows agree, else each live row takes the
+// whole snapshot row of the same key (emptied first, filled as far as the
+// live row reaches; the highest matching snapshot row wins).
+void MdataGridposdsr(Grid& vb, const Grid& Stemp);
+// As MdataGridposdsr, but a matching row overwrites the live cells column
+// by column as far as both rows reach and leaves the others.
+void MdataGridpossem(Grid& vb, const Grid& Stemp);
+// The guards of the time card's restore: false (nothing is to be restored,
+// and the operation that asked ends silently) when the snapshot is empty,
+// when admission is after its last day or dismissal before its first day.
+// A key that holds a digit but is no date throws ConvertError.
+bool MdataGridposcpPode(const Grid& Stemp, Date admissao, Date demissao);
+// The time card's restore: as MdataGridposdsr.
+void MdataGridposcp(Grid& vb, const Grid& Stemp);
+
+}  // namespace core

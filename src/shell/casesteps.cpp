@@ -1,0 +1,475 @@
+// The case window's forward steps, page by page, and the tables each step
+// builds: the salary history's months and the month list, the corrected and
+// printable histories, the day grid, the vacation months, the incidence
+// titles of the user-defined items and the first pages of the claim windows.
+#include "calc/case_grids.h"
+#include "core/datetext.h"
+#include "core/errors.h"
+#include "core/fileio.h"
+#include "core/gridfile.h"
+#include "core/numtext.h"
+#include "core/text.h"
+#include "core/typedkeep.h"
+#include "platform/dialogs.h"
+#include "shell/app.h"
+#include "shell/caseform.h"
+#include "shell/ftd.h"
+#include "shell/holidays.h"
+#include "shell/legaltables.h"
+#include "shell/mainwindow.h"
+#include "shell/scratch.h"
+#include "shell/session.h"
+
+namespace calvora {
+
+namespace {
+
+bool vazio(const forms::Edit& e) { return core::trim(e.text()).empty(); }
+
+// The month "yyyymm" of a date text read as a number (0 without digits).
+long double anoMes(const std::string& data) { return core::RP(core::qs(data, 7, 10) + core::qs(data, 4, 5)); }
+
+// The page control of another window, when it has one with that page.
+void pagina(App& app, const std::string& janela, const char* controle, int page)
+{
+    if (!app.created(janela)) return;
+    auto* pc = dynamic_cast<forms::PageControl*>(app.window(janela).findComponent(controle));
+    if (pc && page < pc->pageCount()) pc->setActivePageIndex(page);
+}
+
+// The refusal of a step: its message, and the step ends where it stood.
+[[noreturn]] void recusa(const std::string& mensagem)
+{
+    plat::ShowMessage(mensagem);
+    throw core::SilentAbort();
+}
+
+}  // namespace
+
+std::vector<std::string> TFormEV::itensMarcados() const
+{
+    std::vector<std::string> out;
+    for (int i = 0; i < C1.count(); ++i)
+        if (C1.checked(i)) out.push_back(C1.items()[i]);
+    return out;
+}
+
+// ---- The press
+
+void TFormEV::BProximoClick()
+{
+    setActiveControl(nullptr);
+    if (escala()) return;
+    if (!Cipcae.checked() && !Cinpc.checked() && !Ctr.checked() && !Rsemcor.checked()) Ctr.setChecked(true);
+    try {
+        switch (PageControl1.activePageIndex()) {
+        case 0: {
+            escalasx = false;
+            if (!core::trim(Ead.text()).empty()) Cadm.setCaption(Ead.text());
+            if (!core::trim(Edem.text()).empty()) Cdemi.setCaption(Edem.text());
+            if (!core::cck(dtadmissao.text())) {
+                // A new calculation starts with the user's own titles.
+                const core::Grid& meus = componente<forms::StringGrid>(app(), "Ftitulos", "Stitulos");
+                core::Grid& fim = componente<forms::StringGrid>(app(), "FFim", "Stitulos");
+                core::Grid::Batch batch(fim);
+                fim.setRowCount(meus.rowCount());
+                fim.setColCount(meus.colCount());
+                for (int r = 0; r < meus.rowCount(); ++r) {
+                    fim.setCell(0, r, meus.cell(0, r));
+                    fim.setCell(1, r, meus.cell(1, r));
+                }
+            }
+            PageControl2.setActivePageIndex(0);
+            pagina(app(), "Form_VResc", "PageControl2", 0);
+            for (int k = 2; k <= 10; ++k) pagina(app(), "FVNovas" + std::to_string(k), "PageControl2", 0);
+            core::Grid& sinc = componente<forms::StringGrid>(app(), "Finc", "Sinc");
+            if (sinc.rowCount() > 7 && sinc.cell(0, 7) == "Reflexo da Equiparação Salarial das demais verbas")
+                sinc.setCell(0, 7, "Reflexo da Equiparação Salarial nas demais verbas");
+            if (vazio(dtadmissao) && vazio(dtademissao) && vazio(dtapresc) && vazio(dtaatual) && vazio(Mdistribuicao) &&
+                !REPsim.checked() && !REPnao.checked()) {
+                // A file without any of the case's dates: a new blank
+                // calculation. This window is made anew; nothing more here.
+                Form1(app()).apagar();
+                return;
+            }
+            BAnterior.setEnabled(true);
+            const std::pair<forms::Edit*, const char*> tabelas[] = {
+                {&EINPC, "14/03/2013"}, {&Eipcae, "01/07/2009"}, {&Epinpcini, "14/03/2013"}, {&Epinpcfim, "01/11/2017"}};
+            for (const auto& [e, padrao] : tabelas)
+                if (vazio(*e) || e->text() == core::kMascaraData) e->setText(padrao);
+            for (forms::Edit* e : {&dtadmissao, &dtademissao, &dtapresc, &dtaatual, &Mdistribuicao})
+                if (vazio(*e)) e->setText(core::kMascaraData);
+            if (core::trim(CCAPrevio.text()).empty()) {
+                CCAPrevio.setText("Último Salário");
+                CAvisoPrev.setChecked(true);
+            }
+            if (vazio(EdiasAP)) EdiasAP.setText("30");
+            // The notice options older files kept in the severance window.
+            if (app().created("Form_VResc")) {
+                forms::Form& vresc = app().window("Form_VResc");
+                auto* combo = dynamic_cast<forms::ComboBox*>(vresc.findComponent("CCAPrevio"));
+                auto* aviso = dynamic_cast<forms::CheckBox*>(vresc.findComponent("CAvisoPrev"));
+                auto* dias = dynamic_cast<forms::Edit*>(vresc.findComponent("EdiasAP"));
+                if (combo && aviso && !core::trim(combo->text()).empty()) {
+                    CCAPrevio.setText(combo->text());
+                    CAvisoPrev.setChecked(aviso->checked());
+                    combo->setText("");
+                    aviso->setChecked(false);
+                }
+                if (dias && !core::trim(dias->text()).empty()) {
+                    EdiasAP.setText(dias->text());
+                    dias->setText("");
+                }
+            }
+            PageControl2.setActivePageIndex(0);
+            PageControl1.setActivePageIndex(1);
+            break;
+        }
+        case 1: paginaOpcoes(); break;
+        case 2:
+            atualizarIncidencias();
+            sbtn3();
+            PST1print();
+            encher();
+            PageControl1.setActivePageIndex(3);
+            break;
+        case 3:
+            dsrcalcx();
+            PageControl1.setActivePageIndex(4);
+            break;
+        case 4: {
+            preencheferias();
+            const std::string cadverbas = session().dataFile("Cadverbas.ini");
+            if (core::fileExists(cadverbas)) {
+                const std::vector<std::string> nomes = core::readTextLines(cadverbas, 1 << 20);
+                for (int k = 2; k <= 10; ++k) {
+                    const std::string janela = "FVNovas" + std::to_string(k);
+                    if (!app().created(janela)) continue;
+                    if (auto* ev1 = dynamic_cast<forms::ComboBox*>(app().window(janela).findComponent("Ev1")))
+                        ev1->setItems(nomes);
+                }
+            }
+            sbtn5();
+            app().runSteps("Form_Ferias.contaferias2");
+            app().runSteps("Form_DecTerc.contadecter2");
+            if (Rsalvadurante.checked()) {
+                // The case's own sections are written in place; the sections
+                // the claim windows saved stay in the working file.
+                BProximo.setEnabled(false);
+                salp(*this);
+                salp(app().window("F_opcoes"));
+                salp(app().window("Finc"));
+                BProximo.setEnabled(true);
+            }
+            vai(0, *this);
+            break;
+        }
+        default: break;
+        }
+    } catch (const core::SilentAbort&) {
+        // A refusal already told the user why.
+    }
+}
+
+void TFormEV::paginaOpcoes()
+{
+    CperiodoClick();
+    const int interna = PageControl2.activePageIndex();
+    if (interna < 2) {
+        PageControl2.setActivePageIndex(interna + 1);
+        return;
+    }
+    if (Cperiodo.checked()) {
+        if (core::RP(Epinpcini.text()) == 0)
+            recusa("Digite a data inicial para aplicação do INPC/IPCA-E na tabela de correção monetária");
+        if (core::RP(Epinpcfim.text()) == 0)
+            recusa("Digite a data final para aplicação do INPC/IPCA-E na tabela de correção monetária");
+        if (anoMes(Epinpcini.text()) < 196703)
+            recusa("A data inicial para aplicação do INPC/IPCA-E na tabela de correção monetária deve ser "
+                   "posterior a 03/1967");
+        if (!Cipcae.checked() && !Cinpc.checked())
+            recusa("Escolha uma das opções para cálculo \"Aplicar IPCA-E na tabela baseada na TR a partir de:\" "
+                   "OU \"Aplicar o INPC na tabela baseada em TR desde: \"");
+        const core::Date ini = lerData(Epinpcini, "data inicial do período do INPC/IPCA-E");
+        const core::Date fim = lerData(Epinpcfim, "data final do período do INPC/IPCA-E");
+        if (fim < ini)
+            recusa("A data final para aplicação do INPC/IPCA-E na tabela de correção monetária é anterior à data "
+                   "inicial");
+    }
+    aplicarCorrecao();
+    // Manual marks of the day grid are kept unless the period's first or
+    // last month changes (the period starts at the later of admission and
+    // limitation, as the month layout below lays it out).
+    core::Date inicio, fim;
+    if (ST1.rowCount() > 1 && core::TryStrToDate(core::trim(dtadmissao.text()), inicio) &&
+        core::TryStrToDate(core::trim(dtademissao.text()), fim)) {
+        core::Date presc;
+        bool temPresc = false;
+        if (Cpresc.checked()) {
+            temPresc = core::TryStrToDate(core::trim(Mdistribuicao.text()), presc);
+            if (temPresc) presc = calc::prescricaoAutomatica(presc);
+        } else {
+            temPresc = core::TryStrToDate(core::trim(dtapresc.text()), presc);
+        }
+        if (temPresc && presc > inicio) inicio = presc;
+        if (core::FormatDate("mm/yyyy", inicio) != ST1.cell(0, 1) ||
+            core::FormatDate("mm/yyyy", fim) != ST1.cell(0, ST1.rowCount() - 1))
+            Cminha.setChecked(false);
+    }
+    sbtn7();
+    sbtn1();
+    PageControl1.setActivePageIndex(2);
+}
+
+void TFormEV::aplicarCorrecao()
+{
+    TForm12& tabelas = Form12(app());
+    auto sobrepoe = [&](const core::Grid& indice, const char* nome, const std::string& de, const std::string& ate) {
+        // Each overlay starts from the TR table whole: nothing of an earlier
+        // choice stays outside the new range.
+        tabelas.carregarTabelaTR();
+        calc::sobrepoeTaxas(tabelas.Stab1, indice, nome, de, ate);
+    };
+    auto mes = [](const forms::Edit& e) { return core::qs(core::trim(e.text()), 4, 10); };
+    // An index laid over "the rest of the table" goes as far as the update
+    // date: later months correct nothing, and an index is often a month or
+    // two behind the TR table.
+    core::Date atual;
+    const bool temAtual = core::TryStrToDate(core::trim(dtaatual.text()), atual);
+    // Without an update date yet, as far as the index has rates.
+    auto ateIndice = [&](const core::Grid& indice) {
+        if (temAtual) return mes(dtaatual);
+        for (int r = indice.rowCount() - 1; r >= 1; --r)
+            if (!core::trim(indice.cell(1, r)).empty()) return indice.cell(0, r);
+        return std::string();
+    };
+    if (Cinpc.checked()) {
+        if (Cperiodo.checked()) {
+            sobrepoe(tabelas.Sinpc, "do INPC", mes(Epinpcini), mes(Epinpcfim));
+            return;
+        }
+        if (anoMes(EINPC.text()) == 0) recusa("Digite a data inicial para aplicação do INPC na tabela de correção monetária");
+        if (anoMes(EINPC.text()) < 199102)
+            recusa("A data inicial para aplicação do INPC na tabela de correção monetária deve ser posterior a 01/1991");
+        sobrepoe(tabelas.Sinpc, "do INPC", mes(EINPC), ateIndice(tabelas.Sinpc));
+    } else if (Cipcae.checked()) {
+        if (Cperiodo.checked()) {
+            sobrepoe(tabelas.Sipcae, "do IPCA-E", mes(Epinpcini), mes(Epinpcfim));
+            return;
+        }
+        if (anoMes(Eipcae.text()) == 0)
+            recusa("Digite a data inicial para aplicação do IPCA-E na tabela de correção monetária");
+        if (anoMes(Eipcae.text()) < 199202)
+            recusa("A data inicial para aplicação do IPCA-E na tabela de correção monetária deve ser posterior a "
+                   "02/1992");
+        sobrepoe(tabelas.Sipcae, "do IPCA-E", mes(Eipcae), ateIndice(tabelas.Sipcae));
+    } else if (Ctr.checked()) {
+        tabelas.carregarTabelaTR();
+    } else if (Rsemcor.checked()) {
+        tabelas.carregarSemCorrecao();
+    }
+}
+
+void TFormEV::sbtn7()
+{
+    const std::pair<const forms::Edit*, const char*> datas[] = {{&dtadmissao, "Digite a data de admissão"},
+                                                                 {&dtademissao, "Digite a data de demissão"},
+                                                                 {&dtaatual, "Digite a data para atualização"},
+                                                                 {&Mdistribuicao, "Digite a data da distribuição"}};
+    for (const auto& [e, mensagem] : datas)
+        if (!core::cck(e->text())) {
+            PageControl1.setActivePageIndex(1);
+            PageControl2.setActivePageIndex(0);
+            recusa(mensagem);
+        }
+    core::MdataGrid(ST1, Ftemp(app()).StempEV);
+}
+
+void TFormEV::sbtn1()
+{
+    // Every date first: nothing changes when one does not read.
+    const core::Date adm = admissao();
+    const core::Date dem = demissao();
+    std::optional<core::Date> presc;
+    if (Cpresc.checked())
+        presc = calc::prescricaoAutomatica(lerData(Mdistribuicao, "data da distribuição"));
+    else if (!core::cck(dtapresc.text()))
+        throw core::ComputeError("Digite a data da prescrição ou marque \"Prescrição automática\".");
+    else
+        presc = lerData(dtapresc, "data da prescrição");
+    const core::Date inicio = presc && *presc > adm ? *presc : adm;
+    if (dem < inicio)
+        throw core::ComputeError("A data de demissão (" + core::DateToStr(dem) +
+                                 ") é anterior ao início do período do cálculo (" + core::DateToStr(inicio) + ").");
+    if (Cpresc.checked()) dtapresc.setText(core::DateToStr(*presc));
+    TFtemp& temp = Ftemp(app());
+    calc::montaMeses(ST1, temp.SSalInd, itensMarcados(), inicio, dem, temp.StempEV);
+}
+
+void TFormEV::sbtn3()
+{
+    const std::string atual = core::DateToStr(dataAtual());
+    TForm12& tabelas = Form12(app());
+    TFtemp& temp = Ftemp(app());
+    calc::montaHistoricoCorrigido(ST1, temp.sprinEV, temp.SSalInd,
+                                  [&](const std::string& mes) { return tabelas.dvein(mes, atual); });
+}
+
+void TFormEV::PST1print()
+{
+    TFtemp& temp = Ftemp(app());
+    calc::montaHistoricoImpresso(temp.sprinEV, temp.ST1print, ST1.colCount(), admissao(), demissao());
+}
+
+void TFormEV::atualizarIncidencias()
+{
+    const std::string opcoes = session().dataFile("opcoes.dat");
+    if (!core::fileExists(opcoes)) return;
+    core::Grid& sinc = componente<forms::StringGrid>(app(), "Finc", "Sinc");
+    core::Grid& temp = componente<forms::StringGrid>(app(), "Finc", "Sinctemp");
+    core::MdataGrid(sinc, temp);
+    core::LFFexact(opcoes, sinc);
+    // The calculation's own rows, found by their titles, come back whole.
+    core::Grid::Batch batch(sinc);
+    auto linhaDe = [](const core::Grid& g, const std::string& titulo) {
+        for (int r = 1; r < g.rowCount(); ++r)
+            if (g.cell(0, r) == titulo) return r;
+        return -1;
+    };
+    for (int r = 1; r < temp.rowCount(); ++r) {
+        const int k = linhaDe(sinc, temp.cell(0, r));
+        if (k < 0) continue;
+        for (int c = 0; c < sinc.colCount(); ++c) sinc.setCell(c, k, temp.cell(c, r));
+    }
+    // The user-defined items follow "Vale Transporte" by position: their
+    // titles are the calculation's renamings.
+    const int v = linhaDe(temp, "Vale Transporte");
+    const int w = linhaDe(sinc, "Vale Transporte");
+    if (v < 0 || w < 0) return;
+    for (int i = 7; i <= 34; ++i) {
+        if (v + i >= temp.rowCount() || w + i >= sinc.rowCount()) break;
+        for (int c = 0; c < sinc.colCount(); ++c) sinc.setCell(c, w + i, temp.cell(c, v + i));
+    }
+}
+
+void TFormEV::encher()
+{
+    for (int k = 16; k <= 24 && k < Chverbas.count(); ++k) {
+        if (!Chverbas.checked(k)) continue;
+        const std::string janela = "FVNovas" + std::to_string(k - 14);
+        if (!app().created(janela)) continue;
+        if (auto* ev1 = dynamic_cast<forms::ComboBox*>(app().window(janela).findComponent("Ev1")))
+            Chverbas.setItemText(k, ev1->text());
+    }
+    core::Grid& sinc = componente<forms::StringGrid>(app(), "Finc", "Sinc");
+    int linha = 41;
+    for (int r = 1; r < sinc.rowCount(); ++r)
+        if (sinc.cell(0, r) == "Vale Transporte") {
+            linha = r + 7;
+            break;
+        }
+    // Every user-defined item names its three incidence rows.
+    core::Grid::Batch batch(sinc);
+    for (int k = 16; k <= 24; ++k, linha += 3) {
+        if (k >= Chverbas.count() || !Chverbas.checked(k)) continue;
+        const std::string& texto = Chverbas.items()[k];
+        sinc.setCell(0, linha, texto);
+        sinc.setCell(0, linha + 1, "REFLEXO - " + texto + " NAS DEMAIS VERBAS");
+        sinc.setCell(0, linha + 2, "REFLEXO - " + texto + " NOS DSRs");
+    }
+}
+
+void TFormEV::primpag()
+{
+    const std::pair<const char*, int> paginas[] = {
+        {"Form_DecTerc", 1}, {"Form_Ferias", 1},  {"Form_VResc", 0}, {"Form_comissoes", 0}, {"Form_DescInd", 1},
+        {"Form_EquipSal", 0}, {"Form_PerdasSal", 0}, {"Form_Insal", 0}, {"Form_Peric", 0},     {"Form_ValeT", 0},
+        {"F_HEs", 0},        {"Form1_INSS", 0},   {"F_CartM", 0}};
+    for (const auto& [janela, page] : paginas) pagina(app(), janela, "PageControl1", page);
+}
+
+void TFormEV::sbtn5()
+{
+    primpag();
+    if (Chverbas.count() <= 11 || !Chverbas.checked(11)) return;
+    forms::Form& inss = app().window("Form1_INSS");
+    auto* dec = dynamic_cast<forms::StringGrid*>(inss.findComponent("Sprin_decterc"));
+    auto* fer = dynamic_cast<forms::StringGrid*>(inss.findComponent("Sprin_ferias"));
+    auto* sprin = dynamic_cast<forms::StringGrid*>(inss.findComponent("Sprin"));
+    if (!dec || !fer || !sprin) return;
+    const core::Grid& meses = Ftemp(app()).SSalInd;
+    const int linhas = dec->rowCount();
+    const int colunas = dec->colCount();
+    for (forms::StringGrid* g : {dec, fer, sprin}) {
+        core::Grid::Batch batch(*g);
+        for (int r = 1; r < linhas && r < g->rowCount(); ++r) {
+            g->setCell(0, r, meses.cell(0, r));
+            for (int c = 1; c < colunas && c < g->colCount(); ++c) g->setCell(c, r, "0");
+        }
+    }
+}
+
+// ---- Rest days and vacation months
+
+void TFormEV::dsrcalcx()
+{
+    const core::Date inicio = inicioDoPeriodo();
+    const core::Date fim = demissao();
+    TFtemp& temp = Ftemp(app());
+    // Sundays and holidays are rest days in every new layout; a user's own
+    // marks come back over them when "Gravar modificações" is ticked.
+    calc::montaDias(temp.Sdsr1, inicio, fim, Form8(app()).ajustes());
+    TFtd& ftd = Ftd(app());
+    if (Cminha.checked()) ftd.MdataGrid(Sdsr, temp.Sdrx);
+    {
+        core::Grid::Batch batch(Sdsr);
+        Sdsr.setColCount(6);
+        Sdsr.setRowCount(temp.Sdsr1.rowCount());
+        for (int r = 0; r < temp.Sdsr1.rowCount(); ++r)
+            for (int c = 0; c < 6; ++c) Sdsr.setCell(c, r, temp.Sdsr1.cell(c, r));
+    }
+    if (Cminha.checked())
+        ftd.MdataGridposdsr(Sdsr, temp.Sdrx);
+    else
+        ftd.disposta(Sdsr);
+}
+
+void TFormEV::preencheferias() { calc::montaFerias(Sferias, ST1); }
+
+void TFormEV::marcaferias()
+{
+    if (!Cmesferias.checked()) return;
+    calc::marcaFerias(Ftemp(app()).ST1print, Sferias, ST1.colCount());
+}
+
+void TFormEV::dsrcalcxpos()
+{
+    auto& percentual = componente<forms::Edit>(app(), "FFim", "Epercentual");
+    if (!core::cck(percentual.text())) percentual.setText("8,00");
+    calc::OpcoesIndenizacao o;
+    o.dobro = !Cndobro.checked();
+    o.fgts = Cfgts.checked();
+    o.inss = Cinss.checked();
+    o.irrf = Cirrf.checked();
+    o.percentualFgts = percentual.text();
+    const std::string atual = core::DateToStr(dataAtual());
+    TForm12& tabelas = Form12(app());
+    TFtemp& temp = Ftemp(app());
+    calc::montaIndenizacaoDsr(temp.Sprintx, temp.sprinEV, Sdsr, ST1.colCount(), o,
+                              [&](const std::string& mes) { return tabelas.dvein(mes, atual); });
+}
+
+void TFormEV::BdtudoClick()
+{
+    if (plat::MessageDlgDefault("Se escolher SIM ira desmarcar todos os campos, continuar?",
+                                plat::MsgType::Confirmation, plat::mbYes | plat::mbNo, 0, plat::mrYes) == plat::mrYes) {
+        core::Grid::Batch batch(Sdsr);
+        for (int r = 1; r < Sdsr.rowCount(); ++r) {
+            Sdsr.setCell(2, r, "Não");
+            Sdsr.setCell(4, r, "Não");
+        }
+    }
+    Cminha.setChecked(false);
+}
+
+}  // namespace calvora

@@ -1,0 +1,284 @@
+// The case window's tables on plain values: months of the salary history,
+// the month list, the printable history, URV, the day grid, the special
+// scales, the vacation months, the rest-day indemnity and the correction
+// table's overlay.
+#include <gtest/gtest.h>
+
+#include "calc/case_grids.h"
+#include "core/errors.h"
+#include "core/numtext.h"
+
+using namespace calc;
+using core::Date;
+using core::Grid;
+
+namespace {
+
+Date d(int day, int month, int year) { return Date::fromYMD(year, month, day); }
+
+// A correction factor of 1 for every month.
+long double semCorrecao(const std::string&) { return 1; }
+
+std::vector<std::string> coluna(const Grid& g, int col)
+{
+    std::vector<std::string> out;
+    for (int r = 1; r < g.rowCount(); ++r) out.push_back(g.cell(col, r));
+    return out;
+}
+
+}  // namespace
+
+TEST(CaseMonths, PeriodFromTheLaterOfAdmissionAndLimitation)
+{
+    Grid st1(2, 2), ssalind(3, 5), vazio(2, 2);
+    // Admission 15/03/2020 after the limitation 01/01/2019, dismissal 10/05/2021.
+    montaMeses(st1, ssalind, {}, d(15, 3, 2020), d(10, 5, 2021), vazio);
+    ASSERT_EQ(st1.rowCount(), 16);
+    EXPECT_EQ(st1.cell(0, 1), "03/2020");
+    EXPECT_EQ(st1.cell(0, 15), "05/2021");
+    EXPECT_EQ(ssalind.rowCount(), 16);
+    EXPECT_EQ(coluna(ssalind, 0), coluna(st1, 0));
+    EXPECT_EQ(st1.cell(1, 7), "0,00");
+    EXPECT_EQ(ssalind.cell(2, 0), "Correção");
+    EXPECT_THROW(montaMeses(st1, ssalind, {}, d(1, 6, 2021), d(10, 5, 2021), vazio), core::ComputeError);
+}
+
+TEST(CaseMonths, TypedSalariesFollowTheirMonthAndItem)
+{
+    Grid st1(2, 2), ssalind(3, 5), snap(2, 2);
+    montaMeses(st1, ssalind, {"Gorjeta"}, d(1, 1, 2021), d(31, 3, 2021), snap);
+    st1.setCell(1, 1, "1.000,00");
+    st1.setCell(1, 3, "1.300,00");
+    st1.setCell(2, 2, "50,00");
+    // A later dismissal and a second item: months and items that were there
+    // keep their values, the new month and the new item start at "0,00".
+    snap = st1;
+    montaMeses(st1, ssalind, {"Gratificação de função", "Gorjeta"}, d(1, 1, 2021), d(30, 4, 2021), snap);
+    EXPECT_EQ(st1.cell(2, 0), "Gratificação de função");
+    EXPECT_EQ(coluna(st1, 1), (std::vector<std::string>{"1.000,00", "0,00", "1.300,00", "0,00"}));
+    EXPECT_EQ(coluna(st1, 2), (std::vector<std::string>{"0,00", "0,00", "0,00", "0,00"}));
+    EXPECT_EQ(coluna(st1, 3), (std::vector<std::string>{"0,00", "50,00", "0,00", "0,00"}));
+    // The item no longer ticked leaves with its values.
+    snap = st1;
+    montaMeses(st1, ssalind, {}, d(1, 1, 2021), d(30, 4, 2021), snap);
+    EXPECT_EQ(st1.colCount(), 2);
+    EXPECT_EQ(st1.cell(1, 3), "1.300,00");
+}
+
+TEST(CaseMonths, LimitationFiveYearsBeforeFiling)
+{
+    EXPECT_EQ(core::DateToStr(prescricaoAutomatica(d(31, 5, 2024))), "31/05/2019");
+    EXPECT_EQ(core::DateToStr(prescricaoAutomatica(d(29, 2, 2024))), "28/02/2019");
+}
+
+TEST(CaseMonths, MonthListAndCorrectedHistory)
+{
+    Grid st1(2, 4), sprin(3, 5), ssalind(3, 5);
+    st1.setCell(0, 0, "Data");
+    st1.setCell(1, 0, "Salário");
+    for (int r = 1; r <= 3; ++r) st1.setCell(0, r, "0" + std::to_string(r) + "/2024");
+    st1.setCell(1, 1, "1500");
+    auto fator = [](const std::string& mes) { return mes == "01/2024" ? 1.5L : 1.0L; };
+    montaHistoricoCorrigido(st1, sprin, ssalind, fator);
+    // Without item columns the month list takes the salary as typed, and an
+    // empty one as "0".
+    EXPECT_EQ(ssalind.cell(1, 1), "1500");
+    EXPECT_EQ(ssalind.cell(1, 2), "0");
+    EXPECT_EQ(ssalind.cell(2, 1), "1,500000000");
+    EXPECT_EQ(sprin.cell(3, 1), "2.250,00");
+    EXPECT_EQ(sprin.cell(5, 0), "Valor tributável ao INSS");
+    // With an item column the month list holds the sum.
+    st1.setColCount(3);
+    st1.setCell(2, 0, "Gorjeta");
+    st1.setCell(2, 1, "100,00");
+    montaHistoricoCorrigido(st1, sprin, ssalind, fator);
+    EXPECT_EQ(st1.cell(2, 2), "0");
+    EXPECT_EQ(ssalind.cell(1, 1), "1.600,00");
+    EXPECT_EQ(sprin.cell(3, 0), "Soma");
+    EXPECT_EQ(sprin.cell(5, 1), "2.400,00");
+}
+
+TEST(CaseMonths, PrintedHistoryReducesTheFirstAndLastMonths)
+{
+    Grid st1(2, 2), ssalind(3, 5), vazio(2, 2), sprin(3, 5), print(3, 5);
+    montaMeses(st1, ssalind, {}, d(15, 3, 2020), d(10, 5, 2021), vazio);
+    for (int r = 1; r < st1.rowCount(); ++r) st1.setCell(1, r, "3.100,00");
+    montaHistoricoCorrigido(st1, sprin, ssalind, semCorrecao);
+    montaHistoricoImpresso(sprin, print, 2, d(15, 3, 2020), d(10, 5, 2021));
+    EXPECT_EQ(print.cell(1, 1), "1.700,00");   // 17/31
+    EXPECT_EQ(print.cell(1, 15), "1.000,00");  // 10/31
+    EXPECT_EQ(print.cell(1, 2), "3.100,00");
+    EXPECT_EQ(print.cell(3, 1), "1.700,00");
+    // A history starting at the limitation date starts on a whole month.
+    montaHistoricoImpresso(sprin, print, 2, d(15, 1, 2020), d(10, 5, 2021));
+    EXPECT_EQ(print.cell(1, 1), "3.100,00");
+    // Admission and dismissal in one month: reduced twice.
+    Grid one(2, 2);
+    montaMeses(one, ssalind, {}, d(10, 3, 2021), d(20, 3, 2021), vazio);
+    one.setCell(1, 1, "3.100,00");
+    montaHistoricoCorrigido(one, sprin, ssalind, semCorrecao);
+    montaHistoricoImpresso(sprin, print, 2, d(10, 3, 2021), d(20, 3, 2021));
+    EXPECT_EQ(print.cell(1, 1), "1.419,35");  // 3.100,00 / 31 x 22 = 2.200,00, then / 31 x 20
+}
+
+TEST(CaseMonths, UrvOfMarchToJune1994)
+{
+    Grid st1(2, 8);
+    for (int r = 1; r <= 7; ++r) {
+        st1.setCell(0, r, "0" + std::to_string(r) + "/1994");
+        st1.setCell(1, r, "100,00");
+    }
+    auto urv = [](int dia, int mes) { return static_cast<long double>(mes * 100 + dia); };
+    converteURV(st1, 5, urv, false);
+    EXPECT_EQ(coluna(st1, 1), (std::vector<std::string>{"100,00", "100,00", "30.500,00", "40.500,00", "50.500,00",
+                                                         "60.500,00", "100,00"}));
+    converteURV(st1, 5, urv, true);
+    EXPECT_EQ(st1.cell(1, 3), "100,00");
+    // A day the URV table lacks changes nothing.
+    auto falta = [](int, int mes) -> long double {
+        if (mes == 6) throw core::ComputeError("A tabela da URV não tem o dia 05/06/1994.");
+        return 2;
+    };
+    EXPECT_THROW(converteURV(st1, 5, falta, false), core::ComputeError);
+    EXPECT_EQ(st1.cell(1, 3), "100,00");
+    Grid depois(2, 2);
+    depois.setCell(0, 1, "07/1994");
+    try {
+        converteURV(depois, 5, urv, false);
+        FAIL();
+    } catch (const core::ComputeError& e) {
+        EXPECT_STREQ(e.what(), "Não existe salário para converter referente as datas: mar/94-abr/94-mai/94-jun/94.");
+    }
+}
+
+TEST(CaseMonths, DeflationFillsBackwardsFromTheLastSalary)
+{
+    Grid st1(2, 4), stab1(4, 4);
+    const char* meses[] = {"01/2024", "02/2024", "03/2024"};
+    for (int r = 1; r <= 3; ++r) {
+        st1.setCell(0, r, meses[r - 1]);
+        stab1.setCell(0, r, meses[r - 1]);
+        stab1.setCell(1, r, r == 2 ? "10" : "20");
+    }
+    deflaciona(st1, "1.000,00", stab1, false);
+    // Row 2 from row 3's own rate (20 %), row 1 from row 2's (10 %).
+    EXPECT_EQ(coluna(st1, 1), (std::vector<std::string>{"720,00", "800,00", "1.000,00"}));
+    deflaciona(st1, "1.000,00", stab1, true);  // the month before's rate
+    EXPECT_EQ(coluna(st1, 1), (std::vector<std::string>{"720,00", "900,00", "1.000,00"}));
+    Grid one(2, 2);
+    one.setCell(0, 1, "01/2024");
+    deflaciona(one, "1.234,56", stab1, false);
+    EXPECT_EQ(one.cell(1, 1), "1.234,56");
+}
+
+TEST(CaseDays, MarchOf2021WithItsRestDays)
+{
+    core::HolidaySettings feriados;
+    feriados.moveis[0] = true;  // Good Friday, 02/04/2021
+    Grid dias(2, 2);
+    montaDias(dias, d(1, 3, 2021), d(3, 4, 2021), feriados);
+    ASSERT_EQ(dias.rowCount(), 35);
+    EXPECT_EQ(dias.cell(0, 28), "28/03/2021");
+    EXPECT_EQ(dias.cell(1, 28), "Dom");
+    EXPECT_EQ(dias.cell(4, 28), "Sim");
+    EXPECT_EQ(dias.cell(5, 28), "Sim");
+    EXPECT_EQ(dias.cell(1, 33), "Feriado");
+    EXPECT_EQ(dias.cell(4, 33), "Sim");
+    EXPECT_EQ(dias.cell(1, 1), "Seg");
+    EXPECT_EQ(dias.cell(2, 1), "Não");
+    EXPECT_EQ(dias.cell(4, 1), "Não");
+    EXPECT_EQ(dias.cell(3, 1), "");
+    EXPECT_EQ(dias.cell(4, 0), "DSR?");
+}
+
+TEST(CaseDays, SpecialScales)
+{
+    core::HolidaySettings feriados;
+    feriados.fixos[1] = true;  // 21/04
+    Grid dias(2, 2);
+    montaDias(dias, d(1, 4, 2021), d(30, 4, 2021), feriados);
+    const std::string dia1 = dias.cell(5, 1);
+    ASSERT_TRUE(marcaEscala(dias, "02/04/2021", 5, 7, 5, false));
+    EXPECT_EQ(dias.cell(5, 1), dia1);  // before the start: unchanged
+    std::string marcas;
+    for (int r = 2; r <= 13; ++r) marcas += dias.cell(5, r) == "Sim" ? 'S' : 'n';
+    EXPECT_EQ(marcas, "nnnnnSSnnnnn");
+    ASSERT_TRUE(marcaEscala(dias, "01/04/2021", 1, 2, 5, false));
+    EXPECT_EQ(dias.cell(5, 1) + dias.cell(5, 2) + dias.cell(5, 3), "NãoSimNão");
+    // A holiday inside the working part rests, and the cycle goes on.
+    ASSERT_TRUE(marcaEscala(dias, "19/04/2021", 5, 7, 5, true));
+    EXPECT_EQ(dias.cell(5, 21), "Sim");  // 21/04
+    EXPECT_EQ(dias.cell(5, 22), "Não");
+    EXPECT_EQ(dias.cell(5, 24), "Sim");  // day 6 of the cycle
+    EXPECT_FALSE(marcaEscala(dias, "01/05/2021", 5, 7, 5, false));
+}
+
+TEST(CaseDays, VacationMonthsEveryTwelfthFromTheThirteenth)
+{
+    for (int meses : {12, 13, 25}) {
+        Grid st1(2, 2), ssalind(3, 5), vazio(2, 2), ferias(4, 2);
+        montaMeses(st1, ssalind, {}, d(1, 1, 2020), Date::fromYMD(2020, 1, 1).addMonths(meses - 1), vazio);
+        montaFerias(ferias, st1);
+        int marcados = 0;
+        for (int r = 1; r < ferias.rowCount(); ++r) marcados += ferias.cell(1, r) == "Sim";
+        EXPECT_EQ(marcados, (meses - 1) / 12) << meses;
+        EXPECT_EQ(ferias.cell(3, 12), "Sim");  // December
+        EXPECT_EQ(ferias.cell(3, 11), "Não");
+        if (meses >= 13) EXPECT_EQ(ferias.cell(2, 13), "Sim");
+    }
+}
+
+TEST(CaseDays, RestDayIndemnity)
+{
+    Grid sprin(7, 2);
+    sprin.setCell(0, 1, "04/2021");
+    sprin.setCell(1, 1, "3.000,00");
+    core::HolidaySettings nenhum;
+    Grid dias(2, 2);
+    montaDias(dias, d(1, 4, 2021), d(30, 4, 2021), nenhum);
+    dias.setCell(2, 4, "Sim");
+    dias.setCell(2, 11, " Sim ");
+    dias.setCell(3, 11, "50,00");
+    for (bool dobro : {true, false}) {
+        OpcoesIndenizacao o;
+        o.dobro = dobro;
+        o.fgts = true;
+        Grid sheet(1, 1);
+        montaIndenizacaoDsr(sheet, sprin, dias, 2, o, semCorrecao);
+        EXPECT_EQ(sheet.cell(3, 1), "100,00");
+        EXPECT_EQ(sheet.cell(4, 1), "2");
+        EXPECT_EQ(sheet.cell(5, 1), dobro ? "400,00" : "200,00");
+        EXPECT_EQ(sheet.cell(5, 0), dobro ? "Valor do DSRs (dobro)" : "Valor do DSRs");
+        EXPECT_EQ(sheet.cell(6, 1), "50,00");
+        EXPECT_EQ(sheet.cell(10, 1), dobro ? "28,00" : "12,00");
+        EXPECT_EQ(sheet.cell(11, 1), "0,00");
+    }
+}
+
+TEST(CaseCorrection, OverlayOfAnIndexLinesUpMonthByMonth)
+{
+    Grid tab(4, 5), inpc(4, 5);
+    const char* meses[] = {"01/2024", "02/2024", "03/2024", "04/2024"};
+    for (int r = 1; r <= 4; ++r) {
+        tab.setCell(0, r, meses[r - 1]);
+        tab.setCell(1, r, "0,1");
+        inpc.setCell(0, r, meses[r - 1]);
+        inpc.setCell(1, r, "0,5");
+    }
+    sobrepoeTaxas(tab, inpc, "do INPC", "02/2024", "03/2024");
+    EXPECT_EQ(coluna(tab, 1), (std::vector<std::string>{"0,1", "0,5", "0,5", "0,1"}));
+    // A missing rate, or an index out of step with the table, changes nothing.
+    inpc.setCell(1, 4, "");
+    EXPECT_THROW(sobrepoeTaxas(tab, inpc, "do INPC", "01/2024", ""), core::ComputeError);
+    EXPECT_EQ(tab.cell(1, 1), "0,1");
+    inpc.setCell(1, 4, "0,5");
+    inpc.setCell(0, 3, "04/2024");
+    try {
+        sobrepoeTaxas(tab, inpc, "do INPC", "01/2024", "");
+        FAIL();
+    } catch (const core::ComputeError& e) {
+        EXPECT_NE(std::string(e.what()).find("03/2024"), std::string::npos);
+    }
+    sobrepoeTaxas(tab, inpc, "do INPC", "12/2023", "");  // a month the table lacks: nothing
+    EXPECT_EQ(tab.cell(1, 1), "0,1");
+}

@@ -1,0 +1,109 @@
+// Typed-value keeping: a snapshot before a grid is rebuilt, the typed values
+// back after it, by position when the rows agree, else by key and title or
+// by whole rows.
+#include <gtest/gtest.h>
+
+#include "core/errors.h"
+#include "core/typedkeep.h"
+
+using namespace core;
+
+namespace {
+
+// A month grid: titles "Valor", "Pago"; months from first, n rows.
+Grid meses(int primeiro, int n, const std::string& segundo = "Pago")
+{
+    Grid g(3, n + 1);
+    g.setCell(1, 0, "Valor");
+    g.setCell(2, 0, segundo);
+    for (int r = 1; r <= n; ++r) g.setCell(0, r, (primeiro + r - 1 < 10 ? "0" : "") + std::to_string(primeiro + r - 1) + "/2024");
+    return g;
+}
+
+void digita(Grid& g)
+{
+    for (int r = 1; r < g.rowCount(); ++r) g.setCell(2, r, "pago " + g.cell(0, r));
+}
+
+}  // namespace
+
+TEST(TypedKeeping, MonthGridsKeepTheirValues)
+{
+    struct Caso {
+        const char* what;
+        int primeiro, n;
+        std::string titulo;
+        std::vector<std::string> esperado;  // column 2 after the restore
+    };
+    const std::vector<Caso> casos = {
+        {"unchanged period", 1, 3, "Pago", {"pago 01/2024", "pago 02/2024", "pago 03/2024"}},
+        {"one month more at the end", 1, 4, "Pago", {"pago 01/2024", "pago 02/2024", "pago 03/2024", ""}},
+        {"first month dropped", 2, 2, "Pago", {"pago 02/2024", "pago 03/2024"}},
+        // A retitled column comes back by position, is lost by key and title.
+        {"retitled, same rows", 1, 3, "Pago (R$)", {"pago 01/2024", "pago 02/2024", "pago 03/2024"}},
+        {"retitled, other rows", 1, 4, "Pago (R$)", {"", "", "", ""}},
+    };
+    for (const Caso& c : casos) {
+        Grid antes = meses(1, 3);
+        digita(antes);
+        Grid snap;
+        MdataGrid(antes, snap);
+        Grid depois = meses(c.primeiro, c.n, c.titulo);
+        MdataGridpos(depois, snap);
+        std::vector<std::string> got;
+        for (int r = 1; r < depois.rowCount(); ++r) got.push_back(depois.cell(2, r));
+        EXPECT_EQ(got, c.esperado) << c.what;
+    }
+}
+
+TEST(TypedKeeping, TheHigherOfTwoRowsOfOneKeyWins)
+{
+    Grid snap = meses(1, 3);
+    snap.setCell(0, 3, "01/2024");
+    snap.setCell(2, 1, "primeira");
+    snap.setCell(2, 3, "segunda");
+    Grid g = meses(1, 2);
+    MdataGridpos(g, snap);  // rows do not agree: by key and title
+    EXPECT_EQ(g.cell(2, 1), "segunda");
+    Grid z = meses(1, 3);
+    z.setCell(1, 3, "x");
+    MdataGridpos0(z, snap);  // zeroed first, then by key and title
+    EXPECT_EQ(z.cell(2, 1), "segunda");
+    EXPECT_EQ(z.cell(1, 3), "0,00");  // 03/2024 is not in the snapshot
+}
+
+TEST(TypedKeeping, DayGridsTakeWholeRowsByDay)
+{
+    Grid snap(4, 4);
+    snap.setCell(0, 1, "01/03/2024");
+    snap.setCell(0, 2, "02/03/2024");
+    snap.setCell(0, 3, "03/03/2024");
+    for (int r = 1; r <= 3; ++r) snap.setCell(2, r, "marca " + std::to_string(r));
+    Grid g(5, 3);
+    g.setCell(0, 1, "02/03/2024");
+    g.setCell(0, 2, "04/03/2024");
+    g.setCell(4, 1, "novo");
+    g.setCell(4, 2, "novo");
+    Grid sem = g;
+    MdataGridposdsr(g, snap);
+    EXPECT_EQ(g.cell(2, 1), "marca 2");
+    EXPECT_EQ(g.cell(4, 1), "");  // the row is emptied, then filled as far as the snapshot reaches
+    EXPECT_EQ(g.cell(4, 2), "novo");  // a new day keeps its rebuilt cells
+    MdataGridpossem(sem, snap);
+    EXPECT_EQ(sem.cell(2, 1), "marca 2");
+    EXPECT_EQ(sem.cell(4, 1), "novo");  // overwritten only as far as both rows reach
+}
+
+TEST(TypedKeeping, TheCardRestoreNeedsASnapshotOfTheContract)
+{
+    Grid vazio(3, 3);
+    EXPECT_FALSE(MdataGridposcpPode(vazio, Date::fromYMD(2024, 3, 1), Date::fromYMD(2024, 3, 31)));
+    Grid snap(3, 3);
+    snap.setCell(0, 1, "01/03/2024");
+    snap.setCell(0, 2, "31/03/2024");
+    EXPECT_TRUE(MdataGridposcpPode(snap, Date::fromYMD(2024, 3, 15), Date::fromYMD(2024, 4, 30)));
+    EXPECT_FALSE(MdataGridposcpPode(snap, Date::fromYMD(2024, 4, 1), Date::fromYMD(2024, 4, 30)));
+    EXPECT_FALSE(MdataGridposcpPode(snap, Date::fromYMD(2024, 1, 1), Date::fromYMD(2024, 2, 29)));
+    snap.setCell(0, 2, "31/13/2024");
+    EXPECT_THROW(MdataGridposcpPode(snap, Date::fromYMD(2024, 3, 15), Date::fromYMD(2024, 4, 30)), ConvertError);
+}
