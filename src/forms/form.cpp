@@ -1,5 +1,7 @@
 #include "forms/form.h"
 
+#include <stdexcept>
+
 #include <algorithm>
 
 namespace forms {
@@ -31,6 +33,10 @@ Component* Form::findComponent(const std::string& name) const
 
 void Form::registerComponent(Component* c)
 {
+    // Names are the keys of the calculation file and how other windows
+    // reach a component: two of one name would lose one of them.
+    if (!c->name().empty() && byName_.count(c->name()))
+        throw std::logic_error(name() + ": dois componentes com o nome " + c->name());
     components_.push_back(c);
     byName_.emplace(c->name(), c);
 }

@@ -2,14 +2,85 @@
 
 #include <memory>
 
+#include "core/datetext.h"
 #include "core/dsrreflex.h"
+#include "core/numtext.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
 #include "shell/legaltables.h"
 
 namespace calvora {
 
-TFFim::TFFim(App& app) : Window(app, "FFim") {}
+TDanos::TDanos(forms::Form& fim, forms::TabSheet& pagina, const std::string& sufixo, const std::string& grupo,
+               const std::string& botao, const std::string& titulo, const std::string& nome)
+    : LabelValor(fim, "LabelValor" + sufixo, &pagina, "Valor"),
+      Edanos(fim, "Edanos" + sufixo, &pagina, "0,00"),
+      LabelCorrecao(fim, "LabelCorrecao" + sufixo, &pagina, "Data do inicio da contagem da correção"),
+      dtadanoscorr(fim, "dtadanoscorr" + sufixo, &pagina, core::kMascaraData),
+      Cdanoscorrecao(fim, "Cdanoscorrecao" + sufixo, &pagina, "Calcular correção monetária"),
+      GroupJuros(fim, "GroupJuros" + sufixo, &pagina, grupo),
+      RPercenUsudanos(fim, "RPercenUsudanos" + sufixo, &GroupJuros, "Percentual definido pelo usuário"),
+      RcalAutdanos(fim, "RcalAutdanos" + sufixo, &GroupJuros, "Cálculo automático", true),
+      Rnjurosdanos(fim, "Rnjurosdanos" + sufixo, &GroupJuros, "Não calcular juros"),
+      LabelPercentual(fim, "LabelPercenUsodanos" + sufixo, &pagina, "Percentual de juros (%)"),
+      EPercenUsodanos(fim, "EPercenUsodanos" + sufixo, &pagina, "0,00"),
+      EJurosdanos(fim, "EJurosdanos" + sufixo, &pagina, "0"),
+      LabelJuros(fim, "LabelJuros" + sufixo, &pagina, "Data do inicio da contagem de juros"),
+      Edanosjuros(fim, "Edanosjuros" + sufixo, &pagina, core::kMascaraData),
+      GroupFazenda(fim, "GroupFazendadanos" + sufixo, &pagina, "Devedor Fazenda Pública? "),
+      Rpfd(fim, "Rpfd" + sufixo, &GroupFazenda, "Sim"),
+      Rempd(fim, "Rempd" + sufixo, &GroupFazenda, "Não", true),
+      Button(fim, botao, &pagina, "?"),
+      LabelTitulo(fim, "LabelTitulo" + sufixo, &pagina, "Título da verba"),
+      EIndnome(fim, titulo, &pagina, nome)
+{
+    Edanos.setMoney(true);
+    EPercenUsodanos.setMoney(true);
+    EJurosdanos.setVisible(false);
+}
+
+TFFim::TFFim(App& app) : Window(app, "FFim", "Finalizar")
+{
+    for (forms::TabSheet* p : PageControl1.pages()) p->setTabVisible(false);
+    for (forms::Edit* e : {&Epercentual, &Emultafgts, &ESOfgts, &EPercenUso, &Ehonoperito, &Ehonocustas, &Ehono})
+        e->setMoney(true);
+    for (forms::Component* c : std::initializer_list<forms::Component*>{&Rcalcautofgts, &EJuros, &Ejdec, &Ejfgts,
+                                                                       &CHonoSuc})
+        c->setVisible(false);
+    EPercenUso.setEnabled(false);
+    FGTSev.setHint("Usar o FGTS da Evolução Salarial apenas para a multa do FGTS");
+    CparcelasSegdes.setItems({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
+    CparcelasSegdes.setText("5");
+    iniciarResumo(STresumo);
+}
+
+void TFFim::iniciarResumo(core::Grid& grade)
+{
+    grade.setColCount(3);
+    grade.setRowCount(2);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c) grade.setCell(c, r, "");
+    grade.setCell(0, 0, "<b>Verba</b>");
+    grade.setCell(1, 0, "<b></b>");
+    grade.setCell(2, 0, "<b>Valor</b>");
+    linhaResumo = 0;
+    totalResumo = 0;
+}
+
+int TFFim::novaLinhaResumo(core::Grid& grade)
+{
+    grade.setRowCount(grade.rowCount() + 1);
+    return ++linhaResumo;
+}
+
+void TFFim::linhaDeResumo(core::Grid& grade, const std::string& verba, const std::string& valor, bool soma)
+{
+    const std::string texto = core::cck(valor) ? valor : "0,00";
+    const int r = novaLinhaResumo(grade);
+    grade.setCell(0, r, verba);
+    grade.setCell(soma ? 2 : 1, r, texto);
+    if (soma) totalResumo += core::RP(texto);
+}
 
 void TFFim::fimpr()
 {

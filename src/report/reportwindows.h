@@ -6,16 +6,172 @@
 
 namespace calvora {
 
+// The damages of one kind (moral, material, aesthetic): one page of the
+// finalisation window, its component names the kind's suffix ("", "m", "e")
+// after the moral-damages names.
+struct TDanos {
+    TDanos(forms::Form& fim, forms::TabSheet& pagina, const std::string& sufixo, const std::string& grupo,
+           const std::string& botao, const std::string& titulo, const std::string& nome);
+    forms::Label LabelValor;
+    forms::Edit Edanos;         // the amount
+    forms::Label LabelCorrecao;
+    forms::Edit dtadanoscorr;   // start of the monetary correction
+    forms::CheckBox Cdanoscorrecao;
+    forms::GroupBox GroupJuros;  // "Juros nos Danos ... "
+    forms::RadioButton RPercenUsudanos;
+    forms::RadioButton RcalAutdanos;
+    forms::RadioButton Rnjurosdanos;
+    forms::Label LabelPercentual;
+    forms::Edit EPercenUsodanos;
+    forms::Edit EJurosdanos;   // hidden: the interest percentage worked out
+    forms::Label LabelJuros;
+    forms::Edit Edanosjuros;   // start of the interest
+    forms::GroupBox GroupFazenda;  // "Devedor Fazenda Pública? "
+    forms::RadioButton Rpfd;
+    forms::RadioButton Rempd;
+    forms::Button Button;      // "?"
+    forms::Label LabelTitulo;
+    forms::Edit EIndnome;      // the item's title in the summary
+};
+
+// "Finalizar": the options of the final items (FGTS and its fine, interest,
+// fees, costs, unemployment insurance, damages), the choice of summaries,
+// and hidden components that carry the working values and result grids of
+// the finalisation run. Every stored component is a key of the calculation
+// file, so names, captions and design states are fixed.
 class TFFim : public Window {
 public:
     explicit TFFim(App& app);
     forms::PageControl PageControl1{*this, "PageControl1"};
-    forms::TabSheet TabSheet1{*this, "TabSheet1", PageControl1};
-    forms::Edit Epercentual{*this, "Epercentual", &TabSheet1, "8,00"};
-    forms::CheckBox Cjam{*this, "Cjam", &TabSheet1, "Atualizar usando JAM (Caixa)"};
-    forms::StringGrid ST1{*this, "ST1", &TabSheet1, 3, 2, 0, 1};
-    forms::StringGrid ST2{*this, "ST2", &TabSheet1, 3, 2, 0, 1};
-    forms::StringGrid Stitulos{*this, "Stitulos", &TabSheet1, 2, 2, 1, 1};
+    forms::TabSheet TabSheet11{*this, "TabSheet11", PageControl1};  // FGTS
+    forms::TabSheet TabSheet1{*this, "TabSheet1", PageControl1};    // interest
+    forms::TabSheet TabSheet5{*this, "TabSheet5", PageControl1};    // fees, costs, unemployment insurance
+    forms::TabSheet TabSheet2{*this, "TabSheet2", PageControl1};    // moral damages
+    forms::TabSheet TabSheet3{*this, "TabSheet3", PageControl1};    // material damages
+    forms::TabSheet TabSheet4{*this, "TabSheet4", PageControl1};    // aesthetic damages
+    forms::TabSheet TabSheet6{*this, "TabSheet6", PageControl1};    // summaries
+    forms::TabSheet TabSheet7{*this, "TabSheet7", PageControl1};    // hidden from here on
+    forms::TabSheet TabSheet8{*this, "TabSheet8", PageControl1};
+    forms::TabSheet TabSheet9{*this, "TabSheet9", PageControl1};
+    forms::TabSheet TabSheet10{*this, "TabSheet10", PageControl1};
+
+    // FGTS.
+    forms::RadioButton Rcalcautofgts{*this, "Rcalcautofgts", &TabSheet11, "Cálculo automático", true};
+    forms::Label LabelPercentual{*this, "LabelPercentual", &TabSheet11, "Percentual do FGTS (%)"};
+    forms::Edit Epercentual{*this, "Epercentual", &TabSheet11, "8,00"};
+    forms::CheckBox Cfgtsnex{*this, "Cfgtsnex", &TabSheet11, "Não exibir FGTS no Resumo Geral"};
+    forms::Button Button1{*this, "Button1", &TabSheet11, "Criar tabela de incidência mensal do FGTS "};
+    forms::CheckBox Ccalcmultfgts{*this, "Ccalcmultfgts", &TabSheet11, "Calcular multa sobre o FGTS", true};
+    forms::CheckBox FGTSev{*this, "FGTSev", &TabSheet11, "FGTS da Ev. Salarial apenas p/ multa "};
+    forms::Label LabelMultafgts{*this, "LabelMultafgts", &TabSheet11, "Multa sobre o FGTS (%)"};
+    forms::Edit Emultafgts{*this, "Emultafgts", &TabSheet11, "40,00"};
+    forms::CheckBox CSOfgts{*this, "CSOfgts", &TabSheet11, "Segunda opção multa sobre o FGTS"};
+    forms::Edit ESOfgts{*this, "ESOfgts", &TabSheet11, "0,00"};
+    forms::CheckBox Cfgtssobre{*this, "Cfgtssobre", &TabSheet11, "Calcular sobre a multa de 40%"};
+    forms::CheckBox Cfgtslancarvalor{*this, "Cfgtslancarvalor", &TabSheet11, "Lançar um valor"};
+    forms::CheckBox Cjam{*this, "Cjam", &TabSheet11, "Atualizar usando JAM (Caixa)"};
+    forms::GroupBox GroupJam{*this, "GroupJam", &TabSheet11};
+    forms::RadioButton Cat3{*this, "Cat3", &GroupJam, "3% ao ano", true};
+    forms::RadioButton Cat6{*this, "Cat6", &GroupJam, "6% ao ano"};
+
+    // Interest.
+    forms::RadioButton RcalAut{*this, "RcalAut", &TabSheet1, "Cálculo automático", true};
+    forms::RadioButton RPercenUsu{*this, "RPercenUsu", &TabSheet1, "Percentual definido pelo usuário"};
+    forms::Label LabelPercenUso{*this, "LabelPercenUso", &TabSheet1, "Percentual de juros (%)"};
+    forms::Edit EPercenUso{*this, "EPercenUso", &TabSheet1, "0,00"};
+    forms::RadioButton RNJuros{*this, "RNJuros", &TabSheet1, "Não calcular juros"};
+    forms::RadioButton Rjurmensal{*this, "Rjurmensal", &TabSheet1, "Aplicar juros decrescentes (regressivos)"};
+    forms::GroupBox GroupFazenda{*this, "GroupFazenda", &TabSheet1, "Devedor Fazenda Pública? "};
+    forms::RadioButton Rfp{*this, "Rfp", &GroupFazenda, "Sim"};
+    forms::RadioButton Remp{*this, "Remp", &GroupFazenda, "Não", true};
+    forms::Button Button2{*this, "Button2", &TabSheet1, "?"};
+    forms::Edit EJuros{*this, "EJuros", &TabSheet1, "0"};
+    forms::Edit Ejdec{*this, "Ejdec", &TabSheet1, "0"};
+    forms::Edit Ejfgts{*this, "Ejfgts", &TabSheet1, "0"};
+
+    // Fees, costs and unemployment insurance.
+    forms::Label LabelPerito{*this, "LabelPerito", &TabSheet5, "Honorários do Perito"};
+    forms::Edit Ehonoperito{*this, "Ehonoperito", &TabSheet5, "0,00"};
+    forms::GroupBox GroupPerito{*this, "GroupPerito", &TabSheet5};
+    forms::RadioButton Rhonovlperito{*this, "Rhonovlperito", &GroupPerito, "Digitar valor"};
+    forms::RadioButton Rhonoporcperito{*this, "Rhonoporcperito", &GroupPerito, "Calcular porcentagem", true};
+    forms::RadioButton Rhononcperito{*this, "Rhononcperito", &GroupPerito, "Não calcular"};
+    forms::GroupBox GroupExibePerito{*this, "GroupExibePerito", &TabSheet5, "Exibição no resumo Geral "};
+    forms::RadioButton Rstot{*this, "Rstot", &GroupExibePerito, "Somar ao total  no Resumo Geral", true};
+    forms::RadioButton Rsubtot{*this, "Rsubtot", &GroupExibePerito, "Subtrair do total  no Resumo Geral"};
+    forms::RadioButton Rapdemo{*this, "Rapdemo", &GroupExibePerito, "Apenas demonstrar  no Resumo Geral"};
+    forms::Label LabelCustas{*this, "LabelCustas", &TabSheet5, "Custas"};
+    forms::Edit Ehonocustas{*this, "Ehonocustas", &TabSheet5, "0,00"};
+    forms::GroupBox GroupCustas{*this, "GroupCustas", &TabSheet5};
+    forms::RadioButton Rhonovlcustas{*this, "Rhonovlcustas", &GroupCustas, "Digitar valor", true};
+    forms::RadioButton Rhononccustas{*this, "Rhononccustas", &GroupCustas, "Não calcular"};
+    forms::Label LabelParcelas{*this, "LabelParcelas", &TabSheet5, "Parcelas do Seguro Desemprego"};
+    forms::ComboBox CparcelasSegdes{*this, "CparcelasSegdes", &TabSheet5};
+    forms::CheckBox CAtualizarSegdes{*this, "CAtualizarSegdes", &TabSheet5, "Atualizar o cálculo do seguro desemprego",
+                                     true};
+    forms::CheckBox Ccalsegdes{*this, "Ccalsegdes", &TabSheet5, "Calcular Seguro Desemprego"};
+    forms::Button Button8{*this, "Button8", &TabSheet5, "Opção de salário"};
+    forms::Label Label4{*this, "Label4", &TabSheet5, "Honorários %"};
+    forms::Edit Ehono{*this, "Ehono", &TabSheet5, "0,00"};
+    forms::GroupBox GroupHono{*this, "GroupHono", &TabSheet5};
+    forms::RadioButton Rhonovl{*this, "Rhonovl", &GroupHono, "Digitar valor"};
+    forms::RadioButton Rhonoporc{*this, "Rhonoporc", &GroupHono, "Calcular porcentagem", true};
+    forms::RadioButton Rhononc{*this, "Rhononc", &GroupHono, "Não calcular"};
+    forms::GroupBox GroupExibeHono{*this, "GroupExibeHono", &TabSheet5, "Exibição no resumo Geral "};
+    forms::RadioButton Rstoth{*this, "Rstoth", &GroupExibeHono, "Somar ao total", true};
+    forms::RadioButton Rsubtoth{*this, "Rsubtoth", &GroupExibeHono, "Subtrair do total"};
+    forms::RadioButton Rapdemoh{*this, "Rapdemoh", &GroupExibeHono, "Apenas demonstrar"};
+    forms::CheckBox CHonoSuc{*this, "CHonoSuc", &TabSheet5, "Hon. sucumbencial"};
+
+    // Damages.
+    TDanos morais{*this, TabSheet2, "", "Juros nos Danos Morais ", "Button3", "EIndnome1",
+                  "Indenização por Danos Morais"};
+    TDanos materiais{*this, TabSheet3, "m", "Juros nos Danos Materiais ", "Button6", "EIndnome2",
+                     "Indenização por Danos Materiais"};
+    TDanos esteticos{*this, TabSheet4, "e", "Juros nos Danos Estéticos ", "Button7", "EIndnome3",
+                     "Indenização por Danos Estéticos"};
+
+    // Summaries.
+    forms::CheckBox Cexresumo{*this, "Cexresumo", &TabSheet6, "Não exibir o Resumo Geral dos Haveres"};
+    forms::CheckBox Cexmeuresumo1{*this, "Cexmeuresumo1", &TabSheet6, "Exibir Meu Resumo (opção 1)"};
+    forms::CheckBox Cexmeuresumo2{*this, "Cexmeuresumo2", &TabSheet6, "Exibir Meu Resumo (opção 2)"};
+    forms::CheckBox Cusar1{*this, "Cusar1", &TabSheet6, "Usar as configurações apenas para este cálculo"};
+    forms::CheckBox Cusar2{*this, "Cusar2", &TabSheet6, "Usar as configurações apenas para este cálculo"};
+    forms::Button Button4{*this, "Button4", &TabSheet6, "Configurar Meu Resumo"};
+
+    // Hidden: the general summary, the report buffer, the working values.
+    forms::StringGrid STresumo{*this, "STresumo", &TabSheet7, 3, 2, 0, 1};
+    forms::RichEdit RE{*this, "RE", &TabSheet8};
+    forms::StringGrid Sir{*this, "Sir", &TabSheet9, 2, 6, 0, 1};
+    forms::StringGrid Stmeuresumo1{*this, "Stmeuresumo1", &TabSheet9, 3, 2, 0, 1};
+    forms::StringGrid stmeuresumo2{*this, "stmeuresumo2", &TabSheet9, 3, 2, 0, 1};
+    forms::StringGrid ST1{*this, "ST1", &TabSheet9, 3, 9, 0, 1};
+    forms::StringGrid ST2{*this, "ST2", &TabSheet9, 3, 9, 0, 1};
+    forms::Memo Memo1{*this, "Memo1", &TabSheet10};
+    forms::StringGrid Stitulos{*this, "Stitulos", &TabSheet10, 2, 2, 1, 1};
+    forms::StringGrid Stfgts{*this, "Stfgts", &TabSheet10, 3, 2, 0, 1};
+    forms::Edit Esomafgts{*this, "Esomafgts", &TabSheet10, "0"};
+    forms::StringGrid Svp{*this, "Svp", &TabSheet10, 3, 2, 0, 1};
+    forms::Edit Esegdes{*this, "Esegdes", &TabSheet10};
+    forms::Edit Ejuntafgts{*this, "Ejuntafgts", &TabSheet10, "0"};
+    forms::CheckBox Czerado{*this, "Czerado", &TabSheet10, "Não exibir valores zerados"};
+    forms::StringGrid Stevfgts{*this, "Stevfgts", &TabSheet10, 3, 2, 0, 1};
+
+    // The summary grids (STresumo, Stmeuresumo1, stmeuresumo2): columns
+    // "<b>Verba</b>", an amount shown only, and an amount added to the
+    // running total. Every summary builder shares one row cursor and one
+    // running total; each build starts them afresh.
+    int linhaResumo = 0;
+    long double totalResumo = 0;
+    // Clears the grid to its header and the one empty row under it, and
+    // sets the cursor and the running total to 0.
+    void iniciarResumo(core::Grid& grade);
+    // The next row: the grid grows by one row and the cursor moves to it.
+    int novaLinhaResumo(core::Grid& grade);
+    // Appends a row; the amount (number text, "0,00" without digits) goes
+    // to column 2 and into the running total when soma, else to column 1.
+    void linhaDeResumo(core::Grid& grade, const std::string& verba, const std::string& valor, bool soma);
+
     // Writes both report files again from the grids of the last
     // finalisation and shows the continuous one.
     void fimpr();

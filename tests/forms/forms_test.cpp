@@ -42,6 +42,15 @@ TEST(Toolkit, ComponentOrderAndLookup)
     EXPECT_EQ(f.panel.children().size(), 2u);
     EXPECT_EQ(f.pages.pageCount(), 2);
     EXPECT_EQ(f.page1.pageIndex(), 1);
+
+    // A second component of a taken name would shadow the first in the
+    // calculation file: the window refuses it at once.
+    struct Clash : Form {
+        Clash() : Form("Clash", "") {}
+        Edit a{*this, "Edit1"};
+        Edit b{*this, "Edit1"};
+    };
+    EXPECT_THROW(Clash{}, std::logic_error);
 }
 
 TEST(Toolkit, ClicksFireOnStateChangesOnly)
