@@ -11,6 +11,7 @@
 #include "calc/timecard_day.h"
 #include "calc/timecard_daytable.h"
 #include "calc/timecard_month.h"
+#include "calc/timecard_setup.h"
 #include "core/date.h"
 #include "core/grid.h"
 
@@ -125,6 +126,58 @@ void BM_CartaoInteiro(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CartaoInteiro)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The set-up of the same card as the card window runs it once the card was
+// laid out before: titles, day rows, the restore of the typed marks, the
+// schedule of each day, the entry card and back.
+struct Montagem {
+    DezAnos c{false};
+    core::Grid SJDia{9, 2, 0, 1}, S2T{6, 2, 2, 1}, copia;
+    core::HolidaySettings feriados;
+    core::Date inicio = core::Date::fromYMD(2014, 1, 1);
+
+    Montagem()
+    {
+        calc::layMonthGrid(SJDia, MonthGrid::SJDia, c.meses, true);
+        calc::writeMonthGridTitles(SJDia, MonthGrid::SJDia);
+        feriados.fixos.fill(true);
+        feriados.moveis.fill(true);
+        copia = c.SCPonto;
+    }
+    void rodar()
+    {
+        const std::vector<std::string> semana =
+            calc::cardWeekdays(inicio, c.SCPonto.rowCount() - 1, feriados);
+        calc::layCardTitles(c.SCPonto, c.o);
+        calc::cardFirstPass(c.SCPonto, c.o.layout, inicio, semana, false);
+        core::MdataGridposcp(c.SCPonto, copia);
+        calc::cardSecondPass(c.SCPonto, c.o.layout, inicio, semana);
+        calc::jornadax(c.SCPonto, SJDia);
+        calc::preenchecartao(c.SCPonto, S2T, c.o.layout);
+        calc::preenchecartao2(S2T, c.SCPonto, c.o.layout);
+    }
+};
+
+void BM_Montagem(benchmark::State& state)
+{
+    Montagem m;
+    for (auto _ : state) m.rodar();
+}
+BENCHMARK(BM_Montagem)->Unit(benchmark::kMillisecond);
+
+// The whole card: set-up, every day, the months.
+void BM_MontagemEConta(benchmark::State& state)
+{
+    Montagem m;
+    const MonthInputs in = m.c.entradas();
+    for (auto _ : state) {
+        m.rodar();
+        const CardDayTable t = m.c.tabela();
+        computeCardDays(m.c.SCPonto, t, m.c.o);
+        benchmark::DoNotOptimize(computeCardMonths(m.c.SCPonto, t, m.c.o, in));
+    }
+}
+BENCHMARK(BM_MontagemEConta)->Unit(benchmark::kMillisecond);
 
 // The case window's month list and day grid for a ten-year contract, each
 // laid out again with the typed values restored (a dismissal one month later).

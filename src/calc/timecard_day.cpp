@@ -39,21 +39,30 @@ Resultado calculaDia(const core::Grid& card, int r, const CardDay& dia, const Ca
     const Schedule* previsto = o.C5minutos ? &dia.previsto : nullptr;
     Marcas m{};
     for (int k = 0; k < 2 * lay.pares; ++k) m[k] = marca(card.cell(CardLayout::kPrimeiraMarca + k, r));
+    // An empty cell is "00:00"; a mark left blank in its mask ("  :  ") is
+    // no mark, and a day with one counts no day or night hours.
+    bool completo = true;
+    for (int k = 0; k < lay.marcas; ++k) {
+        const std::string& t = card.cell(CardLayout::kPrimeiraMarca + k, r);
+        completo = completo && (t.empty() || core::cck(t));
+    }
 
     Minutes noturnas(0);
     for (int p = 0; p < lay.pares; ++p) noturnas = noturnas + horaNoturnaPar(m[2 * p], m[2 * p + 1], dia.noite, previsto);
-    const long double N = centesimal(noturnas);
-    const long double W = centesimal(horasTrabalhadas(m, lay.pares, previsto));
+    const long double N = completo ? centesimal(noturnas) : 0;
+    const long double W = completo ? centesimal(horasTrabalhadas(m, lay.pares, previsto)) : 0;
 
     long double td = 0;
-    switch (lay.regraTD) {
-    case RegraTD::Comum: td = W >= N && N > 0 ? W - N : W; break;
-    case RegraTD::ZeroSeNoite: td = N > W ? 0 : (N == 0 ? W : W - N); break;
-    case RegraTD::ComIntervalo: {
-        const long double B = centesimal(marca(card.cell(lay.intervalo(), r)));
-        td = W >= N && N > 0 ? W - N - B : W - B;
-        break;
-    }
+    if (completo) {
+        switch (lay.regraTD) {
+        case RegraTD::Comum: td = W >= N && N > 0 ? W - N : W; break;
+        case RegraTD::ZeroSeNoite: td = N > W ? 0 : (N == 0 ? W : W - N); break;
+        case RegraTD::ComIntervalo: {
+            const long double B = centesimal(marca(card.cell(lay.intervalo(), r)));
+            td = W >= N && N > 0 ? W - N - B : W - B;
+            break;
+        }
+        }
     }
 
     Resultado out;

@@ -11,8 +11,9 @@
 // its own (08:05 is 8,08); every result is written "0.00" and read back
 // before the next step uses it. Night hours reduced to 52'30" hours are
 // × 60 / 52,5 and the night premium is × (1 + p / 100), each written before
-// the other is applied. A mark without a digit is no mark ("00:00"); every
-// day, the last one included, is computed the same way.
+// the other is applied. An empty mark cell reads "00:00"; a day with a mark
+// that holds text but no digit (a mask left blank) counts no day or night
+// hours. Every day, the last one included, is computed the same way.
 //
 // Failure: before anything is written, every mark is checked: one that is not
 // a time from 00:00 to 24:00 stops the computation with core::ComputeError

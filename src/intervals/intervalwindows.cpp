@@ -4,6 +4,7 @@
 
 #include "shell/app.h"
 #include "shell/salaryoptions.h"
+#include "timecards/cartm.h"
 
 namespace calvora {
 
@@ -37,6 +38,11 @@ TJanelaDeIntervalo::TJanelaDeIntervalo(App& app, std::string name, std::string c
 void TJanelaDeIntervalo::FormShow() { opcaoDeSalario(app(), opcaoDeSalario_).renovar(); }
 
 void TJanelaDeIntervalo::Button8Click() { opcaoDeSalario(app(), opcaoDeSalario_).mostrar(); }
+
+void TJanelaDeIntervalo::sbtn7()
+{
+    if (Rdvucp.checked()) F_CartM(app()).encheSDM();
+}
 
 TF_IIJ::TF_IIJ(App& app) : TJanelaDeIntervalo(app, "F_IIJ", "Intervalo Intrajornada", 26, "Fopsaliij") {}
 TF_III::TF_III(App& app) : TJanelaDeIntervalo(app, "F_III", "Horas In Itineri", 27, "Fopsaliii") {}

@@ -85,6 +85,11 @@ public:
 
 private:
     std::string opcaoDeSalario_;
+
+public:
+    // The preparation of the input mode chosen: by time card, the card's
+    // month grids.
+    void sbtn7();
 };
 
 class TF_IIJ : public TJanelaDeIntervalo {

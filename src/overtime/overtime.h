@@ -26,6 +26,8 @@ public:
     void FormShow() override;
     // "Opção de salário".
     void Button8Click();
+    // The preparation of the input mode chosen, as the first page is left.
+    void sbtn7();
 };
 
 // The window of that name.

@@ -102,8 +102,8 @@ public:
     void Edit1Exit();
     void Button1Click();
 
-private:
-    // The grid keeps its typed values now (see MdataGrid).
+    // The grid keeps its typed values now (see MdataGrid): false only for
+    // its first layout in a new calculation, which writes defaults.
     bool guarda(const forms::StringGrid& vb) const;
 };
 

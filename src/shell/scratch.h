@@ -16,6 +16,26 @@ public:
     forms::StringGrid Sdsr1{*this, "Sdsr1", nullptr, 3, 5, 2, 1};
     forms::StringGrid Sdrx{*this, "Sdrx", nullptr, 5, 5, 2, 1};
     forms::StringGrid Sprin{*this, "Sprin", nullptr, 3, 5, 2, 1};
+    // The time card: the hours of a month block per overtime percentage
+    // (day and night; column c stands for c + 1 %), the snapshots of its
+    // grids while they are laid out again, the printed card and the month
+    // overtime per percentage (day and night).
+    forms::StringGrid S100{*this, "S100", nullptr, 100, 2, 0, 1};
+    forms::StringGrid s1002{*this, "s1002", nullptr, 100, 2, 0, 1};
+    forms::StringGrid StempSdm{*this, "StempSdm"};
+    forms::StringGrid StempSpan{*this, "StempSpan"};
+    forms::StringGrid StempSphe{*this, "StempSphe"};
+    forms::StringGrid StempSJDia{*this, "StempSJDia"};
+    forms::StringGrid StempSHEpagas{*this, "StempSHEpagas"};
+    forms::StringGrid StempSHENpagas{*this, "StempSHENpagas"};
+    forms::StringGrid Stempdsrpago{*this, "Stempdsrpago"};
+    forms::StringGrid Stempdsrpagon{*this, "Stempdsrpagon"};
+    forms::StringGrid Sexib{*this, "Sexib"};
+    forms::StringGrid Sprorrogacao{*this, "Sprorrogacao"};
+    forms::StringGrid StempSCPonto{*this, "StempSCPonto"};
+    forms::StringGrid Sprint{*this, "Sprint"};
+    forms::StringGrid SdemoHEd{*this, "SdemoHEd"};
+    forms::StringGrid SdemoHEn{*this, "SdemoHEn"};
 };
 
 // The window of that name.

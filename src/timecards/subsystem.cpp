@@ -1,16 +1,33 @@
 #include "timecards/subsystem.h"
 
 #include "shell/app.h"
-#include "shell/claimwindow.h"
+#include "shell/scratch.h"
+#include "timecards/cartm.h"
 
 namespace calvora {
+
+namespace {
+
+// The snapshots of the card's grids belong to the calculation that took
+// them: a new or opened calculation starts without any.
+void esqueceCopias(App& app)
+{
+    TFtemp& t = Ftemp(app);
+    for (forms::StringGrid* g : {&t.StempSdm, &t.StempSpan, &t.StempSphe, &t.StempSJDia, &t.StempSHEpagas,
+                                 &t.StempSHENpagas, &t.Stempdsrpago, &t.Stempdsrpagon, &t.Sexib, &t.Sprorrogacao,
+                                 &t.StempSCPonto})
+        g->clearAll();
+}
+
+}  // namespace
 
 void registerTimecards(App& app)
 {
     // The card in the chain of claimed items (the overtime input by card);
-    // its fillers and the shift scales. Their behaviour comes later.
-    registerClaimWindow(app, "F_CartM", "Cartão de Ponto", 10, 12);
+    // its fillers and the shift scales, whose behaviour comes later.
+    app.registerWindow("F_CartM", factory<TF_CartM>());
     for (const char* name : {"F_preen", "FManual", "Fturnos"}) app.registerPlainWindow(name);
+    app.addStep(kMomentoAntesDeRecriar, esqueceCopias);
 }
 
 }  // namespace calvora

@@ -42,6 +42,14 @@ TEST(TimecardDay, OneDayPerLayoutAndOptions)
          {"06:00", "10:00", "11:00", "15:00", "16:00", "23:00"}, {"14,00", "1,14", "6,00", "1,14"}},
         {"RESI break charged to day hours at night", Marcacao::RESI, false, false, true, "00:00",
          {"23:00", "05:00", "01:00"}, {"-1,00", "6,00", "0,00", "5,00"}},
+        // An empty exit reads "00:00" (the pair runs to midnight); one left
+        // blank in its mask is no mark, and the day counts nothing.
+        {"empty exit", Marcacao::REIFS, false, false, true, "08:00", {"08:00", "", "00:00", "00:00"},
+         {"14,00", "2,00", "6,00", "2,00"}},
+        {"mark left blank", Marcacao::REIFS, false, false, true, "08:00", {"08:00", "  :  ", "00:00", "00:00"},
+         {"0,00", "0,00", "0,00", "0,00"}},
+        {"break left blank", Marcacao::RESI, false, false, true, "00:00", {"08:00", "12:00", "  :  "},
+         {"0,00", "0,00", "0,00", "0,00"}},
     };
     for (const DiaCaso& c : casos) {
         CardFixture f(c.layout, c.juntar, "04/03/2024", "04/03/2024");

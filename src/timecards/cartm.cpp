@@ -1,0 +1,198 @@
+// The time-card window: its components and the set-up of the card and of
+// its month parameter grids.
+#include "timecards/cartm.h"
+
+#include <vector>
+
+#include "calc/timecard_setup.h"
+#include "core/date.h"
+#include "core/datetext.h"
+#include "shell/app.h"
+#include "shell/caseform.h"
+#include "shell/ftd.h"
+#include "shell/holidays.h"
+#include "shell/scratch.h"
+#include "shell/smallwindows.h"
+
+namespace calvora {
+
+namespace {
+
+using calc::MonthGrid;
+
+// The pages of PageControl1: 0 to 11 walked by the wizard, 12 the work page.
+constexpr int kPaginas = 13;
+
+// Column 0 of rows 1 to `linhas` - 1 of a grid.
+std::vector<std::string> chaves(const core::Grid& g, int linhas)
+{
+    std::vector<std::string> out;
+    for (int r = 1; r < linhas; ++r) out.push_back(g.cell(0, r));
+    return out;
+}
+
+}  // namespace
+
+TF_CartM::TF_CartM(App& app) : ClaimWindow(app, "F_CartM", "Cartão de Ponto", 10, kPaginas)
+{
+    criarBotoes();
+    Button22 = std::make_unique<forms::Button>(*this, "Button22", PanelBotoes.get(), "Salvar Backup");
+    for (int d = 1; d <= 28; ++d) EPAq.addItem(d < 10 ? "0" + std::to_string(d) : std::to_string(d));
+    EPAq.setText("01");
+    // What the window keeps hidden: the schedule choice, the night options
+    // it sets itself, the highest overtime percentage, and the buttons of
+    // no use.
+    Rjd.setVisible(false);
+    GroupBox5.setVisible(false);
+    Emax.setVisible(false);
+    Button6.setVisible(false);
+    Binserir.setVisible(false);
+    Button13.setVisible(false);
+    Snexibir.flagColumns = {1};
+    for (forms::StringGrid* g : {&Sdm, &Span, &Sphe, &SJDia, &SHEpagas, &SHENpagas, &Sdsrpago, &Sdsrpagon,
+                                 &S5minutos, &Sprorrogacao, &S2T})
+        g->editing = true;
+}
+
+void TF_CartM::FormCreate()
+{
+    for (forms::PageControl* pc : {&PageControl1, &PageControl2})
+        for (forms::TabSheet* t : pc->pages()) t->setTabVisible(false);
+}
+
+void TF_CartM::FormShow()
+{
+    const std::pair<forms::StringGrid*, MonthGrid> grades[] = {
+        {&Sdm, MonthGrid::Sdm},           {&Span, MonthGrid::Span},           {&Sphe, MonthGrid::Sphe},
+        {&SJDia, MonthGrid::SJDia},       {&SHEpagas, MonthGrid::SHEpagas},   {&SHENpagas, MonthGrid::SHENpagas},
+        {&Sdsrpago, MonthGrid::Sdsrpago}, {&Sdsrpagon, MonthGrid::Sdsrpagon}, {&Snexibir, MonthGrid::Snexibir}};
+    for (const auto& [g, tipo] : grades) calc::writeMonthGridTitles(*g, tipo);
+    TFtemp& t = Ftemp(app());
+    for (forms::StringGrid* g : {&t.S100, &t.s1002}) {
+        core::Grid::Batch lote(*g);
+        for (int c = 0; c < g->colCount(); ++c) g->setCell(c, 0, std::to_string(c + 1));
+    }
+}
+
+void TF_CartM::encheSDM()
+{
+    TFtd& ftd = Ftd(app());
+    TFtemp& t = Ftemp(app());
+    struct Grade {
+        forms::StringGrid& grade;
+        forms::StringGrid& copia;
+        MonthGrid tipo;
+    };
+    const Grade grades[] = {{Sdm, t.StempSdm, MonthGrid::Sdm},
+                            {Span, t.StempSpan, MonthGrid::Span},
+                            {Sphe, t.StempSphe, MonthGrid::Sphe},
+                            {SJDia, t.StempSJDia, MonthGrid::SJDia},
+                            {SHEpagas, t.StempSHEpagas, MonthGrid::SHEpagas},
+                            {SHENpagas, t.StempSHENpagas, MonthGrid::SHENpagas},
+                            {Sdsrpago, t.Stempdsrpago, MonthGrid::Sdsrpago},
+                            {Sdsrpagon, t.Stempdsrpagon, MonthGrid::Sdsrpagon},
+                            {Snexibir, t.Sexib, MonthGrid::Snexibir}};
+    // The schedule takes its months from the salary history, the others from
+    // the month list: the same months.
+    const int linhas = t.SSalInd.rowCount();
+    const std::vector<std::string> meses = chaves(t.SSalInd, linhas);
+    const std::vector<std::string> mesesJornada = chaves(FormEV(app()).ST1, linhas);
+    const std::string inicio = inicioDoCartao(), fim = fimDoCartao();
+
+    // The titles first, so that a restore by month and title finds them even
+    // when the window was never shown.
+    for (const Grade& g : grades) {
+        calc::writeMonthGridTitles(g.grade, g.tipo);
+        ftd.MdataGrid(g.grade, g.copia);
+    }
+    ftd.MdataGrid(Sprorrogacao, t.Sprorrogacao);
+    for (const Grade& g : grades)
+        calc::layMonthGrid(g.grade, g.tipo, g.tipo == MonthGrid::SJDia ? mesesJornada : meses,
+                           !ftd.guarda(g.grade));
+    Sprorrogacao.clearAll();
+    calc::devprorrogacao(Sprorrogacao, inicio, fim);
+    for (const Grade& g : grades) ftd.MdataGridpos(g.grade, g.copia);
+    ftd.MdataGridpos(Sprorrogacao, t.Sprorrogacao);
+    for (const Grade& g : grades)
+        calc::completeMonthGrid(g.grade, g.tipo, g.tipo == MonthGrid::SJDia ? mesesJornada : meses);
+}
+
+void TF_CartM::sbtn1()
+{
+    TFtd& ftd = Ftd(app());
+    TFtemp& t = Ftemp(app());
+    const TFormEV& ev = FormEV(app());
+    // Every date is read before anything changes.
+    const core::Date inicio = ev.inicioDoPeriodo();
+    const core::Date fim = ev.demissao();
+    const int dias = core::devolvedias(core::DateToStr(inicio), core::DateToStr(fim)) - 1;
+    const std::vector<std::string> semana = calc::cardWeekdays(inicio, dias, Form8(app()).ajustes());
+    const calc::CardOptions o = opcoes();
+
+    t.S100.clearAll();
+    t.s1002.clearAll();
+    calc::layCardTitles(SCPonto, o);
+    const bool guarda = ftd.guarda(SCPonto);
+    ftd.MdataGrid(SCPonto, t.StempSCPonto);
+    calc::cardFirstPass(SCPonto, o.layout, inicio, semana, !guarda);
+    // A first layout has nothing to restore. Otherwise the restore may end
+    // the set-up here without a word (the card's days all changed).
+    if (guarda)
+        ftd.MdataGridposcp(SCPonto, t.StempSCPonto);
+    else
+        ftd.disposta(SCPonto);
+    calc::cardSecondPass(SCPonto, o.layout, inicio, semana);
+}
+
+void TF_CartM::jornadax() { calc::jornadax(SCPonto, SJDia); }
+
+void TF_CartM::preenchecartao() { calc::preenchecartao(SCPonto, S2T, marcacao()); }
+
+void TF_CartM::preenchecartao2()
+{
+    TFDemoback& progresso = FDemoback(app());
+    progresso.Label1.setCaption("Atualizando... ");
+    progresso.PB.setMin(0);
+    progresso.PB.setMax(SCPonto.rowCount() - 1);
+    progresso.show();
+    struct Fecha {
+        TFDemoback& p;
+        ~Fecha() { p.close(); }
+    } fecha{progresso};
+    calc::preenchecartao2(S2T, SCPonto, marcacao(), [&](int posicao, int) { progresso.step(posicao); });
+}
+
+void TF_CartM::p5minutos() { calc::p5minutos(S5minutos, marcacao(), inicioDoCartao(), fimDoCartao()); }
+
+void TF_CartM::monta5minutos() { calc::monta5minutos(S5minutos, S5m, inicioDoCartao(), fimDoCartao()); }
+
+void TF_CartM::devprorrogacao() { calc::devprorrogacao(Sprorrogacao, inicioDoCartao(), fimDoCartao()); }
+
+calc::Marcacao TF_CartM::marcacao() const
+{
+    if (RA3.checked()) return calc::Marcacao::RA3;
+    if (REIFS.checked()) return calc::Marcacao::REIFS;
+    return calc::Marcacao::RESI;
+}
+
+calc::CardOptions TF_CartM::opcoes() const
+{
+    calc::CardOptions o;
+    o.layout = marcacao();
+    o.Chdhn = marcado(app(), "F_HEs", "Chdhn");
+    o.Hered = marcado(app(), "F_HEs", "Hered");
+    o.Ccaa = marcado(app(), "F_HEs", "Ccaa");
+    o.Cpnot = Cpnot.checked();
+    o.Chredap = Chredap.checked();
+    o.C5minutos = C5minutos.checked();
+    o.Cprorr = Cprorr.checked();
+    return o;
+}
+
+std::string TF_CartM::inicioDoCartao() const { return core::DateToStr(FormEV(app()).inicioDoPeriodo()); }
+
+std::string TF_CartM::fimDoCartao() const { return core::DateToStr(FormEV(app()).demissao()); }
+
+TF_CartM& F_CartM(const App& app) { return app.get<TF_CartM>("F_CartM"); }
+
+}  // namespace calvora
