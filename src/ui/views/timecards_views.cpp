@@ -5,6 +5,9 @@
 
 namespace ui {
 
-void registerTimecardsViews() { registerLayout("F_CartM", claimView(12)); }
+void registerTimecardsViews()
+{
+    registerLayout("F_CartM", claimView(12, {{6, [](Layout& p) { p.widget("S2T", 1); }}}));
+}
 
 }  // namespace ui
