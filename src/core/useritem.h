@@ -5,7 +5,9 @@
 // day grid of rest days; the correction factor of a month comes from the
 // caller (the legal tables with the case's options). Every amount is
 // written with ft and read back, so each column builds on what is shown.
-// A month or date that does not read throws ConvertError before its row.
+// The free rubric engine computes it (core/freerubric.h): a month, date or
+// number text that does not read stops with a ComputeError and nothing is
+// written.
 #include <functional>
 #include <string>
 

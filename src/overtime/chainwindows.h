@@ -14,6 +14,9 @@ public:
     forms::TabSheet TabSheet22{*this, "TabSheet22", PageControl2};
     forms::TabSheet TabSheet23{*this, "TabSheet23", PageControl2};
     forms::TabSheet TabSheet24{*this, "TabSheet24", PageControl2};
+    // The weekly card, on the page "Cartão": day, weekday, two entries and
+    // two exits per day.
+    forms::StringGrid ST1{*this, "ST1", findComponent("TabSheet2"), 6, 2, 2, 1};
 };
 
 }  // namespace calvora

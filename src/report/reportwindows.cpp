@@ -4,6 +4,7 @@
 
 #include "core/datetext.h"
 #include "core/dsrreflex.h"
+#include "core/miscitems.h"
 #include "core/numtext.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
@@ -123,6 +124,26 @@ void TFFim::DSRcal2(const core::Grid& stenvia, core::Grid& strecebe, const core:
 void TFFim::DSRcal(const core::Grid& stenvia, core::Grid& strecebe, int colvl, const std::string& /*nome*/)
 {
     core::DSRcal(stenvia, strecebe, colvl, casoDSR(app()));
+}
+
+long double TFFim::devvb(long double flx, core::Grid& Grid, const core::Grid& Fdiv)
+{
+    const TFormEV& ev = FormEV(app());
+    if (ev.Chverbas.count() <= 13 || !ev.Chverbas.checked(13)) return flx;
+    TForm12& tabelas = Form12(app());
+    const std::string atual = ev.dtaatual.text();
+    const std::vector<core::LinhaDeResumoDiversa> linhas =
+        core::linhasDiversas(Fdiv, [&](const std::string& mes) {
+            ev.dataAtual();  // a correction date that does not read is named as such
+            return tabelas.dvein(mes, atual);
+        });
+    for (const core::LinhaDeResumoDiversa& l : linhas) {
+        const int r = novaLinhaResumo(Grid);
+        Grid.setCell(0, r, l.verba);
+        Grid.setCell(2, r, l.valor);
+        flx += core::RP(l.valor);
+    }
+    return flx;
 }
 
 TFmeuresumo::TFmeuresumo(App& app) : Window(app, "Fmeuresumo", "Meu Resumo Geral dos Haveres")

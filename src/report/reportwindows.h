@@ -187,6 +187,13 @@ public:
     void DSRcal2(const core::Grid& stenvia, core::Grid& strecebe, const core::Grid& stpago, int colvl,
                  const std::string& nome, bool Chnegativas);
     void DSRcal(const core::Grid& stenvia, core::Grid& strecebe, int colvl, const std::string& nome);
+
+    // The miscellaneous items ("Verbas Diversas", core/miscitems.h) when
+    // they are claimed: one row of the summary grid per line of Fdiv,
+    // appended at the row cursor with its amount in column 2. Returns the
+    // running total flx plus those amounts; a line that does not read stops
+    // before any row is appended.
+    long double devvb(long double flx, core::Grid& Grid, const core::Grid& Fdiv);
 };
 
 // "Meu Resumo Geral dos Haveres": the two user summary layouts.

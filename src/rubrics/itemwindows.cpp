@@ -1,8 +1,94 @@
 #include "rubrics/itemwindows.h"
 
+#include "core/gridops.h"
+#include "core/miscitems.h"
+#include "shell/app.h"
+#include "shell/caseform.h"
+#include "shell/ftd.h"
 #include "shell/salaryoptions.h"
 
 namespace calvora {
+
+// ---- Verbas Diversas
+
+TFVDiv::TFVDiv(App& app) : ClaimWindow(app, "FVDiv", "Verbas Diversas", 13, 1)
+{
+    SVdiv.editing = true;
+    SVdiv.colWidths = {80, 300, 110, 120};
+    SVdiv.flagColumns = {3};
+    SVdiv.OnSelectCell = [this](int c, int r, bool& can) { SVdivSelectCell(c, r, can); };
+    SVdiv.OnClick = [this] { SVdivClick(); };
+    SVdiv.OnGetEditMask = [this](int c, int r, std::string& mask) { SVdivGetEditMask(c, r, mask); };
+    SVdiv.OnExit = [this] { SVdivExit(); };
+    Button1.OnClick = [this] { Button1Click(); };
+    Button2.OnClick = [this] { Button2Click(); };
+    criarBotoes();
+    Button19 = std::make_unique<forms::Button>(*this, "Button19", PanelBotoes.get(), "Salvar Backup");
+    Button19->OnClick = [this] { Button19Click(); };
+    BProximo->OnClick = [this] { BProximoClick(); };
+    BAnterior->OnClick = [this] { BAnteriorClick(); };
+}
+
+void TFVDiv::FormCreate()
+{
+    for (forms::TabSheet* p : PageControl1.pages()) p->setTabVisible(false);
+    core::enchegrid(core::kTitulosDiversas, SVdiv, 0, 4);
+    PageControl1.setActivePageIndex(0);
+}
+
+void TFVDiv::SVdivSelectCell(int col, int row, bool& /*canSelect*/)
+{
+    // "Aplicar correção" is clicked, never typed.
+    if (col == 3 && row >= 1)
+        SVdiv.editing = false;
+    else if (col != 3)
+        SVdiv.editing = true;
+}
+
+void TFVDiv::SVdivClick()
+{
+    const int c = SVdiv.col();
+    const int r = SVdiv.row();
+    if (c == 3 && r >= 1) SVdiv.setCell(c, r, SVdiv.cell(c, r) == "Não" ? "Sim" : "Não");
+}
+
+void TFVDiv::SVdivGetEditMask(int col, int /*row*/, std::string& mask)
+{
+    if (SVdiv.cell(col, 0) == "Data") mask = "!99/0000;1";
+}
+
+void TFVDiv::SVdivExit() { core::repararDiversas(SVdiv); }
+
+void TFVDiv::Button1Click() { core::Insrow(SVdiv, SVdiv.row() + 1); }
+
+void TFVDiv::Button2Click()
+{
+    const int r = SVdiv.row();
+    if (r >= 1 && SVdiv.rowCount() > 2) core::Remrow(SVdiv, r);
+}
+
+void TFVDiv::Button19Click() { Ftd(app()).salvabackup(); }
+
+void TFVDiv::BProximoClick()
+{
+    TFormEV& ev = FormEV(app());
+    if (ev.Rsalvadurante.checked()) {
+        BProximo->setEnabled(false);
+        ev.salp(*this);
+        BProximo->setEnabled(true);
+    }
+    ev.vai(indice + 1, *this);
+}
+
+void TFVDiv::BAnteriorClick()
+{
+    BProximo->setEnabled(true);
+    FormEV(app()).vem(indice + 2, *this);
+}
+
+TFVDiv& FVDiv(const App& app) { return app.get<TFVDiv>("FVDiv"); }
+
+// ---- Nova Verba 1 ... 9
 
 TFVNovasN::TFVNovasN(App& app, int k)
     : ClaimWindow(app, "FVNovas" + std::to_string(k), "Nova Verba " + std::to_string(k - 1), 14 + k, 1)

@@ -20,7 +20,7 @@ void registerOvertimeViews()
     registerLayout("F_HEs", std::move(v));
     registerLayout("FTotDir", claimView(9));
     registerLayout("FHEsemanal",
-                   claimView(7, {}, {}, [](Layout& l) {
+                   claimView(7, {{1, [](Layout& p) { p.widget("ST1", 1); }}}, {}, [](Layout& l) {
                        l.pages("PageControl2", {{"TabSheet21", nullptr},
                                                 {"TabSheet22", nullptr},
                                                 {"TabSheet23", nullptr},

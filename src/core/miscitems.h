@@ -1,0 +1,41 @@
+#pragma once
+// The miscellaneous items ("Verbas Diversas"), on plain values: free lines
+// of month ("mm/yyyy"), description, value and whether the value is
+// corrected ("Aplicar correção": "Sim"). The grid's own repair when the user
+// leaves it, and the rows each line gives the summaries.
+//
+// A value is number text read by RP; a corrected line takes the factor of
+// its month to the case's update date, which the caller looks up, shown
+// with nine decimals and multiplied as shown. Every line is checked before
+// anything is written: a value that is not a number, or the month of a
+// corrected line that does not read, stops with a ComputeError naming
+// "Verbas Diversas", the line and the column, and the grid (or the summary)
+// is left as it was.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/grid.h"
+
+namespace core {
+
+inline constexpr const char* kTitulosDiversas = "Data#Descrição#Valor#Aplicar correção";
+
+// The repair on leaving the grid, data rows: a filled value written as
+// money, an empty one "0,00"; a filled month repaired to "mm/yyyy" (empty
+// when it cannot be), an empty one left empty.
+void repararDiversas(Grid& SVdiv);
+
+// A row of a summary: its label and its amount (money text).
+struct LinhaDeResumoDiversa {
+    std::string verba;
+    std::string valor;
+};
+
+// One row per data row of Fdiv: "description(month)" with the value, or,
+// when column 3 trimmed is "Sim", "description(month [value x factor])"
+// with value x factor; the value in the label as typed.
+std::vector<LinhaDeResumoDiversa> linhasDiversas(const Grid& Fdiv,
+                                                 const std::function<long double(const std::string& mes)>& correcao);
+
+}  // namespace core

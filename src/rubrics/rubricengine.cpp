@@ -1,0 +1,268 @@
+#include "rubrics/rubricengine.h"
+
+#include <array>
+#include <optional>
+
+#include "core/datetext.h"
+#include "core/dsrreflex.h"
+#include "core/errors.h"
+#include "core/formula.h"
+#include "core/freerubric.h"
+#include "core/gridops.h"
+#include "core/numtext.h"
+#include "core/salaryoption.h"
+#include "core/text.h"
+#include "platform/dialogs.h"
+#include "shell/app.h"
+#include "shell/caseform.h"
+#include "shell/ftd.h"
+#include "shell/legaltables.h"
+
+namespace calvora {
+
+// ---- Worked days
+
+TFcontagem::TFcontagem(App& app) : Window(app, "Fcontagem") {}
+
+void TFcontagem::contagem(const core::Grid& St1, const core::Grid& Sdm) { core::contaDiasTrabalhados(St1, Sdm, Scont); }
+
+TFcontagem& Fcontagem(const App& app) { return app.get<TFcontagem>("Fcontagem"); }
+
+const core::Grid* cartaoDaContagem(const App& app, bool semanal)
+{
+    if (semanal || marcado(app, "F_HEs", "Rcart44")) return &componente<forms::StringGrid>(app, "FHEsemanal", "ST1");
+    if (marcado(app, "F_HEs", "Rdvucp")) return &componente<forms::StringGrid>(app, "F_CartM", "S2T");
+    return nullptr;
+}
+
+// ---- Result grid
+
+namespace {
+
+// A case date for the item's days, or a message naming the item and the date.
+std::optional<core::Date> dataDoCaso(const std::string& item, const std::string& texto, const char* campo,
+                                     bool obrigatoria)
+{
+    const std::string t = core::limpadata(core::trim(texto));
+    if (!obrigatoria && !core::cck(t)) return std::nullopt;
+    core::Date d;
+    if (!core::TryStrToDate(t, d))
+        throw core::ComputeError("Não foi possível calcular \"" + item + "\": a " + campo + " \"" + core::trim(texto) +
+                                 "\" não é uma data válida.");
+    return d;
+}
+
+}  // namespace
+
+void calculaverba(App& app, forms::StringGrid& Sprin, forms::StringGrid& ST1, const core::Grid& opcaoSalario,
+                  const std::string& formula, const std::string& dtaatual, const std::string& dtademissao,
+                  const std::string& dtapresc, const std::string& dtadmissao, const forms::CheckBox& Cusar,
+                  const forms::CheckBox& Czerar, const forms::CheckBox& Chop1, const forms::RadioButton& RDigvalor,
+                  const forms::RadioButton& Ropcomissao, const forms::RadioButton& Rmulti,
+                  const forms::RadioButton& Rmultidsrs, const core::Grid& meses)
+{
+    core::VerbaLivre v;
+    v.nome = Sprin.form().caption();
+    if (Rmultidsrs.checked())
+        v.modo = core::ModoDaVerba::Dsrs;
+    else if (Rmulti.checked())
+        v.modo = core::ModoDaVerba::DiasUteis;
+    else if (Ropcomissao.checked())
+        v.modo = core::ModoDaVerba::Percentual;
+    else if (RDigvalor.checked())
+        v.modo = core::ModoDaVerba::Digitado;
+    else {
+        // No mode: the result is emptied below its titles.
+        core::Grid::Batch lote(Sprin);
+        for (int r = 1; r < Sprin.rowCount(); ++r) Sprin.clearRow(r);
+        return;
+    }
+    v.regras = core::kRegrasNovaVerba;
+    v.meses = &meses;
+    if (Chop1.checked()) v.opcaoSalario = &opcaoSalario;
+    v.formula = formula;
+    v.zerarNegativos = Czerar.checked();
+
+    std::optional<core::DiasDoCaso> dias;
+    const TFormEV& ev = FormEV(app);
+    if (v.modo == core::ModoDaVerba::Dsrs || v.modo == core::ModoDaVerba::DiasUteis) {
+        const core::Date admissao = *dataDoCaso(v.nome, dtadmissao, "data de admissão", true);
+        const std::optional<core::Date> prescricao = dataDoCaso(v.nome, dtapresc, "data da prescrição", false);
+        v.inicio = prescricao && *prescricao > admissao ? *prescricao : admissao;
+        v.fim = *dataDoCaso(v.nome, dtademissao, "data de demissão", true);
+        dias.emplace(ev.Sdsr);
+        v.dias = &*dias;
+        if (v.modo == core::ModoDaVerba::DiasUteis && Cusar.checked()) v.diasTrabalhados = &Fcontagem(app).Scont;
+    }
+    dataDoCaso(v.nome, dtaatual, "data de atualização (\"Atualizar até\")", true);
+    TForm12& tabelas = Form12(app);
+    v.correcao = [&tabelas, &dtaatual](const std::string& mes) { return tabelas.dvein(mes, dtaatual); };
+    core::calculaVerbaLivre(Sprin, ST1, v);
+}
+
+std::string avaliaformula(const std::string& formula, long double x, long double y)
+{
+    const core::FormulaResult r = core::evaluateFormula(formula, x, y);
+    return r.ok() ? r.text : r.reason;
+}
+
+// ---- Input grids
+
+void montagrade(App& app, const forms::RadioButton& Ropcomissao, bool datasDigitadas, core::Grid& StempST2,
+                core::Grid& StempST1, const core::Grid& meses, forms::StringGrid& SValRHE, forms::StringGrid& ST1)
+{
+    // The titles come first, so that the values typed under them survive a
+    // change of mode.
+    ST1.setColCount(3);
+    core::enchegrid(Ropcomissao.checked() ? "Data#Porcentagem#Valor Pago" : "Data#Valor#Valor Pago", ST1, 0, 3);
+    SValRHE.setColCount(2);
+    core::enchegrid("Data#Valor Pago", SValRHE, 0, 2);
+    TFtd& ftd = Ftd(app);
+    auto nosMeses = [&](forms::StringGrid& grade, core::Grid& copia) {
+        ftd.MdataGrid(grade, copia);
+        core::Grid::Batch lote(grade);
+        grade.setRowCount(meses.rowCount());
+        for (int r = 1; r < meses.rowCount(); ++r) grade.setCell(0, r, meses.cell(0, r));
+        ftd.MdataGridpos0(grade, copia);
+    };
+    if (!datasDigitadas) nosMeses(ST1, StempST1);
+    nosMeses(SValRHE, StempST2);
+}
+
+void montaopcaosalario(forms::CheckBox& CMedia, forms::CheckBox& Catmedia, forms::CheckBox& CMediaap,
+                       const core::Grid& meses, core::Grid& Stemp, core::Grid& ST1, forms::CheckBox& Catmediaap)
+{
+    for (auto [media, atualizar] : {std::pair{&CMedia, &Catmedia}, std::pair{&CMediaap, &Catmediaap}}) {
+        atualizar->setEnabled(media->checked());
+        if (!media->checked()) atualizar->setChecked(false);
+    }
+    core::guardaOpcaoSalario(ST1, Stemp);
+    core::mesesDaOpcaoSalario(ST1, meses);
+    core::restauraOpcaoSalario(ST1, Stemp);
+}
+
+// ---- Operations
+
+namespace {
+
+enum Operacao { Porcentagem, Somar, Subtrair, Dividir, Multiplicar };
+
+struct DadosDaOperacao {
+    const char* formula;
+    const char* legenda;  // caption of Ropcomissao
+    const char* titulo;   // title of the input grid's column 1
+};
+
+constexpr std::array<DadosDaOperacao, 5> kOperacoes = {{
+    {"x*(y/100)", "Calcular o valor por porcentagem sobre o salário", "Porcentagem"},
+    {"x+y", "Somar um valor ao salário", "Adição"},
+    {"x-y", "Subtrair um valor ao salário", "Subtração"},
+    {"x/y", "Dividir o salário por um valor", "Divisor"},
+    {"x*y", "Multiplicar o salário por um valor", "Multiplicador"},
+}};
+
+forms::CheckBox& caixa(const CaixasDeOperacao& op, Operacao o)
+{
+    switch (o) {
+    case Porcentagem: return op.Capo;
+    case Somar: return op.Csomar;
+    case Subtrair: return op.Csub;
+    case Dividir: return op.Cdividir;
+    default: return op.Cmulti;
+    }
+}
+
+void escreve(const CaixasDeOperacao& op, Operacao o, forms::Edit& Eformula)
+{
+    Eformula.setText(kOperacoes[o].formula);
+    op.Ropcomissao.setCaption(kOperacoes[o].legenda);
+}
+
+void marca(const CaixasDeOperacao& op, Operacao o, forms::Edit& Eformula)
+{
+    if (!caixa(op, o).checked()) return;
+    for (int outra = Porcentagem; outra <= Multiplicar; ++outra)
+        if (outra != o) caixa(op, static_cast<Operacao>(outra)).setChecked(false);
+    escreve(op, o, Eformula);
+}
+
+}  // namespace
+
+void marcaporcentagem(const CaixasDeOperacao& op, forms::Edit& Eformula) { marca(op, Porcentagem, Eformula); }
+void marcasomar(const CaixasDeOperacao& op, forms::Edit& Eformula) { marca(op, Somar, Eformula); }
+void marcasubtrair(const CaixasDeOperacao& op, forms::Edit& Eformula) { marca(op, Subtrair, Eformula); }
+void marcadividir(const CaixasDeOperacao& op, forms::Edit& Eformula) { marca(op, Dividir, Eformula); }
+void marcamultiplicar(const CaixasDeOperacao& op, forms::Edit& Eformula) { marca(op, Multiplicar, Eformula); }
+
+void formulapadrao(const CaixasDeOperacao& op, forms::Edit& Eformula)
+{
+    if (core::trim(Eformula.text()).empty()) Eformula.setText(kOperacoes[Porcentagem].formula);
+    bool alguma = false;
+    for (int o = Porcentagem; o <= Multiplicar; ++o) alguma = alguma || caixa(op, static_cast<Operacao>(o)).checked();
+    if (!alguma) op.Capo.setChecked(true);
+    // The last checked box in this order gives the formula.
+    for (Operacao o : {Somar, Subtrair, Dividir, Multiplicar, Porcentagem})
+        if (caixa(op, o).checked()) Eformula.setText(kOperacoes[o].formula);
+}
+
+void ajustaoperacao(const CaixasDeOperacao& op, forms::Edit& Eformula)
+{
+    // The first checked box in this order stays.
+    for (Operacao o : {Multiplicar, Dividir, Somar, Subtrair, Porcentagem}) {
+        if (!caixa(op, o).checked()) continue;
+        for (int outra = Porcentagem; outra <= Multiplicar; ++outra)
+            if (outra != o) caixa(op, static_cast<Operacao>(outra)).setChecked(false);
+        escreve(op, o, Eformula);
+        return;
+    }
+}
+
+void cabecalhooperacao(const CaixasDeOperacao& op, core::Grid& ST1)
+{
+    if (!op.Ropcomissao.checked()) return;
+    for (Operacao o : {Somar, Subtrair, Dividir, Multiplicar, Porcentagem})
+        if (caixa(op, o).checked()) ST1.setCell(1, 0, kOperacoes[o].titulo);
+}
+
+// ---- Typed dates
+
+void mudardata(forms::CheckBox& Cdigidata, forms::CheckBox& Cmesferias, forms::CheckBox& CheckBox1,
+               forms::Button& Bacres, forms::StringGrid& SValRHE, forms::StringGrid& ST1,
+               const forms::RadioButton& RDigvalor, forms::CheckBox& CheckHE, forms::CheckBox& Catmediaap,
+               forms::CheckBox& CMediaap, forms::CheckBox& Catmedia, forms::CheckBox& CMedia,
+               forms::CheckBox& CrefDV, forms::CheckBox& ChDSR, forms::CheckBox& CheckBox4, forms::CheckBox& CheckBox2)
+{
+    const std::array<forms::CheckBox*, 11> opcoes = {&Cmesferias, &CheckBox1, &CheckBox2, &CheckBox4,
+                                                     &ChDSR,      &CrefDV,    &CMedia,    &Catmedia,
+                                                     &CMediaap,   &Catmediaap, &CheckHE};
+    if (Cdigidata.checked() && !RDigvalor.checked()) {
+        plat::ShowMessage(
+            "Mudar a Data e Acrescentar Linhas só está disponível se escolher a opção \"Digitar Valor\".");
+        Cdigidata.setChecked(false);
+    }
+    const bool digitadas = Cdigidata.checked();
+    ST1.setFixedCols(digitadas ? 0 : 1);
+    Bacres.setVisible(digitadas);
+    for (forms::CheckBox* c : opcoes) {
+        if (digitadas) c->setChecked(false);
+        c->setEnabled(!digitadas);
+    }
+    SValRHE.setEnabled(!digitadas);
+}
+
+bool confirmaincidencia(App& app, const forms::CheckBox& Cdigidata, int linha)
+{
+    if (!Cdigidata.checked()) return true;
+    core::Grid& sinc = componente<forms::StringGrid>(app, "Finc", "Sinc");
+    if (core::trim(sinc.cell(2, linha)) == "Não" && core::trim(sinc.cell(3, linha)) == "Não") return true;
+    const std::string pergunta = std::string("As configurações de INSS/IRRF para ") + sinc.cell(0, linha) + " serão " +
+                                 "desabilitadas para, deseja continuar?";
+    if (plat::MessageDlgDefault(pergunta, plat::MsgType::Confirmation, plat::mbYes | plat::mbNo, 0, plat::mrYes) !=
+        plat::mrYes)
+        return false;
+    sinc.setCell(2, linha, "Não");
+    sinc.setCell(3, linha, "Não");
+    return true;
+}
+
+}  // namespace calvora

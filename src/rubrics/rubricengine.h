@@ -1,0 +1,102 @@
+#pragma once
+// The routines of the free rubric engine that the user-defined item windows
+// call with their own components: the result grid (core/freerubric.h does
+// the computing), the input grids' layout, the salary-option grid's
+// refresh, the operation boxes that write the formula, the typed-dates
+// switch with its incidence question, and the worked-days count of a time
+// card on the never-shown window "Fcontagem". The routines hold nothing
+// between calls; the windows pass what they read.
+#include <string>
+
+#include "core/grid.h"
+#include "shell/window.h"
+
+namespace calvora {
+
+// The worked days of each month, counted from a time card; shared by every
+// item and rebuilt whole by every count.
+class TFcontagem : public Window {
+public:
+    explicit TFcontagem(App& app);
+    forms::StringGrid Scont{*this, "Scont", nullptr, 2, 2, 1, 1};
+    // St1: the day-keyed card; Sdm: the salary history, whose months the
+    // count takes.
+    void contagem(const core::Grid& St1, const core::Grid& Sdm);
+};
+
+TFcontagem& Fcontagem(const App& app);
+
+// The card whose worked days a user-defined item counts: the daily card
+// ("F_CartM.S2T") with the overtime input by time card, the weekly card
+// ("FHEsemanal.ST1") with weekly overtime; nullptr with the other two modes.
+// semanal: the items that always count the weekly card.
+const core::Grid* cartaoDaContagem(const App& app, bool semanal);
+
+// The item's result grid Sprin from its input grid ST1, by the checked mode.
+// The dates are the case window's texts; the item's name in messages is the
+// caption of Sprin's window. A formula, number text or date that does not
+// read stops with a message naming the item and the month, before any cell
+// changes.
+void calculaverba(App& app, forms::StringGrid& Sprin, forms::StringGrid& ST1, const core::Grid& opcaoSalario,
+                  const std::string& formula, const std::string& dtaatual, const std::string& dtademissao,
+                  const std::string& dtapresc, const std::string& dtadmissao, const forms::CheckBox& Cusar,
+                  const forms::CheckBox& Czerar, const forms::CheckBox& Chop1, const forms::RadioButton& RDigvalor,
+                  const forms::RadioButton& Ropcomissao, const forms::RadioButton& Rmulti,
+                  const forms::RadioButton& Rmultidsrs, const core::Grid& meses);
+
+// The formula's value over x and y as text, or why it has none.
+std::string avaliaformula(const std::string& formula, long double x, long double y);
+
+// Lays out the input grid ST1 ("Data", "Porcentagem" or "Valor", "Valor
+// Pago"; one row per month unless the dates are typed) and the paid
+// overtime-reflex grid SValRHE ("Data", "Valor Pago"), keeping the typed
+// values by month and title (not in a grid's first layout in a new
+// calculation).
+void montagrade(App& app, const forms::RadioButton& Ropcomissao, bool datasDigitadas, core::Grid& StempST2,
+                core::Grid& StempST1, const core::Grid& meses, forms::StringGrid& SValRHE, forms::StringGrid& ST1);
+
+// The salary-option grid on the months of the month list, its values kept by
+// month; the "update the salaries" boxes enabled only under their average
+// boxes.
+void montaopcaosalario(forms::CheckBox& CMedia, forms::CheckBox& Catmedia, forms::CheckBox& CMediaap,
+                       const core::Grid& meses, core::Grid& Stemp, core::Grid& ST1, forms::CheckBox& Catmediaap);
+
+// The operation of the percentage mode: five boxes, each with its formula,
+// its caption of Ropcomissao and its title of the input grid's column 1.
+struct CaixasDeOperacao {
+    forms::CheckBox& Capo;
+    forms::CheckBox& Csomar;
+    forms::CheckBox& Csub;
+    forms::CheckBox& Cdividir;
+    forms::CheckBox& Cmulti;
+    forms::RadioButton& Ropcomissao;
+};
+
+// A click on a box: checked, it unchecks the other four and writes its
+// formula and caption; unchecked, nothing else changes.
+void marcaporcentagem(const CaixasDeOperacao& op, forms::Edit& Eformula);
+void marcasomar(const CaixasDeOperacao& op, forms::Edit& Eformula);
+void marcasubtrair(const CaixasDeOperacao& op, forms::Edit& Eformula);
+void marcadividir(const CaixasDeOperacao& op, forms::Edit& Eformula);
+void marcamultiplicar(const CaixasDeOperacao& op, forms::Edit& Eformula);
+// At show: a formula and a box always; then a single box, its formula and
+// caption (a file may have left several checked).
+void formulapadrao(const CaixasDeOperacao& op, forms::Edit& Eformula);
+void ajustaoperacao(const CaixasDeOperacao& op, forms::Edit& Eformula);
+// The title of the input grid's column 1, in the percentage mode.
+void cabecalhooperacao(const CaixasDeOperacao& op, core::Grid& ST1);
+
+// "Acrescentar e digitar datas": typed dates and extra rows, only in the
+// typed-value mode, where the reflections, the overtime reflexes and the
+// averages are switched off.
+void mudardata(forms::CheckBox& Cdigidata, forms::CheckBox& Cmesferias, forms::CheckBox& CheckBox1,
+               forms::Button& Bacres, forms::StringGrid& SValRHE, forms::StringGrid& ST1,
+               const forms::RadioButton& RDigvalor, forms::CheckBox& CheckHE, forms::CheckBox& Catmediaap,
+               forms::CheckBox& CMediaap, forms::CheckBox& Catmedia, forms::CheckBox& CMedia,
+               forms::CheckBox& CrefDV, forms::CheckBox& ChDSR, forms::CheckBox& CheckBox4, forms::CheckBox& CheckBox2);
+
+// With typed dates, the item's INSS and IRRF are switched off in its row
+// of the incidence table, when the user agrees; false: the window stays.
+bool confirmaincidencia(App& app, const forms::CheckBox& Cdigidata, int linha);
+
+}  // namespace calvora
