@@ -601,6 +601,7 @@ void Browser::navigate(const std::string& url)
     if (OnBeforeNavigate) OnBeforeNavigate(url, cancel);
     if (cancel) return;
     location_ = url;
+    ++navigations_;
     changed();
 }
 

@@ -337,9 +337,13 @@ public:
     bool acceptDrops = true;
     std::function<void(const std::string& url, bool& cancel)> OnBeforeNavigate;
     std::function<void(Command)> commandHook;
+    // Counts the navigations that took place: a view shows the page again
+    // on every one, also to the location it shows (the file may be new).
+    int navigations() const { return navigations_; }
 
 private:
     std::string location_;
+    int navigations_ = 0;
 };
 
 }  // namespace forms

@@ -151,10 +151,7 @@ TFmeuresumo::TFmeuresumo(App& app) : Window(app, "Fmeuresumo", "Meu Resumo Geral
     stayOnTop = true;
 }
 
-TFtitulos::TFtitulos(App& app, std::string name)
-    : Window(app, name, name == "Ftitulos2"
-                            ? "Títulos de verbas aplicado apenas a este cálculo (visualizar na impressão)"
-                            : "Meus Títulos")
+TFtitulos::TFtitulos(App& app) : Window(app, "Ftitulos", "Meus Títulos")
 {
     stayOnTop = true;
 }

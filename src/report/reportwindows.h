@@ -1,7 +1,9 @@
 #pragma once
 // The finalisation window and the user's summary and title layouts.
+#include <memory>
 #include <string>
 
+#include "report/htmlreport.h"
 #include "shell/window.h"
 
 namespace calvora {
@@ -176,6 +178,37 @@ public:
     // finalisation and shows the continuous one.
     void fimpr();
 
+    // ---- The report writers (report/htmlreport.h): thin adapters that read
+    // the windows once and hand plain values to the report in hand. The
+    // check-box parameters of the writers are passed as their states.
+    std::unique_ptr<RelatorioHtml> relatorio;
+    // Starts a report: the style sheet in the current font (Fcab), the
+    // calculation's titles, the case header read from the case window (a
+    // contract or limitation date that cannot be read stops here, before
+    // any line), then the head, the letterhead and, when "Cadastro apenas no
+    // primeiro formulário" is ticked, the case header. The paged report's
+    // first section starts without a page break.
+    RelatorioHtml& novoRelatorio();
+    // The printed title of a rubric: the calculation's own title for it.
+    std::string devolvetitulo(const std::string& ttl, bool tm) const;
+    void ansiputf8(const std::string& s);
+    void cabeca();
+    void devimpx(const core::Grid& sprx, const std::string& s, bool chdsr, bool zerado);
+    void devimpqx(const core::Grid& sprx, const std::string& s, bool chdsr, bool zerado);
+    // The printable time card; the period list and the period start day of
+    // the time-card window (F_CartM.Snexibir, F_CartM.EPAq) are read by name.
+    void devimpxcart(const core::Grid& sprx, const std::string& s, bool chdsr, bool zerado);
+    void devimpqxcart(const core::Grid& sprx, const std::string& s, bool chdsr, bool zerado);
+    // The weekly card; its month list (FHEsemanal.Snexibir) is read by name.
+    void devimpx2(const core::Grid& sprx, const std::string& s, bool chdsr, bool zerado);
+    void devimpqx2(const core::Grid& sprx, const std::string& s, bool chdsr, bool zerado);
+    // The sections of miscellaneous or user-defined item numx of the
+    // claimed-item list.
+    void impVN(int numx, const core::Grid& sp, const core::Grid& sn, const core::Grid& sd, bool chdv, bool chdsr,
+               bool zerado, bool cmesferiasx, bool exibir);
+    void impqVN(int numx, const core::Grid& sp, const core::Grid& sn, const core::Grid& sd, bool chdv, bool chdsr,
+                bool zerado, bool cmesferiasx, bool exibir);
+
     // The weekly-rest reflex grid of a claim (core/dsrreflex.h) into
     // strecebe, one row per month of the case, from the value column colvl
     // of stenvia, counting the rest days of the case window's day grid.
@@ -202,14 +235,72 @@ public:
     explicit TFmeuresumo(App& app);
     forms::StringGrid ST1{*this, "ST1", nullptr, 3, 2, 0, 1};
     forms::StringGrid ST2{*this, "ST2", nullptr, 3, 2, 0, 1};
+
+    // Tab "Opção 1" acts on ST1, tab "Opção 2" on ST2, each with its own
+    // buttons: insert a "Subtotal", "Texto" or "Total" row, remove a row,
+    // move a row, save, reload the saved layout, restore the standard one,
+    // set up the titles, close.
+    forms::PageControl PageControl1{*this, "PageControl1"};
+    forms::TabSheet TabSheet1{*this, "TabSheet1", PageControl1, "Opção 1"};
+    forms::TabSheet TabSheet2{*this, "TabSheet2", PageControl1, "Opção 2"};
+    forms::Button Button1{*this, "Button1", &TabSheet1, "Inserir Subtotal"};
+    forms::Button Button2{*this, "Button2", &TabSheet1, "Inserir Texto"};
+    forms::Button Button3{*this, "Button3", &TabSheet1, "Inserir Total"};
+    forms::Button Button4{*this, "Button4", &TabSheet1, "Remover linha"};
+    forms::SpeedButton SpeedButton1{*this, "SpeedButton1", &TabSheet1, "Mover para cima"};
+    forms::SpeedButton SpeedButton2{*this, "SpeedButton2", &TabSheet1, "Mover para baixo"};
+    forms::Button Button5{*this, "Button5", &TabSheet1, "Gravar"};
+    forms::Button Button6{*this, "Button6", &TabSheet1, "Carregar última configuração"};
+    forms::Button Button7{*this, "Button7", &TabSheet1, "Restabelecer configuração original"};
+    forms::Button Button8{*this, "Button8", &TabSheet1, "Configurar Meus Títulos"};
+    forms::Button Button9{*this, "Button9", &TabSheet1, "Fechar"};
+    forms::Button Button10{*this, "Button10", &TabSheet2, "Inserir Subtotal"};
+    forms::Button Button11{*this, "Button11", &TabSheet2, "Inserir Texto"};
+    forms::Button Button12{*this, "Button12", &TabSheet2, "Inserir Total"};
+    forms::Button Button13{*this, "Button13", &TabSheet2, "Remover linha"};
+    forms::SpeedButton SpeedButton3{*this, "SpeedButton3", &TabSheet2, "Mover para cima"};
+    forms::SpeedButton SpeedButton4{*this, "SpeedButton4", &TabSheet2, "Mover para baixo"};
+    forms::Button Button14{*this, "Button14", &TabSheet2, "Gravar"};
+    forms::Button Button15{*this, "Button15", &TabSheet2, "Carregar última configuração"};
+    forms::Button Button16{*this, "Button16", &TabSheet2, "Restabelecer configuração original"};
+    forms::Button Button17{*this, "Button17", &TabSheet2, "Configurar Meus Títulos"};
+    forms::Button Button18{*this, "Button18", &TabSheet2, "Fechar"};
+
+    void FormCreate() override;
+    void FormShow() override;
+    // The layout grid of option 1 or 2.
+    forms::StringGrid& layout(int opcao) { return opcao == 1 ? ST1 : ST2; }
+    // A "Subtotal", "Texto" or "Total" row right below the selected row,
+    // shown at once.
+    void inserir(int opcao, const std::string& chave);
+    void removerLinha(int opcao);
+    // The selected row moves one row up (-1) or down (+1), the selection
+    // with it.
+    void mover(int opcao, int passo);
+    void gravar(int opcao);
+    // "Carregar última configuração" and "Restabelecer configuração
+    // original": after a confirmation, the layout file replaces the grid.
+    void carregar(int opcao, const std::string& arquivo);
+    void STClick(int opcao);
+    void STSelectCell(int opcao, int col, int row);
 };
 
-// The titles of the items: "Ftitulos" holds the user's own titles for every
-// calculation, "Ftitulos2" the titles of the calculation in hand.
+// "Meus Títulos": the user's own titles of the items for every calculation
+// (those of the calculation in hand are on Ftitulos2).
 class TFtitulos : public Window {
 public:
-    explicit TFtitulos(App& app, std::string name = "Ftitulos");
+    explicit TFtitulos(App& app);
     forms::StringGrid Stitulos{*this, "Stitulos", nullptr, 2, 2, 1, 1};
+    forms::Button Button1{*this, "Button1", nullptr, "Gravar"};
+    forms::Button Button2{*this, "Button2", nullptr, "Restaurar ao Original"};
+    forms::Button Button3{*this, "Button3", nullptr, "Fechar"};
+
+    void FormCreate() override;
+    // "titulos.tab": the whole grid.
+    void Button1Click();
+    // After a confirmation, every typed title is cleared and saved.
+    void Button2Click();
+    void Button3Click() { close(); }
 };
 
 // The window of that name.

@@ -4,6 +4,7 @@
 
 #include "core/gridfile.h"
 #include "report/reportwindows.h"
+#include "report/settingswindows.h"
 #include "shell/app.h"
 
 namespace calvora {
@@ -28,8 +29,10 @@ void registerReport(App& app)
     app.registerWindow("FFim", factory<TFFim>());
     app.registerWindow("Fmeuresumo", factory<TFmeuresumo>());
     app.registerWindow("Ftitulos", factory<TFtitulos>());
-    app.registerWindow("Ftitulos2", [](App& a) { return std::make_unique<TFtitulos>(a, "Ftitulos2"); });
-    for (const char* name : {"Fcab", "Fperc", "FCRGHaveres"}) app.registerPlainWindow(name);
+    app.registerWindow("Ftitulos2", factory<TFtitulos2>());
+    app.registerWindow("Fcab", factory<TFcab>());
+    app.registerWindow("Fperc", factory<TFperc>());
+    app.registerWindow("FCRGHaveres", factory<TFCRGHaveres>());
 
     app.onClick("Form1", "Personalizar1", [](App& a) { a.window("Fperc").show(); });
     app.onClick("Form1", "ConfiguracoesResumo1", [](App& a) { a.window("FCRGHaveres").show(); });

@@ -1,10 +1,17 @@
 #include "ui/report_view.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPageSetupDialog>
 #include <QPrintPreviewDialog>
+#include <QScreen>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QUrl>
+
+#include <memory>
 
 #include "core/cp1252.h"
 #include "core/fileio.h"
@@ -20,6 +27,78 @@ QString readPage(const std::string& path)
                       head.find("charset=UTF-8") != std::string::npos || head.compare(0, 3, "\xEF\xBB\xBF") == 0;
     const std::string text = utf8 ? bytes : core::cp1252ToUtf8(bytes);
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+namespace {
+
+// Rows of one table on screen: the rich-text layout slows down with the
+// square of a table's rows, so a long table (a card of years) is shown as
+// consecutive tables of this many rows, each with the head row.
+constexpr int kLinhasPorTabela = 40;
+
+}  // namespace
+
+QString reportForDisplay(const QString& html)
+{
+    static const QString quebra = QStringLiteral("<br class=\"quebrapagina\"><br>");
+    static const QString tabela = QStringLiteral("<table id=\"para2\">");
+    static const QString larga =
+        QStringLiteral("<table id=\"para2\" width=\"99%\" cellspacing=\"0\" cellpadding=\"2\">");
+    if (!html.contains(tabela)) return html;
+    QString out;
+    out.reserve(html.size() + html.size() / 8);
+    auto linha = [&out](const QString& l) {
+        out += l;
+        out += QStringLiteral("\r\n");
+    };
+    bool cabecalhoVisto = false;  // the table in hand has its head row
+    bool noCabecalho = false;     // the row in hand is that head row
+    QString cabecalho;            // the head row of the table in hand
+    int linhas = 0;               // rows of the table in hand shown since its head
+    const QStringList texto = html.split(QStringLiteral("\r\n"));
+    for (QString l : texto) {
+        if (l.startsWith(quebra)) {
+            l.remove(0, quebra.size());
+            if (l.startsWith(tabela))
+                l.replace(0, tabela.size(), QString(larga).replace(QStringLiteral(">"), QStringLiteral(" style=\"page-break-before: always\">")));
+            else
+                l.prepend(QStringLiteral("<p style=\"page-break-before: always; margin: 0\">"));
+        }
+        if (l.contains(tabela)) {
+            l.replace(tabela, larga);
+            cabecalhoVisto = false;
+            cabecalho.clear();
+            linhas = 0;
+        }
+        if (l == QLatin1String("<tbody></b></tbody>") || l == QLatin1String("<thead></thead>")) continue;
+        if (l == QLatin1String("<thead><tr>")) {
+            noCabecalho = !cabecalhoVisto;
+            cabecalhoVisto = true;
+            if (!noCabecalho) l = QStringLiteral("<tr>");
+        } else if (l == QLatin1String("<tbody></b><tr>")) {
+            l = QStringLiteral("<tr>");
+        }
+        if (l == QLatin1String("<tr>") && !cabecalho.isEmpty() && ++linhas > kLinhasPorTabela) {
+            linha(QStringLiteral("</table>"));
+            linha(larga);
+            linha(QStringLiteral("<thead><tr>"));
+            linha(cabecalho);
+            linhas = 1;
+        }
+        if (l.startsWith(QLatin1String("<td><div"))) {
+            if (l.endsWith(QLatin1String("</thead>"))) {
+                l.chop(8);
+                l += noCabecalho ? QStringLiteral("</tr></thead>") : QStringLiteral("</tr>");
+                if (noCabecalho) cabecalho = l;
+                noCabecalho = false;
+            } else if (l.endsWith(QLatin1String("</tbody>"))) {
+                l.chop(8);
+                l += QStringLiteral("</tr>");
+            }
+        }
+        linha(l);
+    }
+    return out;
 }
 
 ReportView::ReportView(forms::Browser& model, QWidget* parent) : QTextBrowser(parent), model_(&model)
@@ -51,18 +130,21 @@ void ReportView::componentChanged()
 {
     setEnabled(model_->enabled());
     setVisible(model_->visible());
-    if (model_->location() != shown_) load();
+    // Every navigation shows the file again, also to the path shown: a new
+    // report is written over the old one under the same name.
+    if (model_->location() != shown_ || model_->navigations() != navigations_) load();
 }
 
 void ReportView::load()
 {
     shown_ = model_ ? model_->location() : std::string();
+    navigations_ = model_ ? model_->navigations() : -1;
     if (shown_.empty() || shown_ == "about:blank" || !core::fileExists(shown_)) {
         clear();
         return;
     }
     guard([&] {
-        const QString html = readPage(shown_);
+        const QString html = reportForDisplay(readPage(shown_));
         document()->setMetaInformation(QTextDocument::DocumentUrl,
                                        QUrl::fromLocalFile(QString::fromStdString(shown_)).toString());
         setHtml(html);
@@ -102,13 +184,51 @@ void ReportView::onAnchor(const QUrl& url)
     if (!place.isEmpty() && shown_ == target) scrollToAnchor(place);
 }
 
+namespace {
+
+// The width the document needs for no table to wrap a cell: its tables
+// laid out at their natural width on a page without limit.
+qreal larguraNatural(const QTextDocument& doc)
+{
+    std::unique_ptr<QTextDocument> medida(doc.clone());
+    for (QTextFrame* f : medida->rootFrame()->childFrames()) {
+        if (auto* t = qobject_cast<QTextTable*>(f)) {
+            QTextTableFormat formato = t->format();
+            formato.setWidth(QTextLength());
+            t->setFormat(formato);
+        }
+    }
+    medida->setTextWidth(1e6);
+    return medida->idealWidth();
+}
+
+}  // namespace
+
+QSizeF printPage(const QTextDocument& doc, const QPrinter& printer)
+{
+    const QScreen* tela = QGuiApplication::primaryScreen();
+    const qreal dpi = tela ? tela->logicalDotsPerInchX() : 96;
+    const QRectF pontos = printer.pageLayout().paintRect(QPageLayout::Point);
+    QSizeF pagina(pontos.width() / 72 * dpi, pontos.height() / 72 * dpi);
+    const qreal largura = larguraNatural(doc);
+    if (largura > pagina.width()) pagina *= largura / pagina.width();
+    return pagina;
+}
+
+void ReportView::printFitted(QPrinter* printer) const
+{
+    std::unique_ptr<QTextDocument> doc(document()->clone());
+    doc->setPageSize(printPage(*document(), *printer));
+    doc->print(printer);
+}
+
 void ReportView::command(forms::Browser::Command c)
 {
     switch (c) {
     case forms::Browser::Command::PrintPreview: {
         QPrintPreviewDialog preview(&printer_, this);
         preview.setWindowTitle(QStringLiteral("Visualizar Impressão"));
-        connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { document()->print(p); });
+        connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { printFitted(p); });
         preview.exec();
         break;
     }

@@ -1,4 +1,7 @@
 // The views of the finalisation, summary and title windows.
+#include <QTableView>
+
+#include "ui/form_window.h"
 #include "ui/layout.h"
 #include "ui/views/views.h"
 
@@ -115,17 +118,90 @@ void registerReportViews()
     }
     {
         WindowLayout v;
-        v.body = [](Layout& l) { l.widget("ST1", 1).widget("ST2", 1); };
-        v.width = 560;
-        v.height = 420;
+        // Each tab: the layout grid, the row commands beside it, and the
+        // file commands under it.
+        auto aba = [](std::string grade, int b, int sb) {
+            auto n = [](const char* prefixo, int i) { return std::string(prefixo) + std::to_string(i); };
+            return [=](Layout& p) {
+                p.columns({[=](Layout& c) { c.widget(grade, 1); },
+                           [=](Layout& c) {
+                               c.widget(n("Button", b)).widget(n("Button", b + 1)).widget(n("Button", b + 2));
+                               c.widget(n("Button", b + 3));
+                               c.widget(n("SpeedButton", sb)).widget(n("SpeedButton", sb + 1));
+                               c.stretch();
+                           }},
+                          1);
+                p.row({n("Button", b + 4), n("Button", b + 5), n("Button", b + 6), S::stretch(), n("Button", b + 7),
+                       n("Button", b + 8)});
+            };
+        };
+        v.body = [aba](Layout& l) {
+            l.pages("PageControl1", {{"TabSheet1", aba("ST1", 1, 1)}, {"TabSheet2", aba("ST2", 10, 3)}});
+        };
+        v.width = 1000;
+        v.height = 560;
         registerLayout("Fmeuresumo", std::move(v));
     }
-    for (const char* name : {"Ftitulos", "Ftitulos2"}) {
+    {
         WindowLayout v;
-        v.body = [](Layout& l) { l.widget("Stitulos", 1); };
-        v.width = 560;
-        v.height = 420;
-        registerLayout(name, std::move(v));
+        v.body = [](Layout& l) {
+            l.widget("Stitulos", 1);
+            l.row({"Button1", "Button2", S::stretch(), "Button3"});
+        };
+        // Both columns of 500 pixels side by side.
+        v.width = 1060;
+        v.height = 560;
+        registerLayout("Ftitulos", std::move(v));
+    }
+    {
+        WindowLayout v;
+        v.body = [](Layout& l) {
+            l.widget("Stitulos", 1);
+            l.row({"Button1", "Button4", "Button6", S::stretch(), "Button5"});
+        };
+        v.width = 1060;
+        v.height = 560;
+        registerLayout("Ftitulos2", std::move(v));
+    }
+    {
+        WindowLayout v;
+        v.body = [](Layout& l) {
+            l.columns({[](Layout& c) { c.widget("ST", 1); },
+                       [](Layout& c) { c.widget("SpeedButton1").widget("SpeedButton2").stretch(); }},
+                      1);
+            l.row({"Button1", "Button2", S::stretch(), "Button3"});
+        };
+        v.width = 420;
+        v.height = 340;
+        // A key is picked as a whole row.
+        v.touch = [](FormWindow& w) {
+            if (auto* grade = qobject_cast<QTableView*>(w.widgetFor("ST"))) {
+                grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+                grade->setSelectionMode(QAbstractItemView::SingleSelection);
+            }
+        };
+        registerLayout("FCRGHaveres", std::move(v));
+    }
+    {
+        WindowLayout v;
+        v.body = [](Layout& l) {
+            l.widget("Label1");
+            l.widget("Rimagem");
+            l.row({"E1", "Button1"});
+            l.widget("Rtexto");
+            l.fields({{"Label2", {"Et1", "Cne", "Cit", "Cub"}}, {"Label3", {"Et2", "Cne1", "Cit1", "Csb1"}}});
+            l.stretch();
+            l.row({"Button2", S::stretch(), "Button3"});
+        };
+        v.width = 620;
+        registerLayout("Fperc", std::move(v));
+    }
+    {
+        // The style sheet holder is never shown.
+        WindowLayout v;
+        v.body = [](Layout&) {};
+        v.offscreen = {"RE"};
+        registerLayout("Fcab", std::move(v));
     }
 }
 

@@ -1,0 +1,164 @@
+#pragma once
+// The calculation report as an HTML 4.01 document in windows-1252: the line
+// writer and its character conversion, the head with its style sheet, the
+// letterhead, the case header and the section writers that turn one grid
+// into one report section, in a continuous form and in a paged form (a page
+// break before each section).
+//
+// Policy. The writer works on plain values: grids, texts and option
+// structs; nothing here reads a window. Markup the report itself writes
+// passes unchanged. Every text that comes from the user or from a file
+// (cell texts, titles, case-header fields, letterhead lines, the picture
+// path) has "&", "<", ">" and '"' escaped before the letters are turned into
+// entities; in cells only "<b>" and "</b>", the bold the summaries put
+// there themselves, are let through. A text without those characters keeps
+// its bytes. Letters with an HTML entity become that entity, "º" becomes
+// "&#176;", a character windows-1252 cannot hold becomes "&#N;", and every
+// line of the file, the last too, ends with CR LF. The writers check
+// nothing in the grids: a grid prints whatever its cells hold.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/grid.h"
+
+namespace calvora {
+
+// The report font: name and size in points, both used as text, unchanged.
+struct FonteRelatorio {
+    std::string nome = "Arial";
+    std::string tamanho = "9";
+};
+
+// The style sheet of the head, built from the report font.
+std::vector<std::string> folhaDeEstilo(const FonteRelatorio& fonte);
+
+// The letterhead settings.
+struct Timbre {
+    bool imagem = false;    // "Usar imagem": the picture, else the two text lines
+    std::string caminho;    // the picture's path
+    std::string linha1, linha2;
+    bool negrito1 = false, italico1 = false, sublinhado1 = false;
+    bool negrito2 = false, italico2 = false, sublinhado2 = false;
+};
+
+// The case header: texts of the case window as they stand.
+struct Cadastro {
+    std::string processo, vara;
+    std::string rotuloReclamante = "Reclamante:", reclamante;
+    std::string rotuloAdvReclamante = "Advogado do Reclamante:", advReclamante;
+    std::string rotuloReclamada = "Reclamada:", reclamada;
+    std::string rotuloAdvReclamada = "Advogado da Reclamada:", advReclamada;
+    // The captions of the contract dates; renamed when the user gave the
+    // date a caption of his own (then printed without "Data de ").
+    std::string rotuloAdmissao = "Admissão", rotuloDemissao = "Demissão";
+    bool admissaoRenomeada = false, demissaoRenomeada = false;
+    std::string admissao, demissao, distribuicao, prescricao, atualizado;
+    // The correction table, printed when exibirTabela.
+    bool exibirTabela = false, tr = false, periodo = false, ipcae = false, inpc = false;
+    std::string inicioPeriodo, fimPeriodo, desdeIpcae, desdeInpc;  // dates "dd/mm/yyyy"
+};
+
+// The first day the calculation covers, as text: the admission date when it
+// is on or after the limitation date, else the limitation date. A date that
+// cannot be read stops with a message naming it (ComputeError).
+std::string inicioDoCalculo(const Cadastro& c);
+
+enum class Formato { Continuo, Paginado };
+
+// A miscellaneous or user-defined item: up to three sections.
+struct ItemDoUsuario {
+    bool marcado = false;        // the item exists in the claimed-item list and is ticked
+    std::string nome;            // its current name
+    const core::Grid* principal = nullptr;
+    const core::Grid* reflexos = nullptr;
+    const core::Grid* dsr = nullptr;
+    bool refletirDemais = false;  // "Refletir nas Demais Verbas"
+    bool refletirDsr = false;     // "Refletir em DSR"
+    bool zerado = false;          // "Não exibir valores zerados"
+    bool juntarFerias = false;    // the reflections joined with the item's own sheet
+    bool apenasReflexos = false;  // "Exibir apenas os formulários de reflexos"
+};
+
+// The title a rubric prints under: the user's title for it in titulos (a
+// title list: column 0 the standard title, column 1 the user's), compared
+// without regard to case; the title itself when no user title is set.
+// Upper case when tm.
+std::string devolvetitulo(const core::Grid& titulos, std::string_view ttl, bool tm);
+
+// Upper case of every letter windows-1252 has, accented ones included, and
+// of the Latin letters beyond it that have one.
+std::string maiusculas(std::string_view s);
+
+// A cell text or a typed text made safe for the report: "&", "<", ">" and
+// '"' escaped; with negrito, "<b>" and "</b>" pass as markup.
+std::string textoSeguro(std::string_view s, bool negrito = false);
+
+class RelatorioHtml {
+public:
+    // titulos: the user titles of the calculation (may be null: none).
+    explicit RelatorioHtml(FonteRelatorio fonte = {}, const core::Grid* titulos = nullptr, Cadastro cadastro = {});
+
+    const FonteRelatorio& fonte() const { return fonte_; }
+
+    // The line writer: one line (two when it holds a line break), with the
+    // letters turned into entities. "tf8pxxx" stands for the html, head and
+    // META line.
+    void ansiputf8(std::string_view s);
+
+    // The head and the opening of the body, up to the font span. The case
+    // header's dates are read first: one that cannot be read stops the
+    // report before its first line.
+    void abertura(const std::vector<std::string>& estilo);
+    // The whole top of the document: the head, the letterhead, the case
+    // header when it is printed once, and the space before the sections.
+    void inicioDoDocumento(const std::vector<std::string>& estilo, const Timbre& t, bool cadastroUmaVez);
+    // The letterhead: the picture (only when its file exists) or the lines.
+    void timbre(const Timbre& t);
+    // The case header table.
+    void cabeca();
+    // The closing lines of the document.
+    void fechamento();
+
+    // The paged report's first section gets no page break when it is the
+    // general summary or the salary history; every paged general section
+    // after it does.
+    void limparPrimeiraSecao() { primeiraSecao_ = false; }
+
+    // The general section writer: grid sprx under title s; the case header
+    // inside the section unless cadastroUmaVez; rows worth nothing dropped
+    // when zerado.
+    void secao(const core::Grid& sprx, std::string_view s, bool cadastroUmaVez, bool zerado, Formato f);
+    // The printable time card, one table per period shown; periodos: column
+    // 0 the period, column 1 "Sim"/"Não"; diaInicio the day each period
+    // starts on.
+    void cartao(const core::Grid& sprx, std::string_view s, bool cadastroUmaVez, const core::Grid& periodos,
+                std::string_view diaInicio, Formato f);
+    // The weekly card; meses: column 0 "mm/yyyy", column 1 "Sim" to show it.
+    void cartaoSemanal(const core::Grid& sprx, std::string_view s, bool cadastroUmaVez, const core::Grid& meses,
+                       Formato f);
+    // The sections of a miscellaneous or user-defined item.
+    void itemDoUsuario(const ItemDoUsuario& item, bool cadastroUmaVez, Formato f);
+
+    // The document so far: UTF-8, every line ended by CR LF.
+    const std::string& texto() const { return texto_; }
+    std::vector<std::string> linhas() const;
+    // The file's bytes: windows-1252.
+    std::string bytes() const;
+
+private:
+    void abrirSecao(std::string_view s, bool cadastroUmaVez, bool cartaoContinuo);
+    void fecharSecao(bool cartaoContinuo);
+    // Cells of row r as the row text ("<tr>" and CR LF, then the cells).
+    std::string linhaDaGrade(const core::Grid& g, int r, bool esquerda1) const;
+    void escreverLinha(const core::Grid& g, int r, std::string linha, bool cartaoDePonto);
+    bool zerada(const core::Grid& g, int r, std::string_view s, int chave) const;
+
+    FonteRelatorio fonte_;
+    const core::Grid* titulos_;
+    Cadastro cadastro_;
+    bool primeiraSecao_ = false;
+    std::string texto_;
+};
+
+}  // namespace calvora
