@@ -2,6 +2,7 @@
 
 #include "core/fileio.h"
 #include "core/gridfile.h"
+#include "platform/filedialogs.h"
 #include "shell/app.h"
 
 namespace calvora {
@@ -9,7 +10,14 @@ namespace calvora {
 TF_OPAPrev::TF_OPAPrev(App& app) : Window(app, "F_OPAPrev", "Parcelas Devidas na Rescisão de Contrato")
 {
     stayOnTop = true;
+    Sinc.editing = true;
+    Sinc.flagColumns = {1, 2};
+    Sinc.OnClick = [this] { SincClick(); };
+    Button1.OnClick = [this] { Button1Click(); };
+    Button2.OnClick = [this] { close(); };
 }
+
+void alternaMarca(core::Grid& g, int col, int row) { g.setCell(col, row, g.cell(col, row) == "Não" ? "Sim" : "Não"); }
 
 void TF_OPAPrev::FormCreate()
 {
@@ -37,6 +45,23 @@ void TF_OPAPrev::lerParcelas()
     Sinc.setCell(1, 0, "Justa Causa");
     Sinc.setCell(2, 0, "S/ Justa Causa");
     for (int r = 1; r <= 6; ++r) Sinc.setCell(0, r, kParcelas[r - 1]);
+}
+
+void TF_OPAPrev::SincClick()
+{
+    if (Sinc.col() >= Sinc.fixedCols() && Sinc.row() >= Sinc.fixedRows()) alternaMarca(Sinc, Sinc.col(), Sinc.row());
+}
+
+void TF_OPAPrev::Button1Click()
+{
+    plat::FileDialogOptions o;
+    o.filter = "Calvora (*.dat)|*.dat";
+    o.defaultExt = "dat";
+    o.fileName = "opresc.dat";
+    o.initialDir = session().meudir;
+    const auto escolhido = plat::fileDialogs().save(o);
+    if (!escolhido) return;
+    core::STF(plat::withDefaultExtension(*escolhido, "dat"), Sinc);
 }
 
 TF_OPAPrev& F_OPAPrev(const App& app) { return app.get<TF_OPAPrev>("F_OPAPrev"); }

@@ -1,13 +1,320 @@
 #include "premiums/severance.h"
 
+#include "calc/termination.h"
+#include "core/datetext.h"
+#include "core/gridops.h"
+#include "core/numtext.h"
+#include "core/text.h"
+#include "premiums/claimsteps.h"
+#include "premiums/parcels.h"
+#include "premiums/periodwindows.h"
+#include "shell/app.h"
+#include "shell/caseform.h"
+#include "shell/legaltables.h"
+#include "shell/scratch.h"
+
 namespace calvora {
 
-TForm_VResc::TForm_VResc(App& app) : ClaimWindow(app, "Form_VResc", "Verbas Rescisórias", 2, 1)
+namespace {
+
+// PageControl1: the options and other values, the paid values, the sheet.
+constexpr int kPaginaPagos = 1;
+constexpr int kPaginas = 3;
+
+const char* const kTitulosOutros = "Data#Descrição#Valor#FGTS (sim/não)#INSS (sim/não)#IRFF (sim/não)";
+
+// The correction factor between two months or days, from the legal tables.
+core::CorrecaoEntre correcao(const App& app)
 {
-    TabSheet21.setTabVisible(false);
+    TForm12& tabelas = Form12(app);
+    return [&tabelas](const std::string& de, const std::string& ate) { return tabelas.dvein(de, ate); };
+}
+
+// A check box of another window that may not have it yet: unchecked then.
+bool opcao(const App& app, const char* janela, const char* nome)
+{
+    const auto* c = dynamic_cast<const forms::CheckBox*>(app.window(janela).findComponent(nome));
+    if (c) return c->checked();
+    const auto* r = dynamic_cast<const forms::RadioButton*>(app.window(janela).findComponent(nome));
+    return r && r->checked();
+}
+
+bool rubrica(const App& app, int k)
+{
+    const forms::CheckListBox& itens = FormEV(app).Chverbas;
+    return k < itens.count() && itens.checked(k);
+}
+
+calc::OpcoesDaLista opcoesDaLista(const forms::CheckBox& media, const forms::CheckBox& atualiza,
+                                  const forms::CheckBox* dobra)
+{
+    return {media.checked(), atualiza.checked(), dobra && dobra->checked()};
+}
+
+}  // namespace
+
+TForm_VResc::TForm_VResc(App& app) : ClaimWindow(app, "Form_VResc", "Verbas Rescisórias", 2, kPaginas)
+{
+    for (forms::TabSheet* t : PageControl2.pages()) t->setTabVisible(false);
     for (forms::Component* c : std::initializer_list<forms::Component*>{&CCAPrevio, &CAvisoPrev, &EdiasAP})
         c->setVisible(false);
+    PageControl2.setActivePageIndex(0);
+    E467.setMoney(true);
     criarBotoes();
+    Button19 = botaoSalvarBackup(*this);
+    BProximo->OnClick = [this] { BProximoClick(); };
+    BAnterior->OnClick = [this] { BAnteriorClick(); };
+
+    core::enchegrid(kTitulosOutros, SVResc, 0, 6);
+    SVResc.editing = true;
+    SVResc.flagColumns = {3, 4, 5};
+    SVResc.OnClick = [this] { SVRescClick(); };
+    SVResc.OnExit = [this] { SVRescExit(); };
+    SVResc.OnGetEditMask = [this](int col, int, std::string& mask) {
+        if (SVResc.cell(col, 0) == "Data") mask = "!99/0000;1";
+    };
+    BNovaLinha.OnClick = [this] { BNovaLinhaClick(); };
+    BExcluirLinha.OnClick = [this] { BExcluirLinhaClick(); };
+    for (forms::Component* item : PopupMenu1.children()) {
+        const std::string descricao = item->caption();
+        item->OnClick = [this, descricao] { inserirItem(descricao); };
+    }
+    RescSvlpago.editing = true;
+    RescSvlpago.OnExit = [this] { RescSvlpagoExit(); };
+    BRepetir.OnClick = [this] { BRepetirClick(); };
 }
+
+std::array<forms::StringGrid*, 11> TForm_VResc::SNV()
+{
+    return {&SNV0, &SNV1, &SNV2, &SNV3, &SNV4, &SNV5, &SNV6, &SNV7, &SNV8, &SNV9, &SNV10};
+}
+
+void TForm_VResc::FormShow()
+{
+    for (forms::StringGrid* g : SNV()) g->setColCount(8);
+    SVResc.setColCount(6);
+    core::enchegrid(kTitulosOutros, SVResc, 0, 6);
+}
+
+// ---- The termination items
+
+void TForm_VResc::sbtn7(bool Bl)
+{
+    const App& a = app();
+    TFormEV& ev = FormEV(a);
+    const TForm_DecTerc& decTerc = Form_DecTerc(a);
+    const TForm_Ferias& ferias = Form_Ferias(a);
+
+    calc::EntradaRescisao e;
+    // The dates are read first: one that does not read stops here.
+    e.demissao = core::DateToStr(ev.demissao());
+    e.dataAtual = core::DateToStr(ev.dataAtual());
+    e.correcao = correcao(a);
+    e.salarios = &Ftemp(a).sprinEV;
+    e.coluna = ev.Creflx.checked() && ev.ST1.colCount() >= 3 ? ev.ST1.colCount() : 1;
+    e.ultimoMes = ev.ST1.rowCount() - 1;
+    e.aviso = ev.CAvisoPrev.checked();
+    e.formaDoAviso = ev.CCAPrevio.text();
+    e.diasAviso = ev.EdiasAP.text();
+    e.saldo = CSaldoSal.checked();
+    e.multa477 = CMulta477.checked();
+    e.decTerc = !C13.checked() && rubrica(a, 0);
+    e.ferias = !Cferias.checked() && rubrica(a, 1);
+    e.outrosValores = CinclOV.checked();
+    e.multa467 = !RMulta467_Nao.checked();
+    e.especifica467 = C467espc.checked();
+    e.valor467 = E467.text();
+    e.base467 = {Cap467.checked(), Css467.checked(), Cm477467.checked(), C13467.checked(),
+                 Cf467.checked(),  C13f467.checked(), Cov467.checked()};
+    e.zerar = Czerar.checked();
+    e.fgtsDosOutros = Bl;
+    // The finalisation's FGTS percentage, "8,00" while it holds no digit.
+    const std::string& percentual = componente<forms::Edit>(a, "FFim", "Epercentual").text();
+    e.percentualFgts = core::cck(percentual) ? percentual : "8,00";
+    e.jam = marcado(a, "FFim", "Cjam");
+    e.listaDecTerc = &decTerc.ST1;
+    e.opcoesDecTerc = opcoesDaLista(decTerc.Cfmedia, decTerc.Catmedia, nullptr);
+    e.listaFerias = &ferias.ST1;
+    e.opcoesFerias = opcoesDaLista(ferias.Cfmedia, ferias.Catmedia, &ferias.Cdf);
+    e.outros = &SVResc;
+    calc::sbtn7(ST1, RescSvlpago, Sback, e);
+}
+
+void TForm_VResc::aplicarPagos()
+{
+    const std::string atual = core::DateToStr(FormEV(app()).dataAtual());
+    calc::aplicaPagos(ST1, RescSvlpago, Czerar.checked(), atual, correcao(app()));
+}
+
+void TForm_VResc::outravez()
+{
+    sbtn7(true);
+    aplicarPagos();
+}
+
+// ---- Wizard
+
+void TForm_VResc::BProximoClick()
+{
+    setActiveControl(nullptr);
+    if (PageControl1.activePageIndex() == 0) {
+        if (PageControl2.activePageIndex() == 0) {
+            PageControl2.setActivePageIndex(1);
+            return;
+        }
+        // The case's dates are read before anything changes.
+        TFormEV& ev = FormEV(app());
+        ev.demissao();
+        ev.dataAtual();
+        repararOutros();
+        sbtn7(false);
+        {
+            core::Grid::Batch batch(RescSvlpago);
+            for (int r = 1; r < RescSvlpago.rowCount(); ++r)
+                if (!core::cck(RescSvlpago.cell(3, r))) RescSvlpago.setCell(3, r, "0,00");
+        }
+        PageControl1.setActivePageIndex(kPaginaPagos);
+        return;
+    }
+    sbtn7(false);
+    aplicarPagos();
+    gravarESeguir(*this);
+}
+
+void TForm_VResc::BAnteriorClick()
+{
+    setActiveControl(nullptr);
+    BProximo->setEnabled(true);
+    if (PageControl1.activePageIndex() != 0) {
+        PageControl1.setActivePageIndex(0);
+        return;
+    }
+    if (PageControl2.activePageIndex() != 0) {
+        PageControl2.setActivePageIndex(0);
+        return;
+    }
+    FormEV(app()).vem(indice + 2, *this);
+}
+
+void TForm_VResc::repararOutros()
+{
+    const core::Date admissao = FormEV(app()).admissao();
+    core::Grid::Batch batch(SVResc);
+    for (int r = 1; r < SVResc.rowCount(); ++r) {
+        if (!core::cck(SVResc.cell(0, r))) continue;
+        const std::string mes = core::validadataMA(SVResc.cell(0, r));
+        SVResc.setCell(0, r, mes);
+        // A value dated before the contract is marked by one blank before
+        // its description (once: the mark is not added again on every pass).
+        if (core::cck(mes) && core::primeiroDoMes(mes) < admissao && !core::startsWith(SVResc.cell(1, r), " "))
+            SVResc.setCell(1, r, " " + SVResc.cell(1, r));
+    }
+}
+
+// ---- The grids' own handlers
+
+void TForm_VResc::SVRescClick()
+{
+    const int col = SVResc.col();
+    const int row = SVResc.row();
+    if (col >= 3 && col <= 5 && row >= 1) alternaMarca(SVResc, col, row);
+}
+
+void TForm_VResc::SVRescExit()
+{
+    core::Grid::Batch batch(SVResc);
+    for (int r = 1; r < SVResc.rowCount(); ++r) {
+        const std::string& valor = SVResc.cell(2, r);
+        SVResc.setCell(2, r, core::cck(valor) ? core::ft("r", core::RP(valor)) : "0,00");
+        const std::string& data = SVResc.cell(0, r);
+        SVResc.setCell(0, r, core::cck(data) ? core::validadataMA(data) : "");
+    }
+}
+
+void TForm_VResc::RescSvlpagoExit()
+{
+    core::Grid::Batch batch(RescSvlpago);
+    for (int r = 1; r < RescSvlpago.rowCount(); ++r) {
+        const std::string& pago = RescSvlpago.cell(3, r);
+        RescSvlpago.setCell(3, r, core::cck(pago) ? core::ft("r", core::RP(pago)) : "0,00");
+    }
+}
+
+void TForm_VResc::BNovaLinhaClick() { core::Insrow(SVResc, std::max(SVResc.row(), 0) + 1); }
+
+void TForm_VResc::BExcluirLinhaClick()
+{
+    if (SVResc.rowCount() > 2 && SVResc.row() >= 1) core::Remrow(SVResc, SVResc.row());
+}
+
+void TForm_VResc::inserirItem(const std::string& descricao)
+{
+    core::Insrowstr(SVResc, std::max(SVResc.row(), 0) + 1, 1, descricao);
+}
+
+void TForm_VResc::BRepetirClick() { core::repetetodos(RescSvlpago, 3, 3, RescSvlpago.row()); }
+
+// ---- Reflection builders
+
+calc::CasoDeReflexo casoDeReflexo(const App& app)
+{
+    const TFormEV& ev = FormEV(app);
+    return {core::DateToStr(ev.demissao()), core::DateToStr(ev.dataAtual()), ev.EdiasAP.text(), correcao(app)};
+}
+
+void reflexos(const App& app, calc::Reflexo membro, core::Grid& gridrecebe, const core::Grid& gridenvia,
+              const core::Grid* gridst1, const calc::CaixasDeReflexo& caixas, const calc::MediasDeReflexo& medias,
+              bool porcentagem)
+{
+    calc::PedidoDeReflexo p;
+    p.membro = membro;
+    p.planilha = &gridenvia;
+    p.entrada = gridst1;
+    p.caixas = caixas;
+    p.medias = medias;
+    p.porcentagem = porcentagem;
+    calc::montaReflexos(gridrecebe, p, {Form_DecTerc(app).ST1, Form_Ferias(app).ST1}, casoDeReflexo(app));
+}
+
+void TForm_VResc::VCom(core::Grid& gridrecebe, const core::Grid& gridenvia, const core::Grid& gridst1, bool ckap,
+                       bool, bool ck13, bool ckfer)
+{
+    reflexos(app(), calc::Reflexo::VCom, gridrecebe, gridenvia, &gridst1, {ckap, ck13, ckfer});
+    PageControl1.setActivePageIndex(kPaginaPagos);
+}
+
+void TForm_VResc::VComdsrs(core::Grid& gridrecebe, const core::Grid& gridenvia, bool ckap, bool, bool ck13,
+                           bool ckfer)
+{
+    reflexos(app(), calc::Reflexo::VComdsrs, gridrecebe, gridenvia, nullptr, {ckap, ck13, ckfer});
+}
+
+void TForm_VResc::VComIns(core::Grid& gridrecebe, const core::Grid& gridenvia, const core::Grid& gridst1,
+                          bool ckap, bool, bool ck13, bool ckfer)
+{
+    const App& a = app();
+    const calc::MediasDeReflexo medias{opcao(a, "Form_comissoes", "CMediaap"), opcao(a, "Form_comissoes", "Catmediaap"),
+                                       opcao(a, "Form_comissoes", "CMedia"), opcao(a, "Form_comissoes", "Catmedia")};
+    reflexos(a, calc::Reflexo::VComIns, gridrecebe, gridenvia, &gridst1, {ckap, ck13, ckfer}, medias,
+             opcao(a, "Form_comissoes", "Ropcomissao"));
+}
+
+void TForm_VResc::VComNVantx(core::Grid& gridrecebe, const core::Grid& gridenvia, const core::Grid& gridst1,
+                             bool ckap, bool, bool ck13, bool ckfer, bool opc, bool, bool mult, bool multdsr,
+                             bool cmedia, bool catmedia, bool cmediaap, bool catmediaap)
+{
+    // The computed modes keep the value in column 3, the typed one in column 1.
+    reflexos(app(), calc::Reflexo::VComNVantx, gridrecebe, gridenvia, &gridst1, {ckap, ck13, ckfer},
+             {cmediaap, catmediaap, cmedia, catmedia}, opc || mult || multdsr);
+    PageControl1.setActivePageIndex(kPaginaPagos);
+}
+
+void TForm_VResc::VComNV2(core::Grid& gridrecebe, const core::Grid&, const core::Grid&, core::Grid& gridpago, bool,
+                          bool, bool, bool, bool, bool czerar)
+{
+    calc::VComNV2(gridrecebe, gridpago, czerar, casoDeReflexo(app()));
+}
+
+TForm_VResc& Form_VResc(const App& app) { return app.get<TForm_VResc>("Form_VResc"); }
 
 }  // namespace calvora

@@ -2,8 +2,10 @@
 
 #include "core/fileio.h"
 #include "premiums/parcels.h"
+#include "premiums/periodwindows.h"
 #include "premiums/premiumwindows.h"
 #include "premiums/severance.h"
+#include "premiums/unemployment.h"
 #include "shell/app.h"
 #include "shell/claimwindow.h"
 
@@ -15,16 +17,20 @@ void registerPremiums(App& app)
     app.registerWindow("Form_comissoes", factory<TForm_comissoes>());
     app.registerWindow("Form_Insal", factory<TForm_Insal>());
     app.registerWindow("Form_Peric", factory<TForm_Peric>());
-    registerClaimWindow(app, "Form_DecTerc", "13º Salário", 0, 2);
-    registerClaimWindow(app, "Form_Ferias", "Férias", 1, 2);
+    app.registerWindow("Form_DecTerc", factory<TForm_DecTerc>());
+    app.registerWindow("Form_Ferias", factory<TForm_Ferias>());
     app.registerWindow("Form_VResc", factory<TForm_VResc>());
     registerClaimWindow(app, "Form_DescInd", "Descontos Indevidos", 4, 2);
     registerClaimWindow(app, "Form_EquipSal", "Equiparação Salarial", 5, 1);
     registerClaimWindow(app, "Form_PerdasSal", "Perdas Salariais", 6, 1);
     registerClaimWindow(app, "Form_ValeT", "Vale Transporte", 9, 1);
-    app.registerPlainWindow("Fopsegdes");
+    app.registerWindow("Fopsegdes", factory<TFopsegdes>());
 
     app.onClick("Form1", "Parcelas1", [](App& a) { F_OPAPrev(a).show(); });
+    // The period lists are rebuilt when the case window is finished and when
+    // the wizard enters their windows.
+    app.addStep("Form_DecTerc.contadecter2", [](App& a) { Form_DecTerc(a).contadecter2(); });
+    app.addStep("Form_Ferias.contaferias2", [](App& a) { Form_Ferias(a).contaferias2(); });
     // A new calculation reads the parcels again: the user's file, or the
     // built-in titles when there is none.
     app.addStep(kMomentoAntesDeRecriar, [](App& a) {

@@ -1,0 +1,59 @@
+#pragma once
+// The period lists of the 13th salary and of vacation, on plain values: one
+// row per 13th salary that falls due (December of each calendar year, and
+// the month of dismissal) or per vacation acquisition period (dated the
+// month after it ends, the last one the month of dismissal), with the
+// number of months that count towards it, the n of n/12. Every reflection
+// computation walks them.
+//
+// A month counts when at least 15 days of it were worked (Lei 4.090/62,
+// art. 1 § 2): the first month from the start date to its last day, the
+// last month from its first day to the dismissal, both days included. A
+// notice paid in lieu ("Indenizado") projects one more month into the last
+// period. A vacation period closes once 12 counted months were walked, so
+// a first month that does not count makes the first period 13 calendar
+// months long.
+//
+// Both lists are computed in full before their grids change; a list that
+// cannot be built (no month in the salary history) throws ComputeError with
+// the Portuguese message the user reads.
+#include <string>
+
+#include "core/date.h"
+#include "core/grid.h"
+
+namespace calc {
+
+struct ContratoDasListas {
+    core::Date inicio;        // the later of admission and limitation
+    core::Date fim;           // dismissal
+    std::string fimDigitado;  // the dismissal as typed, for the month grid
+    int meses = 0;            // months of the salary history
+    bool avisoIndenizado = false;
+};
+
+// The month grid of a rebuild, stx: one row per month of the salary
+// history; column 0 its first day (row 0 the start date), column 1 its last
+// day (the last row the dismissal as typed), column 3 "1" when the month
+// counts, "0" when not, column 4 the months of the period that closes there.
+//
+// The 13th-salary list ST1, "Data#Descrição#Proporção": a period closes in
+// each December and in the last month. One empty row when none is due.
+void contadecter2(core::Grid& ST1, core::Grid& stx, const ContratoDasListas& c);
+// The vacation list ST1, "Data#Descrição#Proporção#Tipo". A type the user
+// chose stays with its period when the list is rebuilt (calc/keyed_values.h;
+// a new period is "Goz"); a last period shorter than 12 months becomes
+// "Prop" unless it is "Dob".
+void contaferias2(core::Grid& ST1, core::Grid& stx, const ContratoDasListas& c);
+
+// The description of every vacation row whose (trimmed) type is one of
+// "Prop", "Goz", "Goz(+)", "Dob", "Ind"; other rows keep theirs. The
+// computations recognise taken and doubled vacation by the description.
+void sbtn1(core::Grid& ST1);
+
+// The checks the list windows make before going on: the message of the
+// first row that fails, or "" when every row passes. historico is the salary
+// history, whose month keys (column 0, rows 1 on) the Data must be.
+std::string verificaLista(const core::Grid& ST1, bool ferias, const core::Grid& historico);
+
+}  // namespace calc

@@ -1,0 +1,100 @@
+#pragma once
+// Reflections: a claim paid monthly also raises what was owed on the
+// notice period, on each 13th salary and on each vacation with its
+// constitutional third. One engine turns a claim's monthly sheet into those
+// rows: the notice ("Aviso Prévio"), one row per row of the 13th-salary
+// list, one per row of the vacation list, then one "1/3 Constitucional de
+// Férias" per vacation row. Each claim that reflects is a member of the
+// family; what sets one member apart from another (where its values come
+// from, whether the notice days scale the notice, how a doubled vacation is
+// doubled, which rows are dropped) is a line of data in the member table of
+// reflections.cpp, not a copy of the engine.
+//
+// Three grid layouts come out:
+// - the reflection grid, 8 columns "Data#Descrição#Valor#Correção#Resultado
+//   #FGTS#Valor Tributável ao INSS#Valor Tributável ao IRFF", corrected and
+//   ready for the incidence fillers (rows whose Valor is "0,00" dropped);
+// - the entry grid, 4 columns "Data#Descrição#Valor#Valor Pago", whose
+//   paid values the user types: a paid value stays with its reflection,
+//   found by Data and Descrição, when the grid is rebuilt
+//   (calc/keyed_values.h);
+// - the paid reflection sheet, 10 columns, an entry grid with its paid
+//   values subtracted and corrected (VComNV2).
+//
+// Arithmetic: every mean enters the products as its written text (to the
+// cent), every Valor is written to the cent, and Resultado is Valor times
+// the written factor. A period row of n months is the base / 12 x n, a third
+// that / 3. Correction factors come from the caller (the legal tables with
+// the case's options). Every target is computed whole before it changes: a
+// month or date that does not read throws and leaves it as it was.
+#include <string>
+
+#include "core/averages.h"
+#include "core/grid.h"
+
+namespace calc {
+
+// The members of the family.
+enum class Reflexo {
+    VCom,        // undue discounts, salary losses: the input grid decides the value column
+    VComdsrs,    // indemnity for work on rest days: the sheet's "Total" (column 7)
+    VComIns,     // commissions: by percentage (columns 1 x 2, or 3) or typed (column 1)
+    Premio,      // unhealthy-work and dangerous-work premiums: Salário x Percentual
+    EquipSal,    // salary equalisation: Salário Paradigma - Evolução Salarial
+    VComNVantx,  // free rubrics: column 3 computed, column 1 typed
+};
+
+// The claim window's reflection boxes: "Refletir em Aviso Prévio", "... em
+// 13o. salário", "... em férias".
+struct CaixasDeReflexo {
+    bool aviso = false;
+    bool decTerc = false;
+    bool ferias = false;
+};
+
+// The average options of the members that have them: the notice by the mean
+// of the last months, each brought to the last month; the 13th and vacation
+// by the mean of their window, each brought to the period's month.
+struct MediasDeReflexo {
+    bool mediaAviso = false;
+    bool atualizaAviso = false;
+    bool media = false;
+    bool atualiza = false;
+};
+
+// What the case gives every reflection.
+struct CasoDeReflexo {
+    std::string demissao;   // "dd/mm/yyyy"
+    std::string dataAtual;  // the correction target, "dd/mm/yyyy"
+    std::string diasAviso;  // the notice days, scaled by 30 where a member uses them
+    core::CorrecaoEntre correcao;
+};
+
+struct PedidoDeReflexo {
+    Reflexo membro = Reflexo::VCom;
+    const core::Grid* planilha = nullptr;  // the claim's monthly sheet
+    const core::Grid* entrada = nullptr;   // its input grid (none for VComdsrs)
+    CaixasDeReflexo caixas;
+    MediasDeReflexo medias;
+    // VComIns: "Calcular a comissão por Porcentagem"; VComNVantx: a computed
+    // mode (the value in column 3) rather than the typed value (column 1).
+    bool porcentagem = false;
+};
+
+// The period lists (calc/period_lists.h).
+struct ListasDePeriodos {
+    const core::Grid& decTerc;
+    const core::Grid& ferias;
+};
+
+// Rebuilds the member's target grid: 8 columns for VCom, VComdsrs and
+// VComIns, 4 for the others.
+void montaReflexos(core::Grid& destino, const PedidoDeReflexo& pedido, const ListasDePeriodos& listas,
+                   const CasoDeReflexo& caso);
+
+// The paid reflection sheet of an entry grid: Valor Pago subtracted (a
+// negative Total "0,00" with zerar), corrected from each row's month to the
+// case's date. Cells of the entry grid without a value become "0,00".
+void VComNV2(core::Grid& destino, core::Grid& entrada, bool zerar, const CasoDeReflexo& caso);
+
+}  // namespace calc

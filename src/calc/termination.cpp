@@ -1,0 +1,266 @@
+#include "calc/termination.h"
+
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "core/errors.h"
+#include "core/gridops.h"
+#include "core/numtext.h"
+#include "core/text.h"
+
+namespace calc {
+
+using core::Grid;
+using core::RP;
+
+namespace {
+
+const char* const kTitulos =
+    "Data#Descrição#Salário#Vl. Pago#Total#Correção#Resultado#FGTS#Valor Tributável ao INSS#Valor Tributável ao "
+    "IRFF";
+
+std::string money(long double v) { return core::ft("r", v); }
+
+// The sheet as it is built: rows appended under the titles.
+class Folha {
+public:
+    Folha() : g_(10, 1, 0, 1) { core::enchegrid(kTitulos, g_, 0, 10); }
+    // A new item row with its incidence columns "0,00"; returns its index.
+    int item(const std::string& data, const std::string& descricao, const std::string& salario)
+    {
+        const int r = g_.rowCount();
+        g_.setRowCount(r + 1);
+        g_.setCell(0, r, data);
+        g_.setCell(1, r, descricao);
+        g_.setCell(2, r, salario);
+        core::limpfir(g_, 7, 8, 9, r);
+        return r;
+    }
+    Grid& grade() { return g_; }
+
+private:
+    Grid g_;
+};
+
+// The key of a paid value: its item's Descrição and Data.
+std::string chave(const std::string& descricao, const std::string& data) { return descricao + '\x1f' + data; }
+
+// The paid values of the grid as it stands, by item (the last row of an
+// item wins).
+std::map<std::string, std::string> pagosPorItem(const Grid& RescSvlpago)
+{
+    std::map<std::string, std::string> pagos;
+    for (int r = 1; r < RescSvlpago.rowCount(); ++r)
+        pagos[chave(RescSvlpago.cell(1, r), RescSvlpago.cell(0, r))] = RescSvlpago.cell(3, r);
+    return pagos;
+}
+
+class Rescisao {
+public:
+    Rescisao(const EntradaRescisao& e) : e_(e), sal_(*e.salarios), mes_(core::qs(e.demissao, 4, 10)) {}
+
+    Grid monta(const std::map<std::string, std::string>& pagos)
+    {
+        aviso();
+        saldoEMulta477();
+        if (e_.decTerc) decTerc();
+        if (e_.ferias) ferias();
+        if (e_.outrosValores) outros(pagos);
+        if (e_.multa467) {
+            const std::string v = e_.especifica467 ? e_.valor467 : money(base467_ * 50 / 100);
+            folha_.item(mes_, "Multa do art. 467(50% parc. rescisórias)", v);
+        }
+        return std::move(folha_.grade());
+    }
+
+private:
+    const std::string& salario(int r) const { return sal_.cell(e_.coluna, r); }
+    void soma467(bool entra, const std::string& valor)
+    {
+        if (entra) base467_ += RP(valor);
+    }
+
+    void aviso()
+    {
+        if (!e_.aviso) return;
+        const int ultimo = e_.ultimoMes;
+        const long double dias = RP(e_.diasAviso);
+        std::string v;
+        const bool media = e_.formaDoAviso == "Média dos Últimos 12 Salários";
+        const bool atualizada = e_.formaDoAviso == "Média dos Últimos 12 Salários atualizados monetariamente";
+        if (e_.formaDoAviso == "Último Salário") {
+            v = money(RP(salario(ultimo)) / 30 * dias);
+        } else if (media || atualizada) {
+            const int n = ultimo >= 12 ? 12 : ultimo;
+            const std::string fim = "01/" + sal_.cell(0, ultimo);
+            long double soma = 0;
+            for (int r = ultimo - n + 1; r <= ultimo; ++r) {
+                long double s = RP(salario(r));
+                if (atualizada) s *= e_.correcao("01/" + sal_.cell(0, r), fim);
+                soma += s;
+            }
+            v = money(dias * (soma / n / 30));
+        }
+        folha_.item(mes_, "Aviso Prévio", v);
+        soma467(e_.base467.aviso, v);
+    }
+
+    void saldoEMulta477()
+    {
+        const std::string& ultimo = salario(e_.ultimoMes);
+        const bool temSalario = core::cck(ultimo) && RP(ultimo) > 0;
+        if (e_.saldo) {
+            const std::string v = temSalario ? money(RP(ultimo) / 30 * RP(core::qs(e_.demissao, 1, 2))) : "";
+            folha_.item(mes_, "Saldo Salarial", v);
+            soma467(e_.base467.saldo, v);
+        }
+        if (e_.multa477) {
+            const std::string v = temSalario ? ultimo : "";
+            folha_.item(mes_, "Multa do art. 477", v);
+            soma467(e_.base467.multa477, v);
+        }
+    }
+
+    // The salary base of a period: its window's mean, or the month's salary.
+    long double base(const char* janela, const std::string& data, const std::string& meses,
+                     const OpcoesDaLista& o) const
+    {
+        if (o.media)
+            return RP(core::dvMediavlcct(janela, data, meses, sal_, 0, e_.coluna, o.atualiza, e_.correcao));
+        return RP(core::dvvl(data, sal_, 0, e_.coluna));
+    }
+
+    void decTerc()
+    {
+        const Grid& lista = *e_.listaDecTerc;
+        for (int r = 1; r < lista.rowCount(); ++r) {
+            const std::string& data = lista.cell(0, r);
+            const std::string& meses = lista.cell(2, r);
+            const std::string v = money(base("", data, meses, e_.opcoesDecTerc) / 12 * RP(meses));
+            folha_.item(data, lista.cell(1, r) + " (" + meses + "/12)", v);
+            soma467(e_.base467.decTerc, v);
+        }
+    }
+
+    void ferias()
+    {
+        const Grid& lista = *e_.listaFerias;
+        const OpcoesDaLista& o = e_.opcoesFerias;
+        std::vector<long double> valores;
+        for (int r = 1; r < lista.rowCount(); ++r) {
+            const std::string& data = lista.cell(0, r);
+            const std::string& descricao = lista.cell(1, r);
+            const std::string& meses = lista.cell(2, r);
+            valores.push_back(base("f", data, meses, o) / 12 * RP(meses));
+            const bool gozadas = core::startsWith(descricao, "Férias Gozadas");
+            const bool dobradas = core::startsWith(descricao, "Férias Dobradas");
+            const std::string v = gozadas ? "0,00" : money(valores.back() * (dobradas ? 2 : 1));
+            const int linha = folha_.item(data, descricao + " (" + meses + "/12)", v);
+            if (gozadas) folha_.grade().setCell(4, linha, "0,00");
+            soma467(e_.base467.ferias, v);
+        }
+        for (int r = 1; r < lista.rowCount(); ++r) {
+            const std::string& descricao = lista.cell(1, r);
+            const bool gozadas = core::startsWith(descricao, "Férias Gozadas");
+            const bool dobra = o.dobraNoTerco && core::startsWith(descricao, "Férias Dobradas");
+            const std::string v = gozadas ? "0,00" : money(valores[r - 1] / 3 * (dobra ? 2 : 1));
+            folha_.item(lista.cell(0, r), "1/3 Constitucional de Férias", v);
+            soma467(e_.base467.terco, v);
+        }
+    }
+
+    void outros(const std::map<std::string, std::string>& pagos)
+    {
+        const Grid& g = *e_.outros;
+        const long double percentual = RP(e_.percentualFgts) / 100;
+        for (int r = 1; r < g.rowCount(); ++r) {
+            const std::string& data = g.cell(0, r);
+            const std::string& descricao = g.cell(1, r);
+            if (!core::cck(data) || !core::cck(g.cell(2, r))) continue;
+            const int linha = folha_.item(data, descricao, money(RP(g.cell(2, r))));
+            Grid& f = folha_.grade();
+            soma467(e_.base467.outros, f.cell(2, linha));
+            // The paid value of this very item, wherever its row stood.
+            const auto pago = pagos.find(chave(descricao, data));
+            f.setCell(3, linha, money(pago == pagos.end() ? 0 : RP(pago->second)));
+            long double total = RP(f.cell(2, linha)) - RP(f.cell(3, linha));
+            if (total < 0 && e_.zerar) total = 0;
+            f.setCell(4, linha, money(total));
+            f.setCell(5, linha, core::ft("i", e_.correcao(data, e_.dataAtual)));
+            f.setCell(6, linha, money(RP(f.cell(4, linha)) * RP(f.cell(5, linha))));
+            if (e_.fgtsDosOutros && g.cell(3, r) == "Sim")
+                f.setCell(7, linha, money(percentual * RP(f.cell(e_.jam ? 4 : 6, linha))));
+            if (g.cell(4, r) == "Sim") f.setCell(8, linha, f.cell(4, linha));
+            if (g.cell(5, r) == "Sim") f.setCell(9, linha, f.cell(6, linha));
+        }
+    }
+
+    const EntradaRescisao& e_;
+    const Grid& sal_;
+    const std::string mes_;  // the month of dismissal
+    Folha folha_;
+    long double base467_ = 0;
+};
+
+}  // namespace
+
+void sbtn7(Grid& ST1, Grid& RescSvlpago, Grid& Sback, const EntradaRescisao& e)
+{
+    if (e.ultimoMes < 1)
+        throw core::ComputeError(
+            "A Evolução Salarial não tem nenhum mês: digite as datas de admissão e demissão do cálculo.");
+    const std::map<std::string, std::string> pagos = pagosPorItem(RescSvlpago);
+    Grid folha = Rescisao(e).monta(pagos);
+
+    // The paid values as they stood, then each item's own paid value.
+    Grid copia(4, RescSvlpago.rowCount(), 0, 1);
+    for (int r = 0; r < RescSvlpago.rowCount(); ++r)
+        for (int c = 0; c < 4; ++c) copia.setCell(c, r, RescSvlpago.cell(c, r));
+    Grid pagosNovos(4, folha.rowCount(), 0, 1);
+    for (int r = 0; r < folha.rowCount(); ++r)
+        for (int c = 0; c < 3; ++c) pagosNovos.setCell(c, r, folha.cell(c, r));
+    for (int r = 1; r < folha.rowCount(); ++r) {
+        const auto it = pagos.find(chave(folha.cell(1, r), folha.cell(0, r)));
+        if (it != pagos.end()) pagosNovos.setCell(3, r, it->second);
+    }
+    pagosNovos.setCell(3, 0, "Valor Pago");
+
+    // Items without a month go from both grids, which stay row for row.
+    for (int r = folha.rowCount() - 1; r >= 1; --r)
+        if (!core::cck(pagosNovos.cell(0, r))) {
+            core::Remrow(pagosNovos, r);
+            core::Remrow(folha, r);
+        }
+
+    Sback.takeCells(std::move(copia));
+    RescSvlpago.takeCells(std::move(pagosNovos));
+    ST1.takeCells(std::move(folha));
+}
+
+void aplicaPagos(Grid& ST1, const Grid& RescSvlpago, bool zerar, const std::string& dataAtual,
+                 const core::CorrecaoEntre& correcao)
+{
+    Grid folha = ST1;
+    for (int r = 1; r < RescSvlpago.rowCount() && r < folha.rowCount(); ++r) {
+        const std::string& data = RescSvlpago.cell(0, r);
+        if (!core::cck(data)) continue;
+        folha.setCell(3, r, money(RP(RescSvlpago.cell(3, r))));
+        long double total = RP(folha.cell(2, r)) - RP(folha.cell(3, r));
+        if (total < 0 && zerar) total = 0;
+        folha.setCell(4, r, money(total));
+        folha.setCell(5, r, core::ft("i", correcao("01/" + folha.cell(0, r), dataAtual)));
+        folha.setCell(6, r, money(RP(folha.cell(4, r)) * RP(folha.cell(5, r))));
+    }
+    ST1.takeCells(std::move(folha));
+}
+
+long double mediaDoSeguro(const std::string& salario1, const std::string& salario2, const std::string& salario3,
+                          const std::string& divisor)
+{
+    long double d = RP(divisor);
+    if (d == 0) d = 3;
+    return (RP(salario1) + RP(salario2) + RP(salario3)) / d;
+}
+
+}  // namespace calc

@@ -1,0 +1,95 @@
+#pragma once
+// The termination items ("Verbas Rescisórias") on plain values: what falls
+// due when the contract ends, each row of the sheet an item with its
+// amount, what was paid of it, the difference and its correction to the
+// case's date.
+//
+// Rows, each only when asked for: the notice ("Aviso Prévio": the last
+// salary / 30 x the notice days, or the mean of the last 12 salaries, plain
+// or brought to the last month), the balance of salary (the last salary /
+// 30 x the day of dismissal, so a dismissal on the 31st owes 31/30), the fine
+// of art. 477 (one salary), a 13th salary per row of its period list, a
+// vacation per row of its list (taken vacation "0,00", doubled vacation
+// twice), the thirds of those vacations (doubled only when the doubling
+// reaches the third), the other values the user typed with their own FGTS,
+// INSS and IRRF, and the fine of art. 467: 50% of the items chosen for it.
+//
+// A paid value belongs to its item: it is found again by the item's
+// Descrição and Data whenever the rows change. The salary history's month
+// rows are Ftemp.sprinEV's; its salary column is chosen by the caller.
+// Amounts are number text (RP / ft), each written and read back; every grid
+// is computed whole before any of them changes.
+#include <string>
+
+#include "core/averages.h"
+#include "core/grid.h"
+
+namespace calc {
+
+// The options of a period list's window that the termination items read.
+struct OpcoesDaLista {
+    bool media = false;        // "Calcular pela média dos salários"
+    bool atualiza = false;     // "Atualizar salários p/ média"
+    bool dobraNoTerco = false; // "A dobra das férias repercutem no terço constitucional"
+};
+
+// The items that make up the base of the art. 467 fine.
+struct BaseDaMulta467 {
+    bool aviso = false, saldo = false, multa477 = false, decTerc = false, ferias = false, terco = false,
+         outros = false;
+};
+
+struct EntradaRescisao {
+    // The case.
+    std::string demissao;   // "dd/mm/yyyy"
+    std::string dataAtual;  // "dd/mm/yyyy"
+    core::CorrecaoEntre correcao;
+    const core::Grid* salarios = nullptr;  // the corrected salary history, one row per month
+    int coluna = 1;                        // its salary column
+    int ultimoMes = 0;                     // the row of its last month
+    bool aviso = false;
+    std::string formaDoAviso;  // "Último Salário", "Média dos Últimos 12 Salários", "... atualizados monetariamente"
+    std::string diasAviso;
+
+    // The window's options.
+    bool saldo = true;
+    bool multa477 = true;
+    bool decTerc = false;  // the 13th rows: asked for and the 13th salary claimed
+    bool ferias = false;   // the vacation and third rows: asked for and vacation claimed
+    bool outrosValores = true;
+    bool multa467 = true;
+    bool especifica467 = false;
+    std::string valor467;
+    BaseDaMulta467 base467;
+    bool zerar = false;  // a negative Total is "0,00"
+
+    // The FGTS of the other values, with the finalisation's percentage and
+    // its choice of the JAM update (the Total) over the Resultado.
+    bool fgtsDosOutros = false;
+    std::string percentualFgts = "8,00";
+    bool jam = false;
+
+    const core::Grid* listaDecTerc = nullptr;
+    OpcoesDaLista opcoesDecTerc;
+    const core::Grid* listaFerias = nullptr;
+    OpcoesDaLista opcoesFerias;
+    const core::Grid* outros = nullptr;  // "Data#Descrição#Valor#FGTS#INSS#IRFF", flags "Sim"/"Não"
+};
+
+// Rebuilds the sheet ST1 and the paid-values grid RescSvlpago (Sback keeps
+// the paid values as they stood). Throws ComputeError when the salary
+// history has no month.
+void sbtn7(core::Grid& ST1, core::Grid& RescSvlpago, core::Grid& Sback, const EntradaRescisao& e);
+
+// The paid values applied to the sheet, row by row: Vl. Pago, Total (a
+// negative one "0,00" with zerar), the correction of the row's month to
+// dataAtual and the Resultado. The incidence columns stay.
+void aplicaPagos(core::Grid& ST1, const core::Grid& RescSvlpago, bool zerar, const std::string& dataAtual,
+                 const core::CorrecaoEntre& correcao);
+
+// The average salary of the unemployment insurance options: the three
+// salaries over the divisor, a divisor that reads 0 being 3.
+long double mediaDoSeguro(const std::string& salario1, const std::string& salario2, const std::string& salario3,
+                          const std::string& divisor);
+
+}  // namespace calc

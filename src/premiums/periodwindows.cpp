@@ -1,0 +1,196 @@
+#include "premiums/periodwindows.h"
+
+#include "calc/period_lists.h"
+#include "core/gridops.h"
+#include "core/text.h"
+#include "platform/dialogs.h"
+#include "premiums/claimsteps.h"
+#include "shell/app.h"
+#include "shell/caseform.h"
+
+namespace calvora {
+
+namespace {
+
+// The pages: 0 holds what has no use yet, 1 the list.
+constexpr int kPaginaDaLista = 1;
+
+calc::ContratoDasListas contrato(const App& app)
+{
+    const TFormEV& ev = FormEV(app);
+    calc::ContratoDasListas c;
+    c.inicio = ev.inicioDoPeriodo();
+    c.fim = ev.demissao();
+    c.fimDigitado = core::trim(ev.dtademissao.text());
+    c.meses = ev.ST1.rowCount() - 1;
+    c.avisoIndenizado = ev.RAPind.checked();
+    return c;
+}
+
+}  // namespace
+
+TJanelaDeLista::TJanelaDeLista(App& app, std::string name, std::string caption, int indice)
+    : ClaimWindow(app, std::move(name), std::move(caption), indice, 2)
+{
+}
+
+void TJanelaDeLista::ligar(const Componentes& c)
+{
+    c_ = std::make_unique<Componentes>(c);
+    criarBotoes();
+    Button19 = botaoSalvarBackup(*this);
+    BProximo->OnClick = [this] { BProximoClick(); };
+    BAnterior->OnClick = [this] { BAnteriorClick(); };
+    c.Cfmedia.OnClick = [this] { CfmediaClick(); };
+    c.modificar.OnClick = [this] { ModificarClick(); };
+    c.inserir.OnClick = [this] { InserirClick(); };
+    c.excluir.OnClick = [this] { ExcluirClick(); };
+    // The description is the list's own; the month is typed as mm/yyyy.
+    c.ST1.OnSetEditText = [this](int col, int row, const std::string&) {
+        if (col == 1 && row >= 1) c_->ST1.setCell(1, row, c_->descricao);
+    };
+    c.ST1.OnGetEditMask = [](int col, int, std::string& mask) {
+        if (col == 0) mask = "!99/9999;1";
+    };
+    c.ST1.editing = false;
+    c.stx.setVisible(false);
+    PageControl1.setActivePageIndex(kPaginaDaLista);
+}
+
+void TJanelaDeLista::FormShow()
+{
+    CfmediaClick();
+    c_->inserir.setEnabled(false);
+    c_->excluir.setEnabled(false);
+    c_->ST1.editing = false;
+    modificado = false;
+}
+
+void TJanelaDeLista::CfmediaClick()
+{
+    c_->Catmedia.setEnabled(c_->Cfmedia.checked());
+    if (!c_->Cfmedia.checked()) c_->Catmedia.setChecked(false);
+}
+
+void TJanelaDeLista::ModificarClick()
+{
+    modificado = true;
+    c_->inserir.setEnabled(true);
+    c_->excluir.setEnabled(true);
+    c_->ST1.editing = true;
+    c_->ST1.changed();
+}
+
+void TJanelaDeLista::InserirClick()
+{
+    forms::StringGrid& g = c_->ST1;
+    const int linha = std::max(g.row(), 0) + 1;
+    core::Insrow(g, linha);
+    g.setCell(1, linha, c_->descricao);
+    g.setRow(linha);
+}
+
+void TJanelaDeLista::ExcluirClick()
+{
+    forms::StringGrid& g = c_->ST1;
+    if (g.rowCount() > 2 && g.row() >= 1) core::Remrow(g, g.row());
+}
+
+void TJanelaDeLista::BProximoClick()
+{
+    setActiveControl(nullptr);
+    TFormEV& ev = FormEV(app());
+    const std::string erro = calc::verificaLista(c_->ST1, c_->ST1.colCount() > 3, ev.ST1);
+    if (!erro.empty()) {
+        plat::ShowMessage(erro);
+        return;
+    }
+    if (modificado && !c_->Cgravar.checked() &&
+        plat::MessageDlgDefault("Deseja gravar as modificações?", plat::MsgType::Confirmation, plat::mbYes | plat::mbNo,
+                                0, plat::mrYes) == plat::mrYes)
+        c_->Cgravar.setChecked(true);
+    antesDeSeguir();
+    gravarESeguir(*this);
+}
+
+void TJanelaDeLista::BAnteriorClick()
+{
+    BProximo->setEnabled(true);
+    FormEV(app()).vem(indice + 2, *this);
+}
+
+// ---- "13º Salário"
+
+TForm_DecTerc::TForm_DecTerc(App& app) : TJanelaDeLista(app, "Form_DecTerc", "13º Salário", 0)
+{
+    ligar({ST1, stx, Cgravar, Cfmedia, Catmedia, BModificar, BInserir, BExcluir, "13o. Salário"});
+    core::enchegrid("Data#Descrição#Proporção", ST1, 0, 3);
+}
+
+void TForm_DecTerc::contadecter2()
+{
+    if (Cgravar.checked()) return;
+    calc::contadecter2(ST1, stx, contrato(app()));
+}
+
+// ---- "Férias"
+
+TForm_Ferias::TForm_Ferias(App& app) : TJanelaDeLista(app, "Form_Ferias", "Férias", 1)
+{
+    ligar({ST1, stx, Cgravar, Cfmedia, Catmedia, BModificar, BInserir, BExcluir, "Férias"});
+    core::enchegrid("Data#Descrição#Proporção#Tipo", ST1, 0, 4);
+    CB.setItems({"Prop", "Goz", "Goz(+)", "Dob", "Ind"});
+    CB.style = forms::ComboBox::Style::DropDownList;
+    CB.setVisible(false);
+    CB.OnSelect = [this] { CBSelect(); };
+    CB.OnExit = [this] { CB.setVisible(false); };
+    ST1.OnSelectCell = [this](int col, int row, bool& canSelect) { ST1SelectCell(col, row, canSelect); };
+    // Leaving the grid for anything but the chooser puts the chooser away.
+    ST1.OnExit = [this] {
+        if (activeControl() != &CB) CB.setVisible(false);
+    };
+}
+
+void TForm_Ferias::contaferias2()
+{
+    if (Cgravar.checked()) return;
+    calc::contaferias2(ST1, stx, contrato(app()));
+}
+
+void TForm_Ferias::sbtn1() { calc::sbtn1(ST1); }
+
+void TForm_Ferias::ST1TopLeftChanged() { CB.setVisible(false); }
+
+void TForm_Ferias::FormShow()
+{
+    TJanelaDeLista::FormShow();
+    CB.setVisible(false);
+}
+
+void TForm_Ferias::antesDeSeguir()
+{
+    sbtn1();
+    CB.setVisible(false);
+}
+
+void TForm_Ferias::ST1SelectCell(int col, int row, bool&)
+{
+    if (col != 3 || row < 1 || !visible()) return;
+    // The chooser stands over this cell from now on.
+    ST1.setCol(col);
+    ST1.setRow(row);
+    CB.setText(ST1.cell(3, row));
+    CB.setVisible(true);
+    CB.setFocus();
+}
+
+void TForm_Ferias::CBSelect()
+{
+    if (ST1.row() >= 1) ST1.setCell(3, ST1.row(), CB.text());
+    CB.setVisible(false);
+}
+
+TForm_DecTerc& Form_DecTerc(const App& app) { return app.get<TForm_DecTerc>("Form_DecTerc"); }
+TForm_Ferias& Form_Ferias(const App& app) { return app.get<TForm_Ferias>("Form_Ferias"); }
+
+}  // namespace calvora

@@ -1,0 +1,125 @@
+#pragma once
+// The 13th-salary and vacation windows: each owns its period list ST1, the
+// list every reflection computation walks (one row per 13th salary or
+// vacation period, with the months that count towards it). The lists are
+// rebuilt from the case's dates when the case window is finished and when
+// the wizard enters the window, unless "Gravar modificações" froze them;
+// the user may correct them after "Modificar". On "&Próximo" each row is
+// checked, a change may be frozen, and the vacation rows get their
+// descriptions from their types ("Dob" is "Férias Dobradas" ...), which the
+// computations read.
+#include <memory>
+
+#include "shell/claimwindow.h"
+
+namespace calvora {
+
+// What both list windows share, on the components each declares.
+class TJanelaDeLista : public ClaimWindow {
+public:
+    TJanelaDeLista(App& app, std::string name, std::string caption, int indice);
+
+    // "Salvar Backup".
+    std::unique_ptr<forms::Button> Button19;
+    // The user pressed "Modificar" since the window was shown.
+    bool modificado = false;
+
+    void FormShow() override;
+    void BProximoClick();
+    void BAnteriorClick();
+
+protected:
+    struct Componentes {
+        forms::StringGrid& ST1;
+        forms::StringGrid& stx;
+        forms::CheckBox& Cgravar;
+        forms::CheckBox& Cfmedia;
+        forms::CheckBox& Catmedia;
+        forms::Button& modificar;
+        forms::Button& inserir;
+        forms::Button& excluir;
+        const char* descricao;  // of every row of the list
+    };
+    // Wires the handlers and the wizard buttons: called once the window's
+    // own components exist.
+    void ligar(const Componentes& c);
+    // Before "&Próximo" goes on: the vacation window's own step.
+    virtual void antesDeSeguir() {}
+
+private:
+    void CfmediaClick();
+    void ModificarClick();
+    void InserirClick();
+    void ExcluirClick();
+    std::unique_ptr<Componentes> c_;
+};
+
+// "13º Salário".
+class TForm_DecTerc : public TJanelaDeLista {
+public:
+    explicit TForm_DecTerc(App& app);
+
+private:
+    forms::TabSheet* const extras_ = PageControl1.page(0);
+    forms::TabSheet* const lista_ = PageControl1.page(1);
+
+public:
+    // Month, "13o. Salário", months that count.
+    forms::StringGrid ST1{*this, "ST1", lista_, 3, 2, 0, 1};
+    forms::StringGrid stx{*this, "stx", lista_, 5, 1, 0, 0};
+    forms::CheckBox Cgravar{*this, "Cgravar", lista_, "Gravar modificações"};
+    forms::CheckBox Cfmedia{*this, "Cfmedia", lista_, "Calcular pela média dos salários"};
+    forms::CheckBox Catmedia{*this, "Catmedia", lista_, "Atualizar salários p/ média"};
+    forms::Button BModificar{*this, "BModificar", lista_, "Modificar"};
+    forms::Button BInserir{*this, "BInserir", lista_, "Inserir linha"};
+    forms::Button BExcluir{*this, "BExcluir", lista_, "Excluir linha"};
+    forms::Button Button1{*this, "Button1", extras_, "FGTS"};
+    forms::Button Button2{*this, "Button2", extras_, "Juros"};
+
+    // The list from the case's dates, unless Cgravar froze it.
+    void contadecter2();
+};
+
+// "Férias".
+class TForm_Ferias : public TJanelaDeLista {
+public:
+    explicit TForm_Ferias(App& app);
+
+private:
+    forms::TabSheet* const extras_ = PageControl1.page(0);
+    forms::TabSheet* const lista_ = PageControl1.page(1);
+
+public:
+    // Month, description, months that count, type.
+    forms::StringGrid ST1{*this, "ST1", lista_, 4, 2, 0, 1};
+    forms::StringGrid stx{*this, "stx", lista_, 5, 1, 0, 0};
+    forms::CheckBox Cgravar{*this, "Cgravar", lista_, "Gravar modificações"};
+    forms::CheckBox Cfmedia{*this, "Cfmedia", lista_, "Calcular pela média dos salários"};
+    forms::CheckBox Catmedia{*this, "Catmedia", lista_, "Atualizar salários p/ média"};
+    forms::CheckBox Cdf{*this, "Cdf", lista_, "A dobra das férias repercutem no terço constitucional"};
+    // The type chooser, placed over a cell of column 3 while it is chosen.
+    forms::ComboBox CB{*this, "CB", lista_};
+    forms::Button BModificar{*this, "BModificar", lista_, "Modificar"};
+    forms::Button BInserir{*this, "BInserir", lista_, "Inserir linha"};
+    forms::Button BExcluir{*this, "BExcluir", lista_, "Excluir linha"};
+    forms::StringGrid STcont{*this, "STcont", extras_};
+
+    // The list from the case's dates, unless Cgravar froze it.
+    void contaferias2();
+    // The descriptions from the types.
+    void sbtn1();
+    // The grid scrolled: the chooser goes.
+    void ST1TopLeftChanged();
+    void FormShow() override;
+
+private:
+    void antesDeSeguir() override;
+    void ST1SelectCell(int col, int row, bool& canSelect);
+    void CBSelect();
+};
+
+// The windows of those names.
+TForm_DecTerc& Form_DecTerc(const App& app);
+TForm_Ferias& Form_Ferias(const App& app);
+
+}  // namespace calvora

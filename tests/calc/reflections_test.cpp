@@ -1,0 +1,250 @@
+// The reflection builders on plain values: the notice, the 13th, vacation
+// and third rows of each member of the family, their corrections, the rows
+// they drop and the paid values that stay with their reflections.
+#include <gtest/gtest.h>
+
+#include "calc/reflections.h"
+#include "core/gridops.h"
+#include "core/numtext.h"
+#include "grid_fixture.h"
+
+using namespace calc;
+using core::Grid;
+using fixture::grade;
+using fixture::Linha;
+
+namespace {
+
+// The period lists of a contract from 01/03/2021 to 30/09/2023, notice paid.
+const Grid kDecTerc = grade({{"Data", "Descrição", "Proporção"},
+                             {"12/2021", "13o. Salário", "10"},
+                             {"12/2022", "13o. Salário", "12"},
+                             {"09/2023", "13o. Salário", "10"}});
+const Grid kFerias = grade({{"Data", "Descrição", "Proporção", "Tipo"},
+                            {"03/2022", "Férias Gozadas", "12", "Goz"},
+                            {"03/2023", "Férias Indenizadas", "12", "Ind"},
+                            {"09/2023", "Férias Proporcionais", "8", "Prop"}});
+
+// Its 31 months, each with `valor` in column 1 and a factor of 1,1 in
+// column 2 (an undue discount's sheet and input grid).
+Grid folha(const std::string& valor = "100,00", int meses = 31)
+{
+    return fixture::mensal({"Data", "Valor", "Correção"}, "03/2021", meses, [&](int) {
+        return Linha{valor, "1,100000000"};
+    });
+}
+
+CasoDeReflexo caso(const std::string& dias = "30")
+{
+    // The notice's factor to the case's date is 1,2.
+    return {"30/09/2023", "01/06/2024", dias, [](const std::string&, const std::string&) -> long double { return 1.2L; }};
+}
+
+struct Reflexos {
+    Grid destino{8, 1, 0, 1};
+    Grid planilha = folha();
+    Grid entrada = fixture::mensal({"Data", "Valor"}, "03/2021", 31, [](int) { return Linha{"100,00"}; });
+    Grid decTerc = kDecTerc;
+    Grid ferias = kFerias;
+
+    Grid& monta(Reflexo membro, CaixasDeReflexo caixas = {true, true, true}, MediasDeReflexo medias = {},
+                bool porcentagem = false, const CasoDeReflexo& c = caso())
+    {
+        PedidoDeReflexo p;
+        p.membro = membro;
+        p.planilha = &planilha;
+        p.entrada = &entrada;
+        p.caixas = caixas;
+        p.medias = medias;
+        p.porcentagem = porcentagem;
+        montaReflexos(destino, p, {decTerc, ferias}, c);
+        return destino;
+    }
+};
+
+}  // namespace
+
+// An undue discount of 100,00 a month: the notice is one month's value,
+// each period n/12 of it, each third a third of that; corrected by the
+// sheet's factor of each month, the notice to the case's date.
+TEST(Reflections, UndueDiscountOfAConstantValue)
+{
+    Reflexos r;
+    const Grid& g = r.monta(Reflexo::VCom);
+    ASSERT_EQ(g.rowCount(), 11);
+    EXPECT_EQ(g.rowCells(0), (Linha{"Data", "Descrição", "Valor", "Correção", "Resultado", "FGTS",
+                                    "Valor Tributável ao INSS", "Valor Tributável ao IRFF"}));
+    EXPECT_EQ(g.rowCells(1), (Linha{"09/2023", "Aviso Prévio", "100,00", "1,200000000", "120,00", "0,00", "0,00", "0,00"}));
+    EXPECT_EQ(g.rowCells(2),
+              (Linha{"12/2021", "13o. Salário (10/12)", "83,33", "1,100000000", "91,66", "0,00", "0,00", "0,00"}));
+    EXPECT_EQ(fixture::coluna(g, 1),
+              (Linha{"Aviso Prévio", "13o. Salário (10/12)", "13o. Salário (12/12)", "13o. Salário (10/12)",
+                     "Férias Gozadas (12/12)", "Férias Indenizadas (12/12)", "Férias Proporcionais (8/12)",
+                     "1/3 Constitucional de Férias", "1/3 Constitucional de Férias", "1/3 Constitucional de Férias"}));
+    EXPECT_EQ(fixture::coluna(g, 2), (Linha{"100,00", "83,33", "100,00", "83,33", "100,00", "100,00", "66,67", "33,33",
+                                            "33,33", "22,22"}));
+
+    // Nothing asked: the titles only.
+    EXPECT_EQ(r.monta(Reflexo::VCom, {false, false, false}).rowCount(), 1);
+}
+
+// The notice is the mean of the last months of the sheet, at most 12, every
+// month in the divisor.
+TEST(Reflections, NoticeMeanOfTheLastMonths)
+{
+    struct Caso {
+        int meses;
+        const char* aviso;
+    };
+    for (const Caso c : {Caso{5, "300,00"}, Caso{20, "1.450,00"}}) {
+        Reflexos r;
+        // 100,00, 200,00 ... a month.
+        r.planilha = fixture::mensal({"Data", "Valor", "Correção"}, "01/2022", c.meses, [](int k) {
+            return Linha{core::ft("r", 100.0L * (k + 1)), "1,000000000"};
+        });
+        r.entrada = r.planilha;
+        r.entrada.setColCount(2);
+        EXPECT_EQ(r.monta(Reflexo::VCom, {true, false, false}).cell(2, 1), c.aviso) << c.meses;
+    }
+    // The days of notice scale it where the member says so (36 days: x 1,2).
+    Reflexos r;
+    r.planilha = fixture::mensal({"Data", "", "", "", "", "", "", "Total", "Correção"}, "03/2021", 31, [](int) {
+        return Linha{"", "", "", "", "", "", "100,00", "1,000000000"};
+    });
+    EXPECT_EQ(r.monta(Reflexo::VComdsrs, {true, false, false}, {}, false, caso("36")).cell(2, 1), "120,00");
+    r.planilha = folha();
+    EXPECT_EQ(r.monta(Reflexo::VCom, {true, false, false}, {}, false, caso("36")).cell(2, 1), "100,00");
+    // A sheet without months has no mean.
+    r.planilha = folha("100,00", 0);
+    r.destino = Grid(4, 1, 0, 1);
+    EXPECT_EQ(r.monta(Reflexo::VComNVantx, {true, false, false}, {true, false, false, false}).rowCells(1),
+              (Linha{"09/2023", "Aviso Prévio", "0,00", ""}));
+}
+
+// A doubled vacation and its third are doubled by every member: some double
+// the value before writing it, some the value written (a cent apart).
+TEST(Reflections, DoubledVacationInEveryMember)
+{
+    struct Caso {
+        Reflexo membro;
+        Linha entrada;  // the input grid's cells after the month
+        bool porcentagem;
+        const char* ferias;
+        const char* terco;
+    };
+    const Caso casos[] = {
+        {Reflexo::VCom, {"100,00"}, false, "16,67", "5,56"},
+        {Reflexo::VComdsrs, {"100,00"}, false, "16,66", "5,56"},
+        {Reflexo::VComIns, {"100,00", "100,00"}, true, "16,66", "5,56"},
+        {Reflexo::Premio, {"100,00", "100"}, false, "16,67", "5,56"},
+        {Reflexo::EquipSal, {"0,00", "100,00"}, false, "16,66", "5,56"},
+        {Reflexo::VComNVantx, {"100,00"}, false, "16,67", "5,56"},
+    };
+    for (const Caso& c : casos) {
+        Reflexos r;
+        // Every column the members read holds 100 (percentage 100 for the
+        // commission by percentage).
+        r.planilha = fixture::mensal({"Data", "Salário", "%", "Comissão", "", "", "", "Total", "Correção"}, "03/2021",
+                                     31, [](int) {
+                                         return Linha{"100,00", "100", "100,00", "", "", "", "100,00", "1,000000000"};
+                                     });
+        r.entrada = fixture::mensal({"Data", "A", "B"}, "03/2021", 31, [&](int) { return c.entrada; });
+        r.entrada.setColCount(static_cast<int>(c.entrada.size()) + 1);
+        r.ferias = grade({{"Data", "Descrição", "Proporção", "Tipo"}, {"09/2023", "Férias Dobradas", "1", "Dob"}});
+        const Grid& g = r.monta(c.membro, {false, false, true}, {}, c.porcentagem);
+        const int base = g.rowCount() - 2;  // the vacation row, then its third
+        EXPECT_EQ(g.cell(2, base), c.ferias) << static_cast<int>(c.membro);
+        EXPECT_EQ(g.cell(2, base + 1), c.terco) << static_cast<int>(c.membro);
+    }
+}
+
+TEST(Reflections, TakenVacationAndEmptyPeriods)
+{
+    // The equalisation gives nothing for taken vacation, nor for its third.
+    Reflexos r;
+    r.destino = Grid(4, 1, 0, 1);
+    r.entrada = fixture::mensal({"Data", "Evolução", "Paradigma"}, "03/2021", 31, [](int) {
+        return Linha{"1.000,00", "1.300,00"};
+    });
+    const Grid& eq = r.monta(Reflexo::EquipSal, {false, false, true});
+    EXPECT_EQ(fixture::coluna(eq, 2), (Linha{"0,00", "300,00", "200,00", "0,00", "100,00", "66,67"}));
+
+    // A period of 0 months: gone from the reflection grid, kept in the entry grid.
+    r.decTerc = grade({{"Data", "Descrição", "Proporção"}, {"12/2021", "13o. Salário", "0"}});
+    r.entrada = fixture::mensal({"Data", "Valor"}, "03/2021", 31, [](int) { return Linha{"100,00"}; });
+    EXPECT_EQ(r.monta(Reflexo::VComNVantx, {false, true, false}).rowCells(1),
+              (Linha{"12/2021", "13o. Salário (0/12)", "0,00", ""}));
+    r.destino = Grid(8, 1, 0, 1);
+    EXPECT_EQ(r.monta(Reflexo::VCom, {false, true, false}).rowCount(), 1);
+}
+
+// The chosen window of a vacation of 12 months is the 12 months before it;
+// the plain window ends with its month.
+TEST(Reflections, VacationWindowOfTheMeans)
+{
+    Reflexos r;
+    r.planilha = fixture::mensal({"Data", "Valor", "Correção"}, "03/2021", 31, [](int k) {
+        return Linha{k == 24 ? "1.300,00" : "100,00", "1,000000000"};  // 03/2023
+    });
+    r.entrada.setColCount(2);
+    r.ferias = grade({{"Data", "Descrição", "Proporção", "Tipo"}, {"03/2023", "Férias Indenizadas", "12", "Ind"}});
+    EXPECT_EQ(r.monta(Reflexo::VCom, {false, false, true}).cell(2, 1), "200,00");
+    r.destino = Grid(4, 1, 0, 1);
+    EXPECT_EQ(r.monta(Reflexo::VComNVantx, {false, false, true}, {false, false, true, false}).cell(2, 1), "100,00");
+}
+
+// A commission month that the sheet lacks gives nothing; the periods after
+// it keep their own months.
+TEST(Reflections, CommissionMonthMissingFromTheSheet)
+{
+    Reflexos r;
+    r.planilha = fixture::mensal({"Data", "Comissão", "", "", "Índice de correção"}, "03/2021", 31, [](int k) {
+        return Linha{"120,00", "", "", k == 30 ? "1,300000000" : "1,000000000"};
+    });
+    core::Remrow(r.planilha, 22);  // 12/2022
+    const Grid& g = r.monta(Reflexo::VComIns, {false, true, false});
+    ASSERT_EQ(g.rowCount(), 3);
+    EXPECT_EQ(g.rowCells(1), (Linha{"12/2021", "13o. Salário (10/12)", "100,00", "1,000000000", "100,00", "0,00",
+                                    "0,00", "0,00"}));
+    EXPECT_EQ(g.rowCells(2), (Linha{"09/2023", "13o. Salário (10/12)", "100,00", "1,300000000", "130,00", "0,00",
+                                    "0,00", "0,00"}));
+}
+
+// A paid value typed for a reflection stays with it when rows come or go.
+TEST(Reflections, PaidValuesStayWithTheirReflections)
+{
+    Reflexos r;
+    r.destino = Grid(4, 1, 0, 1);
+    r.monta(Reflexo::VComNVantx);
+    ASSERT_EQ(r.destino.cell(1, 3), "13o. Salário (12/12)");
+    r.destino.setCell(3, 1, "10,00");  // the notice
+    r.destino.setCell(3, 3, "50,00");
+    r.monta(Reflexo::VComNVantx, {false, true, true});
+    EXPECT_EQ(r.destino.rowCells(2), (Linha{"12/2022", "13o. Salário (12/12)", "100,00", "50,00"}));
+    EXPECT_EQ(fixture::coluna(r.destino, 3), (Linha{"", "50,00", "", "", "", "", "", "", ""}));
+    // Back again: the notice is new to this list, and its place was the
+    // 13th of 2021's, still there: it starts empty.
+    r.monta(Reflexo::VComNVantx);
+    EXPECT_EQ(r.destino.cell(3, 1), "");
+    EXPECT_EQ(r.destino.cell(3, 3), "50,00");
+}
+
+TEST(Reflections, PaidReflectionSheet)
+{
+    Grid entrada = grade({{"Data", "Descrição", "Valor", "Valor Pago"},
+                          {"09/2023", "Aviso Prévio", "100,00", "120,00"},
+                          {"12/2022", "13o. Salário (12/12)", "83,33", ""},
+                          {"", "", "", ""}});
+    Grid sheet(10, 1, 0, 1);
+    VComNV2(sheet, entrada, false, caso());
+    ASSERT_EQ(sheet.rowCount(), 4);
+    EXPECT_EQ(sheet.rowCells(1), (Linha{"09/2023", "Aviso Prévio", "100,00", "120,00", "-20,00", "1,200000000",
+                                        "-24,00", "0,00", "0,00", "0,00"}));
+    EXPECT_EQ(sheet.rowCells(2), (Linha{"12/2022", "13o. Salário (12/12)", "83,33", "0,00", "83,33", "1,200000000",
+                                        "100,00", "0,00", "0,00", "0,00"}));
+    EXPECT_EQ(sheet.rowCells(3), (Linha{"", "", "0,00", "0,00", "0,00", "0,000000000", "0,00", "0,00", "0,00", "0,00"}));
+    EXPECT_EQ(entrada.cell(3, 2), "0,00");  // an empty paid value reads 0,00 from now on
+    VComNV2(sheet, entrada, true, caso());
+    EXPECT_EQ(sheet.cell(4, 1), "0,00");
+    EXPECT_EQ(sheet.cell(6, 1), "0,00");
+}

@@ -1,0 +1,237 @@
+// The termination items on plain values: each item's amount, the base of
+// the art. 467 fine, the other values with their incidences and the paid
+// values that stay with their items.
+#include <gtest/gtest.h>
+
+#include "calc/termination.h"
+#include "core/errors.h"
+#include "core/numtext.h"
+#include "grid_fixture.h"
+
+using namespace calc;
+using core::Grid;
+using fixture::grade;
+using fixture::Linha;
+
+namespace {
+
+// A contract from 01/03/2021 to 30/09/2023, notice paid: 3.000,00 a month,
+// 3.300,00 from 03/2023.
+struct Rescisao {
+    Grid salarios = fixture::mensal({"Data", "Salário"}, "03/2021", 31, [](int k) {
+        return Linha{k >= 24 ? "3.300,00" : "3.000,00"};
+    });
+    Grid decTerc = grade({{"Data", "Descrição", "Proporção"},
+                          {"12/2021", "13o. Salário", "10"},
+                          {"12/2022", "13o. Salário", "12"},
+                          {"09/2023", "13o. Salário", "10"}});
+    Grid ferias = grade({{"Data", "Descrição", "Proporção", "Tipo"},
+                         {"03/2022", "Férias Gozadas", "12", "Goz"},
+                         {"03/2023", "Férias Indenizadas", "12", "Ind"},
+                         {"09/2023", "Férias Proporcionais", "8", "Prop"}});
+    Grid outros = grade({{"Data", "Descrição", "Valor", "FGTS (sim/não)", "INSS (sim/não)", "IRFF (sim/não)"}});
+    Grid ST1{10, 1, 0, 1}, pagos{4, 1, 0, 1}, back{4, 1, 0, 1};
+    EntradaRescisao e;
+
+    Rescisao()
+    {
+        e.demissao = "30/09/2023";
+        e.dataAtual = "01/06/2024";
+        e.correcao = fixture::semCorrecao;
+        e.salarios = &salarios;
+        e.ultimoMes = 31;
+        e.aviso = true;
+        e.formaDoAviso = "Último Salário";
+        e.diasAviso = "36";
+        e.decTerc = e.ferias = true;
+        e.listaDecTerc = &decTerc;
+        e.listaFerias = &ferias;
+        e.outros = &outros;
+    }
+    Grid& monta()
+    {
+        sbtn7(ST1, pagos, back, e);
+        return ST1;
+    }
+    // Column 2 of the item whose Descrição is d (the first such row).
+    std::string salario(const std::string& d)
+    {
+        for (int r = 1; r < ST1.rowCount(); ++r)
+            if (ST1.cell(1, r) == d) return ST1.cell(2, r);
+        return "(nenhum)";
+    }
+};
+
+}  // namespace
+
+// Dismissal without cause after 2 years and 7 months, 36 days of notice
+// (Lei 12.506/2011), checked by hand.
+TEST(Termination, DismissalWithoutCause)
+{
+    Rescisao t;
+    t.e.base467.aviso = t.e.base467.saldo = t.e.base467.decTerc = true;
+    const Grid& g = t.monta();
+    EXPECT_EQ(g.rowCells(0), (Linha{"Data", "Descrição", "Salário", "Vl. Pago", "Total", "Correção", "Resultado", "FGTS",
+                                    "Valor Tributável ao INSS", "Valor Tributável ao IRFF"}));
+    EXPECT_EQ(fixture::coluna(g, 1),
+              (Linha{"Aviso Prévio", "Saldo Salarial", "Multa do art. 477", "13o. Salário (10/12)",
+                     "13o. Salário (12/12)", "13o. Salário (10/12)", "Férias Gozadas (12/12)",
+                     "Férias Indenizadas (12/12)", "Férias Proporcionais (8/12)", "1/3 Constitucional de Férias",
+                     "1/3 Constitucional de Férias", "1/3 Constitucional de Férias",
+                     "Multa do art. 467(50% parc. rescisórias)"}));
+    EXPECT_EQ(fixture::coluna(g, 2), (Linha{"3.960,00", "3.300,00", "3.300,00", "2.500,00", "3.000,00", "2.750,00",
+                                            "0,00", "3.300,00", "2.200,00", "0,00", "1.100,00", "733,33", "7.755,00"}));
+    EXPECT_EQ(fixture::coluna(g, 0).front(), "09/2023");
+    EXPECT_EQ(g.rowCells(1), (Linha{"09/2023", "Aviso Prévio", "3.960,00", "", "", "", "", "0,00", "0,00", "0,00"}));
+    EXPECT_EQ(g.cell(4, 7), "0,00");  // taken vacation: nothing due
+
+    // The notice by the mean of the last 12 salaries: 5 of 3.000,00 and 7 of 3.300,00.
+    t.e.formaDoAviso = "Média dos Últimos 12 Salários";
+    EXPECT_EQ(t.monta().cell(2, 1), "3.810,00");
+    // Brought to the last month first (here each factor is 1,1).
+    t.e.formaDoAviso = "Média dos Últimos 12 Salários atualizados monetariamente";
+    t.e.correcao = [](const std::string& de, const std::string& ate) -> long double {
+        EXPECT_EQ(ate, "01/09/2023");
+        return de == ate ? 1 : 1.1L;
+    };
+    EXPECT_EQ(t.monta().cell(2, 1), "4.158,00");
+    // Any other form leaves the amount empty.
+    t.e.formaDoAviso = "Outro";
+    EXPECT_EQ(t.monta().cell(2, 1), "");
+}
+
+// The figures of a contract from 10/03/2008 to 20/07/2010 at 3.000,00.
+TEST(Termination, TheWorkedExample)
+{
+    Rescisao t;
+    t.salarios = fixture::mensal({"Data", "Salário"}, "03/2008", 29, [](int) { return Linha{"3.000,00"}; });
+    t.e.ultimoMes = 29;
+    t.e.demissao = "20/07/2010";
+    t.e.diasAviso = "30";
+    t.decTerc = grade({{"Data", "Descrição", "Proporção"},
+                       {"12/2008", "13o. Salário", "10"},
+                       {"12/2009", "13o. Salário", "12"},
+                       {"07/2010", "13o. Salário", "7"}});
+    t.ferias = grade({{"Data", "Descrição", "Proporção", "Tipo"}, {"07/2010", "Férias Proporcionais", "5", "Prop"}});
+    t.e.base467.aviso = t.e.base467.saldo = t.e.base467.multa477 = true;
+    t.monta();
+    EXPECT_EQ(t.salario("Aviso Prévio"), "3.000,00");
+    EXPECT_EQ(t.salario("Saldo Salarial"), "2.000,00");
+    EXPECT_EQ(t.salario("Multa do art. 477"), "3.000,00");
+    EXPECT_EQ(t.salario("Multa do art. 467(50% parc. rescisórias)"), "4.000,00");
+    EXPECT_EQ(fixture::coluna(t.ST1, 2),
+              (Linha{"3.000,00", "2.000,00", "3.000,00", "2.500,00", "3.000,00", "1.750,00", "1.250,00", "416,67",
+                     "4.000,00"}));
+}
+
+TEST(Termination, EdgesOfTheItems)
+{
+    // A history of 7 months: the notice's mean divides by 7.
+    Rescisao t;
+    t.salarios = fixture::mensal({"Data", "Salário"}, "03/2023", 7, [](int k) {
+        return Linha{core::ft("r", 100.0L * (k + 1))};
+    });
+    t.e.ultimoMes = 7;
+    t.e.formaDoAviso = "Média dos Últimos 12 Salários";
+    t.e.diasAviso = "30";
+    t.e.decTerc = t.e.ferias = false;
+    EXPECT_EQ(t.monta().cell(2, 1), "400,00");
+    // A dismissal on the 31st: 31/30 of the salary.
+    t.e.demissao = "31/07/2023";
+    EXPECT_EQ(t.monta().cell(2, 2), "723,33");
+    // No salary in the last month: the rows stay, their amounts empty.
+    t.salarios.setCell(1, 7, "0,00");
+    t.monta();
+    EXPECT_EQ(t.salario("Saldo Salarial"), "");
+    EXPECT_EQ(t.salario("Multa do art. 477"), "");
+
+    // A period month missing from the history has no base.
+    Rescisao u;
+    u.ferias = grade({{"Data", "Descrição", "Proporção", "Tipo"}, {"10/2023", "Férias Indenizadas", "1", "Ind"}});
+    u.e.decTerc = false;
+    u.monta();
+    EXPECT_EQ(u.salario("Férias Indenizadas (1/12)"), "0,00");
+}
+
+TEST(Termination, TakenAndDoubledVacation)
+{
+    Rescisao t;
+    t.e.aviso = t.e.saldo = t.e.multa477 = t.e.decTerc = false;
+    t.e.base467.ferias = t.e.base467.terco = true;
+    t.ferias = grade({{"Data", "Descrição", "Proporção", "Tipo"}, {"03/2022", "Férias Gozadas", "12", "Goz"}});
+    t.monta();
+    // Taken vacation owes nothing and adds nothing to the fine's base.
+    EXPECT_EQ(fixture::coluna(t.ST1, 2), (Linha{"0,00", "0,00", "0,00"}));
+    EXPECT_EQ(t.ST1.cell(4, 1), "0,00");
+    // Doubled vacation: twice always, its third twice only when asked.
+    t.ferias = grade({{"Data", "Descrição", "Proporção", "Tipo"}, {"03/2022", "Férias Dobradas", "12", "Dob"}});
+    EXPECT_EQ(fixture::coluna(t.monta(), 2), (Linha{"6.000,00", "1.000,00", "3.500,00"}));
+    t.e.opcoesFerias.dobraNoTerco = true;
+    EXPECT_EQ(fixture::coluna(t.monta(), 2), (Linha{"6.000,00", "2.000,00", "4.000,00"}));
+    // A value given for the fine wins over its base, as typed.
+    t.e.especifica467 = true;
+    t.e.valor467 = "1.234,56";
+    EXPECT_EQ(t.monta().cell(2, 3), "1.234,56");
+    // Without any item in its base the fine is still written.
+    t.e.especifica467 = false;
+    t.e.base467 = {};
+    EXPECT_EQ(t.monta().cell(2, 3), "0,00");
+}
+
+// A paid value belongs to its item: when the notice row goes the balance
+// of salary moves up a row and keeps its paid value; an other value's
+// incidences use its own paid value.
+TEST(Termination, PaidValuesStayWithTheirItems)
+{
+    Rescisao t;
+    t.e.decTerc = t.e.ferias = false;
+    t.e.fgtsDosOutros = true;
+    t.outros = grade({{"Data", "Descrição", "Valor", "FGTS (sim/não)", "INSS (sim/não)", "IRFF (sim/não)"},
+                      {"07/2023", "Prêmio", "1.000,00", "Sim", "Sim", "Sim"},
+                      {"", "Sem data", "5,00", "Sim", "Sim", "Sim"}});
+    t.e.correcao = [](const std::string&, const std::string&) -> long double { return 1.5L; };
+    t.monta();
+    ASSERT_EQ(fixture::coluna(t.pagos, 1),
+              (Linha{"Aviso Prévio", "Saldo Salarial", "Multa do art. 477", "Prêmio",
+                     "Multa do art. 467(50% parc. rescisórias)"}));
+    EXPECT_EQ(t.pagos.cell(3, 0), "Valor Pago");
+    t.pagos.setCell(3, 2, "500,00");
+    t.pagos.setCell(3, 4, "200,00");
+
+    t.e.aviso = false;
+    t.monta();
+    EXPECT_EQ(t.pagos.rowCells(1), (Linha{"09/2023", "Saldo Salarial", "3.300,00", "500,00"}));
+    EXPECT_EQ(t.pagos.rowCells(3), (Linha{"07/2023", "Prêmio", "1.000,00", "200,00"}));
+    EXPECT_EQ(t.back.cell(3, 2), "500,00");  // the paid values as they stood
+    EXPECT_EQ(t.ST1.rowCells(3), (Linha{"07/2023", "Prêmio", "1.000,00", "200,00", "800,00", "1,500000000",
+                                        "1.200,00", "96,00", "800,00", "1.200,00"}));
+    t.e.jam = true;  // the FGTS of the Total
+    EXPECT_EQ(t.monta().cell(7, 3), "64,00");
+
+    aplicaPagos(t.ST1, t.pagos, false, t.e.dataAtual, t.e.correcao);
+    EXPECT_EQ(t.ST1.rowCells(1), (Linha{"09/2023", "Saldo Salarial", "3.300,00", "500,00", "2.800,00", "1,500000000",
+                                        "4.200,00", "0,00", "0,00", "0,00"}));
+    // More paid than due: negative, or "0,00" when negatives are zeroed.
+    t.pagos.setCell(3, 1, "4.000,00");
+    aplicaPagos(t.ST1, t.pagos, false, t.e.dataAtual, t.e.correcao);
+    EXPECT_EQ(t.ST1.cell(4, 1), "-700,00");
+    aplicaPagos(t.ST1, t.pagos, true, t.e.dataAtual, t.e.correcao);
+    EXPECT_EQ(t.ST1.cell(4, 1), "0,00");
+    EXPECT_EQ(t.ST1.cell(6, 1), "0,00");
+}
+
+TEST(Termination, NoMonthInTheSalaryHistory)
+{
+    Rescisao t;
+    t.monta();
+    const Linha antes = t.ST1.rowCells(1);
+    t.e.ultimoMes = 0;
+    EXPECT_THROW(t.monta(), core::ComputeError);
+    EXPECT_EQ(t.ST1.rowCells(1), antes);
+}
+
+TEST(Termination, UnemploymentInsuranceAverage)
+{
+    EXPECT_EQ(core::ft("r", mediaDoSeguro("1.000,00", "2.000,00", "0,00", "2")), "1.500,00");
+    EXPECT_EQ(core::ft("r", mediaDoSeguro("1.000,00", "2.000,00", "0,00", "0")), "1.000,00");
+}

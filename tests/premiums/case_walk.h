@@ -1,0 +1,83 @@
+#pragma once
+// A calculation entered through the case window as a user does it: a new
+// calculation, its dates and notice options typed, its salary history
+// filled, its claimed items ticked, and the case window finished, so that
+// the chain of claim windows begins. Shared by the window tests, the screen
+// tests and the benchmarks.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shell/app.h"
+#include "shell/caseform.h"
+#include "shell/mainwindow.h"
+
+namespace caso {
+
+struct Contrato {
+    std::string admissao;
+    std::string demissao;
+    bool indenizado = false;  // the notice paid in lieu
+    std::string dias = "30";  // of notice
+    std::string forma = "Último Salário";
+    std::string prescricao = "01/01/2000";
+};
+
+// A new calculation, corrected to 01/06/2024 without correction, walked to
+// its salary history.
+inline void abre(calvora::App& app, const Contrato& c)
+{
+    app.run([&] {
+        calvora::Form1(app).SpeedButton1.click();
+        calvora::TFormEV& ev = calvora::FormEV(app);
+        ev.BProximo.click();  // the case header -> the dates and options
+        // A date typed and left, its exit handler run.
+        auto digita = [&ev](forms::Edit& e, const std::string& texto) {
+            e.setFocus();
+            e.setText(texto);
+            ev.setActiveControl(nullptr);
+        };
+        digita(ev.dtadmissao, c.admissao);
+        digita(ev.dtademissao, c.demissao);
+        digita(ev.dtaatual, "01/06/2024");
+        digita(ev.Mdistribuicao, "01/06/2024");
+        ev.Cpresc.setChecked(false);
+        digita(ev.dtapresc, c.prescricao);
+        ev.Rsemcor.setChecked(true);
+        (c.indenizado ? ev.RAPind : ev.RAPt).setChecked(true);
+        ev.EdiasAP.setText(c.dias);
+        ev.CCAPrevio.setText(c.forma);
+        for (int i = 0; i < 3; ++i) ev.BProximo.click();  // -> the salary history
+    });
+}
+
+// The salary of each month of the history, by its row (from 0).
+inline void salarios(calvora::App& app, const std::function<std::string(int k)>& salario)
+{
+    calvora::TFormEV& ev = calvora::FormEV(app);
+    for (int r = 1; r < ev.ST1.rowCount(); ++r) ev.ST1.setCell(1, r, salario(r - 1));
+}
+
+// The claimed items ticked and the case window finished: the chain opens
+// the first of them.
+inline void termina(calvora::App& app, const std::vector<int>& rubricas)
+{
+    app.run([&] {
+        calvora::TFormEV& ev = calvora::FormEV(app);
+        ev.BProximo.click();  // -> the claimed items
+        for (int k : rubricas) ev.Chverbas.setChecked(k, true);
+        ev.BProximo.click();  // -> the rest days
+        ev.BProximo.click();  // the lists are built, the chain begins
+    });
+}
+
+// The dismissal without cause checked by hand: 01/03/2021 to 30/09/2023,
+// notice paid for 36 days, 3.000,00 a month and 3.300,00 from 03/2023.
+inline void semJustaCausa(calvora::App& app, const std::vector<int>& rubricas = {0, 1, 2})
+{
+    abre(app, {"01/03/2021", "30/09/2023", true, "36"});
+    salarios(app, [](int k) { return k >= 24 ? "3.300,00" : "3.000,00"; });
+    termina(app, rubricas);
+}
+
+}  // namespace caso

@@ -1,0 +1,29 @@
+#pragma once
+// The whole program headless, with a calculation entered through the case
+// window as a user does it (case_walk.h).
+#include <string>
+
+#include "premiums/case_walk.h"
+#include "shell/appfixture.h"
+
+class Contrato : public AppFixture {
+protected:
+    calvora::TFormEV& ev() { return calvora::FormEV(*app); }
+    void click(forms::Component& c) { app->run([&] { c.click(); }); }
+    void proximo(forms::Form& w) { click(*w.findComponent("BProximo")); }
+    void anterior(forms::Form& w) { click(*w.findComponent("BAnterior")); }
+
+    // A new calculation walked to its salary history.
+    void novo(const caso::Contrato& c)
+    {
+        start();
+        caso::abre(*app, c);
+    }
+    void salarios(const std::function<std::string(int k)>& salario) { caso::salarios(*app, salario); }
+    void termina(const std::vector<int>& rubricas) { caso::termina(*app, rubricas); }
+    void semJustaCausa(const std::vector<int>& rubricas = {0, 1, 2})
+    {
+        start();
+        caso::semJustaCausa(*app, rubricas);
+    }
+};

@@ -1,0 +1,101 @@
+// The severance-parcel table and the unemployment-insurance salary options,
+// driven as a user does.
+#include <gtest/gtest.h>
+
+#include "core/cp1252.h"
+#include "premiums/parcels.h"
+#include "premiums/unemployment.h"
+#include "shell/appfixture.h"
+#include "shell/mainwindow.h"
+
+using namespace calvora;
+
+class SeveranceOptions : public AppFixture {};
+
+// A click on a flag: empty or "Sim" becomes "Não", "Não" becomes "Sim".
+// "Gravar" writes the table where the user says; cancelled, nothing.
+TEST_F(SeveranceOptions, ParcelsTable)
+{
+    start();
+    app->run([&] { Form1(*app).Parcelas1.click(); });
+    TF_OPAPrev& w = F_OPAPrev(*app);
+    ASSERT_TRUE(w.visible());
+    for (const char* esperado : {"Não", "Sim", "Não"}) {
+        app->run([&] {
+            w.Sinc.userSelect(2, 3);
+            w.Sinc.click();
+        });
+        EXPECT_EQ(w.Sinc.cell(2, 3), esperado);
+    }
+    app->run([&] {
+        w.Sinc.userSelect(1, 1);
+        w.Sinc.click();
+    });
+    fileDialogs.answer(std::nullopt);
+    app->run([&] { w.Button1.click(); });
+    EXPECT_FALSE(std::filesystem::exists(program + "opresc.dat"));
+    fileDialogs.answer(program + "opresc");
+    app->run([&] { w.Button1.click(); });
+    const plat::FileDialogOptions& o = fileDialogs.asked.back();
+    EXPECT_EQ(o.filter, "Calvora (*.dat)|*.dat");
+    EXPECT_EQ(o.fileName, "opresc.dat");
+    EXPECT_EQ(o.initialDir, program);
+    EXPECT_EQ(testutil::readBytes(program + "opresc.dat"),
+              core::utf8ToCp1252("Parcela / Iniciativa\tJusta Causa\tS/ Justa Causa\t\r\n"
+                                 "Décimo Terceiro / Empregador\tNão\t\t\r\n"
+                                 "Décimo Terceiro / Empregado\t\t\t\r\n"
+                                 "Férias / Empregador\t\tNão\t\r\n"
+                                 "Férias / Empregado\t\t\t\r\n"
+                                 "Aviso Prévio / Empregador\t\t\t\r\n"
+                                 "Aviso Prévio / Empregado\t\t\t\r\n"));
+    app->run([&] { w.Button2.click(); });
+    EXPECT_FALSE(w.visible());
+}
+
+TEST_F(SeveranceOptions, UnemploymentInsuranceSalaries)
+{
+    start();
+    TFopsegdes& w = Fopsegdes(*app);
+    EXPECT_EQ(w.mediaDosSalarios(), std::nullopt);
+    app->run([&] { w.show(); });
+    EXPECT_FALSE(w.Es1.enabled());
+    EXPECT_FALSE(w.Datax.visible());
+    app->run([&] { w.Caplicar.click(); });
+    EXPECT_TRUE(w.Es1.enabled() && w.Cmedia.enabled());
+    // No salary: "Fechar" refuses.
+    app->run([&] { w.Button1.click(); });
+    EXPECT_EQ(dialogs.texts().back(),
+              "Lance pelo menos um dos salários ou desmarque a opção \"Aplicar ao seguro desemprego as opções "
+              "abaixo\".");
+    EXPECT_TRUE(w.visible());
+    app->run([&] {
+        w.Es1.type("100000");
+        w.Es2.type("200000");
+        w.Cmedia.userSelect(1);
+    });
+    EXPECT_EQ(core::ft("r", *w.mediaDosSalarios()), "1.500,00");
+    // A divisor that reads 0 is 3, and shown as 3 again.
+    w.Cmedia.setText("0");
+    EXPECT_EQ(core::ft("r", *w.mediaDosSalarios()), "1.000,00");
+    app->run([&] { w.Button1.click(); });
+    EXPECT_FALSE(w.visible());
+    app->run([&] { w.show(); });
+    EXPECT_EQ(w.Cmedia.text(), "3");
+
+    // The month of the hidden edit: digits repaired into mm/yyyy.
+    struct Caso {
+        const char* digitado;
+        const char* mostrado;
+    };
+    for (const Caso c : {Caso{"0710", "07/2010"}, Caso{"072010", "07/2010"}, Caso{"", "__/____"},
+                         Caso{"13", "__/____"}}) {
+        w.Datax.setText("__/____");
+        app->run([&] { w.Datax.setFocus(); });
+        EXPECT_EQ(w.Datax.text(), "");  // the blank mask is emptied on entry
+        app->run([&] {
+            w.Datax.setText(c.digitado);
+            w.setActiveControl(nullptr);
+        });
+        EXPECT_EQ(w.Datax.text(), c.mostrado) << c.digitado;
+    }
+}

@@ -1,0 +1,165 @@
+// The 13th-salary and vacation windows driven as a user does: the lists the
+// case window leaves, the type chooser, "Modificar", the checks of
+// "&Próximo", the freeze of a corrected list and the wizard.
+#include <gtest/gtest.h>
+
+#include "calc/grid_fixture.h"
+#include "contract_fixture.h"
+#include "premiums/periodwindows.h"
+#include "premiums/severance.h"
+
+using namespace calvora;
+
+namespace {
+
+using fixture::Linha;
+using fixture::linhas;
+
+}  // namespace
+
+class PeriodWindows : public Contrato {
+protected:
+    TForm_DecTerc& decTerc() { return Form_DecTerc(*app); }
+    TForm_Ferias& ferias() { return Form_Ferias(*app); }
+};
+
+// The hand-checked dismissal: the case window's end builds both lists and
+// the chain opens the 13th salary on its list.
+TEST_F(PeriodWindows, ListsOfTheDismissalWithoutCause)
+{
+    semJustaCausa();
+    ASSERT_TRUE(decTerc().visible());
+    EXPECT_EQ(decTerc().PageControl1.activePageIndex(), 1);
+    EXPECT_EQ(linhas(decTerc().ST1), (std::vector<Linha>{{"12/2021", "13o. Salário", "10"},
+                                                          {"12/2022", "13o. Salário", "12"},
+                                                          {"09/2023", "13o. Salário", "10"}}));
+    EXPECT_EQ(decTerc().stx.rowCount(), 31);
+    proximo(decTerc());
+    ASSERT_TRUE(ferias().visible());
+    EXPECT_FALSE(decTerc().visible());
+    EXPECT_EQ(linhas(ferias().ST1), (std::vector<Linha>{{"03/2022", "Férias", "12", "Goz"},
+                                                         {"03/2023", "Férias", "12", "Goz"},
+                                                         {"09/2023", "Férias", "8", "Prop"}}));
+    // The second period was paid in money: its type is chosen over its cell.
+    app->run([&] { ferias().ST1.userSelect(3, 2); });
+    EXPECT_TRUE(ferias().CB.visible());
+    EXPECT_TRUE(ferias().CB.focused());
+    EXPECT_EQ(ferias().CB.text(), "Goz");
+    app->run([&] { ferias().CB.userSelect(4); });
+    EXPECT_EQ(ferias().ST1.cell(3, 2), "Ind");
+    EXPECT_FALSE(ferias().CB.visible());
+    // "&Próximo" writes the descriptions the computations read.
+    proximo(ferias());
+    EXPECT_EQ(linhas(ferias().ST1), (std::vector<Linha>{{"03/2022", "Férias Gozadas", "12", "Goz"},
+                                                         {"03/2023", "Férias Indenizadas", "12", "Ind"},
+                                                         {"09/2023", "Férias Proporcionais", "8", "Prop"}}));
+    EXPECT_TRUE(Form_VResc(*app).visible());
+    // Back from the termination items to the vacation, and on to the case window.
+    anterior(Form_VResc(*app));
+    EXPECT_TRUE(ferias().visible());
+    anterior(ferias());
+    EXPECT_TRUE(decTerc().visible());
+    anterior(decTerc());
+    EXPECT_TRUE(ev().visible());
+    EXPECT_EQ(ev().PageControl1.activePageIndex(), 4);
+}
+
+TEST_F(PeriodWindows, TheChooserGoesAway)
+{
+    semJustaCausa();
+    proximo(decTerc());
+    TForm_Ferias& f = ferias();
+    // Only the type column of a data row brings it.
+    app->run([&] { f.ST1.userSelect(1, 2); });
+    EXPECT_FALSE(f.CB.visible());
+    app->run([&] { f.ST1.userSelect(3, 1); });
+    ASSERT_TRUE(f.CB.visible());
+    app->run([&] { f.ST1.setFocus(); });  // back to the grid
+    EXPECT_FALSE(f.CB.visible());
+    app->run([&] { f.ST1.userSelect(3, 3); });
+    app->run([&] { f.ST1TopLeftChanged(); });  // the grid scrolled
+    EXPECT_FALSE(f.CB.visible());
+    EXPECT_EQ(f.ST1.cell(3, 3), "Prop");
+}
+
+// "Modificar" opens the list to corrections; "&Próximo" checks each row and
+// asks whether to keep the corrections, which then freeze the list.
+TEST_F(PeriodWindows, CorrectionsChecksAndTheFreeze)
+{
+    semJustaCausa();
+    TForm_DecTerc& w = decTerc();
+    EXPECT_FALSE(w.BInserir.enabled());
+    EXPECT_FALSE(w.ST1.editing);
+    click(w.BModificar);
+    EXPECT_TRUE(w.BInserir.enabled() && w.BExcluir.enabled() && w.ST1.editing);
+    EXPECT_EQ(w.ST1.editMaskFor(0, 1), "!99/9999;1");
+    // A new row below the current one, its description the list's own.
+    w.ST1.setRow(1);
+    click(w.BInserir);
+    EXPECT_EQ(w.ST1.rowCells(2), (Linha{"", "13o. Salário", ""}));
+    app->run([&] { w.ST1.userEdit(1, 2, "Outra coisa"); });
+    EXPECT_EQ(w.ST1.cell(1, 2), "13o. Salário");
+    proximo(w);
+    EXPECT_EQ(dialogs.texts().back(), "Lance uma data ou exclua a linha");
+    EXPECT_TRUE(w.visible());
+    app->run([&] { w.ST1.userEdit(0, 2, "12/2024"); });
+    proximo(w);
+    EXPECT_EQ(dialogs.texts().back(), "A data: 12/2024 está fora do período do cálculo.");
+    click(w.BExcluir);  // the current row, the one inserted
+    ASSERT_EQ(w.ST1.rowCount(), 4);
+    w.ST1.setCell(2, 3, "9");
+    dialogs.answer(plat::mrYes);
+    proximo(w);
+    EXPECT_EQ(dialogs.texts().back(), "Deseja gravar as modificações?");
+    EXPECT_TRUE(w.Cgravar.checked());
+    EXPECT_TRUE(ferias().visible());
+
+    // Frozen: a worked notice leaves the list as corrected; the other list
+    // follows the case.
+    ev().RAPt.setChecked(true);
+    app->run([&] {
+        app->runSteps("Form_DecTerc.contadecter2");
+        app->runSteps("Form_Ferias.contaferias2");
+    });
+    EXPECT_EQ(w.ST1.cell(2, 3), "9");
+    EXPECT_EQ(ferias().ST1.rowCells(3), (Linha{"09/2023", "Férias", "7", "Prop"}));
+}
+
+TEST_F(PeriodWindows, AverageOptions)
+{
+    semJustaCausa();
+    TForm_DecTerc& w = decTerc();
+    EXPECT_FALSE(w.Catmedia.enabled());
+    w.Cfmedia.setChecked(true);
+    EXPECT_TRUE(w.Catmedia.enabled());
+    w.Catmedia.setChecked(true);
+    w.Cfmedia.setChecked(false);
+    EXPECT_FALSE(w.Catmedia.enabled());
+    EXPECT_FALSE(w.Catmedia.checked());
+}
+
+// The lists start at the limitation date when it is later than admission.
+TEST_F(PeriodWindows, LimitationStartsTheLists)
+{
+    novo({"10/03/2008", "20/07/2010", false, "30", "Último Salário", "10/03/2009"});
+    salarios([](int) { return "1.000,00"; });
+    termina({0, 1});
+    EXPECT_EQ(linhas(decTerc().ST1),
+              (std::vector<Linha>{{"12/2009", "13o. Salário", "10"}, {"07/2010", "13o. Salário", "7"}}));
+    EXPECT_EQ(linhas(ferias().ST1),
+              (std::vector<Linha>{{"03/2010", "Férias", "12", "Goz"}, {"07/2010", "Férias", "5", "Prop"}}));
+}
+
+// A case date that does not read stops the rebuild before it writes, with
+// a message naming the field.
+TEST_F(PeriodWindows, UnreadableCaseDate)
+{
+    semJustaCausa();
+    const std::vector<Linha> antes = linhas(decTerc().ST1);
+    ev().dtademissao.setText("31/13/2023");
+    dialogs.shown.clear();
+    app->run([&] { app->runSteps("Form_DecTerc.contadecter2"); });
+    ASSERT_EQ(dialogs.texts().size(), 1u);
+    EXPECT_NE(dialogs.texts()[0].find("data de demissão"), std::string::npos);
+    EXPECT_EQ(linhas(decTerc().ST1), antes);
+}

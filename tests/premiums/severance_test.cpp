@@ -1,0 +1,312 @@
+// The termination items window driven as a user does: its pages, the
+// sheet of the hand-checked dismissal, the other values with their flags
+// and pop-up items, the paid values, the finalisation's pass, the reflection
+// builders as the claims call them and a calculation saved, reopened and
+// walked again.
+#include <gtest/gtest.h>
+
+#include "calc/grid_fixture.h"
+#include "contract_fixture.h"
+#include "core/gridops.h"
+#include "core/numtext.h"
+#include "premiums/periodwindows.h"
+#include "premiums/severance.h"
+#include "report/reportwindows.h"
+
+using namespace calvora;
+
+namespace {
+
+using fixture::coluna;
+using fixture::Linha;
+
+// The row of g whose Descrição is d.
+int linhaDe(const core::Grid& g, const std::string& d)
+{
+    for (int r = 1; r < g.rowCount(); ++r)
+        if (g.cell(1, r) == d) return r;
+    return -1;
+}
+
+}  // namespace
+
+class Severance : public Contrato {
+protected:
+    TForm_VResc& vresc() { return Form_VResc(*app); }
+    // The hand-checked dismissal walked to the termination items: the
+    // second vacation period paid in money.
+    void ateAsVerbas()
+    {
+        semJustaCausa();
+        proximo(Form_DecTerc(*app));
+        TForm_Ferias& f = Form_Ferias(*app);
+        app->run([&] {
+            f.ST1.userSelect(3, 2);
+            f.CB.userSelect(4);  // "Ind"
+        });
+        proximo(f);
+        ASSERT_TRUE(vresc().visible());
+    }
+};
+
+TEST_F(Severance, DismissalWithoutCause)
+{
+    ateAsVerbas();
+    TForm_VResc& w = vresc();
+    EXPECT_EQ(w.PageControl1.activePageIndex(), 0);
+    EXPECT_EQ(w.PageControl2.activePageIndex(), 0);
+    for (forms::CheckBox* c : {&w.Cap467, &w.Css467, &w.C13467}) c->setChecked(true);
+    proximo(w);
+    EXPECT_EQ(w.PageControl2.activePageIndex(), 1);
+    proximo(w);
+    ASSERT_EQ(w.PageControl1.activePageIndex(), 1);
+    EXPECT_EQ(coluna(w.RescSvlpago, 1),
+              (Linha{"Aviso Prévio", "Saldo Salarial", "Multa do art. 477", "13o. Salário (10/12)",
+                     "13o. Salário (12/12)", "13o. Salário (10/12)", "Férias Gozadas (12/12)",
+                     "Férias Indenizadas (12/12)", "Férias Proporcionais (8/12)", "1/3 Constitucional de Férias",
+                     "1/3 Constitucional de Férias", "1/3 Constitucional de Férias",
+                     "Multa do art. 467(50% parc. rescisórias)"}));
+    EXPECT_EQ(coluna(w.RescSvlpago, 2), (Linha{"3.960,00", "3.300,00", "3.300,00", "2.500,00", "3.000,00", "2.750,00",
+                                               "0,00", "3.300,00", "2.200,00", "0,00", "1.100,00", "733,33",
+                                               "7.755,00"}));
+    EXPECT_EQ(coluna(w.RescSvlpago, 3), Linha(13, "0,00"));
+    // What was paid of the balance of salary, typed and left.
+    app->run([&] {
+        w.RescSvlpago.setFocus();
+        w.RescSvlpago.userEdit(3, 2, "300");
+        w.setActiveControl(nullptr);
+    });
+    EXPECT_EQ(w.RescSvlpago.cell(3, 2), "300,00");
+    proximo(w);
+    EXPECT_EQ(w.ST1.rowCells(2), (Linha{"09/2023", "Saldo Salarial", "3.300,00", "300,00", "3.000,00", "1,000000000",
+                                        "3.000,00", "0,00", "0,00", "0,00"}));
+    EXPECT_EQ(w.ST1.cell(6, 1), "3.960,00");
+    EXPECT_TRUE(app->window("FFim").visible());
+    EXPECT_FALSE(w.visible());
+
+    // The notice by the mean of the last 12 salaries.
+    ev().CCAPrevio.setText("Média dos Últimos 12 Salários");
+    app->run([&] { w.outravez(); });
+    EXPECT_EQ(w.ST1.cell(2, 1), "3.810,00");
+    EXPECT_EQ(w.ST1.cell(3, 2), "300,00");
+}
+
+// The other values: typed or inserted from the pop-up, their flags clicked,
+// repaired when the grid is left; one dated before admission is marked by
+// one blank, however often the page is passed.
+TEST_F(Severance, OtherValues)
+{
+    ateAsVerbas();
+    TForm_VResc& w = vresc();
+    proximo(w);
+    forms::StringGrid& g = w.SVResc;
+    EXPECT_EQ(g.rowCells(0),
+              (Linha{"Data", "Descrição", "Valor", "FGTS (sim/não)", "INSS (sim/não)", "IRFF (sim/não)"}));
+    EXPECT_EQ(g.editMaskFor(0, 1), "!99/0000;1");
+    g.setRow(1);
+    click(w.BNovaLinha);
+    click(w.NFeriasIndenizadas);
+    ASSERT_EQ(g.rowCount(), 4);
+    EXPECT_EQ(g.cell(1, 2), "Férias Indenizadas");
+    EXPECT_EQ(g.row(), 1);
+    app->run([&] {
+        g.setFocus();
+        g.userEdit(0, 2, "05/23");
+        g.userEdit(2, 2, "500");
+        g.userEdit(0, 3, "02/2021");
+        g.userEdit(1, 3, "Prêmio");
+        g.userEdit(2, 3, "10,5");
+        for (int vezes = 0; vezes < 2; ++vezes) {
+            g.userSelect(3, 2);
+            g.click();  // "" -> "Não" -> "Sim"
+        }
+        for (int col : {4, 4, 5}) {
+            g.userSelect(col, 2);
+            g.click();
+        }
+        w.setActiveControl(nullptr);
+    });
+    EXPECT_EQ(g.rowCells(2), (Linha{"05/2023", "Férias Indenizadas", "500,00", "Sim", "Sim", "Não"}));
+    EXPECT_EQ(g.rowCells(3), (Linha{"02/2021", "Prêmio", "10,50", "", "", ""}));
+    EXPECT_EQ(g.rowCells(1), (Linha{"", "", "0,00", "", "", ""}));
+    g.setRow(1);
+    click(w.BExcluirLinha);  // the empty row
+    ASSERT_EQ(g.rowCount(), 3);
+
+    proximo(w);
+    anterior(w);
+    EXPECT_EQ(w.PageControl1.activePageIndex(), 0);
+    EXPECT_EQ(w.PageControl2.activePageIndex(), 1);
+    proximo(w);
+    EXPECT_EQ(g.cell(1, 2), " Prêmio");
+    const int premio = linhaDe(w.RescSvlpago, " Prêmio");
+    const int ferias = linhaDe(w.RescSvlpago, "Férias Indenizadas");
+    ASSERT_GT(premio, 0);
+    ASSERT_GT(ferias, 0);
+    EXPECT_EQ(w.RescSvlpago.cell(0, ferias), "05/2023");
+
+    // The finalisation's pass: the FGTS of an other value marked for it, on
+    // its Resultado (on its Total with the JAM update).
+    app->run([&] { w.outravez(); });
+    EXPECT_EQ(w.ST1.rowCells(ferias), (Linha{"05/2023", "Férias Indenizadas", "500,00", "0,00", "500,00",
+                                             "1,000000000", "500,00", "40,00", "500,00", "0,00"}));
+    auto& fim = app->get<TFFim>("FFim");
+    fim.Epercentual.setText("2,00");
+    fim.Cjam.setChecked(true);
+    app->run([&] { w.outravez(); });
+    EXPECT_EQ(w.ST1.cell(7, ferias), "10,00");
+}
+
+// The 13th and vacation rows come only with their claims ticked.
+TEST_F(Severance, ItemsOfUnclaimedListsStayOut)
+{
+    novo({"01/03/2021", "30/09/2023", true, "36"});
+    salarios([](int) { return "3.000,00"; });
+    termina({2});
+    TForm_VResc& w = vresc();
+    ASSERT_TRUE(w.visible());
+    proximo(w);
+    proximo(w);
+    EXPECT_EQ(coluna(w.ST1, 1), (Linha{"Aviso Prévio", "Saldo Salarial", "Multa do art. 477",
+                                       "Multa do art. 467(50% parc. rescisórias)"}));
+}
+
+// A case date that does not read, or a salary history without months,
+// stops the rebuild with a message naming it; nothing is written.
+TEST_F(Severance, NothingWrittenOnAnError)
+{
+    ateAsVerbas();
+    TForm_VResc& w = vresc();
+    proximo(w);
+    proximo(w);
+    const Linha antes = coluna(w.ST1, 2);
+    ev().dtaatual.setText("__/__/____");
+    dialogs.shown.clear();
+    w.PageControl1.setActivePageIndex(0);
+    proximo(w);
+    ASSERT_EQ(dialogs.texts().size(), 1u);
+    EXPECT_NE(dialogs.texts()[0].find("data de atualização"), std::string::npos);
+    EXPECT_EQ(coluna(w.ST1, 2), antes);
+    EXPECT_EQ(w.PageControl1.activePageIndex(), 0);
+
+    ev().dtaatual.setText("01/06/2024");
+    ev().ST1.setRowCount(1);
+    proximo(w);
+    EXPECT_EQ(dialogs.texts().back(),
+              "A Evolução Salarial não tem nenhum mês: digite as datas de admissão e demissão do cálculo.");
+    EXPECT_EQ(coluna(w.ST1, 2), antes);
+}
+
+// The builders as the claims call them: an undue discount of 100,00 a month
+// over the lists of the hand-checked dismissal.
+TEST_F(Severance, ReflectionsOfAnUndueDiscount)
+{
+    ateAsVerbas();
+    core::Grid entrada(2, 32, 0, 1), folha(3, 32, 0, 1);
+    for (int r = 1; r <= 31; ++r) {
+        const std::string mes = ev().ST1.cell(0, r);
+        for (core::Grid* g : {&entrada, &folha}) {
+            g->setCell(0, r, mes);
+            g->setCell(1, r, "100,00");
+        }
+        folha.setCell(2, r, "1,000000000");
+    }
+    TForm_VResc& w = vresc();
+    app->run([&] { w.VCom(w.STdescind, folha, entrada, true, true, true, true); });
+    EXPECT_EQ(coluna(w.STdescind, 2), (Linha{"100,00", "83,33", "100,00", "83,33", "100,00", "100,00", "66,67",
+                                             "33,33", "33,33", "22,22"}));
+    EXPECT_EQ(w.STdescind.cell(3, 1), "1,000000000");  // the notice, to the case's date
+    EXPECT_EQ(w.PageControl1.activePageIndex(), 1);
+
+    // A free rubric's entry grid, then its paid reflection sheet.
+    core::Grid soutras(4, 1, 0, 1);
+    app->run([&] {
+        w.VComNVantx(soutras, folha, entrada, false, false, true, false, false, true, false, false, false, false,
+                     false, false);
+    });
+    soutras.setCell(3, 2, "120,00");
+    app->run([&] { w.VComNV2(w.SNV3, folha, entrada, soutras, false, false, false, false, false, true); });
+    EXPECT_EQ(w.SNV3.rowCells(2), (Linha{"12/2022", "13o. Salário (12/12)", "100,00", "120,00", "0,00", "1,000000000",
+                                         "0,00", "0,00", "0,00", "0,00"}));
+    // Showing the window gives the paid reflection sheets their 8 columns again.
+    w.hide();
+    w.show();
+    EXPECT_EQ(w.SNV3.colCount(), 8);
+}
+
+// Rubrics 0 to 2 with their typed values: saved as the user goes, closed,
+// reopened, written again byte for byte, and walked again with every value
+// in place.
+TEST_F(Severance, SavedReopenedAndWalkedAgain)
+{
+    semJustaCausa();
+    ev().Rsalvadurante.setChecked(true);
+    TForm_DecTerc& d = Form_DecTerc(*app);
+    d.Cfmedia.setChecked(true);
+    proximo(d);
+    TForm_Ferias& f = Form_Ferias(*app);
+    app->run([&] {
+        f.ST1.userSelect(3, 2);
+        f.CB.userSelect(4);  // "Ind"
+    });
+    f.Cdf.setChecked(true);
+    proximo(f);
+    TForm_VResc& w = vresc();
+    w.Cap467.setChecked(true);
+    w.C467espc.setChecked(true);
+    app->run([&] { w.E467.type("123456"); });
+    proximo(w);
+    app->run([&] {
+        w.SVResc.setFocus();
+        w.SVResc.userEdit(0, 1, "05/2023");
+        w.SVResc.userEdit(1, 1, "Prêmio");
+        w.SVResc.userEdit(2, 1, "500");
+        w.setActiveControl(nullptr);
+    });
+    proximo(w);
+    const int saldo = linhaDe(w.RescSvlpago, "Saldo Salarial");
+    w.RescSvlpago.setCell(3, saldo, "300,00");
+    proximo(w);
+    ASSERT_TRUE(app->window("FFim").visible());
+    app->run([&] { ev().salvarx(); });
+    const std::string working = Form1(*app).workingFile();
+    const std::string bytes = testutil::readBytes(working);
+
+    fileDialogs.answer(working);
+    click(Form1(*app).SpeedButton4);
+    TForm_VResc& w2 = vresc();
+    EXPECT_EQ(Form_Ferias(*app).ST1.cell(3, 2), "Ind");
+    EXPECT_EQ(Form_Ferias(*app).ST1.cell(1, 2), "Férias Indenizadas");
+    EXPECT_TRUE(Form_Ferias(*app).Cdf.checked());
+    EXPECT_TRUE(Form_DecTerc(*app).Cfmedia.checked());
+    EXPECT_EQ(w2.E467.text(), "1.234,56");
+    EXPECT_EQ(w2.SVResc.rowCells(1), (Linha{"05/2023", "Prêmio", "500,00", "", "", ""}));
+    EXPECT_EQ(w2.RescSvlpago.cell(3, saldo), "300,00");
+    EXPECT_EQ(w2.ST1.cell(3, saldo), "300,00");
+    app->run([&] { ev().salvarx(); });
+    EXPECT_EQ(testutil::readBytes(working), bytes);
+
+    // Walked again from the dates: the lists are built anew, every typed
+    // value is where it was.
+    ev().PageControl1.setActivePageIndex(1);
+    ev().PageControl2.setActivePageIndex(2);
+    proximo(ev());
+    proximo(ev());
+    proximo(ev());
+    proximo(ev());
+    ASSERT_TRUE(Form_DecTerc(*app).visible());
+    proximo(Form_DecTerc(*app));
+    EXPECT_EQ(Form_Ferias(*app).ST1.cell(3, 2), "Ind");
+    proximo(Form_Ferias(*app));
+    TForm_VResc& w3 = vresc();
+    ASSERT_TRUE(w3.visible());
+    proximo(w3);
+    proximo(w3);
+    proximo(w3);
+    EXPECT_EQ(w3.ST1.cell(3, saldo), "300,00");
+    EXPECT_EQ(w3.ST1.cell(2, linhaDe(w3.ST1, "Prêmio")), "500,00");
+    EXPECT_EQ(w3.ST1.cell(2, w3.ST1.rowCount() - 1), "1.234,56");
+    EXPECT_EQ(w3.ST1.cell(2, linhaDe(w3.ST1, "Férias Indenizadas (12/12)")), "3.300,00");
+    app->run([&] { ev().salvarx(); });
+    EXPECT_EQ(testutil::readBytes(working), bytes);
+}
