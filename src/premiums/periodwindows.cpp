@@ -4,7 +4,6 @@
 #include "core/gridops.h"
 #include "core/text.h"
 #include "platform/dialogs.h"
-#include "premiums/claimsteps.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
 
@@ -38,9 +37,6 @@ void TJanelaDeLista::ligar(const Componentes& c)
 {
     c_ = std::make_unique<Componentes>(c);
     criarBotoes();
-    Button19 = botaoSalvarBackup(*this);
-    BProximo->OnClick = [this] { BProximoClick(); };
-    BAnterior->OnClick = [this] { BAnteriorClick(); };
     c.Cfmedia.OnClick = [this] { CfmediaClick(); };
     c.modificar.OnClick = [this] { ModificarClick(); };
     c.inserir.OnClick = [this] { InserirClick(); };
@@ -110,7 +106,7 @@ void TJanelaDeLista::BProximoClick()
                                 0, plat::mrYes) == plat::mrYes)
         c_->Cgravar.setChecked(true);
     antesDeSeguir();
-    gravarESeguir(*this);
+    seguir();
 }
 
 void TJanelaDeLista::BAnteriorClick()

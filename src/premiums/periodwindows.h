@@ -20,13 +20,12 @@ public:
     TJanelaDeLista(App& app, std::string name, std::string caption, int indice);
 
     // "Salvar Backup".
-    std::unique_ptr<forms::Button> Button19;
     // The user pressed "Modificar" since the window was shown.
     bool modificado = false;
 
     void FormShow() override;
-    void BProximoClick();
-    void BAnteriorClick();
+    void BProximoClick() override;
+    void BAnteriorClick() override;
 
 protected:
     struct Componentes {

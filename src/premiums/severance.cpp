@@ -5,7 +5,6 @@
 #include "core/gridops.h"
 #include "core/numtext.h"
 #include "core/text.h"
-#include "premiums/claimsteps.h"
 #include "premiums/parcels.h"
 #include "premiums/periodwindows.h"
 #include "shell/app.h"
@@ -61,9 +60,6 @@ TForm_VResc::TForm_VResc(App& app) : ClaimWindow(app, "Form_VResc", "Verbas Resc
     PageControl2.setActivePageIndex(0);
     E467.setMoney(true);
     criarBotoes();
-    Button19 = botaoSalvarBackup(*this);
-    BProximo->OnClick = [this] { BProximoClick(); };
-    BAnterior->OnClick = [this] { BAnteriorClick(); };
 
     core::enchegrid(kTitulosOutros, SVResc, 0, 6);
     SVResc.editing = true;
@@ -178,7 +174,7 @@ void TForm_VResc::BProximoClick()
     }
     sbtn7(false);
     aplicarPagos();
-    gravarESeguir(*this);
+    seguir();
 }
 
 void TForm_VResc::BAnteriorClick()

@@ -102,7 +102,6 @@ public:
     forms::Edit EdiasAP{*this, "EdiasAP", &TabSheet21};
 
     // "Salvar Backup".
-    std::unique_ptr<forms::Button> Button19;
 
     // The paid reflection sheets of the free rubrics, by k = index - 14.
     std::array<forms::StringGrid*, 11> SNV();
@@ -134,8 +133,8 @@ public:
                  core::Grid& gridpago, bool ckap, bool ckss, bool ck13, bool ckfer, bool opc, bool czerar);
 
     void FormShow() override;
-    void BProximoClick();
-    void BAnteriorClick();
+    void BProximoClick() override;
+    void BAnteriorClick() override;
     void SVRescClick();
     void SVRescExit();
     void RescSvlpagoExit();

@@ -23,10 +23,6 @@ TFVDiv::TFVDiv(App& app) : ClaimWindow(app, "FVDiv", "Verbas Diversas", 13, 1)
     Button1.OnClick = [this] { Button1Click(); };
     Button2.OnClick = [this] { Button2Click(); };
     criarBotoes();
-    Button19 = std::make_unique<forms::Button>(*this, "Button19", PanelBotoes.get(), "Salvar Backup");
-    Button19->OnClick = [this] { Button19Click(); };
-    BProximo->OnClick = [this] { BProximoClick(); };
-    BAnterior->OnClick = [this] { BAnteriorClick(); };
 }
 
 void TFVDiv::FormCreate()
@@ -67,24 +63,6 @@ void TFVDiv::Button2Click()
     if (r >= 1 && SVdiv.rowCount() > 2) core::Remrow(SVdiv, r);
 }
 
-void TFVDiv::Button19Click() { Ftd(app()).salvabackup(); }
-
-void TFVDiv::BProximoClick()
-{
-    TFormEV& ev = FormEV(app());
-    if (ev.Rsalvadurante.checked()) {
-        BProximo->setEnabled(false);
-        ev.salp(*this);
-        BProximo->setEnabled(true);
-    }
-    ev.vai(indice + 1, *this);
-}
-
-void TFVDiv::BAnteriorClick()
-{
-    BProximo->setEnabled(true);
-    FormEV(app()).vem(indice + 2, *this);
-}
 
 TFVDiv& FVDiv(const App& app) { return app.get<TFVDiv>("FVDiv"); }
 

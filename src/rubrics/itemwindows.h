@@ -16,8 +16,6 @@ public:
     forms::StringGrid SVdiv{*this, "SVdiv", findComponent("TabSheet1"), 4, 2, 0, 1};
     forms::Button Button1{*this, "Button1", findComponent("TabSheet1"), "Nova linha"};
     forms::Button Button2{*this, "Button2", findComponent("TabSheet1"), "Excluir linha"};
-    // "Salvar Backup", in the button bar beside "&Fechar".
-    std::unique_ptr<forms::Button> Button19;
 
     void FormCreate() override;
     void SVdivSelectCell(int col, int row, bool& canSelect);
@@ -26,9 +24,6 @@ public:
     void SVdivExit();
     void Button1Click();
     void Button2Click();
-    void Button19Click();
-    void BProximoClick();
-    void BAnteriorClick();
 };
 
 // A user-defined item "Nova Verba 1" ... "Nova Verba 9" (FVNovas2 ...

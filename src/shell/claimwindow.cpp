@@ -2,6 +2,7 @@
 
 #include "shell/app.h"
 #include "shell/caseform.h"
+#include "shell/ftd.h"
 #include "shell/mainwindow.h"
 #include "shell/smallwindows.h"
 
@@ -18,29 +19,48 @@ ClaimWindow::ClaimWindow(App& app, std::string name, std::string caption, int in
     }
 }
 
-void ClaimWindow::criarBotoes()
+void ClaimWindow::criarBotoes(const std::string& backup)
 {
     PanelBotoes = std::make_unique<forms::Panel>(*this, "PanelBotoes");
     BFechar = std::make_unique<forms::Button>(*this, "BFechar", PanelBotoes.get(), "&Fechar");
     BAnterior = std::make_unique<forms::Button>(*this, "BAnterior", PanelBotoes.get(), "&Anterior");
     BProximo = std::make_unique<forms::Button>(*this, "BProximo", PanelBotoes.get(), "&Próximo");
+    BSalvarBackup = std::make_unique<forms::Button>(*this, backup, PanelBotoes.get(), "Salvar Backup");
     BFechar->OnClick = [this] { BFecharClick(); };
     BAnterior->OnClick = [this] { BAnteriorClick(); };
     BProximo->OnClick = [this] { BProximoClick(); };
+    BSalvarBackup->OnClick = [this] { salvarBackup(); };
 }
 
 void ClaimWindow::BProximoClick()
 {
+    // What is being typed is taken (and repaired) before the step.
+    setActiveControl(nullptr);
     const int page = PageControl1.activePageIndex();
     if (page + 1 < PageControl1.pageCount()) {
         PageControl1.setActivePageIndex(page + 1);
         return;
     }
-    FormEV(app()).vai(indice + 1, *this);
+    seguir();
+}
+
+void ClaimWindow::salvarBackup() { Ftd(app()).salvabackup(); }
+
+void ClaimWindow::seguir()
+{
+    TFormEV& ev = FormEV(app());
+    if (ev.Rsalvadurante.checked()) {
+        BProximo->setEnabled(false);
+        ev.salp(*this);
+        BProximo->setEnabled(true);
+    }
+    ev.vai(indice + 1, *this);
 }
 
 void ClaimWindow::BAnteriorClick()
 {
+    setActiveControl(nullptr);
+    BProximo->setEnabled(true);
     const int page = PageControl1.activePageIndex();
     if (page > 0) {
         PageControl1.setActivePageIndex(page - 1);

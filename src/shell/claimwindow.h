@@ -20,20 +20,28 @@ public:
     forms::PageControl PageControl1{*this, "PageControl1"};
 
     // The pages come before the buttons in the window's component order.
-    void criarBotoes();
+    // backup: the name of the window's "Salvar Backup" button.
+    void criarBotoes(const std::string& backup = "Button19");
     std::unique_ptr<forms::Panel> PanelBotoes;
     std::unique_ptr<forms::Button> BFechar;
     std::unique_ptr<forms::Button> BAnterior;
     std::unique_ptr<forms::Button> BProximo;
+    std::unique_ptr<forms::Button> BSalvarBackup;
 
     const int indice;
-    // "&Próximo": the next page, or the next claimed item from the last one.
-    void BProximoClick();
+    // "&Próximo": the next page, or, from the last one, seguir().
+    virtual void BProximoClick();
     // "&Anterior": the previous page, or the previous claimed item from the first.
-    void BAnteriorClick();
+    virtual void BAnteriorClick();
     // "&Fechar" and the close box: the whole working file is written.
     void BFecharClick();
     void closeBox() override { BFecharClick(); }
+    // "Salvar Backup": the whole working file, under the progress window.
+    virtual void salvarBackup();
+    // Leaving the window forwards: its own section is written into the
+    // working file first when the case asks for saving during the
+    // calculation ("&Próximo" disabled meanwhile), then the next claimed item.
+    void seguir();
 
 private:
     std::vector<std::unique_ptr<forms::TabSheet>> paginas_;

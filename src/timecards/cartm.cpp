@@ -35,8 +35,7 @@ std::vector<std::string> chaves(const core::Grid& g, int linhas)
 
 TF_CartM::TF_CartM(App& app) : ClaimWindow(app, "F_CartM", "Cartão de Ponto", 10, kPaginas)
 {
-    criarBotoes();
-    Button22 = std::make_unique<forms::Button>(*this, "Button22", PanelBotoes.get(), "Salvar Backup");
+    criarBotoes("Button22");
     for (int d = 1; d <= 28; ++d) EPAq.addItem(d < 10 ? "0" + std::to_string(d) : std::to_string(d));
     EPAq.setText("01");
     // What the window keeps hidden: the schedule choice, the night options
@@ -194,5 +193,11 @@ std::string TF_CartM::inicioDoCartao() const { return core::DateToStr(FormEV(app
 std::string TF_CartM::fimDoCartao() const { return core::DateToStr(FormEV(app()).demissao()); }
 
 TF_CartM& F_CartM(const App& app) { return app.get<TF_CartM>("F_CartM"); }
+
+void TF_CartM::salvarBackup()
+{
+    preenchecartao2();
+    ClaimWindow::salvarBackup();
+}
 
 }  // namespace calvora

@@ -158,7 +158,6 @@ public:
     forms::StringGrid ST3{*this, "ST3", pagina(12), 5, 2, 2, 1};
 
     // The bottom panel's "Salvar Backup", beside the wizard buttons.
-    std::unique_ptr<forms::Button> Button22;
 
     // ---- Set-up of the card and its month parameter grids.
 
@@ -172,6 +171,8 @@ public:
     // The entry card from the computed card, and back.
     void preenchecartao();
     void preenchecartao2();
+    // "Salvar Backup" (Button22): the card as typed goes to its grids first.
+    void salvarBackup() override;
     void FormShow() override;
     void FormCreate() override;
 

@@ -2,6 +2,11 @@
 
 namespace ui {
 
+void wizardButtons(Layout& l, const char* backup)
+{
+    l.group("PanelBotoes", [backup](Layout& b) { b.row({"BFechar", backup, Item::stretch(), "BAnterior", "BProximo"}); });
+}
+
 WindowLayout claimView(int paginas, std::map<int, LayoutFn> conteudo, std::vector<std::string> offscreen,
                        LayoutFn acima)
 {
@@ -14,7 +19,7 @@ WindowLayout claimView(int paginas, std::map<int, LayoutFn> conteudo, std::vecto
             pages.push_back({"TabSheet" + std::to_string(i + 1), it == conteudo.end() ? LayoutFn() : it->second});
         }
         l.pages("PageControl1", pages);
-        l.group("PanelBotoes", [](Layout& p) { p.row({"BFechar", Item::stretch(), "BAnterior", "BProximo"}); });
+        wizardButtons(l);
     };
     v.offscreen = std::move(offscreen);
     v.width = 640;

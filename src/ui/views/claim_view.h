@@ -10,6 +10,10 @@
 
 namespace ui {
 
+// The wizard's buttons in their panel: closing and saving on the left, the
+// steps on the right. backup: the name of the "Salvar Backup" button.
+void wizardButtons(Layout& l, const char* backup = "Button19");
+
 WindowLayout claimView(int paginas, std::map<int, LayoutFn> conteudo = {}, std::vector<std::string> offscreen = {},
                        LayoutFn acima = nullptr);
 

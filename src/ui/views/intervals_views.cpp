@@ -5,6 +5,7 @@
 #include "forms/form.h"
 #include "ui/form_window.h"
 #include "ui/layout.h"
+#include "ui/views/claim_view.h"
 #include "ui/views/views.h"
 
 namespace ui {
@@ -44,7 +45,7 @@ void banner(FormWindow& w)
 
 void botoes(Layout& l)
 {
-    l.group("PanelBotoes", [](Layout& b) { b.row({"BFechar", S::stretch(), "BAnterior", "BProximo"}); });
+    wizardButtons(l);
 }
 
 // The pages without content yet are left empty.

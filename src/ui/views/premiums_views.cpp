@@ -21,12 +21,6 @@ namespace {
 
 using S = Item;
 
-// The wizard's buttons: closing and saving on the left, the steps on the right.
-void wizardButtons(Layout& l)
-{
-    l.group("PanelBotoes", [](Layout& b) { b.row({"BFechar", "Button19", S::stretch(), "BAnterior", "BProximo"}); });
-}
-
 // A paid-value grid of the overtime reflexes and its zeroing option.
 LayoutFn pagos(const char* grid, const char* zerar)
 {
@@ -48,7 +42,7 @@ void claimWindow(const char* window, LayoutFn opcoes, LayoutFn base)
                                  {"TabSheet4", nullptr},
                                  {"TabSheet5", pagos("SreflxHEPagas", "Chnegativas")},
                                  {"TabSheet6", pagos("SReflxDSRsHE", "Chnegativasdsr")}});
-        l.group("PanelBotoes", [](Layout& b) { b.row({"BFechar", S::stretch(), "BAnterior", "BProximo"}); });
+        wizardButtons(l);
     };
     v.width = 560;
     v.height = 400;

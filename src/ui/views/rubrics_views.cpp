@@ -20,7 +20,7 @@ WindowLayout verbasDiversas()
                                       p.widget("SVdiv", 1);
                                       p.row({"Button1", "Button2", S::stretch()});
                                   }}});
-        l.group("PanelBotoes", [](Layout& b) { b.row({"BFechar", "Button19", S::stretch(), "BAnterior", "BProximo"}); });
+        wizardButtons(l);
     };
     v.width = 680;
     v.height = 420;

@@ -5,6 +5,7 @@
 #include "forms/form.h"
 #include "ui/form_window.h"
 #include "ui/layout.h"
+#include "ui/views/claim_view.h"
 #include "ui/views/views.h"
 
 namespace ui {
@@ -147,8 +148,7 @@ void registerCartao()
     WindowLayout v;
     v.body = [](Layout& l) {
         paginas(l);
-        l.group("PanelBotoes",
-                [](Layout& b) { b.row({"BFechar", "Button22", S::stretch(), "BAnterior", "BProximo"}); });
+        wizardButtons(l, "Button22");
     };
     // Hidden by the window: the schedule choice, the night options it sets
     // itself, the highest overtime percentage and the buttons of no use.
