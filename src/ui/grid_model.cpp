@@ -99,6 +99,23 @@ bool GridModel::isFlag(const QModelIndex& index) const
     return false;
 }
 
+namespace {
+
+// A number text ("1.234,56", "-150,00", "4,35%", "12"), not a date or a time.
+bool pareceValor(const std::string& t)
+{
+    bool digito = false;
+    for (char c : t) {
+        if (c >= '0' && c <= '9')
+            digito = true;
+        else if (c != '.' && c != ',' && c != '-' && c != '%' && c != ' ')
+            return false;
+    }
+    return digito;
+}
+
+}  // namespace
+
 QVariant GridModel::data(const QModelIndex& index, int role) const
 {
     if (!grid_ || !index.isValid()) return {};
@@ -117,6 +134,11 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole: return QString::fromUtf8(grid_->cell(index.column(), index.row()));
+    case Qt::TextAlignmentRole:
+        // Amounts, rates and counts line up on their right edge, as on paper.
+        if (!isFixed(index) && pareceValor(grid_->cell(index.column(), index.row())))
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
     case Qt::BackgroundRole:
         if (isFixed(index)) return QGuiApplication::palette().brush(QPalette::Button);
         return {};

@@ -388,6 +388,15 @@ TEST_F(Renderer, GridViewFollowsCellsAndExtentBeyondTheVisibleRows)
     // Fixed cells are painted as titles, the others as the view paints them.
     EXPECT_EQ(model->index(0, 1).data(Qt::BackgroundRole).value<QBrush>(), QApplication::palette().button());
     EXPECT_FALSE(model->index(1, 1).data(Qt::BackgroundRole).isValid());
+
+    // Amounts, rates and counts sit on the right; words, dates and times on the left.
+    const std::vector<std::pair<std::string, bool>> alinhamentos = {
+        {"1.234,56", true}, {"-150,00", true}, {"4,35%", true}, {"12", true},
+        {"03/2024", false}, {"08:00", false},  {"Sim", false},  {"", false}};
+    for (const auto& [texto, direita] : alinhamentos) {
+        form.tabela.setCell(2, 3, texto);
+        EXPECT_EQ(model->index(3, 2).data(Qt::TextAlignmentRole).isValid(), direita) << texto;
+    }
 }
 
 TEST_F(Renderer, ReleasedWindowLeavesNoObserverBehind)
