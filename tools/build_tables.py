@@ -263,6 +263,26 @@ def irrf_tables():
     return {"irrf2.tab": monthly, "irrffrb.tab": irrf_rows(rra)}
 
 
+def irrf_reduction_table():
+    """The monthly IRRF reduction, one row per period, newest first: first day,
+    the exempt income, the reduction stated for it, the income where the
+    reduction ends, and the constant and factor of the reduction between."""
+    out = []
+    last = None
+    for r in sorted(read_csv("irrf_reducao_mensal.csv"), key=lambda r: r["start_date"], reverse=True):
+        if last is not None and r["start_date"] == last:
+            raise BuildError("IRRF reduction: %s appears twice" % r["start_date"])
+        last = r["start_date"]
+        if Decimal(r["reduction_ends_at"]) <= Decimal(r["exempt_up_to"]):
+            raise BuildError("IRRF reduction %s: the reduction ends before the exempt income" % r["start_date"])
+        out.append([
+            period_key(r["start_date"]),
+            money(r["exempt_up_to"]), money(r["reduction_at_exempt"]), money(r["reduction_ends_at"]),
+            money(r["constant"]), plain(r["factor"]),
+        ])
+    return out
+
+
 def minimum_wage_table():
     """Column 1 holds the wage in the money of the time. From 03/1994 to 06/1994
     the wage was fixed in URV, a unit of account, not money: its row leaves
@@ -344,6 +364,7 @@ def all_tables():
     tables.update(correction_tables())
     tables["inss2.tab"] = inss_table()
     tables.update(irrf_tables())
+    tables["irrfreducao.tab"] = irrf_reduction_table()
     tables["salmin.tab"] = minimum_wage_table()
     tables["urv.tab"] = urv_table()
     tables["selic.tab"] = selic_table()

@@ -313,6 +313,12 @@ void carregarTabela(LegalTable& t, Grid& destino, const std::string& path)
         r.contiguo = true;
         r.numeros = {1, 2};
         break;
+    case LegalKind::ReducaoIrrf:
+        r.chave = Regras::Chave::Periodo;
+        r.primeira = 0;
+        r.ordem = -1;
+        r.numeros = {1, 2, 3, 4, 5};
+        break;
     }
 
     try {
@@ -449,6 +455,36 @@ FaixaIrrf faixaIrrf(const LegalTable& t, long double divisor, const std::string&
         if (inferior <= montante && montante <= superior)
             return {cck(g.cell(c - 1, r)) ? numero(t, c - 1, r) : 0, cck(g.cell(c + 2, r)) ? numero(t, c + 2, r) : 0};
     }
+    return {};
+}
+
+std::vector<FaixaInss> faixasInss(const LegalTable& t, const std::string& dta)
+{
+    const int r = linhaDoPeriodo(t, dta);
+    const Grid& g = *t.grid;
+    std::vector<FaixaInss> faixas;
+    for (int c = 2; c < g.colCount(); c += 2) {
+        if (!cck(g.cell(c, r))) continue;
+        faixas.push_back({cck(g.cell(c - 1, r)) ? numero(t, c - 1, r) : 0, numero(t, c, r)});
+        if (faixas.back().limite >= kMarcaFinal) break;
+    }
+    return faixas;
+}
+
+ReducaoIrrf reducaoIrrf(const LegalTable& t, const std::string& dta)
+{
+    if (tabelaVazia(t)) naoCarregada(t);
+    std::string dia = limpadata(dta);
+    if (charCount(dia) == 7) dia = "01/" + dia;
+    const Date d = StrToDate(dia);
+    const int chave = d.year() * 10000 + d.month() * 100 + d.day();
+    const Grid& g = *t.grid;
+    for (int r = 0; r < g.rowCount(); ++r) {
+        int inicio = 0;
+        if (!chavePeriodo(trim(g.cell(0, r)), inicio) || inicio > chave) continue;
+        return {true, numero(t, 1, r), numero(t, 2, r), numero(t, 3, r), numero(t, 4, r), numero(t, 5, r)};
+    }
+    // A day before the first period: the reduction did not exist yet.
     return {};
 }
 

@@ -13,6 +13,7 @@
 // number text (RP). Factors come back unrounded; their callers write them.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/grid.h"
 
@@ -29,6 +30,7 @@ enum class LegalKind {
     Urv,               // day rows, one column per month 03-06/1994
     Selic,             // month, rate
     Fgts,              // month, JAM coefficients of the two account kinds
+    ReducaoIrrf,       // periods yyyymmdd newest first: the monthly IRRF reduction's five figures
 };
 
 struct LegalTable {
@@ -69,6 +71,29 @@ struct FaixaIrrf {
     long double deducao = 0;
 };
 FaixaIrrf faixaIrrf(const LegalTable& irrf, long double divisor, const std::string& dta, const std::string& valor);
+// The INSS brackets of the period of day dta, in table order: (rate in
+// percent, upper limit) pairs, the last one the marker pair above the
+// ceiling.
+struct FaixaInss {
+    long double aliquota = 0;
+    long double limite = 0;
+};
+std::vector<FaixaInss> faixasInss(const LegalTable& inss, const std::string& dta);
+// The monthly IRRF reduction in force on day dta: an income up to isencao
+// pays no tax; up to limite the tax is reduced by constante - fator x
+// income; teto is the reduction the law states for an income of isencao
+// (kept for the record: it is the tax after a discount the tables do not
+// take). vigente is false before the table's first period: no reduction.
+// A table that was not loaded stops with a message naming its file.
+struct ReducaoIrrf {
+    bool vigente = false;
+    long double isencao = 0;
+    long double teto = 0;
+    long double limite = 0;
+    long double constante = 0;
+    long double fator = 0;
+};
+ReducaoIrrf reducaoIrrf(const LegalTable& reducao, const std::string& dta);
 // The minimum wage of month dta as the table writes it; "0" before the
 // first minimum wage. 03/1994 to 06/1994, when it was fixed in URV, are
 // refused with a message.

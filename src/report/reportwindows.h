@@ -227,6 +227,38 @@ public:
     // running total flx plus those amounts; a line that does not read stops
     // before any row is appended.
     long double devvb(long double flx, core::Grid& Grid, const core::Grid& Fdiv);
+
+    // ---- Incidences and tax posting (report/finalposting.cpp over
+    // taxes/posting_calc.h): the monthly fillers write a sheet's FGTS, INSS
+    // and IRRF columns and post its bases into the INSS, IRRF and JAM grids
+    // and the FGTS running totals; the final items of INSS and IRRF.
+    // The state in which a run posts afresh: the INSS month grids and the
+    // employer's grid at "0,00" without computed columns or totals rows, the
+    // IRRF grids rebuilt, the JAM tables rebuilt, the FGTS totals at "0".
+    // The run calls it first.
+    void reiniciarBases();
+    // The FGTS month marks and their switch grid rebuilt for the case.
+    void criafgtsm();
+    void fii(core::Grid& sprx, int iv, int ivc, const std::string& nomex);
+    void fiisemfgts(core::Grid& sprx, int iv, int ivc, const std::string& nomex);
+    void fiiNVerbas2(core::Grid& sprx, int iv, int ivc, const std::string& nomex);
+    void fiiNverba(core::Grid& sprx, int num, int iv, int ivc, int tipo, const std::string& nomex);
+    void fiidsr(core::Grid& sprx, int iv, int ivc, const std::string& nomex);
+    void fiiNV(core::Grid& sprx, int iv, int ivc, const std::string& nomex, bool cfgts, bool cinss, bool cirrf);
+    void devinss(const core::Grid& plax, core::Grid& sprinx, int icol, int irow);
+    void devirrf(const core::Grid& sprxx, core::Grid& STcompx, core::Grid& STcaixax, core::Grid& STfrb1127, int icol,
+                 int irow);
+    std::string carregafgts(const std::string& data, const std::string& campo, const std::string& valor,
+                            core::Grid& Tsg);
+    void fiiNverbasomafgts(core::Grid& sprx, int num);
+    void somagrid(core::Grid& sprx, int vl, int fg, int rowini);
+    void somagridx(core::Grid& sprx, int vl, int fg, int rowini);
+    void finalfgts(core::Grid& Tsgx);
+    long double inssempregadoHaveres(long double flores, long double flo1x);
+    long double inssempregadorHaveres(long double flores);
+    long double MeuinssempregadoempregadorHaveres(long double flores, long double flo1x, core::Grid& Grid);
+    void irrffrb();
+    long double irrfHaveres(long double flores);
 };
 
 // "Meu Resumo Geral dos Haveres": the two user summary layouts.

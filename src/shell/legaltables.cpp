@@ -35,9 +35,10 @@ TForm12::TForm12(App& app) : Window(app, "Form12", "Tabelas")
     def(URV, Sturv, "da URV", "urv.tab", 1);
     def(SELIC, Sselic, "da Selic", "selic.tab", 1);
     def(FGTS, Stfgts, "do FGTS (JAM)", "fgtstodos.tab", 1);
+    def(REDUCAO, Sirrfreducao, "da redução do IRRF", "irrfreducao.tab", 0);
     using K = core::LegalKind;
     const K kinds[kTabelas] = {K::Correcao, K::Indice, K::Indice, K::Inss, K::Irrf, K::Irrf,
-                               K::SalarioMinimo, K::SeguroDesemprego, K::Urv, K::Selic, K::Fgts};
+                               K::SalarioMinimo, K::SeguroDesemprego, K::Urv, K::Selic, K::Fgts, K::ReducaoIrrf};
     for (int i = 0; i < kTabelas; ++i) tabelas_[i].kind = kinds[i];
 }
 
@@ -74,6 +75,7 @@ void TForm12::carregarTabelas()
     carregarAvisando(IPCAE, "Sipcae.tab");
     carregarAvisando(INSS, "inss2.tab");
     carregarAvisando(IRRF, "irrf2.tab");
+    carregarAvisando(REDUCAO, "irrfreducao.tab");
     carregarAvisando(SALMIN, "salmin.tab");
     carregarAvisando(IRRFRRA, "irrffrb.tab");
     carregarAvisando(URV, "urv.tab");
@@ -85,6 +87,7 @@ void TForm12::recarregarTabelasDoCalculo()
     carregarAvisando(JT, "jt.tab");
     carregarAvisando(INSS, "inss2.tab");
     carregarAvisando(IRRF, "irrf2.tab");
+    carregarAvisando(REDUCAO, "irrfreducao.tab");
     carregarAvisando(SALMIN, "salmin.tab");
     carregarAvisando(FGTS, "fgtstodos.tab");
 }
@@ -111,6 +114,13 @@ long double TForm12::teto(const std::string& dta, const std::string& valor)
 {
     return core::teto(tabelas_[INSS], dta, valor);
 }
+
+std::vector<core::FaixaInss> TForm12::faixasinss(const std::string& dta)
+{
+    return core::faixasInss(tabelas_[INSS], dta);
+}
+
+core::ReducaoIrrf TForm12::reducaoirrf(const std::string& dta) { return core::reducaoIrrf(tabelas_[REDUCAO], dta); }
 
 long double TForm12::irrf(Id id, long double divisor, const std::string& dta, const std::string& valor)
 {

@@ -14,6 +14,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/legal.h"
 #include "shell/window.h"
@@ -67,6 +68,11 @@ public:
     forms::StringGrid Stfgts{*this, "Stfgts", &TabSheet11, 3, 1, 1, 1};
     // Accumulated FGTS factors built by montafgts.
     forms::StringGrid Sfgtstodaos{*this, "Sfgtstodaos", &TabSheet11, 3, 1, 1, 1};
+    // The monthly IRRF reduction ("irrfreducao.tab"): no title row; newest
+    // first: yyyymmdd, the exempt income, the reduction stated for it, the
+    // income where the reduction ends, and the constant and factor of the
+    // reduction between the two.
+    forms::StringGrid Sirrfreducao{*this, "Sirrfreducao", &TabSheet5, 6, 1, 1, 0};
 
     // The deduction of the bracket matched by the last IRRF lookup; zero
     // after a lookup that matched none.
@@ -80,12 +86,14 @@ public:
     // reported.
 
     // Creation step: "jt.tab", "Sinpc.tab", "Sipcae.tab", "inss2.tab",
-    // "irrf2.tab", "salmin.tab", "irrffrb.tab", "urv.tab", "selic.tab".
+    // "irrf2.tab", "irrfreducao.tab", "salmin.tab", "irrffrb.tab", "urv.tab",
+    // "selic.tab".
     // Problems go to the application-wide handler, one message per file, and
     // the other files are still read.
     void carregarTabelas();
     // Each new blank calculation: "jt.tab", "inss2.tab", "irrf2.tab",
-    // "salmin.tab", "fgtstodos.tab"; problems reported as above.
+    // "irrfreducao.tab", "salmin.tab", "fgtstodos.tab"; problems reported as
+    // above.
     void recarregarTabelasDoCalculo();
     // The main window's show step: "sgdes.tab". Returns false when the file
     // is missing; throws when it cannot be used.
@@ -112,6 +120,10 @@ public:
     long double teto(const std::string& dta, const std::string& valor);
     // IRRF rate in percent for valor in the period of day dta; sets fdif.
     long double retornairrf(const std::string& dta, const std::string& valor);
+    // The INSS brackets of the period of day dta (core/legal.h).
+    std::vector<core::FaixaInss> faixasinss(const std::string& dta);
+    // The monthly IRRF reduction in force on day dta (core/legal.h).
+    core::ReducaoIrrf reducaoirrf(const std::string& dta);
     // As retornairrf for an amount received over meses months (0 counts as 1),
     // from the table for income received cumulatively; sets fdif.
     long double retornairrffrb(int meses, const std::string& dta, const std::string& valor);
@@ -140,7 +152,7 @@ public:
     static bool lerTaxa(std::string_view texto, long double& valor) { return core::lerTaxa(texto, valor); }
 
 private:
-    enum Id { JT, INPC, IPCAE, INSS, IRRF, IRRFRRA, SALMIN, SEGDES, URV, SELIC, FGTS, kTabelas };
+    enum Id { JT, INPC, IPCAE, INSS, IRRF, IRRFRRA, SALMIN, SEGDES, URV, SELIC, FGTS, REDUCAO, kTabelas };
 
     // Reads a table file into its grid, replacing all its content. Returns
     // false when the file is missing. On any problem the grid is emptied and

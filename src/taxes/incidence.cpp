@@ -1,12 +1,19 @@
 #include "taxes/incidence.h"
 
-#include "core/fileio.h"
-#include "core/gridfile.h"
-#include "core/text.h"
-#include "shell/app.h"
+#include <optional>
+#include <unordered_map>
+
 #include "core/cp1252.h"
+#include "core/fileio.h"
 #include "core/grid.h"
+#include "core/gridfile.h"
+#include "core/gridops.h"
+#include "core/numtext.h"
+#include "core/text.h"
 #include "forms/persistence.h"
+#include "platform/dialogs.h"
+#include "platform/filedialogs.h"
+#include "shell/app.h"
 #include "shell/caseform.h"
 #include "shell/session.h"
 
@@ -101,6 +108,44 @@ void buildDefaultIncidenceTable(core::Grid& sinc)
         }
 }
 
+void alternarMarca(core::Grid& g, int col, int row)
+{
+    if (col < 1 || row < 1) return;
+    g.setCell(col, row, g.cell(col, row) == "Não" ? "Sim" : "Não");
+}
+
+namespace {
+
+void comoMarcas(forms::StringGrid& g, std::vector<int> colunas)
+{
+    g.editing = false;
+    g.flagColumns = std::move(colunas);
+}
+
+// The lines of the 30 boxes, in the order of "opcoes.ini".
+std::string linhasDasOpcoes(const forms::Memo& re)
+{
+    std::string texto;
+    for (const std::string& l : re.lines()) texto += l + "\r\n";
+    return core::utf8ToCp1252(texto);
+}
+
+// The save dialog of an incidence file: "Calvora (*.ext)|*.ext", the name
+// nome.ext proposed in the data folder. The path chosen, with its extension.
+std::optional<std::string> escolherArquivo(const Session& s, const std::string& nome, const std::string& ext)
+{
+    plat::FileDialogOptions o;
+    o.filter = "Calvora (*." + ext + ")|*." + ext;
+    o.defaultExt = ext;
+    o.fileName = nome + "." + ext;
+    o.initialDir = s.meudir;
+    const std::optional<std::string> caminho = plat::fileDialogs().save(o);
+    if (!caminho) return std::nullopt;
+    return plat::withDefaultExtension(*caminho, ext);
+}
+
+}  // namespace
+
 TFinc::TFinc(App& app)
     : Window(app, "Finc", "Incidências(FGTS/INSS/IRRF) e visualização dos Anexos e Resumo Geral")
 {
@@ -109,18 +154,50 @@ TFinc::TFinc(App& app)
     Sinc.align = forms::Align::Client;
     Sinctemp.setVisible(false);
     Panel1.align = forms::Align::Bottom;
+    for (forms::StringGrid* g : {&Sinc, &Sinctemp}) {
+        comoMarcas(*g, {1, 2, 3, 4, 5, 6});
+        g->OnClick = [this] { SincClick(); };
+        g->OnSelectCell = [this](int c, int r, bool& can) { SincSelectCell(c, r, can); };
+    }
+    Button1.OnClick = [this] { Button1Click(); };
     Button2.OnClick = [this] { close(); };
     Button3.OnClick = [this] { close(); };
+    Button4.OnClick = [this] { Button4Click(); };
 }
 
 void TFinc::FormCreate()
 {
+    // The user's table replaces the whole grid (no design row survives
+    // under a shorter file).
     const std::string path = session().dataFile("opcoes.dat");
     if (core::fileExists(path)) {
-        core::LFF(path, Sinc);
+        core::LFFexact(path, Sinc);
         return;
     }
     buildDefaultIncidenceTable(Sinc);
+    // Without a data folder (already reported) there is nowhere to save it.
+    if (!core::directoryExists(session().meudir)) return;
+    plat::ShowMessage("O arquivo de incidências não existe, ao abrir a caixa de salvamento clique em OK para criá-lo");
+    Button1Click();
+}
+
+void TFinc::Button1Click()
+{
+    const std::optional<std::string> caminho = escolherArquivo(session(), "opcoes", "dat");
+    if (caminho) core::STF(*caminho, Sinc);
+}
+
+void TFinc::Button4Click()
+{
+    const std::string path = session().dataFile("opcoes.dat");
+    if (core::fileExists(path)) core::LFFexact(path, Sinc);
+}
+
+void TFinc::SincClick() { alternarMarca(Sinc, Sinc.col(), Sinc.row()); }
+
+void TFinc::SincSelectCell(int /*col*/, int row, bool& /*canSelect*/)
+{
+    if (row >= 1) Sinc.editing = false;
 }
 
 TF_opcoes::TF_opcoes(App& app) : Window(app, "F_opcoes", "Calcular FGTS/INSS/IRRF sobre ...")
@@ -129,6 +206,8 @@ TF_opcoes::TF_opcoes(App& app) : Window(app, "F_opcoes", "Calcular FGTS/INSS/IRR
     sizeable = false;
     TabSheet1.setTabVisible(true);
     TabSheet4.setTabVisible(false);
+    RE.setVisible(false);
+    Button1.OnClick = [this] { Button1Click(); };
     Button2.OnClick = [this] { close(); };
     Button3.OnClick = [this] { close(); };
 }
@@ -143,6 +222,20 @@ std::vector<forms::CheckBox*> TF_opcoes::boxesInFileOrder()
 
 void TF_opcoes::FormCreate() { abrirx(); }
 
+void TF_opcoes::gravarx()
+{
+    RE.clear();
+    for (forms::CheckBox* b : boxesInFileOrder()) RE.add(b->checked() ? "true" : "false");
+    core::writeFileAtomic(session().dataFile("opcoes.ini"), linhasDasOpcoes(RE));
+}
+
+void TF_opcoes::Button1Click()
+{
+    gravarx();
+    const std::optional<std::string> caminho = escolherArquivo(session(), "opcoes", "ini");
+    if (caminho) core::writeFileAtomic(*caminho, linhasDasOpcoes(RE));
+}
+
 void TF_opcoes::abrirx()
 {
     const std::string path = session().dataFile("opcoes.ini");
@@ -155,7 +248,132 @@ void TF_opcoes::abrirx()
 TFfgts::TFfgts(App& app) : Window(app, "Ffgts", "FGTS Incidências mês a mês")
 {
     stayOnTop = true;
+    sizeable = false;
     TabSheet4.setTabVisible(false);
+    for (forms::StringGrid* g : {&SFGTS, &SFGTSvr, &Sinc, &Stemp1, &Stemp2}) comoMarcas(*g, {1});
+    SFGTS.OnClick = [this] { alternarMarca(SFGTS, SFGTS.col(), SFGTS.row()); };
+    SFGTSvr.OnClick = [this] { alternarMarca(SFGTSvr, SFGTSvr.col(), SFGTSvr.row()); };
+    Sinc.OnClick = [this] { alternarMarca(Sinc, Sinc.col(), Sinc.row()); };
+    Button1.OnClick = [this] { marcarTodas(SFGTS, "Sim"); };
+    Button2.OnClick = [this] { marcarTodas(SFGTS, "Não"); };
+    Button3.OnClick = [this] { marcarTodas(SFGTSvr, "Sim"); };
+    Button7.OnClick = [this] { marcarTodas(SFGTSvr, "Não"); };
+    Button6.OnClick = [this] { marcarTodas(Sinc, "Sim"); };
+    Button4.OnClick = [this] { marcarTodas(Sinc, "Não"); };
+    for (forms::Button* b : {&Button9, &Button8})
+        b->OnClick = [this] {
+            if (PageControl1.activePageIndex() < 2) irParaPagina(PageControl1.activePageIndex() + 1);
+        };
+    for (forms::Button* b : {&Button10, &Button11})
+        b->OnClick = [this] {
+            if (PageControl1.activePageIndex() > 0) irParaPagina(PageControl1.activePageIndex() - 1);
+        };
+    Button5.OnClick = [this] { close(); };
+    for (forms::StringGrid* g : {&SFGTS, &SFGTSvr}) {
+        g->setCell(0, 0, "Data");
+        g->setCell(1, 0, "Incidir");
+    }
+}
+
+void TFfgts::irParaPagina(int pagina)
+{
+    setActiveControl(nullptr);
+    PageControl1.setActivePageIndex(pagina);
+}
+
+void TFfgts::marcarTodas(core::Grid& g, const char* marca)
+{
+    core::Grid::Batch batch(g);
+    for (int r = 1; r < g.rowCount(); ++r) g.setCell(1, r, marca);
+}
+
+void TFfgts::MdataGrid(const core::Grid& vb, core::Grid& stempx)
+{
+    core::Grid copia(vb.colCount(), vb.rowCount(), vb.fixedCols(), vb.fixedRows());
+    for (int r = 0; r < vb.rowCount(); ++r)
+        for (int c = 0; c < vb.colCount(); ++c) copia.setCell(c, r, vb.cell(c, r));
+    stempx.takeCells(std::move(copia));
+}
+
+void TFfgts::MdataGridpos(core::Grid& vb, const core::Grid& stempx)
+{
+    // Where several snapshot cells match, the last one read wins.
+    std::unordered_map<std::string, int> linhas, colunas;
+    for (int sr = 1; sr < stempx.rowCount(); ++sr) linhas[stempx.cell(0, sr)] = sr;
+    for (int sc = 1; sc < stempx.colCount(); ++sc) colunas[stempx.cell(sc, 0)] = sc;
+    core::Grid::Batch batch(vb);
+    for (int r = 1; r < vb.rowCount(); ++r) {
+        const auto lr = linhas.find(vb.cell(0, r));
+        if (lr == linhas.end()) continue;
+        for (int c = 1; c < vb.colCount(); ++c) {
+            const auto lc = colunas.find(vb.cell(c, 0));
+            if (lc != colunas.end()) vb.setCell(c, r, stempx.cell(lc->second, lr->second));
+        }
+    }
+}
+
+namespace {
+
+// Lays out a mark grid anew: its rows, column 0 from the source's column 0,
+// the titles, and no mark.
+void refazerMarcas(core::Grid& g, const core::Grid& fonte)
+{
+    core::Grid::Batch batch(g);
+    g.clearAll();
+    g.setRowCount(fonte.rowCount());
+    g.setColCount(2);
+    for (int r = 1; r < fonte.rowCount(); ++r) g.setCell(0, r, fonte.cell(0, r));
+    g.setCell(0, 0, "Data");
+    g.setCell(1, 0, "Incidir");
+}
+
+}  // namespace
+
+void TFfgts::cria()
+{
+    // The termination items may not be claimed, or their sheet not built.
+    const auto* itens = dynamic_cast<const core::Grid*>(app().window("Form_VResc").findComponent("ST1"));
+    const core::Grid vazio(2, 1);
+    criaMarcas(FormEV(app()).ST1, itens ? *itens : vazio);
+}
+
+void TFfgts::criaMarcas(const core::Grid& historico, const core::Grid& rescisao)
+{
+    MdataGrid(SFGTS, Stemp1);
+    MdataGrid(SFGTSvr, Stemp2);
+    refazerMarcas(SFGTS, historico);
+    SFGTS.setFixedRows(historico.fixedRows());
+    SFGTS.setFixedCols(historico.fixedCols());
+    {
+        core::Grid::Batch batch(SFGTSvr);
+        refazerMarcas(SFGTSvr, rescisao);
+        SFGTSvr.setFixedCols(1);
+        SFGTSvr.setFixedRows(SFGTSvr.rowCount() > 1 ? 1 : 0);
+        // Each date once, ascending; rows without a date dropped.
+        core::Sortgriddt(SFGTSvr, 0);
+        std::string anterior;
+        for (int r = 1; r < SFGTSvr.rowCount(); ++r) {
+            if (r >= 2 && SFGTSvr.cell(0, r) == anterior) {
+                SFGTSvr.setCell(0, r, "");
+                continue;
+            }
+            anterior = SFGTSvr.cell(0, r);
+        }
+        for (int r = SFGTSvr.rowCount() - 1; r >= 1; --r)
+            if (!core::cck(SFGTSvr.cell(0, r))) core::Remrow(SFGTSvr, r);
+    }
+    MdataGridpos(SFGTS, Stemp1);
+    MdataGridpos(SFGTSvr, Stemp2);
+}
+
+void TFfgts::criarChaves(const core::Grid& incidencias)
+{
+    core::Grid::Batch batch(Sinc);
+    Sinc.setColCount(2);
+    Sinc.setRowCount(incidencias.rowCount());
+    Sinc.setFixedRows(1);
+    Sinc.setFixedCols(1);
+    for (int r = 0; r < incidencias.rowCount(); ++r) Sinc.setCell(0, r, incidencias.cell(0, r));
 }
 
 void TFfgts::readSection(const core::IniFile& ini, const std::function<void(int)>& step, core::GridStaging* staging)

@@ -1,7 +1,12 @@
 #pragma once
 // The incidence windows: the incidence table (which taxes fall on which
 // item, and what the summary and the report show), the 30 incidence options
-// of the reflection items, and the monthly FGTS marks.
+// of the reflection items, and the monthly FGTS marks. Their "Sim"/"Não"
+// cells are flags: a click toggles one ("Não" becomes "Sim", anything else
+// "Não"), nothing is typed into them, and they are drawn as two pictures.
+#include <string>
+#include <vector>
+
 #include "shell/window.h"
 
 namespace calvora {
@@ -9,6 +14,9 @@ namespace calvora {
 // Builds the default incidence table over the grid: 83 rows, 7 columns, the
 // titles, and "Sim" in every flag cell that holds neither "Sim" nor "Não".
 void buildDefaultIncidenceTable(core::Grid& sinc);
+// The click on a flag cell: "Não" becomes "Sim", anything else "Não"; only
+// a data cell (row and column 1 on) changes.
+void alternarMarca(core::Grid& g, int col, int row);
 
 class TFinc : public Window {
 public:
@@ -25,6 +33,17 @@ public:
                      core::GridStaging* staging) override;
     // The reflection titles of older files, put in the singular.
     void repararTitulos();
+    // "Gravar para usar em todos os cálculos": the table to a file the user
+    // chooses ("opcoes.dat" proposed in the data folder).
+    void Button1Click();
+    // "Restaurar original": the data folder's "opcoes.dat", when there is
+    // one, replaces the table.
+    void Button4Click();
+    // The click on a cell of Sinc (or of its scratch twin): toggles the
+    // current cell of Sinc.
+    void SincClick();
+    // A data row selected: the flags are clicked, never typed.
+    void SincSelectCell(int col, int row, bool& canSelect);
 };
 
 class TF_opcoes : public Window {
@@ -78,6 +97,12 @@ public:
     std::vector<forms::CheckBox*> boxesInFileOrder();
     void FormCreate() override;
     void abrirx();
+    // The 30 boxes to the data folder's "opcoes.ini", one "true" or "false"
+    // line each, through the memo RE.
+    void gravarx();
+    // "Gravar para todos cálculos": gravarx, then the same lines to a file
+    // the user chooses.
+    void Button1Click();
 };
 
 class TFfgts : public Window {
@@ -95,6 +120,41 @@ public:
     forms::StringGrid Stemp2{*this, "Stemp2", &TabSheet4, 2, 2, 1, 1};
     void readSection(const core::IniFile& ini, const std::function<void(int)>& step,
                      core::GridStaging* staging) override;
+
+    // The pages' labels and buttons.
+    forms::Label Label1{*this, "Label1", &TabSheet1, "Marque os meses para incidir o FGTS"};
+    forms::Button Button1{*this, "Button1", &TabSheet1, "Marcar todas"};
+    forms::Button Button2{*this, "Button2", &TabSheet1, "Desmarcar"};
+    forms::Button Button9{*this, "Button9", &TabSheet1, "Próximo"};
+    forms::Label Label2{*this, "Label2", &TabSheet2, "Marque os meses para incidir o FGTS"};
+    forms::Button Button3{*this, "Button3", &TabSheet2, "Marcar todas"};
+    forms::Button Button7{*this, "Button7", &TabSheet2, "Desmarcar"};
+    forms::Button Button10{*this, "Button10", &TabSheet2, "Voltar"};
+    forms::Button Button8{*this, "Button8", &TabSheet2, "Próximo"};
+    forms::Label Label3{*this, "Label3", &TabSheet3, "Marque as verbas para incidir o FGTS"};
+    forms::Button Button6{*this, "Button6", &TabSheet3, "Marcar todas"};
+    forms::Button Button4{*this, "Button4", &TabSheet3, "Desmarcar"};
+    forms::Button Button11{*this, "Button11", &TabSheet3, "Voltar"};
+    forms::Button Button5{*this, "Button5", &TabSheet3, "OK"};
+
+    // Rebuilds the month marks from the salary history (SFGTS) and the
+    // distinct dates of the termination items (SFGTSvr), each mark staying
+    // with its month or date; a new one is unmarked.
+    void cria();
+    // The same from the salary history and the termination items sheet given.
+    void criaMarcas(const core::Grid& historico, const core::Grid& rescisao);
+    // The switch grid Sinc: a row per row of the incidence table, its
+    // titles copied; the marks stay with their row numbers.
+    void criarChaves(const core::Grid& incidencias);
+    // Snapshot: stempx takes vb's extent and every cell.
+    static void MdataGrid(const core::Grid& vb, core::Grid& stempx);
+    // Restore: each data cell of vb takes the text of every data cell of
+    // stempx with the same row key and column title; the others keep theirs.
+    static void MdataGridpos(core::Grid& vb, const core::Grid& stempx);
+    // "Marcar todas" and "Desmarcar": column 1 of every data row.
+    static void marcarTodas(core::Grid& g, const char* marca);
+    // A page change, the focus cleared first.
+    void irParaPagina(int pagina);
 };
 
 // The incidence table of a new calculation: the user's "opcoes.dat" when

@@ -4,6 +4,7 @@
 #include "shell/claimwindow.h"
 #include "taxes/incidence.h"
 #include "taxes/inss.h"
+#include "taxes/irrf.h"
 
 namespace calvora {
 
@@ -13,7 +14,7 @@ void registerTaxes(App& app)
     app.registerWindow("F_opcoes", factory<TF_opcoes>());
     app.registerWindow("Ffgts", factory<TFfgts>());
     app.registerWindow("Form1_INSS", factory<TForm1_INSS>());
-    registerClaimWindow(app, "FIRRF", "IRRF", 12, 1);
+    app.registerWindow("FIRRF", factory<TFIRRF>());
     app.registerPlainWindow("Fjuros");
 
     app.onClick("Form1", "Incidencias1", [](App& a) { Finc(a).show(); });

@@ -48,6 +48,7 @@ const std::vector<TabelaConhecida>& tabelasConhecidas()
         {"inss2.tab", TipoDeTabela::Legal, K::Inss, 0},
         {"irrf2.tab", TipoDeTabela::Legal, K::Irrf, 0},
         {"irrffrb.tab", TipoDeTabela::Legal, K::Irrf, 0},
+        {"irrfreducao.tab", TipoDeTabela::Legal, K::ReducaoIrrf, 0},
         {"salmin.tab", TipoDeTabela::Legal, K::SalarioMinimo, 1},
         {"urv.tab", TipoDeTabela::Legal, K::Urv, 1},
         {"selic.tab", TipoDeTabela::Legal, K::Selic, 1},

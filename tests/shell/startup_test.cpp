@@ -98,6 +98,8 @@ TEST_F(StartUp, FoldersFromApplicationDataAndTheEnvironment)
 {
     std::filesystem::remove(program + "win98.ini");
     std::filesystem::create_directories(system.appData + "/Calvora/KDR");
+    // A data folder without the incidence table: its save dialog, cancelled.
+    fileDialogs.answer(std::nullopt);
     App& a = start();
     EXPECT_EQ(Form1(a).meudir, system.appData + "/Calvora/KDR/");
     a.run([&] { FRM_Splash(a).show(); });
@@ -110,6 +112,7 @@ TEST_F(StartUp, FoldersFromApplicationDataAndTheEnvironment)
     system.env["APPDATA"] = dir.file("roaming");
     std::filesystem::create_directories(dir.file("roaming/Calvora/KDR"));
     system.programVersion = "";
+    fileDialogs.answer(std::nullopt);
     App& b = start();
     EXPECT_EQ(Form1(b).meudir, dir.file("roaming") + "/Calvora/KDR/");
     EXPECT_EQ(Form1(b).caption(), "Calvora - Cálculos Trabalhistas ");  // no version: trailing blank
@@ -120,6 +123,7 @@ TEST_F(StartUp, MissingFoldersAreReportedAndFallbacksNeverCreated)
     std::filesystem::remove(program + "win98.ini");
     system.documents = "";  // the documents folder cannot be told
     std::filesystem::create_directories(system.appData + "/Calvora/KDR/CalvoraPelk");
+    fileDialogs.answer(std::nullopt);
     App& a = start();
     ASSERT_GE(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.texts()[0], "Não foi possível encontrar a localização da Pasta \"Meus Documentos\".");
@@ -258,6 +262,7 @@ TEST_F(StartUp, WithoutADocumentsFolderNoFolderLandsAtTheRoot)
     std::filesystem::remove(program + "win98.ini");
     system.documents = "";
     system.env.erase("APPDATA");
+    fileDialogs.answer(std::nullopt);
     App& a = start();
     EXPECT_EQ(Form1(a).meusdocs, system.appData + "/Calvora/KDR/CalvoraPelk/");
     EXPECT_EQ(Form1(a).meudir, system.appData + "/Calvora/KDR/");

@@ -220,7 +220,11 @@ void registerLegalTables()
                                     {"TabSheet2", grid("Sinpc")},
                                     {"TabSheet3", grid("Sipcae")},
                                     {"TabSheet4", grid("Sinss")},
-                                    {"TabSheet5", grid("Sirrf")},
+                                    {"TabSheet5",
+                                     [](Layout& p) {
+                                         p.widget("Sirrf", 1);
+                                         p.widget("Sirrfreducao");
+                                     }},
                                     {"TabSheet6", grid("sirrfrfb")},
                                     {"TabSheet7", grid("Ssalmin")},
                                     {"TabSheet8", grid("Ssegdes")},

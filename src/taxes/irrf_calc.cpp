@@ -1,0 +1,157 @@
+#include "taxes/irrf_calc.h"
+
+#include <algorithm>
+
+#include "core/numtext.h"
+#include "core/text.h"
+#include "taxes/posting_calc.h"
+
+namespace tributos {
+
+namespace {
+
+using core::cck;
+using core::ft;
+using core::Grid;
+using core::RP;
+
+// Read back as it is written.
+long double r2(long double v) { return RP(ft("r", v)); }
+
+// The whole part of a typed count.
+int inteiro(const std::string& texto) { return static_cast<int>(RP(texto)); }
+
+// " - redução x" after a label, when there is a reduction.
+std::string comReducao(const std::string& rotulo, long double reducao)
+{
+    return reducao == 0 ? rotulo : rotulo + " - redução " + ft("r", reducao);
+}
+
+}  // namespace
+
+long double reducaoDoImposto(const core::ReducaoIrrf& regra, long double renda, long double imposto)
+{
+    if (!regra.vigente || imposto <= 0 || renda > regra.limite) return 0;
+    if (renda <= regra.isencao) return imposto;
+    const long double reducao = regra.constante - regra.fator * renda;
+    return std::clamp<long double>(reducao, 0, imposto);
+}
+
+long double inssDoMes(const std::vector<const Grid*>& inss, const std::string& mes, int col)
+{
+    long double soma = 0;
+    for (const Grid* g : inss) {
+        for (int r = 1; r < g->rowCount(); ++r) {
+            if (!mesmoMes(g->cell(0, r), mes)) continue;
+            soma += RP(g->cell(col, r));
+            break;
+        }
+    }
+    return soma;
+}
+
+void competencia(Grid& stcomp, const std::vector<const Grid*>& inss, const TabelasIrrf& tabelas)
+{
+    Grid::Batch batch(stcomp);
+    for (int r = 1; r < stcomp.rowCount(); ++r) {
+        const std::string mes = stcomp.cell(0, r);
+        const std::string dia = "01/" + mes;
+        stcomp.setCell(2, r, ft("r", inssDoMes(inss, mesDaChave(mes), 5)));
+        stcomp.setCell(3, r, ft("r", RP(stcomp.cell(1, r)) - RP(stcomp.cell(2, r))));
+        const core::FaixaIrrf faixa = tabelas.mensal(dia, stcomp.cell(3, r));
+        stcomp.setCell(4, r, ft("r", faixa.aliquota));
+        stcomp.setCell(5, r, RP(stcomp.cell(4, r)) > 0 ? ft("r", faixa.deducao) : "0,00");
+        const long double imposto =
+            r2(RP(stcomp.cell(3, r)) * RP(stcomp.cell(4, r)) / 100 - RP(stcomp.cell(5, r)));
+        stcomp.setCell(9, r, ft("r", reducaoDoImposto(tabelas.reducao(dia), RP(stcomp.cell(1, r)), imposto)));
+        stcomp.setCell(6, r, ft("r", imposto - RP(stcomp.cell(9, r))));
+        stcomp.setCell(8, r, ft("r", RP(stcomp.cell(6, r)) * RP(stcomp.cell(7, r))));
+    }
+}
+
+MesesAnteriores caixaRfb(Grid& stcaixa, Grid& stfrb, const std::vector<const Grid*>& inss, int anoDaAtualizacao)
+{
+    MesesAnteriores m;
+    Grid::Batch b1(stcaixa), b2(stfrb);
+    for (int r = 1; r < stcaixa.rowCount(); ++r) {
+        const std::string mes = stcaixa.cell(0, r);
+        const std::string deduzido = ft("r", inssDoMes(inss, mesDaChave(mes), 8));
+        stcaixa.setCell(2, r, deduzido);
+        stcaixa.setCell(3, r, ft("r", RP(stcaixa.cell(1, r)) - RP(deduzido)));
+        stfrb.setCell(2, r, deduzido);
+        const std::string liquido = ft("r", RP(stfrb.cell(1, r)) - RP(deduzido));
+        if (core::StrToInt(core::qs(mes, 4, 7)) < anoDaAtualizacao && anoDaAtualizacao > 2010) {
+            stfrb.setCell(3, r, liquido);
+            m.meses = r;
+            if (core::startsWith(mes, "12")) ++m.dezembros;
+        } else {
+            stfrb.setCell(4, r, liquido);
+        }
+    }
+    return m;
+}
+
+void zerosEscritos(Grid& g, int ate)
+{
+    Grid::Batch batch(g);
+    for (int r = 1; r < g.rowCount(); ++r)
+        for (int c = 1; c <= ate; ++c)
+            if (RP(g.cell(c, r)) == 0) g.setCell(c, r, "0,00");
+}
+
+std::vector<LinhaSir> irrffrb(const Grid& stfrb, const OpcoesRra& o, const TabelasIrrf& tabelas)
+{
+    int n = o.mesesDigitados ? inteiro(o.meses) : o.mesesAnteriores;
+    if (n <= 0) n = 1;
+    const int total = stfrb.rowCount() - 1;
+    const long double a0 = RP(stfrb.cell(3, total));
+    const long double a = o.juros ? a0 * (1 + o.percentualJuros / 100) : a0;
+    const long double b = RP(stfrb.cell(4, total));
+    int decimos = o.decimosDigitados ? inteiro(o.decimos) : o.dezembros;
+    const std::string ultimo = stfrb.cell(0, total - 1);
+    if (b == 0 && core::charCount(ultimo) > 1 && !core::startsWith(ultimo, "12")) ++decimos;
+    n += decimos;
+
+    const core::ReducaoIrrf regra = tabelas.reducao(o.atualizacao);
+    const core::FaixaIrrf fa = tabelas.acumulada(n, o.atualizacao, ft("r", a));
+    const long double impostoA = a == 0 ? 0 : r2(fa.aliquota / 100 * a - n * fa.deducao);
+    const long double reducaoA =
+        std::min(impostoA, r2(n * reducaoDoImposto(regra, a / n, impostoA / n)));
+    const core::FaixaIrrf fb = tabelas.mensal(o.atualizacao, ft("r", b));
+    const long double impostoB = b == 0 ? 0 : r2(fb.aliquota / 100 * b - fb.deducao);
+    const long double reducaoB = r2(reducaoDoImposto(regra, b, impostoB));
+
+    const std::string sn = std::to_string(n);
+    const std::string taxaA = ft("r", fa.aliquota), taxaB = ft("r", fb.aliquota);
+    const std::string devidoA = ft("r", impostoA - reducaoA), devidoB = ft("r", impostoB - reducaoB);
+    return {
+        {"a) Base de cálculos", "Valores"},
+        {"b) Nº de meses + 13º salários: ", sn},
+        {o.juros ? "c) Base IR total (" + ft("r", a0) + ") + juros de " + ft("r", o.percentualJuros) + "%:"
+                 : "c) Base IR total:",
+         ft("r", a)},
+        {"d) Alíquota a ser utilizada: ", taxaA},
+        {"e) Parcela a deduzir: ", ft("5", fa.deducao)},
+        {comReducao("f) IR - art 12-A, Lei 7713/88(IN RFB 1.500/14): [(" + ft("r", a) + " x " + taxaA + "%" + ") - " +
+                        ft("5", fa.deducao) + " x " + sn + "]",
+                    reducaoA),
+         devidoA},
+        {comReducao("g) IR - art 12-B, Lei 7713/88(IN RFB 1.500/14): [(" + ft("r", b) + " x " + taxaB + "%" + ") - " +
+                        ft("r", fb.deducao) + "]",
+                    reducaoB),
+         devidoB},
+        {"Total (itens: f + g)", ft("r", RP(devidoA) + RP(devidoB))},
+    };
+}
+
+ImpostoCaixa impostoCaixa(long double c, const std::string& atualizacao, const TabelasIrrf& tabelas)
+{
+    const core::FaixaIrrf f = tabelas.mensal(atualizacao, ft("r", c));
+    const long double imposto = r2(c * f.aliquota / 100 - f.deducao);
+    const long double reducao = r2(reducaoDoImposto(tabelas.reducao(atualizacao), c, imposto));
+    std::string rotulo = "Dedução IR Caixa (" + ft("r", c) + "x" + ft("r", f.aliquota) + "%" + "-" + ft("r", f.deducao);
+    if (reducao != 0) rotulo += "-redução " + ft("r", reducao);
+    return {rotulo + ")", imposto - reducao};
+}
+
+}  // namespace tributos

@@ -1,0 +1,94 @@
+#pragma once
+// The income tax withheld on a claim, on plain grids, in its three regimes:
+// by month of competence, all at once at the update date ("Caixa"), and as
+// income received cumulatively (art. 12-A and 12-B of Lei 7713/88): the
+// income of earlier calendar years over the number of months with the
+// accumulated-income table, the current year's with the monthly table.
+//
+// The employee's INSS deducted is read at the row of the same month of the
+// three INSS month grids: their "INSS a recolher limitado ao teto" by
+// competence, their corrected amount in the other two regimes, whose bases
+// are corrected too.
+//
+// From 01/2026 (Lei 15.270/2025) the tax of the monthly table is reduced:
+// an income up to the exempt figure pays nothing, up to the upper figure the
+// tax is reduced by constant - factor x income, and the tax never goes below
+// zero. The income is the month's base by competence, the net base all at
+// once, the art. 12-B base, and for art. 12-A the base over the number of
+// months (the reduction then counts that many times).
+//
+// A lookup that matches no bracket gives rate and deduction 0. Amounts are
+// written with kind "r" and read back before the next column uses them.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/grid.h"
+#include "core/legal.h"
+
+namespace tributos {
+
+struct TabelasIrrf {
+    // Bracket of valor in the monthly table of day dta.
+    std::function<core::FaixaIrrf(const std::string& dta, const std::string& valor)> mensal;
+    // Bracket of valor / meses in the accumulated-income table of day dta.
+    std::function<core::FaixaIrrf(int meses, const std::string& dta, const std::string& valor)> acumulada;
+    // The reduction in force on day dta.
+    std::function<core::ReducaoIrrf(const std::string& dta)> reducao;
+};
+
+// The reduction of the tax imposto of an income renda: 0 to imposto.
+long double reducaoDoImposto(const core::ReducaoIrrf& regra, long double renda, long double imposto);
+
+// The sum of column col of the INSS grids at the row of month mes.
+long double inssDoMes(const std::vector<const core::Grid*>& inss, const std::string& mes, int col);
+
+// Competência: columns 2 to 9 of stcomp (10 columns: month, base, INSS, net
+// base, rate, deduction, tax, correction factor, corrected tax, reduction);
+// the correction factor (column 7) is the one its rebuild wrote.
+void competencia(core::Grid& stcomp, const std::vector<const core::Grid*>& inss, const TabelasIrrf& tabelas);
+
+// Caixa and RFB 1127: columns 2 and 3 of stcaixa and columns 2 to 4 of stfrb
+// (art. 12-A for the months of years before the update year when that year
+// is after 2010, else art. 12-B). Returns the number of months up to the
+// last month of an earlier year and the Decembers among them.
+struct MesesAnteriores {
+    int meses = 0;
+    int dezembros = 0;
+};
+MesesAnteriores caixaRfb(core::Grid& stcaixa, core::Grid& stfrb, const std::vector<const core::Grid*>& inss,
+                         int anoDaAtualizacao);
+
+// A number cell whose value is 0 becomes "0,00", in columns 1 to ate.
+void zerosEscritos(core::Grid& g, int ate);
+
+// The accumulated-income statement.
+struct OpcoesRra {
+    bool mesesDigitados = false;   // "Desejo digitar o número de meses ..."
+    std::string meses;             // the typed months
+    bool decimosDigitados = false; // "Desejo digitar o número de 13º sal. ..."
+    std::string decimos;           // the typed 13th salaries
+    int mesesAnteriores = 0;       // counted by the monthly pass
+    int dezembros = 0;
+    bool juros = false;            // "Aplicar juros"
+    long double percentualJuros = 0;
+    std::string atualizacao;       // the update date
+};
+struct LinhaSir {
+    std::string texto;
+    std::string valor;
+};
+// The 8 rows of the statement from the totals row of stfrb (its last row:
+// art. 12-A base in column 3, art. 12-B base in column 4) and the month of
+// its last month row; row 7 is the total tax.
+std::vector<LinhaSir> irrffrb(const core::Grid& stfrb, const OpcoesRra& opcoes, const TabelasIrrf& tabelas);
+
+// Caixa: the tax on the whole net base c at the update date, and its label
+// "Dedução IR Caixa (...)".
+struct ImpostoCaixa {
+    std::string rotulo;
+    long double imposto = 0;
+};
+ImpostoCaixa impostoCaixa(long double c, const std::string& atualizacao, const TabelasIrrf& tabelas);
+
+}  // namespace tributos

@@ -1,0 +1,129 @@
+#pragma once
+// The monthly incidence fillers and the posting of bases, on plain grids.
+//
+// A monthly result sheet has, counted from its last column n - 1: the IRRF
+// base taken (n - 1), the INSS base taken (n - 2), the FGTS deposit
+// (n - 3), the corrected value (n - 4) and, at n - 6, the uncorrected
+// difference. A filler writes the three incidence cells of every month row
+// and posts each month's bases into the INSS grid, the employer's INSS grid
+// and the three IRRF grids, and each FGTS deposit into the running totals
+// and, with the JAM update, into a JAM table. Every value is number text
+// written with kind "r" and read back with RP before the next step uses it.
+//
+// A month is the row's key with its annotation cut ("05/2010(13º)" is
+// 05/2010) and a day date reduced to its month; a month that a target grid
+// does not hold is silently not posted there. A filler first removes the
+// totals row and the interest columns that an earlier run left on its
+// sheet, so that running the finalisation again gives the same sheets.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/grid.h"
+
+namespace tributos {
+
+// The month "mm/yyyy" of a row key, or the key unchanged when it is neither
+// a month nor a day date.
+std::string mesDaChave(std::string_view chave);
+// Row key chave is of month mes ("mm/yyyy").
+bool mesmoMes(const std::string& chave, const std::string& mes);
+
+// ---- The incidence table ("Anexos", FGTS, INSS, IRRF, "Somar ao Resumo
+// Geral", ...), titles compared without regard to letter case.
+
+// The last row from 1 whose title is titulo; 1 when none is.
+int linhaPorTitulo(const core::Grid& sinc, std::string_view titulo);
+// The first row from 0 whose title is titulo; padrao when none is.
+int primeiraLinhaPorTitulo(const core::Grid& sinc, std::string_view titulo, int padrao);
+
+// What a filler does with each of the three incidence cells.
+struct Regra {
+    bool fgts = true;          // the FGTS deposit is computed
+    bool filtroMeses = false;  // only in the months marked "Sim" in the FGTS month marks
+    bool postarFgts = true;    // the deposit goes to the running total and the JAM table
+    bool evolucao = false;     // and to the salary history's own total and JAM table
+    bool inss = true;
+    bool empregador = false;   // the INSS base goes to the employer's grid too
+    bool irrf = true;
+};
+
+// The rule of row `linha` of the incidence table: a flag cell other than
+// "Não" counts as "Sim"; the month marks apply when row `linha` of the
+// switch grid `chaves` holds "Sim"; the employer's grid takes the INSS base
+// under an exact "Sim" in the INSS column and a "Sim" in "Somar ao Resumo
+// Geral", or a "Não" there with rnaoRG. The deposits are posted (postar)
+// and, for the exact title "Evolução Salarial", also to the salary history's
+// own total.
+Regra regraDaTabela(const core::Grid& sinc, const core::Grid& chaves, int linha, bool rnaoRG, bool postar,
+                    std::string_view titulo);
+
+// ---- FGTS deposits.
+
+// The FGTS percentage and where the deposits go: the running totals (number
+// text) and, with the JAM update, the JAM tables (4 columns: month, sum of
+// the deposits, accumulated JAM factor, sum x factor).
+struct ContaFgts {
+    std::string percentual = "8,00";
+    bool jam = false;
+    int serie = 1;  // 1: "3% ao ano", 2: "6% ao ano"
+    core::Grid* stfgts = nullptr;    // every deposit
+    core::Grid* stevfgts = nullptr;  // the salary history's deposits
+    // The accumulated JAM factor of a month for a series.
+    std::function<std::string(const std::string& mes, int serie)> fatorJam;
+    std::string somafgts = "0";
+    std::string juntafgts = "0";
+
+    // Posts one deposit: without JAM nothing is posted and campo comes back.
+    // With JAM, when campo is above 0 the month's row of tsg gains valor x
+    // percentage and valor x percentage comes back; otherwise the row is
+    // only rewritten and campo comes back. A month tsg lacks is not posted.
+    std::string carregafgts(std::string_view data, std::string_view campo, std::string_view valor, core::Grid* tsg);
+};
+
+// ---- The grids that take the bases.
+
+struct Destinos {
+    core::Grid* sprin = nullptr;       // INSS of the monthly items
+    core::Grid* sreclamada = nullptr;  // the employer's INSS base
+    core::Grid* stcomp = nullptr;      // the three IRRF grids (same rows)
+    core::Grid* stcaixa = nullptr;
+    core::Grid* stfrb = nullptr;
+    const core::Grid* marcas = nullptr;  // FGTS month marks (month, "Sim"/"Não")
+};
+
+// Adds cell (icol, irow) of plax to column 1 of the row of sprinx that holds
+// the row's month (the first such row).
+void devinss(const core::Grid& plax, core::Grid& sprinx, int icol, int irow);
+// The same into the three IRRF grids: the row of the month in stcomp, and
+// that row of the other two when stcaixa holds the month as well.
+void devirrf(const core::Grid& sprxx, core::Grid& stcomp, core::Grid& stcaixa, core::Grid& stfrb, int icol, int irow);
+
+// Removes the totals row and the interest columns ("Juros %" on) that an
+// earlier run left on a sheet.
+void limparSobras(core::Grid& sprx);
+
+// Fills the three incidence columns of a monthly sheet by the rule, column
+// after column (FGTS, INSS, IRRF), and posts the bases: INSS from column
+// iv, IRRF from column ivIrrf. A row without a digit in column 0 is no
+// month: its cells are "0,00" (its zero bases are still posted).
+void preencher(core::Grid& sprx, int iv, int ivIrrf, const Regra& regra, Destinos& destinos, ContaFgts& conta);
+
+// The FGTS column num of a sheet filled without posting, posted now: each
+// cell through carregafgts (base column num - 3) into stfgts and added to
+// the running total.
+void fiiNverbasomafgts(core::Grid& sprx, int num, ContaFgts& conta);
+
+// Appends the totals row: "<b>Total</b>" and the bold sums of the cells of
+// column vl (and of column fg when fg >= 0) that hold a digit, from rowini.
+void somagrid(core::Grid& sprx, int vl, int fg, int rowini);
+// As somagrid, each filled cell of column fg first posted through
+// carregafgts into stfgts (base column fg - 3); the running total is not
+// touched.
+void somagridx(core::Grid& sprx, int vl, int fg, int rowini, ContaFgts& conta);
+
+// Compacts a JAM table: the title row, the rows whose "Valor" is above 0,
+// and a row "Total" with the sums of "Valor" and of the last column.
+void finalfgts(core::Grid& Tsgx);
+
+}  // namespace tributos

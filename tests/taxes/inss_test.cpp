@@ -1,0 +1,226 @@
+// The employee's INSS month by month on the shipped tables: the flat rate up
+// to 02/2020 and the progressive contribution from 03/2020, the retained
+// INSS, the correction by the correction table or by the Selic with the
+// fine; the fine of each period of competence; the employer's grid.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/date.h"
+#include "core/errors.h"
+#include "core/numtext.h"
+#include "shipped_tables.h"
+#include "taxes/inss_calc.h"
+
+using namespace tributos;
+
+namespace {
+
+const testes::TabelasEnviadas& tabelas()
+{
+    static const testes::TabelasEnviadas t;
+    return t;
+}
+
+core::Grid grade(int colunas, const std::vector<std::pair<std::string, std::string>>& linhas)
+{
+    core::Grid g(colunas, static_cast<int>(linhas.size()) + 1);
+    for (std::size_t r = 0; r < linhas.size(); ++r) {
+        g.setCell(0, static_cast<int>(r) + 1, linhas[r].first);
+        g.setCell(1, static_cast<int>(r) + 1, linhas[r].second);
+    }
+    return g;
+}
+
+OpcoesMulta multaAte(const char* atual)
+{
+    OpcoesMulta m;
+    m.diaDoRecolhimento = "20";
+    m.de1991a1997 = "10%";
+    m.de1997a1999 = kPagamentoAposVencimento;
+    m.desde1999 = kDeclaradaEmGfip;
+    m.atualizacao = core::StrToDate(atual);
+    return m;
+}
+
+}  // namespace
+
+TEST(InssEmpregado, FlatRateUntil022020ProgressiveFrom032020)
+{
+    struct Caso {
+        const char* mes;
+        const char* base;
+        const char* aliquota;
+        const char* contribuicao;
+    };
+    const Caso casos[] = {
+        {"05/2019", "3.000,00", "11,00", "330,00"},
+        {"02/2020", "3.000,00", "9,00", "270,00"},   // the last flat month
+        {"06/2024", "3.000,00", "8,63", "258,82"},   // flat would be 360,00
+        {"03/2026", "4.000,00", "9,22", "368,60"},
+        {"03/2026", "6.000,00", "10,69", "641,51"},
+        {"03/2026", "10.000,00", "11,66", "988,09"},  // limited to the ceiling 8.475,55
+    };
+    OpcoesInss o;
+    o.multa = multaAte("15/04/2026");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.mes) + " " + c.base);
+        core::Grid sprin = grade(9, {{c.mes, c.base}});
+        aliquotax(sprin, core::Grid(4, 1), 1, o, tabelas().inssAte("15/04/2026"));
+        EXPECT_EQ(sprin.cell(2, 1), c.aliquota);
+        EXPECT_EQ(sprin.cell(3, 1), c.contribuicao);
+        EXPECT_EQ(sprin.cell(4, 1), "0,00");
+        EXPECT_EQ(sprin.cell(5, 1), c.contribuicao);
+        EXPECT_EQ(sprin.cell(7, 1), "0,00%");
+    }
+}
+
+TEST(InssEmpregado, RetainedInssOfTheSameMonthAndTheCorrection)
+{
+    // The retained grid starts two months earlier than the month grid.
+    core::Grid retido = grade(4, {{"03/2024", "9,99"}, {"04/2024", "9,99"}, {"05/2024", "100,00"}, {"06/2024", ""}});
+    retido.setCell(2, 3, "500,00");
+    core::Grid sprin = grade(9, {{"05/2024", "3.000,00"}, {"06/2024", ""}});
+    OpcoesInss o;
+    o.multa = multaAte("15/06/2024");
+    aliquotax(sprin, retido, 1, o, tabelas().inssAte("15/06/2024"));
+    EXPECT_EQ(sprin.cell(4, 1), "100,00");
+    EXPECT_EQ(sprin.cell(5, 1), "158,82");
+    // The correction table's factor, nine decimals, times the amount.
+    const std::string fator = sprin.cell(6, 1);
+    EXPECT_EQ(fator.size(), 11u);
+    EXPECT_EQ(sprin.cell(8, 1), core::ft("r", core::RP("158,82") * core::RP(fator)));
+    // A month without a base: amounts "0,00", never a "%".
+    EXPECT_EQ(sprin.cell(2, 2), "0,00");
+    EXPECT_EQ(sprin.cell(3, 2), "0,00");
+    EXPECT_EQ(sprin.cell(8, 2), "");
+    // More retained than due: nothing to collect.
+    core::Grid decimo = grade(9, {{"05/2024", "3.000,00"}});
+    aliquotax(decimo, retido, 2, o, tabelas().inssAte("15/06/2024"));
+    EXPECT_EQ(decimo.cell(5, 1), "0,00");
+    EXPECT_EQ(decimo.cell(8, 1), "0,00");
+}
+
+TEST(InssEmpregado, SelicSumAndTheEmployeesFine)
+{
+    OpcoesInss o;
+    o.selic = true;
+    o.multa = multaAte("15/06/2024");
+    core::Grid sprin = grade(9, {{"01/2024", "3.000,00"}});
+    aliquotax(sprin, core::Grid(4, 1), 1, o, tabelas().inssAte("15/06/2024"));
+    EXPECT_EQ(sprin.cell(3, 1), "258,82");
+    EXPECT_EQ(sprin.cell(6, 1), "4,35%");
+    EXPECT_EQ(sprin.cell(7, 1), "0,00%");
+    EXPECT_EQ(sprin.cell(8, 1), "270,08");
+    // With the fine: 0,33 % a day from 20/02/2024 to 15/06/2024, at most 20.
+    o.multaEmpregado = true;
+    aliquotax(sprin, core::Grid(4, 1), 1, o, tabelas().inssAte("15/06/2024"));
+    EXPECT_EQ(sprin.cell(7, 1), "20,0000%");
+    EXPECT_EQ(sprin.cell(8, 1), "324,09");
+}
+
+TEST(InssEmpregado, OneTypedRateWithOrWithoutTheCeiling)
+{
+    for (const bool semTeto : {true, false}) {
+        OpcoesInss o;
+        o.aliquotaUnica = true;
+        o.aliquota = "10,00";
+        o.semTeto = semTeto;
+        o.multa = multaAte("15/06/2024");
+        core::Grid sprin = grade(9, {{"06/2024", "10.000,00"}});
+        aliquotax(sprin, core::Grid(4, 1), 1, o, tabelas().inssAte("15/06/2024"));
+        EXPECT_EQ(sprin.cell(2, 1), "10,00");
+        EXPECT_EQ(sprin.cell(3, 1), semTeto ? "1.000,00" : "778,60");  // ceiling 7.786,02
+    }
+}
+
+TEST(InssEmpregado, ATypedValueThatIsMissingStopsBeforeAnythingIsWritten)
+{
+    OpcoesInss o;
+    o.aliquotaUnica = true;
+    o.aliquota = "";
+    o.multa = multaAte("15/06/2024");
+    core::Grid sprin = grade(9, {{"06/2024", "3.000,00"}});
+    EXPECT_THROW(aliquotax(sprin, core::Grid(4, 1), 1, o, tabelas().inssAte("15/06/2024")), core::ComputeError);
+    EXPECT_EQ(sprin.cell(2, 1), "");
+    o.aliquotaUnica = false;
+    o.selic = o.multaEmpregado = true;
+    o.multa.digitada = true;
+    o.multa.percentual = "";
+    EXPECT_THROW(aliquotax(sprin, core::Grid(4, 1), 1, o, tabelas().inssAte("15/06/2024")), core::ComputeError);
+    EXPECT_EQ(sprin.cell(2, 1), "");
+}
+
+TEST(InssMulta, ThePeriodOfTheCompetenceChoosesTheRule)
+{
+    struct Caso {
+        const char* mes;
+        const char* atual;
+        const char* de1991, *de1997, *desde1999;
+        const char* multa;
+    };
+    const char* dobro = kNaoDeclaradaEmGfip;
+    const Caso casos[] = {
+        {"07/1989", "01/01/2020", "10%", kPagamentoAposVencimento, kDeclaradaEmGfip, "50,00"},
+        {"06/1990", "01/01/2020", "10%", kPagamentoAposVencimento, kDeclaradaEmGfip, "10,00"},
+        {"09/1991", "01/01/2020", "10%", kPagamentoAposVencimento, kDeclaradaEmGfip, "40,00"},
+        {"05/1995", "01/01/2020", "30%", kPagamentoAposVencimento, kDeclaradaEmGfip, "30"},
+        {"05/1998", "01/01/2020", "10%", "12%", kDeclaradaEmGfip, "12"},
+        {"05/1998", "25/05/1998", "10%", kPagamentoAposVencimento, kDeclaradaEmGfip, "4,00"},
+        {"05/2003", "10/06/2003", "10%", kPagamentoAposVencimento, dobro, "14,00"},
+        {"05/2003", "10/06/2003", "10%", kPagamentoAposVencimento, kDeclaradaEmGfip, "7,00"},
+        {"05/2003", "10/09/2003", "10%", kPagamentoAposVencimento, dobro, "20,00"},
+        {"05/2003", "10/01/2004", "10%", kPagamentoAposVencimento, kDeclaradaEmGfip, "10,00"},
+        {"05/2003", "10/01/2002", "10%", kPagamentoAposVencimento, kDeclaradaEmGfip, "0,00"},
+        {"05/2003", "10/06/2003", "10%", kPagamentoAposVencimento, "24%", "24"},
+        // From 12/2008: 0,33 a day from the payment date plus a month.
+        {"01/2010", "02/03/2010", "10%", kPagamentoAposVencimento, kDeclaradaEmGfip, "3,3000"},
+        {"01/2010", "31/05/2010", "10%", kPagamentoAposVencimento, kDeclaradaEmGfip, "20,0000"},
+        {"01/2010", "20/02/2010", "10%", kPagamentoAposVencimento, kDeclaradaEmGfip, "0,0000"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.mes) + " " + c.atual);
+        OpcoesMulta m = multaAte(c.atual);
+        m.de1991a1997 = c.de1991;
+        m.de1997a1999 = c.de1997;
+        m.desde1999 = c.desde1999;
+        EXPECT_EQ(devolvemulta(c.mes, "1", m), c.multa);
+    }
+}
+
+TEST(InssMulta, ATypedFineAppliesToEveryCompetenceIncludingFrom122008)
+{
+    OpcoesMulta m = multaAte("31/05/2010");
+    m.digitada = true;
+    m.percentual = "5,00";
+    EXPECT_EQ(devolvemulta("01/2010", "1", m), "5,00");
+    EXPECT_EQ(devolvemulta("05/1998", "1", m), "5,00");
+    m.percentual = "";
+    EXPECT_THROW(verificarMulta(m), core::ComputeError);
+}
+
+TEST(InssEmpregador, CorrectedBasesAndTheirTotal)
+{
+    core::Grid sprin = grade(9, {{"01/2024", "3.000,00"}, {"02/2024", "1.000,00"}, {"<b>Total</b>", "<b>4.000,00</b>"}});
+    sprin.setCell(6, 1, "1,100000000");
+    sprin.setCell(6, 2, "1,000000000");
+    core::Grid reclamada = grade(5, {{"01/2024", "2.000,00"}, {"02/2024", ""}});
+    OpcoesEmpregador o;
+    o.opcoesMulta = multaAte("15/06/2024");
+    const auto selic = [](const std::string&) { return std::string("4,35"); };
+    EXPECT_EQ(corrigirReclamada(reclamada, sprin, o, selic), 2200);
+    EXPECT_EQ(reclamada.cell(1, 0), "Valor");
+    EXPECT_EQ(reclamada.cell(2, 1), "1,100000000");
+    EXPECT_EQ(reclamada.cell(3, 1), "0,00");
+    EXPECT_EQ(reclamada.cell(4, 1), "2.200,00");
+    EXPECT_EQ(reclamada.cell(4, 2), "0,00");
+    EXPECT_EQ(reclamada.cell(0, 3), "<b>Total</b>");
+    EXPECT_EQ(reclamada.cell(4, 3), "<b>2.200,00</b>");
+    // With the Selic and the employer's fine.
+    o.selic = o.multa = true;
+    corrigirReclamada(reclamada, sprin, o, selic);
+    EXPECT_EQ(reclamada.cell(2, 1), "4,35%");
+    EXPECT_EQ(reclamada.cell(3, 1), "20,0000%");
+    EXPECT_EQ(reclamada.cell(4, 1), "2.504,40");
+}

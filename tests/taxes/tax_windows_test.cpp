@@ -1,0 +1,341 @@
+// The INSS and IRRF windows driven headless, and the finalisation's pass
+// over them: the wizard pages and their checks, the month grids that keep
+// the typed values by month, "Repetir", the help texts; then hand-made
+// sheets through the fillers into the INSS, IRRF and JAM grids, the tax
+// computations and the summary rows, twice with the same result.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/errors.h"
+#include "core/numtext.h"
+#include "report/reportwindows.h"
+#include "shell/appfixture.h"
+#include "shell/caseform.h"
+#include "shell/mainwindow.h"
+#include "shell/smallwindows.h"
+#include "taxes/incidence.h"
+#include "taxes/inss.h"
+#include "taxes/irrf.h"
+
+using namespace calvora;
+
+namespace {
+
+// A monthly sheet of 9 columns (month, value, paid, difference, factor,
+// corrected, FGTS, INSS, IRRF), one row per month with the difference and
+// the corrected value.
+core::Grid folha(const std::vector<std::string>& meses, const std::string& diferenca, const std::string& corrigido)
+{
+    core::Grid g(9, static_cast<int>(meses.size()) + 1);
+    const char* t[] = {"Data", "Valor", "Pago", "Diferença", "Correção", "Resultado", "FGTS", "INSS", "IRRF"};
+    for (int c = 0; c < 9; ++c) g.setCell(c, 0, t[c]);
+    for (std::size_t r = 0; r < meses.size(); ++r) {
+        const int l = static_cast<int>(r) + 1;
+        g.setCell(0, l, meses[r]);
+        g.setCell(3, l, diferenca);
+        g.setCell(5, l, corrigido);
+        for (int c = 6; c <= 8; ++c) g.setCell(c, l, "0,00");
+    }
+    return g;
+}
+
+}  // namespace
+
+class TaxWindows : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        start();
+        app->run([&] { Form1(*app).SpeedButton1.click(); });
+        TFormEV& ev = FormEV(*app);
+        ev.dtadmissao.setText("01/01/2020");
+        ev.dtademissao.setText("30/06/2024");
+        ev.dtapresc.setText("01/01/2024");
+        ev.dtaatual.setText("15/07/2024");
+        ev.Mdistribuicao.setText("10/07/2024");
+        ev.Chverbas.setChecked(11, true);
+        ev.Chverbas.setChecked(12, true);
+        ev.hide();
+    }
+    TForm1_INSS& inss() { return Form1_INSS(*app); }
+    TFIRRF& irrf() { return FIRRF(*app); }
+    TFFim& fim() { return FFim(*app); }
+    void clica(forms::Component& c) { app->run([&] { c.click(); }); }
+    // Both windows shown and their month grids laid out, as the wizard does.
+    void grades()
+    {
+        app->run([&] {
+            inss().show();
+            inss().sbtn7();
+            irrf().show();
+            irrf().sbtn7();
+        });
+    }
+    // The finalisation's part on the taxes: a fresh start, the sheets
+    // through the fillers with their totals, INSS and IRRF with theirs,
+    // and the summary rows.
+    void passar(core::Grid& horas, core::Grid& noturno)
+    {
+        app->run([&] {
+            TFFim& f = fim();
+            f.reiniciarBases();
+            f.fii(horas, 3, 5, "Horas Extras");
+            f.somagrid(horas, 5, 6, 1);
+            f.fii(noturno, 3, 5, "Adicional Noturno");
+            f.somagrid(noturno, 5, 6, 1);
+            for (forms::StringGrid* g : {&inss().Sprin, &inss().Sprin_decterc, &inss().Sprin_ferias}) inss().aliquotax(*g);
+            for (forms::StringGrid* g : {&inss().Sprin, &inss().Sprin_decterc, &inss().Sprin_ferias})
+                f.somagrid(*g, 8, 1, 1);
+            irrf().sbtn1();
+            f.somagrid(irrf().STcomp, 8, -1, 1);
+            f.somagrid(irrf().STcaixa, 3, -1, 1);
+            f.somagrid(irrf().STfrb1127, 3, 4, 1);
+            // The salary history's row comes first in the summary.
+            f.iniciarResumo(f.STresumo);
+            f.STresumo.setCell(0, 1, "Evolução Salarial");
+            f.linhaResumo = 1;
+            long double total = f.inssempregadoHaveres(1000, 0);
+            total = f.irrfHaveres(total);
+            total = f.inssempregadorHaveres(total);
+            f.Memo1.setLines({core::ft("r", total)});
+        });
+    }
+    const std::vector<std::string> meses{"01/2024", "02/2024", "03/2024", "04/2024", "05/2024", "06/2024"};
+};
+
+TEST_F(TaxWindows, InssWizardPagesAndTheirChecks)
+{
+    TForm1_INSS& w = inss();
+    w.CBr1.setText("");
+    w.C1997a1999.setText("");
+    app->run([&] { w.show(); });
+    EXPECT_EQ(w.Edata.text(), "01/01/2024");
+    EXPECT_FALSE(w.Edata.enabled());
+    EXPECT_EQ(w.CBr1.text(), "20");
+    EXPECT_EQ(w.C1997a1999.text(), "Pagamento após vencimento, s/ notifcação fiscal");
+    w.Crecvinculo.setChecked(true);
+    clica(*w.BProximo);
+    EXPECT_EQ(w.PageControl1.activePageIndex(), 1);
+    EXPECT_TRUE(w.Emultave.enabled());
+    // The Selic needs an update date after 01/04/1997.
+    FormEV(*app).dtaatual.setText("15/03/1997");
+    w.Cselic.setChecked(true);
+    clica(*w.BProximo);
+    EXPECT_EQ(dialogs.texts().back(),
+              "Para aplicação de juros pela Selic a data de atualização do cálculo deve ser posterior a 01/04/1997.");
+    EXPECT_EQ(w.PageControl1.activePageIndex(), 1);
+    FormEV(*app).dtaatual.setText("15/07/2024");
+    clica(*w.BProximo);
+    EXPECT_EQ(w.PageControl1.activePageIndex(), 2);
+    EXPECT_EQ(w.ST1.rowCount(), 7);  // 01/2024 to 06/2024
+    EXPECT_EQ(w.Sprin.cell(0, 6), "06/2024");
+    EXPECT_EQ(w.Sprin.cell(1, 6), "0,00");
+    EXPECT_EQ(w.Sreclamada.cell(0, 1), "01/2024");
+    clica(*w.BAnterior);
+    EXPECT_EQ(w.PageControl1.activePageIndex(), 1);
+    clica(*w.BProximo);
+    clica(*w.BProximo);
+    clica(*w.BProximo);  // on to the next claimed item, the IRRF
+    EXPECT_FALSE(w.visible());
+    EXPECT_TRUE(irrf().visible());
+    EXPECT_EQ(irrf().Edata.text(), "01/01/2024");
+}
+
+TEST_F(TaxWindows, TypedRetainedInssStaysWithItsMonthWhenTheMonthsChange)
+{
+    TForm1_INSS& w = inss();
+    grades();
+    w.ST1.userEdit(1, 5, "123,45");  // 05/2024
+    w.Sinssacrescimo.userEdit(2, 5, "1.000,00");
+    // An earlier start adds months before; a later one than the
+    // calculation's start is replaced by it.
+    w.dtaini.setText("01/11/2023");
+    app->run([&] { w.sbtn7(); });
+    ASSERT_EQ(w.ST1.rowCount(), 9);
+    EXPECT_EQ(w.ST1.cell(0, 1), "11/2023");
+    EXPECT_EQ(w.ST1.cell(1, 7), "123,45");
+    EXPECT_EQ(w.Sinssacrescimo.cell(2, 7), "1.000,00");
+    EXPECT_EQ(w.Sinssacrescimo.cell(1, 7), "0,00");
+    w.dtaini.setText("01/03/2024");
+    app->run([&] { w.sbtn7(); });
+    EXPECT_EQ(w.ST1.cell(0, 1), "01/2024");
+    EXPECT_EQ(w.ST1.cell(1, 5), "123,45");
+    EXPECT_EQ(w.ST1.rowCount(), 7);
+}
+
+TEST_F(TaxWindows, RepetirFillsTheRowsOneByOneDownwards)
+{
+    TForm1_INSS& w = inss();
+    grades();
+    w.ST1.setCell(1, 1, "10,00");
+    w.ST1.setCell(2, 1, "20,00");
+    w.ST1.userSelect(1, 1);
+    clica(w.Button2);
+    clica(w.Button2);
+    EXPECT_EQ(w.ST1.cell(1, 2), "10,00");
+    EXPECT_EQ(w.ST1.cell(1, 3), "10,00");
+    EXPECT_EQ(w.ST1.cell(1, 4), "");
+    EXPECT_EQ(w.ST1.cell(2, 2), "");  // only its column
+    clica(w.Button5);
+    EXPECT_EQ(w.ST1.cell(1, 4), "10,00");
+    EXPECT_EQ(w.ST1.cell(2, 4), "");
+}
+
+TEST_F(TaxWindows, HelpTextsOfTheDataFolder)
+{
+    TForm1_INSS& w = inss();
+    clica(w.Bajudainss);
+    EXPECT_TRUE(Fajuda(*app).visible());
+    EXPECT_EQ(Fajuda(*app).RE.lines().at(0), "Atualização pela Selic e multas do INSS");
+    clica(w.Button6);
+    EXPECT_EQ(Fmensagem(*app).Memo1.lines().at(0), "Bases já declaradas");
+    std::filesystem::remove(program + "baseinss1.txt");
+    Fmensagem(*app).hide();
+    clica(w.Button7);
+    EXPECT_TRUE(Fmensagem(*app).visible());  // shown with what it had
+    EXPECT_EQ(Fmensagem(*app).Memo1.lines().at(0), "Bases já declaradas");
+}
+
+TEST_F(TaxWindows, SheetsPostTheirBasesAndASecondRunGivesTheSameGrids)
+{
+    grades();
+    core::Grid horas = folha(meses, "3.000,00", "3.300,00");
+    core::Grid noturno = folha(meses, "1.000,00", "1.100,00");
+    passar(horas, noturno);
+    // The INSS base of each month is the two sheets' differences.
+    EXPECT_EQ(inss().Sprin.cell(1, 1), "4.000,00");
+    EXPECT_EQ(inss().Sreclamada.cell(1, 1), "4.000,00");
+    EXPECT_EQ(inss().Sprin.cell(3, 1), "378,82");  // 2024, progressive
+    // By competence the IRRF base is the uncorrected value too.
+    EXPECT_EQ(irrf().STcomp.cell(1, 1), "4.000,00");
+    EXPECT_EQ(irrf().STcomp.cell(2, 1), "378,82");
+    EXPECT_EQ(fim().Esomafgts.text(), "2.112,00");  // 8 % of 4.400,00 for six months
+    EXPECT_EQ(horas.cell(0, 7), "<b>Total</b>");
+
+    auto foto = [&] {
+        std::vector<core::Grid> grades = {horas,
+                                          noturno,
+                                          inss().Sprin,
+                                          inss().Sprin_decterc,
+                                          inss().Sprin_ferias,
+                                          inss().Sreclamada,
+                                          irrf().STcomp,
+                                          irrf().STcaixa,
+                                          irrf().STfrb1127,
+                                          fim().STresumo};
+        std::string texto;
+        for (const core::Grid& g : grades) {
+            texto += std::to_string(g.rowCount()) + "x" + std::to_string(g.colCount()) + "\n";
+            for (int r = 0; r < g.rowCount(); ++r) {
+                for (int c = 0; c < g.colCount(); ++c) texto += g.cell(c, r) + "\t";
+                texto += "\n";
+            }
+        }
+        return texto + fim().Esomafgts.text() + "|" + fim().Memo1.text();
+    };
+    const std::string primeira = foto();
+    passar(horas, noturno);
+    EXPECT_EQ(foto(), primeira);
+}
+
+TEST_F(TaxWindows, SummaryRowsOfTheEmployeeTheEmployerAndTheIncomeTax)
+{
+    grades();
+    core::Grid horas = folha(meses, "3.000,00", "3.000,00");
+    core::Grid noturno = folha(meses, "0,00", "0,00");
+    passar(horas, noturno);
+    const core::Grid& s = fim().STresumo;
+    ASSERT_GE(s.rowCount(), 10);
+    EXPECT_EQ(s.cell(0, 2), "<b>Subtotal</b>");
+    EXPECT_EQ(s.cell(2, 2), "<b>1.000,00</b>");
+    EXPECT_EQ(s.cell(0, 3), "Dedução INSS (empregado)");
+    // Six months of 258,82, each corrected to 15/07/2024.
+    const long double inssTotal = -core::RP(s.cell(2, 3));
+    EXPECT_GT(inssTotal, 6 * 258.82L - 0.01L);
+    EXPECT_EQ(s.cell(0, 5), "Dedução IR");
+    EXPECT_EQ(s.cell(2, 5), core::ft("r", -core::RP(irrf().STcomp.cell(8, 7))));
+    EXPECT_EQ(irrf().STcomp.cell(6, 2), "36,15");  // 02/2024: 2.741,18 x 7,5 % - 169,44
+    // The employer's base: the corrected bases of the six months.
+    const std::string total = inss().Sreclamada.cell(4, inss().Sreclamada.rowCount() - 1);
+    ASSERT_EQ(total.rfind("<b>", 0), 0u);
+    const std::string base = total.substr(3, total.size() - 7);
+    const long double b = core::RP(base);
+    EXPECT_GT(b, 18000);
+    EXPECT_EQ(s.cell(0, 7), "INSS do Empregador (" + base + " x 20,00%):");
+    EXPECT_EQ(s.cell(2, 7), core::ft("r", b * 20 / 100));
+    EXPECT_EQ(s.cell(0, 8), "INSS de Terceiros (" + base + " x 5,80%):");
+    EXPECT_EQ(s.cell(0, 9), "INSS do referente ao S.A.T. (" + base + " x 1,00%):");
+    EXPECT_EQ(s.cell(2, 9), core::ft("r", b / 100));
+
+    // The employer's rows need "Calcular INSS da Reclamada"; a zero rate
+    // still has its row.
+    inss().ESAT.setText("0,00");
+    passar(horas, noturno);
+    EXPECT_EQ(s.cell(2, 9), "0,00");
+    inss().CheckBox2.setChecked(false);
+    passar(horas, noturno);
+    EXPECT_EQ(s.rowCount(), 6);
+    // A typed amount replaces the grids' totals: negative in the deduction,
+    // positive in the total due to the INSS.
+    inss().RDetValor.setChecked(true);
+    inss().EDetValor.setText("500,00");
+    passar(horas, noturno);
+    EXPECT_EQ(s.cell(2, 3), "-500,00");
+    inss().CheckBox2.setChecked(true);
+    app->run([&] {
+        core::Grid& meu = fim().Stmeuresumo1;
+        fim().iniciarResumo(meu);
+        const long double t = fim().MeuinssempregadoempregadorHaveres(0, 0, meu);
+        const std::string empregador = core::ft("r", b * 20 / 100), terceiros = core::ft("r", b * 5.8L / 100);
+        EXPECT_EQ(meu.cell(0, 5), "INSS (empregado)");
+        EXPECT_EQ(meu.cell(2, 5), "500,00");
+        EXPECT_EQ(meu.cell(0, 6), "Total devido ao INSS");
+        const std::string devido = core::ft("r", core::RP(empregador) + core::RP(terceiros) + 500);
+        EXPECT_EQ(meu.cell(2, 6), devido);
+        EXPECT_EQ(core::ft("r", t), devido);
+        EXPECT_EQ(inss().Sreclamada.cell(3, 1), "0,00%");  // no fine in this summary
+    });
+}
+
+TEST_F(TaxWindows, IncomeTaxAllAtOnceDoesNotDependOnTheInterest)
+{
+    grades();
+    irrf().Rcaixa.setChecked(true);
+    fim().EJuros.setText("0");
+    core::Grid horas = folha(meses, "3.000,00", "3.300,00");
+    core::Grid noturno = folha(meses, "0,00", "0,00");
+    passar(horas, noturno);
+    const core::Grid& s = fim().STresumo;
+    EXPECT_EQ(s.cell(0, 5).rfind("Dedução IR Caixa (", 0), 0u);
+    EXPECT_LT(core::RP(s.cell(2, 5)), 0);
+    // Accumulated income with interest from the filing date: the date must read.
+    irrf().Rrfb.setChecked(true);
+    irrf().Cjurirrf.setChecked(true);
+    FormEV(*app).Mdistribuicao.setText("31/02/2024");
+    app->run([&] { fim().irrfHaveres(0); });
+    EXPECT_EQ(dialogs.texts().back(), "Verifique a Data da Distribuição: \"31/02/2024\" não é uma data válida.");
+}
+
+TEST_F(TaxWindows, WithJamTheDepositsGoToTheJamTableOfTheirMonth)
+{
+    grades();
+    fim().Cjam.setChecked(true);
+    core::Grid horas = folha(meses, "1.000,00", "1.500,00");
+    core::Grid noturno = folha(meses, "0,00", "0,00");
+    passar(horas, noturno);
+    const core::Grid& jam = fim().Stfgts;
+    int linha = -1;
+    for (int r = 1; r < jam.rowCount(); ++r)
+        if (jam.cell(0, r) == "03/2024") linha = r;
+    ASSERT_GT(linha, 0);
+    EXPECT_EQ(jam.cell(1, linha), "80,00");
+    EXPECT_EQ(horas.cell(6, 3), "80,00");
+    EXPECT_EQ(fim().Esomafgts.text(), "480,00");
+    EXPECT_EQ(jam.cell(3, linha), core::ft("r", 80 * core::RP(jam.cell(2, linha))));
+    app->run([&] { fim().finalfgts(fim().Stfgts); });
+    EXPECT_EQ(jam.cell(0, jam.rowCount() - 1), "Total");
+    EXPECT_EQ(jam.cell(1, jam.rowCount() - 1), "480,00");
+}
