@@ -36,6 +36,21 @@ public:
     forms::StringGrid Sprint{*this, "Sprint"};
     forms::StringGrid SdemoHEd{*this, "SdemoHEd"};
     forms::StringGrid SdemoHEn{*this, "SdemoHEn"};
+    // Card overtime: the result sheets (day, night), the overtime on the
+    // premium bases, the weekly-rest reflexes of each, and the paid values
+    // of the reflection sheets kept while the user works on them.
+    forms::StringGrid Srechn{*this, "Srechn"};
+    forms::StringGrid Srechnt{*this, "Srechnt"};
+    forms::StringGrid Srechninsal{*this, "Srechninsal"};
+    forms::StringGrid Srechnperic{*this, "Srechnperic"};
+    forms::StringGrid Srechncom{*this, "Srechncom"};
+    forms::StringGrid SHEnsalDSR{*this, "SHEnsalDSR"};
+    forms::StringGrid SHEnsalDSRn{*this, "SHEnsalDSRn"};
+    forms::StringGrid SHEnsalDSRInsal{*this, "SHEnsalDSRInsal"};
+    forms::StringGrid SHEnsalDSRPeric{*this, "SHEnsalDSRPeric"};
+    forms::StringGrid SHEnsalDSRCom{*this, "SHEnsalDSRCom"};
+    forms::StringGrid Spag{*this, "Spag"};
+    forms::StringGrid Spagn{*this, "Spagn"};
 };
 
 // The window of that name.
