@@ -51,6 +51,16 @@ public:
     forms::StringGrid SHEnsalDSRCom{*this, "SHEnsalDSRCom"};
     forms::StringGrid Spag{*this, "Spag"};
     forms::StringGrid Spagn{*this, "Spagn"};
+    // The commissions: their reflection grid, paid reflection sheet and DSR
+    // reflex grid (Sprin above is their monthly sheet), and the snapshots of
+    // their entry grid and paid-value grids while they are laid out again.
+    forms::StringGrid STcom{*this, "STcom", nullptr, 8, 2, 0, 1};
+    forms::StringGrid STvresc{*this, "STvresc", nullptr, 10, 2, 0, 1};
+    forms::StringGrid StInsalDSR{*this, "StInsalDSR"};
+    forms::StringGrid Stemp{*this, "Stemp"};
+    forms::StringGrid Stemp1{*this, "Stemp1"};
+    forms::StringGrid Stemp2{*this, "Stemp2"};
+    forms::StringGrid Stemp3{*this, "Stemp3"};
 };
 
 // The window of that name.
