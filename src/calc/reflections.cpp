@@ -318,31 +318,31 @@ void montaReflexos(Grid& destino, const PedidoDeReflexo& pedido, const ListasDeP
     const int colunas = m.entrada ? 4 : 8;
     Grid nova(colunas, 1 + static_cast<int>(linhas.size()), 0, 1);
     core::enchegrid(m.entrada ? kTitulos4 : kTitulos8, nova, 0, colunas);
-    std::vector<std::string> chaves;
     for (std::size_t i = 0; i < linhas.size(); ++i) {
         const int r = static_cast<int>(i) + 1;
         const Linha& l = linhas[i];
         nova.setCell(0, r, l.data);
         nova.setCell(1, r, l.descricao);
         nova.setCell(2, r, l.valor);
-        if (m.entrada) {
-            chaves.push_back(l.data + '\x1f' + l.descricao);
-            continue;
-        }
+        if (m.entrada) continue;
         nova.setCell(3, r, l.correcao);
         nova.setCell(4, r, money(RP(l.valor) * RP(l.correcao)));
         core::limpfir(nova, 5, 6, 7, r);
     }
-    if (m.entrada) {
-        // A paid value stays with its reflection (its Data and Descrição).
-        std::vector<ValorComChave> antigos;
-        for (int r = 1; r < destino.rowCount(); ++r)
-            antigos.push_back({destino.cell(0, r) + '\x1f' + destino.cell(1, r), destino.cell(3, r)});
-        const std::vector<std::string> pagos = valoresPorChave(antigos, chaves, "");
-        for (std::size_t i = 0; i < pagos.size(); ++i) nova.setCell(3, static_cast<int>(i) + 1, pagos[i]);
-    }
+    if (m.entrada) mantemPagos(nova, destino);
     destino.takeCells(std::move(nova));
     destino.setFixedRows(1);
+}
+
+void mantemPagos(Grid& nova, const Grid& antiga)
+{
+    auto chave = [](const Grid& g, int r) { return g.cell(0, r) + '\x1f' + g.cell(1, r); };
+    std::vector<ValorComChave> antigos;
+    for (int r = 1; r < antiga.rowCount(); ++r) antigos.push_back({chave(antiga, r), antiga.cell(3, r)});
+    std::vector<std::string> chaves;
+    for (int r = 1; r < nova.rowCount(); ++r) chaves.push_back(chave(nova, r));
+    const std::vector<std::string> pagos = valoresPorChave(antigos, chaves, "");
+    for (std::size_t i = 0; i < pagos.size(); ++i) nova.setCell(3, static_cast<int>(i) + 1, pagos[i]);
 }
 
 void VComNV2(Grid& destino, Grid& entrada, bool zerar, const CasoDeReflexo& caso)

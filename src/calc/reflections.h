@@ -92,6 +92,11 @@ struct ListasDePeriodos {
 void montaReflexos(core::Grid& destino, const PedidoDeReflexo& pedido, const ListasDePeriodos& listas,
                    const CasoDeReflexo& caso);
 
+// Column 3 (Valor Pago) of the entry grid nova, rebuilt, from the grid it
+// replaces: each paid value stays with its reflection (the same Data and
+// Descrição, calc/keyed_values.h), other rows empty.
+void mantemPagos(core::Grid& nova, const core::Grid& antiga);
+
 // The paid reflection sheet of an entry grid: Valor Pago subtracted (a
 // negative Total "0,00" with zerar), corrected from each row's month to the
 // case's date. Cells of the entry grid without a value become "0,00".

@@ -55,27 +55,37 @@ Date pascoa(int ano)
 
 const char* diaDaSemana(Date d) { return kDiasDaSemana[d.dayOfWeek() - 1]; }
 
+std::vector<std::string> feriadosDoAno(const HolidaySettings& h, const std::string& anoTexto)
+{
+    const int ano = StrToInt(anoTexto);
+    if (ano < 1 || ano > 9999) throw ConvertError(invalidDateMessage("01/01/" + anoTexto));
+    // Holidays are compared as text "dd/mm/yyyy".
+    std::vector<std::string> dias;
+    bool algumMovel = false;
+    for (bool b : h.moveis) algumMovel = algumMovel || b;
+    if (algumMovel) {
+        const Date e = pascoa(ano);
+        for (int i = 0; i < 8; ++i)
+            if (h.moveis[i]) dias.push_back(DateToStr(e.addDays(kMoveis[i])));
+    }
+    for (int i = 0; i < 8; ++i)
+        if (h.fixos[i]) dias.push_back(std::string(kFixos[i]) + "/" + anoTexto);
+    // Other dates: an entry without a digit ends the list.
+    for (const std::string& cel : h.outros) {
+        if (!cck(cel)) break;
+        dias.push_back(cel + "/" + anoTexto);
+    }
+    return dias;
+}
+
 std::string feriados(const HolidaySettings& h, const std::string& dia, const std::string& data)
 {
     if (!cck(data)) return dia;
     const std::string anoTexto = qs(data, 7, 10);
     const int ano = StrToInt(anoTexto);
     if (ano < 1 || ano > 9999) throw ConvertError(invalidDateMessage(data));
-    // Holidays are compared as text "dd/mm/yyyy".
-    bool algumMovel = false;
-    for (bool b : h.moveis) algumMovel = algumMovel || b;
-    if (algumMovel) {
-        const Date e = pascoa(ano);
-        for (int i = 0; i < 8; ++i)
-            if (h.moveis[i] && DateToStr(e.addDays(kMoveis[i])) == data) return "Feriado";
-    }
-    for (int i = 0; i < 8; ++i)
-        if (h.fixos[i] && std::string(kFixos[i]) + "/" + anoTexto == data) return "Feriado";
-    // Other dates: an entry without a digit ends the list.
-    for (const std::string& cel : h.outros) {
-        if (!cck(cel)) break;
-        if (cel + "/" + anoTexto == data) return "Feriado";
-    }
+    for (const std::string& f : feriadosDoAno(h, anoTexto))
+        if (f == data) return "Feriado";
     return dia;
 }
 

@@ -30,6 +30,10 @@ struct HolidaySettings {
 Date pascoa(int ano);
 // Weekday text "Dom" ... "Sáb".
 const char* diaDaSemana(Date d);
+// The enabled holidays of the year written anoTexto ("yyyy"), as
+// "dd/mm/yyyy" texts: what a long count of days asks once per year. Throws
+// ConvertError when the year is not one of 1 to 9999.
+std::vector<std::string> feriadosDoAno(const HolidaySettings& h, const std::string& anoTexto);
 // "Feriado" when data ("dd/mm/yyyy") is an enabled holiday, else dia; a
 // text without a digit is no date and gives dia.
 std::string feriados(const HolidaySettings& h, const std::string& dia, const std::string& data);

@@ -37,8 +37,19 @@ public:
     // Title rows and key columns; never more than the extent leaves room for.
     int fixedRows() const { return fixedRows_ < rowCount_ ? fixedRows_ : rowCount_ - 1; }
     int fixedCols() const { return fixedCols_ < colCount_ ? fixedCols_ : colCount_ - 1; }
-    void setFixedRows(int n) { fixedRows_ = n < 0 ? 0 : n; }
-    void setFixedCols(int n) { fixedCols_ = n < 0 ? 0 : n; }
+    // A change is shown at once: fixed cells are drawn and edited apart.
+    void setFixedRows(int n)
+    {
+        if ((n < 0 ? 0 : n) == fixedRows_) return;
+        fixedRows_ = n < 0 ? 0 : n;
+        notifyReset();
+    }
+    void setFixedCols(int n)
+    {
+        if ((n < 0 ? 0 : n) == fixedCols_) return;
+        fixedCols_ = n < 0 ? 0 : n;
+        notifyReset();
+    }
 
     // The current cell.
     int col() const { return col_; }

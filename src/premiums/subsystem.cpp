@@ -4,10 +4,11 @@
 #include "premiums/parcels.h"
 #include "premiums/periodwindows.h"
 #include "premiums/premiumwindows.h"
+#include "premiums/salarydifferences.h"
 #include "premiums/severance.h"
+#include "premiums/transportvoucher.h"
 #include "premiums/unemployment.h"
 #include "shell/app.h"
-#include "shell/claimwindow.h"
 
 namespace calvora {
 
@@ -20,10 +21,10 @@ void registerPremiums(App& app)
     app.registerWindow("Form_DecTerc", factory<TForm_DecTerc>());
     app.registerWindow("Form_Ferias", factory<TForm_Ferias>());
     app.registerWindow("Form_VResc", factory<TForm_VResc>());
-    registerClaimWindow(app, "Form_DescInd", "Descontos Indevidos", 4, 2);
-    registerClaimWindow(app, "Form_EquipSal", "Equiparação Salarial", 5, 1);
-    registerClaimWindow(app, "Form_PerdasSal", "Perdas Salariais", 6, 1);
-    registerClaimWindow(app, "Form_ValeT", "Vale Transporte", 9, 1);
+    app.registerWindow("Form_DescInd", factory<TForm_DescInd>());
+    app.registerWindow("Form_EquipSal", factory<TForm_EquipSal>());
+    app.registerWindow("Form_PerdasSal", factory<TForm_PerdasSal>());
+    app.registerWindow("Form_ValeT", factory<TForm_ValeT>());
     app.registerWindow("Fopsegdes", factory<TFopsegdes>());
 
     app.onClick("Form1", "Parcelas1", [](App& a) { F_OPAPrev(a).show(); });
@@ -31,6 +32,8 @@ void registerPremiums(App& app)
     // the wizard enters their windows.
     app.addStep("Form_DecTerc.contadecter2", [](App& a) { Form_DecTerc(a).contadecter2(); });
     app.addStep("Form_Ferias.contaferias2", [](App& a) { Form_Ferias(a).contaferias2(); });
+    // The voucher's grids follow the month list each time the wizard enters it.
+    app.addStep("Form_ValeT.sbtn7", [](App& a) { Form_ValeT(a).sbtn7(); });
     // A new calculation reads the parcels again: the user's file, or the
     // built-in titles when there is none.
     app.addStep(kMomentoAntesDeRecriar, [](App& a) {

@@ -34,7 +34,7 @@ public:
     // "&Anterior": the previous page, or the previous claimed item from the first.
     virtual void BAnteriorClick();
     // "&Fechar" and the close box: the whole working file is written.
-    void BFecharClick();
+    virtual void BFecharClick();
     void closeBox() override { BFecharClick(); }
     // "Salvar Backup": the whole working file, under the progress window.
     virtual void salvarBackup();

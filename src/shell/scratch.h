@@ -36,6 +36,31 @@ public:
     forms::StringGrid Sprint{*this, "Sprint"};
     forms::StringGrid SdemoHEd{*this, "SdemoHEd"};
     forms::StringGrid SdemoHEn{*this, "SdemoHEn"};
+    // Card overtime: the result sheets (day, night), the overtime on the
+    // premium bases, the weekly-rest reflexes of each, and the paid values
+    // of the reflection sheets kept while the user works on them.
+    forms::StringGrid Srechn{*this, "Srechn"};
+    forms::StringGrid Srechnt{*this, "Srechnt"};
+    forms::StringGrid Srechninsal{*this, "Srechninsal"};
+    forms::StringGrid Srechnperic{*this, "Srechnperic"};
+    forms::StringGrid Srechncom{*this, "Srechncom"};
+    forms::StringGrid SHEnsalDSR{*this, "SHEnsalDSR"};
+    forms::StringGrid SHEnsalDSRn{*this, "SHEnsalDSRn"};
+    forms::StringGrid SHEnsalDSRInsal{*this, "SHEnsalDSRInsal"};
+    forms::StringGrid SHEnsalDSRPeric{*this, "SHEnsalDSRPeric"};
+    forms::StringGrid SHEnsalDSRCom{*this, "SHEnsalDSRCom"};
+    forms::StringGrid Spag{*this, "Spag"};
+    forms::StringGrid Spagn{*this, "Spagn"};
+    // The commissions: their reflection grid, paid reflection sheet and DSR
+    // reflex grid (Sprin above is their monthly sheet), and the snapshots of
+    // their entry grid and paid-value grids while they are laid out again.
+    forms::StringGrid STcom{*this, "STcom", nullptr, 8, 2, 0, 1};
+    forms::StringGrid STvresc{*this, "STvresc", nullptr, 10, 2, 0, 1};
+    forms::StringGrid StInsalDSR{*this, "StInsalDSR"};
+    forms::StringGrid Stemp{*this, "Stemp"};
+    forms::StringGrid Stemp1{*this, "Stemp1"};
+    forms::StringGrid Stemp2{*this, "Stemp2"};
+    forms::StringGrid Stemp3{*this, "Stemp3"};
 };
 
 // The window of that name.

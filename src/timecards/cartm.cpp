@@ -49,8 +49,41 @@ TF_CartM::TF_CartM(App& app) : ClaimWindow(app, "F_CartM", "Cartão de Ponto", 1
     Button13.setVisible(false);
     Snexibir.flagColumns = {1};
     for (forms::StringGrid* g : {&Sdm, &Span, &Sphe, &SJDia, &SHEpagas, &SHENpagas, &Sdsrpago, &Sdsrpagon,
-                                 &S5minutos, &Sprorrogacao, &S2T})
+                                 &S5minutos, &Sprorrogacao, &S2T, &SHreflxs, &SHreflxsn})
         g->editing = true;
+    Bcopiar.setHint("Copiar para colar no Excel.");
+    Bcolar.setHint("Colar da área de transferência, tabela do Excel.");
+
+    // The copy-downs: the grid and the columns of its current row.
+    Brepetir.OnClick = [this] { repetirLinha(Sdm, 1, 1); };
+    Button1.OnClick = [this] { repetirLinha(Span, 1, 3); };
+    Button2.OnClick = [this] { repetirLinha(Sphe, 1, 7); };
+    Button3.OnClick = [this] { repetirLinha(SJDia, 1, 7); };
+    Repetir.OnClick = [this] { repetirLinha(S5minutos, 2, 1 + 2 * calc::cardLayout(marcacao()).pares); };
+    Button19.OnClick = [this] { repetirLinha(Sprorrogacao, 1, 2); };
+    Button4.OnClick = [this] { repetirLinha(S2T, 2, 1 + calc::entryMarks(marcacao())); };
+    Button21.OnClick = [this] { repetirLinha(S2T, S2T.col(), S2T.col()); };
+    Button7.OnClick = [this] { repetirLinha(SHEpagas, 1, 1); };
+    Button14.OnClick = [this] { repetirLinha(Sdsrpago, 1, 1); };
+    Button8.OnClick = [this] { repetirLinha(SHENpagas, 1, 1); };
+    Button9.OnClick = [this] { repetirLinha(Sdsrpagon, 1, 1); };
+    Button20.OnClick = [this] { Button20Click(); };
+    Button15.OnClick = [this] { Button15Click(); };
+    Button16.OnClick = [this] { Button16Click(); };
+    Button17.OnClick = [this] { Button17Click(); };
+    Button18.OnClick = [this] { Button18Click(); };
+    Button5.OnClick = [this] { Button5Click(); };
+    Button6.OnClick = [this] { Button6Click(); };
+    Button12.OnClick = [this] { Button12Click(); };
+    Button10.OnClick = [this] { Button11Click(); };
+    Button11.OnClick = [this] { Button11Click(); };
+    Binserir.OnClick = [this] { BinserirClick(); };
+    Button13.OnClick = [this] { Button13Click(); };
+    Bcopiar.OnClick = [this] { BcopiarClick(); };
+    Bcolar.OnClick = [this] { BcolarClick(); };
+    Brefazer.OnClick = [this] { BrefazerClick(); };
+    Snexibir.OnClick = [this] { SnexibirClick(); };
+    ligarGrades();
 }
 
 void TF_CartM::FormCreate()
@@ -147,7 +180,9 @@ void TF_CartM::jornadax() { calc::jornadax(SCPonto, SJDia); }
 
 void TF_CartM::preenchecartao() { calc::preenchecartao(SCPonto, S2T, marcacao()); }
 
-void TF_CartM::preenchecartao2()
+void TF_CartM::preenchecartao2() { recebeMarcas(S2T); }
+
+void TF_CartM::recebeMarcas(const core::Grid& entrada)
 {
     TFDemoback& progresso = FDemoback(app());
     progresso.Label1.setCaption("Atualizando... ");
@@ -158,7 +193,7 @@ void TF_CartM::preenchecartao2()
         TFDemoback& p;
         ~Fecha() { p.close(); }
     } fecha{progresso};
-    calc::preenchecartao2(S2T, SCPonto, marcacao(), [&](int posicao, int) { progresso.step(posicao); });
+    calc::preenchecartao2(entrada, SCPonto, marcacao(), [&](int posicao, int) { progresso.step(posicao); });
 }
 
 void TF_CartM::p5minutos() { calc::p5minutos(S5minutos, marcacao(), inicioDoCartao(), fimDoCartao()); }
@@ -193,11 +228,5 @@ std::string TF_CartM::inicioDoCartao() const { return core::DateToStr(FormEV(app
 std::string TF_CartM::fimDoCartao() const { return core::DateToStr(FormEV(app()).demissao()); }
 
 TF_CartM& F_CartM(const App& app) { return app.get<TF_CartM>("F_CartM"); }
-
-void TF_CartM::salvarBackup()
-{
-    preenchecartao2();
-    ClaimWindow::salvarBackup();
-}
 
 }  // namespace calvora

@@ -14,6 +14,7 @@
 
 #include "calc/timecard_day.h"
 #include "calc/timecard_daytable.h"
+#include "calc/timecard_money.h"
 #include "calc/timecard_options.h"
 #include "calc/timecard_time.h"
 #include "calc/timecard_tolerance.h"
@@ -157,8 +158,6 @@ public:
     forms::StringGrid ST2{*this, "ST2", pagina(12), 5, 2, 2, 1};
     forms::StringGrid ST3{*this, "ST3", pagina(12), 5, 2, 2, 1};
 
-    // The bottom panel's "Salvar Backup", beside the wizard buttons.
-
     // ---- Set-up of the card and its month parameter grids.
 
     // The month parameter grids laid out on the months of the case, with
@@ -171,6 +170,10 @@ public:
     // The entry card from the computed card, and back.
     void preenchecartao();
     void preenchecartao2();
+    // The marks of an entry grid shaped as the entry card (the card itself,
+    // or the manual filler's) into the computed card, under the progress
+    // window.
+    void recebeMarcas(const core::Grid& entrada);
     // "Salvar Backup" (Button22): the card as typed goes to its grids first.
     void salvarBackup() override;
     void FormShow() override;
@@ -227,6 +230,65 @@ public:
     void montar3();
     void montar3x();
 
+    // ---- The wizard: each page's step forwards and back, and the buttons
+    // of the bottom panel.
+    void BProximoClick() override;
+    void BAnteriorClick() override;
+    // "&Fechar" and the close box: the card as typed is kept first.
+    void BFecharClick() override;
+    // "Backup do cartão": this window's section of the working file.
+    void Button12Click();
+    // "P. Automático" and "Preencher manual": the fillers, given the card.
+    void Button5Click();
+    void Button6Click();
+    // "Repetir em todos" of the night extension.
+    void Button20Click();
+    // Rows of the scheduled marks: "Inserir Linha", "Remover Linha",
+    // "Lançar dia a dia", "Remover todas as Linhas".
+    void Button15Click();
+    void Button16Click();
+    void Button17Click();
+    void Button18Click();
+    // "?" of the reflection pages.
+    void Button11Click();
+    // The hidden row buttons of the day reflections.
+    void BinserirClick();
+    void Button13Click();
+    // A click on a month to show toggles it.
+    void SnexibirClick();
+
+    // ---- The card and a spreadsheet: copy, paste, and back to the copy.
+    void BcopiarClick();
+    void BcolarClick();
+    void BrefazerClick();
+
+    // ---- Money values, differences and reflections.
+    // The whole computation of the card.
+    void sbtn17();
+    void val(const core::Grid& stenvia, const core::Grid& sdmx, const core::Grid& shempx, core::Grid& strecebe,
+             int cowcontx, int colvl, const std::string& nome, bool Chnegativas);
+    void criadif(core::Grid& strecebe, core::Grid& strecebe2, const core::Grid& stenvia);
+    // The reflection sheets rebuilt from a value sheet (ckss plays no part),
+    // the day ones keeping their paid values aside in Ftemp.Spag, the night
+    // ones in Ftemp.Spagn; and recomputed from what the user typed.
+    void VCom(core::Grid& gridrecebe, const core::Grid& gridenvia, int nmx, const forms::CheckBox& ckap,
+              const forms::CheckBox& ckss, const forms::CheckBox& ck13, const forms::CheckBox& ckfer,
+              const forms::CheckBox& Chnegativas);
+    void VComn(core::Grid& gridrecebe, const core::Grid& gridenvia, int nmx, const forms::CheckBox& ckap,
+               const forms::CheckBox& ckss, const forms::CheckBox& ck13, const forms::CheckBox& ckfer,
+               const forms::CheckBox& Chnegativas);
+    void VCom2(core::Grid& gridrecebe, const core::Grid& gridenvia, int nmx, const forms::CheckBox& ckap,
+               const forms::CheckBox& ckss, const forms::CheckBox& ck13, const forms::CheckBox& ckfer,
+               const forms::CheckBox& Chnegativas);
+    void VCom2n(core::Grid& gridrecebe, const core::Grid& gridenvia, int nmx, const forms::CheckBox& ckap,
+                const forms::CheckBox& ckss, const forms::CheckBox& ck13, const forms::CheckBox& ckfer,
+                const forms::CheckBox& Chnegativas);
+    // The notice average of the reflection sheets of every hour-based claim
+    // (dt_fe plays no part); devmediass is the same.
+    long double devmedia(const core::Grid& gridenvia, const std::string& dfim, const std::string& dt_fe, int nmx) const;
+    long double devmediass(const core::Grid& gridenvia, const std::string& dfim, const std::string& dt_fe,
+                           int nmx) const;
+
     // ---- What the computations read, once.
     calc::Marcacao marcacao() const;
     // The card options: this window's and the overtime window's.
@@ -236,6 +298,30 @@ public:
     std::string fimDoCartao() const;
 
 private:
+    // The grid events of the month grids, the scheduled marks and the card.
+    void ligarGrades();
+    void abreCelula(forms::StringGrid& g, int col, int row);
+    void selecionaCelula(forms::StringGrid& g, int col, int row);
+    std::string mascara(const forms::StringGrid& g, int col) const;
+    // The copy-down of a grid's current row, columns de to ate.
+    static void repetirLinha(forms::StringGrid& g, int de, int ate);
+    // Page 5: the schedule, the scheduled marks, the night extension.
+    void proximaSubpagina();
+    void anteriorSubpagina();
+    // Leaves the schedule pages forwards: the card page with each day's hours.
+    void paraOCartao();
+    // The page steps whose work is their own.
+    void deixaPercentuais();
+    void deixaCartao();
+    // The reflection sheets, by the kept paid values of each.
+    void reflete(core::Grid& gridrecebe, const core::Grid& gridenvia, int nmx, const forms::CheckBox& ckap,
+                 const forms::CheckBox& ck13, const forms::CheckBox& ckfer, const forms::CheckBox& Chnegativas,
+                 core::Grid& pagos);
+    // What the result sheets read of the case.
+    calc::MesesDaFolha mesesDaFolha() const;
+    // The row of the cell most recently opened or typed in the month grids.
+    int editado_ = 0;
+
     calc::CardDayTable tabelaDeDias(const calc::CardOptions& o) const;
     void calculaDias(calc::Marcacao layout, bool juntar);
     void calculaMeses(calc::Marcacao layout, bool juntar);

@@ -3,6 +3,7 @@
 #include "shell/app.h"
 #include "shell/scratch.h"
 #include "timecards/cartm.h"
+#include "timecards/fillers.h"
 
 namespace calvora {
 
@@ -23,10 +24,12 @@ void esqueceCopias(App& app)
 
 void registerTimecards(App& app)
 {
-    // The card in the chain of claimed items (the overtime input by card);
-    // its fillers and the shift scales, whose behaviour comes later.
+    // The card in the chain of claimed items (the overtime input by card),
+    // and its fillers.
     app.registerWindow("F_CartM", factory<TF_CartM>());
-    for (const char* name : {"F_preen", "FManual", "Fturnos"}) app.registerPlainWindow(name);
+    app.registerWindow("F_preen", factory<TF_preen>());
+    app.registerWindow("FManual", factory<TFManual>());
+    app.registerWindow("Fturnos", factory<TFturnos>());
     app.addStep(kMomentoAntesDeRecriar, esqueceCopias);
 }
 

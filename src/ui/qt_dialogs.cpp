@@ -24,8 +24,11 @@ QMessageBox::Icon QtDialogs::iconFor(plat::MsgType type)
 plat::ModalResult QtDialogs::show(const plat::MessageDialog& dialog)
 {
     QWidget* parent = parent_ ? parent_.data() : QApplication::activeWindow();
-    QMessageBox box(iconFor(dialog.type), QString::fromUtf8(dialog.caption), QString::fromUtf8(dialog.text),
-                    QMessageBox::NoButton, parent);
+    // Texts may break their lines with a CR alone (the premiums' help texts).
+    QString text = QString::fromUtf8(dialog.text);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox box(iconFor(dialog.type), QString::fromUtf8(dialog.caption), text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
 
     std::vector<std::pair<QAbstractButton*, plat::ModalResult>> buttons;

@@ -1,7 +1,8 @@
-// The period lists and the termination items on screen: the vacation type
-// is chosen in a combo box that floats over its cell, the usual items come
-// from a pop-up menu under their button, the flags of the other values are
-// pictures changed by a click. With CALVORA_SHOTS set to a folder, the
+// The period lists, the termination items and the monthly claims on
+// screen: the vacation type is chosen in a combo box that floats over its
+// cell, the usual items come from a pop-up menu under their button, the
+// flags of the other values are pictures changed by a click, a premium's
+// base is fixed unless typed. With CALVORA_SHOTS set to a folder, the
 // windows are saved there as pictures.
 #include <gtest/gtest.h>
 
@@ -9,22 +10,29 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "premiums/case_walk.h"
 #include "premiums/parcels.h"
 #include "premiums/periodwindows.h"
+#include "premiums/premiumwindows.h"
+#include "premiums/salarydifferences.h"
 #include "premiums/severance.h"
+#include "premiums/transportvoucher.h"
 #include "premiums/unemployment.h"
 #include "programfolder.h"
+#include "shell/holidays.h"
 #include "ui/form_window.h"
 #include "ui/program.h"
+#include "ui/qt_dialogs.h"
 #include "ui/qt_host.h"
 
 using namespace calvora;
@@ -190,4 +198,113 @@ TEST_F(PremiumsOnScreen, OptionWindows)
     EXPECT_TRUE(o->widgetFor(s.Es1)->isEnabled());
     EXPECT_FALSE(o->widgetFor(s.Datax)->isVisible());
     shot(o, "seguro_desemprego");
+}
+
+// The premiums, commissions, salary differences and transport voucher: the
+// entry grid of a premium has the month fixed, and the base too unless it
+// is typed; the help box breaks its lines.
+class MonthlyClaimsOnScreen : public PremiumsOnScreen {
+protected:
+    void proximo(ClaimWindow& w) { app().run([&] { w.BProximo->click(); }); }
+    // Every page the user walks, saved as name_<page>.
+    void paginas(ClaimWindow& w, const std::string& nome, int ate)
+    {
+        ui::FormWindow* j = janela(w);
+        ASSERT_NE(j, nullptr);
+        for (int p = w.PageControl1.activePageIndex(); p <= ate && w.visible(); ++p) {
+            shot(j, (nome + "_" + std::to_string(p)).c_str());
+            if (p < ate) proximo(w);
+        }
+    }
+};
+
+TEST_F(MonthlyClaimsOnScreen, PremiumGridFixesTheBaseUnlessTyped)
+{
+    caso::semJustaCausa(app(), {7});
+    TForm_Insal& w = Form_Insal(app());
+    ASSERT_TRUE(w.visible());
+    ui::FormWindow* j = janela(w);
+    ASSERT_NE(j, nullptr);
+    app().run([&] { w.Csalinsal.userSelect(2); });  // "Salário Mínimo"
+    shot(j, "insalubridade_0");
+    proximo(w);
+    auto* tabela = qobject_cast<QTableView*>(j->widgetFor(w.ST1));
+    ASSERT_NE(tabela, nullptr);
+    const QAbstractItemModel* m = tabela->model();
+    EXPECT_EQ(m->data(m->index(0, 2)).toString(), "Percentual");
+    EXPECT_EQ(m->data(m->index(1, 1)).toString(), "1.100,00");
+    EXPECT_FALSE(m->flags(m->index(1, 1)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(m->flags(m->index(1, 2)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(j->widgetFor(w.Button9)->isVisible());
+    app().run([&] {
+        for (int r = 1; r < w.ST1.rowCount(); ++r) w.ST1.setCell(2, r, "20");
+        w.STinsal.setCell(3, 1, "100,00");
+    });
+    paginas(w, "insalubridade", 5);
+    for (int i = 0; i < 5; ++i) app().run([&] { w.BAnterior->click(); });
+    ASSERT_EQ(w.PageControl1.activePageIndex(), 0);
+
+    // A typed base is a column of its own.
+    app().run([&] { w.Csalinsal.userSelect(3); });
+    proximo(w);
+    QApplication::processEvents();
+    EXPECT_TRUE(m->flags(m->index(1, 1)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(j->widgetFor(w.Button9)->isVisible());
+    shot(j, "insalubridade_digitado");
+}
+
+TEST_F(MonthlyClaimsOnScreen, OtherWindows)
+{
+    Form8(app()).CheckBox12.setChecked(true);
+    caso::semJustaCausa(app(), {3, 5, 9});
+    TForm_comissoes& c = Form_comissoes(app());
+    ASSERT_TRUE(c.visible());
+    paginas(c, "comissoes", 1);
+    app().run([&] {
+        for (int r = 1; r < c.ST1.rowCount(); ++r) c.ST1.setCell(1, r, "5,00");
+    });
+    for (int p = 1; p <= 5; ++p) proximo(c);
+
+    TForm_EquipSal& e = Form_EquipSal(app());
+    ASSERT_TRUE(e.visible());
+    e.Etextosp.setText("Salário do Paradigma");
+    paginas(e, "equiparacao", 1);
+    app().run([&] {
+        for (int r = 1; r < e.ST1.rowCount(); ++r) e.ST1.setCell(2, r, "3.600,00");
+    });
+    proximo(e);
+    paginas(e, "equiparacao", 2);
+    proximo(e);
+
+    TForm_ValeT& v = Form_ValeT(app());
+    ASSERT_TRUE(v.visible());
+    app().run([&] {
+        for (int col = 1; col <= 5; ++col) v.ST1.setCell(col, 31, "4");
+        v.ST1.setCell(9, 31, "4,40");
+        v.ST1.setCell(10, 31, "6");
+    });
+    paginas(v, "vale_transporte", 1);
+    proximo(v);
+    EXPECT_EQ(v.Sprin.cell(7, 31), "154,00");
+}
+
+// The help texts break their lines with a CR alone; the box shows them as
+// lines.
+TEST_F(MonthlyClaimsOnScreen, HelpBoxKeepsItsLineBreaks)
+{
+    plat::MessageDialog d;
+    d.caption = "InFormação";
+    d.text = "primeira \rsegunda\r\nterceira";
+    d.type = plat::MsgType::Information;
+    d.buttons = {{plat::mrOk, "OK"}};
+    QString visto;
+    QTimer::singleShot(20, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        visto = box->text();
+        box->done(0);
+    });
+    ui::QtDialogs dialogos;
+    dialogos.show(d);
+    EXPECT_EQ(visto, "primeira \nsegunda\nterceira");
 }

@@ -24,6 +24,12 @@ protected:
         t.SSalInd.setRowCount(2);
         t.SSalInd.setCell(0, 1, "05/2024");
         t.SSalInd.setCell(1, 1, "1.800,00");
+        // The premium and commission windows compute their sheets from the
+        // case's dates on leaving their pages.
+        TFormEV& ev = FormEV(*app);
+        ev.dtadmissao.setText("01/05/2024");
+        ev.dtademissao.setText("31/05/2024");
+        ev.dtaatual.setText("01/06/2024");
     }
 };
 

@@ -63,21 +63,24 @@ protected:
         percorreCaso();
     }
     // The overtime window hands over to the card as its first page is left
-    // in the card mode.
-    void paraOCartao()
+    // in the card mode, the day and night overtime joined or not.
+    void paraOCartao(bool juntar = false)
     {
         app->run([&] {
             TF_HEs& he = F_HEs(*app);
             he.Rdvucp.setChecked(true);
+            he.Chdhn.setChecked(juntar);
             cartao().show();
             he.close();
             he.sbtn7();
         });
     }
-    // The punch layout confirmed and the schedule pages left: the card page.
+    // The card's first page left, the punch layout confirmed and the
+    // schedule pages left: the card page.
     void montaCartao()
     {
         app->run([&] {
+            cartao().Cpnot.setChecked(true);
             cartao().sbtn1();
             cartao().jornadax();
             cartao().preenchecartao();
@@ -117,7 +120,7 @@ protected:
 TEST_F(TimeCard, TheCardCoversTheClaimedDays)
 {
     novo("10/03/2015", "31/01/2016", "01/01/2016");
-    paraOCartao();
+    paraOCartao(true);
     TF_CartM& c = cartao();
     EXPECT_TRUE(c.visible());
     EXPECT_EQ(c.Sdm.rowCells(0), (std::vector<std::string>{"Data", "Divisor Mensal"}));

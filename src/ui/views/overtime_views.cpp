@@ -7,17 +7,14 @@ namespace ui {
 
 void registerOvertimeViews()
 {
-    WindowLayout v;
-    v.body = [](Layout& l) {
-        l.pages("PageControl1", {{"TabSheet1", [](Layout& p) {
-                                      p.widget("Rdvm").widget("Rdvucp").widget("Rdqtd").widget("Rcart44");
-                                      p.widget("Chdhn").widget("Hered").widget("Ccaa").widget("CdemoHN");
-                                      p.widget("Cmesferias");
-                                      p.row({"Button8", Item::stretch()});
-                                      p.stretch();
-                                  }}});
-    };
-    registerLayout("F_HEs", std::move(v));
+    registerLayout("F_HEs", claimView(12, {{0, [](Layout& p) {
+                                                p.widget("Rdvm").widget("Rdvucp").widget("Rdqtd").widget("Rcart44");
+                                                p.widget("Chdhn").widget("Hered").widget("Ccaa").widget("CdemoHN");
+                                                p.widget("Cmesferias");
+                                                p.widget("Crap").widget("Cr1s").widget("Crf").widget("Cterco");
+                                                p.row({"Button8", Item::stretch()});
+                                                p.stretch();
+                                            }}}));
     registerLayout("FTotDir", claimView(9));
     registerLayout("FHEsemanal",
                    claimView(7, {{1, [](Layout& p) { p.widget("ST1", 1); }}}, {}, [](Layout& l) {

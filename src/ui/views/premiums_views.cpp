@@ -1,4 +1,8 @@
 // The views of the premiums, salary differences and contract-end windows.
+#include <array>
+#include <string>
+#include <vector>
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
@@ -21,49 +25,187 @@ namespace {
 
 using S = Item;
 
-// A paid-value grid of the overtime reflexes and its zeroing option.
-LayoutFn pagos(const char* grid, const char* zerar)
+// A page of paid values: its title, the grid, its "Repetir" and its
+// zeroing option.
+LayoutFn pagos(const char* titulo, const char* grid, const char* repetir, const char* zerar)
 {
-    return [grid, zerar](Layout& p) {
+    return [titulo, grid, repetir, zerar](Layout& p) {
+        p.widget(titulo);
         p.widget(grid, 1);
-        p.widget(zerar);
+        p.row({repetir, S::stretch(), zerar});
     };
 }
 
-// A claim window in the chain: pages 0, 1, 4 and 5 hold its content, 2 and
-// 3 are empty until they get theirs; the wizard buttons below.
-void claimWindow(const char* window, LayoutFn opcoes, LayoutFn base)
+// The names that set the two premium windows apart.
+struct Premio {
+    const char* janela;
+    const char* fonte;
+    const char* reflexos;
+    std::array<const char*, 5> base;   // Repetir Salário, Percentual, Valor Pago, todas; Escolher itens
+    std::array<const char*, 3> pagos;  // the "Repetir" of the paid-value pages
+};
+
+// The unhealthy-work and dangerous-work premiums: the salary source with its
+// help, the reflections and averages side by side; the entry grid with its
+// copy-down buttons; the paid reflections and the three pages of paid
+// values. The sheets and snapshots are never shown.
+void registerPremium(const Premio& n)
 {
     WindowLayout v;
-    v.body = [opcoes, base](Layout& l) {
-        l.pages("PageControl1", {{"TabSheet1", opcoes},
-                                 {"TabSheet2", base},
-                                 {"TabSheet3", nullptr},
-                                 {"TabSheet4", nullptr},
-                                 {"TabSheet5", pagos("SreflxHEPagas", "Chnegativas")},
-                                 {"TabSheet6", pagos("SReflxDSRsHE", "Chnegativasdsr")}});
+    v.body = [n](Layout& l) {
+        l.pages("PageControl1",
+                {{"TabSheet1",
+                  [n](Layout& p) {
+                      p.fields({{"Label1", {n.fonte, "Button1", S::stretch()}}});
+                      p.columns({[](Layout& c) {
+                                     c.widget("CheckBox1").widget("CheckBox2").widget("CheckBox4").widget("CheckHE");
+                                     c.widget("Czerado").stretch();
+                                 },
+                                 [](Layout& c) {
+                                     c.widget("CMedia").widget("Catmedia").widget("CMediaap").widget("Catmediaap");
+                                     c.stretch();
+                                 }});
+                      p.widget("Cmesferias");
+                      p.stretch();
+                  }},
+                 {"TabSheet2",
+                  [n](Layout& p) {
+                      p.widget("ST1", 1);
+                      p.row({n.base[0], n.base[1], n.base[2], n.base[3], S::stretch(), n.base[4]});
+                      p.widget("cvldsrpg").widget("Czerar");
+                  }},
+                 {"TabSheet3",
+                  [n](Layout& p) {
+                      p.widget("Label2");
+                      p.widget(n.reflexos, 1);
+                      p.row({"Cgravar", S::stretch(), "Czeraroutras"});
+                  }},
+                 {"TabSheet4", pagos("Label3", "SdsrPago", n.pagos[0], "Czeradsr")},
+                 {"TabSheet5", pagos("Label4", "SreflxHEPagas", n.pagos[1], "Chnegativas")},
+                 {"TabSheet6", pagos("Label5", "SReflxDSRsHE", n.pagos[2], "Chnegativasdsr")}});
         wizardButtons(l);
     };
-    v.width = 560;
-    v.height = 400;
-    registerLayout(window, std::move(v));
+    v.offscreen = {"CheckBox3", "CheckBox5", "CheckBox6", "TabSheet7", "TabSheet8", "TabSheet9", "TabSheet10",
+                   "Sprin",     "StInsalDSR", "Stemp",    "Stemp1",    "Stemp2",    "Stemp3",    "STvresc"};
+    v.width = 640;
+    v.height = 460;
+    registerLayout(n.janela, std::move(v));
 }
 
-// The unhealthy-work and dangerous-work premiums: the salary source, the
-// reflex on overtime, the base grid and the paid reflexes.
-void registerPremium(const char* window, const char* escolha, const char* itens)
+// The commissions: the mode, the reflections and the averages of the
+// reflections; the entry grid; the same pages of paid values.
+void registerCommissions()
 {
-    claimWindow(
-        window,
-        [escolha](Layout& p) {
-            p.fields({{"Label1", {escolha, S::stretch()}}});
-            p.widget("CheckHE");
+    WindowLayout v;
+    v.body = [](Layout& l) {
+        l.pages("PageControl1",
+                {{"TabSheet1",
+                  [](Layout& p) {
+                      p.group("GroupBox1", [](Layout& g) { g.widget("Ropcomissao").widget("RDigvalor"); });
+                      p.columns({[](Layout& c) {
+                                     c.widget("CheckBox1").widget("Chferias").widget("CheckBox4").widget("CheckHE");
+                                     c.widget("Czerado").stretch();
+                                 },
+                                 [](Layout& c) {
+                                     c.group("GroupBox2", [](Layout& g) {
+                                         g.widget("CMedia").widget("Catmedia").widget("CMediaap").widget("Catmediaap");
+                                     });
+                                     c.stretch();
+                                 }});
+                      p.widget("Cmesferias");
+                      p.stretch();
+                  }},
+                 {"TabSheet2",
+                  [](Layout& p) {
+                      p.widget("ST1", 1);
+                      p.row({"Button4", "Button6", S::stretch(), "Czerar"});
+                  }},
+                 {"TabSheet3",
+                  [](Layout& p) {
+                      p.widget("Label1");
+                      p.widget("SrfxHE", 1);
+                      p.row({"Cgravar", S::stretch(), "Czeraroutras"});
+                  }},
+                 {"TabSheet4", pagos("Label2", "SdsrPago", "Button3", "Czeradsr")},
+                 {"TabSheet5", pagos("Label3", "SreflxHEPagas", "Button5", "Chnegativas")},
+                 {"TabSheet6", pagos("Label4", "SReflxDSRsHE", "Button9", "Chnegativasdsr")}});
+        wizardButtons(l);
+    };
+    v.offscreen = {"CheckBox3", "CheckBox5", "CheckBox6"};
+    v.width = 640;
+    v.height = 460;
+    registerLayout("Form_comissoes", std::move(v));
+}
+
+// The reflection boxes the three salary-difference windows share, and the
+// hidden ones they keep.
+void reflexosDasDiferencas(Layout& c) { c.widget("CheckBox1").widget("CheckBox2").widget("CheckBox4"); }
+const std::vector<std::string> kOcultasDasDiferencas{"CheckBox3", "CheckBox5", "CheckBox6"};
+
+// Salary equalisation, undue discounts and salary losses.
+void registerSalaryDifferences()
+{
+    {
+        auto opcoes = [](Layout& p) {
+            p.columns({[](Layout& c) { reflexosDasDiferencas(c); },
+                       [](Layout& c) { c.widget("CMedia").widget("Czerado").stretch(); }});
+            p.widget("Cmesferias");
+            p.group("GroupBox1", [](Layout& g) { g.widget("Etextosp"); });
             p.stretch();
-        },
-        [itens](Layout& p) {
+        };
+        auto base = [](Layout& p) {
             p.widget("ST1", 1);
-            p.row({itens, S::stretch()});
-        });
+            p.row({"Button4", "Button6", S::stretch(), "Cgravar"});
+        };
+        std::vector<std::string> ocultas = kOcultasDasDiferencas;
+        ocultas.insert(ocultas.end(), {"TabSheet4", "Stemp", "SEqsalDSR", "STvresc", "Sprin"});
+        WindowLayout v = claimView(3, {{0, opcoes}, {1, base}, {2, [](Layout& p) { p.widget("STperic", 1); }}}, ocultas);
+        v.height = 460;
+        registerLayout("Form_EquipSal", std::move(v));
+    }
+    // The discounts and the losses: the entry grid of one value per month.
+    auto base = [](Layout& p) {
+        p.widget("ST1", 1);
+        p.row({"Button4", S::stretch()});
+    };
+    {
+        auto opcoes = [](Layout& p) {
+            reflexosDasDiferencas(p);
+            p.widget("Cmesferias").widget("Czerado").stretch();
+        };
+        std::vector<std::string> ocultas = kOcultasDasDiferencas;
+        ocultas.insert(ocultas.end(), {"Button6", "TabSheet3", "Sprin", "Stemp"});
+        registerLayout("Form_DescInd", claimView(2, {{0, opcoes}, {1, base}}, ocultas));
+    }
+    {
+        auto opcoes = [](Layout& p) {
+            reflexosDasDiferencas(p);
+            p.widget("Cmesferias").widget("Czerado").widget("Crinsal").stretch();
+        };
+        std::vector<std::string> ocultas = kOcultasDasDiferencas;
+        ocultas.insert(ocultas.end(), {"Button6", "TabSheet3", "Sprin", "SInsalDif", "Stemp"});
+        registerLayout("Form_PerdasSal", claimView(2, {{0, opcoes}, {1, base}}, ocultas));
+    }
+}
+
+// The transport voucher: the rides of each month, then what was paid.
+void registerTransportVoucher()
+{
+    auto conducoes = [](Layout& p) {
+        p.widget("Label1");
+        p.widget("ST1", 1);
+        p.row({"Button4", S::stretch()});
+    };
+    auto pagos = [](Layout& p) {
+        p.widget("Label2");
+        p.widget("Svtpago", 1);
+        p.row({"Button5", S::stretch()});
+    };
+    WindowLayout v = claimView(2, {{0, conducoes}, {1, pagos}},
+                               {"Czerado", "TabSheet3", "Scont", "Stemp", "Stemp2", "Sprin"});
+    v.width = 880;
+    v.height = 460;
+    registerLayout("Form_ValeT", std::move(v));
 }
 
 // A period list: the grid, the buttons that open it to corrections, the
@@ -239,13 +381,19 @@ void registerPremiumsViews()
     registerPeriodLists();
     registerSeverance();
     registerOptionWindows();
-    registerLayout("Form_DescInd", claimView(2));
-    for (const char* name : {"Form_EquipSal", "Form_PerdasSal", "Form_ValeT"}) registerLayout(name, claimView(1));
-    registerPremium("Form_Insal", "Csalinsal", "Button9");
-    registerPremium("Form_Peric", "Cpersal", "Button8");
-    claimWindow(
-        "Form_comissoes", [](Layout& p) { p.widget("Ropcomissao").widget("RDigvalor").widget("CheckHE").stretch(); },
-        [](Layout& p) { p.widget("ST1", 1); });
+    registerSalaryDifferences();
+    registerTransportVoucher();
+    registerPremium({"Form_Insal",
+                     "Csalinsal",
+                     "STinsal",
+                     {"Button4", "Button6", "Button7", "Button3", "Button9"},
+                     {"Button2", "Button5", "Button8"}});
+    registerPremium({"Form_Peric",
+                     "Cpersal",
+                     "STperic",
+                     {"Button2", "Button4", "Button6", "Button7", "Button8"},
+                     {"Button3", "Button5", "Button9"}});
+    registerCommissions();
 }
 
 }  // namespace ui

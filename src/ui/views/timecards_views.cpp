@@ -1,9 +1,15 @@
 // The views of the time-card windows.
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
+#include <QTableView>
 
 #include "forms/form.h"
+#include "forms/controls.h"
+#include "ui/edit_mask.h"
 #include "ui/form_window.h"
+#include "ui/grid_model.h"
 #include "ui/layout.h"
 #include "ui/views/claim_view.h"
 #include "ui/views/views.h"
@@ -143,6 +149,64 @@ void titulo(FormWindow& w)
     painel->layout()->addWidget(rotulo);
 }
 
+// A time the user left half typed in its "00:00" mask: an hour of one
+// digit is that hour ("7 :30" is 07:30, where the mask fill would read
+// 70:30), minutes of one digit are tens as a time is spoken ("13:3 " is
+// 13:30) and minutes left blank are none ("13:  " is 13:00). A mask left
+// blank stays blank: no mark.
+QString completaHora(QString t)
+{
+    if (t.size() != 5 || t[2] != QLatin1Char(':') || t.trimmed() == QLatin1String(":")) return t;
+    const QChar branco = QLatin1Char(' '), zero = QLatin1Char('0');
+    auto par = [&](int i, bool dezena) {
+        if (t[i] == branco && t[i + 1] == branco) {
+            t[i] = t[i + 1] = zero;
+        } else if (t[i] != branco && t[i + 1] == branco) {
+            if (dezena) {
+                t[i + 1] = zero;
+            } else {
+                t[i + 1] = t[i];
+                t[i] = zero;
+            }
+        } else if (t[i] == branco) {
+            t[i] = zero;
+        }
+    };
+    par(0, false);
+    par(3, true);
+    return t;
+}
+
+// The cell editor of the card's times completes a time left half typed.
+class EditorDeHora : public GridDelegate {
+public:
+    explicit EditorDeHora(QObject* parent) : GridDelegate(parent) {}
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        auto* e = qobject_cast<QLineEdit*>(editor);
+        const QString mascara = e ? e->property("calvoraMask").toString() : QString();
+        if (mascara != QLatin1String("!99:99;1")) return GridDelegate::setModelData(editor, model, index);
+        const QString texto = QString::fromStdString(EditMask(mascara.toStdString()).modelText(e->displayText()));
+        model->setData(index, completaHora(texto), Qt::EditRole);
+    }
+};
+
+// Every grid of a window edits its times with that editor.
+void editoresDeHora(FormWindow& w)
+{
+    if (!w.form()) return;
+    for (forms::Component* c : w.form()->components()) {
+        if (c->kind() != forms::Kind::StringGrid) continue;
+        auto* view = qobject_cast<QTableView*>(w.widgetFor(*c));
+        auto* antigo = view ? qobject_cast<GridDelegate*>(view->itemDelegate()) : nullptr;
+        if (!antigo) continue;
+        auto* novo = new EditorDeHora(view);
+        novo->onEditorCreated = antigo->onEditorCreated;
+        view->setItemDelegate(novo);
+        antigo->deleteLater();
+    }
+}
+
 void registerCartao()
 {
     WindowLayout v;
@@ -155,12 +219,55 @@ void registerCartao()
     v.offscreen = {"Rjd", "GroupBox5", "Cpnot", "Emax", "Button6", "Binserir", "Button13"};
     v.width = 720;
     v.height = 480;
-    v.touch = titulo;
+    v.touch = [](FormWindow& w) {
+        titulo(w);
+        editoresDeHora(w);
+    };
     registerLayout("F_CartM", std::move(v));
+}
+
+// "Preenchimento Automático": the buttons, the period, the template, the
+// choice of how weeks are counted and the week flags.
+void registerPreenchimento()
+{
+    WindowLayout v;
+    v.body = [](Layout& l) {
+        l.row({"Button1", "Button2", "Button5", S::stretch(), "Button8"});
+        l.fields({{"Label3", {"Eini", "Label1", S::stretch()}}, {"Label4", {"Efim", "Label2", S::stretch()}}});
+        l.widget("S2T", 3);
+        l.group("Panel1", [](Layout& p) {
+            p.row({"Rsemana1", "Button4", S::stretch()});
+            p.row({"Rsemanaseg", "Button3", S::stretch()});
+        });
+        l.widget("Ssem", 3);
+    };
+    v.width = 520;
+    v.height = 615;
+    v.touch = editoresDeHora;
+    registerLayout("F_preen", std::move(v));
+}
+
+// "Preencher Manual": the card's marks day by day.
+void registerManual()
+{
+    WindowLayout v;
+    v.body = [](Layout& l) {
+        l.widget("S2T", 1);
+        l.row({"Button2", S::stretch(), "Button1", "Button8"});
+    };
+    v.width = 607;
+    v.height = 286;
+    v.touch = editoresDeHora;
+    registerLayout("FManual", std::move(v));
 }
 
 }  // namespace
 
-void registerTimecardsViews() { registerCartao(); }
+void registerTimecardsViews()
+{
+    registerCartao();
+    registerPreenchimento();
+    registerManual();
+}
 
 }  // namespace ui

@@ -1,0 +1,55 @@
+#pragma once
+// Entry grids of the monthly claims: one row per month of the month list
+// (column 0 the month "mm/yyyy", row 0 the titles), whose other cells the
+// user types (a base, a percentage, a paid value, rides per weekday). When
+// the month list changes the grid is laid out again, and what the user
+// typed follows its month, never its row: a value typed for 05/2022 is
+// found again under 05/2022 whatever months were added or removed before
+// it.
+//
+// Keeping works in two steps around the new layout: a snapshot of the grid
+// as it stood (guardaGrade), then the restore of the chosen columns
+// (restauraPorMes). The restore finds the old row by its month; a column is
+// matched by its title when the claim's rule says so (then a column whose
+// title changed, such as the commissions' column 1 after a switch of mode,
+// starts empty), else by its position.
+#include "core/grid.h"
+
+namespace calc {
+
+// The titles of a paid-value grid: one paid value per month.
+inline constexpr const char* kEntradaDePagos = "Data#Valor Pago";
+
+// Snapshot: recebe takes vb's rows and `colunas` columns of every row,
+// titles and months included (all of vb's columns when colunas <= 0).
+void guardaGrade(const core::Grid& vb, core::Grid& recebe, int colunas = 0);
+
+struct Restauro {
+    int de = 1;              // first column restored
+    int ate = 1;             // last column restored
+    bool porTitulo = false;  // the snapshot's column of the same title (else of the same position)
+    bool esvazia = true;     // restored cells start empty (else a month without a match keeps its cell)
+};
+
+// Columns de..ate of vb's data rows from the snapshot row with the same
+// month (the last such row when a month repeats).
+void restauraPorMes(core::Grid& vb, const core::Grid& snapshot, const Restauro& r);
+
+// Lays a grid out on the months of the month list: its rows, and the month
+// keys in column 0 of every data row. The other cells stay as they are.
+void dispoeMeses(core::Grid& g, const core::Grid& meses);
+
+// The copy-down of the paid-value pages: `linha` is the row the window
+// keeps selected, shared by its grids. From row 1 the value is first copied
+// into row 2; then, while linha is a row from 2 to the last, the value of
+// the row above is copied into it, the row is selected and linha moves on,
+// so each press fills the next row. Column col; nothing when linha is 0 or
+// past the last row.
+void repeteAbaixo(core::Grid& g, int col, int& linha);
+
+// Copies columns de..ate of the current row into the next one and moves the
+// cursor down: the "Repetir" buttons of the entry grids. Nothing on the
+// last row nor on the title row.
+void repeteLinha(core::Grid& g, int de, int ate);
+
+}  // namespace calc

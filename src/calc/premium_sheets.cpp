@@ -1,0 +1,202 @@
+#include "calc/premium_sheets.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/gridops.h"
+#include "core/numtext.h"
+#include "core/salaryoption.h"
+
+namespace calc {
+
+using core::Grid;
+using core::RP;
+
+namespace {
+
+const char* const kTitulosDoPremio =
+    "Data#Salário#Percentual#Valor#Valor Pago#Diferença#Índice de correção#Valor corrigido#FGTS#Valor tributável ao "
+    "INSS#Valor tributável ao IRRF";
+const char* const kTitulosPorcentagem =
+    "Data#Salário#Porcentagem#Valor#Valor Pago#Total#Índice de correção#Valor corrigido#FGTS#Valor tributável ao "
+    "INSS#Valor tributável ao IRRF";
+const char* const kTitulosDigitados =
+    "Data#Valor das Comissões#Valor Pago#Total#Índice de correção#Valor corrigido#FGTS#Valor tributável ao INSS#Valor "
+    "tributável ao IRRF";
+
+std::string money(long double v) { return core::ft("r", v); }
+
+// The text of a cell, "0" when it holds no digit.
+std::string ouZero(const std::string& t) { return core::cck(t) ? t : std::string("0"); }
+
+// Valor - Valor Pago, "0,00" when negative and zerar.
+std::string diferenca(const std::string& valor, const std::string& pago, bool zerar)
+{
+    const long double d = RP(valor) - RP(pago);
+    return zerar && d < 0 ? "0,00" : money(d);
+}
+
+// Columns f, f + 1 of row r: the factor of the row's month and the
+// difference in column d corrected by it; the incidence columns after them.
+void corrige(Grid& g, int r, int d, int f, const CasoMensal& caso)
+{
+    g.setCell(f, r, core::ft("i", caso.correcao(g.cell(0, r))));
+    g.setCell(f + 1, r, money(RP(g.cell(d, r)) * RP(g.cell(f, r))));
+    core::limpfir(g, f + 2, f + 3, f + 4, r);
+}
+
+// Empty cells of columns 1..ate of the data rows become "0".
+void zeraVazias(Grid& g, int ate)
+{
+    Grid::Batch lote(g);
+    for (int r = 1; r < g.rowCount(); ++r)
+        for (int c = 1; c <= ate; ++c)
+            if (!core::cck(g.cell(c, r))) g.setCell(c, r, "0");
+}
+
+// The entries of a month of a sheet by percentage.
+struct Entradas {
+    std::string mes;
+    std::string base;
+    std::string percentual;
+    std::string pago;
+};
+
+// Row r of a sheet by percentage: month, base, percentage, the month's
+// value, paid value, difference (zerar: never negative), correction.
+void linhaPorPercentual(Grid& g, int r, int ultima, const Entradas& e, const CasoMensal& caso, bool zerar);
+
+}  // namespace
+
+std::string valorDoMes(std::string_view base, std::string_view percentual, int linha, int ultima,
+                       const CasoMensal& caso)
+{
+    const long double b = RP(base);
+    const long double p = RP(percentual);
+    if (p == 0) return "0,00";
+    const bool mesmoMes = caso.inicio.year() == caso.fim.year() && caso.inicio.month() == caso.fim.month();
+    if (linha == 1 && linha == ultima && mesmoMes) {
+        // The contract's own days, both included.
+        const int diasDoMes = core::daysInMonth(caso.fim.year(), caso.fim.month());
+        return money(b * p / 100 / diasDoMes * std::max(caso.fim.day() - caso.inicio.day() + 1, 0));
+    }
+    if (linha == ultima) return core::RTVlDia(base, percentual, core::DateToStr(caso.fim), "u");
+    if (linha == 1) return core::RTVlDia(base, percentual, core::DateToStr(caso.inicio), "p");
+    return money(p / 100 * b);
+}
+
+namespace {
+
+void linhaPorPercentual(Grid& g, int r, int ultima, const Entradas& e, const CasoMensal& caso, bool zerar)
+{
+    g.setCell(0, r, e.mes);
+    g.setCell(1, r, e.base);
+    g.setCell(2, r, e.percentual);
+    g.setCell(3, r, valorDoMes(e.base, e.percentual, r, ultima, caso));
+    g.setCell(4, r, e.pago);
+    g.setCell(5, r, diferenca(g.cell(3, r), e.pago, zerar));
+    corrige(g, r, 5, 6, caso);
+}
+
+}  // namespace
+
+// ---- Premiums
+
+void entradaDoPremio(Grid& ST1, std::string_view escolha, const FontesDoPremio& f)
+{
+    const Grid& meses = *f.meses;
+    // The minimum wages are looked up first: a month the table cannot give
+    // leaves the grid as it was.
+    std::vector<std::string> bases(static_cast<std::size_t>(meses.rowCount()));
+    for (int r = 1; r < meses.rowCount(); ++r) {
+        const std::string& mes = meses.cell(0, r);
+        if (escolha == core::kSalario)
+            bases[r] = f.sprinEV->cell(f.colunaDoSalario, r);
+        else if (escolha == core::kSalarioBase)
+            bases[r] = f.sprinEV->cell(1, r);
+        else if (escolha == core::kSalarioMinimo)
+            bases[r] = f.salarioMinimo(mes);
+    }
+    const bool escolhida = escolha == core::kSalario || escolha == core::kSalarioBase || escolha == core::kSalarioMinimo;
+    Grid::Batch lote(ST1);
+    ST1.setColCount(4);
+    core::enchegrid(kEntradaDoPremio, ST1, 0, 4);
+    ST1.setRowCount(meses.rowCount());
+    for (int r = 1; r < meses.rowCount(); ++r) {
+        ST1.setCell(0, r, meses.cell(0, r));
+        if (escolhida) ST1.setCell(1, r, bases[r]);
+    }
+}
+
+void planilhaDoPremio(Grid& Sprin, Grid& ST1, const CasoMensal& caso, bool zerar)
+{
+    const int linhas = ST1.rowCount();
+    Grid nova(11, linhas, 0, 1);
+    core::enchegrid(kTitulosDoPremio, nova, 0, 11);
+    for (int r = 1; r < linhas; ++r) {
+        linhaPorPercentual(nova, r, linhas - 1, {ST1.cell(0, r), ouZero(ST1.cell(1, r)), ouZero(ST1.cell(2, r)),
+                                                 ouZero(ST1.cell(3, r))},
+                           caso, zerar);
+    }
+    zeraVazias(ST1, 3);
+    Sprin.takeCells(std::move(nova));
+}
+
+// ---- Commissions
+
+void planilhaDeComissoes(Grid& Sprin, Grid& ST1, const Grid& meses, const CasoMensal& caso, bool porcentagem,
+                         bool zerar)
+{
+    const int linhas = ST1.rowCount();
+    const int colunas = porcentagem ? 11 : 9;
+    Grid nova(colunas, linhas, 0, 1);
+    core::enchegrid(porcentagem ? kTitulosPorcentagem : kTitulosDigitados, nova, 0, colunas);
+    for (int r = 1; r < linhas; ++r) {
+        const std::string valorDigitado = ouZero(ST1.cell(1, r));
+        const std::string pago = ouZero(ST1.cell(2, r));
+        if (porcentagem) {
+            linhaPorPercentual(nova, r, linhas - 1, {meses.cell(0, r), meses.cell(1, r), valorDigitado, pago}, caso,
+                               zerar);
+        } else {
+            nova.setCell(0, r, ST1.cell(0, r));
+            nova.setCell(1, r, valorDigitado);
+            nova.setCell(2, r, pago);
+            nova.setCell(3, r, diferenca(valorDigitado, pago, zerar));
+            corrige(nova, r, 3, 4, caso);
+        }
+    }
+    zeraVazias(ST1, 2);
+    Sprin.takeCells(std::move(nova));
+}
+
+// ---- Paid reflections
+
+void reflexosPagos(Grid& STvresc, Grid& entrada, bool zerar, const CasoDeReflexo& caso)
+{
+    {
+        Grid::Batch lote(entrada);
+        for (int r = entrada.rowCount() - 2; r >= 1; --r)
+            if (!core::cck(entrada.cell(0, r))) core::Remrow(entrada, r);
+        for (int r = 1; r < entrada.rowCount(); ++r) {
+            const std::string& pago = entrada.cell(3, r);
+            entrada.setCell(3, r, core::cck(pago) ? money(RP(pago)) : "0,00");
+        }
+    }
+    VComNV2(STvresc, entrada, zerar, caso);
+}
+
+void entradaDosReflexos(Grid& entrada, const Grid& reflexos)
+{
+    std::vector<int> linhas;
+    const int ultima = reflexos.rowCount() - 1;
+    for (int r = 1; r <= ultima; ++r)
+        if (r == ultima || core::cck(reflexos.cell(0, r))) linhas.push_back(r);
+    Grid nova(4, 1 + static_cast<int>(linhas.size()), 0, 1);
+    core::enchegrid(kEntradaDeReflexos, nova, 0, 4);
+    for (std::size_t i = 0; i < linhas.size(); ++i)
+        for (int c = 0; c < 3; ++c) nova.setCell(c, static_cast<int>(i) + 1, reflexos.cell(c, linhas[i]));
+    mantemPagos(nova, entrada);
+    entrada.takeCells(std::move(nova));
+}
+
+}  // namespace calc

@@ -1,0 +1,154 @@
+#include "calc/transport_voucher.h"
+
+#include <cmath>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "calc/month_entry.h"
+#include "core/gridops.h"
+#include "core/numtext.h"
+
+namespace calc {
+
+using core::Grid;
+using core::RP;
+
+namespace {
+
+constexpr int kPassagem = 9;
+constexpr int kDeducao = 10;
+const char* const kTitulosDaPlanilha =
+    "Data#Valor Passagem#Conduções#Valor#Dedução Valor#Total#Valor Pago#Total#FGTS#Valor Tributável ao INSS#Valor "
+    "Tributável ao IRFF";
+
+std::string money(long double v) { return core::ft("r", v); }
+
+// A whole number typed into the grid: its whole part, cut.
+long long inteiro(const std::string& t) { return static_cast<long long>(std::trunc(RP(t))); }
+
+}  // namespace
+
+void entradaDoVale(Grid& ST1, const Grid& meses)
+{
+    Grid::Batch lote(ST1);
+    ST1.setColCount(11);
+    core::enchegrid(kEntradaDoVale, ST1, 0, 11);
+    ST1.setRowCount(meses.rowCount());
+    for (int r = 1; r < meses.rowCount(); ++r) {
+        ST1.setCell(0, r, meses.cell(0, r));
+        for (int c = 1; c < 11; ++c) ST1.setCell(c, r, "0");
+    }
+}
+
+void pagosDoVale(Grid& Svtpago, const Grid& ST1)
+{
+    Grid::Batch lote(Svtpago);
+    Svtpago.setColCount(2);
+    core::enchegrid(kEntradaDePagos, Svtpago, 0, 2);
+    Svtpago.setRowCount(ST1.rowCount());
+    for (int r = 1; r < ST1.rowCount(); ++r) {
+        Svtpago.setCell(0, r, ST1.cell(0, r));
+        Svtpago.setCell(1, r, "0,00");
+    }
+}
+
+void regrasDaEntrada(Grid& ST1)
+{
+    Grid::Batch lote(ST1);
+    for (int r = 1; r < ST1.rowCount(); ++r)
+        for (int c = 1; c < ST1.colCount() && c <= kDeducao; ++c) {
+            const std::string& t = ST1.cell(c, r);
+            if (c == kPassagem)
+                ST1.setCell(c, r, core::cck(t) ? money(RP(t)) : "0,00");
+            else
+                ST1.setCell(c, r, core::cck(t) ? core::IntToStr(inteiro(t)) : "0");
+        }
+}
+
+void regrasDosPagos(Grid& Svtpago)
+{
+    Grid::Batch lote(Svtpago);
+    for (int r = 1; r < Svtpago.rowCount(); ++r) {
+        const std::string& t = Svtpago.cell(1, r);
+        Svtpago.setCell(1, r, core::cck(t) ? money(RP(t)) : "0");
+    }
+}
+
+void planilhaDoVale(Grid& Sprin, Grid& Scont, const Grid& ST1, const Grid& Svtpago, const Grid& meses,
+                    const PeriodoDoVale& periodo)
+{
+    const int linhas = ST1.rowCount();
+    Grid nova(11, linhas, 0, 1);
+    core::enchegrid(kTitulosDaPlanilha, nova, 0, 11);
+    std::unordered_map<std::string, int> linhaDoMes;  // month -> its row in the entry grid and the sheet
+    for (int r = 1; r < linhas; ++r) {
+        nova.setCell(0, r, ST1.cell(0, r));
+        nova.setCell(1, r, money(RP(ST1.cell(kPassagem, r))));
+        linhaDoMes[ST1.cell(0, r)] = r;
+    }
+    // The entry grid's column of each day text ("Seg" ... "Dom", "Feriado").
+    std::unordered_map<std::string, int> colunaDoDia;
+    for (int c = 1; c < ST1.colCount(); ++c) colunaDoDia[ST1.cell(c, 0)] = c;
+
+    // One row per day from the start to the end, both included (a single
+    // day when the end is not after the start).
+    const int dias = periodo.fim > periodo.inicio ? periodo.fim - periodo.inicio + 1 : 1;
+    Grid contagem(4, dias + 1, 0, 1);
+    long long total = 0;
+    std::string mesAnterior;
+    // The holidays of the year being counted.
+    std::unordered_set<std::string> feriados;
+    int anoDosFeriados = 0;
+    auto fechaMes = [&](int linhaDoDia) {
+        contagem.setCell(3, linhaDoDia, core::IntToStr(total));
+        const auto it = linhaDoMes.find(mesAnterior);
+        if (it == linhaDoMes.end()) return;
+        nova.setCell(2, it->second, core::IntToStr(total));
+        nova.setCell(3, it->second, money(RP(nova.cell(1, it->second)) * static_cast<long double>(total)));
+    };
+    for (int d = 1; d <= dias; ++d) {
+        const core::Date dia = periodo.inicio.addDays(d - 1);
+        const int ano = dia.year();
+        std::string data = core::DateToStr(dia);
+        if (periodo.feriados && ano != anoDosFeriados) {
+            const std::vector<std::string> doAno = core::feriadosDoAno(*periodo.feriados, data.substr(6));
+            feriados = {doAno.begin(), doAno.end()};
+            anoDosFeriados = ano;
+        }
+        std::string semana = feriados.count(data) ? "Feriado" : core::diaDaSemana(dia);
+        const std::string chave = data.substr(3);
+        if (d > 1 && chave != mesAnterior) {
+            fechaMes(d - 1);
+            total = 0;
+        }
+        mesAnterior = chave;
+        // A month without a row in the entry grid has no rides.
+        std::string corridas;
+        const auto linha = linhaDoMes.find(chave);
+        const auto coluna = colunaDoDia.find(semana);
+        if (linha != linhaDoMes.end() && coluna != colunaDoDia.end()) corridas = ST1.cell(coluna->second, linha->second);
+        total += inteiro(corridas);
+        contagem.setCell(0, d, std::move(data));
+        contagem.setCell(1, d, std::move(semana));
+        contagem.setCell(2, d, std::move(corridas));
+    }
+    fechaMes(dias);
+
+    for (int r = 1; r < linhas; ++r) {
+        for (int c : {2, 3})
+            if (!core::cck(nova.cell(c, r))) nova.setCell(c, r, "0");
+        const std::string& salario = meses.cell(1, r);
+        if (core::cck(salario))
+            nova.setCell(4, r, money(RP(ST1.cell(kDeducao, r)) / 100 * RP(salario) * RP(meses.cell(2, r))));
+        const long double liquido = RP(nova.cell(3, r)) - RP(nova.cell(4, r));
+        nova.setCell(5, r, liquido < 0 ? "0" : money(liquido));
+        nova.setCell(6, r, Svtpago.cell(1, r));
+        nova.setCell(7, r, money(RP(nova.cell(5, r)) - RP(nova.cell(6, r))));
+    }
+    Scont.takeCells(std::move(contagem));
+    Sprin.takeCells(std::move(nova));
+}
+
+}  // namespace calc

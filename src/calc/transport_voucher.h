@@ -1,0 +1,54 @@
+#pragma once
+// The transport voucher: for each month the user gives the rides taken on
+// each weekday and on holidays, the fare and the percentage of the pay the
+// employer may deduct. Every calendar day of the claimed period is counted
+// (a holiday counts the "Feriado" rides, whatever its weekday), the rides
+// are totalled per month and priced, the deduction (on the month's pay
+// brought to the case's date by the month list's factor) and the amounts
+// paid are subtracted. No reflections, no correction column.
+//
+// Ride counts and the deduction percentage are whole numbers: what the user
+// types is cut to its whole part (6,5 is 6). A day whose month has no row in
+// the entry grid counts no rides.
+#include "core/calendar.h"
+#include "core/date.h"
+#include "core/grid.h"
+
+namespace calc {
+
+// The titles of the entry grid.
+inline constexpr const char* kEntradaDoVale = "Data#Seg#Ter#Qua#Qui#Sex#Sáb#Dom#Feriado#Valor da Passagem#Dedução";
+
+// The entry grid (kEntradaDoVale) on the months of the month list, "0" in every data
+// cell (the window restores what was typed, by month and title).
+void entradaDoVale(core::Grid& ST1, const core::Grid& meses);
+// The paid values "Data#Valor Pago" on the months of the entry grid, "0,00"
+// in every month.
+void pagosDoVale(core::Grid& Svtpago, const core::Grid& ST1);
+
+// Leaving the entry grid: empty cells "0" (the fare "0,00"), the fare as
+// money, every other column cut to its whole part.
+void regrasDaEntrada(core::Grid& ST1);
+// Leaving the paid values: filled cells as money, empty ones "0".
+void regrasDosPagos(core::Grid& Svtpago);
+
+// The period claimed: from the first day claimed to the dismissal, both
+// included, with the holidays of the calendar.
+struct PeriodoDoVale {
+    core::Date inicio;
+    core::Date fim;
+    const core::HolidaySettings* feriados = nullptr;
+};
+
+// The day count Scont (one row per day: date, weekday or "Feriado", rides,
+// and the month's total on its last day) and the 11-column sheet
+// "Data#Valor Passagem#Conduções#Valor#Dedução Valor#Total#Valor Pago#Total
+// #FGTS#Valor Tributável ao INSS#Valor Tributável ao IRFF", one row per
+// month of the month list (meses: 0 month, 1 pay, 2 factor). The deduction
+// is the entry grid's percentage of the pay times the factor, "" when the
+// pay is empty; Total (5) is never negative; the last Total (7) subtracts
+// the paid value and may be. The incidence columns stay empty.
+void planilhaDoVale(core::Grid& Sprin, core::Grid& Scont, const core::Grid& ST1, const core::Grid& Svtpago,
+                    const core::Grid& meses, const PeriodoDoVale& periodo);
+
+}  // namespace calc

@@ -1,0 +1,43 @@
+#pragma once
+// What the windows of the monthly claims (premiums, commissions, salary
+// differences, transport voucher) ask of the calculation, read once per
+// command: the case's dates and the correction to its date (a date that
+// does not read stops the command with a message naming the field, before
+// any grid changes), the salary history's column of the month's total pay,
+// whether an item is claimed; and the keeping of what the user typed in
+// their entry grids when they are laid out again, under the calculation's
+// rule (in a new calculation a grid's first layout is made fresh).
+#include <string>
+
+#include "calc/month_entry.h"
+#include "calc/premium_sheets.h"
+#include "core/averages.h"
+#include "forms/controls.h"
+
+namespace calvora {
+
+class App;
+
+// The first day claimed, the dismissal and the correction to the case's date.
+calc::CasoMensal casoMensal(const App& app);
+// The factor from a month "mm/yyyy" to the case's date (0 for a text
+// without a digit). The case's date is read here.
+core::CorrecaoAte correcaoAte(const App& app);
+// The column of Ftemp.sprinEV holding the month's total pay: 1 while the
+// salary history has only the salary, else its sum column.
+int colunaDoSalario(const App& app);
+// Item k of the claimed items is ticked.
+bool rubricaMarcada(const App& app, int k);
+
+// Typed-value keeping of entry grid vb: the snapshot before its layout and
+// the restore after it, both skipped for its first layout in a new
+// calculation.
+void guardaDigitados(const App& app, forms::StringGrid& vb, core::Grid& snapshot, int colunas = 0);
+void restauraDigitados(const App& app, forms::StringGrid& vb, const core::Grid& snapshot, const calc::Restauro& r);
+
+// A paid-value grid "Data#Valor Pago" on the months of the month list.
+void dispoePagos(forms::StringGrid& g, const core::Grid& meses);
+// Leaving a paid-value grid: every data cell as money, "0,00" when empty.
+void formataPagos(forms::StringGrid& g);
+
+}  // namespace calvora

@@ -1,0 +1,187 @@
+#include "premiums/salarydifferences.h"
+
+#include "calc/month_entry.h"
+#include "calc/premium_sheets.h"
+#include "calc/salary_differences.h"
+#include "core/gridops.h"
+#include "premiums/monthlyclaims.h"
+#include "premiums/premiumwindows.h"
+#include "premiums/severance.h"
+#include "shell/app.h"
+#include "shell/caseform.h"
+#include "shell/scratch.h"
+
+namespace calvora {
+
+// ---- What the three share
+
+TJanelaDeDiferenca::TJanelaDeDiferenca(App& app, std::string name, std::string caption, int indice, int paginas)
+    : ClaimWindow(app, std::move(name), std::move(caption), indice, paginas)
+{
+}
+
+void TJanelaDeDiferenca::ligar(forms::StringGrid& st1, forms::Button& primeira, forms::Button& segunda)
+{
+    st1_ = &st1;
+    criarBotoes();
+    st1.editing = true;
+    st1.OnExit = [this] { ST1Exit(); };
+    primeira.OnClick = [&st1] { calc::repeteLinha(st1, 1, 1); };
+    segunda.OnClick = [&st1] { calc::repeteLinha(st1, 2, 2); };
+    for (const char* oculta : {"CheckBox3", "CheckBox5", "CheckBox6"}) findComponent(oculta)->setVisible(false);
+}
+
+void TJanelaDeDiferenca::ST1Exit() { formataPagos(*st1_); }
+
+void TJanelaDeDiferenca::MdataGrid(forms::StringGrid& vb, core::Grid& recebe)
+{
+    guardaDigitados(app(), vb, recebe, vb.colCount());
+}
+
+void TJanelaDeDiferenca::MdataGridpos(forms::StringGrid& vb, const core::Grid& recebe)
+{
+    restauraDigitados(app(), vb, recebe, {primeiraDigitada(), vb.colCount() - 1});
+}
+
+void TJanelaDeDiferenca::BProximoClick()
+{
+    setActiveControl(nullptr);
+    const int pagina = PageControl1.activePageIndex();
+    if (pagina == 0) {
+        sbtn7();
+        PageControl1.setActivePageIndex(1);
+        return;
+    }
+    avancar(pagina);
+}
+
+// ---- Salary equalisation
+
+TForm_EquipSal::TForm_EquipSal(App& app) : TJanelaDeDiferenca(app, "Form_EquipSal", "Equiparação Salarial", 5, 4)
+{
+    ligar(ST1, Button4, Button6);
+    core::enchegrid("Data#Evolução Salarial#Salário Paradigma", ST1, 0, 3);
+    core::enchegrid(calc::kEntradaDeReflexos, STperic, 0, 4);
+    STperic.editing = true;
+}
+
+void TForm_EquipSal::sbtn7()
+{
+    const App& a = app();
+    const TFtemp& t = Ftemp(a);
+    MdataGrid(ST1, Stemp);
+    calc::entradaDaEquiparacao(ST1, t.SSalInd, t.sprinEV, colunaDoSalario(a), Etextosp.text(), Cgravar.checked());
+    MdataGridpos(ST1, Stemp);
+}
+
+void TForm_EquipSal::sbtn1()
+{
+    const TFormEV& ev = FormEV(app());
+    const core::Date admissao = ev.admissao();
+    const core::Date demissao = ev.demissao();
+    const core::CorrecaoAte correcao = correcaoAte(app());
+    core::GridStaging s;
+    calc::planilhaDaEquiparacao(s.stage(Sprin), s.stage(ST1), admissao, demissao, correcao);
+    s.commit();
+}
+
+void TForm_EquipSal::VComIns(core::Grid& gridrecebe, const core::Grid& gridenvia, const core::Grid& gridst1,
+                             bool ckap, bool, bool ck13, bool ckfer)
+{
+    calc::MediasDeReflexo medias;
+    medias.media = CMedia.checked();
+    reflexos(app(), calc::Reflexo::EquipSal, gridrecebe, gridenvia, &gridst1, {ckap, ck13, ckfer}, medias);
+}
+
+void TForm_EquipSal::avancar(int pagina)
+{
+    if (pagina == 1) {
+        sbtn1();
+        VComIns(STperic, Sprin, ST1, CheckBox4.checked(), CheckBox4.checked(), CheckBox1.checked(),
+                CheckBox2.checked());
+        PageControl1.setActivePageIndex(2);
+        return;
+    }
+    // A negative Total stays: the equalisation has no zeroing option.
+    calc::reflexosPagos(STvresc, STperic, false, casoDeReflexo(app()));
+    seguir();
+}
+
+// ---- Undue discounts
+
+TForm_DescInd::TForm_DescInd(App& app) : TJanelaDeDiferenca(app, "Form_DescInd", "Descontos Indevidos", 4, 3)
+{
+    ligar(ST1, Button4, Button6);
+    Button6.setVisible(false);
+    core::enchegrid("Data#Valor Descontos", ST1, 0, 2);
+}
+
+void TJanelaDeDiferenca::entradaMensal(forms::StringGrid& ST1, core::Grid& Stemp, const char* titulo)
+{
+    const core::Grid& meses = Ftemp(app()).SSalInd;
+    MdataGrid(ST1, Stemp);
+    {
+        core::Grid::Batch lote(ST1);
+        ST1.setColCount(2);
+        ST1.setCell(0, 0, meses.cell(0, 0));
+        ST1.setCell(1, 0, titulo);
+        calc::dispoeMeses(ST1, meses);
+    }
+    MdataGridpos(ST1, Stemp);
+}
+
+void TForm_DescInd::sbtn7() { entradaMensal(ST1, Stemp, "Valor Descontos"); }
+
+void TForm_DescInd::sbtn1()
+{
+    const core::CorrecaoAte correcao = correcaoAte(app());
+    core::GridStaging s;
+    core::Grid& entrada = s.stage(ST1);
+    calc::dispoeMeses(entrada, Ftemp(app()).SSalInd);
+    calc::planilhaCorrigida(s.stage(Sprin), entrada, "Valor do Desconto", correcao);
+    s.commit();
+}
+
+void TForm_DescInd::avancar(int)
+{
+    sbtn1();
+    seguir();
+}
+
+// ---- Salary losses
+
+TForm_PerdasSal::TForm_PerdasSal(App& app) : TJanelaDeDiferenca(app, "Form_PerdasSal", "Perdas Salariais", 6, 3)
+{
+    ligar(ST1, Button4, Button6);
+    Button6.setVisible(false);
+    core::enchegrid("Data#Valor Perdas", ST1, 0, 2);
+}
+
+void TForm_PerdasSal::sbtn7() { entradaMensal(ST1, Stemp, "Valor Perdas"); }
+
+void TForm_PerdasSal::sbtn1()
+{
+    const core::CorrecaoAte correcao = correcaoAte(app());
+    core::GridStaging s;
+    calc::planilhaDePerdas(s.stage(Sprin), s.stage(ST1), s.stage(Ftemp(app()).SSalInd), correcao);
+    s.commit();
+}
+
+void TForm_PerdasSal::insalpdas()
+{
+    calc::insalubridadeNasPerdas(SInsalDif, Sprin, ST1.rowCount(), Form_Insal(app()).Sprin);
+}
+
+void TForm_PerdasSal::salvarBackup() { FormEV(app()).salvarx(); }
+
+void TForm_PerdasSal::avancar(int)
+{
+    sbtn1();
+    seguir();
+}
+
+TForm_EquipSal& Form_EquipSal(const App& app) { return app.get<TForm_EquipSal>("Form_EquipSal"); }
+TForm_DescInd& Form_DescInd(const App& app) { return app.get<TForm_DescInd>("Form_DescInd"); }
+TForm_PerdasSal& Form_PerdasSal(const App& app) { return app.get<TForm_PerdasSal>("Form_PerdasSal"); }
+
+}  // namespace calvora

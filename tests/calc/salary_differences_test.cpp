@@ -1,0 +1,134 @@
+// Salary equalisation, undue discounts and salary losses on plain values:
+// the 30-day months of the equalisation (a contract inside one month counts
+// its own days), negative differences kept, the corrected sheets, the
+// month list's "Sal+Perdas" and the unhealthy-work premium on the losses.
+#include <gtest/gtest.h>
+
+#include "calc/salary_differences.h"
+#include "grid_fixture.h"
+
+using namespace calc;
+using core::Grid;
+using fixture::coluna;
+using fixture::grade;
+using fixture::Linha;
+
+namespace {
+
+core::Date dia(const char* d) { return core::StrToDate(d); }
+
+long double fator(const std::string&) { return 1.2L; }
+
+}  // namespace
+
+TEST(SalaryDifferences, EqualisationProRatesOverThirtyDays)
+{
+    struct Caso {
+        const char* admissao;
+        const char* demissao;
+        Linha meses;
+        Linha proprio;    // the employee's pay as the sheet writes it
+        Linha diferenca;
+    };
+    const Caso casos[] = {
+        // From 16/05: 15 of 30 days.
+        {"16/05/2021", "31/12/2021", {"05/2021", "06/2021"}, {"1.000,00", "2.000,00"}, {"500,00", "1.000,00"}},
+        // Day 1 counts the whole month; day 31 none of it.
+        {"01/05/2021", "31/12/2021", {"05/2021", "06/2021"}, {"2.000,00", "2.000,00"}, {"1.000,00", "1.000,00"}},
+        {"31/05/2021", "31/12/2021", {"05/2021", "06/2021"}, {"0,00", "2.000,00"}, {"0,00", "1.000,00"}},
+        // The dismissal month, last row: to the dismissal day.
+        {"01/01/2021", "20/06/2021", {"05/2021", "06/2021"}, {"2.000,00", "1.333,33"}, {"1.000,00", "666,67"}},
+        // Limitation after admission: the first row is not the admission month.
+        {"16/01/2021", "31/12/2021", {"05/2021", "06/2021"}, {"2.000,00", "2.000,00"}, {"1.000,00", "1.000,00"}},
+        // One month from 10/03 to 20/03: 11 of 30 days.
+        {"10/03/2020", "20/03/2020", {"03/2020"}, {"733,33"}, {"366,67"}},
+    };
+    for (const Caso& c : casos) {
+        std::vector<Linha> linhas{{"Data", "Evolução Salarial", "Salário Paradigma"}};
+        for (const std::string& m : c.meses) linhas.push_back({m, "2.000,00", "3.000,00"});
+        Grid ST1 = grade(linhas);
+        Grid Sprin;
+        planilhaDaEquiparacao(Sprin, ST1, dia(c.admissao), dia(c.demissao), fator);
+        EXPECT_EQ(coluna(Sprin, 1), c.proprio) << c.admissao << " " << c.demissao;
+        EXPECT_EQ(coluna(Sprin, 3), c.diferenca) << c.admissao << " " << c.demissao;
+    }
+}
+
+TEST(SalaryDifferences, EqualisationSheet)
+{
+    Grid ST1 = grade({{"Data", "Evolução Salarial", "Colega"},
+                      {"05/2021", "3.000,00", "2.500,00"},
+                      {"06/2021", "3.000,00", ""}});
+    Grid Sprin;
+    planilhaDaEquiparacao(Sprin, ST1, dia("01/01/2021"), dia("31/12/2021"), fator);
+    EXPECT_EQ(Sprin.rowCells(0), (Linha{"Data", "Evolução Salarial", "Colega", "Diferença", "Índice de correção",
+                                        "Valor corrigido", "FGTS", "Valor tributável ao INSS",
+                                        "Valor tributável ao IRRF"}));
+    // A paradigm below the employee's pay: the negative difference stays.
+    EXPECT_EQ(Sprin.rowCells(1), (Linha{"05/2021", "3.000,00", "2.500,00", "-500,00", "1,200000000", "-600,00", "0,00",
+                                        "0,00", "0,00"}));
+    EXPECT_EQ(Sprin.cell(3, 2), "-3.000,00");
+    EXPECT_EQ(ST1.cell(2, 2), "0");
+}
+
+TEST(SalaryDifferences, EqualisationEntryGrid)
+{
+    const Grid meses = grade({{"Data"}, {"05/2021"}, {"06/2021"}});
+    const Grid sprinEV = grade({{"Data", "Salário"}, {"05/2021", "3.000,00"}, {"06/2021", "3.300,00"}});
+    Grid ST1 = grade({{"Data", "Evolução Salarial", "Salário Paradigma"}, {"05/2021", "typed", "4.000,00"}});
+    entradaDaEquiparacao(ST1, meses, sprinEV, 1, "  ", false);
+    EXPECT_EQ(ST1.rowCells(0), (Linha{"Data", "Evolução Salarial", "Salário Paradigma"}));
+    EXPECT_EQ(coluna(ST1, 1), (Linha{"3.000,00", "3.300,00"}));
+    EXPECT_EQ(ST1.cell(2, 1), "4.000,00");
+    ST1.setCell(1, 1, "typed");
+    entradaDaEquiparacao(ST1, meses, sprinEV, 1, "Salário do Colega", true);
+    EXPECT_EQ(ST1.cell(2, 0), "Salário do Colega");
+    EXPECT_EQ(coluna(ST1, 1), (Linha{"typed", "3.300,00"}));
+}
+
+TEST(SalaryDifferences, DiscountsAreCorrected)
+{
+    Grid ST1 = grade({{"Data", "Valor Descontos"}, {"05/2021", "100,00"}, {"06/2021", ""}});
+    Grid Sprin;
+    planilhaCorrigida(Sprin, ST1, "Valor do Desconto", fator);
+    EXPECT_EQ(Sprin.rowCells(0), (Linha{"Data", "Valor do Desconto", "Índice de correção", "Valor corrigido", "FGTS",
+                                        "Valor tributável ao INSS", "Valor tributável ao IRRF"}));
+    EXPECT_EQ(fixture::linhas(Sprin),
+              (std::vector<Linha>{{"05/2021", "100,00", "1,200000000", "120,00", "0,00", "0,00", "0,00"},
+                                  {"06/2021", "0", "1,200000000", "0,00", "0,00", "0,00", "0,00"}}));
+    EXPECT_EQ(ST1.rowCells(0)[1], "Valor do Desconto");
+    EXPECT_EQ(ST1.cell(1, 2), "0");
+}
+
+// The month's pay plus its loss; months without a loss keep their pay.
+TEST(SalaryDifferences, LossesRaiseTheMonthList)
+{
+    Grid ST1 = grade({{"Data", "Valor Perdas"}, {"05/2021", "250,00"}, {"06/2021", ""}, {"07/2021", "10,5"}});
+    Grid meses = grade({{"Data", "Salário", "Correção"},
+                        {"05/2021", "2.000,00", "1,0"},
+                        {"06/2021", "2.000,00", "1,0"},
+                        {"07/2021", "", "1,0"}});
+    Grid Sprin;
+    planilhaDePerdas(Sprin, ST1, meses, fator);
+    EXPECT_EQ(meses.colCount(), 4);
+    EXPECT_EQ(meses.cell(3, 0), "Sal+Perdas");
+    EXPECT_EQ(coluna(meses, 3), (Linha{"2.250,00", "2.000,00", "10,50"}));
+    EXPECT_EQ(meses.cell(1, 3), "0");
+    EXPECT_EQ(coluna(Sprin, 3), (Linha{"300,00", "0,00", "12,60"}));
+    EXPECT_EQ(Sprin.cell(1, 0), "Valor Perdas");
+}
+
+TEST(SalaryDifferences, UnhealthyWorkPremiumOnTheLosses)
+{
+    const Grid perdas = grade({{"Data", "Valor Perdas", "Índice de correção"},
+                               {"05/2021", "250,00", "1,200000000"},
+                               {"06/2021", "300,00", "1,100000000"}});
+    const Grid premio = grade({{"Data", "Salário", "Percentual"}, {"05/2021", "1.100,00", "20"}, {"06/2021", "1.100,00", "0"}});
+    Grid SInsalDif;
+    insalubridadeNasPerdas(SInsalDif, perdas, 3, premio);
+    EXPECT_EQ(SInsalDif.rowCells(0), (Linha{"Data", "Perdas", "Percentual", "Total", "correção", "Resultado", "FGTS",
+                                            "Valor tributável ao INSS", "Valor tributável ao IRRF"}));
+    EXPECT_EQ(fixture::linhas(SInsalDif),
+              (std::vector<Linha>{{"05/2021", "250,00", "20", "50,00", "1,200000000", "60,00", "0,00", "0,00", "0,00"},
+                                  {"06/2021", "300,00", "0", "0,00", "1,100000000", "0,00", "0,00", "0,00", "0,00"}}));
+}

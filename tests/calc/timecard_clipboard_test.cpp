@@ -1,0 +1,126 @@
+// The card as spreadsheet text and back: the copy's exact bytes, the
+// reading of any text, and a paste matched by date with the days and marks
+// that needed attention listed.
+#include <gtest/gtest.h>
+
+#include "calc/timecard_clipboard.h"
+#include "core/date.h"
+#include "grid_fixture.h"
+
+using namespace calc;
+using fixture::grade;
+using fixture::Linha;
+
+namespace {
+
+// March 2024 (31 days) on an entry card of `colunas` columns: the title row,
+// then each day with marks from 08:00.
+core::Grid marco(int colunas)
+{
+    core::Grid g(colunas, 32, 2, 1);
+    g.setCell(0, 0, "Data");
+    g.setCell(1, 0, "Dia da Sem.");
+    for (int c = 2; c < colunas; ++c) g.setCell(c, 0, "M" + std::to_string(c));
+    const core::Date primeiro = core::StrToDate("01/03/2024");
+    for (int r = 1; r < 32; ++r) {
+        g.setCell(0, r, core::DateToStr(primeiro.addDays(r - 1)));
+        g.setCell(1, r, "Sex");
+        for (int c = 2; c < colunas; ++c) g.setCell(c, r, (c < 4 ? "0" : "") + std::to_string(6 + c) + ":00");
+    }
+    return g;
+}
+
+}  // namespace
+
+TEST(TimecardClipboard, ACardCopiesToOneTabEndedLinePerRowAndPastesBackClean)
+{
+    core::Grid cartao = marco(5);
+    const std::string texto = textoDoCartao(cartao);
+    EXPECT_TRUE(texto.starts_with("Data\tDia da Sem.\tM2\tM3\tM4\t\r\n01/03/2024\tSex\t08:00\t")) << texto;
+    EXPECT_TRUE(texto.ends_with("\r\n31/03/2024\tSex\t08:00\t09:00\t10:00\t\r\n")) << texto;
+    std::size_t linhas = 0, tabs = 0;
+    for (char c : texto) {
+        linhas += c == '\n';
+        tabs += c == '\t';
+    }
+    EXPECT_EQ(linhas, 32u);
+    EXPECT_EQ(tabs, 32u * 5);
+    EXPECT_EQ(texto.find("\n"), texto.find("\r\n") + 1);  // every line ends CR LF
+
+    core::Grid copia, buffer;
+    copiaCartao(cartao, copia);
+    EXPECT_EQ(copia.rowCells(31), cartao.rowCells(31));
+    for (int r = 1; r < 32; ++r) cartao.setCell(2, r, "00:00");
+    EXPECT_EQ(colaCartao(cartao, buffer, texto, Marcacao::RESI), std::vector<std::string>{});
+    EXPECT_EQ(cartao.rowCells(5), copia.rowCells(5));
+}
+
+TEST(TimecardClipboard, AnyTextIsCutIntoLinesAndFields)
+{
+    const struct {
+        const char* texto;
+        std::vector<Linha> campos;
+    } casos[] = {
+        {"a\tb\t\r\nc\t\r\n", {{"a", "b"}, {"c"}}},
+        {"a\tb\nc\rd", {{"a", "b"}, {"c"}, {"d"}}},
+        {"a\t\tb", {{"a", "", "b"}}},
+        {"a\t\t", {{"a", ""}}},
+        {"a\r\n\r\nb", {{"a"}, {""}, {"b"}}},
+        {"", {}},
+    };
+    for (const auto& c : casos) EXPECT_EQ(camposDoTexto(c.texto), c.campos) << c.texto;
+}
+
+TEST(TimecardClipboard, ASpreadsheetsCardPastesDayByDayAndListsWhatNeededRepair)
+{
+    core::Grid cartao = grade({{"Data", "Dia da Sem.", "Entrada", "Saída", "Intervalo"},
+                               {"04/03/2024", "Seg", "00:00", "00:00", "00:00"},
+                               {"05/03/2024", "Ter", "00:00", "00:00", "00:00"},
+                               {"06/03/2024", "Qua", "07:00", "16:00", "01:00"},
+                               {"09/03/2024", "Sáb", "00:00", "00:00", "00:00"}});
+    // Lines ended by LF, no TAB at their ends, the last line unended, the
+    // seconds a spreadsheet writes, a minute in one digit, a column beyond
+    // the marks, a day out of order.
+    const std::string texto =
+        "Data\tDia\tEntrada\tSaída\tIntervalo\n"
+        "05/03/2024\tTer\t08:00:00\t17:00\t01:00\tobs\n"
+        "04/03/2024\tSeg\t08:00\t17:00\t01:00\n"
+        "09/03/2024\tSáb\t7:5\t\t25:00";
+    core::Grid buffer = grade({{"antigo"}, {"06/03/2024", "", "09:00", "18:00", "01:00"}});
+    const std::vector<std::string> falhas = colaCartao(cartao, buffer, texto, Marcacao::RESI);
+    EXPECT_EQ(falhas, (std::vector<std::string>{"05/03/2024 coluna 3", "06/03/2024", "09/03/2024 coluna 3",
+                                                "09/03/2024 coluna 4", "09/03/2024 coluna 5"}));
+    EXPECT_EQ(fixture::linhas(cartao),
+              (std::vector<Linha>{{"04/03/2024", "Seg", "08:00", "17:00", "01:00"},
+                                  {"05/03/2024", "Ter", "08:00", "17:00", "01:00"},
+                                  // An older, longer paste is gone: the day keeps its marks.
+                                  {"06/03/2024", "Qua", "07:00", "16:00", "01:00"},
+                                  {"09/03/2024", "Sáb", "07:50", "00:00", "25:00"}}));
+    EXPECT_EQ(buffer.cell(0, 0), "Data");
+    EXPECT_EQ(buffer.rowCount(), cartao.rowCount());
+    EXPECT_EQ(buffer.cell(5, 2), "");  // beyond the card's columns
+
+    // Three pairs take every mark column.
+    core::Grid tres = grade({{"Data", "Dia", "1", "2", "3", "4", "5", "6"},
+                             {"04/03/2024", "Seg", "", "", "", "", "", ""}});
+    EXPECT_EQ(colaCartao(tres, buffer, "04/03/2024\tSeg\t08:00\t12:00\t13:00\t17:00\t18:00\t20:00\r\n", Marcacao::RA3),
+              std::vector<std::string>{});
+    EXPECT_EQ(tres.cell(7, 1), "20:00");
+}
+
+TEST(TimecardClipboard, RedoPutsBackTheCopiedDays)
+{
+    core::Grid cartao = marco(6);
+    core::Grid copia;
+    EXPECT_FALSE(refazCartao(cartao, copia));
+    copiaCartao(cartao, copia);
+    cartao.setCell(3, 4, "12:34");
+    cartao.setCell(0, 5, " 05/03/2024 ");
+    cartao.setCell(4, 5, "23:00");
+    copia.setCell(0, 6, "outro dia");
+    cartao.setCell(4, 6, "22:00");
+    EXPECT_TRUE(refazCartao(cartao, copia));
+    EXPECT_EQ(cartao.cell(3, 4), "09:00");
+    EXPECT_EQ(cartao.rowCells(5), copia.rowCells(5));  // found by its trimmed key
+    EXPECT_EQ(cartao.cell(4, 6), "22:00");             // the copy lacks it
+}

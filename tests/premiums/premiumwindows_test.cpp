@@ -1,0 +1,249 @@
+// The unhealthy-work and dangerous-work premium windows driven as a user
+// does: the hand-checked premium on the minimum wage with its reflections,
+// the paid values and their pages, typed values that follow their month
+// when the dates change, the frozen reflections, the help texts, the
+// enabling of the average options and a case date that does not read.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "monthly_fixture.h"
+#include "premiums/premiumwindows.h"
+#include "premiums/salarydifferences.h"
+#include "shell/app.h"
+#include "shell/scratch.h"
+
+using namespace calvora;
+
+class PremiumWindows : public MonthlyClaims {
+protected:
+    TForm_Insal& insal() { return Form_Insal(*app); }
+
+    // The premium at 20 % on the minimum wage, walked to the reflections.
+    void vinteSobreOMinimo()
+    {
+        dispensa({7});
+        TForm_Insal& w = insal();
+        ASSERT_TRUE(w.visible());
+        EXPECT_EQ(w.PageControl1.activePageIndex(), 0);
+        app->run([&] { w.Csalinsal.userSelect(2); });  // "Salário Mínimo"
+        proximo(w);
+        ASSERT_EQ(w.PageControl1.activePageIndex(), 1);
+        digita(w.ST1, 2, 1, "20");
+        app->run([&] { w.ST1.userSelect(2, 1); });
+        for (int i = 0; i < 30; ++i) click(w.Button6);  // "Repetir Percentual"
+        proximo(w);
+        ASSERT_EQ(w.PageControl1.activePageIndex(), 2);
+    }
+};
+
+// Hand-checked: 220,00 a month in 2021, 242,40 in 2022, 260,40 to 04/2023,
+// 264,00 from 05/2023; the reflections on the notice of 36 days, the 13th
+// salaries, the vacations and their thirds.
+TEST_F(PremiumWindows, UnhealthyWorkPremiumOnTheMinimumWage)
+{
+    vinteSobreOMinimo();
+    TForm_Insal& w = insal();
+    // A base from the salary history stands fixed beside the month.
+    EXPECT_EQ(w.ST1.fixedCols(), 2);
+    EXPECT_FALSE(w.Button9.visible());
+    EXPECT_FALSE(w.Button4.visible());
+    const core::Grid& s = w.Sprin;
+    EXPECT_EQ(s.rowCount(), 32);
+    EXPECT_EQ(s.cell(3, linha(s, "03/2021")), "220,00");
+    EXPECT_EQ(s.cell(3, linha(s, "06/2022")), "242,40");
+    EXPECT_EQ(s.cell(3, linha(s, "04/2023")), "260,40");
+    EXPECT_EQ(s.cell(3, linha(s, "05/2023")), "264,00");
+    EXPECT_EQ(s.cell(3, linha(s, "09/2023")), "264,00");
+    EXPECT_EQ(soma(s, 3), "7.470,40");
+    EXPECT_EQ(soma(s, 7), "7.470,40");  // "Sem correção"
+    EXPECT_EQ(fixture::coluna(w.STinsal, 1),
+              (Linha{"Aviso Prévio", "13o. Salário (10/12)", "13o. Salário (12/12)", "13o. Salário (10/12)",
+                     "Férias Gozadas (12/12)", "Férias Indenizadas (12/12)", "Férias Proporcionais (8/12)",
+                     "1/3 Constitucional de Férias", "1/3 Constitucional de Férias", "1/3 Constitucional de Férias"}));
+    EXPECT_EQ(fixture::coluna(w.STinsal, 2), (Linha{"316,80", "183,33", "242,40", "220,00", "242,40", "260,40",
+                                                    "176,00", "80,80", "86,80", "58,67"}));
+}
+
+// What was paid on the notice gives the paid reflection sheet; the three
+// pages of paid values fill downwards with "Repetir"; the last page passes
+// on to the next claimed item.
+TEST_F(PremiumWindows, PaidReflectionsAndPaidValues)
+{
+    vinteSobreOMinimo();
+    TForm_Insal& w = insal();
+    digita(w.STinsal, 3, 1, "400");
+    w.Czeraroutras.setChecked(false);
+    proximo(w);
+    ASSERT_EQ(w.PageControl1.activePageIndex(), 3);
+    EXPECT_EQ(w.STinsal.cell(3, 1), "400,00");
+    EXPECT_EQ(w.STinsal.cell(3, 2), "0,00");
+    EXPECT_EQ(w.STvresc.rowCells(1), (Linha{"09/2023", "Aviso Prévio", "316,80", "400,00", "-83,20", "1,000000000",
+                                            "-83,20", "0,00", "0,00", "0,00"}));
+    EXPECT_EQ(w.STvresc.rowCount(), w.STinsal.rowCount());
+
+    // "Repetir" from row 1 fills the next rows, one per press.
+    digita(w.SdsrPago, 1, 1, "12,5");
+    EXPECT_EQ(w.SdsrPago.cell(1, 1), "12,50");
+    app->run([&] { w.SdsrPago.userSelect(1, 1); });
+    for (int i = 0; i < 2; ++i) click(w.Button2);
+    EXPECT_EQ(w.SdsrPago.cell(1, 3), "12,50");
+    EXPECT_EQ(w.SdsrPago.cell(1, 4), "0,00");
+    EXPECT_EQ(w.linhaSelecionada, 4);
+    proximo(w);
+    proximo(w);
+    proximo(w);
+    EXPECT_FALSE(w.visible());
+    EXPECT_TRUE(app->window("FFim").visible());
+}
+
+// With "Gravar modificações" the reflections stay as the user left them
+// while the sheet is computed again.
+TEST_F(PremiumWindows, FrozenReflectionsStay)
+{
+    vinteSobreOMinimo();
+    TForm_Insal& w = insal();
+    digita(w.STinsal, 2, 1, "999,00");
+    w.Cgravar.setChecked(true);
+    anterior(w);
+    digita(w.ST1, 2, 1, "40");
+    proximo(w);
+    EXPECT_EQ(w.Sprin.cell(3, 1), "440,00");
+    EXPECT_EQ(w.STinsal.cell(2, 1), "999,00");
+}
+
+// Typed bases, percentages and paid values follow their month when the
+// months of the contract change.
+TEST_F(PremiumWindows, TypedValuesFollowTheirMonth)
+{
+    dispensa({7});
+    TForm_Insal& w = insal();
+    app->run([&] { w.Csalinsal.userSelect(3); });  // "Digitarei o valor"
+    proximo(w);
+    EXPECT_EQ(w.ST1.fixedCols(), 1);
+    EXPECT_TRUE(w.Button9.visible());
+    int r = linha(w.ST1, "05/2022");
+    digita(w.ST1, 1, r, "2.000,00");
+    digita(w.ST1, 2, r, "20");
+    digita(w.ST1, 3, r, "10,00");
+    proximo(w);
+    proximo(w);
+    digita(w.SdsrPago, 1, r, "5");
+    for (int i = 0; i < 3; ++i) proximo(w);
+    ASSERT_FALSE(w.visible());
+
+    novaAdmissao("01/01/2021");
+    ASSERT_TRUE(Form_Ferias(*app).visible());
+    proximo(Form_Ferias(*app));
+    ASSERT_TRUE(w.visible());
+    EXPECT_EQ(w.PageControl1.activePageIndex(), 0);
+    proximo(w);
+    EXPECT_EQ(w.ST1.cell(0, 1), "01/2021");
+    const int agora = linha(w.ST1, "05/2022");
+    EXPECT_EQ(agora, r + 2);
+    EXPECT_EQ(w.ST1.rowCells(agora), (Linha{"05/2022", "2.000,00", "20", "10,00"}));
+    // The row that held them holds its own month's values now; the new
+    // months start empty.
+    EXPECT_EQ(w.ST1.rowCells(r), (Linha{"03/2022", "0", "0", "0"}));
+    EXPECT_EQ(w.ST1.rowCells(1), (Linha{"01/2021", "", "", ""}));
+    EXPECT_EQ(w.SdsrPago.cell(1, agora), "5,00");
+    EXPECT_EQ(w.SdsrPago.cell(1, r), "0,00");
+}
+
+// A case date that does not read stops the sheet with a message naming the
+// field; no grid changes and the window stays on its page.
+TEST_F(PremiumWindows, AnUnreadableDateChangesNothing)
+{
+    vinteSobreOMinimo();
+    TForm_Insal& w = insal();
+    anterior(w);
+    const std::vector<Linha> antes = fixture::linhas(w.Sprin);
+    digita(w.ST1, 2, 1, "40");
+    ev().dtademissao.setText("31/13/2023");
+    proximo(w);
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.texts().back(), "Verifique a data de demissão: \"31/13/2023\" não é uma data válida.");
+    EXPECT_EQ(w.PageControl1.activePageIndex(), 1);
+    EXPECT_EQ(fixture::linhas(w.Sprin), antes);
+    EXPECT_EQ(w.ST1.cell(2, 1), "40");
+}
+
+// The unhealthy-work premium carries its percentage to the salary losses
+// only while they are claimed.
+TEST_F(PremiumWindows, PremiumOnTheLossesOnlyWhenClaimed)
+{
+    dispensa({6, 7});
+    TForm_PerdasSal& perdas = Form_PerdasSal(*app);
+    ASSERT_TRUE(perdas.visible());
+    proximo(perdas);
+    digita(perdas.ST1, 1, 1, "500");
+    proximo(perdas);
+    TForm_Insal& w = insal();
+    ASSERT_TRUE(w.visible());
+    proximo(w);
+    digita(w.ST1, 2, 1, "20");
+    proximo(w);
+    EXPECT_EQ(perdas.SInsalDif.rowCells(1), (Linha{"03/2021", "500,00", "20", "100,00", "1,000000000", "100,00",
+                                                   "0,00", "0,00", "0,00"}));
+
+    ev().Chverbas.setChecked(6, false);
+    perdas.SInsalDif.clearAll();
+    anterior(w);
+    proximo(w);
+    EXPECT_EQ(perdas.SInsalDif.cell(0, 1), "");
+}
+
+// The two windows are one window configured twice: the dangerous-work
+// premium has its own names, help text and place in the chain.
+TEST_F(PremiumWindows, TheDangerousWorkPremium)
+{
+    start();
+    TForm_Peric& p = Form_Peric(*app);
+    TForm_Insal& i = insal();
+    EXPECT_EQ(p.indice, 8);
+    EXPECT_EQ(p.Cpersal.text(), "Salário Base");
+    EXPECT_EQ(p.Button2.caption(), "Repetir Salário");
+    EXPECT_EQ(p.Button8.caption(), "Escolher itens de remuneração");
+    EXPECT_EQ(p.Button9.caption(), "Repetir");
+    EXPECT_EQ(i.Button2.caption(), "Repetir");
+    EXPECT_EQ(i.Button9.caption(), "Escolher itens de remuneração");
+    EXPECT_EQ(p.STperic.name(), "STperic");
+    EXPECT_EQ(p.cvldsrpg.caption(),
+              "Usar para cálculo dos DSRs o valor da diferença entre Periculosidade devida e paga");
+    EXPECT_FALSE(p.configuracao.perdas);
+
+    // "?" keeps the line breaks of its text.
+    app->run([&] { p.Button1.click(); });
+    app->run([&] { i.Button1.click(); });
+    const std::vector<std::string> textos = dialogs.texts();
+    ASSERT_EQ(textos.size(), 2u);
+    const std::string& perigo = textos[0];
+    EXPECT_TRUE(perigo.starts_with("O valor do adicional de periculosidade será o salário base do empregado \racrescido"));
+    EXPECT_NE(perigo.find("Eis a Súmula:\r\"O adicional"), std::string::npos);
+    EXPECT_TRUE(perigo.ends_with("\rde natureza salarial.\" (Nova redação - Res. 121/2003, DJ 21.11.2003)"));
+    const std::string& insalubre = textos[1];
+    EXPECT_EQ(std::count(insalubre.begin(), insalubre.end(), '\r'), 8);
+    EXPECT_TRUE(insalubre.starts_with("De acordo com a Súmula Vinculante nº 4 do STF que alterou a Súmula 228 do TST, \ra partir"));
+    EXPECT_TRUE(insalubre.ends_with("estabelecido \rem acordo ou convenção coletiva."));
+}
+
+// Each average option enables its "update" box; unchecked, the box is
+// disabled and unchecked; showing the window applies the same rule.
+TEST_F(PremiumWindows, AverageOptionsEnableTheirUpdate)
+{
+    start();
+    TForm_Insal& w = insal();
+    EXPECT_FALSE(w.Catmedia.enabled());
+    EXPECT_FALSE(w.Catmediaap.enabled());
+    app->run([&] { w.CMedia.click(); });
+    EXPECT_TRUE(w.Catmedia.enabled());
+    w.Catmedia.setChecked(true);
+    app->run([&] { w.CMedia.click(); });
+    EXPECT_FALSE(w.Catmedia.enabled());
+    EXPECT_FALSE(w.Catmedia.checked());
+    // A state read from a file is put right when the window shows.
+    w.CMediaap.setChecked(true);
+    w.Catmediaap.setEnabled(false);
+    app->run([&] { w.show(); });
+    EXPECT_TRUE(w.Catmediaap.enabled());
+}

@@ -1,0 +1,136 @@
+// The salary equalisation, undue discounts and salary losses windows driven
+// as a user does: the hand-checked equalisation with its reflections, typed
+// values that follow their month (also under a new title of the paradigm's
+// column), the discounts' sheet, the losses' "Sal+Perdas" and a case date
+// that does not read.
+#include <gtest/gtest.h>
+
+#include "monthly_fixture.h"
+#include "premiums/salarydifferences.h"
+#include "shell/scratch.h"
+
+using namespace calvora;
+
+class SalaryDifferences : public MonthlyClaims {
+protected:
+    TForm_EquipSal& equip() { return Form_EquipSal(*app); }
+
+    // The colleague earned 3.600,00 in every month.
+    void paradigma()
+    {
+        dispensa({5});
+        TForm_EquipSal& w = equip();
+        ASSERT_TRUE(w.visible());
+        EXPECT_TRUE(w.CMedia.checked());
+        proximo(w);
+        ASSERT_EQ(w.PageControl1.activePageIndex(), 1);
+        digita(w.ST1, 2, 1, "3.600,00");
+        app->run([&] { w.ST1.userSelect(2, 1); });
+        for (int i = 0; i < 30; ++i) click(w.Button6);  // "Repetir 2ª coluna"
+        proximo(w);
+        ASSERT_EQ(w.PageControl1.activePageIndex(), 2);
+    }
+};
+
+// Hand-checked: 600,00 a month to 02/2023, 300,00 after; the reflections by
+// the annual mean of the difference, taken vacation "0,00".
+TEST_F(SalaryDifferences, EqualisationAgainstTheParadigm)
+{
+    paradigma();
+    TForm_EquipSal& w = equip();
+    EXPECT_EQ(w.Sprin.rowCells(0), (Linha{"Data", "Evolução Salarial", "Salário Paradigma", "Diferença",
+                                          "Índice de correção", "Valor corrigido", "FGTS", "Valor tributável ao INSS",
+                                          "Valor tributável ao IRRF"}));
+    EXPECT_EQ(w.Sprin.cell(3, 1), "600,00");
+    EXPECT_EQ(w.Sprin.cell(3, linha(w.Sprin, "03/2023")), "300,00");
+    EXPECT_EQ(soma(w.Sprin, 3), "16.500,00");
+    EXPECT_EQ(fixture::coluna(w.STperic, 1),
+              (Linha{"Aviso Prévio", "13o. Salário (10/12)", "13o. Salário (12/12)", "13o. Salário (10/12)",
+                     "Férias Gozadas (12/12)", "Férias Indenizadas (12/12)", "Férias Proporcionais (8/12)",
+                     "1/3 Constitucional de Férias", "1/3 Constitucional de Férias", "1/3 Constitucional de Férias"}));
+    EXPECT_EQ(fixture::coluna(w.STperic, 2), (Linha{"510,00", "500,00", "600,00", "325,00", "0,00", "575,00",
+                                                    "225,00", "0,00", "191,67", "75,00"}));
+    // The paid reflections: a negative Total stays.
+    digita(w.STperic, 3, 1, "600");
+    proximo(w);
+    EXPECT_EQ(w.STvresc.cell(4, 1), "-90,00");
+    EXPECT_TRUE(app->window("FFim").visible());
+}
+
+// The paradigm's salaries and the employee's pay kept with "Gravar
+// modificações" follow their month, whatever the paradigm's column is
+// called now.
+TEST_F(SalaryDifferences, TypedValuesFollowTheirMonthUnderANewTitle)
+{
+    paradigma();
+    TForm_EquipSal& w = equip();
+    anterior(w);
+    const int r = linha(w.ST1, "05/2022");
+    digita(w.ST1, 1, r, "2.900,00");
+    w.Cgravar.setChecked(true);
+    anterior(w);
+    w.Etextosp.setText("Salário do Colega");
+    proximo(w);
+    EXPECT_EQ(w.ST1.cell(2, 0), "Salário do Colega");
+    EXPECT_EQ(w.ST1.rowCells(r), (Linha{"05/2022", "2.900,00", "3.600,00"}));
+    proximo(w);
+    EXPECT_EQ(w.Sprin.cell(2, 0), "Salário do Colega");
+    EXPECT_EQ(w.Sprin.cell(3, r), "700,00");
+    proximo(w);
+
+    novaAdmissao("01/01/2021");
+    proximo(Form_Ferias(*app));
+    ASSERT_TRUE(w.visible());
+    proximo(w);
+    EXPECT_EQ(w.ST1.rowCells(r + 2), (Linha{"05/2022", "2.900,00", "3.600,00"}));
+    EXPECT_EQ(w.ST1.rowCells(1), (Linha{"01/2021", "", ""}));
+    // Refreshed from the salary history again once no longer kept.
+    w.Cgravar.setChecked(false);
+    anterior(w);
+    proximo(w);
+    EXPECT_EQ(w.ST1.cell(1, r + 2), "3.000,00");
+}
+
+TEST_F(SalaryDifferences, UndueDiscounts)
+{
+    dispensa({4});
+    TForm_DescInd& w = Form_DescInd(*app);
+    ASSERT_TRUE(w.visible());
+    EXPECT_FALSE(w.Cmesferias.checked());
+    EXPECT_FALSE(w.Button6.visible());
+    proximo(w);
+    EXPECT_EQ(w.ST1.rowCells(0), (Linha{"Data", "Valor Descontos"}));
+    digita(w.ST1, 1, 2, "150");
+    EXPECT_EQ(w.ST1.cell(1, 2), "150,00");
+    proximo(w);
+    EXPECT_EQ(w.Sprin.rowCells(2), (Linha{"04/2021", "150,00", "1,000000000", "150,00", "0,00", "0,00", "0,00"}));
+    EXPECT_EQ(w.Sprin.cell(1, 0), "Valor do Desconto");
+    EXPECT_TRUE(app->window("FFim").visible());
+}
+
+// The losses raise the month list's pay; a correction date that does not
+// read changes nothing.
+TEST_F(SalaryDifferences, LossesRaiseTheMonthList)
+{
+    dispensa({6});
+    TForm_PerdasSal& w = Form_PerdasSal(*app);
+    ASSERT_TRUE(w.visible());
+    EXPECT_TRUE(w.Crinsal.checked());
+    proximo(w);
+    digita(w.ST1, 1, 2, "250");
+    const TFtemp& t = Ftemp(*app);
+    ev().dtaatual.setText("");
+    proximo(w);
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.texts().back(), "Verifique a data de atualização (\"Atualizar até\"): \"\" não é uma data válida.");
+    EXPECT_EQ(t.SSalInd.cell(3, 2), "");
+    EXPECT_EQ(w.Sprin.cell(0, 2), "");
+
+    ev().dtaatual.setText("01/06/2024");
+    proximo(w);
+    EXPECT_EQ(t.SSalInd.cell(3, 0), "Sal+Perdas");
+    EXPECT_EQ(t.SSalInd.cell(3, 1), "3.000,00");
+    EXPECT_EQ(t.SSalInd.cell(3, 2), "3.250,00");
+    EXPECT_EQ(w.Sprin.rowCells(2), (Linha{"04/2021", "250,00", "1,000000000", "250,00", "0,00", "0,00", "0,00"}));
+    EXPECT_TRUE(app->window("FFim").visible());
+}

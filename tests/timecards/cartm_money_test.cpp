@@ -1,0 +1,125 @@
+// The card's money through the window: March 2024 by hand at 2.200,00 a
+// month and divisor 220, plain and joined; a divisor missing; the
+// reflection sheets, whose paid values follow their rows; and the reflexes
+// of the differences only.
+#include <gtest/gtest.h>
+
+#include "shell/smallwindows.h"
+#include "timecards/card_walk.h"
+
+using namespace calvora;
+using V = std::vector<std::string>;
+
+class CardMoney : public CardWalk {
+protected:
+    // March by hand, walked to page p (the day reflections).
+    void marco(bool juntar, int p = 10)
+    {
+        caso();
+        paraOCartao(juntar);
+        ateOCartao(cartao().REIFS);
+        marcoAMao();
+        ate(p);
+        ASSERT_EQ(pagina(), p);
+        ASSERT_TRUE(dialogs.shown.empty()) << dialogs.texts()[0];
+    }
+    int linhaDe(const core::Grid& g, const std::string& descricao)
+    {
+        for (int r = 1; r < g.rowCount(); ++r)
+            if (g.cell(1, r) == descricao) return r;
+        return -1;
+    }
+};
+
+TEST_F(CardMoney, MarchByHandPaysItsOvertime)
+{
+    marco(false);
+    const TFtemp& t = temp();
+    EXPECT_EQ(t.Srechn.rowCells(0),
+              (V{"Data", "Salário", "Divisor", "Salário Hora Normal", "Total HE", "Valor Horas Extras", "Valor Pago",
+                 "Diferença", "Correção", "Resultado", "FGTS", "Valor Tributável ao INSS", "Valor Tributável IRRF"}));
+    EXPECT_EQ(t.Srechn.rowCells(1), (V{"03/2024", "2.200,00", "220", "10,00", "7,75", "77,50", "0,00", "77,50",
+                                       t.SSalInd.cell(2, 1), "77,50", "0,00", "0,00", "0,00"}));
+    EXPECT_EQ(t.Srechnt.cell(3, 0), "Salário Hora Noturno");
+    EXPECT_EQ(t.Srechnt.cell(4, 1), "0,35");
+    EXPECT_EQ(t.Srechnt.cell(5, 1), "3,50");
+    // The weekly rest reflects the value.
+    EXPECT_EQ(t.SHEnsalDSR.cell(2, 1), "77,50");
+    EXPECT_EQ(t.SHEnsalDSRn.cell(2, 1), "3,50");
+    // The reflections: the notice averages the month it is in.
+    const core::Grid& r = cartao().SHreflxs;
+    const int aviso = linhaDe(r, "Aviso Prévio");
+    ASSERT_EQ(aviso, 1);
+    EXPECT_EQ(r.rowCells(aviso)[2], "7,75");
+    EXPECT_EQ(r.rowCells(aviso)[3], "10,00");
+    EXPECT_EQ(r.rowCells(aviso)[4], "77,50");
+    EXPECT_EQ(cartao().PB.position(), 0);
+}
+
+TEST_F(CardMoney, JoinedOvertimeIsAllDayOvertime)
+{
+    marco(true);
+    EXPECT_EQ(temp().Srechn.cell(4, 1), "8,09");
+    EXPECT_EQ(temp().Srechn.cell(5, 1), "80,90");
+    EXPECT_EQ(temp().Srechnt.cell(4, 1), "0,00");
+    EXPECT_EQ(temp().Srechnt.cell(5, 1), "0,00");
+}
+
+TEST_F(CardMoney, AMissingDivisorStopsTheComputationBeforeItWritesAnything)
+{
+    marco(false, 9);
+    TF_CartM& c = cartao();
+    c.Sdm.setCell(1, 1, "0");
+    const V card = c.SCPonto.rowCells(5);
+    const V demo = temp().SdemoHEd.rowCells(0);
+    proximo();
+    EXPECT_EQ(pagina(), 9);
+    EXPECT_EQ(dialogs.texts(), V{"digite o Divisor Mensal de 03/2024."});
+    EXPECT_TRUE(c.BProximo->enabled());
+    EXPECT_EQ(c.SCPonto.rowCells(5), card);
+    EXPECT_EQ(temp().SdemoHEd.rowCells(0), demo);
+    EXPECT_EQ(temp().Srechn.cell(0, 0), "");
+    c.Sdm.setCell(1, 1, "220");
+    proximo();
+    EXPECT_EQ(pagina(), 10);
+}
+
+TEST_F(CardMoney, PaidReflectionsStayWithTheirRowsWhenTheNoticeIsNoLongerReflected)
+{
+    marco(false);
+    TF_CartM& c = cartao();
+    const int decimo = linhaDe(c.SHreflxs, "13o. Salário (1/12)");
+    ASSERT_GT(decimo, 1);
+    run([&] { c.SHreflxs.userEdit(5, decimo, "5"); });
+    proximo();  // the paid values are kept aside as the page is left
+    ASSERT_EQ(pagina(), 11);
+    EXPECT_EQ(c.SHreflxs.cell(5, decimo), "5,00");
+    anterior();
+    anterior();
+    horasExtras().Crap.setChecked(false);
+    proximo();
+    ASSERT_EQ(pagina(), 10);
+    EXPECT_EQ(linhaDe(c.SHreflxs, "Aviso Prévio"), -1);
+    EXPECT_EQ(c.SHreflxs.cell(5, linhaDe(c.SHreflxs, "13o. Salário (1/12)")), "5,00");
+    for (int r = 1; r < c.SHreflxs.rowCount(); ++r)
+        if (c.SHreflxs.cell(1, r) != "13o. Salário (1/12)") {
+            EXPECT_EQ(c.SHreflxs.cell(5, r), "0,00");
+        }
+}
+
+TEST_F(CardMoney, ReflectingTheDifferencesOnly)
+{
+    marco(false, 7);
+    TF_CartM& c = cartao();
+    c.SHEpagas.setCell(1, 1, "10,00");
+    ate(9);
+    c.Rsim.setChecked(true);
+    proximo();
+    ASSERT_EQ(pagina(), 10);
+    EXPECT_EQ(temp().Srechn.cell(7, 1), "67,50");
+    EXPECT_EQ(c.Srechn2.rowCells(1)[8], "1,00");   // hours paid
+    EXPECT_EQ(c.Srechn2.rowCells(1)[9], "8,71");   // the hour still owed
+    EXPECT_EQ(c.Srechn3.cell(3, 1), "8,71");
+    EXPECT_EQ(temp().SHEnsalDSR.cell(2, 1), "67,50");  // the difference reflects
+    EXPECT_EQ(c.SHreflxs.cell(3, 1), "8,71");
+}
