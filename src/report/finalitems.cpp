@@ -152,11 +152,8 @@ long double TFFim::dmoraisHaveres(long double flores, TDanos& danos)
     d.titulo = danos.EIndnome.text();
     d.correcao = danos.Cdanoscorrecao.checked();
     if (d.correcao) {
-        core::Date inicio;
-        const std::string texto = core::trim(danos.dtadanoscorr.text());
-        if (!core::TryStrToDate(core::validadata(texto), inicio))
-            throw core::ComputeError("Verifique a Data do inicio da contagem da correção de \"" + d.titulo + "\": \"" +
-                                     texto + "\" não é uma data válida.");
+        const core::Date inicio =
+            dataDoCampo(danos.dtadanoscorr, "Data inicial p/ contagem de correção monetária de \"" + d.titulo + "\"");
         d.fator = ft("i", Form12(app()).dvein(core::DateToStr(inicio), FormEV(app()).dtaatual.text()));
     }
     d.juros = !danos.Rnjurosdanos.checked();

@@ -28,16 +28,6 @@ namespace {
 using core::ft;
 using core::RP;
 
-// A date the interest needs, or a message naming its field.
-core::Date dataDosJuros(const forms::Edit& campo, const std::string& nome)
-{
-    const std::optional<core::Date> d = TFjuros::lerData(core::limpadata(core::trim(campo.text())));
-    if (!d)
-        throw core::ComputeError("Verifique a " + nome + ": \"" + core::trim(campo.text()) +
-                                 "\" não é uma data válida.");
-    return *d;
-}
-
 constexpr const char* kDistribuicao = "Data da Distribuição";
 constexpr const char* kAtualizacao = "data de atualização (\"Atualizar até\")";
 
@@ -251,11 +241,20 @@ bool abre(const App& app, const std::string& portao)
 
 namespace lancamento {
 
+core::Date dataDoCampo(const forms::Edit& campo, const std::string& nome)
+{
+    const std::optional<core::Date> d = TFjuros::lerData(core::limpadata(core::trim(campo.text())));
+    if (!d)
+        throw core::ComputeError("Verifique a " + nome + ": \"" + core::trim(campo.text()) +
+                                 "\" não é uma data válida.");
+    return *d;
+}
+
 long double jurosDoAjuizamento(TFFim& f)
 {
     const TFormEV& ev = FormEV(f.app());
-    const core::Date distribuicao = dataDosJuros(ev.Mdistribuicao, kDistribuicao);
-    const core::Date atual = dataDosJuros(ev.dtaatual, kAtualizacao);
+    const core::Date distribuicao = dataDoCampo(ev.Mdistribuicao, kDistribuicao);
+    const core::Date atual = dataDoCampo(ev.dtaatual, kAtualizacao);
     return RP(ft("r", tributos::soma3(Fjuros(f.app()).tabela(f.devedor()), distribuicao, atual)));
 }
 
@@ -296,8 +295,8 @@ void TFFim::jurosdec(core::Grid& sprx, bool opsn, const std::string& nome)
         inc.valor = sinc.cell(4, linha) == "Sim";
         inc.fgts = sinc.cell(1, linha) == "Sim";
     }
-    const core::Date distribuicao = dataDosJuros(ev.Mdistribuicao, kDistribuicao);
-    const core::Date atual = dataDosJuros(ev.dtaatual, kAtualizacao);
+    const core::Date distribuicao = dataDoCampo(ev.Mdistribuicao, kDistribuicao);
+    const core::Date atual = dataDoCampo(ev.dtaatual, kAtualizacao);
     const tributos::TabelaDeJuros& tabela = Fjuros(app()).tabela(devedor());
     const tributos::SomaDosJuros soma = tributos::jurosdec(sprx, inc, [&](int r) {
         core::Date inicio;
@@ -335,8 +334,8 @@ void TFFim::danosjuros(TDanos& danos)
         return;
     }
     const std::string titulo = "Data inicial p/ contagem dos juros de \"" + danos.EIndnome.text() + "\"";
-    const core::Date inicio = dataDosJuros(danos.Edanosjuros, titulo);
-    const core::Date atual = dataDosJuros(FormEV(app()).dtaatual, kAtualizacao);
+    const core::Date inicio = dataDoCampo(danos.Edanosjuros, titulo);
+    const core::Date atual = dataDoCampo(FormEV(app()).dtaatual, kAtualizacao);
     const tributos::TabelaDeJuros& tabela = Fjuros(app()).tabela(danos.Rpfd.checked() ? 'f' : 'e');
     danos.EJurosdanos.setText(ft("r", tributos::soma3(tabela, inicio, atual)));
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/date.h"
 #include "report/reportwindows.h"
 #include "taxes/finalitems_calc.h"
 #include "taxes/posting_calc.h"
@@ -28,6 +29,9 @@ tributos::Regra regraDaLinha(const App& app, int linha, bool postar, const std::
 // The IRRF base column: by competence the uncorrected one, as the INSS base.
 int colunaDoIrrf(const App& app, int iv, int ivc);
 
+// The date a computation needs from edit campo, repaired as typed; one that
+// does not read stops with "Verifique a <nome>: ..." naming the field.
+core::Date dataDoCampo(const forms::Edit& campo, const std::string& nome);
 // The interest in percent from the filing date ("Data da Distribuição") to
 // the update date for the debtor of the interest page, as written ("r") and
 // read back; a date that does not read stops with a message naming it.

@@ -4,6 +4,7 @@
 
 #include "core/datetext.h"
 #include "core/errors.h"
+#include "core/gridfile.h"
 #include "core/numtext.h"
 #include "core/text.h"
 
@@ -104,6 +105,20 @@ TabelaDeJuros lerTabelaDeJuros(const core::Grid& g, std::string descricao, std::
         t.meses.push_back(mes);
         t.taxas.push_back(g.cell(1, r));
     }
+    return t;
+}
+
+TabelaDeJuros lerArquivoDeJuros(const std::string& path, core::Grid& g, std::string descricao, std::string arquivo)
+{
+    core::Grid lida(2, 1, 1, 1);
+    core::LFFexact(path, lida);
+    int linhas = lida.rowCount();
+    while (linhas > 2 && core::trim(lida.cell(0, linhas - 1)).empty() && core::trim(lida.cell(1, linhas - 1)).empty())
+        --linhas;
+    lida.setRowCount(linhas);
+    lida.setFixedRows(2);  // the two heading rows
+    TabelaDeJuros t = lerTabelaDeJuros(lida, std::move(descricao), std::move(arquivo));
+    g = std::move(lida);
     return t;
 }
 

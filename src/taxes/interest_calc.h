@@ -38,6 +38,10 @@ struct TabelaDeJuros {
 // The table held in grid g (its rows from 2 on). A row whose month does not
 // read is refused, naming the file and the line.
 TabelaDeJuros lerTabelaDeJuros(const core::Grid& g, std::string descricao, std::string arquivo);
+// The table file at path: its exact content (blank lines after the last
+// month dropped) into g, and the table it holds. On any failure g is left
+// as it was.
+TabelaDeJuros lerArquivoDeJuros(const std::string& path, core::Grid& g, std::string descricao, std::string arquivo);
 
 // The pro-rata: valor / 30 x the days left once the whole years and months
 // between the dates are taken (pr), or 1 when any day is left (not pr);

@@ -1,9 +1,10 @@
 #include "taxes/juros.h"
 
+#include <exception>
+
 #include "core/datetext.h"
 #include "core/errors.h"
 #include "core/fileio.h"
-#include "core/legal.h"
 #include "core/numtext.h"
 #include "core/text.h"
 #include "shell/app.h"
@@ -34,8 +35,17 @@ void TFjuros::FormShow()
 {
     novaLeitura();
     PageControl1.setActivePageIndex(0);
-    tabela('e');
-    tabela('f');
+    // Each table on its page: one that cannot be read does not keep the
+    // other from showing; the first failure is reported after both.
+    std::exception_ptr erro;
+    for (const char tabfe : {'e', 'f'}) {
+        try {
+            tabela(tabfe);
+        } catch (const core::Error&) {
+            if (!erro) erro = std::current_exception();
+        }
+    }
+    if (erro) std::rethrow_exception(erro);
 }
 
 void TFjuros::novaLeitura()
@@ -50,22 +60,19 @@ const tributos::TabelaDeJuros& TFjuros::tabela(char tabfe)
     const Tabela& t = kTabelas[i];
     forms::StringGrid& grade = i == 1 ? Sselic : Sselicemp;
     const std::string path = session().dataFile(t.arquivo);
-    if (!core::fileExists(path)) {
-        // Nothing of an earlier reading may stand in for a table that is gone.
+    try {
+        if (!core::fileExists(path))
+            throw core::ComputeError("A tabela " + std::string(t.descricao) + " não foi carregada: o arquivo \"" +
+                                     t.arquivo + "\" não existe na pasta de dados.");
+        lidas_[i] = tributos::lerArquivoDeJuros(path, grade, t.descricao, t.arquivo);
+    } catch (const core::Error&) {
+        // Nothing of an earlier reading may stand in for a table that is gone
+        // or failed.
         core::Grid::Batch batch(grade);
         grade.clearAll();
         grade.setRowCount(2);
-        throw core::ComputeError("A tabela " + std::string(t.descricao) + " não foi carregada: o arquivo \"" + t.arquivo +
-                                 "\" não existe na pasta de dados.");
+        throw;
     }
-    core::LegalTable legal;
-    legal.kind = core::LegalKind::Selic;  // months in ascending order, one rate each
-    legal.grid = &grade;
-    legal.descricao = t.descricao;
-    legal.arquivo = t.arquivo;
-    legal.primeira = 2;
-    core::carregarTabela(legal, grade, path);
-    lidas_[i] = tributos::lerTabelaDeJuros(grade, t.descricao, t.arquivo);
     return *lidas_[i];
 }
 
@@ -75,6 +82,14 @@ std::optional<core::Date> TFjuros::lerData(const std::string& texto)
     core::Date d;
     if (reparada.empty() || !core::TryStrToDate(reparada, d)) return std::nullopt;
     return d;
+}
+
+long double TFjuros::jurosN(const std::string& valor, const std::string& datamenor, const std::string& datamaior,
+                            bool pr)
+{
+    const std::optional<core::Date> menor = lerData(datamenor), maior = lerData(datamaior);
+    if (!menor || !maior) return 0;
+    return tributos::jurosN(core::RP(valor), *menor, *maior, pr);
 }
 
 std::string TFjuros::soma3(const std::string& dtaini, const std::string& dtafim, char tabfe)

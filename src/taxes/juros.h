@@ -47,6 +47,16 @@ public:
     // read.
     std::string soma4(const std::string& dtaini, const std::string& dtafim, const std::string& dataajuiza,
                       char tabfe);
+    // The pro-rata of the days left between two typed dates at rate valor
+    // (taxes/interest_calc.h); 0 when a date does not read. soma3 counts
+    // with the first, soma4 with the second: they are one rule.
+    static long double jurosN(const std::string& valor, const std::string& datamenor, const std::string& datamaior,
+                              bool pr);
+    static long double jurosNx(const std::string& valor, const std::string& datamenor, const std::string& datamaior,
+                               bool pr)
+    {
+        return jurosN(valor, datamenor, datamaior, pr);
+    }
     // A typed date: repaired as the user would type it, then read.
     static std::optional<core::Date> lerData(const std::string& texto);
 

@@ -21,6 +21,8 @@
 // the monthly filler had posted for it, so that nothing is taxed twice. A
 // second run finds the rows the first one merged (their key carries the
 // reflection's description) and refreshes them rather than inserting again.
+// The reflection grid itself is not changed (its rows keep their dates), so
+// a run over it again, rebuilt or not, merges every reflection again.
 #include <array>
 #include <functional>
 #include <string>
