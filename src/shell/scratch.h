@@ -61,6 +61,9 @@ public:
     forms::StringGrid Stemp1{*this, "Stemp1"};
     forms::StringGrid Stemp2{*this, "Stemp2"};
     forms::StringGrid Stemp3{*this, "Stemp3"};
+    // The day overtime result sheet of the overtime typed month by month
+    // (13 columns, the overtime result sheet's layout).
+    forms::StringGrid SrechnHEM{*this, "SrechnHEM", nullptr, 13, 2, 0, 1};
 };
 
 // The window of that name.
