@@ -1,7 +1,8 @@
 #include "overtime/subsystem.h"
 
-#include "overtime/chainwindows.h"
 #include "overtime/overtime.h"
+#include "overtime/weekly.h"
+#include "overtime/weekly_fillers.h"
 #include "shell/app.h"
 #include "shell/claimwindow.h"
 
@@ -12,7 +13,9 @@ void registerOvertime(App& app)
     app.registerWindow("F_HEs", factory<TF_HEs>());
     registerClaimWindow(app, "FTotDir", "Horas Extras - quantidade total diária", 10, 9);
     app.registerWindow("FHEsemanal", factory<TFHEsemanal>());
-    for (const char* name : {"F_preenSem", "F_PreenDir", "Frepetir"}) app.registerPlainWindow(name);
+    app.registerWindow("F_preenSem", factory<TF_preenSem>());
+    app.registerPlainWindow("F_PreenDir");
+    app.registerWindow("Frepetir", factory<TFrepetir>());
 }
 
 }  // namespace calvora
