@@ -1,6 +1,7 @@
 #pragma once
 // The finalisation window and the user's summary and title layouts.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "report/htmlreport.h"
@@ -179,7 +180,11 @@ public:
     void fimpr();
     // The continuous report "calpelk.html" (shown in the main window) and
     // the paged one "calpelkq.html", from the grids of the last run, in
-    // that order (report/assembly.cpp).
+    // that order (report/assembly.cpp). impxcd builds the continuous report;
+    // impqxcd builds the paged one (and the continuous one when impxcd did
+    // not run before it), replaces both files together and shows the
+    // continuous one. An error leaves both old files and the view as they
+    // were.
     void impxcd();
     void impqxcd();
 
@@ -325,6 +330,10 @@ public:
     long double valorSegdes = 0;
     long double multiplicadorSegdes = 0;
     long double indiceSegdes = 0;
+    // ---- The report assembly (report/assembly.cpp): the continuous report
+    // impxcd built, waiting for impqxcd to build the paged one and replace
+    // both files together.
+    std::optional<std::string> relatorioContinuo;
 };
 
 // "Meu Resumo Geral dos Haveres": the two user summary layouts.
