@@ -67,6 +67,24 @@ const std::map<std::string, Feita>& rotinasProprias()
         {"fiisemfgts", [](App&, TFFim& f, const Grades& g, const Chamada& c) {
              f.fiisemfgts(*g[0], c.numeros[0], c.numeros[1], c.textos[0]);
          }},
+        {"fii2", [](App&, TFFim& f, const Grades& g, const Chamada& c) {
+             f.fii2(*g[0], c.numeros[0], c.numeros[1], c.textos[0]);
+         }},
+        {"fii2semfgts", [](App&, TFFim& f, const Grades& g, const Chamada& c) {
+             f.fii2semfgts(*g[0], c.numeros[0], c.numeros[1], c.textos[0]);
+         }},
+        {"fii2vresc", [](App&, TFFim& f, const Grades& g, const Chamada& c) {
+             f.fii2vresc(*g[0], c.numeros[0], c.numeros[1], c.textos[0]);
+         }},
+        {"fii2vd", [](App&, TFFim& f, const Grades&, const Chamada&) { f.fii2vd(); }},
+        {"fii3", [](App&, TFFim& f, const Grades& g, const Chamada& c) {
+             f.fii3(*g[0], *g[1], c.numeros[0], c.textos[0]);
+         }},
+        {"calcV2", [](App&, TFFim& f, const Grades& g, const Chamada& c) {
+             const std::vector<bool>& o = c.opcoes;
+             f.calcV2(*g[0], *g[1], *g[2], *g[3], *g[4], c.numeros[0], o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7],
+                      o[8], o[9]);
+         }},
         {"fiidsr", [](App&, TFFim& f, const Grades& g, const Chamada& c) {
              f.fiidsr(*g[0], c.numeros[0], c.numeros[1], c.textos[0]);
          }},
@@ -166,13 +184,6 @@ private:
     std::vector<std::optional<std::string>> conteudos_;
 };
 
-void rotina(App& app, const char* nome)
-{
-    Chamada c;
-    c.rotina = nome;
-    chamarRotina(app, c);
-}
-
 }  // namespace
 
 void TFFim::sbtn7(bool Printres)
@@ -225,10 +236,10 @@ void TFFim::BfinalizarClick()
     progresso.host().processMessages();
     try {
         if (Rhonovl.checked()) Ehono.setText(core::ft("r", core::RP(Ehono.text())));
-        if (Ccalsegdes.checked()) rotina(a, "SegDescalc");
+        if (Ccalsegdes.checked()) SegDescalc();
         progresso.host().processMessages();
         if (!ev.Rsalvadurante.checked()) ev.salvarx();
-        rotina(a, "sbtnjuros");
+        sbtnjuros();
         sbtn7(true);
     } catch (...) {
         // The summaries and the reports stay those of the last good run;

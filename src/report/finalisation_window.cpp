@@ -105,6 +105,7 @@ void TFFim::FormShow()
         {&Epercentual, "8,00"}, {&Emultafgts, "40,00"}, {&EJuros, "0"}, {&Esomafgts, "0"}, {&Ejuntafgts, "0"}};
     for (const auto& [e, valor] : iniciais)
         if (!core::cck(e->text())) e->setText(valor);
+    multiplicadorSegdes = 0;
 
     padrao({&Rhonovlcustas, &Rhononccustas}, Rhononccustas);
     padrao({&Rhonoporc, &Rhonovl, &Rhononc}, Rhononc);

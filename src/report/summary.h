@@ -132,6 +132,11 @@ const PremioReflexo (&premiosReflexos())[3];
 // ("Rcart44"), tried in this order; -1 when none is checked.
 int modoDasHorasExtras(const App& app);
 
+// The general summary shows its deductions without their sign: every row
+// from 1 whose label begins with "Dedução" and whose added amount is
+// negative gets the amount's absolute value. No total changes.
+void deducoesSemSinal(core::Grid& resumo);
+
 // Writes one rubric row (or the up to three rows of an item) when its gates
 // hold.
 void escreverLinha(TFFim& fim, Resumo& r, const LinhaDoResumo& l, int modo);

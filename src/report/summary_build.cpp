@@ -2,10 +2,10 @@
 // then the final items in the user's order (general) or the layout's rows
 // (user summaries).
 #include <algorithm>
+#include <functional>
 
 #include "core/numtext.h"
 #include "core/text.h"
-#include "report/finalisation.h"
 #include "report/settingswindows.h"
 #include "report/summary.h"
 #include "report/reportwindows.h"
@@ -17,52 +17,26 @@ namespace calvora {
 
 namespace {
 
-// A final item another part of the program writes: it appends through the
-// window's row cursor and leaves the running total there.
-void itemFinal(TFFim& fim, const std::string& rotina, std::vector<int> numeros = {},
-               std::vector<std::string> grades = {}, std::vector<std::string> textos = {})
-{
-    Chamada c;
-    c.rotina = rotina;
-    c.numeros = std::move(numeros);
-    c.grades = std::move(grades);
-    c.textos = std::move(textos);
-    chamarRotina(fim.app(), c);
-}
-
 bool vinculo(const App& app) { return Form1_INSS(app).Crecvinculo.checked(); }
 
 // The general summary's final items, by key.
 void finalGeral(TFFim& fim, Resumo& r, const std::string& chave)
 {
     const App& app = fim.app();
-    if (chave == "FGTS") itemFinal(fim, "fgtsHaveres");
-    else if (chave == "Seguro Desemprego") itemFinal(fim, "segdesHaveres");
-    else if (chave == "Juros") itemFinal(fim, "jurosHaveres");
+    if (chave == "FGTS") r.setTotal(fim.fgtsHaveres(r.total()));
+    else if (chave == "Seguro Desemprego") r.setTotal(fim.segdesHaveres(r.total(), true));
+    else if (chave == "Juros") r.setTotal(fim.jurosHaveres(r.total()));
     else if (chave == "Inss Empregado") {
         if (!vinculo(app)) r.setTotal(fim.inssempregadoHaveres(r.total(), 0));
     } else if (chave == "IRRF") r.setTotal(fim.irrfHaveres(r.total()));
     else if (chave == "Danos Morais") {
-        for (int pagina = 1; pagina <= 3; ++pagina) itemFinal(fim, "dmoraisHaveres", {pagina});
-    } else if (chave == "Honorários e Custas") itemFinal(fim, "honoHaveres");
-    else if (chave == "Total") {
-        const long double t = r.total();
-        itemFinal(fim, "finalHaveres");
-        r.setTotal(t);
-    } else if (chave == "INSS do Empregador") {
+        for (TDanos* d : {&fim.morais, &fim.materiais, &fim.esteticos}) r.setTotal(fim.dmoraisHaveres(r.total(), *d));
+    } else if (chave == "Honorários e Custas") r.setTotal(fim.honoHaveres(r.total()));
+    else if (chave == "Total") fim.finalHaveres(r.total());
+    else if (chave == "INSS do Empregador") {
         if (vinculo(app)) r.setTotal(fim.MeuinssempregadoempregadorHaveres(r.total(), 0, fim.STresumo));
         else r.setTotal(fim.inssempregadorHaveres(r.total()));
     }
-}
-
-bool ehDeducao(const std::string& rotulo) { return core::startsWith(rotulo, "Dedução"); }
-
-// A user summary's label: the layout's when it holds a non-blank character
-// (used as typed), else the writer's own.
-std::string rotuloDoLayout(const core::Grid& layout, int i, const std::string& padrao)
-{
-    const std::string& l = layout.cell(1, i);
-    return core::trim(l).empty() ? padrao : l;
 }
 
 // "Total" and "Subtotal": nothing right under another row of the same kind.
@@ -75,50 +49,136 @@ void linhaDeTotal(Resumo& r, const std::string& rotulo, const char* marca)
     r.grade().setCell(2, linha, "<b>" + core::ft("r", r.total()) + "</b>");
 }
 
-// The user summary's final-item and row keys; the grid's name for the
-// writers that other parts of the program provide.
-void finalDoUsuario(TFFim& fim, Resumo& r, const std::string& chave, const core::Grid& layout, int i,
-                    const std::string& nomeDaGrade)
+// A general final item run aside: the rows it appends to the general
+// summary, without its "<b>Subtotal</b>" rows and without bold markup; the
+// general summary and the row cursor are left as they were.
+struct Capturadas {
+    std::vector<std::vector<std::string>> linhas;
+};
+
+std::string semNegrito(const std::string& s) { return core::SubstituiStr(core::SubstituiStr(s, "<b>", ""), "</b>", ""); }
+
+Capturadas capturar(TFFim& fim, long double total, const std::function<long double(long double)>& escritor)
+{
+    core::Grid& g = fim.STresumo;
+    const core::Grid antes = g;
+    const int cursor = fim.linhaResumo;
+    const int inicio = g.rowCount();
+    auto restaurar = [&] {
+        g = antes;
+        fim.linhaResumo = cursor;
+    };
+    fim.linhaResumo = inicio - 1;
+    Capturadas c;
+    try {
+        escritor(total);
+    } catch (...) {
+        restaurar();
+        throw;
+    }
+    for (int r = inicio; r < g.rowCount(); ++r) {
+        if (g.cell(0, r) == "<b>Subtotal</b>") continue;
+        c.linhas.push_back({semNegrito(g.cell(0, r)), semNegrito(g.cell(1, r)), semNegrito(g.cell(2, r))});
+    }
+    restaurar();
+    return c;
+}
+
+// The text with its leading `de` replaced by `para`.
+std::string trocarInicio(const std::string& texto, const std::string& de, const std::string& para)
+{
+    return core::startsWith(texto, de) ? para + texto.substr(de.size()) : texto;
+}
+
+// The user summary's final-item and row keys. L: the layout label when it
+// holds a non-blank character, used as typed.
+void finalDoUsuario(TFFim& fim, Resumo& r, const std::string& chave, const core::Grid& layout, int i)
 {
     const App& app = fim.app();
-    const std::string rotulo = layout.cell(1, i);
-    auto outro = [&](const std::string& rotina, std::vector<int> numeros = {}) {
-        itemFinal(fim, rotina, std::move(numeros), {nomeDaGrade}, {core::trim(rotulo).empty() ? "" : rotulo});
+    const std::string L = core::trim(layout.cell(1, i)).empty() ? std::string() : layout.cell(1, i);
+    // Writes the captured rows that `escolher` keeps, each text through `rotular`.
+    // The amounts of the general items' added column are the ones they add.
+    auto escrever = [&](const Capturadas& c, const std::function<bool(const std::string&)>& escolher,
+                        const std::function<std::string(const std::string&)>& rotular) {
+        for (const std::vector<std::string>& l : c.linhas) {
+            if (!escolher(l[0])) continue;
+            const int linha = r.novaLinha();
+            r.grade().setCell(0, linha, L.empty() ? l[0] : rotular(l[0]));
+            r.grade().setCell(1, linha, l[1]);
+            r.grade().setCell(2, linha, l[2]);
+            r.setTotal(r.total() + core::RP(l[2]));
+        }
     };
-    if (chave == "FGTS") outro("MeufgtsHaveres");
-    else if (chave == "Seguro Desemprego") outro("MeusegdesHaveres");
-    else if (chave == "Juros") outro("MeusjurosHaveres");
-    else if (chave == "Inss Empregado") {
-        if (!vinculo(app)) outro("MeuinssempregadoHaveres");
-    } else if (chave == "IRRF") outro("MeuirrfHaveres");
-    else if (chave == "Verbas Diversas")
+    auto todas = [](const std::string&) { return true; };
+    if (chave == "FGTS") {
+        if (!fim.Rcalcautofgts.checked()) return;
+        // Not shown: the row stays, empty.
+        if (fim.Cfgtsnex.checked()) r.novaLinha();
+        escrever(capturar(fim, r.total(), [&](long double t) { return fim.fgtsHaveres(t); }), todas,
+                 [&](const std::string& t) {
+                     return t == "FGTS" ? L : trocarInicio(t, "Multa do FGTS", "Multa do " + L);
+                 });
+    } else if (chave == "Seguro Desemprego") {
+        escrever(capturar(fim, r.total(), [&](long double t) { return fim.segdesHaveres(t, true); }), todas,
+                 [&](const std::string& t) { return core::charCount(t) >= 19 ? L + t.substr(17) : t; });
+    } else if (chave == "Juros") {
+        escrever(capturar(fim, r.total(), [&](long double t) { return fim.jurosHaveres(t); }), todas,
+                 [&](const std::string& t) { return trocarInicio(t, "Juros", L); });
+    } else if (chave == "Inss Empregado") {
+        if (vinculo(app)) return;
+        escrever(capturar(fim, r.total(), [&](long double t) { return fim.inssempregadoHaveres(t, 0); }), todas,
+                 [&](const std::string&) { return L; });
+    } else if (chave == "IRRF") {
+        // The deduction only: the miscellaneous items have their own key.
+        escrever(capturar(fim, r.total(), [&](long double t) { return fim.irrfHaveres(t); }),
+                 [](const std::string& t) { return core::startsWith(t, "Dedução IR"); },
+                 [&](const std::string& t) {
+                     return core::startsWith(t, "Dedução IR Caixa (") ? trocarInicio(t, "Dedução IR Caixa", L) : L;
+                 });
+    } else if (chave == "Verbas Diversas") {
         r.setTotal(fim.devvb(r.total(), r.grade(), componente<forms::StringGrid>(app, "FVDiv", "SVdiv")));
-    else if (chave == "Danos Morais") outro("MeudmoraisHaveres", {1});
-    else if (chave == "Danos Materiais") outro("MeudmoraisHaveres", {2});
-    else if (chave == "Danos Estéticos") outro("MeudmoraisHaveres", {3});
-    else if (chave == "Honorários") outro("MeuhonoHaveres");
-    else if (chave == "Honorários de Perito") outro("MeuhonoHaveresp");
-    else if (chave == "Custas") outro("MeuhonoHaveresc");
-    else if (chave == "Total") {
-        linhaDeTotal(r, rotuloDoLayout(layout, i, "Total"), "<b>Total</b>");
+    } else if (chave == "Danos Morais" || chave == "Danos Materiais" || chave == "Danos Estéticos") {
+        TDanos& d = chave == "Danos Morais" ? fim.morais : chave == "Danos Materiais" ? fim.materiais : fim.esteticos;
+        const std::string titulo = d.EIndnome.text();
+        escrever(capturar(fim, r.total(), [&](long double t) { return fim.dmoraisHaveres(t, d); }), todas,
+                 [&](const std::string& t) { return trocarInicio(t, titulo, L); });
+    } else if (chave == "Honorários" || chave == "Honorários de Perito" || chave == "Custas") {
+        const bool perito = chave == "Honorários de Perito";
+        const std::string prefixo = chave == "Custas" ? "Custas" : perito ? "Honorários do Perito" : "Honorários";
+        const std::string porcentagem = perito ? "Honorários do Perito de " : "Honorários de ";
+        escrever(capturar(fim, r.total(), [&](long double t) { return fim.honoHaveres(t); }),
+                 [&](const std::string& t) {
+                     return core::startsWith(t, prefixo) && (perito || !core::startsWith(t, "Honorários do Perito"));
+                 },
+                 [&](const std::string& t) {
+                     return core::startsWith(t, porcentagem) && chave != "Custas" ? trocarInicio(t, porcentagem, L + " ")
+                                                                                   : L;
+                 });
+    } else if (chave == "Total") {
+        linhaDeTotal(r, L.empty() ? "Total" : L, "<b>Total</b>");
         r.setTotal(0);
-    } else if (chave == "Subtotal") linhaDeTotal(r, rotuloDoLayout(layout, i, "Subtotal"), "<b>Subtotal</b>");
-    else if (chave == "Texto") r.grade().setCell(0, r.novaLinha(), rotulo);
-    else if (chave == "INSS do Empregador") {
+    } else if (chave == "Subtotal") {
+        linhaDeTotal(r, L.empty() ? "Subtotal" : L, "<b>Subtotal</b>");
+    } else if (chave == "Texto") {
+        r.grade().setCell(0, r.novaLinha(), layout.cell(1, i));
+    } else if (chave == "INSS do Empregador") {
         if (vinculo(app)) r.setTotal(fim.MeuinssempregadoempregadorHaveres(r.total(), 0, r.grade()));
-        else outro("MeuinssempregadorHaveres");
+        else
+            escrever(capturar(fim, r.total(), [&](long double t) { return fim.inssempregadorHaveres(t); }), todas,
+                     [](const std::string& t) { return t; });
     }
 }
 
-// The grid's name on this window, for the writers reached by name.
-std::string nomeNaJanela(const TFFim& fim, const core::Grid& g)
-{
-    for (const forms::StringGrid* s : {&fim.STresumo, &fim.Stmeuresumo1, &fim.stmeuresumo2})
-        if (static_cast<const core::Grid*>(s) == &g) return "FFim." + s->name();
-    return {};
-}
-
 }  // namespace
+
+void deducoesSemSinal(core::Grid& resumo)
+{
+    for (int i = 1; i < resumo.rowCount(); ++i) {
+        if (!core::startsWith(resumo.cell(0, i), "Dedução")) continue;
+        const long double v = core::RP(resumo.cell(2, i));
+        if (v < 0) resumo.setCell(2, i, core::ft("r", -v));
+    }
+}
 
 void TFFim::resumoxcd()
 {
@@ -131,12 +191,7 @@ void TFFim::resumoxcd()
     for (int i = 0; i < ordem.ST.rowCount(); ++i) finalGeral(*this, r, ordem.ST.cell(0, i));
 
     if (STresumo.cell(0, STresumo.rowCount() - 1).empty()) STresumo.setRowCount(STresumo.rowCount() - 1);
-    // Deductions are shown without their sign; the totals already hold it.
-    for (int i = 1; i < STresumo.rowCount(); ++i) {
-        if (!ehDeducao(STresumo.cell(0, i))) continue;
-        const long double v = core::RP(STresumo.cell(2, i));
-        if (v < 0) STresumo.setCell(2, i, core::ft("r", -v));
-    }
+    deducoesSemSinal(STresumo);
 
     // A claimed item whose title the incidence table lacks counts in no
     // total: say so rather than leave the amount out unseen.
@@ -164,14 +219,13 @@ void TFFim::meuresumoxcd(core::Grid& grid, const core::Grid& meures)
     Resumo r(*this, grid);
     r.iniciar(3);
     const int modo = modoDasHorasExtras(app());
-    const std::string nome = nomeNaJanela(*this, grid);
     if (meures.rowCount() >= 3) {
         for (int i = 2; i < meures.rowCount(); ++i) {
             const std::string chave = devres(meures, i);
             if (chave.empty()) continue;
             for (const LinhaDoResumo& l : linhasDoResumo())
                 if (l.chave == chave) escreverLinha(*this, r, l, modo);
-            finalDoUsuario(*this, r, chave, meures, i, nome);
+            finalDoUsuario(*this, r, chave, meures, i);
         }
     }
     r.cortarFinal(grid.rowCount());

@@ -75,23 +75,25 @@ TEST_F(Finalizacao, AFailingStepLeavesTheLastGoodSummaryAndIsShown)
     const std::string bom = resumo();
     testutil::writeBytes(program + "calpelk.html", "relatório anterior");
 
-    // A final item that fails half-way through the summary.
-    rotinasDaFinalizacao()["fgtsHaveres"] = [](App&, const Chamada&) {
-        throw core::ComputeError("Verifique o percentual do FGTS.");
-    };
+    // Moral damages to correct from a date that is not there: the general
+    // summary fails half-way through its final items.
+    TDanos& d = fim().morais;
+    d.Edanos.setText("1.000,00");
+    d.Cdanoscorrecao.setChecked(true);
+    d.Rnjurosdanos.setChecked(true);
     finalizar();
     ASSERT_EQ(dialogs.texts().size(), 1u);
-    EXPECT_EQ(dialogs.texts()[0], "Verifique o percentual do FGTS.");
+    EXPECT_NE(dialogs.texts()[0].find("Indenização por Danos Morais"), std::string::npos) << dialogs.texts()[0];
     EXPECT_FALSE(FDemoback(*app).visible());
     EXPECT_EQ(resumo(), bom);
     EXPECT_EQ(testutil::readBytes(program + "calpelk.html"), "relatório anterior");
     EXPECT_FALSE(core::fileExists(program + "calpelkq.html"));
 
     // Mended, the next run gives the full result.
-    rotinasDaFinalizacao().erase("fgtsHaveres");
+    d.dtadanoscorr.setText("01/01/2024");
     finalizar();
     EXPECT_EQ(dialogs.texts().size(), 1u);
-    EXPECT_EQ(resumo(), bom);
+    EXPECT_NE(resumo().find("<b>Indenização por Danos Morais: </b>(1.000,00 x "), std::string::npos) << resumo();
 }
 
 TEST_F(Finalizacao, SavePromptFromTheSettingsFile)

@@ -122,30 +122,49 @@ TEST_F(Resumos, HiddenSalaryHistoryLeavesNoEmptyRow)
                                              {"Indenização por DSRs Trabalhados", "", "70,00"}}));
 }
 
-TEST_F(Resumos, FinalItemsInTheUsersOrderAndDeductionsShownWithoutSign)
+TEST(ResumoDeducoes, ShownWithoutTheirSign)
 {
-    // A final item from another part of the program, reached by name.
-    rotinasDaFinalizacao()["fgtsHaveres"] = [](App& a, const Chamada&) {
-        TFFim& f = FFim(a);
-        for (const auto& [rotulo, valor] : {std::pair{"Dedução IR", "-100,00"}, std::pair{"Dedução", "-5,00"},
-                                            std::pair{"Deduç", "-7,00"}, std::pair{"Outra", "-3,00"}})
-            f.linhaDeResumo(f.STresumo, rotulo, valor, true);
-    };
-    ordem({"FGTS", "Desconhecida"});
+    core::Grid g(3, 6);
+    const char* const linhas[6][2] = {{"<b>Verba</b>", "-1,00"}, {"Dedução IR", "-100,00"}, {"Dedução", "-5,00"},
+                                      {"Deduç", "-7,00"},        {"Outra", "-3,00"},       {"Dedução INSS", "4,00"}};
+    for (int r = 0; r < 6; ++r) {
+        g.setCell(0, r, linhas[r][0]);
+        g.setCell(2, r, linhas[r][1]);
+    }
+    deducoesSemSinal(g);
+    const char* const esperado[6] = {"-1,00", "100,00", "5,00", "-7,00", "-3,00", "4,00"};
+    for (int r = 0; r < 6; ++r) EXPECT_EQ(g.cell(2, r), esperado[r]) << linhas[r][0];
+}
+
+TEST_F(Resumos, FinalItemsInTheUsersOrder)
+{
+    // The employee's INSS as typed: a deduction shown without its sign,
+    // after a subtotal; a key twice runs twice, an unknown key is skipped.
+    FormEV(*app).Chverbas.setChecked(11, true);
+    marcar("Form1_INSS", "RDetValor", true);
+    componente<forms::Edit>(*app, "Form1_INSS", "EDetValor").setText("100,00");
+    ordem({"Inss Empregado", "Desconhecida", "Total"});
     resumo();
     const Linhas l = linhas(fim().STresumo);
-    ASSERT_EQ(l.size(), 9u);
-    EXPECT_EQ(l[5], (std::vector<std::string>{"Dedução IR", "", "100,00"}));
-    EXPECT_EQ(l[6], (std::vector<std::string>{"Dedução", "", "5,00"}));
-    EXPECT_EQ(l[7], (std::vector<std::string>{"Deduç", "", "-7,00"}));
-    EXPECT_EQ(l[8], (std::vector<std::string>{"Outra", "", "-3,00"}));
-    // The total keeps the signs.
-    EXPECT_EQ(core::ft("r", fim().totalResumo), "2.935,00");
+    ASSERT_EQ(l.size(), 8u);
+    EXPECT_EQ(l[5], (std::vector<std::string>{"<b>Subtotal</b>", "", "<b>3.050,00</b>"}));
+    EXPECT_EQ(l[6], (std::vector<std::string>{"Dedução INSS (empregado)", "", "100,00"}));
+    EXPECT_EQ(l[7], (std::vector<std::string>{"<b>Total</b>", "", "<b>2.950,00</b>"}));
 
-    // A key twice runs twice.
-    ordem({"FGTS", "FGTS"});
-    resumo();
-    EXPECT_EQ(fim().STresumo.rowCount(), 13);
+    // The user summary keeps the sign and writes no subtotal; the label
+    // replaces the default text.
+    core::Grid layout(3, 4);
+    layout.setCell(0, 2, "Inss Empregado");
+    layout.setCell(1, 2, "INSS do reclamante");
+    layout.setCell(2, 2, "Sim");
+    layout.setCell(0, 3, "Total");
+    layout.setCell(2, 3, "Sim");
+    app->run([&] { fim().meuresumoxcd(fim().stmeuresumo2, layout); });
+    EXPECT_EQ(linhas(fim().stmeuresumo2), (Linhas{{"<b>Verba</b>", "<b></b>", "<b>Valor</b>"},
+                                                  {"INSS do reclamante", "", "-100,00"},
+                                                  {"<b>Total</b>", "", "<b>-100,00</b>"}}));
+    // The general summary is left as it was.
+    EXPECT_EQ(linhas(fim().STresumo), l);
 }
 
 TEST_F(Resumos, ClaimedTitleMissingFromTheIncidenceTableIsReported)
@@ -182,10 +201,12 @@ TEST_F(Resumos, OvertimeRowsOfTheChosenModeOnly)
     resumo();
     v = rotulos();
     EXPECT_NE(std::find(v.begin(), v.end(), "Horas Extras Noturnas"), v.end());
+    // The typed monthly mode reads its own sheets, not the card's.
     marcar("F_HEs", "Rdvm", true);
     resumo();
-    v = rotulos();
-    EXPECT_EQ(std::find(v.begin(), v.end(), "Horas Extras"), v.end());
+    for (int r = 1; r < fim().STresumo.rowCount(); ++r) {
+        EXPECT_NE(fim().STresumo.cell(2, r), "400,00");
+    }
     // The weekly mode has no night rows at all.
     for (const LinhaDoResumo& l : linhasDoResumo())
         if (l.modoHE == 3) {
@@ -228,4 +249,30 @@ TEST_F(Resumos, UserSummaryByItsLayout)
                                      {"<b>Subtotal</b>", "", "<b>0,00</b>"},
                                      {"<b>Soma</b>", "", "<b>0,00</b>"},
                                      {"<b>Total</b>", "", "<b>0,00</b>"}}));
+}
+
+TEST_F(Resumos, UserSummaryFinalItemsUnderTheLayoutsLabels)
+{
+    TFFim& f = fim();
+    f.Esomafgts.setText("1.000,00");
+    f.Ehonocustas.setText("50,00");
+    f.Ehonoperito.setText("10,00");
+    core::Grid layout(3, 2);
+    for (const auto& [chave, rotulo] : {std::pair{"FGTS", "Depósitos"}, std::pair{"Custas", ""},
+                                        std::pair{"Honorários de Perito", "Perito"}, std::pair{"Total", ""}}) {
+        const int r = layout.rowCount();
+        layout.setRowCount(r + 1);
+        layout.setCell(0, r, chave);
+        layout.setCell(1, r, rotulo);
+        layout.setCell(2, r, "Sim");
+    }
+    app->run([&] { f.meuresumoxcd(f.Stmeuresumo1, layout); });
+    // A percentage fee is on the running total at its row, other fees
+    // included.
+    EXPECT_EQ(linhas(f.Stmeuresumo1), (Linhas{{"<b>Verba</b>", "<b></b>", "<b>Valor</b>"},
+                                             {"Depósitos", "", "1.000,00"},
+                                             {"Multa do Depósitos (40,00%)", "", "400,00"},
+                                             {"Custas", "", "50,00"},
+                                             {"Perito 10,00%", "", "145,00"},
+                                             {"<b>Total</b>", "", "<b>1.595,00</b>"}}));
 }
