@@ -15,6 +15,7 @@ protected:
         calvora::TFormEV& ev = calvora::FormEV(*app);
         ev.dtadmissao.setText("01/01/2020");
         ev.dtademissao.setText("30/06/2024");
+        ev.dtapresc.setText("10/07/2019");
         ev.dtaatual.setText("15/07/2024");
         ev.Mdistribuicao.setText("10/07/2024");
         ev.hide();

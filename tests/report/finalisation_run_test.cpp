@@ -74,6 +74,8 @@ TEST_F(Finalizacao, AFailingStepLeavesTheLastGoodSummaryAndIsShown)
     finalizar();
     const std::string bom = resumo();
     testutil::writeBytes(program + "calpelk.html", "relatório anterior");
+    const std::string paginado = testutil::readBytes(program + "calpelkq.html");
+    ASSERT_FALSE(paginado.empty());
 
     // Moral damages to correct from a date that is not there: the general
     // summary fails half-way through its final items.
@@ -87,7 +89,7 @@ TEST_F(Finalizacao, AFailingStepLeavesTheLastGoodSummaryAndIsShown)
     EXPECT_FALSE(FDemoback(*app).visible());
     EXPECT_EQ(resumo(), bom);
     EXPECT_EQ(testutil::readBytes(program + "calpelk.html"), "relatório anterior");
-    EXPECT_FALSE(core::fileExists(program + "calpelkq.html"));
+    EXPECT_EQ(testutil::readBytes(program + "calpelkq.html"), paginado);
 
     // Mended, the next run gives the full result.
     d.dtadanoscorr.setText("01/01/2024");
