@@ -12,6 +12,7 @@
 #include "ui/grid_model.h"
 #include "ui/layout.h"
 #include "ui/views/claim_view.h"
+#include "ui/views/filler_view.h"
 #include "ui/views/views.h"
 
 namespace ui {
@@ -226,13 +227,16 @@ void registerCartao()
     registerLayout("F_CartM", std::move(v));
 }
 
-// "Preenchimento Automático": the buttons, the period, the template, the
-// choice of how weeks are counted and the week flags.
-void registerPreenchimento()
+}  // namespace
+
+WindowLayout preenchimentoView(const char* zerar)
 {
     WindowLayout v;
-    v.body = [](Layout& l) {
-        l.row({"Button1", "Button2", "Button5", S::stretch(), "Button8"});
+    v.body = [zerar](Layout& l) {
+        if (zerar)
+            l.row({"Button1", "Button2", "Button5", zerar, S::stretch(), "Button8"});
+        else
+            l.row({"Button1", "Button2", "Button5", S::stretch(), "Button8"});
         l.fields({{"Label3", {"Eini", "Label1", S::stretch()}}, {"Label4", {"Efim", "Label2", S::stretch()}}});
         l.widget("S2T", 3);
         l.group("Panel1", [](Layout& p) {
@@ -244,8 +248,10 @@ void registerPreenchimento()
     v.width = 520;
     v.height = 615;
     v.touch = editoresDeHora;
-    registerLayout("F_preen", std::move(v));
+    return v;
 }
+
+namespace {
 
 // "Preencher Manual": the card's marks day by day.
 void registerManual()
@@ -266,7 +272,7 @@ void registerManual()
 void registerTimecardsViews()
 {
     registerCartao();
-    registerPreenchimento();
+    registerLayout("F_preen", preenchimentoView());
     registerManual();
 }
 
