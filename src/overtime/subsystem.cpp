@@ -3,6 +3,7 @@
 #include "overtime/chainwindows.h"
 #include "overtime/fillers.h"
 #include "overtime/overtime.h"
+#include "overtime/totdir.h"
 #include "shell/app.h"
 #include "shell/claimwindow.h"
 
@@ -11,11 +12,16 @@ namespace calvora {
 void registerOvertime(App& app)
 {
     app.registerWindow("F_HEs", factory<TF_HEs>());
-    registerClaimWindow(app, "FTotDir", "Horas Extras - quantidade total diária", 10, 9);
+    app.registerWindow("FTotDir", factory<TFTotDir>());
     app.registerWindow("FHEsemanal", factory<TFHEsemanal>());
     app.registerWindow("F_preenSem", factory<TF_preenSem>());
     app.registerWindow("F_PreenDir", factory<TF_PreenDir>());
     app.registerPlainWindow("Frepetir");
+    // The overtime window outlives a calculation; its grids and the overtime
+    // results of the scratch window do not.
+    app.addStep(kMomentoAntesDeRecriar, [](App& a) {
+        if (a.created("F_HEs")) F_HEs(a).esvaziar();
+    });
 }
 
 }  // namespace calvora
