@@ -1,17 +1,16 @@
 #include "overtime/fillers.h"
 
+#include "overtime/totdir.h"
 #include "shell/app.h"
 
 namespace calvora {
 
 namespace {
 
-// The cards are reached by name: their windows are re-created with every
-// calculation, the fillers are not.
-forms::StringGrid& grade(const App& app, const char* janela, const char* nome)
-{
-    return componente<forms::StringGrid>(app, janela, nome);
-}
+// The weekly card is reached by name: the weekly window is another part of
+// the program. (The cards' windows are re-created with every calculation,
+// the fillers are not: they never keep a card.)
+forms::StringGrid& cartaoSemanal(const App& app) { return componente<forms::StringGrid>(app, "FHEsemanal", "ST1"); }
 
 }  // namespace
 
@@ -27,7 +26,7 @@ TF_PreenDir::TF_PreenDir(App& app)
 {
 }
 
-core::Grid& TF_PreenDir::cartao() { return grade(app(), "FTotDir", "Shemd"); }
+core::Grid& TF_PreenDir::cartao() { return FTotDir(app()).Shemd; }
 
 std::vector<std::string> TF_PreenDir::colunasDoModelo()
 {
@@ -50,7 +49,7 @@ TF_preenSem::TF_preenSem(App& app)
     Zerar.OnClick = [this] { ZerarClick(); };
 }
 
-core::Grid& TF_preenSem::cartao() { return grade(app(), "FHEsemanal", "ST1"); }
+core::Grid& TF_preenSem::cartao() { return cartaoSemanal(app()); }
 
 std::vector<std::string> TF_preenSem::colunasDoModelo()
 {

@@ -1,6 +1,7 @@
 // The views of the overtime windows.
 #include "ui/layout.h"
 #include "ui/views/claim_view.h"
+#include "ui/views/hour_grids_view.h"
 #include "ui/views/views.h"
 
 namespace ui {
@@ -9,7 +10,8 @@ namespace {
 
 using S = Item;
 
-// A framed grid with its copy-down button above it.
+}  // namespace
+
 LayoutFn quadro(const char* grupo, const char* botao, const char* grade)
 {
     return [=](Layout& p) {
@@ -23,15 +25,6 @@ LayoutFn quadro(const char* grupo, const char* botao, const char* grade)
     };
 }
 
-// A paid grid in its frame, its copy-down button and its option above it.
-struct Pago {
-    const char* grupo;
-    const char* botao;
-    const char* opcao;
-    const char* grade;
-};
-
-// What was paid and its weekly-rest reflex, side by side.
 LayoutFn pagos(Pago a, Pago b)
 {
     auto quadroPago = [](Pago q) -> LayoutFn {
@@ -47,6 +40,41 @@ LayoutFn pagos(Pago a, Pago b)
     };
     return [=](Layout& p) { p.columns({quadroPago(a), quadroPago(b)}, 1); };
 }
+
+LayoutFn percentuais(const char* grupo, const char* nova, const char* remover)
+{
+    return [=](Layout& p) {
+        p.group(
+            grupo,
+            [=](Layout& g) {
+                g.row({nova, remover, S::stretch()});
+                g.widget("Sphe", 1);
+            },
+            1);
+    };
+}
+
+LayoutFn opcoesDeReflexo(const char* moldura, const char* grupo)
+{
+    return [=](Layout& p) {
+        p.group(moldura, [=](Layout& g) {
+            g.group(grupo, [](Layout& r) { r.widget("Rsim").widget("Rnao"); });
+            g.widget("Cdemodif");
+        });
+        p.stretch();
+    };
+}
+
+LayoutFn reflexos(const char* painel, const char* grade, const char* gravar, const char* ajuda, const char* zerar)
+{
+    return [=](Layout& p) {
+        p.group(painel, nullptr);
+        p.widget(grade, 1);
+        p.row({gravar, ajuda, S::stretch(), zerar});
+    };
+}
+
+namespace {
 
 // The overtime window: the options, then one page per step of the
 // monthly mode.
@@ -74,15 +102,7 @@ WindowLayout horasExtras()
                      });
                      p.stretch();
                  }},
-                {"TabSheet2",
-                 [](Layout& p) {
-                     p.group("GroupBox3",
-                             [](Layout& g) {
-                                 g.row({"Button1", "Button2", S::stretch()});
-                                 g.widget("Sphe", 1);
-                             },
-                             1);
-                 }},
+                {"TabSheet2", percentuais("GroupBox3", "Button1", "Button2")},
                 {"TabSheet3", quadro("GroupBox4", "Button3", "Sdm")},
                 {"TabSheet4", quadro("GroupBox5", "Button4", "Span")},
                 {"TabSheet5", quadro("GroupBox6", "Button9", "Shemd")},
@@ -91,26 +111,9 @@ WindowLayout horasExtras()
                                     {"GroupBox9", "Button14", "Chnegativasdsr", "Sdsrpago"})},
                 {"TabSheet8", pagos({"GroupBox10", "Button12", "Chnegativasn", "Shenp"},
                                     {"GroupBox11", "Button5", "Chnegativasdsrn", "Sdsrpagon"})},
-                {"TabSheet9",
-                 [](Layout& p) {
-                     p.group("GroupBox12", [](Layout& g) {
-                         g.group("GroupBox13", [](Layout& r) { r.widget("Rsim").widget("Rnao"); });
-                         g.widget("Cdemodif");
-                     });
-                     p.stretch();
-                 }},
-                {"TabSheet10",
-                 [](Layout& p) {
-                     p.group("Panel1", nullptr);
-                     p.widget("SHreflxs", 1);
-                     p.row({"Cgravar", "Button7", S::stretch(), "Chnegativasovd"});
-                 }},
-                {"TabSheet11",
-                 [](Layout& p) {
-                     p.group("Panel2", nullptr);
-                     p.widget("SHreflxsn", 1);
-                     p.row({"Cgravarn", "Button6", S::stretch(), "Chnegativasovn"});
-                 }},
+                {"TabSheet9", opcoesDeReflexo("GroupBox12", "GroupBox13")},
+                {"TabSheet10", reflexos("Panel1", "SHreflxs", "Cgravar", "Button7", "Chnegativasovd")},
+                {"TabSheet11", reflexos("Panel2", "SHreflxsn", "Cgravarn", "Button6", "Chnegativasovn")},
                 // The work page, never shown by the wizard.
                 {"TabSheet12",
                  [](Layout& p) {
@@ -130,16 +133,6 @@ WindowLayout horasExtras()
 void registerOvertimeViews()
 {
     registerLayout("F_HEs", horasExtras());
-    registerLayout("FTotDir", claimView(9,
-                                        {{0, [](Layout& p) { p.group("GroupBox1", [](Layout& g) { g.widget("Sphe", 1); }, 1); }},
-                                         {6,
-                                          [](Layout& p) {
-                                              p.group("GroupBox2", [](Layout& g) {
-                                                  g.group("GroupBox3", [](Layout& r) { r.widget("Rsim").widget("Rnao"); });
-                                              });
-                                              p.stretch();
-                                          }}},
-                                        {"Srechn"}));
     registerLayout("FHEsemanal",
                    claimView(7, {{1, [](Layout& p) { p.widget("ST1", 1); }}}, {}, [](Layout& l) {
                        l.pages("PageControl2", {{"TabSheet21", nullptr},
