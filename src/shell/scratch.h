@@ -61,6 +61,20 @@ public:
     forms::StringGrid Stemp1{*this, "Stemp1"};
     forms::StringGrid Stemp2{*this, "Stemp2"};
     forms::StringGrid Stemp3{*this, "Stemp3"};
+    // The DSR reflexes of the interval claims' premium reflex sheets, one
+    // set per claim ("iij", "iii", "iie", "isa").
+    forms::StringGrid SHEnsalDSRcomHEMiij{*this, "SHEnsalDSRcomHEMiij"};
+    forms::StringGrid SHEnsalDSRInsalHEMiij{*this, "SHEnsalDSRInsalHEMiij"};
+    forms::StringGrid SHEnsalDSRPericHEMiij{*this, "SHEnsalDSRPericHEMiij"};
+    forms::StringGrid SHEnsalDSRcomHEMiii{*this, "SHEnsalDSRcomHEMiii"};
+    forms::StringGrid SHEnsalDSRInsalHEMiii{*this, "SHEnsalDSRInsalHEMiii"};
+    forms::StringGrid SHEnsalDSRPericHEMiii{*this, "SHEnsalDSRPericHEMiii"};
+    forms::StringGrid SHEnsalDSRcomHEMiie{*this, "SHEnsalDSRcomHEMiie"};
+    forms::StringGrid SHEnsalDSRInsalHEMiie{*this, "SHEnsalDSRInsalHEMiie"};
+    forms::StringGrid SHEnsalDSRPericHEMiie{*this, "SHEnsalDSRPericHEMiie"};
+    forms::StringGrid SHEnsalDSRcomHEMisa{*this, "SHEnsalDSRcomHEMisa"};
+    forms::StringGrid SHEnsalDSRInsalHEMisa{*this, "SHEnsalDSRInsalHEMisa"};
+    forms::StringGrid SHEnsalDSRPericHEMisa{*this, "SHEnsalDSRPericHEMisa"};
 };
 
 // The window of that name.
