@@ -2,6 +2,7 @@
 
 #include "overtime/chainwindows.h"
 #include "overtime/overtime.h"
+#include "overtime/totdir.h"
 #include "shell/app.h"
 #include "shell/claimwindow.h"
 
@@ -10,9 +11,14 @@ namespace calvora {
 void registerOvertime(App& app)
 {
     app.registerWindow("F_HEs", factory<TF_HEs>());
-    registerClaimWindow(app, "FTotDir", "Horas Extras - quantidade total diária", 10, 9);
+    app.registerWindow("FTotDir", factory<TFTotDir>());
     app.registerWindow("FHEsemanal", factory<TFHEsemanal>());
     for (const char* name : {"F_preenSem", "F_PreenDir", "Frepetir"}) app.registerPlainWindow(name);
+    // The overtime window outlives a calculation; its grids and the overtime
+    // results of the scratch window do not.
+    app.addStep(kMomentoAntesDeRecriar, [](App& a) {
+        if (a.created("F_HEs")) F_HEs(a).esvaziar();
+    });
 }
 
 }  // namespace calvora

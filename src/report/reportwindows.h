@@ -177,6 +177,11 @@ public:
     // Writes both report files again from the grids of the last
     // finalisation and shows the continuous one.
     void fimpr();
+    // The continuous report "calpelk.html" (shown in the main window) and
+    // the paged one "calpelkq.html", from the grids of the last run, in
+    // that order (report/assembly.cpp).
+    void impxcd();
+    void impqxcd();
 
     // ---- The report writers (report/htmlreport.h): thin adapters that read
     // the windows once and hand plain values to the report in hand. The

@@ -61,6 +61,33 @@ public:
     forms::StringGrid Stemp1{*this, "Stemp1"};
     forms::StringGrid Stemp2{*this, "Stemp2"};
     forms::StringGrid Stemp3{*this, "Stemp3"};
+    // Overtime typed per month: the weighted hours (day, night), the result
+    // sheets, the sheets on the premium bases, the weekly-rest reflexes of
+    // each, the snapshots of the month grids while they are laid out again
+    // and the paid values of the reflection sheets kept while the user
+    // works on them.
+    forms::StringGrid Stconvr{*this, "Stconvr"};
+    forms::StringGrid Stconvrn{*this, "Stconvrn"};
+    forms::StringGrid SrechnHEM{*this, "SrechnHEM"};
+    forms::StringGrid SrechntHEM{*this, "SrechntHEM"};
+    forms::StringGrid SrechninsalHEM{*this, "SrechninsalHEM"};
+    forms::StringGrid SrechnpericHEM{*this, "SrechnpericHEM"};
+    forms::StringGrid SrechncomHEM{*this, "SrechncomHEM"};
+    forms::StringGrid SHEnsalDSRHEM{*this, "SHEnsalDSRHEM"};
+    forms::StringGrid SHEnsalDSRnHEM{*this, "SHEnsalDSRnHEM"};
+    forms::StringGrid SHEnsalDSRInsalHEM{*this, "SHEnsalDSRInsalHEM"};
+    forms::StringGrid SHEnsalDSRPericHEM{*this, "SHEnsalDSRPericHEM"};
+    forms::StringGrid SHEnsalDSRComHEM{*this, "SHEnsalDSRComHEM"};
+    forms::StringGrid StempDM{*this, "StempDM"};
+    forms::StringGrid StempPAN{*this, "StempPAN"};
+    forms::StringGrid StempHD{*this, "StempHD"};
+    forms::StringGrid StempHN{*this, "StempHN"};
+    forms::StringGrid StempHDp{*this, "StempHDp"};
+    forms::StringGrid StempHNp{*this, "StempHNp"};
+    forms::StringGrid StempdsrpagoHEM{*this, "StempdsrpagoHEM"};
+    forms::StringGrid StempdsrpagoHEMn{*this, "StempdsrpagoHEMn"};
+    forms::StringGrid SpagHEM{*this, "SpagHEM"};
+    forms::StringGrid SpagHEMn{*this, "SpagHEMn"};
     // The DSR reflexes of the interval claims' premium reflex sheets, one
     // set per claim ("iij", "iii", "iie", "isa").
     forms::StringGrid SHEnsalDSRcomHEMiij{*this, "SHEnsalDSRcomHEMiij"};

@@ -14,7 +14,7 @@
 
 #include "calc/timecard_day.h"
 #include "calc/timecard_daytable.h"
-#include "calc/timecard_money.h"
+#include "calc/hour_rubric.h"
 #include "calc/timecard_options.h"
 #include "calc/timecard_time.h"
 #include "calc/timecard_tolerance.h"

@@ -3,7 +3,7 @@
 // rows when the sheet is rebuilt.
 #include <gtest/gtest.h>
 
-#include "calc/timecard_reflections.h"
+#include "calc/hour_rubric.h"
 #include "grid_fixture.h"
 
 using namespace calc;
@@ -22,7 +22,7 @@ core::Grid totais(const std::string& primeiro, const std::vector<std::string>& h
 
 }  // namespace
 
-TEST(TimecardReflections, NoticeAverageCountsTheRowsBeforeTheDismissalMonth)
+TEST(HourRubricReflections, NoticeAverageCountsTheRowsBeforeTheDismissalMonth)
 {
     struct Caso {
         const char* nome;
@@ -69,7 +69,7 @@ protected:
     }
     void recalcula(bool zerar = false)
     {
-        VCom2(reflexos, 3, zerar, [](const std::string&) { return 1.0L; }, pagos);
+        VCom2(reflexos, zerar, [](const std::string&) { return 1.0L; }, pagos);
     }
     std::string pago(const std::string& descricao) const
     {

@@ -3,7 +3,7 @@
 // the vacation months, and a divisor missing before anything is written.
 #include <gtest/gtest.h>
 
-#include "calc/timecard_money.h"
+#include "calc/hour_rubric.h"
 #include "core/errors.h"
 #include "grid_fixture.h"
 
@@ -44,7 +44,7 @@ struct Folha {
 
 }  // namespace
 
-TEST(TimecardMoney, ResultSheetChainsEachColumnThroughItsText)
+TEST(HourRubricSheets, ResultSheetChainsEachColumnThroughItsText)
 {
     Folha f;
     f.monta();
@@ -69,7 +69,7 @@ TEST(TimecardMoney, ResultSheetChainsEachColumnThroughItsText)
     EXPECT_EQ(f.folha.cell(0, 1), "03/2024");
 }
 
-TEST(TimecardMoney, TheNightFormPaysTheHourWithItsPremium)
+TEST(HourRubricSheets, TheNightFormPaysTheHourWithItsPremium)
 {
     Folha f;
     const core::Grid span = grade({{"Data", "Hora do Inicio", "Hora do Término", "Percentual"},
@@ -86,7 +86,7 @@ TEST(TimecardMoney, TheNightFormPaysTheHourWithItsPremium)
     EXPECT_EQ(f.folha.cell(4, 2), "11,36");
 }
 
-TEST(TimecardMoney, AMonthWithoutADivisorStopsBeforeAnythingIsWritten)
+TEST(HourRubricSheets, AMonthWithoutADivisorStopsBeforeAnythingIsWritten)
 {
     for (const char* divisor : {"", "0", "0,00"}) {
         Folha f;
@@ -107,7 +107,7 @@ TEST(TimecardMoney, AMonthWithoutADivisorStopsBeforeAnythingIsWritten)
     EXPECT_EQ(f.folha.cell(3, 1), "9,98");
 }
 
-TEST(TimecardMoney, DifferenceSheetShowsWhatIsStillOwed)
+TEST(HourRubricSheets, DifferenceSheetShowsWhatIsStillOwed)
 {
     Folha f;
     f.horas.setCell(2, 2, "0,00");

@@ -1,0 +1,458 @@
+#include "calc/hour_rubric.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "calc/keyed_values.h"
+#include "core/calendar.h"
+#include "core/datetext.h"
+#include "core/errors.h"
+#include "core/gridops.h"
+#include "core/numtext.h"
+#include "core/text.h"
+
+namespace calc {
+
+namespace {
+
+using core::Grid;
+using core::RP;
+
+std::string money(long double v) { return core::ft("r", v); }
+
+const char* const kUltimas =
+    "Valor Pago#Diferença#Correção#Resultado#FGTS#Valor Tributável ao INSS#Valor Tributável IRRF";
+
+const std::string& ultimaColuna(const Grid& g, int r) { return g.cell(g.colCount() - 1, r); }
+
+}  // namespace
+
+// ---- Month grids.
+
+const GradeDoMes& gradeDivisor()
+{
+    static const GradeDoMes g{{"Data", "Divisor Mensal"}, {"220"}, false};
+    return g;
+}
+
+const GradeDoMes& gradePeriodoNoturno()
+{
+    static const GradeDoMes g{{"Data", "Hora do Inicio", "Hora do Término", "Percentual"}, {"22:00", "05:00", "20"},
+                              false};
+    return g;
+}
+
+GradeDoMes gradePaga(const std::string& titulo, bool chaveFixa) { return {{"Data", titulo}, {"0,00"}, chaveFixa}; }
+
+GradeDoMes gradeDeHoras(const Grid& sphe)
+{
+    GradeDoMes g{{"Data"}, {}, false};
+    for (int r = 1; r < sphe.rowCount(); ++r) {
+        g.titulos.push_back(sphe.cell(0, r));
+        g.padroes.push_back("000:00");
+    }
+    return g;
+}
+
+void dispoeGradeDoMes(Grid& g, const GradeDoMes& spec, const std::vector<std::string>& meses, bool primeira)
+{
+    const int colunas = static_cast<int>(spec.titulos.size());
+    Grid::Batch lote(g);
+    g.setRowCount(static_cast<int>(meses.size()) + 1);
+    g.setColCount(std::max(colunas, 1));
+    if (spec.chaveFixa) {
+        g.setFixedCols(1);
+        g.setFixedRows(1);
+    }
+    for (int c = 0; c < colunas; ++c) g.setCell(c, 0, spec.titulos[c]);
+    for (int r = 1; r < g.rowCount(); ++r) {
+        g.setCell(0, r, meses[r - 1]);
+        for (int c = 1; c < colunas; ++c) g.setCell(c, r, primeira ? spec.padroes[c - 1] : std::string());
+    }
+}
+
+void completaGradeDoMes(Grid& g, const GradeDoMes& spec, const std::vector<std::string>& meses)
+{
+    const int colunas = std::min(static_cast<int>(spec.titulos.size()), g.colCount());
+    Grid::Batch lote(g);
+    for (int r = 1; r < g.rowCount() && r <= static_cast<int>(meses.size()); ++r) {
+        g.setCell(0, r, meses[r - 1]);
+        for (int c = 1; c < colunas; ++c)
+            if (!core::cck(g.cell(c, r))) g.setCell(c, r, spec.padroes[c - 1]);
+    }
+}
+
+std::vector<std::string> mesesDaLista(const Grid& lista, int linhas)
+{
+    std::vector<std::string> meses;
+    for (int r = 1; r < linhas; ++r) meses.push_back(lista.cell(0, r));
+    return meses;
+}
+
+void checaPercentuais(const Grid& sphe, int coluna)
+{
+    for (int r = 1; r < sphe.rowCount(); ++r)
+        if (!core::cck(sphe.cell(coluna, r)))
+            throw core::ComputeError("digite o Percentual da linha " + std::to_string(r) +
+                                     " de Percentuais de horas extras");
+}
+
+void padroesDePercentuais(Grid& sphe, int coluna)
+{
+    if (core::cck(sphe.cell(coluna, 1)) && core::cck(sphe.cell(coluna, 2))) return;
+    Grid::Batch lote(sphe);
+    if (sphe.rowCount() < 3) sphe.setRowCount(3);
+    if (!core::cck(sphe.cell(coluna, 1))) sphe.setCell(coluna, 1, "50");
+    if (!core::cck(sphe.cell(coluna, 2))) sphe.setCell(coluna, 2, "100");
+}
+
+void checaPercentualNoturno(const Grid& span)
+{
+    for (int r = 1; r < span.rowCount(); ++r)
+        if (!core::cck(span.cell(3, r)))
+            throw core::ComputeError("digite o Percentual do adicional noturno de " + span.cell(0, r) + ".");
+}
+
+void reparaPeriodoNoturno(Grid& span)
+{
+    Grid::Batch lote(span);
+    for (int r = 1; r < span.rowCount(); ++r) {
+        if (core::cck(span.cell(0, r))) span.setCell(0, r, core::validadataMA(span.cell(0, r)));
+        for (int c = 1; c <= 2; ++c)
+            if (!core::cck(span.cell(c, r))) span.setCell(c, r, "00:00");
+        if (!core::cck(span.cell(3, r))) span.setCell(3, r, "20");
+    }
+}
+
+std::string horasDoMes(std::string_view texto)
+{
+    const std::string digitos = core::RemoveCharDta(texto);
+    // Leading zeros carry nothing; the minutes are the last two digits.
+    const std::size_t inicio = std::min(digitos.find_first_not_of('0'), digitos.size());
+    std::string n = digitos.substr(inicio);
+    if (n.size() < 5) n.insert(0, 5 - n.size(), '0');
+    return n.substr(0, n.size() - 2) + ":" + n.substr(n.size() - 2);
+}
+
+void normalizaHoras(Grid& g, int col)
+{
+    Grid::Batch lote(g);
+    for (int r = 1; r < g.rowCount(); ++r) g.setCell(col, r, horasDoMes(g.cell(col, r)));
+}
+
+void normalizaDinheiro(Grid& g, int col)
+{
+    Grid::Batch lote(g);
+    for (int r = 1; r < g.rowCount(); ++r) {
+        const std::string& t = g.cell(col, r);
+        g.setCell(col, r, core::cck(t) ? money(RP(t)) : "0,00");
+    }
+}
+
+// ---- Weighted hours.
+
+Grid horasPonderadas(const Grid& sh, const Ponderacao& p)
+{
+    const int colunas = sh.colCount();
+    Grid stc(colunas + 1, sh.rowCount(), sh.fixedCols(), sh.fixedRows());
+    for (int r = 0; r < sh.rowCount(); ++r)
+        for (int c = 0; c < colunas; ++c) stc.setCell(c, r, sh.cell(c, r));
+    stc.setCell(colunas, 0, p.titulo);
+    for (int r = 1; r < sh.rowCount(); ++r) {
+        long double soma = 0;
+        for (int c = 1; c < colunas; ++c) soma += RP(core::horasPonderadas(sh.cell(c, r), sh.cell(c, 0), p.soAdicional));
+        stc.setCell(colunas, r, money(soma * p.fator));
+    }
+    return stc;
+}
+
+// ---- Result and difference sheets.
+
+void checaDivisores(const Grid& sdmx, const MesesDaFolha& caso)
+{
+    for (int r = 1; r < caso.linhas; ++r)
+        if (RP(sdmx.cell(1, r)) == 0)
+            throw core::ComputeError("digite o Divisor Mensal de " + caso.meses->cell(0, r) + ".");
+}
+
+void val(const Grid& stenvia, const Grid& sdmx, const Grid& shempx, Grid& strecebe, int cowcontx,
+         const std::string& nome, bool Chnegativas, const MesesDaFolha& caso, const Grid* spanx)
+{
+    checaDivisores(sdmx, caso);
+    const bool noturno = cowcontx == 14;
+    const int d = noturno ? 1 : 0;  // the columns after the hourly wage move right
+    Grid folha(noturno ? 14 : 13, caso.linhas, 1, 1);
+    core::enchegrid("Data#Salário#Divisor#" + std::string(noturno ? "Perc.Not.#" : "") + nome +
+                        "#Total HE#Valor Horas Extras#" + kUltimas,
+                    folha, 0, folha.colCount());
+    const Grid vazia(1, 1, 0, 0);
+    const Grid& salarios = caso.salarios ? *caso.salarios : vazia;
+    for (int r = 1; r < caso.linhas; ++r) {
+        folha.setCell(0, r, caso.meses->cell(0, r));
+        folha.setCell(1, r, salarios.cell(1, r));
+        folha.setCell(2, r, sdmx.cell(1, r));
+        const std::string hora = money(RP(folha.cell(1, r)) / RP(folha.cell(2, r)));
+        if (noturno) {
+            // The hour with its night premium, once the plain hour is rounded.
+            const std::string perc = spanx ? spanx->cell(3, r) : std::string();
+            folha.setCell(3, r, perc);
+            folha.setCell(4, r, money(RP(hora) * (1 + RP(perc) / 100)));
+        } else {
+            folha.setCell(3, r, hora);
+        }
+        folha.setCell(4 + d, r, ultimaColuna(stenvia, r));
+        folha.setCell(5 + d, r, money(RP(folha.cell(3 + d, r)) * RP(folha.cell(4 + d, r))));
+        folha.setCell(6 + d, r, shempx.cell(1, r));
+        if (caso.excluirFerias && caso.ferias && caso.ferias->cell(1, r) == "Sim") {
+            folha.setCell(7 + d, r, "0,00");
+            folha.setCell(0, r, "Férias");
+        } else {
+            folha.setCell(7 + d, r, money(RP(folha.cell(5 + d, r)) - RP(folha.cell(6 + d, r))));
+        }
+        if (Chnegativas && RP(folha.cell(7 + d, r)) < 0) folha.setCell(7 + d, r, "0,00");
+        folha.setCell(8 + d, r, caso.meses->cell(2, r));
+        folha.setCell(9 + d, r, money(RP(folha.cell(7 + d, r)) * RP(folha.cell(8 + d, r))));
+        core::limpfir(folha, 10 + d, 11 + d, 12 + d, r);
+    }
+    strecebe.takeCells(std::move(folha));
+}
+
+void criadif(Grid& strecebe, Grid& strecebe2, const Grid& stenvia)
+{
+    const int linhas = stenvia.rowCount();
+    Grid dif(11, linhas, 1, 1);
+    Grid copia(stenvia.colCount(), linhas, 1, 1);
+    for (int r = 0; r < linhas; ++r) {
+        for (int c = 0; c < stenvia.colCount(); ++c) copia.setCell(c, r, stenvia.cell(c, r));
+        for (int c = 0; c <= 9; ++c) dif.setCell(c, r, stenvia.cell(c, r));
+    }
+    dif.setCell(7, 0, "Valor das diferenças das HEs");
+    dif.setCell(8, 0, "Total das HEs pagas");
+    dif.setCell(9, 0, "Diferença do Sal. Hora a receber");
+    dif.setCell(10, 0, "Diferença das HEs a receber");
+    for (int r = 1; r < linhas; ++r) {
+        const long double hora = RP(dif.cell(3, r));
+        const long double horas = RP(dif.cell(4, r));
+        const long double diferenca = RP(dif.cell(7, r));
+        if (horas == 0 || RP(dif.cell(5, r)) == 0 || hora == 0) {
+            for (int c : {8, 9, 10}) dif.setCell(c, r, "0,00");
+            copia.setCell(3, r, "0,00");
+            continue;
+        }
+        dif.setCell(8, r, money(RP(dif.cell(6, r)) / hora));
+        dif.setCell(9, r, money(diferenca / horas));
+        dif.setCell(10, r, money(diferenca / hora));
+        copia.setCell(3, r, money(diferenca / horas));
+    }
+    strecebe.takeCells(std::move(dif));
+    strecebe2.takeCells(std::move(copia));
+}
+
+// ---- Reflections.
+
+namespace {
+
+const char* const kTitulos =
+    "Data#Descrição#Média Horas#S. Hora#Valor#Valor Pago#Diferença#Correção#Resultado#FGTS#"
+    "Valor Tributável ao INSS#Valor Tributável ao IRFF";
+constexpr int kColunas = 12;
+constexpr int kPago = 5;
+
+std::string chave(const Grid& g, int r) { return g.cell(0, r) + '\x1f' + g.cell(1, r); }
+
+// A row of the sheet before its completion; a third has no hours, the blank
+// row nothing but its paid value.
+struct Linha {
+    std::string data;
+    std::string descricao;
+    std::string media;
+    std::string hora;
+    bool terco = false;
+    bool branca = false;
+};
+
+// Rows 1 on of column 0 of the salary history: the month rows of the value
+// sheet, found by month.
+class Meses {
+public:
+    explicit Meses(const Grid* historico) : historico_(historico) {}
+    int linha(const std::string& mes) const
+    {
+        if (!historico_) return -1;
+        for (int r = 1; r < historico_->rowCount(); ++r)
+            if (historico_->cell(0, r) == mes) return r;
+        return -1;
+    }
+
+private:
+    const Grid* historico_;
+};
+
+// Row completion from Valor Pago on; the value is written first.
+void completa(Grid& g, int r, const std::string& pagoAnterior, const std::string& pagoGuardado, bool zerar,
+              const core::CorrecaoAte& correcao)
+{
+    std::string pago = core::cck(pagoAnterior) ? pagoAnterior : "0,00";
+    if (RP(pago) == 0 && RP(pagoGuardado) > 0) pago = money(RP(pagoGuardado));
+    g.setCell(kPago, r, pago);
+    std::string diferenca = money(RP(g.cell(4, r)) - RP(pago));
+    if (zerar && RP(diferenca) < 0) diferenca = "0,00";
+    g.setCell(6, r, diferenca);
+    const std::string& data = g.cell(0, r);
+    g.setCell(7, r, core::cck(data) ? core::ft("i", correcao("01/" + data)) : std::string());
+    g.setCell(8, r, money(RP(g.cell(6, r)) * RP(g.cell(7, r))));
+    core::limpfir(g, 9, 10, 11, r);
+}
+
+}  // namespace
+
+long double devmedia(const Grid& gridenvia, std::string_view dfim, int nmx)
+{
+    if (dfim.empty()) return 0;
+    int inicio = -1;
+    for (int k = 0; k <= 12 && inicio < 0; ++k) {
+        const std::string mes = core::fdtm(dfim, k - 12);
+        for (int r = 0; r < gridenvia.rowCount(); ++r)
+            if (gridenvia.cell(0, r) == mes) {
+                inicio = r;
+                break;
+            }
+    }
+    if (inicio < 0) return 0;
+    long double soma = 0;
+    int linhas = 0;
+    for (int r = inicio; r < gridenvia.rowCount(); ++r) {
+        if (r > inicio && gridenvia.cell(0, r) == dfim) break;
+        const std::string& t = gridenvia.cell(nmx, r);
+        if (core::cck(t)) soma += RP(t);
+        ++linhas;
+    }
+    return soma / linhas;
+}
+
+void VCom(Grid& gridrecebe, const Grid& gridenvia, int nmx, const ReflexoHE& o, const ListasDePeriodos& listas,
+          const CasoReflexoHE& caso, const Grid& pagos)
+{
+    const Meses meses(caso.historico);
+    // The hourly wage of a month; "0,00" for a month the history lacks or,
+    // when the hours must hold a digit, one without hours.
+    auto hora = [&](const std::string& mes, int colunaComDigito) -> std::string {
+        const int r = meses.linha(mes);
+        if (r < 0 || !core::cck(gridenvia.cell(colunaComDigito, r))) return "0,00";
+        return money(RP(gridenvia.cell(nmx, r)));
+    };
+
+    std::vector<Linha> linhas;
+    const std::string mesDaDemissao = core::trim(core::qs(caso.demissao, 4, 10));
+    if (o.aviso && !mesDaDemissao.empty())
+        linhas.push_back({mesDaDemissao, "Aviso Prévio", money(devmedia(gridenvia, mesDaDemissao, nmx + 1)),
+                          hora(mesDaDemissao, nmx)});
+    else if (o.linhaEmBranco)
+        linhas.push_back({"", "", "", "", false, true});
+    auto periodo = [&](const Grid& lista, int r, bool ferias) {
+        const std::string data = lista.cell(0, r);
+        const std::string n = lista.cell(2, r);
+        const std::string& descricao = lista.cell(1, r);
+        long double media = RP(core::dvMediavl(data, n, gridenvia, 0, nmx + 1)) / 12 * RP(n);
+        if (ferias && core::startsWith(descricao, "Férias Dobradas")) media *= 2;
+        linhas.push_back({data, descricao + " (" + n + "/12)", money(media), hora(data, nmx + 1)});
+        if (ferias && o.terco) linhas.push_back({data, "1/3 Constitucional de Férias", "", "", true});
+    };
+    if (o.decTerc)
+        for (int r = 1; r < listas.decTerc.rowCount(); ++r) periodo(listas.decTerc, r, false);
+    if (o.ferias)
+        for (int r = 1; r < listas.ferias.rowCount(); ++r) periodo(listas.ferias, r, true);
+
+    // The paid values follow their rows' keys.
+    std::vector<std::string> chaves;
+    for (const Linha& l : linhas) chaves.push_back(l.data + '\x1f' + l.descricao);
+    auto porChave = [&](const Grid& g, int coluna) {
+        std::vector<ValorComChave> antigos;
+        for (int r = 1; r < g.rowCount(); ++r) antigos.push_back({chave(g, r), g.cell(coluna, r)});
+        return valoresPorChave(antigos, chaves, "");
+    };
+    const std::vector<std::string> digitados = porChave(gridrecebe, kPago);
+    const std::vector<std::string> guardados = porChave(pagos, kPago);
+
+    Grid folha(kColunas, static_cast<int>(linhas.size()) + 1, 1, 1);
+    core::enchegrid(kTitulos, folha, 0, kColunas);
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        const int r = static_cast<int>(i) + 1;
+        const Linha& l = linhas[i];
+        if (l.branca) {
+            folha.setCell(kPago, r, digitados[i]);
+            continue;
+        }
+        folha.setCell(0, r, l.data);
+        folha.setCell(1, r, l.descricao);
+        folha.setCell(2, r, l.media);
+        folha.setCell(3, r, l.hora);
+        folha.setCell(4, r, l.terco ? money(RP(folha.cell(4, r - 1)) / 3)
+                                    : money(RP(folha.cell(2, r)) * RP(folha.cell(3, r))));
+        completa(folha, r, digitados[i], guardados[i], o.zerar, caso.correcao);
+    }
+    gridrecebe.takeCells(std::move(folha));
+}
+
+void VCom2(Grid& gridrecebe, bool zerar, const core::CorrecaoAte& correcao, Grid& pagos)
+{
+    Grid folha(gridrecebe);
+    Grid guardados(kPago + 1, gridrecebe.rowCount(), 0, 1);
+    for (int r = 1; r < folha.rowCount(); ++r) {
+        guardados.setCell(0, r, folha.cell(0, r));
+        guardados.setCell(1, r, folha.cell(1, r));
+        guardados.setCell(kPago, r, money(RP(folha.cell(kPago, r))));
+        const std::string& pago = folha.cell(kPago, r);
+        completa(folha, r, core::cck(pago) ? money(RP(pago)) : "0,00", "", zerar, correcao);
+    }
+    gridrecebe.takeCells(std::move(folha));
+    pagos.takeCells(std::move(guardados));
+}
+
+// ---- The whole computation.
+
+void calculaHR(const CalculoHR& c)
+{
+    checaDivisores(*c.sdm, c.meses);
+    const int desvio = c.colunas - 13;  // the 14-column form moves the columns after the wage
+    const bool diferencas = c.diferencas && c.comDiferencas;
+    // Every target is built aside and put in place at the end.
+    core::GridStaging staging;
+    auto s = [&](Grid* alvo) -> Grid& { return staging.stage(*alvo); };
+    const Grid vazia(1, 1, 0, 0);
+    auto ou = [&](const Grid* g) -> const Grid& { return g ? *g : vazia; };
+    auto lado = [&](const LadoHR& l) {
+        if (!l.horas) return;
+        val(*l.horas, *c.sdm, ou(l.pagos), s(l.folha), c.colunas, l.tituloHora, l.zerar, c.meses, c.span);
+        if (diferencas) criadif(s(l.dif), s(l.copia), s(l.folha));
+    };
+    lado(c.dia);
+    lado(c.noite);
+
+    // The premium bases pay the hours still owed with only the differences,
+    // else every weighted hour.
+    auto horasDe = [&](const LadoHR& l) -> const Grid& {
+        if (!l.horas) return vazia;
+        return diferencas ? s(l.dif) : *l.horas;
+    };
+    for (const PremioBaseHR& p : c.premios) p.monta(horasDe(c.dia), horasDe(c.noite), s(p.folha));
+
+    const int coluna = (diferencas ? 7 : 5) + desvio;
+    for (const LadoHR* l : {&c.dia, &c.noite})
+        if (l->horas) c.dsr(s(l->folha), s(l->dsr), ou(l->dsrPagos), l->zerarDsr, coluna);
+    for (const PremioBaseHR& p : c.premios)
+        c.dsr(s(p.folha), s(p.dsr), ou(p.dsrPagos), p.zerarDsr, diferencas ? 7 : 5);
+
+    const ListasDePeriodos listas{ou(c.decTerc), ou(c.ferias)};
+    for (const LadoHR* l : {&c.dia, &c.noite}) {
+        if (!l->horas || l->gravar) continue;
+        ReflexoHE o = c.reflexo;
+        o.zerar = l->zerarReflexos;
+        o.linhaEmBranco = l->linhaEmBranco;
+        VCom(s(l->reflexos), diferencas ? s(l->copia) : s(l->folha), 3 + desvio, o, listas, c.caso,
+             ou(l->guardados));
+    }
+    staging.commit();
+}
+
+}  // namespace calc

@@ -1,0 +1,101 @@
+#include "timecards/hour_rubric_case.h"
+
+#include "report/reportwindows.h"
+#include "shell/app.h"
+#include "shell/caseform.h"
+#include "shell/ftd.h"
+#include "shell/legaltables.h"
+#include "shell/salaryoptions.h"
+#include "shell/scratch.h"
+
+namespace calvora {
+
+namespace {
+
+// The premium claims whose base can pay overtime again, in the order the
+// computation takes them.
+struct PremioComHE {
+    int item;  // in the case window's claimed items
+    const char* janela;
+    const char* nome;
+};
+const PremioComHE kPremios[] = {
+    {7, "Form_Insal", "Insalubridade"},
+    {8, "Form_Peric", "Periculosidade"},
+    {3, "Form_comissoes", "Comissões"},
+};
+
+bool refleteEmHE(const App& app, const PremioComHE& p)
+{
+    const forms::CheckListBox& verbas = FormEV(app).Chverbas;
+    return p.item < verbas.count() && verbas.checked(p.item) && marcado(app, p.janela, "CheckHE");
+}
+
+}  // namespace
+
+core::CorrecaoAte correcaoHE(const App& app)
+{
+    TForm12& tabelas = Form12(app);
+    return [&tabelas, atual = FormEV(app).dtaatual.text()](const std::string& mes) {
+        return tabelas.dvein(mes, atual);
+    };
+}
+
+calc::ReflexoHE reflexoHE(const App& app)
+{
+    calc::ReflexoHE o;
+    o.aviso = marcado(app, "F_HEs", "Crap");
+    o.decTerc = marcado(app, "F_HEs", "Cr1s");
+    o.ferias = marcado(app, "F_HEs", "Crf");
+    o.terco = marcado(app, "F_HEs", "Cterco");
+    return o;
+}
+
+calc::CasoReflexoHE casoReflexoHE(const App& app)
+{
+    const TFormEV& ev = FormEV(app);
+    calc::CasoReflexoHE caso;
+    caso.demissao = ev.dtademissao.text();
+    caso.historico = &ev.ST1;
+    caso.correcao = correcaoHE(app);
+    return caso;
+}
+
+void preparaCalculoHE(const App& app, calc::CalculoHR& c, const core::Grid& sdm, const core::Grid& span,
+                      const DestinosDePremio& destinos)
+{
+    const TFormEV& ev = FormEV(app);
+    c.sdm = &sdm;
+    c.span = &span;
+    c.meses.linhas = ev.ST1.rowCount();
+    c.meses.meses = &Ftemp(app).SSalInd;
+    c.meses.salarios = &Fopsal(app).ST1;
+    c.meses.ferias = &ev.Sferias;
+    c.meses.excluirFerias = marcado(app, "F_HEs", "Cmesferias");
+    TFFim& fim = FFim(app);
+    c.dsr = [&fim](const core::Grid& stenvia, core::Grid& strecebe, const core::Grid& stpago, bool zerar,
+                   int colvl) { fim.DSRcalx(stenvia, strecebe, stpago, zerar, colvl, "Valor H.E."); };
+    c.reflexo = reflexoHE(app);
+    c.decTerc = &componente<forms::StringGrid>(app, "Form_DecTerc", "ST1");
+    c.ferias = &componente<forms::StringGrid>(app, "Form_Ferias", "ST1");
+    c.caso = casoReflexoHE(app);
+    TFtd& ftd = Ftd(app);
+    for (int i = 0; i < 3; ++i) {
+        const PremioComHE& p = kPremios[i];
+        if (!refleteEmHE(app, p)) continue;
+        calc::PremioBaseHR b;
+        const forms::StringGrid& pagos = componente<forms::StringGrid>(app, p.janela, "SreflxHEPagas");
+        const bool zerar = marcado(app, p.janela, "Chnegativas");
+        b.monta = [&ftd, &pagos, &sdm, &span, zerar, nome = std::string(p.nome)](
+                      const core::Grid& horas, const core::Grid& horasNoite, core::Grid& folha) {
+            ftd.valInsal2(horas, horasNoite, pagos, folha, sdm, span, 1, 13, 3, "Salário Hora", nome, zerar);
+        };
+        b.dsrPagos = &componente<forms::StringGrid>(app, p.janela, "SReflxDSRsHE");
+        b.zerarDsr = marcado(app, p.janela, "Chnegativasdsr");
+        b.folha = destinos.folha[i];
+        b.dsr = destinos.dsr[i];
+        c.premios.push_back(std::move(b));
+    }
+}
+
+}  // namespace calvora

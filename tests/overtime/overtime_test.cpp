@@ -1,0 +1,297 @@
+// The overtime window driven as a user drives it: the options, the pages of
+// the monthly mode, the computation checked by hand on a two-year contract,
+// and what a new calculation or going back and forth keeps.
+#include <string>
+#include <vector>
+
+#include "core/numtext.h"
+#include "overtime/overtime.h"
+#include "overtime/totdir.h"
+#include "premiums/case_walk.h"
+#include "shell/appfixture.h"
+#include "shell/holidays.h"
+#include "shell/mainwindow.h"
+#include "shell/scratch.h"
+#include "timecards/cartm.h"
+
+using namespace calvora;
+
+namespace {
+
+class HorasExtras : public AppFixture {
+protected:
+    TF_HEs& he() { return F_HEs(*app); }
+    TFtemp& temp() { return Ftemp(*app); }
+    void click(forms::Component& c)
+    {
+        app->run([&] { c.click(); });
+    }
+    void proximo() { click(*he().BProximo); }
+    void anterior() { click(*he().BAnterior); }
+    int pagina() { return he().PageControl1.activePageIndex(); }
+    void ate(int p)
+    {
+        for (int passos = 0; he().visible() && pagina() < p && passos < 20; ++passos) proximo();
+    }
+
+    // 01/02/2022 to 31/01/2024, notice paid in lieu, 2.200,00 a month without
+    // correction, overtime claimed: the chain opens the overtime window.
+    void caso()
+    {
+        start();
+        // Good Friday and the eight fixed holidays rest, as Sundays do.
+        TForm8& feriados = Form8(*app);
+        for (forms::CheckBox* c : feriados.chaves())
+            c->setChecked(c == &feriados.CheckBox1 || c->caption().find('/') != std::string::npos);
+        caso::abre(*app, {"01/02/2022", "31/01/2024", true, "30", "Último Salário", "01/01/2020"});
+        caso::salarios(*app, [](int) { return "2.200,00"; });
+        caso::termina(*app, {10});
+        ASSERT_TRUE(he().visible());
+    }
+    // Every month's hours at the first percentage.
+    void horas(const std::string& h)
+    {
+        for (int r = 1; r < he().Shemd.rowCount(); ++r) he().Shemd.setCell(1, r, h);
+    }
+    // The row of month mes ("mm/yyyy") of a month-keyed grid.
+    static int linha(const core::Grid& g, const std::string& mes)
+    {
+        for (int r = 1; r < g.rowCount(); ++r)
+            if (g.cell(0, r) == mes) return r;
+        return -1;
+    }
+    static std::string soma(const core::Grid& g, int col)
+    {
+        long double s = 0;
+        for (int r = 1; r < g.rowCount(); ++r) s += core::RP(g.cell(col, r));
+        return core::ft("r", s);
+    }
+    static std::vector<std::string> coluna0(const core::Grid& g)
+    {
+        std::vector<std::string> v;
+        for (int r = 1; r < g.rowCount(); ++r) v.push_back(g.cell(0, r));
+        return v;
+    }
+    // The money column of a reflection sheet, row by row.
+    static std::vector<std::string> valores(const core::Grid& g)
+    {
+        std::vector<std::string> v;
+        for (int r = 1; r < g.rowCount(); ++r) v.push_back(g.cell(1, r) + " " + g.cell(4, r));
+        return v;
+    }
+};
+
+}  // namespace
+
+TEST_F(HorasExtras, ANewCalculationShowsTheDefaultsAndTheModeRules)
+{
+    caso();
+    TF_HEs& w = he();
+    EXPECT_EQ(pagina(), 0);
+    for (forms::CheckBox* c : {&w.Ccaa, &w.Hered, &w.Crap, &w.Cr1s, &w.Crf, &w.Cterco}) EXPECT_TRUE(c->checked());
+    EXPECT_TRUE(w.Rdvm.checked());
+    EXPECT_FALSE(w.Chdhn.checked());
+    EXPECT_FALSE(w.Chdhn.enabled());
+    EXPECT_FALSE(w.CdemoHN.checked());
+    app->run([&] { w.Rdvucp.click(); });
+    EXPECT_TRUE(w.Chdhn.enabled());
+    app->run([&] { w.Chdhn.setChecked(true); });
+    EXPECT_FALSE(w.CdemoHN.checked());
+    EXPECT_FALSE(w.CdemoHN.enabled());
+    EXPECT_FALSE(F_CartM(*app).Cpnot.enabled());
+    EXPECT_FALSE(F_CartM(*app).Chredap.checked());
+    // Showing the night hours apart undoes the joined columns, once.
+    app->run([&] { w.CdemoHN.setEnabled(true); w.CdemoHN.setChecked(true); });
+    EXPECT_FALSE(w.Chdhn.checked());
+    EXPECT_TRUE(F_CartM(*app).Cpnot.enabled());
+    app->run([&] { w.Rcart44.click(); });
+    EXPECT_FALSE(w.Hered.visible());
+    app->run([&] { w.Rdvm.click(); });
+    EXPECT_TRUE(w.Hered.visible());
+}
+
+TEST_F(HorasExtras, PercentageRowsAndTheHandOverToTheOtherWindows)
+{
+    caso();
+    proximo();
+    ASSERT_EQ(pagina(), 1);
+    EXPECT_EQ(he().Sphe.rowCount(), 3);
+    EXPECT_EQ(he().Sphe.cell(0, 1), "50");
+    EXPECT_EQ(he().Sphe.cell(0, 2), "100");
+    click(he().Button2);  // two percentages stay
+    EXPECT_EQ(he().Sphe.rowCount(), 3);
+    click(he().Button1);
+    click(he().Button1);
+    he().Sphe.setCell(0, 3, "150");
+    he().Sphe.setCell(0, 4, "200");
+    // A row without a digit stops the page, named.
+    he().Sphe.setCell(0, 4, "");
+    proximo();
+    EXPECT_EQ(pagina(), 1);
+    ASSERT_FALSE(dialogs.texts().empty());
+    EXPECT_EQ(dialogs.texts().back(), "digite o Percentual da linha 4 de Percentuais de horas extras");
+    // An emptied first row gets its default; the rows below stay.
+    he().Sphe.setCell(0, 1, "");
+    he().Sphe.setCell(0, 4, "200");
+    app->run([&] { he().sbtn7(); });
+    EXPECT_EQ(coluna0(he().Sphe), (std::vector<std::string>{"50", "100", "150", "200"}));
+
+    // The weekly mode fills the weekly window's empty percentages first.
+    anterior();
+    app->run([&] { he().Rcart44.click(); });
+    proximo();
+    EXPECT_FALSE(he().visible());
+    EXPECT_TRUE(app->window("FHEsemanal").visible());
+}
+
+// Checked by hand: 20 hours a month at 50 % on 2.200,00 / 220, Sundays, the
+// eight fixed holidays and Good Friday as rest days.
+TEST_F(HorasExtras, TwoYearsOfTwentyHoursAMonthCheckedByHand)
+{
+    caso();
+    app->run([&] { he().Ccaa.setChecked(false); });
+    ate(4);
+    ASSERT_EQ(pagina(), 4);
+    ASSERT_EQ(he().Shemd.rowCount(), 25);
+    EXPECT_EQ(he().Sdm.cell(1, 1), "220");
+    EXPECT_EQ(he().Span.rowCells(1), (std::vector<std::string>{"02/2022", "22:00", "05:00", "20"}));
+    EXPECT_EQ(he().Shemd.cell(2, 7), "000:00");
+    horas("2000");  // typed without the colon: 020:00
+    ate(9);
+    ASSERT_EQ(pagina(), 9) << (dialogs.texts().empty() ? "" : dialogs.texts().back());
+    EXPECT_EQ(he().Shemd.cell(1, 5), "020:00");
+
+    const core::Grid& dia = temp().SrechnHEM;
+    const int abril = linha(dia, "04/2023");
+    EXPECT_EQ(temp().Stconvr.cell(3, abril), "30,00");
+    EXPECT_EQ(dia.rowCells(abril),
+              (std::vector<std::string>{"04/2023", "2.200,00", "220", "10,00", "30,00", "300,00", "0,00", "300,00",
+                                        "1,000000000", "300,00", "0,00", "0,00", "0,00"}));
+    EXPECT_EQ(soma(dia, 9), "7.200,00");
+    const core::Grid& dsr = temp().SHEnsalDSRHEM;
+    const int abrilDsr = linha(dsr, "01/04/2023");
+    ASSERT_GT(abrilDsr, 0);
+    // 300,00 over 23 working days, times 7 rest days.
+    EXPECT_EQ(dsr.cell(3, abrilDsr), "23");
+    EXPECT_EQ(dsr.cell(4, abrilDsr), "7");
+    EXPECT_EQ(dsr.cell(5, abrilDsr), "91,30");
+    EXPECT_EQ(soma(dsr, 9), "1.412,94");
+
+    EXPECT_EQ(valores(he().SHreflxs),
+              (std::vector<std::string>{"Aviso Prévio 300,00", "13o. Salário (11/12) 275,00",
+                                        "13o. Salário (12/12) 300,00", "13o. Salário (2/12) 50,00",
+                                        "Férias (12/12) 300,00", "1/3 Constitucional de Férias 100,00",
+                                        "Férias (13/12) 325,00", "1/3 Constitucional de Férias 108,33"}));
+    EXPECT_EQ(soma(he().SHreflxs, 8), "1.758,33");
+    for (int r = 1; r < he().SHreflxs.rowCount(); ++r) EXPECT_EQ(he().SHreflxs.cell(9, r), "0,00");
+
+    // Only the premium: 10 hours a month.
+    anterior();
+    app->run([&] {
+        he().PageControl1.setActivePageIndex(0);
+        he().Ccaa.setChecked(true);
+    });
+    ate(9);
+    EXPECT_EQ(temp().SrechnHEM.cell(5, abril), "100,00");
+
+    // 200,00 paid a month, only the differences reflected.
+    app->run([&] {
+        he().PageControl1.setActivePageIndex(0);
+        he().Ccaa.setChecked(false);
+    });
+    ate(6);
+    for (int r = 1; r < he().Shep.rowCount(); ++r) he().Shep.setCell(1, r, "200");
+    ate(8);
+    app->run([&] { he().Rsim.setChecked(true); });
+    proximo();
+    ASSERT_EQ(pagina(), 9);
+    EXPECT_EQ(temp().SrechnHEM.cell(7, abril), "100,00");
+    EXPECT_EQ(he().Srechn3.cell(3, abril), "3,33");
+    EXPECT_EQ(he().SHreflxs.cell(4, 3), "99,90");  // 13o. Salário (12/12)
+    EXPECT_EQ(temp().SHEnsalDSRHEM.cell(5, abrilDsr), "30,43");
+}
+
+TEST_F(HorasExtras, BackAndForthInANewCalculationKeepsWhatWasTyped)
+{
+    caso();
+    ate(4);
+    ASSERT_EQ(pagina(), 4);
+    he().Sdm.setCell(1, 2, "200");
+    he().Span.setCell(3, 2, "30");
+    he().Shemd.setCell(1, 3, "010:00");
+    he().Shemn.setCell(2, 3, "005:00");
+    // Back to the options and forwards again: every step lays its grids out
+    // again, and nothing typed is lost.
+    for (int i = 0; i < 4; ++i) anterior();
+    ASSERT_EQ(pagina(), 0);
+    ate(4);
+    EXPECT_EQ(he().Sdm.cell(1, 2), "200");
+    EXPECT_EQ(he().Sdm.cell(1, 1), "220");
+    EXPECT_EQ(he().Span.cell(3, 2), "30");
+    EXPECT_EQ(he().Shemd.cell(1, 3), "010:00");
+    EXPECT_EQ(he().Shemn.cell(2, 3), "005:00");
+}
+
+TEST_F(HorasExtras, EachPageStopsOnWhatItCannotUse)
+{
+    caso();
+    ate(2);
+    // A divisor of zero stops like an empty one.
+    he().Sdm.setCell(1, 3, "0");
+    proximo();
+    EXPECT_EQ(pagina(), 2);
+    EXPECT_EQ(dialogs.texts().back(), "digite o Divisor Mensal de 04/2022.");
+    he().Sdm.setCell(1, 3, "220");
+    proximo();
+    ASSERT_EQ(pagina(), 3);
+    // Opening a cell pre-fills only the end of the night period.
+    he().Span.setCell(2, 2, "");
+    he().Span.setCell(3, 2, "");
+    std::string mascara;
+    app->run([&] { mascara = he().Span.editMaskFor(1, 2); });
+    EXPECT_EQ(mascara, "!99:99;1");
+    EXPECT_EQ(he().Span.cell(2, 2), "00:00");
+    EXPECT_EQ(he().Span.cell(3, 2), "");
+    proximo();
+    EXPECT_EQ(pagina(), 3);
+    EXPECT_EQ(dialogs.texts().back(), "digite o Percentual do adicional noturno de 03/2022.");
+}
+
+TEST_F(HorasExtras, TheDaySheetKeepsItsBlankNoticeRowTheNightSheetDoesNot)
+{
+    caso();
+    app->run([&] { he().Crap.setChecked(false); });
+    ate(9);
+    ASSERT_EQ(pagina(), 9);
+    EXPECT_EQ(he().SHreflxs.cell(0, 1), "");
+    EXPECT_EQ(he().SHreflxs.cell(1, 2), "13o. Salário (11/12)");
+    EXPECT_EQ(he().SHreflxsn.cell(1, 1), "13o. Salário (11/12)");
+    // A paid value confirmed on the page stays with its row when the sheet
+    // is built again.
+    he().SHreflxs.setCell(5, 3, "12,00");
+    proximo();
+    for (int i = 0; i < 3; ++i) anterior();
+    ate(9);
+    EXPECT_EQ(he().SHreflxs.cell(5, 3), "12,00");
+    EXPECT_EQ(temp().SpagHEM.cell(5, 3), "12,00");
+}
+
+TEST_F(HorasExtras, ANewCalculationEmptiesTheGridsAndKeepsTheOptions)
+{
+    caso();
+    app->run([&] { he().Ccaa.setChecked(false); });
+    ate(9);
+    ASSERT_EQ(pagina(), 9);
+    he().SHreflxs.setCell(5, 2, "50,00");
+    proximo();
+    ASSERT_FALSE(temp().SpagHEM.cell(5, 2).empty());
+    click(*he().BFechar);
+    dialogs.answer(plat::mrNo);  // the calculation in hand is not saved
+    app->run([&] { Form1(*app).SpeedButton1.click(); });
+    EXPECT_FALSE(he().Ccaa.checked());
+    for (const forms::StringGrid* g : {&he().Shemd, &he().SHreflxs, &he().Sdm,
+                                &temp().SpagHEM, &temp().SrechnHEM})
+        for (int r = 1; r < g->rowCount(); ++r)
+            for (int c = 0; c < g->colCount(); ++c) EXPECT_EQ(g->cell(c, r), "");
+    EXPECT_EQ(temp().SpagHEM.cell(5, 2), "");
+}
