@@ -57,36 +57,4 @@ void percentuaisPadrao(core::Grid& Sphe, const std::vector<std::string>& padroes
     }
 }
 
-int linhaSemNumero(const core::Grid& g, int col)
-{
-    for (int r = 1; r < g.rowCount(); ++r)
-        if (!core::cck(g.cell(col, r))) return r;
-    return 0;
-}
-
-int linhaSemDivisor(const core::Grid& Sdm)
-{
-    for (int r = 1; r < Sdm.rowCount(); ++r)
-        if (!(core::RP(Sdm.cell(1, r)) > 0)) return r;
-    return 0;
-}
-
-void repeteMes(core::Grid& g, int& repetir)
-{
-    core::Grid::Batch lote(g);
-    auto copia = [&g](int de, int para) {
-        for (int c = 1; c < g.colCount(); ++c) g.setCell(c, para, g.cell(c, de));
-    };
-    if (g.row() == 1 && g.rowCount() > 2) {
-        copia(1, 2);
-        g.setRow(2);
-        repetir = 2;
-    }
-    if (repetir > 1 && repetir < g.rowCount()) {
-        copia(repetir - 1, repetir);
-        g.setRow(repetir);
-        ++repetir;
-    }
-}
-
 }  // namespace calc

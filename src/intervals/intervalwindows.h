@@ -293,6 +293,9 @@ public:
     // sheet, the premium reflex sheets, the DSR reflexes and the
     // reflection sheet.
     void sbtn17();
+    // The hours grid stc: the typed hours sh and their weighted sum
+    // ("Horas Normais").
+    void hEhN(core::Grid& stc, const core::Grid& sh) const;
     // Leaving the reflection sheet: its differences from the paid values
     // typed there (nmx: the hourly-wage column of the result sheet).
     void VCom2(forms::StringGrid& gridrecebe, int nmx);
@@ -311,8 +314,9 @@ private:
     void ligarPago(forms::StringGrid& g);
     void ligarReflexo(forms::StringGrid& g, forms::Button& repetir);
     void dispoePagos();
-    // A percentage without a digit stops page 1 with its message.
-    bool percentuaisDigitados();
+    // The on-call duty's salary: each month's commission added when
+    // commissions are claimed and reflect on overtime.
+    void salarioComComissoes(core::Grid& salarios) const;
 };
 
 // The window of that name.

@@ -8,7 +8,10 @@
 // hours and amounts back.
 #include <string>
 
+#include "calc/hour_rubric.h"
+#include "calc/timecard_fillers.h"
 #include "core/datetext.h"
+#include "core/errors.h"
 #include "core/gridops.h"
 #include "core/numtext.h"
 #include "core/text.h"
@@ -31,12 +34,6 @@ void meses(core::Grid& g, const core::Grid& lista)
 {
     g.setRowCount(lista.rowCount());
     for (int r = 1; r < lista.rowCount(); ++r) g.setCell(0, r, lista.cell(0, r));
-}
-
-void formataColuna(core::Grid& g, int col)
-{
-    core::Grid::Batch lote(g);
-    for (int r = 1; r < g.rowCount(); ++r) g.setCell(col, r, calc::valorFormatado(g.cell(col, r)));
 }
 
 }  // namespace
@@ -65,13 +62,6 @@ void TJanelaDeIntervalo::sbtn7()
     calc::percentuaisPadrao(Sphe, membro.percentuais);
 }
 
-bool TJanelaDeIntervalo::percentuaisDigitados()
-{
-    if (calc::linhaSemNumero(Sphe, 0) == 0) return true;
-    plat::ShowMessage("digite o Percentual de horas extras");
-    return false;
-}
-
 void TJanelaDeIntervalo::sbtn1()
 {
     TFtd& ftd = Ftd(app());
@@ -87,7 +77,14 @@ void TJanelaDeIntervalo::sbtn1()
 
 bool TJanelaDeIntervalo::sbtn3()
 {
-    if (calc::linhaSemDivisor(Sdm) != 0) {
+    // A month without a divisor, or one that reads 0 (a file may hold it),
+    // stops the page before anything changes.
+    calc::MesesDaFolha todos;
+    todos.linhas = Sdm.rowCount();
+    todos.meses = &Ftemp(app()).SSalInd;
+    try {
+        calc::checaDivisores(Sdm, todos);
+    } catch (const core::ComputeError&) {
         plat::ShowMessage("digite o Divisor Mensal");
         return false;
     }
@@ -214,9 +211,9 @@ void TJanelaDeIntervalo::sbtn9()
         }
 }
 
-void TJanelaDeIntervalo::sbtn13() { formataColuna(Shep, 1); }
+void TJanelaDeIntervalo::sbtn13() { calc::normalizaDinheiro(Shep, 1); }
 
-void TJanelaDeIntervalo::sbtn15() { formataColuna(Shenp, 1); }
+void TJanelaDeIntervalo::sbtn15() { calc::normalizaDinheiro(Shenp, 1); }
 
 // ---- Buttons.
 
@@ -241,7 +238,7 @@ void TJanelaDeIntervalo::Button3Click()
     case 25: g = &Shenp; break;
     default: return;
     }
-    calc::repeteMes(*g, estado("linhaRepetir"));
+    calc::repeteModelo(*g, estado("linhaRepetir"), 1, g->colCount() - 1);
 }
 
 void TJanelaDeIntervalo::repetirReflexo(forms::StringGrid& g) { core::repeteant(g, 1, g.row()); }
@@ -272,7 +269,7 @@ void TJanelaDeIntervalo::ligarPago(forms::StringGrid& g)
 void TJanelaDeIntervalo::ligarReflexo(forms::StringGrid& g, forms::Button& repetir)
 {
     g.editing = true;
-    g.OnExit = [&g] { formataColuna(g, 1); };
+    g.OnExit = [&g] { calc::normalizaDinheiro(g, 1); };
     repetir.OnClick = [this, &g] { repetirReflexo(g); };
 }
 

@@ -2,6 +2,7 @@
 // the buttons of the options and hours pages.
 #include <string>
 
+#include "calc/hour_rubric.h"
 #include "intervals/fillerwindows.h"
 #include "intervals/intervalwindows.h"
 #include "platform/dialogs.h"
@@ -53,7 +54,7 @@ void TJanelaDeIntervalo::BProximoClick()
         sbtn7();
         break;
     case 1:
-        if (!percentuaisDigitados()) return;
+        calc::checaPercentuais(Sphe);  // a percentage without a digit stops here
         PageControl1.setActivePageIndex(2);
         sbtn1();
         break;
@@ -93,6 +94,10 @@ void TJanelaDeIntervalo::BAnteriorClick()
     setActiveControl(nullptr);
     if (!BProximo->enabled()) BProximo->setEnabled(true);
     const int page = PageControl1.activePageIndex();
+    // The paid values typed on the reflection sheet are kept aside however
+    // the page is left, so that a rebuild gives back what was typed last (a
+    // 0,00 included), not an older amount.
+    if (page == 9) VCom2(SHreflxs, 3);
     if (page > 0) {
         int anterior = page - 1;
         if (anterior == 3 || anterior == 5) --anterior;  // the night pages are never shown

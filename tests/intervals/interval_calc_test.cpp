@@ -1,5 +1,5 @@
 // The input rules of the interval claims on plain grids: hours and amounts
-// made regular, default percentages, the page checks and the fill-down.
+// made regular and the default percentages.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -66,56 +66,4 @@ TEST(IntervalInput, DefaultPercentagesFillEmptyRowsAndKeepTheOthers)
     core::Grid digitados = coluna({"60", "80"});
     calc::percentuaisPadrao(digitados, {"50", "100"});
     EXPECT_EQ(celulas(digitados, 0), (std::vector<std::string>{"60", "80"}));
-}
-
-TEST(IntervalInput, ChecksNameTheFirstRowThatFails)
-{
-    EXPECT_EQ(calc::linhaSemNumero(coluna({"50", "100"}), 0), 0);
-    EXPECT_EQ(calc::linhaSemNumero(coluna({"50", "100", ""}), 0), 3);
-    EXPECT_EQ(calc::linhaSemNumero(coluna({"50", "%"}), 0), 2);
-
-    EXPECT_EQ(calc::linhaSemDivisor(coluna({"220", "180"}, 2)), 0);
-    EXPECT_EQ(calc::linhaSemDivisor(coluna({"220", ""}, 2)), 2);
-    // A file can hold "0": the hourly wage would divide by it.
-    EXPECT_EQ(calc::linhaSemDivisor(coluna({"0", "220"}, 2)), 1);
-    EXPECT_EQ(calc::linhaSemDivisor(coluna({"220", "0,00"}, 2)), 2);
-}
-
-TEST(IntervalInput, RepeatFillsDownFromTheCurrentRowOrTheRepeatRow)
-{
-    // Cursor on row 1, three clicks: rows 2, 3 and 4 take row 1; the cursor
-    // ends on row 4.
-    core::Grid sdm = coluna({"180", "220", "220", "220", "220"}, 2);
-    sdm.setRow(1);
-    int repetir = 0;
-    for (int i = 0; i < 3; ++i) calc::repeteMes(sdm, repetir);
-    EXPECT_EQ(celulas(sdm, 1), (std::vector<std::string>{"180", "180", "180", "180", "220"}));
-    EXPECT_EQ(sdm.row(), 4);
-    EXPECT_EQ(repetir, 5);
-
-    // A value typed in row 5, the editor opened on row 6 (the repeat row):
-    // row 5 goes into row 6, then row 6 into row 7; the month keys stay.
-    core::Grid horas(3, 9, 1, 1);
-    for (int r = 1; r < 9; ++r) horas.setCell(0, r, "0" + std::to_string(r) + "/2024");
-    horas.setCell(1, 5, "010:00");
-    horas.setCell(2, 5, "002:30");
-    horas.setRow(6);
-    repetir = 6;
-    calc::repeteMes(horas, repetir);
-    EXPECT_EQ(horas.rowCells(6), (std::vector<std::string>{"06/2024", "010:00", "002:30"}));
-    calc::repeteMes(horas, repetir);
-    EXPECT_EQ(horas.rowCells(7), (std::vector<std::string>{"07/2024", "010:00", "002:30"}));
-    EXPECT_EQ(horas.row(), 7);
-
-    // The filling stops at the last row; a repeat row of 0 away from row 1
-    // copies nothing.
-    calc::repeteMes(horas, repetir);
-    calc::repeteMes(horas, repetir);
-    EXPECT_EQ(repetir, 9);
-    EXPECT_EQ(horas.row(), 8);
-    core::Grid parado = coluna({"1", "2", "3"}, 2);
-    parado.setRow(2);
-    repetir = 0;
-    calc::repeteMes(parado, repetir);
-    EXPECT_EQ(celulas(parado, 1), (std::vector<std::string>{"1", "2", "3"}));
 }

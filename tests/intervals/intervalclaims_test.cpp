@@ -183,7 +183,7 @@ TEST_F(IntervalClaims, APageWithAMissingValueStaysWithItsMessage)
     EXPECT_EQ(w.Sphe.rowCount(), 4);
     proximo(w);
     EXPECT_EQ(pagina(w), 1);
-    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"digite o Percentual de horas extras"});
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"digite o Percentual da linha 3 de Percentuais de horas extras"});
     click(w.Button2);
     click(w.Button2);  // the two defaults stay
     EXPECT_EQ(coluna(w.Sphe, 0), (std::vector<std::string>{"50", "100"}));

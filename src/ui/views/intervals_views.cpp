@@ -185,7 +185,7 @@ void registerInterval(const calvora::MembroDeIntervalo& m)
         wizardButtons(l, m.backup);
     };
     v.offscreen = foraDaTela(m);
-    v.width = 640;
+    v.width = 780;
     v.height = 460;
     v.touch = [](FormWindow& w) {
         legenda(w, "Panel11");
