@@ -1,14 +1,17 @@
 // Timings of the free rubric engine: nine items over ten years of months
-// with a formula and the TR correction table, and the worked-days count of
-// a ten-year time card. Run: build/bench/rubrics_bench
+// with a formula and the TR correction table, the worked-days count of a
+// ten-year time card, and the overtime on nine items with the sum of their
+// results. Run: build/bench/rubrics_bench
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "core/date.h"
 #include "core/freerubric.h"
 #include "core/legal.h"
 #include "core/numtext.h"
+#include "core/rubricsheets.h"
 
 namespace {
 
@@ -72,6 +75,41 @@ void BM_contagem_10_year_card(benchmark::State& state)
     for (auto _ : state) core::contaDiasTrabalhados(cartao, meses, scont);
 }
 BENCHMARK(BM_contagem_10_year_card)->Unit(benchmark::kMillisecond);
+
+// The finalisation's overtime on nine items, and the sum of nine items'
+// results that one item takes as its salary base, over ten years.
+void BM_reflexos_and_somarx_9_items_120_months(benchmark::State& state)
+{
+    const core::Grid meses = listaDeMeses();
+    core::Grid folha(13, kMeses + 2, 0, 1);
+    core::Grid sprin(11, kMeses + 1, 0, 1);
+    core::Grid pagos(2, kMeses + 1, 0, 1);
+    for (int r = 1; r <= kMeses; ++r) {
+        const std::string& mes = meses.cell(0, r);
+        folha.setCell(0, r, mes);
+        folha.setCell(2, r, "220");
+        folha.setCell(4, r, core::ft("r", 5 + r % 11));
+        folha.setCell(8, r, "1,013189270");
+        sprin.setCell(0, r, mes);
+        sprin.setCell(3, r, core::ft("r", 300 + r * 1.7L));
+        sprin.setCell(5, r, core::ft("r", 290 + r * 1.7L));
+        pagos.setCell(0, r, mes);
+        pagos.setCell(1, r, "1,50");
+    }
+    folha.setCell(0, kMeses + 1, "<b>Total</b>");
+    std::vector<core::ParcelaDaSoma> parcelas;
+    for (int k = 0; k < 9; ++k) parcelas.push_back({"Nova Verba " + std::to_string(k + 1), &sprin, 5});
+    core::Grid stx, ssomar;
+    core::Grid sheets[9];
+    for (auto _ : state) {
+        for (int k = 0; k < 9; ++k) {
+            core::copiaFolhaHE(folha, stx);
+            core::reflexoHorasExtras(stx, sprin, pagos, {k % 2 == 0, true, "Nova Verba"}, sheets[k]);
+        }
+        core::somaPorMes(ssomar, meses, parcelas);
+    }
+}
+BENCHMARK(BM_reflexos_and_somarx_9_items_120_months)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -359,6 +359,43 @@ def unemployment_table():
     return out
 
 
+# The interest tables: file, debtor kind of tools/legal-data/juros_mensal.csv
+# and the page of the interest window that shows it.
+INTEREST_TABLES = (
+    ("JFpelk.tab", "e", "Devedor Empresas Públicas e Prestadores de Serviço"),
+    ("JFpelkfp.tab", "f", "Devedor Fazenda Pública"),
+)
+
+
+def interest_tables():
+    """The monthly interest rate of each kind of debtor, by the periods the law
+    gives: two heading rows (the computations read from the third), then one
+    row per month, oldest first. A period without a last month runs through the
+    last month of the correction table; after the last sourced period the
+    months are left out."""
+    last_correction = correction_months()[-1][0]
+    periods = read_csv("juros_mensal.csv")
+    out = OrderedDict()
+    for name, debtor, title in INTEREST_TABLES:
+        rows = [["Juros", title], ["Mês", "Taxa (%)"]]
+        expected = None
+        for p in sorted((p for p in periods if p["debtor"] == debtor), key=lambda p: month_of(p["first_month"])):
+            first = month_of(p["first_month"])
+            last = month_of(p["last_month"]) if p["last_month"].strip() else last_correction
+            if expected is not None and first != expected:
+                raise BuildError("interest %s: the period from %s does not follow the one before" %
+                                 (debtor, month_key(first)))
+            if last < first:
+                raise BuildError("interest %s: the period from %s ends before it starts" % (debtor, month_key(first)))
+            rate = plain(p["rate_percent"])
+            rows += [[month_key(ym), rate] for ym in months(first, last)]
+            expected = next_month(last)
+        if expected is None:
+            raise BuildError("interest %s: no period" % debtor)
+        out[name] = rows
+    return out
+
+
 def all_tables():
     tables = OrderedDict()
     tables.update(correction_tables())
@@ -370,6 +407,7 @@ def all_tables():
     tables["selic.tab"] = selic_table()
     tables["fgtstodos.tab"] = fgts_table()
     tables["sgdes.tab"] = unemployment_table()
+    tables.update(interest_tables())
     return tables
 
 

@@ -1,8 +1,9 @@
 #include "overtime/subsystem.h"
 
-#include "overtime/chainwindows.h"
 #include "overtime/overtime.h"
 #include "overtime/totdir.h"
+#include "overtime/weekly.h"
+#include "overtime/weekly_fillers.h"
 #include "shell/app.h"
 #include "shell/claimwindow.h"
 
@@ -13,7 +14,9 @@ void registerOvertime(App& app)
     app.registerWindow("F_HEs", factory<TF_HEs>());
     app.registerWindow("FTotDir", factory<TFTotDir>());
     app.registerWindow("FHEsemanal", factory<TFHEsemanal>());
-    for (const char* name : {"F_preenSem", "F_PreenDir", "Frepetir"}) app.registerPlainWindow(name);
+    app.registerWindow("F_preenSem", factory<TF_preenSem>());
+    app.registerPlainWindow("F_PreenDir");
+    app.registerWindow("Frepetir", factory<TFrepetir>());
     // The overtime window outlives a calculation; its grids and the overtime
     // results of the scratch window do not.
     app.addStep(kMomentoAntesDeRecriar, [](App& a) {

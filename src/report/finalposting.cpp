@@ -7,6 +7,7 @@
 #include "core/errors.h"
 #include "core/numtext.h"
 #include "core/text.h"
+#include "report/posting_support.h"
 #include "report/reportwindows.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
@@ -23,6 +24,10 @@ namespace {
 
 using core::ft;
 using core::RP;
+
+}  // namespace
+
+namespace lancamento {
 
 bool itemMarcado(const App& app, int indice)
 {
@@ -68,20 +73,26 @@ tributos::Destinos destinos(const App& app)
     return d;
 }
 
-void preencher(TFFim& f, core::Grid& sprx, int iv, int ivc, const tributos::Regra& regra)
-{
-    tributos::ContaFgts conta = contaFgts(f);
-    tributos::Destinos d = destinos(f.app());
-    // By competence the IRRF base is the uncorrected one, as the INSS base.
-    const int ivIrrf = FIRRF(f.app()).Rcomp.checked() ? iv : ivc;
-    tributos::preencher(sprx, iv, ivIrrf, regra, d, conta);
-    guardarTotais(f, conta);
-}
-
 tributos::Regra regraDaLinha(const App& app, int linha, bool postar, const std::string& titulo)
 {
     return tributos::regraDaTabela(Finc(app).Sinc, Ffgts(app).Sinc, linha, Form1_INSS(app).RnaoRG.checked(), postar,
                                    titulo);
+}
+
+int colunaDoIrrf(const App& app, int iv, int ivc) { return FIRRF(app).Rcomp.checked() ? iv : ivc; }
+
+}  // namespace lancamento
+
+using namespace lancamento;
+
+namespace {
+
+void preencher(TFFim& f, core::Grid& sprx, int iv, int ivc, const tributos::Regra& regra)
+{
+    tributos::ContaFgts conta = contaFgts(f);
+    tributos::Destinos d = destinos(f.app());
+    tributos::preencher(sprx, iv, colunaDoIrrf(f.app(), iv, ivc), regra, d, conta);
+    guardarTotais(f, conta);
 }
 
 // The employer's INSS: its grid, its split of the declared bases and its

@@ -264,6 +264,67 @@ public:
     long double MeuinssempregadoempregadorHaveres(long double flores, long double flo1x, core::Grid& Grid);
     void irrffrb();
     long double irrfHaveres(long double flores);
+
+    // ---- Reflection items, the month-of-payment merge and the user-defined
+    // items' pass (report/reflectionposting.cpp over taxes/reflection_calc.h).
+    // The item fillers: the incidence row of the title as fii takes it, the
+    // boxes of each item in the incidence options. fii2 and fii2vresc post
+    // the FGTS, fii2semfgts only computes it.
+    void fii2(core::Grid& sprx, int iv, int ivc, const std::string& nomex);
+    void fii2semfgts(core::Grid& sprx, int iv, int ivc, const std::string& nomex);
+    void fii2vresc(core::Grid& sprx, int iv, int ivc, const std::string& nomex);
+    // A user-defined item's reflections: the first row of the title, else row
+    // num + tipo + 21; the FGTS goes to the running total unless cmes.
+    void fii2Nverba(core::Grid& sprx, int num, int iv, int ivc, int tipo, const std::string& nomex, bool cmes);
+    // The other values typed for the termination items.
+    void fii2vd();
+    // Merges the reflections of senvia into the monthly sheet srecebe titled
+    // nomex (fii3: layouts 0, 1, 3; fii32, a user-defined item num's: 2,
+    // 21); the rows it overwrites give back the bases the sheet's filler
+    // posted for them.
+    void fii3(core::Grid& senvia, core::Grid& srecebe, int ni, const std::string& nomex);
+    void fii32(core::Grid& senvia, core::Grid& srecebe, int ni, int num, const std::string& nomex);
+    // The finalisation of user-defined item numx (14 to 24) when it is
+    // claimed: its result grid sp, paid reflection sheet sn (rebuilt from
+    // its entry grid sx), weekly-rest grid sd; the mode radios rp, rd, rm,
+    // rm2 and the boxes as their states.
+    void calcV2(core::Grid& sp, core::Grid& sn, core::Grid& sd, core::Grid& st, core::Grid& sx, int numx, bool rp,
+                bool rd, bool rm, bool rm2, bool ch1, bool ch2, bool ch4, bool chdsr, bool cmes, bool czerar);
+
+    // ---- Interest (report/interest.cpp over taxes/interest_calc.h and the
+    // tables of Fjuros). A date the interest needs that does not read stops
+    // with a message naming it, before anything is written.
+    // 'f' with "Devedor Fazenda Pública?" "Sim", else 'e'.
+    char devedor() const;
+    // EJuros: the interest from the filing date to the update date; the
+    // interest tables are read afresh for the run.
+    void sbtnjuros();
+    // The regressive interest columns of one grid titled nome ("xpassax":
+    // the rest-day indemnity), added to Ejdec and Ejfgts.
+    void jurosdec(core::Grid& sprx, bool opsn, const std::string& nome);
+    // The regressive pass over every claimed rubric grid (Ejdec and Ejfgts
+    // start at "0"); a window or grid not there contributes nothing.
+    void jurosDecrescentes();
+    long double jurosHaveres(long double flores);
+    // The interest percentage of one damages item into its hidden edit.
+    void danosjuros(TDanos& danos);
+
+    // ---- The other final items (report/finalitems.cpp over
+    // taxes/finalitems_calc.h): each appends its rows to STresumo at the
+    // row cursor and returns the new running total.
+    long double fgtsHaveres(long double flores);
+    // The unemployment-insurance amount and row text (Esegdes).
+    void SegDescalc();
+    long double SegDescal(const std::string& data, long double find, long double fparc, long double fvlr);
+    long double segdesHaveres(long double flores, bool chek);
+    long double dmoraisHaveres(long double flores, TDanos& danos);
+    long double honoHaveres(long double flores);
+    void finalHaveres(long double flores);
+    // The last unemployment-insurance computation: amount, first-band
+    // multiplier, correction index.
+    long double valorSegdes = 0;
+    long double multiplicadorSegdes = 0;
+    long double indiceSegdes = 0;
 };
 
 // "Meu Resumo Geral dos Haveres": the two user summary layouts.

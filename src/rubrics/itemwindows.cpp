@@ -2,10 +2,10 @@
 
 #include "core/gridops.h"
 #include "core/miscitems.h"
+#include "premiums/severance.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
 #include "shell/ftd.h"
-#include "shell/salaryoptions.h"
 
 namespace calvora {
 
@@ -63,17 +63,18 @@ void TFVDiv::Button2Click()
     if (r >= 1 && SVdiv.rowCount() > 2) core::Remrow(SVdiv, r);
 }
 
-
 TFVDiv& FVDiv(const App& app) { return app.get<TFVDiv>("FVDiv"); }
 
-// ---- Nova Verba 1 ... 9
+// ---- Shared by the additional and the user-defined items
 
-TFVNovasN::TFVNovasN(App& app, int k)
-    : ClaimWindow(app, "FVNovas" + std::to_string(k), "Nova Verba " + std::to_string(k - 1), 14 + k, 1)
+void refleteNasOutrasVerbas(ClaimWindow& item, core::Grid& Soutras, const core::Grid& Sprin, const core::Grid& ST1)
 {
-    TabSheet21.setTabVisible(false);
-    Button8.OnClick = [this, k] { opcaoDeSalario(this->app(), "FopsalNV" + std::to_string(k)).mostrar(); };
-    criarBotoes();
+    const App& a = item.app();
+    auto caixa = [&](const char* nome) { return marcado(a, item.name(), nome); };
+    Form_VResc(a).VComNVantx(Soutras, Sprin, ST1, caixa("CheckBox4"), caixa("CheckBox4"), caixa("CheckBox1"),
+                             caixa("CheckBox2"), caixa("Ropcomissao"), caixa("RDigvalor"), caixa("Rmulti"),
+                             caixa("Rmultidsrs"), caixa("CMedia"), caixa("Catmedia"), caixa("CMediaap"),
+                             caixa("Catmediaap"));
 }
 
 }  // namespace calvora

@@ -17,6 +17,7 @@
 #include "shell/caseform.h"
 #include "shell/ftd.h"
 #include "shell/legaltables.h"
+#include "shell/scratch.h"
 
 namespace calvora {
 
@@ -35,6 +36,29 @@ const core::Grid* cartaoDaContagem(const App& app, bool semanal)
     return nullptr;
 }
 
+const core::Grid* gradeSeHouver(const App& app, std::string_view janela, std::string_view nome)
+{
+    if (!app.created(janela)) return nullptr;
+    return dynamic_cast<const forms::StringGrid*>(app.window(janela).findComponent(std::string(nome)));
+}
+
+bool marcadoSeHouver(const App& app, std::string_view janela, std::string_view nome)
+{
+    if (!app.created(janela)) return false;
+    const forms::Component* c = app.window(janela).findComponent(std::string(nome));
+    if (const auto* b = dynamic_cast<const forms::CheckBox*>(c)) return b->checked();
+    if (const auto* b = dynamic_cast<const forms::RadioButton*>(c)) return b->checked();
+    return false;
+}
+
+int linhaDaVerbaNaIncidencia(const App& app, int k)
+{
+    const core::Grid& sinc = componente<forms::StringGrid>(app, "Finc", "Sinc");
+    for (int r = 0; r < sinc.rowCount(); ++r)
+        if (core::sameTextNoCase(core::trim(sinc.cell(0, r)), "Vale Transporte")) return r + 7 + 3 * (k - 1);
+    return 41 + 3 * (k - 1);
+}
+
 // ---- Result grid
 
 namespace {
@@ -50,6 +74,14 @@ std::optional<core::Date> dataDoCaso(const std::string& item, const std::string&
         throw core::ComputeError("Não foi possível calcular \"" + item + "\": a " + campo + " \"" + core::trim(texto) +
                                  "\" não é uma data válida.");
     return d;
+}
+
+// Each month corrected to the case's update date, which must read.
+void corrigeAte(App& app, core::VerbaLivre& v, const std::string& dtaatual)
+{
+    dataDoCaso(v.nome, dtaatual, "data de atualização (\"Atualizar até\")", true);
+    TForm12& tabelas = Form12(app);
+    v.correcao = [&tabelas, dtaatual](const std::string& mes) { return tabelas.dvein(mes, dtaatual); };
 }
 
 }  // namespace
@@ -94,9 +126,20 @@ void calculaverba(App& app, forms::StringGrid& Sprin, forms::StringGrid& ST1, co
         v.dias = &*dias;
         if (v.modo == core::ModoDaVerba::DiasUteis && Cusar.checked()) v.diasTrabalhados = &Fcontagem(app).Scont;
     }
-    dataDoCaso(v.nome, dtaatual, "data de atualização (\"Atualizar até\")", true);
-    TForm12& tabelas = Form12(app);
-    v.correcao = [&tabelas, &dtaatual](const std::string& mes) { return tabelas.dvein(mes, dtaatual); };
+    corrigeAte(app, v, dtaatual);
+    core::calculaVerbaLivre(Sprin, ST1, v);
+}
+
+void calculaadicional(App& app, forms::StringGrid& Sprin, forms::StringGrid& ST1, bool porcentagem, bool zerar)
+{
+    core::VerbaLivre v;
+    v.nome = Sprin.form().caption();
+    v.modo = porcentagem ? core::ModoDaVerba::Percentual : core::ModoDaVerba::Digitado;
+    v.regras = core::kRegrasAdicional;
+    v.meses = &Ftemp(app).SSalInd;
+    v.zerarNegativos = zerar;
+    const std::string dtaatual = FormEV(app).dtaatual.text();
+    corrigeAte(app, v, dtaatual);
     core::calculaVerbaLivre(Sprin, ST1, v);
 }
 
@@ -117,28 +160,41 @@ void montagrade(App& app, const forms::RadioButton& Ropcomissao, bool datasDigit
     core::enchegrid(Ropcomissao.checked() ? "Data#Porcentagem#Valor Pago" : "Data#Valor#Valor Pago", ST1, 0, 3);
     SValRHE.setColCount(2);
     core::enchegrid("Data#Valor Pago", SValRHE, 0, 2);
+    if (!datasDigitadas) dispoeNosMeses(app, ST1, StempST1, meses);
+    dispoeNosMeses(app, SValRHE, StempST2, meses);
+}
+
+void dispoeNosMeses(App& app, forms::StringGrid& grade, core::Grid& copia, const core::Grid& meses)
+{
     TFtd& ftd = Ftd(app);
-    auto nosMeses = [&](forms::StringGrid& grade, core::Grid& copia) {
-        ftd.MdataGrid(grade, copia);
+    ftd.MdataGrid(grade, copia);
+    {
         core::Grid::Batch lote(grade);
         grade.setRowCount(meses.rowCount());
         for (int r = 1; r < meses.rowCount(); ++r) grade.setCell(0, r, meses.cell(0, r));
-        ftd.MdataGridpos0(grade, copia);
-    };
-    if (!datasDigitadas) nosMeses(ST1, StempST1);
-    nosMeses(SValRHE, StempST2);
+    }
+    ftd.MdataGridpos0(grade, copia);
 }
 
 void montaopcaosalario(forms::CheckBox& CMedia, forms::CheckBox& Catmedia, forms::CheckBox& CMediaap,
                        const core::Grid& meses, core::Grid& Stemp, core::Grid& ST1, forms::CheckBox& Catmediaap)
 {
-    for (auto [media, atualizar] : {std::pair{&CMedia, &Catmedia}, std::pair{&CMediaap, &Catmediaap}}) {
-        atualizar->setEnabled(media->checked());
-        if (!media->checked()) atualizar->setChecked(false);
-    }
+    habilitaMedia(CMedia, Catmedia);
+    habilitaMedia(CMediaap, Catmediaap);
     core::guardaOpcaoSalario(ST1, Stemp);
     core::mesesDaOpcaoSalario(ST1, meses);
     core::restauraOpcaoSalario(ST1, Stemp);
+}
+
+void habilitaMedia(const forms::CheckBox& media, forms::CheckBox& atualiza)
+{
+    atualiza.setEnabled(media.checked());
+    if (!media.checked()) atualiza.setChecked(false);
+}
+
+void avisoGravarModificacoes()
+{
+    plat::ShowMessage("Marque essa opção \"Gravar Modificações\" apenas se modificar a coluna \"Valor\"");
 }
 
 // ---- Operations

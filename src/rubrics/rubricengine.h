@@ -7,6 +7,7 @@
 // card on the never-shown window "Fcontagem". The routines hold nothing
 // between calls; the windows pass what they read.
 #include <string>
+#include <string_view>
 
 #include "core/grid.h"
 #include "shell/window.h"
@@ -32,6 +33,16 @@ TFcontagem& Fcontagem(const App& app);
 // semanal: the items that always count the weekly card.
 const core::Grid* cartaoDaContagem(const App& app, bool semanal);
 
+// A grid or option of another subsystem's window read by name where that
+// window may not hold it (yet): a missing one reads as no grid, unticked.
+const core::Grid* gradeSeHouver(const App& app, std::string_view janela, std::string_view nome);
+bool marcadoSeHouver(const App& app, std::string_view janela, std::string_view nome);
+
+// The first of the three incidence rows of Nova Verba k (1 to 9): seven
+// rows after "Vale Transporte" (compared without regard to case) and three
+// per item, or 41 + 3 (k - 1) when the table has no such row.
+int linhaDaVerbaNaIncidencia(const App& app, int k);
+
 // The item's result grid Sprin from its input grid ST1, by the checked mode.
 // The dates are the case window's texts; the item's name in messages is the
 // caption of Sprin's window. A formula, number text or date that does not
@@ -44,6 +55,10 @@ void calculaverba(App& app, forms::StringGrid& Sprin, forms::StringGrid& ST1, co
                   const forms::RadioButton& Ropcomissao, const forms::RadioButton& Rmulti,
                   const forms::RadioButton& Rmultidsrs, const core::Grid& meses);
 
+// The result grid of a fixed-name additional item: a percentage of the
+// month list's salary (no formula, no salary option) or the typed value.
+void calculaadicional(App& app, forms::StringGrid& Sprin, forms::StringGrid& ST1, bool porcentagem, bool zerar);
+
 // The formula's value over x and y as text, or why it has none.
 std::string avaliaformula(const std::string& formula, long double x, long double y);
 
@@ -54,12 +69,23 @@ std::string avaliaformula(const std::string& formula, long double x, long double
 // calculation).
 void montagrade(App& app, const forms::RadioButton& Ropcomissao, bool datasDigitadas, core::Grid& StempST2,
                 core::Grid& StempST1, const core::Grid& meses, forms::StringGrid& SValRHE, forms::StringGrid& ST1);
+// One grid of it: its rows on the month list, its month keys, the values
+// typed under its titles kept by month and title (every other value cell
+// "0,00"), except in its first layout in a new calculation.
+void dispoeNosMeses(App& app, forms::StringGrid& grade, core::Grid& copia, const core::Grid& meses);
 
 // The salary-option grid on the months of the month list, its values kept by
 // month; the "update the salaries" boxes enabled only under their average
 // boxes.
 void montaopcaosalario(forms::CheckBox& CMedia, forms::CheckBox& Catmedia, forms::CheckBox& CMediaap,
                        const core::Grid& meses, core::Grid& Stemp, core::Grid& ST1, forms::CheckBox& Catmediaap);
+
+// An average option enables its "update the salaries" box; unchecked, the
+// box is unchecked too.
+void habilitaMedia(const forms::CheckBox& media, forms::CheckBox& atualiza);
+
+// "?" beside "Gravar modificações".
+void avisoGravarModificacoes();
 
 // The operation of the percentage mode: five boxes, each with its formula,
 // its caption of Ropcomissao and its title of the input grid's column 1.

@@ -17,15 +17,15 @@ void dataEntrar(forms::Edit& e)
 
 void dataSair(forms::Edit& e) { e.setText(core::dataDigitada(e.text())); }
 
-namespace {
-
-void comoData(forms::Edit& e)
+void ligaData(forms::Edit& e)
 {
     e.maxLength = 10;
     e.OnEnter = [&e] { dataEntrar(e); };
     e.OnClick = [&e] { dataEntrar(e); };
     e.OnExit = [&e] { dataSair(e); };
 }
+
+namespace {
 
 bool perguntaDesmarcar()
 {
@@ -100,7 +100,7 @@ TFdsrtrab::TFdsrtrab(App& app) : Window(app, "Fdsrtrab", "DSRs")
 {
     stayOnTop = true;
     sizeable = false;
-    comoData(dtaini);
+    ligaData(dtaini);
     Button1.OnClick = [this] { marcar({&Cseg, &Cter, &Cqua, &Cqui, &Csex, &Csab, &Cdom, &Cfer}, 4); };
     Button4.OnClick = [this] { marcar({&Cseg1, &Cter1, &Cqua1, &Cqui1, &Csex1, &Csab1, &Cdom1, &Cfer1}, 2); };
     Button2.OnClick = [this] { desmarcar(4); };

@@ -10,6 +10,8 @@ namespace calvora {
 // leaves it (the date edits of the case window and of its dialogs).
 void dataEntrar(forms::Edit& e);
 void dataSair(forms::Edit& e);
+// Both, with the ten characters of a date, bound to a date edit.
+void ligaData(forms::Edit& e);
 
 // "Mude o texto ": the captions the report prints before the two contract
 // dates.

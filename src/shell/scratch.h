@@ -68,7 +68,7 @@ public:
     // works on them.
     forms::StringGrid Stconvr{*this, "Stconvr"};
     forms::StringGrid Stconvrn{*this, "Stconvrn"};
-    forms::StringGrid SrechnHEM{*this, "SrechnHEM"};
+    forms::StringGrid SrechnHEM{*this, "SrechnHEM", nullptr, 13, 2, 0, 1};  // 13 columns, the result sheet's layout
     forms::StringGrid SrechntHEM{*this, "SrechntHEM"};
     forms::StringGrid SrechninsalHEM{*this, "SrechninsalHEM"};
     forms::StringGrid SrechnpericHEM{*this, "SrechnpericHEM"};

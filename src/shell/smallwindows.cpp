@@ -83,6 +83,19 @@ void TFaviso::Button1Click()
     close();
 }
 
+void TFaviso::transferencia(const std::vector<std::string>& falhas)
+{
+    Mex.clear();
+    Mex.add("VERIFIQUE AS SEGUINTES DATAS ONDE A TRANSFERÊNCIA FALHOU:");
+    for (const std::string& linha : falhas) Mex.add(linha);
+    if (falhas.empty()) {
+        plat::ShowMessage("A transferência obteve sucesso.");
+        return;
+    }
+    plat::ShowMessage("A transferência foi realizada com problemas.");
+    show();
+}
+
 TFmensagem::TFmensagem(App& app) : Window(app, "Fmensagem", "-")
 {
     stayOnTop = true;

@@ -37,6 +37,9 @@ public:
     forms::Button Button1{*this, "Button1", &Panel1, "Fechar"};
     forms::Memo Mex{*this, "Mex"};
     void Button1Click();
+    // The end of a card pasted from a spreadsheet: the days and marks that
+    // failed listed here and shown, or the success told.
+    void transferencia(const std::vector<std::string>& falhas);
 };
 
 class TFmensagem : public Window {

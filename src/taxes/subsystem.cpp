@@ -5,6 +5,7 @@
 #include "taxes/incidence.h"
 #include "taxes/inss.h"
 #include "taxes/irrf.h"
+#include "taxes/juros.h"
 
 namespace calvora {
 
@@ -15,7 +16,7 @@ void registerTaxes(App& app)
     app.registerWindow("Ffgts", factory<TFfgts>());
     app.registerWindow("Form1_INSS", factory<TForm1_INSS>());
     app.registerWindow("FIRRF", factory<TFIRRF>());
-    app.registerPlainWindow("Fjuros");
+    app.registerWindow("Fjuros", factory<TFjuros>());
 
     app.onClick("Form1", "Incidencias1", [](App& a) { Finc(a).show(); });
     app.onClick("Form1", "CalcularFGTS1", [](App& a) { F_opcoes(a).show(); });

@@ -22,17 +22,7 @@ void TF_CartM::BcopiarClick()
 
 void TF_CartM::BcolarClick()
 {
-    const std::vector<std::string> falhas = calc::colaCartao(S2T, ST2, plat::clipboard().text(), marcacao());
-    TFaviso& aviso = Faviso(app());
-    aviso.Mex.clear();
-    aviso.Mex.add("VERIFIQUE AS SEGUINTES DATAS ONDE A TRANSFERÊNCIA FALHOU:");
-    for (const std::string& linha : falhas) aviso.Mex.add(linha);
-    if (falhas.empty()) {
-        plat::ShowMessage("A transferência obteve sucesso.");
-        return;
-    }
-    plat::ShowMessage("A transferência foi realizada com problemas.");
-    aviso.show();
+    Faviso(app()).transferencia(calc::colaCartao(S2T, ST2, plat::clipboard().text(), marcacao()));
 }
 
 void TF_CartM::BrefazerClick()

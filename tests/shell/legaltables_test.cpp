@@ -269,7 +269,7 @@ long double number(const std::string& s)
 const char* const kShipped[] = {"jt.tab",    "Sem correção.tab", "Sinpc.tab",     "Sipcae.tab",
                                 "inss2.tab", "irrf2.tab",        "irrffrb.tab",   "salmin.tab",
                                 "urv.tab",   "selic.tab",        "fgtstodos.tab", "sgdes.tab",
-                                "irrfreducao.tab"};
+                                "irrfreducao.tab", "JFpelk.tab",     "JFpelkfp.tab"};
 
 }  // namespace
 

@@ -191,6 +191,19 @@ void registerTaxesViews()
     }
     registerLayout("Form1_INSS", inss());
     registerLayout("FIRRF", irrf());
+    {
+        WindowLayout v;
+        // One interest table per kind of debtor, each on its tab; the table's
+        // two heading rows stay at the top of its grid.
+        v.body = [](Layout& l) {
+            l.pages("PageControl1", {{"TabSheet1", [](Layout& p) { p.widget("Sselicemp", 1); }},
+                                     {"TabSheet2", [](Layout& p) { p.widget("Sselic", 1); }}});
+            l.row({S::stretch(), "Button1"});
+        };
+        v.width = 560;
+        v.height = 480;
+        registerLayout("Fjuros", std::move(v));
+    }
 }
 
 }  // namespace ui

@@ -1,0 +1,103 @@
+// The weekly overtime window on a ten-year card (01/01/2014 to 31/12/2023,
+// two pairs of marks five days a week): the card's layout with the restore of its marks, the paste from a
+// spreadsheet, and each rule routine, on the whole program without a screen.
+// Run: build/bench/weekly_bench
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "calc/timecard_clipboard.h"
+#include "calc/weekly_entry.h"
+#include "overtime/weekly.h"
+#include "platform/clipboard.h"
+#include "platform/dialogs.h"
+#include "platform/system.h"
+#include "premiums/case_walk.h"
+#include "programfolder.h"
+#include "shell/app.h"
+#include "shell/session.h"
+#include "subsystems/subsystems.h"
+
+namespace {
+
+using namespace calvora;
+
+struct Program {
+    ProgramFolder folder{"weekly_bench"};
+    plat::HeadlessDialogs dialogs;
+    plat::HeadlessClipboard clipboard;
+    App app;
+
+    // The case walked to the weekly card, the card pasted.
+    Program()
+    {
+        plat::setSystem(&folder.system);
+        plat::setDialogs(&dialogs);
+        plat::setClipboard(&clipboard);
+        registerSubsystems(app);
+        app.createAll();
+        app.run([&] { app.window("Form1").show(); });
+        caso::abre(app, {"01/01/2014", "31/12/2023", false, "30", "Último Salário", "01/01/2000"});
+        caso::salarios(app, [](int k) { return core::ft("r", 1525 + 25.0L * k); });
+        caso::termina(app, {10});
+        TFHEsemanal& w = FHEsemanal(app);
+        app.run([&] {
+            w.PageControl1.setActivePageIndex(0);
+            w.PageControl2.setActivePageIndex(0);
+            w.show();
+            for (int p = 0; p < 12 && w.PageControl1.activePageIndex() == 0; ++p) w.BProximo->click();
+        });
+        // Weekdays 08:00-12:00 / 13:00-18:30, copied as a spreadsheet would hold them.
+        const std::string inicio = w.ST1.cell(0, 1), fim = w.ST1.cell(0, w.ST1.rowCount() - 1);
+        calc::semanal::repetePeriodo(w.ST1, calc::semanal::Escala::E5x2, inicio, fim,
+                                     {"08:00", "12:00", "13:00", "18:30"});
+        clipboard.content = calc::textoDoCartao(w.ST1);
+        calc::semanal::zeraCartao(w.ST1);
+        app.run([&] { w.Button5Click(); });
+    }
+    ~Program()
+    {
+        plat::setSystem(nullptr);
+        plat::setDialogs(nullptr);
+        plat::setClipboard(nullptr);
+    }
+};
+
+void BM_sbtn1(benchmark::State& state)
+{
+    Program p;
+    TFHEsemanal& w = FHEsemanal(p.app);
+    for (auto _ : state) w.sbtn1();
+    state.counters["dias"] = w.ST1.rowCount() - 1;
+}
+BENCHMARK(BM_sbtn1)->Unit(benchmark::kMillisecond);
+
+void BM_colar(benchmark::State& state)
+{
+    Program p;
+    TFHEsemanal& w = FHEsemanal(p.app);
+    for (auto _ : state) w.Button5Click();
+    state.counters["dias"] = w.ST1.rowCount() - 1;
+}
+BENCHMARK(BM_colar)->Unit(benchmark::kMillisecond);
+
+void BM_rotina(benchmark::State& state)
+{
+    Program p;
+    TFHEsemanal& w = FHEsemanal(p.app);
+    void (TFHEsemanal::*const rotinas[])() = {&TFHEsemanal::sbtn3x,   &TFHEsemanal::sbtn3,
+                                              &TFHEsemanal::sbtn44,   &TFHEsemanal::sbtn26,
+                                              &TFHEsemanal::sbtn3733, &TFHEsemanal::sbtn3733x};
+    const auto rotina = rotinas[state.range(0)];
+    w.C5minutos.setChecked(state.range(1) != 0);
+    for (auto _ : state) (w.*rotina)();
+    state.counters["linhas"] = w.SCPonto.rowCount() - 1;
+}
+BENCHMARK(BM_rotina)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1}})
+    ->ArgNames({"rotina", "tolerancia"})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

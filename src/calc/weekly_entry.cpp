@@ -1,0 +1,133 @@
+#include "calc/weekly_entry.h"
+
+#include "calc/timecard_clipboard.h"
+#include "core/datetext.h"
+#include "core/errors.h"
+#include "core/gridops.h"
+
+namespace calc::semanal {
+
+namespace {
+
+constexpr int kPrimeiraMarca = 2;
+constexpr int kUltimaMarca = 5;
+
+struct Ciclo {
+    int dias;
+    int trabalho;
+};
+
+Ciclo ciclo(Escala e)
+{
+    switch (e) {
+    case Escala::E4x2: return {6, 4};
+    case Escala::E5x1: return {6, 5};
+    case Escala::E6x1: return {7, 6};
+    case Escala::E5x2: return {7, 5};
+    case Escala::E6x2: return {8, 6};
+    case Escala::E12x36: break;
+    }
+    return {2, 1};
+}
+
+core::Date dataDoCampo(std::string_view texto, const char* campo)
+{
+    core::Date d;
+    if (!core::TryStrToDate(texto, d)) throw core::ComputeError(std::string("Digite a ") + campo);
+    return d;
+}
+
+}  // namespace
+
+void layCard(core::Grid& ST1, core::Date inicio, const std::vector<std::string>& semana)
+{
+    core::Grid::Batch lote(ST1);
+    ST1.setColCount(6);
+    core::enchegrid("Data#Dia#Entrada#Saída#Entrada#Saída", ST1, 0, 6);
+    ST1.setRowCount(static_cast<int>(semana.size()) + 1 < 2 ? 2 : static_cast<int>(semana.size()) + 1);
+    for (int r = 1; r <= static_cast<int>(semana.size()); ++r) {
+        for (int c = kPrimeiraMarca; c <= kUltimaMarca; ++c) ST1.setCell(c, r, "00:00");
+        ST1.setCell(1, r, semana[r - 1]);
+        ST1.setCell(0, r, core::DateToStr(inicio.addDays(r - 1)));
+    }
+}
+
+void rewriteWeekdays(core::Grid& ST1, const std::vector<std::string>& semana)
+{
+    core::Grid::Batch lote(ST1);
+    for (int r = 1; r < ST1.rowCount() && r <= static_cast<int>(semana.size()); ++r) ST1.setCell(1, r, semana[r - 1]);
+}
+
+void colaBloco(core::Grid& ST1, int col, int row, std::string_view texto)
+{
+    const auto linhas = camposDoTexto(texto);
+    core::Grid::Batch lote(ST1);
+    for (std::size_t k = 0; k < linhas.size(); ++k) {
+        const int r = row + static_cast<int>(k);
+        if (r < 1 || r >= ST1.rowCount()) continue;
+        for (std::size_t j = 0; j < linhas[k].size(); ++j) {
+            const int c = col + static_cast<int>(j);
+            if (c < kPrimeiraMarca || c > kUltimaMarca || c >= ST1.colCount()) continue;
+            ST1.setCell(c, r, core::devhora(linhas[k][j], "00:00"));
+        }
+    }
+}
+
+void repeteDoAnterior(core::Grid& g, int de, int ate, bool moverNaPrimeira)
+{
+    const int r = g.row();
+    if (r < 1) return;
+    if (r == 1) {
+        if (moverNaPrimeira && g.rowCount() > 2) g.setRow(2);
+        return;
+    }
+    core::Grid::Batch lote(g);
+    for (int c = de; c <= ate; ++c) g.setCell(c, r, g.cell(c, r - 1));
+    if (r < g.rowCount() - 1) g.setRow(r + 1);
+}
+
+void repetePeriodo(core::Grid& ST1, Escala e, std::string_view Eini, std::string_view Efim,
+                   const std::array<std::string, 4>& marcas)
+{
+    // The two dates and every day key are read before any mark is written.
+    const core::Date ini = dataDoCampo(Eini, "Data do Inicio");
+    const core::Date fim = dataDoCampo(Efim, "Data do Fim");
+    int inicio = 1;
+    for (int r = 1; r < ST1.rowCount(); ++r)
+        if (ST1.cell(0, r) == Eini) {
+            inicio = r;
+            break;
+        }
+    std::vector<core::Date> dias;
+    for (int r = inicio; r < ST1.rowCount(); ++r) dias.push_back(core::StrToDate(ST1.cell(0, r)));
+    std::array<std::string, 4> m;
+    for (int k = 0; k < 4; ++k) m[k] = core::devhora(marcas[k], "00:00");
+
+    const Ciclo c = ciclo(e);
+    core::Grid::Batch lote(ST1);
+    int posicao = 1;
+    for (int r = inicio; r < ST1.rowCount(); ++r) {
+        const core::Date d = dias[r - inicio];
+        const bool noPeriodo = ini <= d && d <= fim;
+        if (e == Escala::E12x36) {
+            // The switch turns on the days of the range only.
+            if (!noPeriodo) continue;
+            if (posicao == 1)
+                for (int k = 0; k < 4; ++k) ST1.setCell(kPrimeiraMarca + k, r, m[k]);
+            posicao = posicao == 1 ? 2 : 1;
+            continue;
+        }
+        if (noPeriodo && posicao <= c.trabalho)
+            for (int k = 0; k < 4; ++k) ST1.setCell(kPrimeiraMarca + k, r, m[k]);
+        posicao = posicao == c.dias ? 1 : posicao + 1;
+    }
+}
+
+void zeraCartao(core::Grid& ST1)
+{
+    core::Grid::Batch lote(ST1);
+    for (int r = 1; r < ST1.rowCount(); ++r)
+        for (int c = kPrimeiraMarca; c <= kUltimaMarca; ++c) ST1.setCell(c, r, "00:00");
+}
+
+}  // namespace calc::semanal

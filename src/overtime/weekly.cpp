@@ -1,0 +1,441 @@
+// The weekly overtime window: its components, its show step and the rules
+// between its options.
+#include "overtime/weekly.h"
+
+#include <initializer_list>
+
+#include "core/datetext.h"
+#include "core/errors.h"
+#include "core/numtext.h"
+#include "core/text.h"
+#include "platform/dialogs.h"
+#include "shell/app.h"
+#include "shell/caseform.h"
+
+namespace calvora {
+
+namespace {
+
+// The pages of PageControl1: 0 to 6 walked by the wizard, 7 to 19 storage.
+constexpr int kPaginas = 20;
+
+const char* const kTitulosDasPaginas[kPaginas] = {
+    "Inicio",         "Cartão",          "H E pagas",  "Reflexos nos DSRs pagos",
+    "Opções de HE",   "Reflexos",        "STemp",      "SdemoHEd",
+    "TabSheet3",      "TabSheet10",      "TabSheet11", "TabSheet12",
+    "Cartão de Ponto", "TabSheet14",     "Insalubridade", "Periculosidade",
+    "Comissões",      "STemp",           "TabSheet18", "TabSheet25"};
+
+bool vazio(const forms::Edit& e) { return core::trim(e.text()).empty(); }
+
+// An edit that shows its blank mask empties when clicked or entered; left,
+// it keeps the digits of its text (or the default), or becomes time text.
+void reparo(forms::Edit& e, const char* mascara, bool hora, const char* padrao)
+{
+    auto entrar = [&e, mascara] {
+        if (e.text() == mascara) e.setText("");
+    };
+    e.OnClick = entrar;
+    e.OnEnter = entrar;
+    e.OnExit = [&e, hora, padrao] {
+        e.setText(hora ? core::devhora(e.text(), padrao) : core::devpor(e.text(), padrao));
+    };
+}
+
+void habilita(std::initializer_list<forms::Component*> cs, bool sim)
+{
+    for (forms::Component* c : cs) c->setEnabled(sim);
+}
+
+void mostra(std::initializer_list<forms::Component*> cs, bool sim)
+{
+    for (forms::Component* c : cs) c->setVisible(sim);
+}
+
+// Disabled and unchecked.
+void desliga(std::initializer_list<forms::CheckBox*> cs)
+{
+    for (forms::CheckBox* c : cs) {
+        c->setEnabled(false);
+        c->setChecked(false);
+    }
+}
+
+}  // namespace
+
+TFHEsemanal::TFHEsemanal(App& app) : ClaimWindow(app, "FHEsemanal", "Horas Extras Semanais 44hs", 10, kPaginas)
+{
+    for (int i = 0; i < kPaginas; ++i) pagina(i)->setCaption(kTitulosDasPaginas[i]);
+    criarBotoes("Button19");
+    stayOnTop = true;
+    sizeable = false;
+    // What the window shows only in some modes or never.
+    mostra({&Label20, &Edig26, &Cnexd, &Clim44, &Cprop, &GroupBox8, &Rdomingo, &Rsegunda, &Label19, &Ebancof}, false);
+    habilita({&Ccomp844, &Ccomp8, &C8ou44}, false);
+    for (forms::Edit* e : {&Epnormais, &Epfolga, &Epexc44, &Ebanco1, &Ebancof}) e->maxLength = 3;
+    EPorAdNot.maxLength = 2;
+    for (forms::Edit* e : {&Ehcom, &Ehfim, &Eprorrogar, &Ehd, &Eseg, &Eter, &Equar, &Equin, &Esex, &Esab, &Edom, &Efer})
+        e->maxLength = 5;
+    for (forms::StringGrid* g : {&ST1, &SHEpagas, &Sdsrpago, &SHreflxs, &Sdm, &S5minutos, &Stbanco}) g->editing = true;
+    Snexibir.flagColumns = {1};
+    Bcopiar.setHint("Copiar para colar no Excel.");
+    Button5.setHint("Colar da área de transferência, tabela do Excel.");
+    ligar();
+}
+
+void TFHEsemanal::ligar()
+{
+    for (forms::RadioButton* r : {&Rdvm, &R30, &R26, &Cbanco, &Rdvucp}) r->OnClick = [this] { modoClick(); };
+    for (forms::RadioButton* r : {&R4x2, &R5x1, &R5x2, &R6x1, &R12x36, &Routro}) r->OnClick = [this] { escalaClick(); };
+    for (forms::RadioButton* r : {&R733, &R44, &R844, &R8, &R8ou44}) r->OnClick = [this] { marcazerar(); };
+    Cndom.OnClick = [this] { CndomClick(); };
+    Cdsrtab.OnClick = [this] { CdsrtabClick(); };
+    b8hs.OnClick = [this] { b8hsClick(); };
+    Button8.OnClick = [this] { Button8Click(); };
+    juntadff.OnClick = [this] { juntadffClick(); };
+    Button4.OnClick = [this] { Button4Click(); };
+    Button3.OnClick = [this] { Button3Click(); };
+
+    reparo(Epnormais, "__", false, "50");
+    reparo(Epexc44, "__", false, "150");
+    reparo(Epfolga, "__", false, "100");
+    reparo(EPorAdNot, "__", false, "20");
+    reparo(Edig26, "__", false, "26");
+    reparo(Ebanco1, "__", false, "50");
+    reparo(Ebancof, "__", false, "50");
+    reparo(Ehcom, "__:__", true, "22:00");
+    reparo(Ehfim, "__:__", true, "05:00");
+    reparo(Eprorrogar, "__:__", true, "05:00");
+    reparo(Ehd, "__:__", true, "08:00");
+    for (forms::Edit* e : {&Eseg, &Eter, &Equar, &Equin, &Esex}) reparo(*e, "__:__", true, "08:00");
+    reparo(Esab, "__:__", true, "04:00");
+    reparo(Edom, "__:__", true, "00:00");
+    reparo(Efer, "__:__", true, "00:00");
+
+    ST1.OnKeyDown = [this](int& key, bool shift, bool ctrl) { ST1KeyDown(key, shift, ctrl); };
+    auto mascaraDeHora = [](int col, int, std::string& mask) { mask = col >= 2 ? "!99:99;1" : ""; };
+    ST1.OnGetEditMask = mascaraDeHora;
+    S5minutos.OnGetEditMask = [](int col, int, std::string& mask) { mask = col >= 2 ? "!99:99;1" : "!99/99/9999;1"; };
+    Stbanco.OnGetEditMask = [](int, int, std::string& mask) { mask = "!99/99/9999;1"; };
+    Stbanco.OnExit = [this] { StbancoExit(); };
+    Sdsrpago.OnSelectCell = [this](int, int row, bool&) { repetirDsr_ = row; };
+    Snexibir.OnClick = [this] { SnexibirClick(); };
+    Repetir.OnClick = [this] { RepetirClick(); };
+    Brepetir.OnClick = [this] { BrepetirClick(); };
+    Button2.OnClick = [this] { Button2Click(); };
+    Button9.OnClick = [this] { Button9Click(); };
+    Bcopiar.OnClick = [this] { BcopiarClick(); };
+    Button5.OnClick = [this] { Button5Click(); };
+    Button6.OnClick = [this] { Button6Click(); };
+    Button1.OnClick = [this] { Button1Click(); };
+    Button7.OnClick = [this] { Button7Click(); };
+    Bbanco1.OnClick = [this] { Bbanco1Click(); };
+    Bbanco2.OnClick = [this] { Bbanco2Click(); };
+    Button15.OnClick = [this] { Button15Click(); };
+    Button16.OnClick = [this] { Button16Click(); };
+}
+
+void TFHEsemanal::FormCreate()
+{
+    for (forms::PageControl* pc : {&PageControl1, &PageControl2})
+        for (forms::TabSheet* t : pc->pages()) t->setTabVisible(false);
+}
+
+void TFHEsemanal::FormShow()
+{
+    mostra({&Edig26, &Label20}, R26.checked());
+    if (vazio(Edig26)) Edig26.setText("26");
+    limiteSemanal = 44;
+    if (vazio(Ebanco1)) Ebanco1.setText("50");
+    if (modoSemanal()) {
+        setCaption("Horas Extras Semanais " + Ehs.text() + "hs");
+    } else {
+        setCaption("Horas Extras Mensais");
+        Cdsrtab.setEnabled(true);
+    }
+    auto titulos = [](core::Grid& g, std::initializer_list<const char*> ts) {
+        int c = 0;
+        for (const char* t : ts) g.setCell(c++, 0, t);
+    };
+    titulos(Snexibir, {"Data", "Exibir?"});
+    ST1.setColCount(6);
+    titulos(ST1, {"Data", "Dia", "Entrada", "Saída", "Entrada", "Saída"});
+    titulos(Stbanco, {"Data inicial", "Data final"});
+    Sdm.setColCount(2);
+    titulos(Sdm, {"Data", "Divisor"});
+    titulos(SHEpagas, {"Data", "Valor"});
+    titulos(Sdsrpago, {"Data", "Valor Pago"});
+    // The provisional titles of a card not yet computed; a computed card
+    // keeps its own.
+    if (!core::cck(SCPonto.cell(0, 1))) {
+        const std::string n = Epnormais.text(), f = Epfolga.text();
+        const std::vector<std::string> t = {"Data", "Dia", "Entrada", "Saída", "Entrada", "Saída", "H. Diurnas",
+                                            "H. Noturnas", "Ad. Not.", "Horas Noturnas", "Total Semanal",
+                                            "Normal Semanal", "Ext. " + n + "%", "Ext. " + f + "%",
+                                            "Ext. Not. " + f + "%", "Ad. Not.", "Ext. Not. " + f + "%" + " Ad. Not.",
+                                            "HE Mensal " + n + "%", "HE Mensal " + f + "%"};
+        core::Grid::Batch lote(SCPonto);
+        SCPonto.setColCount(static_cast<int>(t.size()));
+        for (std::size_t c = 0; c < t.size(); ++c) SCPonto.setCell(static_cast<int>(c), 0, t[c]);
+    }
+    for (auto [e, padrao] : {std::pair{&Ehcom, "22:00"}, {&Ehfim, "05:00"}, {&Eprorrogar, "07:00"}})
+        if (vazio(*e) || e->text() == "__:__") e->setText(padrao);
+    if (vazio(EPorAdNot) || EPorAdNot.text() == "__") EPorAdNot.setText("20");
+    if (Rdvm.checked() && !Cseg.checked() && !Cter.checked() && !Cqua.checked() && !Cqui.checked() &&
+        !Csex.checked() && !Csab.checked() && !Cdom.checked() && !Cndom.checked())
+        Cdom.setChecked(true);
+}
+
+void TFHEsemanal::modoClick()
+{
+    if (Rdvm.checked()) setCaption("Horas Extras Semanais 44hs e 8ª diária");
+    if (R30.checked()) setCaption("Horas Extras Semanais 30hs");
+    if (R26.checked()) setCaption("Horas Extras Semanais 26hs");
+    if (Cbanco.checked()) setCaption("Horas Extras Semanais (8ª diária com banco de horas)");
+    if (Rdvucp.checked()) {
+        setCaption("Horas Extras Mensais");
+        Cdsrtab.setEnabled(true);
+    }
+    mostra({&Edig26, &Label20}, R26.checked());
+}
+
+void TFHEsemanal::escalaClick() { mostra({&Ehd, &Label21}, Routro.checked()); }
+
+void TFHEsemanal::marcazerar()
+{
+    const bool regra = R733.checked() || R44.checked() || R844.checked() || R8.checked() || R8ou44.checked();
+    habilita({&Clim44, &Cprop, &Cznegativos}, true);
+    mostra({&Clim44, &Cprop, &GroupBox8, &Rdomingo, &Rsegunda}, regra);
+
+    const std::pair<forms::CheckBox*, forms::RadioButton*> zerar[] = {
+        {&Ccomp844, &R844}, {&C8ou44, &R8ou44}, {&Ccomp8, &R8}};
+    forms::Edit* const limites[] = {&Eseg, &Eter, &Equar, &Equin, &Esex, &Esab, &Edom, &Efer};
+    if (!Cbanco.checked()) {
+        for (auto [caixa, r] : zerar)
+            if (r->checked())
+                caixa->setEnabled(true);
+            else
+                desliga({caixa});
+        if (R733.checked()) {
+            for (forms::Edit* e : {&Eseg, &Eter, &Equar, &Equin, &Esex, &Esab}) e->setText("07:20");
+            Edom.setText("00:00");
+            Efer.setText("00:00");
+            Cfaltas.setEnabled(true);
+            for (forms::Edit* e : limites) e->setEnabled(false);
+            desliga({&Cznegativos});
+        } else {
+            desliga({&Cfaltas});
+            for (forms::Edit* e : limites) e->setEnabled(true);
+            Cznegativos.setEnabled(true);
+        }
+    }
+    if (Rdvm.checked()) {
+        habilita({&R733, &R44, &R844, &R8, &R8ou44}, true);
+        for (auto [caixa, r] : zerar) caixa->setEnabled(r->checked());
+        habilita({&Clim44, &Cprop, &Cznegativos}, true);
+    }
+    if (R30.checked() || R26.checked()) {
+        desliga({&Cdsrtab});
+        R44.setChecked(true);
+        habilita({&R733, &R8ou44, &C8ou44, &R844, &Ccomp844, &R8, &Ccomp8, &Clim44}, false);
+        Clim44.setChecked(true);
+        Cprop.setChecked(true);
+        Cprop.setEnabled(false);
+        if (R30.checked()) {
+            Cznegativos.setEnabled(true);
+        } else {
+            Cznegativos.setChecked(true);
+            Cznegativos.setEnabled(false);
+        }
+    }
+    if (Cbanco.checked()) {
+        desliga({&Cdsrtab});
+        habilita({&R733, &R44, &R8ou44, &R844}, false);
+        R8.setChecked(true);
+        R8.setEnabled(true);
+        desliga({&Ccomp8, &Cprop});
+        Cznegativos.setChecked(true);
+        Cznegativos.setEnabled(false);
+        desliga({&C8ou44, &Ccomp844});
+    }
+}
+
+void TFHEsemanal::CndomClick()
+{
+    for (forms::CheckBox* c : {&Cseg, &Cter, &Cqua, &Cqui, &Csex, &Csab, &Cdom})
+        if (Cndom.checked())
+            desliga({c});
+        else
+            c->setEnabled(true);
+}
+
+void TFHEsemanal::CdsrtabClick()
+{
+    if (Cdsrtab.checked()) {
+        desliga({&Cseg, &Cter, &Cqua, &Cqui, &Csex, &Csab, &Cdom, &Cfer, &Cndom});
+        return;
+    }
+    for (forms::CheckBox* c : {&Cseg, &Cter, &Cqua, &Cqui, &Csex}) c->setChecked(false);
+    for (forms::CheckBox* c : {&Csab, &Cdom, &Cfer}) c->setChecked(true);
+    habilita({&Cseg, &Cter, &Cqua, &Cqui, &Csex, &Csab, &Cdom, &Cfer, &Cndom}, true);
+}
+
+void TFHEsemanal::b8hsClick()
+{
+    if (R733.checked()) return;
+    for (forms::Edit* e : {&Eseg, &Eter, &Equar, &Equin, &Esex}) e->setText("08:00");
+    Esab.setText("04:00");
+}
+
+void TFHEsemanal::Button8Click()
+{
+    for (forms::Edit* e : {&Eseg, &Eter, &Equar, &Equin, &Esex, &Esab}) e->setText("07:20");
+}
+
+void TFHEsemanal::juntadffClick()
+{
+    mostra({&Ebancof, &Label19}, juntadff.checked());
+    Label18.setCaption(juntadff.checked() ? "Dias úteis" : "Dias úteis, folgas e feriados");
+}
+
+void TFHEsemanal::Button4Click()
+{
+    TFormEV& ev = FormEV(app());
+    ev.PageControl1.setActivePageIndex(4);
+    ev.show();
+    ev.escalasx = true;
+    close();
+    ev.setWindowState(windowState());
+}
+
+void TFHEsemanal::Button3Click()
+{
+    const std::string opcao = "\"Gravar Modificações\"";
+    plat::ShowMessage("Use a opção " + opcao + " se desejar lançar outros valores\r\n" +
+                      "na planilha abaixo. Enquanto a opção " + opcao + " estiver selecionada\r\n" +
+                      "a planilha conservará os mesmos valores, mesmo se o cálculo for refeito. Para\r\n" +
+                      "que o programa volte a exibir o cálculo automático desmarque a opção, volte uma ou duas\r\n" +
+                      "janelas e retorne, assim o conteúdo da planilha será modificado.");
+}
+
+// ---- What the computations read.
+
+calc::semanal::Regra TFHEsemanal::regra() const
+{
+    using calc::semanal::Regra;
+    if (R8ou44.checked()) return Regra::R8ou44;
+    if (R8.checked()) return Regra::R8;
+    if (R44.checked()) return Regra::R44;
+    if (R733.checked()) return Regra::R733;
+    return Regra::R844;
+}
+
+calc::semanal::PeriodoNoturno TFHEsemanal::periodoNoturno() const
+{
+    auto hora = [](const forms::Edit& e) {
+        calc::Minutes m;
+        if (!calc::lerHorario(e.text(), m)) throw core::ComputeError("O horário noturno: " + e.text() + " não é válido");
+        return m;
+    };
+    return {hora(Ehcom), hora(Ehfim), hora(Eprorrogar)};
+}
+
+calc::semanal::OpcoesSemanais TFHEsemanal::opcoes(std::unordered_set<std::string>& escalas)
+{
+    calc::semanal::OpcoesSemanais o;
+    o.regra = regra();
+    o.R26 = R26.checked();
+    o.Cbanco = Cbanco.checked();
+    o.Rsegunda = Rsegunda.checked();
+    o.Cprop = Cprop.checked();
+    o.Clim44 = Clim44.checked();
+    o.Cznegativos = Cznegativos.checked();
+    o.Ccomp844 = Ccomp844.checked();
+    o.C8ou44 = C8ou44.checked();
+    o.Ccomp8 = Ccomp8.checked();
+    o.Cfaltas = Cfaltas.checked();
+    o.Cndom = Cndom.checked();
+    const forms::CheckBox* folgas[] = {&Cseg, &Cter, &Cqua, &Cqui, &Csex, &Csab, &Cdom, &Cfer};
+    for (int i = 0; i < 8; ++i) o.folgas.dias[i] = folgas[i]->checked();
+    o.folgas.Cdsrtab = Cdsrtab.checked();
+    escalas.clear();
+    if (o.folgas.Cdsrtab) {
+        const forms::StringGrid& dsr = FormEV(app()).Sdsr;
+        for (int r = 1; r < dsr.rowCount(); ++r)
+            if (dsr.cell(5, r) == "Sim") escalas.insert(dsr.cell(0, r));
+    }
+    o.folgas.escalas = &escalas;
+    o.Cadnoturno = Cadnoturno.checked();
+    o.CHReduzida = CHReduzida.checked();
+    if (!core::cck(EPorAdNot.text())) EPorAdNot.setText("20");
+    o.EPorAdNot = EPorAdNot.text();
+    o.Ehs = Ehs.text();
+    o.Epexc44 = Epexc44.text();
+    o.Epnormais = Epnormais.text();
+    o.Epfolga = Epfolga.text();
+    const forms::Edit* limites[] = {&Eseg, &Eter, &Equar, &Equin, &Esex, &Esab, &Edom, &Efer};
+    for (int i = 0; i < 8; ++i) o.limites[i] = limites[i]->text();
+    o.limiteSemanal = limiteSemanal;
+    o.fimDaSemana = fimDaSemana;
+    o.noite = periodoNoturno();
+    o.tolerancia = C5minutos.checked() ? &S5minutos : nullptr;
+    o.Ccaa = marcado(app(), "F_HEs", "Ccaa");
+    return o;
+}
+
+// ---- The rule routines.
+
+void TFHEsemanal::rotina(calc::semanal::Rotina r)
+{
+    using calc::semanal::Regra;
+    using calc::semanal::Rotina;
+    std::unordered_set<std::string> escalas;
+    calc::semanal::OpcoesSemanais o = opcoes(escalas);
+    // Each routine computes its own rule, whichever radio is checked;
+    // "7,33 horas por dia útil" and "Excedente da 8ª hora diária" share one.
+    switch (r) {
+    case Rotina::sbtn3x: o.regra = Regra::R844; break;
+    case Rotina::sbtn3: o.regra = Regra::R8ou44; break;
+    case Rotina::sbtn44: o.regra = Regra::R44, o.R26 = false; break;
+    case Rotina::sbtn26: o.regra = Regra::R44, o.R26 = true; break;
+    case Rotina::sbtn3733: o.regra = R733.checked() ? Regra::R733 : Regra::R8, o.Cbanco = false; break;
+    case Rotina::sbtn3733x: o.regra = Regra::R8, o.Cbanco = true; break;
+    }
+    core::Grid card = calc::semanal::cartaoCalculado(ST1, o);
+    SCPonto.takeCells(std::move(card));
+    somaMensal(r);
+}
+
+void TFHEsemanal::sbtn3x() { rotina(calc::semanal::Rotina::sbtn3x); }
+void TFHEsemanal::sbtn3() { rotina(calc::semanal::Rotina::sbtn3); }
+void TFHEsemanal::sbtn44() { rotina(calc::semanal::Rotina::sbtn44); }
+void TFHEsemanal::sbtn26() { rotina(calc::semanal::Rotina::sbtn26); }
+void TFHEsemanal::sbtn3733() { rotina(calc::semanal::Rotina::sbtn3733); }
+void TFHEsemanal::sbtn3733x() { rotina(calc::semanal::Rotina::sbtn3733x); }
+
+void TFHEsemanal::cabecalho()
+{
+    std::unordered_set<std::string> escalas;
+    SCPonto.setColCount(21);
+    calc::semanal::cabecalho(SCPonto, opcoes(escalas));
+}
+
+void TFHEsemanal::clearx() { SCPonto.clearAll(); }
+
+void TFHEsemanal::risco() { calc::semanal::risco(SCPonto); }
+
+std::string TFHEsemanal::AdicionaHoraxADicNot(const std::string& T1, const std::string& T2, const std::string& T3,
+                                              const std::string& T4, const std::string& data) const
+{
+    calc::Schedule s;
+    const calc::Schedule* previsto = nullptr;
+    if (C5minutos.checked()) {
+        s = calc::semanal::ToleranciaSemanal(S5minutos).previsto(core::StrToDate(data), data);
+        previsto = &s;
+    }
+    return calc::semanal::AdicionaHoraxADicNot(T1, T2, T3, T4, periodoNoturno(), previsto);
+}
+
+TFHEsemanal& FHEsemanal(const App& app) { return app.get<TFHEsemanal>("FHEsemanal"); }
+
+}  // namespace calvora

@@ -1,0 +1,57 @@
+#include "overtime/weekly_fillers.h"
+
+#include "core/datetext.h"
+#include "overtime/weekly.h"
+#include "shell/app.h"
+#include "shell/casedialogs.h"
+
+namespace calvora {
+
+namespace {
+
+void comoHora(forms::Edit& e)
+{
+    e.maxLength = 5;
+    auto entrar = [&e] {
+        if (e.text() == "__:__") e.setText("");
+    };
+    e.OnEnter = entrar;
+    e.OnClick = entrar;
+    e.OnExit = [&e] { e.setText(core::devhora(e.text(), "00:00")); };
+}
+
+}  // namespace
+
+TFrepetir::TFrepetir(App& app) : Window(app, "Frepetir", "Repetir Período")
+{
+    stayOnTop = true;
+    ligaData(Eini);
+    ligaData(Efim);
+    for (forms::Edit* e : {&E1, &S1, &E2, &S2}) comoHora(*e);
+    using calc::semanal::Escala;
+    const std::pair<forms::Button*, Escala> padroes[] = {{&Button1, Escala::E12x36}, {&Button2, Escala::E4x2},
+                                                         {&Button3, Escala::E5x1},   {&Button5, Escala::E6x1},
+                                                         {&Button6, Escala::E5x2},   {&Button7, Escala::E6x2}};
+    for (auto [b, e] : padroes) b->OnClick = [this, e = e] { padrao(e); };
+    Zerar.OnClick = [this] { ZerarClick(); };
+    Button4.OnClick = [this] { close(); };
+}
+
+void TFrepetir::padrao(calc::semanal::Escala e)
+{
+    calc::semanal::repetePeriodo(FHEsemanal(app()).ST1, e, Eini.text(), Efim.text(),
+                                 {E1.text(), S1.text(), E2.text(), S2.text()});
+}
+
+void TFrepetir::ZerarClick() { calc::semanal::zeraCartao(FHEsemanal(app()).ST1); }
+
+TF_preenSem::TF_preenSem(App& app) : Window(app, "F_preenSem", "Preenchimento Automático")
+{
+    stayOnTop = true;
+    ligaData(Eini);
+    ligaData(Efim);
+}
+
+TFrepetir& Frepetir(const App& app) { return app.get<TFrepetir>("Frepetir"); }
+
+}  // namespace calvora

@@ -1,0 +1,260 @@
+// The wizard of the weekly overtime window: "&Próximo" walks the option
+// pages (checking them and fixing their defaults), computes the card, then
+// the paid values and reflexes, and hands over to the next claim;
+// "&Anterior" walks back to the overtime window.
+#include <string>
+
+#include "core/datetext.h"
+#include "core/errors.h"
+#include "core/gridops.h"
+#include "core/numtext.h"
+#include "core/text.h"
+#include "overtime/weekly.h"
+#include "platform/dialogs.h"
+#include "shell/app.h"
+
+namespace calvora {
+
+namespace {
+
+bool vazio(const forms::Edit& e) { return core::trim(e.text()).empty(); }
+bool semHora(const forms::Edit& e) { return vazio(e) || e.text() == "__:__"; }
+
+}  // namespace
+
+void TFHEsemanal::prologo()
+{
+    // The exit repair of the edit being left runs first.
+    setActiveControl(nullptr);
+    if (!Rsegunda.checked() && !Rdomingo.checked()) Rdomingo.setChecked(true);
+    fimDaSemana = Rsegunda.checked() ? 1 : 7;
+    if (!modoSemanal()) {
+        GroupBox10.setVisible(false);
+        GroupBox15.setVisible(true);
+        Epexc44.setVisible(false);
+        Label15.setVisible(false);
+        Cnexd.setVisible(false);
+        Label4.setCaption("Dias Normais");
+        if (vazio(Ehd)) Ehd.setText("08:00");
+        Ehd.setVisible(Routro.checked());
+        Label21.setVisible(Routro.checked());
+        return;
+    }
+    GroupBox10.setVisible(true);
+    GroupBox15.setVisible(false);
+    const bool excedenteSemanal = !Cbanco.checked();
+    if (excedenteSemanal) {
+        Epexc44.setVisible(true);
+        Label15.setVisible(true);
+    }
+    Cnexd.setVisible(R26.checked());
+    if (Rdvm.checked()) Label4.setCaption("Excedente das hs. diárias");
+    if (R30.checked()) {
+        Label15.setCaption("Excedente das 30hs semanais");
+        Label4.setCaption("Excedente da hora diária");
+        R44.setCaption("30 hs semanais");
+        Ehs.setText("30");
+    }
+    if (R26.checked()) {
+        Label15.setCaption("Excedente das 26hs semanais");
+        Label4.setCaption("Excedente da 6ªh suplementar");
+        const long double h = core::RP(Ehs.text());
+        if (h == 0 || h > 26) Ehs.setText("26");
+    }
+    // Every weekly mode computes with the weekly hours of the window, not
+    // with the 44 a show left there.
+    limiteSemanal = core::RP(Ehs.text());
+}
+
+void TFHEsemanal::BProximoClick()
+{
+    prologo();
+    switch (PageControl1.activePageIndex()) {
+    case 0: opcoesProximo(); return;
+    case 1: calculaCartao(); return;
+    case 2:
+        PageControl1.setActivePageIndex(3);
+        core::fmta(SHEpagas, -1);
+        return;
+    case 3:
+        if (!Rsim.checked() && !Rnao.checked()) Rnao.setChecked(true);
+        PageControl1.setActivePageIndex(4);
+        core::fmta(Sdsrpago, -1);
+        return;
+    case 4:
+        passoDosValores();
+        PageControl1.setActivePageIndex(5);
+        return;
+    case 5:
+        if (!Cgravar.checked()) VCom2();
+        PageControl1.setActivePageIndex(6);
+        return;
+    default: seguir(); return;
+    }
+}
+
+void TFHEsemanal::calculaCartao()
+{
+    // The card is computed before the page turns: a failure leaves both as
+    // they were.
+    if (modoSemanal()) {
+        using calc::semanal::Rotina;
+        const Rotina r = calc::semanal::rotinaDaRegra(regra(), R26.checked(), Cbanco.checked());
+        switch (r) {
+        case Rotina::sbtn3x: sbtn3x(); break;
+        case Rotina::sbtn3: sbtn3(); break;
+        case Rotina::sbtn44: sbtn44(); break;
+        case Rotina::sbtn26: sbtn26(); break;
+        case Rotina::sbtn3733: sbtn3733(); break;
+        case Rotina::sbtn3733x: sbtn3733x(); break;
+        }
+    } else {
+        sbtn2x();
+    }
+    if (ST1.colCount() > 2) ST1.setFixedCols(2);
+    if (ST1.rowCount() > 1) ST1.setFixedRows(1);
+    encheSDM();
+    PageControl1.setActivePageIndex(2);
+}
+
+void TFHEsemanal::retitulaEhs()
+{
+    R44.setCaption(Ehs.text() + " hs semanais");
+    Clim44.setCaption("O limite semanal não ultrapassará as " + Ehs.text() + " hs");
+}
+
+void TFHEsemanal::opcoesProximo()
+{
+    const int p = PageControl2.activePageIndex();
+    auto proxima = [this](int q) { PageControl2.setActivePageIndex(q); };
+    auto cartao = [this] { PageControl1.setActivePageIndex(1); };
+    if (!modoSemanal() && p >= 4) {
+        cartao();
+        return;
+    }
+    switch (p) {
+    case 7:
+        if (vazio(Ebanco1)) {
+            plat::ShowMessage("Marque o \"Percentual aplicado as horas extras devidas\"");
+            return;
+        }
+        for (int r = 1; r < Stbanco.rowCount(); ++r)
+            if (core::trim(Stbanco.cell(0, r)).empty() || core::trim(Stbanco.cell(1, r)).empty()) {
+                plat::ShowMessage("Lance a data na linha " + std::to_string(r));
+                return;
+            }
+        cartao();
+        return;
+    case 6: {
+        juntadffClick();
+        long double soma = 0;
+        for (const forms::Edit* e : {&Eseg, &Eter, &Equar, &Equin, &Esex, &Esab, &Edom}) soma += dvcsimocent2f(e->text());
+        if (soma > limiteSemanal && !Clim44.checked() &&
+            plat::MessageDlgDefault("O limite de jornada diária foi configurado para " +
+                                        core::formatFloat("0.00", soma) + " hs, deseja limitar no cálculo semanal para " +
+                                        Ehs.text() + " hs?",
+                                    plat::MsgType::Confirmation, plat::mbYes | plat::mbNo, 0,
+                                    plat::mrNone) == plat::mrYes) {
+            Clim44.setChecked(true);
+            plat::ShowMessage("A opção: \"O limite semanal não ultrapassará as " + Ehs.text() + " hs\" foi marcada.");
+        }
+        if (Cbanco.checked())
+            proxima(7);
+        else
+            cartao();
+        return;
+    }
+    case 5: {
+        const std::pair<const forms::Edit*, const char*> dias[] = {
+            {&Eseg, "segunda-feira"}, {&Eter, "terça-feira"}, {&Equar, "quarta-feira"}, {&Equin, "quinta-feira"},
+            {&Esex, "sexta-feira"},   {&Esab, "sábado"},      {&Edom, "domingo"},      {&Efer, "feriado"}};
+        for (auto [e, dia] : dias)
+            if (semHora(*e)) plat::ShowMessage(std::string("Determine o limite para ") + dia);
+        proxima(6);
+        return;
+    }
+    case 4:
+        for (forms::Edit* e : {&Eseg, &Eter, &Equar, &Equin, &Esex})
+            if (semHora(*e)) e->setText("08:00");
+        if (semHora(Esab)) Esab.setText("04:00");
+        for (forms::Edit* e : {&Edom, &Efer})
+            if (semHora(*e)) e->setText("00:00");
+        if (!R733.checked() && !R44.checked() && !R844.checked() && !R8.checked() && !R8ou44.checked())
+            R733.setChecked(true);
+        marcazerar();
+        proxima(5);
+        return;
+    case 3:
+        p5minutos();
+        if (semHora(Ehd)) Ehd.setText("08:00");
+        proxima(4);
+        return;
+    case 2:
+        sbtn1();
+        if (!Cdsrtab.checked()) CndomClick();
+        if (core::meianoite(Eprorrogar.text()) < core::meianoite(Ehfim.text())) {
+            plat::ShowMessage(
+                "A hora de prorrogação da jornada noturna não pode ser menor que a do termíno da jornada");
+            return;
+        }
+        proxima(3);
+        return;
+    case 1:
+        if (core::RP(Ehs.text()) == 0) {
+            if (Rdvm.checked()) Ehs.setText("44");
+            if (R30.checked()) Ehs.setText("30");
+            if (R26.checked()) Ehs.setText("26");
+        }
+        limiteSemanal = core::RP(Ehs.text());
+        retitulaEhs();
+        proxima(2);
+        return;
+    default:
+        if (R26.checked()) {
+            const long double n = static_cast<long double>(static_cast<long long>(core::RP(Edig26.text())));
+            if (n > 26) {
+                plat::ShowMessage("As horas do acordo não podem ser superiores a 26hs.");
+                return;
+            }
+            if (n <= 0) {
+                plat::ShowMessage("As horas do acordo não podem ser menores ou igal a zero.");
+                return;
+            }
+            Ehs.setText(std::to_string(static_cast<long long>(n)));
+            setCaption("Horas Extras Semanais " + Ehs.text() + "hs");
+        }
+        proxima(1);
+        return;
+    }
+}
+
+void TFHEsemanal::BAnteriorClick()
+{
+    setActiveControl(nullptr);
+    BProximo->setEnabled(true);
+    const int page = PageControl1.activePageIndex();
+    if (page >= 2) {
+        PageControl1.setActivePageIndex(page - 1);
+        return;
+    }
+    if (page == 1) {
+        PageControl2.setActivePageIndex(Cbanco.checked() ? 7 : modoSemanal() ? 6 : 4);
+        PageControl1.setActivePageIndex(0);
+        return;
+    }
+    const int p = PageControl2.activePageIndex();
+    if ((p >= 1 && p <= 6) || (p == 7 && Cbanco.checked())) {
+        PageControl2.setActivePageIndex(p - 1);
+        return;
+    }
+    if (p != 0) return;
+    // Back to the overtime window, on its first page.
+    forms::Form& horasExtras = app().window("F_HEs");
+    componente<forms::PageControl>(app(), "F_HEs", "PageControl1").setActivePageIndex(0);
+    horasExtras.setWindowState(windowState());
+    close();
+    horasExtras.show();
+    horasExtras.setWindowState(windowState());
+}
+
+}  // namespace calvora

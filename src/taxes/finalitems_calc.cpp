@@ -1,0 +1,160 @@
+#include "taxes/finalitems_calc.h"
+
+#include "core/date.h"
+#include "core/numtext.h"
+
+namespace tributos {
+
+namespace {
+
+using core::ft;
+using core::RP;
+
+std::string negrito(long double v) { return "<b>" + ft("r", v) + "</b>"; }
+
+// The second fine on the FGTS: a typed amount, or a percentage of the FGTS
+// (and of the first fine too with sobreMulta).
+long double segundaMulta(const OpcoesFgts& o, long double fgts)
+{
+    const long double s = RP(o.segundaMulta);
+    if (o.valorLancado) return s;
+    if (o.sobreMulta) return s / 100 * fgts * (1 + RP(o.percentualMulta) / 100);
+    return s / 100 * fgts;
+}
+
+}  // namespace
+
+LinhaFinal subtotal(long double F) { return {"<b>Subtotal</b>", negrito(F), 2, false}; }
+
+std::vector<LinhaFinal> linhasFgts(long double F, const OpcoesFgts& o)
+{
+    std::vector<LinhaFinal> linhas{subtotal(F)};
+    const long double fgts = RP(o.somafgts);
+    if (o.exibir) linhas.push_back({"FGTS", ft("r", o.apenasMulta ? fgts - RP(o.juntafgts) : fgts)});
+    if (o.multa) {
+        const long double p = RP(o.percentualMulta);
+        linhas.push_back({"Multa do FGTS (" + ft("r", p) + "%)", p != 0 ? ft("r", p / 100 * fgts) : "0,00"});
+    }
+    if (o.segunda) {
+        const long double s = RP(o.segundaMulta);
+        linhas.push_back({o.valorLancado ? "Multa do FGTS (art.22 Lei 8.036/90)" : "Multa do FGTS (" + ft("r", s) + "%)",
+                          s != 0 ? ft("r", segundaMulta(o, fgts)) : "0,00"});
+    }
+    return linhas;
+}
+
+long double mediaSeguroDesemprego(const core::Grid& meses)
+{
+    const int ultima = meses.rowCount() - 1;
+    if (ultima < 1) return 0;
+    if (ultima == 1) return RP(meses.cell(1, 1));
+    long double soma = 0;
+    int lidas = 0;
+    for (int r = ultima; r >= 2 && lidas < 3; --r, ++lidas) soma += RP(meses.cell(1, r));
+    return soma / lidas;
+}
+
+Beneficio SegDescal(const core::Grid& faixas, const std::string& data, long double I, long double N, long double V,
+                    const std::function<long double(const std::string& data)>& salarioMinimo)
+{
+    Beneficio b;
+    const core::Date dia = core::StrToDate(data);
+    long double beneficio = 0;
+    for (int r = 1; r < faixas.rowCount(); ++r) {
+        core::Date inicio;
+        if (!core::TryStrToDate("01/" + faixas.cell(0, r), inicio) || inicio > dia) continue;
+        auto c = [&](int col) { return RP(faixas.cell(col, r)); };
+        if (V <= c(1)) {
+            beneficio = V * c(2);
+            // The benefit is never below the minimum wage (Lei 7.998/90, art. 5, § 2).
+            const long double minimo = salarioMinimo(data);
+            if (beneficio < minimo) beneficio = minimo;
+            b.multiplicador = c(2);
+            break;
+        }
+        if (c(3) <= V && V <= c(4)) {
+            beneficio = (V - c(5)) * c(6) + c(7);
+            break;
+        }
+        if (V >= c(8)) {
+            beneficio = c(9);
+            break;
+        }
+    }
+    b.valor = N * I * beneficio;
+    return b;
+}
+
+std::string segdestexto(int which, long double m)
+{
+    if (m == 0) return {};
+    return which == 1 ? ft("r", m) + " x " : " parcelas x " + ft("r", m);
+}
+
+std::vector<LinhaFinal> linhasJuros(long double F, const OpcoesJuros& o)
+{
+    using Modo = OpcoesJuros::Modo;
+    if (o.modo == Modo::Nenhum) return {};
+    std::vector<LinhaFinal> linhas{subtotal(F)};
+    if (o.modo == Modo::Regressivo) {
+        const OpcoesFgts& f = o.fgts;
+        const long double fgts = RP(f.somafgts);
+        const long double pm = RP(f.percentualMulta), s = RP(f.segundaMulta);
+        const long double m1 = f.multa && pm > 0 && fgts > 0 ? o.total / 100 * (pm / 100 * fgts) : 0;
+        const long double m2 = f.segunda && s > 0 && fgts > 0 ? o.total / 100 * segundaMulta(f, fgts) : 0;
+        linhas.push_back({"Juros", ft("r", RP(o.jurosRubricas))});
+        linhas.push_back({"Juros do FGTS", ft("r", RP(o.jurosFgts))});
+        if (f.multa) linhas.push_back({"Juros da multa do FGTS (" + f.percentualMulta + "%)", ft("r", m1)});
+        if (f.segunda)
+            linhas.push_back({f.valorLancado ? "Multa do FGTS (art.22 Lei 8.036/90)"
+                                             : "Juros da multa do FGTS (" + f.segundaMulta + "%)",
+                              ft("r", m2)});
+        return linhas;
+    }
+    const long double p = RP(o.percentual);
+    linhas.push_back({"Juros(" + o.percentual + "%)", p != 0 ? ft("r", F * p / 100) : "0,00"});
+    return linhas;
+}
+
+std::vector<LinhaFinal> linhasDanos(const Danos& d)
+{
+    const long double valor = RP(d.valor);
+    if (valor == 0) return {};
+    long double v = valor;
+    if (d.correcao) v *= RP(d.fator);
+    if (d.juros) v *= 1 + RP(d.percentual) / 100;
+    std::string verba = "<b>" + d.titulo + "</b>";
+    if (d.correcao && d.juros)
+        verba = "<b>" + d.titulo + ": </b>(" + d.valor + " x " + d.fator + " x " + d.percentual + "%)";
+    else if (d.correcao)
+        verba = "<b>" + d.titulo + ": </b>(" + d.valor + " x " + d.fator + ")";
+    else if (d.juros)
+        verba = "<b>" + d.titulo + ": </b>(" + d.valor + " x " + d.percentual + "%)";
+    return {{verba, negrito(v)}};
+}
+
+std::vector<LinhaFinal> linhasHonorarios(long double F, const Honorarios& h)
+{
+    using Modo = Honorario::Modo;
+    std::vector<LinhaFinal> linhas;
+    if (h.advogado.modo != Modo::Nenhum || h.perito.modo != Modo::Nenhum || h.custas) linhas.push_back(subtotal(F));
+    auto honorario = [&](const Honorario& x, const std::string& porcentagem, const std::string& valor) {
+        if (x.modo == Modo::Nenhum) return;
+        long double v = RP(x.valor);
+        if (x.modo == Modo::Porcentagem) v = F * v / 100;
+        LinhaFinal l{x.modo == Modo::Porcentagem ? porcentagem + x.valor + "%" : valor, ""};
+        if (x.exibicao == Honorario::Exibicao::Subtrair) v = -v;
+        if (x.exibicao == Honorario::Exibicao::Demonstrar) {
+            l.coluna = 1;
+            l.soma = false;
+        }
+        l.valor = ft("r", v);
+        linhas.push_back(l);
+    };
+    honorario(h.advogado, "Honorários de ", "Honorários");
+    honorario(h.perito, "Honorários do Perito de ", "Honorários do Perito");
+    if (h.custas) linhas.push_back({"Custas", ft("r", RP(h.valorCustas))});
+    return linhas;
+}
+
+}  // namespace tributos

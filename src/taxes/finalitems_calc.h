@@ -1,0 +1,112 @@
+#pragma once
+// The final items of the general summary that are neither taxes nor the
+// interest on the rubrics: the FGTS deposits and their fines, the
+// unemployment insurance, the interest rows, a damages item, the fees and
+// costs, and the total. Each takes the running total F of the summary as it
+// stands at its place in the user's order and gives back its rows; the
+// caller appends them and adds to F the amount of every row that counts.
+//
+// Amounts are written with kind "r" and each row's amount is read back from
+// its text; a label keeps the text of the option it names. An amount shown
+// but not added goes to column 1 of the summary, an added one to column 2;
+// a subtracted fee is the negative amount, never a "-" put before a text.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/grid.h"
+
+namespace tributos {
+
+struct LinhaFinal {
+    std::string verba;
+    std::string valor;
+    int coluna = 2;     // 1: shown only; 2: the added column
+    bool soma = true;   // the amount counts in the running total
+};
+
+// "<b>Subtotal</b>" with the running total, shown in column 2 but not added.
+LinhaFinal subtotal(long double F);
+
+// ---- FGTS
+
+struct OpcoesFgts {
+    bool exibir = true;          // not "Não exibir FGTS no Resumo Geral"
+    bool multa = true;           // "Calcular multa sobre o FGTS"
+    std::string percentualMulta = "40,00";
+    bool apenasMulta = false;    // "FGTS da Ev. Salarial apenas p/ multa "
+    bool segunda = false;        // "Segunda opção multa sobre o FGTS"
+    std::string segundaMulta = "0,00";  // a percentage, or an amount with valorLancado
+    bool sobreMulta = false;     // "Calcular sobre a multa de 40%"
+    bool valorLancado = false;   // "Lançar um valor"
+    std::string somafgts = "0";  // the calculation's FGTS
+    std::string juntafgts = "0"; // of it, the salary history's
+};
+// Subtotal, "FGTS" (less the salary history's share with apenasMulta), the
+// fine and the second fine, both on the whole FGTS.
+std::vector<LinhaFinal> linhasFgts(long double F, const OpcoesFgts& o);
+
+// ---- Unemployment insurance
+
+// The average salary: the last three months of the month list (column 1,
+// row 0 the title), never its first month unless it is the only one.
+long double mediaSeguroDesemprego(const core::Grid& meses);
+
+struct Beneficio {
+    long double valor = 0;          // instalments x index x benefit
+    long double multiplicador = 0;  // the first band's, when the benefit came from it
+};
+// The benefit of average V in the first period of the bands table (rows from
+// 1, newest first) valid on day data ("01/mm/yyyy") whose bands hold V, x N
+// instalments x index I. A first-band benefit is raised to the minimum wage
+// of that month (salarioMinimo). No period or band: 0.
+Beneficio SegDescal(const core::Grid& faixas, const std::string& data, long double I, long double N, long double V,
+                    const std::function<long double(const std::string& data)>& salarioMinimo);
+// The multiplier fragment of the row text: which 1 gives "0,80 x ", which 2
+// " parcelas x 0,80"; nothing when m is 0.
+std::string segdestexto(int which, long double m);
+
+// ---- Interest rows
+
+struct OpcoesJuros {
+    enum class Modo { Automatico, Usuario, Nenhum, Regressivo } modo = Modo::Automatico;
+    std::string percentual = "0";  // EJuros, or EPercenUso with Usuario
+    // Regressive: the sums of the rubrics and of their FGTS, the total
+    // percentage from the filing date, and the FGTS fine options.
+    std::string jurosRubricas = "0";
+    std::string jurosFgts = "0";
+    long double total = 0;
+    OpcoesFgts fgts;
+};
+std::vector<LinhaFinal> linhasJuros(long double F, const OpcoesJuros& o);
+
+// ---- Damages
+
+struct Danos {
+    std::string titulo;
+    std::string valor;           // as typed
+    bool correcao = false;
+    std::string fator;           // the correction factor, kind "i"
+    bool juros = false;
+    std::string percentual;      // the interest percentage as its edit holds it
+};
+// One row, or none when the value is 0.
+std::vector<LinhaFinal> linhasDanos(const Danos& d);
+
+// ---- Fees and costs
+
+struct Honorario {
+    enum class Modo { Porcentagem, Valor, Nenhum } modo = Modo::Porcentagem;
+    std::string valor = "0,00";  // the percentage or the amount
+    enum class Exibicao { Somar, Subtrair, Demonstrar } exibicao = Exibicao::Somar;
+};
+struct Honorarios {
+    Honorario advogado;
+    Honorario perito;
+    bool custas = true;
+    std::string valorCustas = "0,00";
+};
+// Both percentages on the running total as received.
+std::vector<LinhaFinal> linhasHonorarios(long double F, const Honorarios& h);
+
+}  // namespace tributos

@@ -1,0 +1,342 @@
+#include "taxes/reflection_calc.h"
+
+#include <vector>
+
+#include "core/datetext.h"
+#include "core/gridops.h"
+#include "core/numtext.h"
+#include "core/text.h"
+
+namespace tributos {
+
+namespace {
+
+using core::ft;
+using core::Grid;
+using core::RP;
+
+constexpr const char* kZero = "0,00";
+
+// Where the termination-item marks leave a row's FGTS.
+enum class Marca {
+    Livre,       // no switch, or the date marked "Sim"
+    Ausente,     // the switch is on and the date is not listed
+    Desmarcada,  // listed without "Sim"
+};
+
+Marca marcaDaLinha(const Grid& sprx, int r, const RegraDosItens& regra, const Grid* marcas)
+{
+    if (!regra.chave) return Marca::Livre;
+    const std::string& data = sprx.cell(0, r);
+    if (marcas)
+        for (int m = 0; m < marcas->rowCount(); ++m)
+            if (core::sameTextNoCase(marcas->cell(0, m), data))
+                return marcas->cell(1, m) == "Sim" ? Marca::Livre : Marca::Desmarcada;
+    return Marca::Ausente;
+}
+
+core::Grid* gradeDoItem(int item, DestinosDosItens& d)
+{
+    switch (kItens[item].grade) {
+    case GradeDoInss::DecimoTerceiro: return d.decTerc;
+    case GradeDoInss::Ferias: return d.ferias;
+    case GradeDoInss::Mensal: break;
+    }
+    return d.mensal.sprin;
+}
+
+// Month count (year x 12 + month - 1) of a month key or day date; -1 when
+// the text is neither.
+int mesDe(const std::string& chave)
+{
+    const std::string m = mesDaChave(chave);
+    if (core::charCount(m) != 7 || m[2] != '/') return -1;
+    int mes = 0, ano = 0;
+    if (!core::TryStrToInt(m.substr(0, 2), mes) || !core::TryStrToInt(m.substr(3, 4), ano) || mes < 1 || mes > 12)
+        return -1;
+    return ano * 12 + mes - 1;
+}
+
+}  // namespace
+
+const std::array<ItemDeReflexo, kItensDeReflexo> kItens = {{
+    {"Aviso Prévio", GradeDoInss::Mensal},
+    {"Saldo Salarial", GradeDoInss::Mensal},
+    {"Multa do art. 467(50% parc. rescisórias)", GradeDoInss::Mensal},
+    {"Multa do art. 477", GradeDoInss::Mensal},
+    {"13o. Salário", GradeDoInss::DecimoTerceiro},
+    {"Férias I", GradeDoInss::Ferias},
+    {"Férias G", GradeDoInss::Ferias},
+    {"Férias D", GradeDoInss::Ferias},
+    {"1/3 Constitucional de Férias", GradeDoInss::Ferias},
+}};
+
+std::string nomeDoItem(std::string_view descricao)
+{
+    if (core::startsWith(descricao, "13")) return "13o. Salário";
+    if (core::startsWith(descricao, "Fé")) {
+        const std::string oito = core::qs(descricao, 1, 8);
+        if (oito == "Férias P") return "Férias G";
+        if (oito == "Férias I" || oito == "Férias D" || oito == "Férias G") return oito;
+    }
+    return std::string(descricao);
+}
+
+int indiceDoItem(std::string_view nome)
+{
+    for (int i = 0; i < kItensDeReflexo; ++i)
+        if (nome == kItens[i].nome) return i;
+    return -1;
+}
+
+void maisfgts_fii2semfgts(Grid& sprx, bool caixa, int col, int row, const ContaFgts& conta)
+{
+    sprx.setCell(col, row, caixa ? ft("r", RP(sprx.cell(col - 1, row)) * RP(conta.percentual) / 100) : kZero);
+}
+
+void maisfgts(Grid& sprx, bool caixa, bool cmes, int col, int row, ContaFgts& conta)
+{
+    maisfgts_fii2semfgts(sprx, caixa, col, row, conta);
+    if (caixa && !cmes) conta.somafgts = ft("r", RP(conta.somafgts) + RP(sprx.cell(col, row)));
+}
+
+void maisinss(Grid& sprx, Grid* gradeInss, Grid* sreclamada, int base, int row, int col, bool caixa)
+{
+    if (!caixa) {
+        sprx.setCell(col, row, kZero);
+        return;
+    }
+    sprx.setCell(col, row, ft("r", RP(sprx.cell(base, row))));
+    if (gradeInss) devinss(sprx, *gradeInss, col, row);
+    if (sreclamada) devinss(sprx, *sreclamada, col, row);
+}
+
+void maisirrf(Grid& sprx, Destinos& destinos, bool caixa, int col, int row, int base)
+{
+    if (!caixa) {
+        sprx.setCell(col, row, kZero);
+        return;
+    }
+    sprx.setCell(col, row, ft("r", RP(sprx.cell(base, row))));
+    if (destinos.stcomp && destinos.stcaixa && destinos.stfrb)
+        devirrf(sprx, *destinos.stcomp, *destinos.stcaixa, *destinos.stfrb, col, row);
+}
+
+void preencherItens(Grid& sprx, int iv, int ivIrrf, const RegraDosItens& regra, const CaixasDosItens& caixas,
+                    DestinosDosItens& destinos, ContaFgts& conta)
+{
+    limparSobras(sprx);
+    Grid::Batch batch(sprx);
+    const int n = sprx.colCount();
+    const int cFgts = n - 3, cInss = n - 2, cIrrf = n - 1;
+    // The item of each row, or -1; an empty description is -2.
+    std::vector<int> itens(sprx.rowCount(), -1);
+    std::vector<Marca> marcas(sprx.rowCount(), Marca::Livre);
+    for (int r = 1; r < sprx.rowCount(); ++r) {
+        const std::string& descricao = sprx.cell(1, r);
+        itens[r] = core::trim(descricao).empty() ? -2 : indiceDoItem(nomeDoItem(descricao));
+        marcas[r] = marcaDaLinha(sprx, r, regra, destinos.marcasRescisao);
+    }
+    // The column's rule applies to row r: true when the item's step is due.
+    auto aplica = [&](int col, int r) {
+        if (itens[r] == -2) sprx.setCell(col, r, kZero);
+        return itens[r] >= 0;
+    };
+
+    for (int r = 1; r < sprx.rowCount(); ++r) {
+        if (marcas[r] == Marca::Ausente) {
+            sprx.setCell(cFgts, r, kZero);
+            continue;
+        }
+        if (marcas[r] == Marca::Desmarcada || !regra.fgts || !aplica(cFgts, r)) continue;
+        const bool caixa = caixas[itens[r]].fgts;
+        switch (regra.modo) {
+        case FgtsDosItens::Calcular: maisfgts_fii2semfgts(sprx, caixa, cFgts, r, conta); break;
+        case FgtsDosItens::Somar: maisfgts(sprx, caixa, false, cFgts, r, conta); break;
+        case FgtsDosItens::Postar:
+            maisfgts_fii2semfgts(sprx, caixa, cFgts, r, conta);
+            if (caixa) {
+                sprx.setCell(cFgts, r,
+                             conta.carregafgts(sprx.cell(0, r), sprx.cell(cFgts, r), sprx.cell(n - 6, r), conta.stfgts));
+                conta.somafgts = ft("r", RP(conta.somafgts) + RP(sprx.cell(cFgts, r)));
+            }
+            break;
+        }
+    }
+
+    for (int r = 1; r < sprx.rowCount(); ++r) {
+        if (marcas[r] == Marca::Ausente) sprx.setCell(cInss, r, kZero);
+        if (!regra.inss || !aplica(cInss, r)) continue;
+        maisinss(sprx, gradeDoItem(itens[r], destinos), destinos.mensal.sreclamada, iv, r, cInss,
+                 caixas[itens[r]].inss);
+    }
+
+    for (int r = 1; r < sprx.rowCount(); ++r) {
+        if (marcas[r] == Marca::Ausente) sprx.setCell(cIrrf, r, kZero);
+        if (!regra.irrf || !aplica(cIrrf, r)) continue;
+        maisirrf(sprx, destinos.mensal, caixas[itens[r]].irrf, cIrrf, r, ivIrrf);
+    }
+}
+
+void outrosValores(const Grid& svresc, const std::function<long double(const std::string& mes)>& correcao,
+                   DestinosDosItens& destinos, ContaFgts& conta)
+{
+    auto devido = [&](int r, int flag) {
+        return svresc.cell(flag, r) == "Sim" && !core::trim(svresc.cell(0, r)).empty() && RP(svresc.cell(2, r)) > 0;
+    };
+    // The factors first: a month the correction table lacks stops here.
+    std::vector<std::string> fatores(svresc.rowCount());
+    for (int r = 1; r < svresc.rowCount(); ++r)
+        if (devido(r, 3)) fatores[r] = ft("i", correcao(svresc.cell(0, r)));
+
+    Destinos& d = destinos.mensal;
+    for (int r = 1; r < svresc.rowCount(); ++r) {
+        if (devido(r, 3)) {
+            const std::string& descricao = svresc.cell(1, r);
+            const bool item = core::charCount(descricao) >= 4 &&
+                              (core::startsWith(descricao, "13") || core::startsWith(descricao, "Fé") ||
+                               descricao == "1/3 Constitucional de Férias");
+            if (!item) {
+                const long double deposito = RP(svresc.cell(2, r)) * RP(fatores[r]) * RP(conta.percentual) / 100;
+                const std::string posto =
+                    conta.carregafgts(svresc.cell(0, r), ft("r", deposito), svresc.cell(2, r), conta.stfgts);
+                conta.somafgts = ft("r", RP(conta.somafgts) + RP(posto));
+            }
+        }
+        if (devido(r, 4) && d.sprin) {
+            devinss(svresc, *d.sprin, 2, r);
+            if (d.sreclamada) devinss(svresc, *d.sreclamada, 2, r);
+        }
+        if (devido(r, 5) && d.stcomp && d.stcaixa && d.stfrb) devirrf(svresc, *d.stcomp, *d.stcaixa, *d.stfrb, 2, r);
+    }
+}
+
+void retirarBases(const Grid& sprx, int r, bool empregador, Destinos& destinos)
+{
+    const int n = sprx.colCount();
+    Grid negativo(3, 2, 0, 1);
+    negativo.setCell(0, 1, sprx.cell(0, r));
+    negativo.setCell(1, 1, ft("r", -RP(sprx.cell(n - 2, r))));
+    negativo.setCell(2, 1, ft("r", -RP(sprx.cell(n - 1, r))));
+    if (destinos.sprin) devinss(negativo, *destinos.sprin, 1, 1);
+    if (empregador && destinos.sreclamada) devinss(negativo, *destinos.sreclamada, 1, 1);
+    if (destinos.stcomp && destinos.stcaixa && destinos.stfrb)
+        devirrf(negativo, *destinos.stcomp, *destinos.stcaixa, *destinos.stfrb, 2, 1);
+}
+
+// ---- The merge
+
+namespace {
+
+// Which columns of the month row are emptied and where the reflection's
+// columns de .. ate go (each shifted by desloc).
+struct Disposicao {
+    int ni;
+    int de;
+    int ate;
+    int desloc;
+    bool esvazia;       // columns 1 and 2 of the month row are emptied
+    bool chaveDaData;   // a replaced month row's key starts from the reflection's date text
+};
+
+constexpr Disposicao kDisposicoes[] = {
+    {0, 2, 7, -1, false, false},   // undue discounts, salary losses: 8-column reflections, 7-column sheet
+    {1, 2, 9, +1, true, false},    // premiums: paid reflection sheet, 11-column sheet
+    {3, 4, 9, -1, true, true},     // salary equalisation: 9-column sheet
+    {2, 2, 9, +1, true, false},    // user-defined item, computed modes: 11-column sheet
+    {21, 2, 9, -1, false, false},  // user-defined item, typed values: 9-column sheet
+};
+
+class Juncao {
+public:
+    Juncao(Grid& senvia, Grid& srecebe, const Disposicao& d, bool empregador, Destinos* bases)
+        : senvia_(senvia), srecebe_(srecebe), d_(d), empregador_(empregador), bases_(bases),
+          tomada_(srecebe.rowCount(), false)
+    {
+    }
+
+    void juntar(int p)
+    {
+        const std::string data = core::limpadata(senvia_.cell(0, p));
+        if (core::trim(data).empty()) return;
+        const std::string& descricao = senvia_.cell(1, p);
+        const std::string anotacao = "(" + descricao + ")";
+        const bool ferias = core::startsWith(descricao, "Férias") && !core::startsWith(descricao, "Férias P");
+
+        // The rows of its month from the bottom up: the last one, the first
+        // bare month row, and the highest row an earlier run merged it into.
+        int ultima = -1, nua = -1, propria = -1;
+        for (int f = srecebe_.rowCount() - 1; f >= 1; --f) {
+            const std::string& chave = srecebe_.cell(0, f);
+            if (core::limpadata(chave) != data) continue;
+            if (ultima < 0) ultima = f;
+            if (nua < 0 && core::charCount(core::trim(chave)) == 7) nua = f;
+            if (!tomada_[f] && data + anotacao == chave) propria = f;
+        }
+        if (propria >= 0) {
+            sobrescrever(p, propria, srecebe_.cell(0, propria));
+        } else if (ferias && nua >= 0) {
+            sobrescrever(p, nua, (d_.chaveDaData ? senvia_.cell(0, p) : srecebe_.cell(0, nua)) + anotacao);
+        } else {
+            const int f = ultima >= 0 ? ultima + 1 : posicaoDoMes(data);
+            core::Insrow(srecebe_, f);
+            tomada_.insert(tomada_.begin() + f, true);
+            srecebe_.setCell(0, f, senvia_.cell(0, p) + anotacao);
+            copiar(p, f);
+        }
+    }
+
+private:
+    // A row the monthly filler posted: its bases go back, then it becomes
+    // the reflection's.
+    void sobrescrever(int p, int f, const std::string& chave)
+    {
+        if (bases_) retirarBases(srecebe_, f, empregador_, *bases_);
+        srecebe_.setCell(0, f, chave);
+        if (d_.esvazia) {
+            srecebe_.setCell(1, f, "");
+            srecebe_.setCell(2, f, "");
+        }
+        copiar(p, f);
+        tomada_[f] = true;
+    }
+
+    void copiar(int p, int f)
+    {
+        for (int k = d_.de; k <= d_.ate; ++k) srecebe_.setCell(k + d_.desloc, f, senvia_.cell(k, p));
+    }
+
+    // The row below the last row of an earlier month.
+    int posicaoDoMes(const std::string& data) const
+    {
+        const int mes = mesDe(data);
+        int f = 1;
+        for (int r = 1; r < srecebe_.rowCount(); ++r) {
+            const int m = mesDe(srecebe_.cell(0, r));
+            if (m >= 0 && mes >= 0 && m <= mes) f = r + 1;
+        }
+        return mes < 0 ? srecebe_.rowCount() : f;
+    }
+
+    Grid& senvia_;
+    Grid& srecebe_;
+    const Disposicao& d_;
+    bool empregador_;
+    Destinos* bases_;
+    std::vector<bool> tomada_;  // rows this merge has given a reflection
+};
+
+}  // namespace
+
+void juntar(Grid& senvia, Grid& srecebe, int ni, bool empregador, Destinos* bases)
+{
+    for (const Disposicao& d : kDisposicoes) {
+        if (d.ni != ni) continue;
+        Grid::Batch a(srecebe);
+        Juncao juncao(senvia, srecebe, d, empregador, bases);
+        for (int p = 1; p < senvia.rowCount(); ++p) juncao.juntar(p);
+        return;
+    }
+}
+
+}  // namespace tributos

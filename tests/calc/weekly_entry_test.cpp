@@ -1,0 +1,124 @@
+// Entry aids of the weekly card: its layout, the block paste, the repeats
+// and the repeat-period filler.
+#include <gtest/gtest.h>
+
+#include "calc/weekly_entry.h"
+#include "core/calendar.h"
+#include "core/datetext.h"
+#include "core/errors.h"
+#include "grid_fixture.h"
+
+using namespace calc::semanal;
+using V = std::vector<std::string>;
+
+namespace {
+
+core::Grid cartao(const char* inicio, int dias)
+{
+    const core::Date d0 = core::StrToDate(inicio);
+    std::vector<std::string> semana;
+    for (int i = 0; i < dias; ++i) semana.push_back(core::diaDaSemana(d0.addDays(i)));
+    core::Grid g(6, 2, 2, 1);
+    layCard(g, d0, semana);
+    return g;
+}
+
+// Which day rows (from 1) hold the first mark "08:00".
+std::vector<int> marcados(const core::Grid& g)
+{
+    std::vector<int> out;
+    for (int r = 1; r < g.rowCount(); ++r)
+        if (g.cell(2, r) == "08:00") out.push_back(r);
+    return out;
+}
+
+const std::array<std::string, 4> kMarcas{"08:00", "12:00", "13:00", "17:00"};
+
+}  // namespace
+
+TEST(WeeklyEntry, TheCardOfAMonth)
+{
+    const core::Grid g = cartao("01/03/2021", 31);
+    EXPECT_EQ(g.rowCount(), 32);
+    EXPECT_EQ(g.rowCells(0), (V{"Data", "Dia", "Entrada", "Saída", "Entrada", "Saída"}));
+    EXPECT_EQ(g.rowCells(1), (V{"01/03/2021", "Seg", "00:00", "00:00", "00:00", "00:00"}));
+    EXPECT_EQ(g.cell(0, 31), "31/03/2021");
+}
+
+TEST(WeeklyEntry, BlockPasteWritesOnlyRepairedMarks)
+{
+    core::Grid g = cartao("01/03/2021", 3);
+    colaBloco(g, 1, 1, "X\t8:00\t12\t1300\t17:00\t99\r\n\t\r\n\n10:00\t11:00");
+    EXPECT_EQ(g.rowCells(1), (V{"01/03/2021", "Seg", "08:00", "12:00", "13:00", "17:00"}));
+    EXPECT_EQ(g.rowCells(2), (V{"02/03/2021", "Ter", "00:00", "00:00", "00:00", "00:00"}));
+    // The text's last line falls outside the card.
+    EXPECT_EQ(g.rowCells(3), (V{"03/03/2021", "Qua", "00:00", "00:00", "00:00", "00:00"}));
+    colaBloco(g, 2, 3, "\n7:30");
+    EXPECT_EQ(g.cell(2, 3), "00:00");
+}
+
+TEST(WeeklyEntry, RepeatsTakeTheRowAbove)
+{
+    core::Grid g = cartao("01/03/2021", 3);
+    g.setCell(2, 1, "08:00");
+    g.setRow(1);
+    repeteDoAnterior(g, 2, 5, false);
+    EXPECT_EQ(g.row(), 1);  // row 1: nothing
+    g.setRow(2);
+    repeteDoAnterior(g, 2, 5, false);
+    EXPECT_EQ(g.cell(2, 2), "08:00");
+    EXPECT_EQ(g.row(), 3);
+    repeteDoAnterior(g, 2, 5, false);
+    EXPECT_EQ(g.cell(2, 3), "08:00");
+    EXPECT_EQ(g.row(), 3);  // the last row stays
+    core::Grid sdm = fixture::grade({{"Data", "Divisor"}, {"01/2021", "200"}, {"02/2021", ""}});
+    sdm.setRow(1);
+    repeteDoAnterior(sdm, 1, 1, true);
+    EXPECT_EQ(sdm.row(), 2);
+    EXPECT_EQ(sdm.cell(1, 2), "");
+}
+
+TEST(WeeklyEntry, ShiftPatterns)
+{
+    struct Caso {
+        const char* nome;
+        Escala e;
+        const char *ini, *fim;
+        std::vector<int> esperado;
+    };
+    const Caso casos[] = {
+        {"4/2", Escala::E4x2, "01/03/2021", "12/03/2021", {1, 2, 3, 4, 7, 8, 9, 10}},
+        {"5/2 from a Monday", Escala::E5x2, "01/03/2021", "14/03/2021", {1, 2, 3, 4, 5, 8, 9, 10, 11, 12}},
+        {"6/2", Escala::E6x2, "01/03/2021", "10/03/2021", {1, 2, 3, 4, 5, 6, 9, 10}},
+        {"12/36 over 5 days", Escala::E12x36, "03/03/2021", "07/03/2021", {3, 5, 7}},
+        {"begins before the card", Escala::E5x1, "20/02/2021", "08/03/2021", {1, 2, 3, 4, 5, 7, 8}},
+        {"starts at the row of Eini", Escala::E4x2, "05/03/2021", "12/03/2021", {5, 6, 7, 8, 11, 12}},
+        {"after the card", Escala::E6x1, "20/03/2021", "25/03/2021", {}},
+        {"end before start", Escala::E6x1, "10/03/2021", "05/03/2021", {}},
+    };
+    for (const Caso& c : casos) {
+        core::Grid g = cartao("01/03/2021", 14);
+        repetePeriodo(g, c.e, c.ini, c.fim, kMarcas);
+        EXPECT_EQ(marcados(g), c.esperado) << c.nome;
+    }
+}
+
+TEST(WeeklyEntry, TheFillerChecksItsDatesAndNeverWritesABlankMask)
+{
+    core::Grid g = cartao("01/03/2021", 7);
+    g.setCell(2, 6, "09:00");
+    repetePeriodo(g, Escala::E5x2, "01/03/2021", "07/03/2021", {"08:00", "__:__", "", "17:00"});
+    EXPECT_EQ(g.rowCells(1), (V{"01/03/2021", "Seg", "08:00", "00:00", "00:00", "17:00"}));
+    EXPECT_EQ(g.cell(2, 6), "09:00");  // days off keep their marks
+    const core::Grid antes = g;
+    try {
+        repetePeriodo(g, Escala::E4x2, "01/03/2021", "__/__/____", kMarcas);
+        FAIL();
+    } catch (const core::ComputeError& e) {
+        EXPECT_STREQ(e.what(), "Digite a Data do Fim");
+    }
+    EXPECT_THROW(repetePeriodo(g, Escala::E4x2, "", "07/03/2021", kMarcas), core::ComputeError);
+    EXPECT_EQ(fixture::linhas(g), fixture::linhas(antes));
+    zeraCartao(g);
+    EXPECT_EQ(g.rowCells(6), (V{"06/03/2021", "Sáb", "00:00", "00:00", "00:00", "00:00"}));
+}

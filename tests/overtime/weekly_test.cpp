@@ -1,0 +1,425 @@
+// The weekly overtime window as a user works it: its show step and the
+// rules between its options, the wizard's checks on the option pages, the
+// card typed, pasted and filled, the computed card, the way back, the
+// detour through the case window's rest days, and the section it saves.
+#include <gtest/gtest.h>
+
+#include "overtime/weekly.h"
+#include "overtime/weekly_fillers.h"
+#include "premiums/case_walk.h"
+#include "shell/appfixture.h"
+#include "shell/caseform.h"
+#include "shell/mainwindow.h"
+#include "shell/smallwindows.h"
+
+using namespace calvora;
+using V = std::vector<std::string>;
+
+class Semanal : public AppFixture {
+protected:
+    TFHEsemanal& w() { return FHEsemanal(*app); }
+    void run(const std::function<void()>& f) { app->run(f); }
+    void click(forms::Component& c)
+    {
+        app->run([&] { c.click(); });
+    }
+    // A new calculation of the days adm to dem with overtime claimed in the
+    // weekly mode: the weekly window opens on its first pages, as the
+    // overtime window opens it.
+    void caso(const std::string& adm = "07/03/2021", const std::string& dem = "13/03/2021")
+    {
+        start();
+        caso::abre(*app, {adm, dem, false, "30", "Último Salário", "01/01/2020"});
+        caso::salarios(*app, [](int) { return "2.200,00"; });
+        caso::termina(*app, {10});
+        mostra();
+    }
+    void mostra()
+    {
+        run([&] {
+            forms::Form& he = app->window("F_HEs");
+            dynamic_cast<forms::RadioButton*>(he.findComponent("Rcart44"))->setChecked(true);
+            he.close();
+            w().PageControl1.setActivePageIndex(0);
+            w().PageControl2.setActivePageIndex(0);
+            w().show();
+        });
+    }
+    void proximo() { click(*w().BProximo); }
+    void anterior() { click(*w().BAnterior); }
+    int pagina() { return w().PageControl1.activePageIndex(); }
+    int opcao() { return w().PageControl2.activePageIndex(); }
+    // Forwards through the option pages to the card.
+    void aoCartao()
+    {
+        for (int i = 0; i < 12 && w().visible() && pagina() == 0; ++i) proximo();
+        ASSERT_EQ(pagina(), 1) << (dialogs.shown.empty() ? "" : dialogs.texts().back());
+    }
+    // Types an edit and leaves it, as the user does.
+    void digita(forms::Edit& e, const std::string& texto)
+    {
+        run([&] {
+            e.setFocus();
+            e.setText(texto);
+            w().setActiveControl(nullptr);
+        });
+    }
+    int dia(const std::string& chave)
+    {
+        for (int r = 1; r < w().ST1.rowCount(); ++r)
+            if (w().ST1.cell(0, r) == chave) return r;
+        return -1;
+    }
+    void marca(const std::string& chave, const V& m)
+    {
+        for (std::size_t k = 0; k < m.size(); ++k) w().ST1.userEdit(2 + static_cast<int>(k), dia(chave), m[k]);
+    }
+    V linhaDe(const forms::StringGrid& g, const std::string& chave)
+    {
+        for (int r = 1; r < g.rowCount(); ++r)
+            if (g.cell(0, r) == chave) return g.rowCells(r);
+        return {};
+    }
+};
+
+TEST_F(Semanal, TheShowStepFillsOnlyWhatIsEmptyAndEditsRepairOnLeaving)
+{
+    caso();
+    TFHEsemanal& s = w();
+    EXPECT_EQ(s.caption(), "Horas Extras Semanais 44hs");
+    EXPECT_EQ((V{s.Ehcom.text(), s.Ehfim.text(), s.Eprorrogar.text(), s.EPorAdNot.text()}),
+              (V{"22:00", "05:00", "07:00", "20"}));
+    EXPECT_TRUE(s.Rnao.checked());
+    EXPECT_TRUE(s.R844.checked());
+    EXPECT_EQ(s.limiteSemanal, 44);
+    for (forms::TabSheet* t : s.PageControl2.pages()) EXPECT_FALSE(t->tabVisible());
+
+    struct Caso {
+        forms::Edit& e;
+        const char* digitado;
+        const char* fica;
+    };
+    const Caso casos[] = {{s.Epfolga, "", "100"},      {s.Eprorrogar, "", "05:00"}, {s.Epexc44, "", "150"},
+                          {s.Epnormais, "5a0%", "50"}, {s.Esab, "", "04:00"},       {s.Ehcom, "2300", "23:00"}};
+    for (const Caso& c : casos) {
+        digita(c.e, c.digitado);
+        EXPECT_EQ(c.e.text(), c.fica) << c.e.name();
+    }
+    run([&] {
+        s.Eseg.click();
+        EXPECT_EQ(s.Eseg.text(), "");  // the blank mask empties on entry
+    });
+
+    // Shown again with only the holiday box: Sunday is checked too.
+    s.Cdom.setChecked(false);
+    s.Cfer.setChecked(true);
+    run([&] {
+        s.close();
+        s.Eprorrogar.setText("");
+        s.show();
+    });
+    EXPECT_TRUE(s.Cdom.checked());
+    EXPECT_EQ(s.Eprorrogar.text(), "07:00");
+}
+
+TEST_F(Semanal, OptionEnablingFollowsTheMode)
+{
+    caso();
+    TFHEsemanal& s = w();
+    run([&] {
+        s.R30.setChecked(true);
+        s.marcazerar();
+    });
+    EXPECT_TRUE(s.R44.checked());
+    for (forms::Component* c : {&s.R733, &s.R844, &s.R8, &s.R8ou44}) EXPECT_FALSE(c->enabled()) << c->name();
+    EXPECT_TRUE(s.Clim44.checked() && s.Cprop.checked());
+    EXPECT_FALSE(s.Clim44.enabled() || s.Cprop.enabled());
+
+    run([&] {
+        s.Cbanco.setChecked(true);
+        s.marcazerar();
+    });
+    EXPECT_TRUE(s.R8.checked() && s.R8.enabled());
+    for (forms::Component* c : {&s.R733, &s.R844, &s.R44, &s.R8ou44}) EXPECT_FALSE(c->enabled()) << c->name();
+    EXPECT_TRUE(s.Cznegativos.checked());
+    EXPECT_FALSE(s.Cznegativos.enabled());
+
+    run([&] {
+        s.Rdvm.setChecked(true);
+        s.R733.setChecked(true);
+    });
+    EXPECT_EQ(s.Esab.text(), "07:20");
+    EXPECT_FALSE(s.Eseg.enabled());
+    click(s.b8hs);
+    EXPECT_EQ(s.Eseg.text(), "07:20");  // "08:00" does nothing under 7,33 a day
+    run([&] { s.R844.setChecked(true); });
+    click(s.b8hs);
+    EXPECT_EQ((V{s.Eseg.text(), s.Esab.text()}), (V{"08:00", "04:00"}));
+    click(s.Button8);
+    EXPECT_EQ((V{s.Esex.text(), s.Esab.text(), s.Edom.text()}), (V{"07:20", "07:20", "00:00"}));
+    run([&] { s.Cdsrtab.setChecked(true); });
+    EXPECT_FALSE(s.Cdom.checked() || s.Cdom.enabled());
+    run([&] { s.Cdsrtab.setChecked(false); });
+    EXPECT_TRUE(s.Csab.checked() && s.Cdom.checked() && s.Cfer.checked() && !s.Cseg.checked());
+}
+
+TEST_F(Semanal, TheOptionPagesCheckWhatTheyNeed)
+{
+    caso();
+    TFHEsemanal& s = w();
+    run([&] { s.R26.setChecked(true); });
+    EXPECT_TRUE(s.Edig26.visible());
+    for (auto [texto, msg] : {std::pair{"30", "As horas do acordo não podem ser superiores a 26hs."},
+                              {"0", "As horas do acordo não podem ser menores ou igal a zero."}}) {
+        dialogs.shown.clear();
+        digita(s.Edig26, texto);
+        proximo();
+        EXPECT_EQ(opcao(), 0);
+        EXPECT_EQ(dialogs.texts(), V{msg});
+    }
+    s.Edig26.setText("25,9");  // typed, its repair would keep only the digits
+    proximo();
+    EXPECT_EQ(s.Ehs.text(), "25");
+    EXPECT_EQ(s.caption(), "Horas Extras Semanais 25hs");
+    EXPECT_EQ(opcao(), 1);
+
+    // Back to the first mode with no weekly hours: 44 again.
+    anterior();
+    run([&] { s.Rdvm.setChecked(true); });
+    proximo();
+    s.Ehs.setText("");
+    proximo();
+    EXPECT_EQ(s.Ehs.text(), "44");
+    EXPECT_EQ(s.R44.caption(), "44 hs semanais");
+    EXPECT_EQ(opcao(), 2);
+
+    // An extension that ends before the night: refused, the card laid out.
+    dialogs.shown.clear();
+    digita(s.Eprorrogar, "04:00");
+    proximo();
+    EXPECT_EQ(opcao(), 2);
+    EXPECT_EQ(dialogs.texts(), V{"A hora de prorrogação da jornada noturna não pode ser menor que a do termíno da jornada"});
+    EXPECT_EQ(s.ST1.rowCount(), 8);
+    digita(s.Eprorrogar, "24:00");
+    proximo();
+    EXPECT_EQ(opcao(), 3);
+
+    proximo();
+    proximo();  // the limits take their defaults, the rule stays
+    EXPECT_EQ(opcao(), 5);
+    EXPECT_EQ(s.S5minutos.rowCells(1), (V{"07/03/2021", "13/03/2021", "00:00", "00:00", "00:00", "00:00"}));
+    s.Edom.setText("08:00");
+    s.Clim44.setChecked(false);
+    proximo();
+    dialogs.shown.clear();
+    dialogs.answer(plat::mrYes);
+    proximo();
+    EXPECT_EQ(dialogs.texts(),
+              (V{"O limite de jornada diária foi configurado para 52,00 hs, deseja limitar no cálculo semanal para 44 hs?",
+                 "A opção: \"O limite semanal não ultrapassará as 44 hs\" foi marcada."}));
+    EXPECT_TRUE(s.Clim44.checked());
+    EXPECT_EQ(pagina(), 1);
+
+    // With the hour bank, its periods are checked before the card.
+    anterior();
+    EXPECT_EQ(opcao(), 6);
+    run([&] {
+        s.Cbanco.setChecked(true);
+        s.Stbanco.setRowCount(3);
+        for (int c = 0; c < 2; ++c) s.Stbanco.setCell(c, 1, "01/03/2021");
+        s.Stbanco.setCell(0, 2, "08/03/2021");
+    });
+    proximo();
+    EXPECT_EQ(opcao(), 7);
+    dialogs.shown.clear();
+    proximo();
+    EXPECT_EQ(dialogs.texts(), V{"Lance a data na linha 2"});
+    EXPECT_EQ(pagina(), 0);
+}
+
+TEST_F(Semanal, TheMonthlyModeSkipsTheWeeklyPagesAndTheFirstPageGoesBackToTheOvertimeWindow)
+{
+    caso();
+    TFHEsemanal& s = w();
+    run([&] { s.Rdvucp.setChecked(true); });
+    for (int i = 0; i < 5; ++i) proximo();
+    EXPECT_EQ(pagina(), 1);
+    EXPECT_FALSE(s.GroupBox10.visible());
+    EXPECT_EQ(s.Label4.caption(), "Dias Normais");
+    anterior();
+    EXPECT_EQ((std::pair{pagina(), opcao()}), (std::pair{0, 4}));
+    for (int i = 0; i < 4; ++i) anterior();
+    EXPECT_EQ(opcao(), 0);
+    anterior();
+    EXPECT_FALSE(s.visible());
+    EXPECT_TRUE(app->window("F_HEs").visible());
+}
+
+TEST_F(Semanal, TheCardIsComputedWalkedAndHandedOn)
+{
+    caso();
+    TFHEsemanal& s = w();
+    aoCartao();
+    ASSERT_EQ(s.ST1.rowCount(), 8);
+    EXPECT_EQ(s.ST1.rowCells(1), (V{"07/03/2021", "Dom", "00:00", "00:00", "00:00", "00:00"}));
+    for (const char* d : {"08/03/2021", "09/03/2021", "10/03/2021", "11/03/2021", "12/03/2021", "13/03/2021"})
+        marca(d, {"08:00", "12:00", "13:00", "17:30"});
+    marca("07/03/2021", {"08:00", "12:00"});
+    proximo();
+    ASSERT_EQ(pagina(), 2);
+    const V total = linhaDe(s.SCPonto, "Total Semanal");
+    EXPECT_EQ((V{total[10], total[11], total[12], total[13]}), (V{"44,00", "51,00", "7,00", "0,00"}));
+    EXPECT_EQ(linhaDe(s.SCPonto, "07/03/2021")[14], "4,00");
+    EXPECT_EQ(s.ST1.fixedCols(), 2);
+    EXPECT_EQ(s.fimDaSemana, 7);
+
+    // The night: Monday 22:00-06:00, reduced hour, premium 20 %.
+    anterior();
+    anterior();
+    EXPECT_EQ((std::pair{pagina(), opcao()}), (std::pair{0, 6}));
+    for (int i = 0; i < 4; ++i) anterior();
+    EXPECT_EQ(opcao(), 2);
+    s.CHReduzida.setChecked(true);
+    s.Cadnoturno.setChecked(true);
+    aoCartao();
+    EXPECT_EQ(linhaDe(s.ST1, "09/03/2021")[5], "17:30");  // the marks stayed
+    marca("08/03/2021", {"22:00", "06:00", "00:00", "00:00"});
+    proximo();
+    const V seg = linhaDe(s.SCPonto, "08/03/2021");
+    EXPECT_EQ((V{seg[7], seg[8], seg[9], seg[11]}), (V{"9,14", "0,23", "9,37", "1,37"}));
+    EXPECT_EQ(s.AdicionaHoraxADicNot("22:00", "06:00", "00:00", "00:00", "08/03/2021"), "08:00");
+
+    // A failure on the card page leaves the page and the computed card.
+    anterior();
+    const V antes = s.SCPonto.rowCells(2);
+    s.Ehcom.setText("xx");
+    dialogs.shown.clear();
+    proximo();
+    EXPECT_EQ(pagina(), 1);
+    EXPECT_EQ(dialogs.texts(), V{"O horário noturno: xx não é válido"});
+    EXPECT_EQ(s.SCPonto.rowCells(2), antes);
+    s.Ehcom.setText("22:00");
+
+    dialogs.shown.clear();
+    for (int i = 0; i < 7 && s.visible(); ++i) proximo();
+    EXPECT_FALSE(s.visible());
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
+    EXPECT_TRUE(s.Rnao.checked());
+}
+
+TEST_F(Semanal, EveryNextTakesTheWeeklyHoursOfTheWindow)
+{
+    caso();
+    TFHEsemanal& s = w();
+    run([&] { s.R30.setChecked(true); });
+    proximo();
+    proximo();
+    EXPECT_EQ(s.limiteSemanal, 30);
+    run([&] {
+        s.close();
+        s.show();
+    });
+    EXPECT_EQ(s.limiteSemanal, 44);
+    proximo();  // leaving page 2
+    EXPECT_EQ(s.limiteSemanal, 30);
+}
+
+TEST_F(Semanal, TheCardAndASpreadsheet)
+{
+    caso();
+    TFHEsemanal& s = w();
+    aoCartao();
+    run([&] { s.Button6.click(); });
+    EXPECT_EQ(dialogs.texts(), V{"Não existe cálculo carregado."});
+
+    // Ctrl+V: marks only, repaired.
+    clipboard.setText("Seg\t8:00\t12\r\n\t13:00");
+    s.ST1.setCol(1);
+    s.ST1.setRow(2);
+    run([&] { s.ST1.keyDown('V', false, true); });
+    EXPECT_EQ(s.ST1.rowCells(2), (V{"08/03/2021", "Seg", "08:00", "12:00", "00:00", "00:00"}));
+    EXPECT_EQ(s.ST1.cell(1, 3), "Ter");
+
+    dialogs.shown.clear();
+    click(s.Bcopiar);
+    const std::string texto = clipboard.text();
+    EXPECT_EQ(texto.substr(0, texto.find("\r\n") + 2), "Data\tDia\tEntrada\tSaída\tEntrada\tSaída\t\r\n");
+    EXPECT_EQ(dialogs.texts(), V{"Copiado para a área de transferência."});
+
+    // A spreadsheet with a mark to repair, an empty mark and a day missing.
+    clipboard.setText("Data\tDia\tEntrada\tSaída\tEntrada\tSaída\r\n"
+                      "07/03/2021\tDom\t8:00\t12:00\t\t00:00\r\n");
+    dialogs.shown.clear();
+    click(s.Button5);
+    EXPECT_EQ(dialogs.texts(), V{"A transferência foi realizada com problemas."});
+    const V aviso = Faviso(*app).Mex.lines();
+    EXPECT_EQ((V{aviso[1], aviso[2], aviso[3]}), (V{"07/03/2021 coluna 3", "07/03/2021 coluna 5", "08/03/2021"}));
+    EXPECT_EQ(s.ST1.rowCells(1), (V{"07/03/2021", "Dom", "08:00", "12:00", "00:00", "00:00"}));
+    EXPECT_EQ(s.ST1.cell(2, 2), "08:00");  // a day the sheet lacks keeps its marks
+
+    click(s.Button6);  // back to the copy
+    EXPECT_EQ(s.ST1.cell(2, 1), "00:00");
+    EXPECT_EQ(s.ST1.cell(2, 2), "08:00");
+}
+
+TEST_F(Semanal, ARepeatedPeriodSurvivesTheWayBackAndTheSectionRoundTrips)
+{
+    caso("01/03/2021", "31/03/2021");
+    TFHEsemanal& s = w();
+    FormEV(*app).Rsalvadurante.setChecked(false);
+    aoCartao();
+    click(s.Button7);
+    TFrepetir& r = Frepetir(*app);
+    ASSERT_TRUE(r.visible());
+    EXPECT_EQ((V{r.Eini.text(), r.Efim.text()}), (V{"01/03/2021", "31/03/2021"}));
+    digita(r.E1, "0800");
+    digita(r.S1, "12:00");
+    digita(r.E2, "13:00");
+    digita(r.S2, "17:00");
+    click(r.Button6);  // 5/2 from Monday the 1st
+    EXPECT_EQ(linhaDe(s.ST1, "05/03/2021"), (V{"05/03/2021", "Sex", "08:00", "12:00", "13:00", "17:00"}));
+    EXPECT_EQ(linhaDe(s.ST1, "06/03/2021")[2], "00:00");
+
+    // Back to the first option page and on again: every mark stays.
+    anterior();
+    for (int i = 0; i < 8 && opcao() > 0; ++i) anterior();
+    ASSERT_EQ((std::pair{pagina(), opcao()}), (std::pair{0, 0}));
+    aoCartao();
+    EXPECT_EQ(linhaDe(s.ST1, "05/03/2021")[5], "17:00");
+    EXPECT_EQ(linhaDe(s.ST1, "31/03/2021")[2], "08:00");
+
+    for (int i = 0; i < 7 && s.visible(); ++i) proximo();
+    ASSERT_FALSE(s.visible());
+    TFormEV& ev = FormEV(*app);
+    run([&] { ev.salvarx(); });
+    const std::string working = Form1(*app).workingFile();
+    const std::string bytes = testutil::readBytes(working);
+    EXPECT_NE(bytes.find("[FHEsemanal]"), std::string::npos);
+    EXPECT_EQ(bytes.find("[Frepetir]"), std::string::npos);
+    fileDialogs.answer(working);
+    click(Form1(*app).SpeedButton4);
+    EXPECT_EQ(linhaDe(w().ST1, "05/03/2021")[5], "17:00");
+    run([&] { FormEV(*app).salvarx(); });
+    EXPECT_EQ(testutil::readBytes(working), bytes);
+    // The filler keeps its dates across calculations.
+    EXPECT_EQ(Frepetir(*app).Eini.text(), "01/03/2021");
+}
+
+TEST_F(Semanal, TheRestDayTableDetourComesBackToTheRestDayPage)
+{
+    caso();
+    TFHEsemanal& s = w();
+    for (int i = 0; i < 3; ++i) proximo();
+    ASSERT_EQ(opcao(), 3);
+    for (const char* botao : {"BProximo", "BAnterior", "BFechar"}) {
+        click(s.Button4);
+        TFormEV& ev = FormEV(*app);
+        ASSERT_TRUE(ev.visible());
+        EXPECT_FALSE(s.visible());
+        EXPECT_EQ(ev.PageControl1.activePageIndex(), 4);
+        click(*ev.findComponent(botao));
+        EXPECT_TRUE(w().visible()) << botao;
+        EXPECT_FALSE(ev.visible());
+        EXPECT_EQ((std::pair{pagina(), opcao()}), (std::pair{0, 3})) << botao;
+    }
+}

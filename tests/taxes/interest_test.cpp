@@ -1,0 +1,206 @@
+// Interest: the percentage between two dates by the periods of the law,
+// the count from the filing date, the regressive interest columns of a
+// rubric grid, on hand-made tables; then the shipped tables.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/datetext.h"
+#include "core/errors.h"
+#include "core/numtext.h"
+#include "shipped_tables.h"
+#include "taxes/interest_calc.h"
+
+using namespace tributos;
+
+namespace {
+
+core::Date d(const char* s) { return core::StrToDate(s); }
+
+// A table from 01/1985 to 12/2024 at 1,00 a month, with the given months
+// changed; the two heading rows are not read.
+TabelaDeJuros tabela(const std::vector<std::pair<std::string, std::string>>& outras = {})
+{
+    core::Grid g(2, 2);
+    g.setCell(0, 0, "Juros");
+    g.setCell(0, 1, "Mês");
+    for (int ano = 1985; ano <= 2024; ++ano)
+        for (int mes = 1; mes <= 12; ++mes) {
+            const int r = g.rowCount();
+            g.setRowCount(r + 1);
+            const std::string chave = (mes < 10 ? "0" : "") + std::to_string(mes) + "/" + std::to_string(ano);
+            g.setCell(0, r, chave);
+            g.setCell(1, r, "1,00");
+            for (const auto& [m, t] : outras)
+                if (m == chave) g.setCell(1, r, t);
+        }
+    return lerTabelaDeJuros(g, "de juros", "JFpelk.tab");
+}
+
+std::string r(long double v) { return core::ft("r", v); }
+
+}  // namespace
+
+TEST(Interest, PeriodsOfTheLawAndThePartOfAMonth)
+{
+    // 02/1991 is compounded (its rate is not read) but pays the pro-rata;
+    // 03/1991 is compounded only when the end date falls on the 1st.
+    const TabelaDeJuros t = tabela({{"02/1991", "2,00"}, {"03/1991", "0,80"}, {"07/2020", "0,90"}});
+    struct Caso {
+        const char* inicio;
+        const char* fim;
+        const char* juros;
+    };
+    const Caso casos[] = {
+        // 02 at 1 % compounded, 03 to 05 by their rates (2,80); 10 < 15:
+        // the rate of 02/1991 / 30 x 26 days, less that rate.
+        {"15/01/1991", "10/05/1991", "3,53"},
+        {"01/01/1991", "01/03/1991", "2,01"},  // (1,01^2 - 1) x 100
+        {"01/01/1991", "01/04/1991", "3,01"},
+        {"02/01/1991", "02/04/1991", "2,80"},  // 1,00 + 0,80 + 1,00
+        {"05/06/2020", "20/06/2020", "0,45"},  // same month: the pro-rata alone, 0,90 / 30 x 15
+        {"10/03/2023", "10/03/2024", "12,00"},
+        {"01/01/1986", "01/01/1987", "12,00"},  // before 03/1987 each month's rate
+        {"01/02/1987", "01/05/1987", "3,03"},   // 02/1987 is not counted; 03 to 05 compound
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.inicio) + " - " + c.fim);
+        EXPECT_EQ(r(soma3(t, d(c.inicio), d(c.fim))), c.juros);
+    }
+}
+
+TEST(Interest, FromTheFilingDate)
+{
+    const TabelaDeJuros t = tabela({{"04/2023", "1,20"}});
+    const core::Date ajuizamento = d("10/03/2023"), fim = d("25/03/2024");
+    // A month after the filing: its later months, no pro-rata.
+    EXPECT_EQ(r(soma4(t, d("01/05/2023"), fim, ajuizamento)), "10,00");
+    // A month before or of the filing: the months after the filing month
+    // and the pro-rata from the filing date, 15 days at the rate of 04/2023.
+    const std::string antes = r(11 * 1 + 1.2L + 1.2L / 30 * 15);
+    EXPECT_EQ(r(soma4(t, d("01/01/2023"), fim, ajuizamento)), antes);
+    EXPECT_EQ(r(soma4(t, d("01/03/2023"), fim, ajuizamento)), antes);
+
+    core::Date inicio;
+    ASSERT_TRUE(inicioDaLinha("05/2023(13o. Salário)", inicio));
+    EXPECT_EQ(core::DateToStr(inicio), "01/05/2023");
+    ASSERT_TRUE(inicioDaLinha("05/2023", inicio));
+    EXPECT_FALSE(inicioDaLinha("Férias", inicio));
+}
+
+TEST(Interest, AMonthTheTableLacksStopsNamingIt)
+{
+    const TabelaDeJuros t = tabela({{"06/2024", ""}});
+    try {
+        soma3(t, d("01/01/2024"), d("01/02/2025"));
+        FAIL();
+    } catch (const core::ComputeError& e) {
+        EXPECT_STREQ(e.what(), "A tabela de juros (\"JFpelk.tab\") não tem o mês 02/2025.");
+    }
+    try {
+        soma3(t, d("01/01/2024"), d("01/07/2024"));
+        FAIL();
+    } catch (const core::ComputeError& e) {
+        EXPECT_STREQ(e.what(), "A tabela de juros (\"JFpelk.tab\") não tem a taxa do mês 06/2024 (linha 476).");
+    }
+    core::Grid g(2, 4);
+    g.setCell(0, 2, "01/2024");
+    g.setCell(0, 3, "12/2023");  // out of order
+    EXPECT_THROW(lerTabelaDeJuros(g, "de juros", "JFpelk.tab"), core::FileFormatError);
+}
+
+namespace {
+
+// A rubric grid: month, value, corrected, FGTS, and its totals row.
+core::Grid rubrica()
+{
+    core::Grid g(4, 5);
+    const std::vector<std::vector<std::string>> linhas = {{"Data", "Valor", "Corrigido", "FGTS"},
+                                                          {"01/2023", "900,00", "1.000,00", "80,00"},
+                                                          {"Férias", "500,00", "500,00", "40,00"},
+                                                          {"05/2023(13o. Salário)", "180,00", "200,00", "16,00"},
+                                                          {"<b>Total</b>", "", "<b>1.700,00</b>", "<b>136,00</b>"}};
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 4; ++c) g.setCell(c, r, linhas[r][c]);
+    return g;
+}
+
+std::vector<std::string> linha(const core::Grid& g, int r)
+{
+    std::vector<std::string> v;
+    for (int c = 0; c < g.colCount(); ++c) v.push_back(g.cell(c, r));
+    return v;
+}
+
+}  // namespace
+
+TEST(RegressiveInterest, ThreeColumnsTheirSumsAndASecondRunReusesThem)
+{
+    core::Grid g = rubrica();
+    std::vector<int> pedidas;
+    auto percentual = [&](int linha) {
+        pedidas.push_back(linha);
+        return linha == 1 ? std::string("12,50") : std::string("10,00");
+    };
+    const SomaDosJuros s = jurosdec(g, {true, true}, percentual);
+    EXPECT_EQ(pedidas, (std::vector<int>{3, 1}));  // from the bottom up, never the "Férias" row
+    ASSERT_EQ(g.colCount(), 7);
+    EXPECT_EQ(linha(g, 0), (std::vector<std::string>{"Data", "Valor", "Corrigido", "FGTS", "Juros %", "Juros Corrigido",
+                                                     "Juros FGTS"}));
+    EXPECT_EQ(linha(g, 1)[4] + "|" + linha(g, 1)[5] + "|" + linha(g, 1)[6], "12,50%|125,00|10,00");
+    EXPECT_EQ(linha(g, 2)[4] + "|" + linha(g, 2)[5] + "|" + linha(g, 2)[6], "0,00%|0,00|0,00");
+    EXPECT_EQ(linha(g, 3)[5] + "|" + linha(g, 3)[6], "20,00|1,60");
+    EXPECT_EQ(linha(g, 4)[5] + "|" + linha(g, 4)[6], "145,00|11,60");
+    EXPECT_EQ(r(s.valor) + "|" + r(s.fgts), "145,00|11,60");
+
+    const core::Grid primeira = g;
+    jurosdec(g, {true, true}, percentual);
+    ASSERT_EQ(g.colCount(), 7);
+    for (int l = 0; l < g.rowCount(); ++l) EXPECT_EQ(linha(g, l), linha(primeira, l));
+
+    // Where the incidence table does not add it, the interest is "0,00".
+    const SomaDosJuros sem = jurosdec(g, {false, true}, percentual);
+    EXPECT_EQ(g.cell(5, 1), "0,00");
+    EXPECT_EQ(r(sem.valor), "0,00");
+
+    // No "FGTS" column: only the marker.
+    core::Grid semFgts = rubrica();
+    semFgts.setCell(3, 0, "Outro");
+    jurosdec(semFgts, {true, true}, percentual);
+    EXPECT_EQ(semFgts.colCount(), 4);
+    EXPECT_EQ(semFgts.cell(2, 4), "0");
+}
+
+// ---------------------------------------------------------------- shipped
+
+TEST(ShippedInterestTables, RatesByThePeriodsOfTheLaw)
+{
+    const testes::Tabela jt{core::LegalKind::Correcao, "de correção monetária", "jt.tab", 1};
+    core::Grid ge, gf;
+    const std::string pasta = std::string(CALVORA_DATA) + "/";
+    const TabelaDeJuros te = lerArquivoDeJuros(pasta + "JFpelk.tab", ge, "de juros", "JFpelk.tab");
+    const TabelaDeJuros tf = lerArquivoDeJuros(pasta + "JFpelkfp.tab", gf, "de juros da Fazenda Pública", "JFpelkfp.tab");
+    EXPECT_EQ(ge.cell(0, 2), "11/1943");  // the two heading rows are kept in the grid
+    // The rate of each month by period: the first month of a period and its rate.
+    auto conferir = [](const TabelaDeJuros& t, const std::vector<std::pair<int, const char*>>& periodos, int ultimo) {
+        ASSERT_FALSE(t.meses.empty());
+        EXPECT_EQ(t.meses.front(), 1943 * 12 + 10);
+        EXPECT_EQ(t.meses.back(), ultimo);
+        for (std::size_t i = 0; i < t.meses.size(); ++i) {
+            if (i > 0) EXPECT_EQ(t.meses[i], t.meses[i - 1] + 1);  // every month, ascending
+            const char* taxa = nullptr;
+            for (const auto& [desde, p] : periodos)
+                if (t.meses[i] >= desde) taxa = p;
+            EXPECT_EQ(core::RP(t.taxas[i]), core::RP(taxa)) << t.meses[i] / 12 << "/" << t.meses[i] % 12 + 1;
+        }
+    };
+    const std::string ultimaCorrecao = jt.grid.cell(0, jt.grid.rowCount() - 1);
+    const int ultimo = std::stoi(ultimaCorrecao.substr(3, 4)) * 12 + std::stoi(ultimaCorrecao.substr(0, 2)) - 1;
+    conferir(te, {{0, "0,5"}, {1987 * 12 + 2, "1,0"}}, ultimo);
+    conferir(tf, {{0, "0,5"}, {1987 * 12 + 2, "1,0"}, {2001 * 12 + 8, "0,5"}}, 2012 * 12 + 3);
+
+    EXPECT_EQ(r(soma3(te, d("10/03/2023"), d("10/03/2024"))), "12,00");
+    EXPECT_EQ(r(soma3(tf, d("10/03/2010"), d("10/03/2011"))), "6,00");
+    EXPECT_THROW(soma3(tf, d("10/03/2023"), d("10/03/2024")), core::ComputeError);
+}
