@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "calc/timecard_time.h"
+#include "calc/weekly_rules.h"
+#include "calc/weekly_time.h"
 #include "core/date.h"
 #include "core/errors.h"
 #include "core/numtext.h"
@@ -18,38 +19,7 @@ const char* const kTotalSemanal = "Total Semanal";
 const char* const kTotalMensal = "Total Mensal";
 const char* const kHorasCentesimais = "Horas Centesimais";
 
-// ---- Centesimal texts.
-
-long double centesimalf(std::string_view t)
-{
-    std::string s(t);
-    std::replace(s.begin(), s.end(), ':', ',');
-    return core::RP(s);
-}
-
-std::string soma00(std::string_view a, std::string_view b) { return horas00(centesimalf(a) + centesimalf(b)); }
-
 std::string dinheiro(long double v) { return core::formatFloat("#,##0.00", v); }
-
-// Centesimal hours weighted by a percentage, rounded to the cent.
-std::string dvcsimocent(std::string_view hora, std::string_view sperc, bool Ccaa)
-{
-    if (!core::cck(hora)) return "0,00";
-    const long double h = centesimalf(hora);
-    const long double p = core::RP(sperc);
-    return core::formatFloat("00.00", Ccaa ? h * p / 100 : h * (1 + p / 100));
-}
-
-// Every empty or "0,00" cell of the month columns (14 to the column count
-// − 3) of the data rows becomes "-".
-void risco(Grid& g)
-{
-    for (int r = 1; r < g.rowCount(); ++r)
-        for (int c = 14; c <= g.colCount() - 3; ++c) {
-            const std::string& t = g.cell(c, r);
-            if (t.empty() || t == "0,00") g.setCell(c, r, "-");
-        }
-}
 
 void esvaziaColuna(Grid& g, int c)
 {
@@ -147,7 +117,7 @@ void somaOsMeses(Grid& card, Grid& demo, const std::vector<Mapeada>& m, bool Cca
     for (int r = 1; r < card.rowCount(); ++r) {
         if (!participa(card, r)) continue;
         for (std::size_t i = 0; i < m.size(); ++i)
-            for (int c : m[i].somadas) somas[i] = soma00(somas[i], card.cell(c, r));
+            for (int c : m[i].somadas) somas[i] = AdicionaHoracent(somas[i], card.cell(c, r));
         if (!fecha(r)) continue;
         ++k;
         for (std::size_t i = 0; i < m.size(); ++i) {
@@ -335,15 +305,23 @@ std::vector<Periodo> periodosDe(const Grid& Stbanco)
     std::vector<Periodo> p;
     for (int r = 1; r < Stbanco.rowCount(); ++r) {
         Periodo x;
-        if (!core::TryStrToDate(core::trim(Stbanco.cell(0, r)), x.inicio) ||
-            !core::TryStrToDate(core::trim(Stbanco.cell(1, r)), x.fim))
+        const std::string ini = core::trim(Stbanco.cell(0, r)), fim = core::trim(Stbanco.cell(1, r));
+        if (ini.empty() && fim.empty()) {
+            // A row left blank holds no day.
+            x.inicio = core::Date::fromSerial(1);
+            x.fim = core::Date::fromSerial(0);
+        } else if (!core::TryStrToDate(ini, x.inicio) ||
+                   !core::TryStrToDate(fim, x.fim)) {
             throw core::ComputeError("Lance a data na linha " + std::to_string(r));
+        }
         p.push_back(x);
     }
     return p;
 }
 
-void bancox(SomasDoMes& s, const OpcoesDasSomas& o)
+}  // namespace
+
+Grid bancoDeHoras(Grid& card, Grid& demo, ColunasDoMes& colunas, const OpcoesDasSomas& o)
 {
     static const Grid vazio(2, 1, 0, 1);
     const Grid& Stbanco = o.Stbanco ? *o.Stbanco : vazio;
@@ -355,8 +333,6 @@ void bancox(SomasDoMes& s, const OpcoesDasSomas& o)
     } else {
         bancos = {{{11, 13, 16}, 19, 20, o.Ebanco1, "Banco de Horas (" + o.Ebanco1 + "%)"}};
     }
-    Grid& card = s.SCPonto;
-    Grid& demo = s.SdemoHEd;
 
     // The bank columns of the card and the result grid.
     card.setColCount(o.juntadff ? 23 : 21);
@@ -394,7 +370,7 @@ void bancox(SomasDoMes& s, const OpcoesDasSomas& o)
         if (periodo[r] < 0) continue;
         for (const Banco& b : bancos) {
             long double h = 0;
-            for (int c : b.fontes) h += centesimalf(card.cell(c, r));
+            for (int c : b.fontes) h += ConvertHoracentf(card.cell(c, r));
             card.setCell(b.horas, r, dinheiro(h));
             card.setCell(b.saldo, r, std::to_string(periodo[r] + 1));
         }
@@ -420,10 +396,10 @@ void bancox(SomasDoMes& s, const OpcoesDasSomas& o)
                 demo.setCell(3, k, horasCentesimais(demo, k, semBanco, o.Ccaa));
             }
         } else if (!chave.empty()) {
-            const long double v = centesimalf(card.cell(11, r));
+            const long double v = ConvertHoracentf(card.cell(11, r));
             semana += v;
             mes += v;
-            folga += centesimalf(card.cell(13, r)) + centesimalf(card.cell(16, r));
+            folga += ConvertHoracentf(card.cell(13, r)) + ConvertHoracentf(card.cell(16, r));
         }
     }
 
@@ -436,7 +412,7 @@ void bancox(SomasDoMes& s, const OpcoesDasSomas& o)
     }
     for (std::size_t i = 0; i < bancos.size(); ++i) {
         demo.setCell(3 + static_cast<int>(i), 0, bancos[i].tituloMes);
-        s.colunas.push_back({bancos[i].percentual, i == 1});
+        colunas.push_back({bancos[i].percentual, i == 1});
     }
 
     // Balances: each period's running balance; a positive final balance
@@ -450,7 +426,7 @@ void bancox(SomasDoMes& s, const OpcoesDasSomas& o)
         for (int r = 1; r < card.rowCount(); ++r) {
             if (periodo[r] != static_cast<int>(g)) continue;
             for (std::size_t i = 0; i < bancos.size(); ++i) {
-                saldos[i] += centesimalf(card.cell(bancos[i].horas, r));
+                saldos[i] += ConvertHoracentf(card.cell(bancos[i].horas, r));
                 card.setCell(bancos[i].saldo, r, dinheiro(saldos[i]));
             }
         }
@@ -470,11 +446,13 @@ void bancox(SomasDoMes& s, const OpcoesDasSomas& o)
                 demo.setCell(c, linhaMes, dinheiro(core::RP(demo.cell(c, linhaMes)) + devido));
             }
         }
-        if (linhaMes > 0) demo.setCell(hc, linhaMes, horasCentesimais(demo, linhaMes, s.colunas, o.Ccaa));
+        if (linhaMes > 0) demo.setCell(hc, linhaMes, horasCentesimais(demo, linhaMes, colunas, o.Ccaa));
     }
     risco(card);
-    s.Sbanco = std::move(banco);
+    return banco;
 }
+
+namespace {
 
 // ---- The rules' own steps after the sums.
 
@@ -501,6 +479,15 @@ void marcaVaziosDoMes(Grid& card)
 }
 
 }  // namespace
+
+ColunasDoMes colunasDoMes(int colunas, bool banco, const OpcoesDasSomas& o)
+{
+    if (colunas <= 4) return {{o.Epnormais, false}, {o.Epfolga, true}};
+    if (!banco) return {{o.Epexc44, false}, {o.Epnormais, false}, {o.Epfolga, true}};
+    ColunasDoMes c = {{o.Epnormais, false}, {o.Epfolga, true}, {o.Ebanco1, false}};
+    if (colunas >= 6) c.push_back({o.Ebancof, true});
+    return c;
+}
 
 long double dvc(std::string_view hora, std::string_view sperc, bool Ccaa)
 {
@@ -559,7 +546,7 @@ SomasDoMes somaMensal(const Grid& SCPonto, const std::vector<std::string>& meses
     case SomaMensal::somamensal26: regra26(s, o); break;
     case SomaMensal::somamensal2x:
         risco(card);
-        bancox(s, o);
+        s.Sbanco = bancoDeHoras(card, s.SdemoHEd, s.colunas, o);
         break;
     case SomaMensal::somamensalx: marcaVaziosDoMes(card); break;
     }

@@ -43,7 +43,8 @@
 //
 // Failure: an agreement period whose dates do not read stops with
 // core::ComputeError "Lance a data na linha " + the row before anything is
-// returned. Nothing else fails: cells without a digit count 0.
+// returned; a row left blank holds no day. Nothing else fails: cells
+// without a digit count 0.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -105,6 +106,18 @@ struct SomasDoMes {
 // (the month keys "mm/yyyy" of the case, in order; SdemoHEd gets one row
 // each). The card's k-th closed month fills SdemoHEd row k.
 SomasDoMes somaMensal(const core::Grid& SCPonto, const std::vector<std::string>& meses, const OpcoesDasSomas& o);
+
+// The hour bank of a bank-rule card whose month sums are done (the card's
+// 20 columns; SdemoHEd "Data", Epnormais%, Epfolga%, "Horas Centesimais"):
+// the bank columns of the card and of SdemoHEd, the totals again without
+// the banked days, and the result per agreement period ("Sbanco"), which
+// it returns. colunas receives the bank columns of SdemoHEd.
+core::Grid bancoDeHoras(core::Grid& SCPonto, core::Grid& SdemoHEd, ColunasDoMes& colunas, const OpcoesDasSomas& o);
+
+// The data columns of a monthly hours grid of `colunas` columns: 4 the
+// bank rule's and the monthly scale's, 5 the other weekly rules' or, after
+// the bank, with the bank column, 6 with the two banks.
+ColunasDoMes colunasDoMes(int colunas, bool banco, const OpcoesDasSomas& o);
 
 // The percentage factor of a centesimal hours text, not rounded: 0 without
 // a digit; hours × p / 100 with Ccaa, else hours × (1 + p / 100).

@@ -88,6 +88,9 @@ public:
     forms::StringGrid StempdsrpagoHEMn{*this, "StempdsrpagoHEMn"};
     forms::StringGrid SpagHEM{*this, "SpagHEM"};
     forms::StringGrid SpagHEMn{*this, "SpagHEMn"};
+    // The weekly overtime window's months to show, kept while it lays them
+    // out again.
+    forms::StringGrid Sexib44{*this, "Sexib44"};
 };
 
 // The window of that name.

@@ -357,6 +357,9 @@ TEST(WeeklyHourBank, SeparateBanksNeverMix)
 TEST(WeeklyHourBank, AnUnreadablePeriodStopsTheSum)
 {
     const core::Grid card = cartaoDoBanco({{"01/03/2021", "2,00", ""}});
+    // A row left blank is a period without days.
+    const core::Grid branca = periodos({{"", ""}, {"01/03/2021", "31/03/2021"}});
+    EXPECT_EQ(fixture::coluna(*somaMensal(card, {"03/2021"}, banco(branca)).Sbanco, 3), (Linha{"0,00", "2,00"}));
     const core::Grid p = periodos({{"01/03/2021", "31/03/2021"}, {"01/04/2021", "31/__/____"}});
     EXPECT_THROW(
         {
