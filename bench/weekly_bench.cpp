@@ -8,6 +8,7 @@
 
 #include "calc/timecard_clipboard.h"
 #include "calc/weekly_entry.h"
+#include "overtime/overtime.h"
 #include "overtime/weekly.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
@@ -97,6 +98,62 @@ BENCHMARK(BM_rotina)
     ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1}})
     ->ArgNames({"rotina", "tolerancia"})
     ->Unit(benchmark::kMillisecond);
+
+// Each month sum alone, on the card its rule computed.
+void BM_somaMensal(benchmark::State& state)
+{
+    Program p;
+    TFHEsemanal& w = FHEsemanal(p.app);
+    struct Soma {
+        void (TFHEsemanal::*rotina)();
+        void (TFHEsemanal::*soma)();
+    } const somas[] = {{&TFHEsemanal::sbtn3x, &TFHEsemanal::somamensal2com},
+                       {&TFHEsemanal::sbtn3, &TFHEsemanal::somamensal2},
+                       {&TFHEsemanal::sbtn26, &TFHEsemanal::somamensal26},
+                       {&TFHEsemanal::sbtn3733x, &TFHEsemanal::somamensal2x}};
+    const Soma& s = somas[state.range(0)];
+    if (state.range(0) == 3) {
+        // Ten agreement periods of the hour bank, one a year.
+        w.Stbanco.setRowCount(11);
+        for (int a = 0; a < 10; ++a) {
+            w.Stbanco.setCell(0, a + 1, "01/01/" + std::to_string(2014 + a));
+            w.Stbanco.setCell(1, a + 1, "31/12/" + std::to_string(2014 + a));
+        }
+    }
+    (w.*s.rotina)();
+    for (auto _ : state) (w.*s.soma)();
+    state.counters["meses"] = w.SdemoHEd.rowCount() - 1;
+}
+BENCHMARK(BM_somaMensal)->DenseRange(0, 3)->ArgNames({"soma"})->Unit(benchmark::kMillisecond);
+
+// The monthly-scale card and its month sum.
+void BM_sbtn2x(benchmark::State& state)
+{
+    Program p;
+    TFHEsemanal& w = FHEsemanal(p.app);
+    w.R12x36.setChecked(true);
+    for (auto _ : state) w.sbtn2x();
+    state.counters["linhas"] = w.SCPonto.rowCount() - 1;
+}
+BENCHMARK(BM_sbtn2x)->Unit(benchmark::kMillisecond);
+
+// The money step over the 120 months: result, difference and premium
+// sheets, weekly-rest reflexes and the reflection sheet.
+void BM_passoDosValores(benchmark::State& state)
+{
+    Program p;
+    TFHEsemanal& w = FHEsemanal(p.app);
+    F_HEs(p.app).sbtnsemanais();  // the divisors, laid out by the overtime window
+    w.sbtn3x();
+    w.encheSDM();
+    w.Rsim.setChecked(state.range(0) != 0);
+    for (auto _ : state) {
+        w.PageControl1.setActivePageIndex(4);
+        w.BProximo->click();
+    }
+    state.counters["meses"] = w.Srechn.rowCount() - 1;
+}
+BENCHMARK(BM_passoDosValores)->Arg(0)->Arg(1)->ArgNames({"diferencas"})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

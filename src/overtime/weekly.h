@@ -15,6 +15,8 @@
 #include <unordered_set>
 
 #include "calc/weekly_rules.h"
+#include "calc/weekly_scale.h"
+#include "calc/weekly_sums.h"
 #include "shell/claimwindow.h"
 
 namespace calvora {
@@ -325,15 +327,61 @@ private:
     calc::semanal::PeriodoNoturno periodoNoturno() const;
 
     // What the month sums, the hour bank, the monthly-scale card and the
-    // money steps do after the card and on the later pages; they belong to
-    // those computations, and do nothing until they are part of the window.
-    void somaMensal(calc::semanal::Rotina) {}
-    void sbtn2x() {}
-    void encheSDM() {}
-    void passoDosValores() {}
-    void VCom2() {}
+    // money steps do after the card and on the later pages.
+    void somaMensal(calc::semanal::Rotina);
+    void passoDosValores();
+    void VCom2();
 
     int repetirDsr_ = 0;  // the row the next "Repetir" of Sdsrpago fills
+
+public:
+    // ---- Month sums (calc/weekly_sums.h): each rebuilds SdemoHEd, its copy
+    // without rest days and the card's month columns from the computed card.
+    void somamensal2com();
+    void somamensal2();
+    void somamensal26();
+    void somamensal2x();
+    // The hour bank on the bank rule's summed card: one bank, or working
+    // days and rest days apart.
+    void bancox();
+    void bancox2();
+    void sdemotranfere(const core::Grid& sdemoenvia, core::Grid& sdemorecebe);
+    long double dvc(const std::string& hora, const std::string& sperc) const;
+    // ---- The monthly-scale card (calc/weekly_scale.h): sbtn2x lays out
+    // the days and runs somamensalx, which adds the "Total mês:" rows.
+    void sbtn2x();
+    void somamensalx();
+    std::string divdia(const std::string& data);
+
+    // ---- The paid grids and the months to show, laid out on the months
+    // of the case with what was typed in them.
+    void encheSDM();
+    // ---- Money, differences and reflexes: the hour-rubric engine
+    // (calc/hour_rubric.h) on this window's grids. colvl and ckss play no
+    // part.
+    void val(const core::Grid& sdmx, const core::Grid& stenvia, const core::Grid& shempx, core::Grid& strecebe,
+             int colvl, const std::string& nome, bool Chnegativas);
+    void criadif(core::Grid& strecebe, core::Grid& strecebe2, const core::Grid& stenvia);
+    // The overtime on the premium base opcao ("Insalubridade",
+    // "Periculosidade", "Comissões"), with the premium window's
+    // "Zerar resultados negativos" and the vacation-month exclusion of the
+    // overtime window.
+    void valInsal(const core::Grid& sdmx, const core::Grid& stenvia, const core::Grid& shempx, core::Grid& strecebe,
+                  int shempxcol, int cowcontx, int colvl, const std::string& nome, const std::string& opcao);
+    void VCom(core::Grid& gridrecebe, const core::Grid& gridenvia, int nmx, const forms::CheckBox& ckap,
+              const forms::CheckBox& ckss, const forms::CheckBox& ck13, const forms::CheckBox& ckfer,
+              const forms::CheckBox& Chnegativas);
+    void VCom2(core::Grid& gridrecebe, const core::Grid& gridenvia, int nmx, const forms::CheckBox& ckap,
+               const forms::CheckBox& ckss, const forms::CheckBox& ck13, const forms::CheckBox& ckfer,
+               const forms::CheckBox& Chnegativas);
+
+private:
+    calc::semanal::OpcoesDasSomas opcoesDasSomas(calc::semanal::SomaMensal soma) const;
+    calc::semanal::OpcoesDaEscala opcoesDaEscala(std::unordered_set<std::string>& escalas);
+    std::vector<std::string> mesesDoCalculo() const;
+    void somaDoCartao(const calc::semanal::OpcoesDasSomas& o);
+    void poeSomas(calc::semanal::SomasDoMes&& s);
+    void banco(bool separar);
 };
 
 // The window of that name.

@@ -37,6 +37,10 @@ void TFHEsemanal::sbtn1()
     ftd.MdataGrid(ST1, Stemp);
     calc::semanal::layCard(ST1, inicio, semana);
     ftd.MdataGridpossem(ST1, Stemp);
+    // The snapshot has served: emptied, so that the section saved after a
+    // walk is the same whichever walk it follows.
+    Stemp.clearAll();
+    Stemp.setRowCount(2);
     // A restored row shows today's calendar.
     calc::semanal::rewriteWeekdays(ST1, semana);
 }

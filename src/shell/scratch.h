@@ -102,6 +102,9 @@ public:
     forms::StringGrid SHEnsalDSRcomHEMisa{*this, "SHEnsalDSRcomHEMisa"};
     forms::StringGrid SHEnsalDSRInsalHEMisa{*this, "SHEnsalDSRInsalHEMisa"};
     forms::StringGrid SHEnsalDSRPericHEMisa{*this, "SHEnsalDSRPericHEMisa"};
+    // The weekly overtime window's months to show, kept while it lays them
+    // out again.
+    forms::StringGrid Sexib44{*this, "Sexib44"};
 };
 
 // The window of that name.
