@@ -8,7 +8,7 @@
 
 #include "core/numtext.h"
 #include "platform/dialogs.h"
-#include "programfolder.h"
+#include "headless_program.h"
 #include "platform/system.h"
 #include "shell/app.h"
 #include "subsystems/subsystems.h"
@@ -18,17 +18,9 @@
 
 namespace {
 
-struct Program {
-    ProgramFolder folder{"calcfile_bench"};
-    plat::HeadlessDialogs dialogs;
-    calvora::App app;
-
-    Program()
+struct Program : ProgramaSemTela {
+    Program() : ProgramaSemTela("calcfile_bench")
     {
-        plat::setSystem(&folder.system);
-        plat::setDialogs(&dialogs);
-        calvora::registerSubsystems(app);
-        app.createAll();
         FNCalc(app).Encalc.setText("bench.pre");
         Form1(app).windowsHoldWorkingFile = true;
         calvora::TFormEV& ev = FormEV(app);
@@ -48,11 +40,6 @@ struct Program {
             ev.Sdsr.setCell(4, r, r % 7 == 0 ? "Sim" : "Não");
             ev.Sdsr.setCell(5, r, "");
         }
-    }
-    ~Program()
-    {
-        plat::setSystem(nullptr);
-        plat::setDialogs(nullptr);
     }
 };
 

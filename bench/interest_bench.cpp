@@ -13,7 +13,7 @@
 #include "core/datetext.h"
 #include "core/numtext.h"
 #include "platform/dialogs.h"
-#include "programfolder.h"
+#include "headless_program.h"
 #include "report/reportwindows.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
@@ -22,17 +22,9 @@
 
 namespace {
 
-struct Program {
-    ProgramFolder folder{"interest_bench"};
-    plat::HeadlessDialogs dialogs;
-    calvora::App app;
-
-    Program()
+struct Program : ProgramaSemTela {
+    Program() : ProgramaSemTela("interest_bench")
     {
-        plat::setSystem(&folder.system);
-        plat::setDialogs(&dialogs);
-        calvora::registerSubsystems(app);
-        app.createAll();
         app.run([&] { app.window("Form1").show(); });
         calvora::TFormEV& ev = calvora::FormEV(app);
         ev.dtadmissao.setText("01/01/2015");
@@ -57,11 +49,6 @@ struct Program {
             d->Edanosjuros.setText("10/03/2020");
         }
         fim.Ehono.setText("15,00");
-    }
-    ~Program()
-    {
-        plat::setSystem(nullptr);
-        plat::setDialogs(nullptr);
     }
 };
 

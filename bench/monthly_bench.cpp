@@ -10,7 +10,7 @@
 #include "premiums/case_walk.h"
 #include "premiums/premiumwindows.h"
 #include "premiums/transportvoucher.h"
-#include "programfolder.h"
+#include "headless_program.h"
 #include "shell/app.h"
 #include "shell/holidays.h"
 #include "shell/mainwindow.h"
@@ -20,20 +20,12 @@ namespace {
 
 using namespace calvora;
 
-struct Program {
-    ProgramFolder folder{"monthly_bench"};
-    plat::HeadlessDialogs dialogs;
-    App app;
-
+struct Program : ProgramaSemTela {
     // The case window walked as a user does, to the unhealthy-work premium
     // at 20 % of the base salary; the voucher's grids laid out with rides
     // every working day and on holidays.
-    Program()
+    Program() : ProgramaSemTela("monthly_bench")
     {
-        plat::setSystem(&folder.system);
-        plat::setDialogs(&dialogs);
-        registerSubsystems(app);
-        app.createAll();
         app.run([&] { Form1(app).show(); });
         TForm8& feriados = Form8(app);
         for (forms::CheckBox* c : feriados.chaves()) c->setChecked(true);
@@ -52,11 +44,6 @@ struct Program {
                 v.ST1.setCell(10, r, "6");
             }
         });
-    }
-    ~Program()
-    {
-        plat::setSystem(nullptr);
-        plat::setDialogs(nullptr);
     }
 };
 

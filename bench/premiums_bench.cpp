@@ -9,7 +9,7 @@
 #include "premiums/case_walk.h"
 #include "premiums/periodwindows.h"
 #include "premiums/severance.h"
-#include "programfolder.h"
+#include "headless_program.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
 #include "shell/mainwindow.h"
@@ -19,20 +19,13 @@ namespace {
 
 using namespace calvora;
 
-struct Program {
-    ProgramFolder folder{"premiums_bench"};
-    plat::HeadlessDialogs dialogs;
-    App app;
+struct Program : ProgramaSemTela {
     core::Grid entrada{2, 121, 0, 1};
     core::Grid folha{3, 121, 0, 1};
 
     // The case window walked as a user does, to the termination items.
-    Program()
+    Program() : ProgramaSemTela("premiums_bench")
     {
-        plat::setSystem(&folder.system);
-        plat::setDialogs(&dialogs);
-        registerSubsystems(app);
-        app.createAll();
         app.run([&] { Form1(app).show(); });
         caso::abre(app, {"01/01/2014", "31/12/2023", true});
         caso::salarios(app, [](int k) { return core::ft("r", 1525 + 25.0L * k); });
@@ -52,11 +45,6 @@ struct Program {
                 g->setCell(1, r, "100,00");
                 folha.setCell(2, r, "1,000000000");
             }
-    }
-    ~Program()
-    {
-        plat::setSystem(nullptr);
-        plat::setDialogs(nullptr);
     }
 };
 

@@ -11,7 +11,7 @@
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
-#include "programfolder.h"
+#include "headless_program.h"
 #include "report/reportwindows.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
@@ -23,21 +23,11 @@ namespace {
 
 using namespace calvora;
 
-struct Program {
-    ProgramFolder folder{"report_bench"};
-    plat::HeadlessDialogs dialogs;
-    plat::HeadlessClipboard clipboard;
-    App app;
-
+struct Program : ProgramaSemTela {
     // The case walked through the time card to its computation, the salary
     // history and a summary as a finalisation leaves them.
-    Program()
+    Program() : ProgramaSemTela("report_bench")
     {
-        plat::setSystem(&folder.system);
-        plat::setDialogs(&dialogs);
-        plat::setClipboard(&clipboard);
-        registerSubsystems(app);
-        app.createAll();
         app.run([&] { app.window("Form1").show(); });
         cartaodiario::montar(app, clipboard, {2, 10});
         app.run([&] { F_CartM(app).sbtn17(); });
@@ -55,12 +45,6 @@ struct Program {
         fim.iniciarResumo(fim.STresumo);
         fim.linhaDeResumo(fim.STresumo, "Horas Extras", "12.345,67", true);
         fim.linhaDeResumo(fim.STresumo, "Dedução INSS (empregado)", "-1.234,56", true);
-    }
-    ~Program()
-    {
-        plat::setSystem(nullptr);
-        plat::setDialogs(nullptr);
-        plat::setClipboard(nullptr);
     }
 };
 

@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "platform/dialogs.h"
-#include "programfolder.h"
+#include "headless_program.h"
 #include "platform/system.h"
 #include "shell/app.h"
 #include "subsystems/subsystems.h"
@@ -18,23 +18,8 @@
 
 namespace {
 
-struct Program {
-    ProgramFolder folder{"tables_bench"};
-    plat::HeadlessDialogs dialogs;
-    calvora::App app;
-
-    Program()
-    {
-        plat::setSystem(&folder.system);
-        plat::setDialogs(&dialogs);
-        calvora::registerSubsystems(app);
-        app.createAll();
-    }
-    ~Program()
-    {
-        plat::setSystem(nullptr);
-        plat::setDialogs(nullptr);
-    }
+struct Program : ProgramaSemTela {
+    Program() : ProgramaSemTela("tables_bench") {}
 };
 
 // Every shipped table once: the creation step's nine, then "sgdes.tab",

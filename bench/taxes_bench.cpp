@@ -10,7 +10,7 @@
 
 #include "core/datetext.h"
 #include "platform/dialogs.h"
-#include "programfolder.h"
+#include "headless_program.h"
 #include "report/reportwindows.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
@@ -20,17 +20,9 @@
 
 namespace {
 
-struct Program {
-    ProgramFolder folder{"taxes_bench"};
-    plat::HeadlessDialogs dialogs;
-    calvora::App app;
-
-    Program()
+struct Program : ProgramaSemTela {
+    Program() : ProgramaSemTela("taxes_bench")
     {
-        plat::setSystem(&folder.system);
-        plat::setDialogs(&dialogs);
-        calvora::registerSubsystems(app);
-        app.createAll();
         calvora::TFormEV& ev = calvora::FormEV(app);
         ev.dtadmissao.setText("01/01/2015");
         ev.dtademissao.setText("31/12/2024");
@@ -43,11 +35,6 @@ struct Program {
             calvora::Form1_INSS(app).sbtn7();
             calvora::FIRRF(app).show();
         });
-    }
-    ~Program()
-    {
-        plat::setSystem(nullptr);
-        plat::setDialogs(nullptr);
     }
 };
 

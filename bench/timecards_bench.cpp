@@ -15,7 +15,7 @@
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "premiums/case_walk.h"
-#include "programfolder.h"
+#include "headless_program.h"
 #include "shell/app.h"
 #include "subsystems/subsystems.h"
 #include "timecards/cartm.h"
@@ -24,30 +24,15 @@ namespace {
 
 using namespace calvora;
 
-struct Program {
-    ProgramFolder folder{"timecards_bench"};
-    plat::HeadlessDialogs dialogs;
-    plat::HeadlessClipboard clipboard;
-    App app;
+struct Program : ProgramaSemTela {
     std::string texto;
 
     // The case walked to the card page, the card pasted and walked to its
     // options page.
-    Program()
+    Program() : ProgramaSemTela("timecards_bench")
     {
-        plat::setSystem(&folder.system);
-        plat::setDialogs(&dialogs);
-        plat::setClipboard(&clipboard);
-        registerSubsystems(app);
-        app.createAll();
         app.run([&] { app.window("Form1").show(); });
         texto = cartaodiario::montar(app, clipboard, {10});
-    }
-    ~Program()
-    {
-        plat::setSystem(nullptr);
-        plat::setDialogs(nullptr);
-        plat::setClipboard(nullptr);
     }
 };
 

@@ -12,7 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "premiums/case_walk.h"
-#include "programfolder.h"
+#include "headless_program.h"
 #include "shell/app.h"
 #include "shell/holidays.h"
 #include "shell/mainwindow.h"
@@ -22,19 +22,11 @@ namespace {
 
 using namespace calvora;
 
-struct Program {
-    ProgramFolder folder{"totdir_bench"};
-    plat::HeadlessDialogs dialogs;
-    App app;
-
+struct Program : ProgramaSemTela {
     // The case walked to the daily card, 50, 75 and 100 %, an hour typed on
     // every day in each day column.
-    Program()
+    Program() : ProgramaSemTela("totdir_bench")
     {
-        plat::setSystem(&folder.system);
-        plat::setDialogs(&dialogs);
-        registerSubsystems(app);
-        app.createAll();
         app.run([&] { Form1(app).show(); });
         for (forms::CheckBox* c : Form8(app).chaves()) c->setChecked(true);
         caso::abre(app, {"01/01/2014", "31/12/2023", true});
@@ -52,11 +44,6 @@ struct Program {
             for (int r = 1; r < w.Shemd.rowCount(); ++r)
                 for (int c = 2; c <= 4; ++c) w.Shemd.setCell(c, r, "01:00");
         });
-    }
-    ~Program()
-    {
-        plat::setSystem(nullptr);
-        plat::setDialogs(nullptr);
     }
 };
 

@@ -14,7 +14,7 @@
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "premiums/case_walk.h"
-#include "programfolder.h"
+#include "headless_program.h"
 #include "shell/app.h"
 #include "shell/session.h"
 #include "subsystems/subsystems.h"
@@ -23,20 +23,10 @@ namespace {
 
 using namespace calvora;
 
-struct Program {
-    ProgramFolder folder{"weekly_bench"};
-    plat::HeadlessDialogs dialogs;
-    plat::HeadlessClipboard clipboard;
-    App app;
-
+struct Program : ProgramaSemTela {
     // The case walked to the weekly card, the card pasted.
-    Program()
+    Program() : ProgramaSemTela("weekly_bench")
     {
-        plat::setSystem(&folder.system);
-        plat::setDialogs(&dialogs);
-        plat::setClipboard(&clipboard);
-        registerSubsystems(app);
-        app.createAll();
         app.run([&] { app.window("Form1").show(); });
         caso::abre(app, {"01/01/2014", "31/12/2023", false, "30", "Último Salário", "01/01/2000"});
         caso::salarios(app, [](int k) { return core::ft("r", 1525 + 25.0L * k); });
@@ -55,12 +45,6 @@ struct Program {
         clipboard.content = calc::textoDoCartao(w.ST1);
         calc::semanal::zeraCartao(w.ST1);
         app.run([&] { w.Button5Click(); });
-    }
-    ~Program()
-    {
-        plat::setSystem(nullptr);
-        plat::setDialogs(nullptr);
-        plat::setClipboard(nullptr);
     }
 };
 
