@@ -1,5 +1,6 @@
 #include "intervals/subsystem.h"
 
+#include "intervals/interval_fillers.h"
 #include "intervals/intervalwindows.h"
 #include "shell/app.h"
 
@@ -12,7 +13,8 @@ void registerIntervals(App& app)
     app.registerWindow("F_III", factory<TF_III>());
     app.registerWindow("F_IIE", factory<TF_IIE>());
     app.registerWindow("F_ISA", factory<TF_ISA>());
-    for (const char* name : {"F_IIIpree", "Fpreencp"}) app.registerPlainWindow(name);
+    app.registerWindow("F_IIIpree", factory<TF_IIIpree>());
+    app.registerWindow("Fpreencp", factory<TFpreencp>());
 }
 
 }  // namespace calvora
