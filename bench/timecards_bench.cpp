@@ -9,6 +9,7 @@
 
 #include "calc/timecard_clipboard.h"
 #include "core/date.h"
+#include "dailycard.h"
 #include "overtime/overtime.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
@@ -22,22 +23,6 @@
 namespace {
 
 using namespace calvora;
-
-// The spreadsheet's text of the card: one line per day.
-std::string planilha(const core::Grid& S2T)
-{
-    std::string texto = "Data\tDia\tE1\tS1\tE2\tS2\r\n";
-    for (int r = 1; r < S2T.rowCount(); ++r) {
-        const std::string& dia = S2T.cell(1, r);
-        const core::Date d = core::StrToDate(S2T.cell(0, r));
-        const char* m = "00:00\t00:00\t00:00\t00:00";
-        if (dia != "Sáb" && dia != "Dom" && dia != "Feriado") m = "08:00\t12:00\t13:00\t18:30";
-        if (dia == "Sáb") m = "22:00\t02:00\t00:00\t00:00";
-        if (dia == "Dom" && d.day() <= 7) m = "08:00\t12:00\t00:00\t00:00";
-        texto += S2T.cell(0, r) + "\t" + dia + "\t" + m + "\r\n";
-    }
-    return texto;
-}
 
 struct Program {
     ProgramFolder folder{"timecards_bench"};
@@ -56,25 +41,7 @@ struct Program {
         registerSubsystems(app);
         app.createAll();
         app.run([&] { app.window("Form1").show(); });
-        caso::abre(app, {"01/01/2014", "31/12/2023", false, "30", "Último Salário", "01/01/2000"});
-        caso::salarios(app, [](int k) { return core::ft("r", 1525 + 25.0L * k); });
-        caso::termina(app, {10});
-        TF_CartM& c = F_CartM(app);
-        app.run([&] {
-            TF_HEs& he = F_HEs(app);
-            he.Rdvucp.click();
-            he.BProximo->click();
-            for (int p = 0; p < 6; ++p) {
-                if (p == 2) c.REIFS.setChecked(true);
-                c.BProximo->click();
-            }
-        });
-        texto = planilha(c.S2T);
-        clipboard.content = texto;
-        app.run([&] {
-            c.BcolarClick();
-            for (int p = 6; p < 9; ++p) c.BProximo->click();
-        });
+        texto = cartaodiario::montar(app, clipboard, {10});
     }
     ~Program()
     {

@@ -5,6 +5,7 @@
 #include "calc/timecard_time.h"
 #include "calc/weekly_time.h"
 #include "core/datetext.h"
+#include "core/calendar.h"
 #include "core/hourtext.h"
 #include "core/numtext.h"
 #include "core/text.h"
@@ -75,10 +76,10 @@ std::vector<MesNoturno> noturnasDoCartao(const core::Grid& Sprint, int pares, co
         const std::string& data = Sprint.cell(0, r);
         if (ehDia(data)) {
             // The pairs of a day on one 24-hour clock, as its time text.
-            int minutos = 0;
+            long long minutos = 0;
             for (int p = 0; p < pares; ++p)
-                minutos += core::minutosDaHora(noite(Sprint.cell(3 + 2 * p, r), Sprint.cell(4 + 2 * p, r), data));
-            bloco += dvcsimox(MinToHor(minutos % 1440));
+                minutos += core::minutosDoDia(noite(Sprint.cell(3 + 2 * p, r), Sprint.cell(4 + 2 * p, r), data));
+            bloco += dvcsimox(MinToHor(static_cast<int>(minutos % 1440)));
             ultimoDia = data;
         } else if (Sprint.cell(1, r) == "Total do mês") {
             if (!ultimoDia.empty()) meses.soma(mesDoDia(ultimoDia), bloco);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "calc/timecard_time.h"
+#include "core/calendar.h"
 #include "core/datetext.h"
 #include "core/numtext.h"
 #include "core/text.h"
@@ -53,23 +54,44 @@ int linhaDoModelo(std::string_view diaDaSemana)
 
 std::string alternaSimNao(std::string_view flag) { return flag == "Não" ? "Sim" : "Não"; }
 
+int semanaDoMes(Date d, RegraDaSemana regra)
+{
+    return regra == RegraDaSemana::DeSegunda ? semanaDeSegunda(d) : semanaDoDia1(d);
+}
+
+int diasNoPeriodo(const Grid& cartao, Date ini, Date fim)
+{
+    int n = 0;
+    for (int r = 1; r < cartao.rowCount(); ++r) {
+        const Date d = core::StrToDate(cartao.cell(0, r));
+        if (!(d < ini) && !(fim < d)) ++n;
+    }
+    return n;
+}
+
+void preencheModelo(Grid& cartao, const Grid& modelo, const Grid& semanas, Date ini, Date fim, RegraDaSemana regra,
+                    int primeira, int colunas)
+{
+    // Which rows take which template row, before any cell changes.
+    std::vector<std::pair<int, int>> escritas;
+    for (int r = 1; r < cartao.rowCount(); ++r) {
+        const Date d = core::StrToDate(cartao.cell(0, r));
+        if (d < ini || d > fim) continue;
+        const int t = linhaDoModelo(cartao.cell(1, r));
+        if (t == 0) continue;
+        const int w = semanaDoMes(d, regra);
+        if (w >= 1 && w <= 5 && semanas.cell(w, t) == "Sim") escritas.emplace_back(r, t);
+    }
+    Grid::Batch lote(cartao);
+    for (const auto& [r, t] : escritas)
+        for (int q = 1; q <= colunas; ++q) cartao.setCell(primeira + q - 1, r, modelo.cell(q, t));
+}
+
 void preencheAutomatico(Grid& SCPonto, const Grid& modelo, const Grid& semanas, Date ini, Date fim, bool segunda,
                         Marcacao layout)
 {
-    const int n = cardLayout(layout).marcas;
-    // Which rows take which template row, before any cell changes.
-    std::vector<std::pair<int, int>> escritas;
-    for (int r = 1; r < SCPonto.rowCount(); ++r) {
-        const Date d = core::StrToDate(SCPonto.cell(0, r));
-        if (d < ini || d > fim) continue;
-        const int t = linhaDoModelo(SCPonto.cell(1, r));
-        if (t == 0) continue;
-        const int w = segunda ? semanaDeSegunda(d) : semanaDoDia1(d);
-        if (w >= 1 && w <= 5 && semanas.cell(w, t) == "Sim") escritas.emplace_back(r, t);
-    }
-    Grid::Batch lote(SCPonto);
-    for (const auto& [r, t] : escritas)
-        for (int c = 1; c <= n; ++c) SCPonto.setCell(c + 2, r, modelo.cell(c, t));
+    preencheModelo(SCPonto, modelo, semanas, ini, fim, segunda ? RegraDaSemana::DeSegunda : RegraDaSemana::DoDia1, 3,
+                   cardLayout(layout).marcas);
 }
 
 void repeteModelo(Grid& g, int& repetir, int de, int ate)
@@ -120,18 +142,6 @@ std::string SubtraiHora(std::string_view Timesoma, std::string_view TimeAdd)
     return texto((ma - mb) / 60, (ma - mb) % 60);
 }
 
-std::string AdicionaHora(std::string_view Timesoma, std::string_view TimeAdd)
-{
-    const std::string a = horaOuZero(Timesoma);
-    const std::string b = core::RemoveChar00(horaOuZero(TimeAdd));
-    if (a == "00:00" && b == "00:00") return "00:00";
-    int horas = core::StrToInt(Primeirahora(a)) + core::StrToInt(core::qs(b, 1, 2));
-    int mins = core::StrToInt(ObterTermo(2, ":", a)) + core::StrToInt(core::qs(b, 4, 5));
-    horas += mins / 60;
-    mins %= 60;
-    return texto(horas, mins);
-}
-
 void preenche(const Grid& S2T, Grid& Stemp, Grid& SCPonto)
 {
     // Everything is read before anything is written.
@@ -141,8 +151,8 @@ void preenche(const Grid& S2T, Grid& Stemp, Grid& SCPonto)
         somas.setCell(0, r, SubtraiHora(S2T.cell(4, r), S2T.cell(3, r)));
         somas.setCell(1, r, SubtraiHora(S2T.cell(6, r), S2T.cell(5, r)));
         somas.setCell(2, r, SubtraiHora(S2T.cell(8, r), S2T.cell(7, r)));
-        somas.setCell(3, r, AdicionaHora(somas.cell(0, r), somas.cell(1, r)));
-        somas.setCell(4, r, AdicionaHora(somas.cell(3, r), somas.cell(2, r)));
+        somas.setCell(3, r, core::AdicionaHora(somas.cell(0, r), somas.cell(1, r)));
+        somas.setCell(4, r, core::AdicionaHora(somas.cell(3, r), somas.cell(2, r)));
         int primeira = -1, ultima = -1;
         for (int c = 2; c <= 9; ++c)
             if (S2T.cell(c, r) != "00:00") {

@@ -29,15 +29,29 @@ namespace calc {
 // Week of the month counted from day 1, and from Monday; 1 to 5.
 int semanaDoDia1(core::Date d);
 int semanaDeSegunda(core::Date d);
+// The two ways of counting, chosen by a filler's radio buttons.
+enum class RegraDaSemana { DoDia1, DeSegunda };
+int semanaDoMes(core::Date d, RegraDaSemana regra);
 // The template row (1 to 8) of a card day's weekday text; 0 for any other.
 int linhaDoModelo(std::string_view diaDaSemana);
 
 // A "Sim"/"Não" flag clicked: "Não" becomes "Sim", anything else "Não".
 std::string alternaSimNao(std::string_view flag);
 
-// Writes the template's marks (modelo columns 1 on, rows 1 to 8) into the
-// computed card's mark columns for the days ini to fim whose week flag
-// (semanas: column w the week, row the kind of day) is "Sim".
+// The card rows (column 0 "dd/mm/yyyy" from row 1) whose day lies between
+// ini and fim, both included.
+int diasNoPeriodo(const core::Grid& cartao, core::Date ini, core::Date fim);
+
+// Writes template columns 1 to colunas (rows 1 to 8) into card columns
+// primeira to primeira + colunas - 1 of the days ini to fim whose week flag
+// (semanas: column w the week, row the kind of day) is "Sim"; what the card
+// held there is replaced, "00:00" and "" included. Column 1 of the card is
+// the weekday text that picks the template row.
+void preencheModelo(core::Grid& cartao, const core::Grid& modelo, const core::Grid& semanas, core::Date ini,
+                    core::Date fim, RegraDaSemana regra, int primeira, int colunas);
+
+// The same on the computed time card: the template's marks into the mark
+// columns of the layout.
 void preencheAutomatico(core::Grid& SCPonto, const core::Grid& modelo, const core::Grid& semanas, core::Date ini,
                         core::Date fim, bool segunda, Marcacao layout);
 
@@ -49,10 +63,9 @@ void repeteModelo(core::Grid& g, int& repetir, int de, int ate);
 
 namespace turnos {
 
-// Timesoma minus TimeAdd, "00:00" when it would be negative.
+// Timesoma minus TimeAdd, "00:00" when it would be negative. (Their sum is
+// core::AdicionaHora.)
 std::string SubtraiHora(std::string_view Timesoma, std::string_view TimeAdd);
-// Timesoma (any count of hour digits) plus TimeAdd ("hh:nn").
-std::string AdicionaHora(std::string_view Timesoma, std::string_view TimeAdd);
 // The turns of each row of S2T (columns 3-4, 5-6, 7-8): their lengths and
 // sums into Stemp, the day's first and last mark that is not "00:00" (an
 // empty cell counts) into columns 3 and 4 of the card, its total into

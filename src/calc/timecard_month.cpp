@@ -42,7 +42,7 @@ void somaNoMes(std::vector<HorasDoMes>& meses, int linha, const PercentScratch& 
     if (linha < 0) return;
     for (const auto& [perc, horas] : s.itens()) {
         std::string& cel = meses[linha][perc];
-        cel = AdicionaHora(cel, horas);
+        cel = somaCentesimal(cel, horas);
     }
 }
 
@@ -94,7 +94,7 @@ std::string tituloNoturno(const CardOptions& o)
 void PercentScratch::adiciona(int perc, std::string_view horas)
 {
     std::string& cel = horas_[perc];
-    cel = AdicionaHora(cel, horas);
+    cel = somaCentesimal(cel, horas);
 }
 
 void HEx(PercentScratch& s, std::string_view horas, const MonthBands& faixas, int nux)
@@ -214,7 +214,7 @@ MonthResult computeCardMonths(const core::Grid& SCPonto, const CardDayTable& dia
         if (colNoite >= 0) calperc2(blocoNoite, SCPonto.cell(colNoite, j), dia);
         for (std::size_t k = 0; k < somadas.size(); ++k) {
             const std::string& cel = SCPonto.cell(somadas[k], j);
-            if (core::charCount(cel) <= 5) somas[k] = AdicionaHora(somas[k], cel);
+            if (core::charCount(cel) <= 5) somas[k] = somaCentesimal(somas[k], cel);
         }
 
         const core::Date seguinte = dia.data.addDays(1);

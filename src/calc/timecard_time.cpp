@@ -103,7 +103,7 @@ std::string SubtraiHoraU(std::string_view Timesoma, int nux)
     return horas00(parte);
 }
 
-std::string AdicionaHora(std::string_view Timesoma, std::string_view TimeAdd)
+std::string somaCentesimal(std::string_view Timesoma, std::string_view TimeAdd)
 {
     return horas00(core::RP(Timesoma) + core::RP(TimeAdd));
 }

@@ -75,7 +75,7 @@ std::string horas00(long double v);
 // 4,5 hours give 2, 1, 1, 0,5 and 0. Written "0.00".
 std::string SubtraiHoraU(std::string_view Timesoma, int nux);
 // Timesoma + TimeAdd, "0.00".
-std::string AdicionaHora(std::string_view Timesoma, std::string_view TimeAdd);
+std::string somaCentesimal(std::string_view Timesoma, std::string_view TimeAdd);
 // TimeAdd − Timesoma, "0.00".
 std::string SubtraiHora(std::string_view Timesoma, std::string_view TimeAdd);
 // Night hours reduced to 52'30" hours: horas × 60 / 52,5, "0.00"; "0,00"

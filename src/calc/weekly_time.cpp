@@ -1,5 +1,7 @@
 #include "calc/weekly_time.h"
 
+#include "core/calendar.h"
+
 #include <algorithm>
 
 #include "calc/timecard_fillers.h"
@@ -120,7 +122,7 @@ std::string HNd(std::string_view Inicio, std::string_view Fim, std::string_view 
 std::string AdicionaHora(std::string_view Timesoma, std::string_view TimeAdd)
 {
     const std::string a = core::cck(Timesoma) ? core::RemoveChar00(Timesoma) : std::string("00:00");
-    return turnos::AdicionaHora(a, TimeAdd);
+    return core::AdicionaHora(a, TimeAdd);
 }
 
 std::string dvcsimocent2(std::string_view hora) { return horas00(dvcsimox(hora)); }

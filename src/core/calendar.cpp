@@ -158,5 +158,23 @@ std::string somaHoras(const std::string& a, const std::string& b, int n)
     return out;
 }
 
+namespace {
+
+std::string horaOuZero(std::string_view t) { return cck(t) ? std::string(t) : std::string("00:00"); }
+
+}  // namespace
+
+std::string AdicionaHora(std::string_view Timesoma, std::string_view TimeAdd)
+{
+    return somaHoras(horaOuZero(Timesoma), RemoveChar00(horaOuZero(TimeAdd)), 2);
+}
+
+long long minutosDoDia(std::string_view TimeAdd)
+{
+    const std::vector<long long> x = campos(RemoveChar00(horaOuZero(TimeAdd)), 2);
+    return x[0] * 60 + x[1];
+}
+
+std::string horasDoDia(long long minutos) { return doisDigitos(minutos / 60) + ":" + doisDigitos(minutos % 60); }
 
 }  // namespace core

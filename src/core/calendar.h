@@ -53,5 +53,16 @@ std::string horasPonderadas(const std::string& hora, const std::string& sperc, b
 // Sums of "hh:mm" (campos 2) and "hh:mm:ss" (campos 3) times; a missing
 // field counts 0, hours are not wrapped.
 std::string somaHoras(const std::string& a, const std::string& b, int campos);
+// The running sum of a column of day hours: Timesoma (any count of hour
+// digits) plus TimeAdd, a cell typed through the "00:00" mask whose blanks
+// are read as "0" (core::RemoveChar00: "1_:3_" is 10:30); a text without a
+// digit counts "00:00". Hours keep at least two digits: 99:30 plus 01:45 is
+// 101:15.
+std::string AdicionaHora(std::string_view Timesoma, std::string_view TimeAdd);
+// What AdicionaHora adds for TimeAdd, in minutes, and a count of minutes
+// written as it writes its sum: long columns are summed as whole minutes
+// and written once.
+long long minutosDoDia(std::string_view TimeAdd);
+std::string horasDoDia(long long minutos);
 
 }  // namespace core

@@ -1,25 +1,17 @@
 #pragma once
-// Hour texts of any length ("02:30", "126:15", "033:00"): the sums and
-// differences of time texts that the fillers of the hours grids write,
-// worked out on whole minutes so that no rounding creeps in.
-//
-// Reading: the blanks of a masked time become zeros ("1 :3 " is 10:30); the
-// hours are every digit before the colon, the minutes the digits after it;
-// a text without a digit is 00:00. Writing: the hours with at least the
-// digits asked for (two by default), a colon, the minutes with two.
+// Hour texts on whole minutes, beside the running sum of day hours
+// (core/calendar.h: AdicionaHora, minutosDoDia, horasDoDia): the
+// difference of two times and a count of minutes written with a given
+// number of hour digits, for the hours grids that show three ("033:00").
 #include <string>
 #include <string_view>
 
 namespace core {
 
-// The minutes of a time text.
-int minutosDaHora(std::string_view hora);
-// m minutes (0 or more) as a time text, the hours with at least digitos digits.
-std::string horaDosMinutos(int m, int digitos = 2);
-
-// Timesoma + TimeAdd.
-std::string AdicionaHora(std::string_view Timesoma, std::string_view TimeAdd);
-// Timesoma − TimeAdd; "00:00" when that is zero or less.
+// m minutes (0 or more) as time text, the hours with at least digitos digits.
+std::string horaDosMinutos(long long m, int digitos);
+// Timesoma − TimeAdd, both read as minutosDoDia reads a time; "00:00" when
+// that is zero or less.
 std::string SubtraiHora(std::string_view Timesoma, std::string_view TimeAdd);
 
 }  // namespace core

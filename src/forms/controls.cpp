@@ -326,6 +326,13 @@ bool StringGrid::userSelect(int col, int row)
     return true;
 }
 
+std::string StringGrid::userOpenEditor(int col, int row)
+{
+    std::string value = cell(col, row);
+    if (OnGetEditText) OnGetEditText(col, row, value);
+    return value;
+}
+
 std::string StringGrid::editMaskFor(int col, int row) const
 {
     std::string mask;

@@ -157,6 +157,12 @@ public:
 
 protected:
     using core::Grid::notifyReset;
+
+public:
+    // The cell editor opens on a cell: the text it starts with, which
+    // OnGetEditText may change (the cell itself is left as it is).
+    std::string userOpenEditor(int col, int row);
+    std::function<void(int col, int row, std::string& value)> OnGetEditText;
 };
 
 // Memo and rich edit: a list of lines; never stored in the calculation file.

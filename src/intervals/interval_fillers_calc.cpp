@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/date.h"
+#include "core/calendar.h"
 #include "core/hourtext.h"
 #include "core/text.h"
 
@@ -75,25 +76,25 @@ void calculaInterjornada(core::Grid& ST1, const std::string& periodo)
     ST1.setColCount(6);
     ST1.setCell(4, 0, "Final do Período");
     ST1.setCell(5, 0, "Interjornada");
-    const int descanso = core::minutosDaHora(periodo);
+    const long long descanso = core::minutosDoDia(periodo);
     // An entry of "24:00" is a shift that begins at midnight: the start of its day.
-    auto entrada = [&](int r) { return core::minutosDaHora(ST1.cell(2, r)) % 1440; };
+    auto entrada = [&](int r) { return core::minutosDoDia(ST1.cell(2, r)) % 1440; };
     for (int r = 2; r < ST1.rowCount(); ++r) {
         if (ST1.cell(3, r - 1) == "00:00" || ST1.cell(2, r) == "00:00" || ST1.cell(3, r) == "00:00") {
             ST1.setCell(5, r, "00:00");
             continue;
         }
         // Minutes from the start of the day before.
-        int saida = core::minutosDaHora(ST1.cell(3, r - 1));
+        long long saida = core::minutosDoDia(ST1.cell(3, r - 1));
         if (saida < entrada(r - 1)) saida += 1440;
-        const int fim = saida + descanso;
+        const long long fim = saida + descanso;
         core::Date antes, dia;
         const int dias = core::TryStrToDate(ST1.cell(0, r - 1), antes) && core::TryStrToDate(ST1.cell(0, r), dia)
                              ? dia - antes
                              : 1;
-        const int proxima = dias * 1440 + entrada(r);
-        ST1.setCell(4, r, core::horaDosMinutos(fim % 1440));
-        ST1.setCell(5, r, core::horaDosMinutos(fim > proxima ? fim - proxima : 0));
+        const long long proxima = dias * 1440LL + entrada(r);
+        ST1.setCell(4, r, core::horasDoDia(fim % 1440));
+        ST1.setCell(5, r, core::horasDoDia(fim > proxima ? fim - proxima : 0));
     }
 }
 
@@ -108,7 +109,7 @@ void enviaInterjornada(core::Grid& Shemd, int col, const core::Grid& ST1)
     for (int r = 1; r < ST1.rowCount(); ++r) {
         const auto m = linha.find(mesDoDia(ST1.cell(0, r)));
         if (m == linha.end()) continue;
-        Shemd.setCell(col, m->second, core::AdicionaHora(ST1.cell(5, r), Shemd.cell(col, m->second)));
+        Shemd.setCell(col, m->second, core::AdicionaHora(Shemd.cell(col, m->second), ST1.cell(5, r)));
     }
 }
 
@@ -118,7 +119,7 @@ void preencheDiasUteis(core::Grid& tabx, const core::Grid& Sdsr, int colx, const
     std::unordered_map<std::string, int> uteis;
     for (int d = 1; d < Sdsr.rowCount(); ++d)
         if (Sdsr.cell(colx, d) != "Sim") ++uteis[mesDoDia(Sdsr.cell(0, d))];
-    const int dia50 = core::minutosDaHora(m50), dia100 = core::minutosDaHora(m100);
+    const long long dia50 = core::minutosDoDia(m50), dia100 = core::minutosDoDia(m100);
     core::Grid::Batch lote(tabx);
     for (int r = 1; r < tabx.rowCount(); ++r) {
         const auto u = uteis.find(tabx.cell(0, r));

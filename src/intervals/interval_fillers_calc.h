@@ -11,7 +11,8 @@
 // first entry, or "24:00", lies on the next day, and the next entry lies
 // on its own day (by the day keys), so a morning shift's exit at 12:00 and
 // the next day's entry at 08:00 leave no interjornada. Times are whole
-// minutes (core/hourtext.h); every day goes to the row of its own month.
+// minutes (core/calendar.h, core/hourtext.h); every day goes to the row of
+// its own month.
 // Nothing here fails: texts without a digit count as 00:00.
 #include <string>
 

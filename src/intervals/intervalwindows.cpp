@@ -13,8 +13,7 @@ forms::TabSheet* paginaDoIntervalo(forms::Form& janela, int i)
     return dynamic_cast<forms::TabSheet*>(janela.findComponent("TabSheet" + std::to_string(i + 1)));
 }
 
-// The pages the chain of claimed items walks: 0 to 8 of the night premium,
-// 0 to 9 of the interval claims.
+// The pages the chain of claimed items walks: 0 to 8 of the night premium.
 TFADnoturno::TFADnoturno(App& app) : ClaimWindow(app, "FADnoturno", "Adicional Noturno", 25, 9)
 {
     criarBotoes();
@@ -26,33 +25,135 @@ void TFADnoturno::FormShow() { opcaoDeSalario(app(), "Fopsalan").renovar(); }
 
 void TFADnoturno::Button9Click() { opcaoDeSalario(app(), "Fopsalan").mostrar(); }
 
-TJanelaDeIntervalo::TJanelaDeIntervalo(App& app, std::string name, std::string caption, int indice,
-                                       std::string opcaoDeSalario)
-    : ClaimWindow(app, std::move(name), std::move(caption), indice, 10), opcaoDeSalario_(std::move(opcaoDeSalario))
+const std::vector<MembroDeIntervalo>& membrosDeIntervalo()
 {
-    criarBotoes();
-    Rdvucp.setVisible(false);
+    static const std::vector<MembroDeIntervalo> membros{
+        {.nome = "F_IIJ",
+         .caption = "Intervalo Intrajornada",
+         .indice = 26,
+         .opcaoDeSalario = "Fopsaliij",
+         .sufixo = "iij",
+         .banner = "Reflexos das horas extras da Intrajornada nas demais verbas",
+         .percentuais = {"50", "100"},
+         .preenchimento = "Bcartao",
+         .digite = "Digite as horas diárias da Intrajornada para serem multiplicadas pelos dias úteis mensais",
+         .cartaoDePonto = false,
+         .backup = "Button19",
+         .ajuda = "Button7",
+         .ajudaNoturna = "Button6",
+         .soAdicional = false,
+         .comComissoes = false,
+         .tituloHoras = "Total HE",
+         .tituloValor = "Valor Horas Extras",
+         .reflexosOcultos = true,
+         .tituloPagoNoturno = "Valor Pago (HE Noturna)",
+         .pagoNoturno = true,
+         .dsrInsalubridade = false,
+         .edicaoInsalubridade = false,
+         .comissaoAcima = false},
+        {.nome = "F_III",
+         .caption = "Horas In Itineri",
+         .indice = 27,
+         .opcaoDeSalario = "Fopsaliii",
+         .sufixo = "iii",
+         .banner = "Reflexos das Horas In Itinere nas demais verbas",
+         .percentuais = {"50", "100"},
+         .preenchimento = "Bpreenchimento",
+         .digite = "Digite as horas in itinere diárias para serem multiplicadas pelos dias úteis mensais",
+         .cartaoDePonto = false,
+         .backup = "Button19",
+         .ajuda = "Button7",
+         .ajudaNoturna = "Button6",
+         .soAdicional = false,
+         .comComissoes = false,
+         .tituloHoras = "Total HE",
+         .tituloValor = "Valor Horas Extras",
+         .reflexosOcultos = true,
+         .tituloPagoNoturno = "Valor Pago (HE Noturna)",
+         .pagoNoturno = false,
+         .dsrInsalubridade = false,
+         .edicaoInsalubridade = true,
+         .comissaoAcima = false},
+        {.nome = "F_IIE",
+         .caption = "Interjornada",
+         .indice = 28,
+         .opcaoDeSalario = "Fopsaliie",
+         .sufixo = "iie",
+         .banner = "Reflexos das horas extras da Interjornada nas demais verbas",
+         .percentuais = {"50", "100"},
+         .preenchimento = "Bpreenchimento",
+         .digite = "Digite as horas diárias da Interjornada para serem multiplicadas pelos dias úteis mensais",
+         .cartaoDePonto = true,
+         .backup = "Button20",
+         .ajuda = "Button6",
+         .ajudaNoturna = "Button7",
+         .soAdicional = false,
+         .comComissoes = false,
+         .tituloHoras = "Total HE",
+         .tituloValor = "Valor Horas Extras",
+         .reflexosOcultos = true,
+         .tituloPagoNoturno = "Valor Pago (HE Noturna)",
+         .pagoNoturno = true,
+         .dsrInsalubridade = false,
+         .edicaoInsalubridade = false,
+         .comissaoAcima = true},
+        {.nome = "F_ISA",
+         .caption = "Sobreaviso",
+         .indice = 29,
+         .opcaoDeSalario = "Fopsalisa",
+         .sufixo = "isa",
+         .banner = "Reflexos das horas extras do Sobreaviso nas demais verbas",
+         .percentuais = {"33,33"},
+         .preenchimento = "",
+         .digite = "",
+         .cartaoDePonto = false,
+         .backup = "Button19",
+         .ajuda = "Button6",
+         .ajudaNoturna = "Button7",
+         .soAdicional = true,
+         .comComissoes = true,
+         .tituloHoras = "Horas Sobreaviso",
+         .tituloValor = "Valor Sobreaviso",
+         .reflexosOcultos = false,
+         .tituloPagoNoturno = "Valor Pago (H. Noturna)",
+         .pagoNoturno = true,
+         .dsrInsalubridade = true,
+         .edicaoInsalubridade = false,
+         .comissaoAcima = false},
+    };
+    return membros;
+}
+
+// Pages 0 to 25; the wizard walks 0, 1, 2, 4, 6, 7, 8 and 9.
+TJanelaDeIntervalo::TJanelaDeIntervalo(App& app, const MembroDeIntervalo& m)
+    : ClaimWindow(app, m.nome, m.caption, m.indice, 26), membro(m)
+{
+    sizeable = false;
+    criarBotoes(m.backup);
+    for (forms::Component* c : {static_cast<forms::Component*>(&Rdvucp), static_cast<forms::Component*>(&Rdqtd),
+                                static_cast<forms::Component*>(&CdemoHN)})
+        c->setVisible(false);
+    if (Crdsr) Crdsr->setVisible(false);
+    if (Crvfgts) Crvfgts->setVisible(false);
+    if (m.soAdicional) Ccaa.setVisible(false);
+    Sphe.setRowCount(static_cast<int>(m.percentuais.size()) + 1);
+
     Button8.OnClick = [this] { Button8Click(); };
+    if (Bpreenchimento) Bpreenchimento->OnClick = [this] { BpreenchimentoClick(); };
+    if (Button19) Button19->OnClick = [this] { Button19Click(); };
+    BAjuda.OnClick = [this] { ajudaClick(); };
+    BAjudaNoturna.OnClick = [this] { ajudaClick(); };
+    ligarGrades();
 }
-
-void TJanelaDeIntervalo::FormShow() { opcaoDeSalario(app(), opcaoDeSalario_).renovar(); }
-
-void TJanelaDeIntervalo::Button8Click() { opcaoDeSalario(app(), opcaoDeSalario_).mostrar(); }
-
-void TJanelaDeIntervalo::sbtn7()
-{
-    if (Rdvucp.checked()) F_CartM(app()).encheSDM();
-}
-
-TF_IIJ::TF_IIJ(App& app) : TJanelaDeIntervalo(app, "F_IIJ", "Intervalo Intrajornada", 26, "Fopsaliij") {}
-TF_III::TF_III(App& app) : TJanelaDeIntervalo(app, "F_III", "Horas In Itineri", 27, "Fopsaliii") {}
-TF_IIE::TF_IIE(App& app) : TJanelaDeIntervalo(app, "F_IIE", "Interjornada", 28, "Fopsaliie") {}
-TF_ISA::TF_ISA(App& app) : TJanelaDeIntervalo(app, "F_ISA", "Sobreaviso", 29, "Fopsalisa") {}
 
 TFADnoturno& FADnoturno(const App& app) { return app.get<TFADnoturno>("FADnoturno"); }
-TF_IIJ& F_IIJ(const App& app) { return app.get<TF_IIJ>("F_IIJ"); }
-TF_III& F_III(const App& app) { return app.get<TF_III>("F_III"); }
-TF_IIE& F_IIE(const App& app) { return app.get<TF_IIE>("F_IIE"); }
-TF_ISA& F_ISA(const App& app) { return app.get<TF_ISA>("F_ISA"); }
+TJanelaDeIntervalo& janelaDeIntervalo(const App& app, std::string_view nome)
+{
+    return app.get<TJanelaDeIntervalo>(nome);
+}
+TJanelaDeIntervalo& F_IIJ(const App& app) { return janelaDeIntervalo(app, "F_IIJ"); }
+TJanelaDeIntervalo& F_III(const App& app) { return janelaDeIntervalo(app, "F_III"); }
+TJanelaDeIntervalo& F_IIE(const App& app) { return janelaDeIntervalo(app, "F_IIE"); }
+TJanelaDeIntervalo& F_ISA(const App& app) { return janelaDeIntervalo(app, "F_ISA"); }
 
 }  // namespace calvora

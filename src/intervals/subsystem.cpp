@@ -9,10 +9,8 @@ namespace calvora {
 void registerIntervals(App& app)
 {
     app.registerWindow("FADnoturno", factory<TFADnoturno>());
-    app.registerWindow("F_IIJ", factory<TF_IIJ>());
-    app.registerWindow("F_III", factory<TF_III>());
-    app.registerWindow("F_IIE", factory<TF_IIE>());
-    app.registerWindow("F_ISA", factory<TF_ISA>());
+    for (const MembroDeIntervalo& m : membrosDeIntervalo())
+        app.registerWindow(m.nome, [&m](App& a) { return std::make_unique<TJanelaDeIntervalo>(a, m); });
     app.registerWindow("F_IIIpree", factory<TF_IIIpree>());
     app.registerWindow("Fpreencp", factory<TFpreencp>());
 }

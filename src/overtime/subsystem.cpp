@@ -1,5 +1,6 @@
 #include "overtime/subsystem.h"
 
+#include "overtime/fillers.h"
 #include "overtime/overtime.h"
 #include "overtime/totdir.h"
 #include "overtime/weekly.h"
@@ -15,7 +16,7 @@ void registerOvertime(App& app)
     app.registerWindow("FTotDir", factory<TFTotDir>());
     app.registerWindow("FHEsemanal", factory<TFHEsemanal>());
     app.registerWindow("F_preenSem", factory<TF_preenSem>());
-    app.registerPlainWindow("F_PreenDir");
+    app.registerWindow("F_PreenDir", factory<TF_PreenDir>());
     app.registerWindow("Frepetir", factory<TFrepetir>());
     // The overtime window outlives a calculation; its grids and the overtime
     // results of the scratch window do not.

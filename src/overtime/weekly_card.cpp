@@ -12,6 +12,7 @@
 #include "core/datetext.h"
 #include "core/gridops.h"
 #include "core/numtext.h"
+#include "overtime/fillers.h"
 #include "overtime/weekly.h"
 #include "overtime/weekly_fillers.h"
 #include "platform/clipboard.h"
@@ -78,18 +79,7 @@ void TFHEsemanal::Button6Click()
     if (!calc::refazCartao(ST1, ST3)) plat::ShowMessage("Não existe cálculo carregado.");
 }
 
-void TFHEsemanal::Button1Click()
-{
-    forms::Form& filler = app().window("F_preenSem");
-    filler.show();
-    const std::string primeiro = ST1.cell(0, 1), ultimo = ST1.cell(0, ST1.rowCount() - 1);
-    auto& ini = componente<forms::Edit>(app(), "F_preenSem", "Eini");
-    auto& fim = componente<forms::Edit>(app(), "F_preenSem", "Efim");
-    if (!core::cck(ini.text())) ini.setText(primeiro);
-    if (!core::cck(fim.text())) fim.setText(ultimo);
-    componente(app(), "F_preenSem", "Label1").setCaption("Data do inicio no cartão: " + primeiro);
-    componente(app(), "F_preenSem", "Label2").setCaption("Data do fim no cartão: " + ultimo);
-}
+void TFHEsemanal::Button1Click() { F_preenSem(app()).abrir(ST1); }
 
 void TFHEsemanal::Button7Click()
 {

@@ -45,13 +45,6 @@ void TFrepetir::padrao(calc::semanal::Escala e)
 
 void TFrepetir::ZerarClick() { calc::semanal::zeraCartao(FHEsemanal(app()).ST1); }
 
-TF_preenSem::TF_preenSem(App& app) : Window(app, "F_preenSem", "Preenchimento Automático")
-{
-    stayOnTop = true;
-    ligaData(Eini);
-    ligaData(Efim);
-}
-
 TFrepetir& Frepetir(const App& app) { return app.get<TFrepetir>("Frepetir"); }
 
 }  // namespace calvora

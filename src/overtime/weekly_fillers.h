@@ -39,19 +39,6 @@ public:
     void ZerarClick();
 };
 
-// The automatic filler of the weekly card, as far as the card's window
-// gives it the card's first and last day.
-class TF_preenSem : public Window {
-public:
-    explicit TF_preenSem(App& app);
-    forms::Label Label3{*this, "Label3", nullptr, "Data do Inicio"};
-    forms::Edit Eini{*this, "Eini", nullptr, "__/__/____"};
-    forms::Label Label4{*this, "Label4", nullptr, "Data do Fim"};
-    forms::Edit Efim{*this, "Efim", nullptr, "__/__/____"};
-    forms::Label Label1{*this, "Label1", nullptr, "Data do inicio no cartão: "};
-    forms::Label Label2{*this, "Label2", nullptr, "Data do fim no cartão: "};
-};
-
 // The window of that name.
 TFrepetir& Frepetir(const App& app);
 

@@ -1,11 +1,205 @@
-// The report assembly: the sections of both report files in their order.
+// The report assembly: the sections of both report files, in their order,
+// under their conditions, from the grids as they stand.
+#include "report/assembly.h"
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "core/errors.h"
+#include "core/fileio.h"
+#include "report/report_sections.h"
 #include "report/reportwindows.h"
+#include "shell/app.h"
+#include "shell/caseform.h"
+#include "shell/mainwindow.h"
+#include "shell/session.h"
+#include "taxes/incidence.h"
 
 namespace calvora {
 
-// The assembly of the sections comes with the report; until then a run
-// writes no report file.
-void TFFim::impxcd() {}
-void TFFim::impqxcd() {}
+namespace {
+
+// A component named "Window.Component". A window or component that this
+// build of the program does not have reads as absent: its box unchecked,
+// its grid not printed.
+const forms::Component* componenteDe(const App& app, std::string_view nome)
+{
+    const auto ponto = nome.find('.');
+    if (ponto == std::string_view::npos) return nullptr;
+    const std::string_view janela = nome.substr(0, ponto);
+    if (!app.created(janela)) return nullptr;
+    return app.window(janela).findComponent(std::string(nome.substr(ponto + 1)));
+}
+
+bool marcadoPorNome(const App& app, std::string_view nome)
+{
+    const forms::Component* c = componenteDe(app, nome);
+    if (const auto* b = dynamic_cast<const forms::CheckBox*>(c)) return b->checked();
+    if (const auto* r = dynamic_cast<const forms::RadioButton*>(c)) return r->checked();
+    return false;
+}
+
+const core::Grid* gradePorNome(const App& app, std::string_view nome)
+{
+    return dynamic_cast<const forms::StringGrid*>(componenteDe(app, nome));
+}
+
+// The text a title takes from its origin: an edit's or a combo box's text,
+// the label (column 1) of row 1 of a grid, a window's caption.
+std::string textoDaOrigem(const App& app, std::string_view origem)
+{
+    if (origem.find('.') == std::string_view::npos)
+        return app.created(origem) ? app.window(origem).caption() : std::string();
+    const forms::Component* c = componenteDe(app, origem);
+    if (const auto* e = dynamic_cast<const forms::Edit*>(c)) return e->text();
+    if (const auto* e = dynamic_cast<const forms::ComboBox*>(c)) return e->text();
+    if (const auto* g = dynamic_cast<const forms::StringGrid*>(c))
+        return g->rowCount() > 1 && g->colCount() > 1 ? g->cell(1, 1) : std::string();
+    return {};
+}
+
+std::string tituloDe(const App& app, const Secao& s)
+{
+    std::string t(s.titulo);
+    const auto p = t.find('%');
+    if (p != std::string::npos) t.replace(p, 1, textoDaOrigem(app, s.origem));
+    return t;
+}
+
+LeitorDeCondicoes leitorDoCaso(const App& app)
+{
+    LeitorDeCondicoes l;
+    l.marcado = [&app](std::string_view caixa) { return marcadoPorNome(app, caixa); };
+    l.item = [&app](int k) {
+        const forms::CheckListBox& verbas = FormEV(app).Chverbas;
+        return k >= 0 && k < verbas.count() && verbas.checked(k);
+    };
+    l.anexo = [&app](std::string_view titulo, int coluna) { return veranexo(Finc(app).Sinc, titulo, coluna); };
+    return l;
+}
+
+// The column the joined card titles "Horas Extras", by the punch layout.
+int colunaHorasExtras(const App& app)
+{
+    if (marcadoPorNome(app, "F_CartM.RESI")) return 8;
+    if (marcadoPorNome(app, "F_CartM.REIFS")) return 9;
+    if (marcadoPorNome(app, "F_CartM.RA3")) return 11;
+    return -1;
+}
+
+// The name the new content of a report file waits under, hidden beside it.
+std::string arquivoNovo(const std::string& caminho)
+{
+    const auto barra = caminho.find_last_of('/');
+    const std::string pasta = barra == std::string::npos ? std::string() : caminho.substr(0, barra + 1);
+    const std::string nome = barra == std::string::npos ? caminho : caminho.substr(barra + 1);
+    return pasta + "." + nome + ".novo";
+}
+
+}  // namespace
+
+void gravarRelatorios(const std::string& continuo, std::string_view bytesContinuo, const std::string& paginado,
+                      std::string_view bytesPaginado)
+{
+    const std::string novoContinuo = arquivoNovo(continuo);
+    const std::string novoPaginado = arquivoNovo(paginado);
+    core::writeFileAtomic(novoContinuo, bytesContinuo);
+    try {
+        core::writeFileAtomic(novoPaginado, bytesPaginado);
+    } catch (...) {
+        std::remove(novoContinuo.c_str());
+        throw;
+    }
+    for (const auto& [de, para] : {std::pair{novoContinuo, continuo}, std::pair{novoPaginado, paginado}}) {
+        if (std::rename(de.c_str(), para.c_str()) != 0) {
+            std::remove(novoContinuo.c_str());
+            std::remove(novoPaginado.c_str());
+            throw core::FileError("Não foi possível gravar o arquivo \"" + para + "\".");
+        }
+    }
+}
+
+namespace {
+
+// One report, continuous or paged: the head, the sections the calculation
+// calls for, the closing lines; its windows-1252 bytes.
+std::string montarRelatorio(TFFim& fim, bool paginado)
+{
+    // The writers' report in hand ends with this one, finished or not.
+    struct Fim {
+        std::unique_ptr<RelatorioHtml>& r;
+        ~Fim() { r.reset(); }
+    } emCurso{fim.relatorio};
+    RelatorioHtml& relatorio = fim.novoRelatorio();
+    const App& a = fim.app();
+    const bool chcad = FormEV(a).Chcad.checked();
+    static const core::Grid vazia(2, 1, 0, 1);
+    auto grade = [&](std::string_view nome) -> const core::Grid& {
+        const core::Grid* g = gradePorNome(a, nome);
+        return g ? *g : vazia;
+    };
+    using Escritor_ = void (TFFim::*)(const core::Grid&, const std::string&, bool, bool);
+    auto escritor = [paginado](Escritor e) -> Escritor_ {
+        switch (e) {
+        case Escritor::Cartao: return paginado ? &TFFim::devimpqxcart : &TFFim::devimpxcart;
+        case Escritor::CartaoSemanal: return paginado ? &TFFim::devimpqx2 : &TFFim::devimpx2;
+        default: return paginado ? &TFFim::devimpqx : &TFFim::devimpx;
+        }
+    };
+    for (const Secao* s : secoesDoRelatorio(leitorDoCaso(a))) {
+        if (s->escritor == Escritor::Item) {
+            const std::string j(s->janela);
+            if (!gradePorNome(a, j + ".Sprin")) continue;
+            std::invoke(paginado ? &TFFim::impqVN : &TFFim::impVN, fim, s->numero, grade(j + ".Sprin"),
+                        grade(s->reflexos), grade(j + ".Sdsr"), marcadoPorNome(a, j + ".CrefDV"),
+                        marcadoPorNome(a, j + ".ChDSR"), marcadoPorNome(a, j + ".Czerado"),
+                        marcadoPorNome(a, j + ".Cmesferias"), !s->exibir.empty() && marcadoPorNome(a, s->exibir));
+            continue;
+        }
+        const core::Grid* g = gradePorNome(a, s->grade);
+        if (!g) continue;
+        // Joined day and night overtime: the card loses its last column on a
+        // copy, so the grid keeps it for the other file and later reports.
+        std::optional<core::Grid> junto;
+        if (s->escritor == Escritor::Cartao && marcadoPorNome(a, "F_HEs.Chdhn")) {
+            junto = cartaoJunto(*g, colunaHorasExtras(a));
+            g = &*junto;
+        }
+        std::invoke(escritor(s->escritor), fim, *g, tituloDe(a, *s), chcad, marcadoPorNome(a, s->zerado));
+    }
+    relatorio.fechamento();
+    return relatorio.bytes();
+}
+
+}  // namespace
+
+void TFFim::impxcd()
+{
+    relatorioContinuo.reset();
+    relatorioContinuo = montarRelatorio(*this, false);
+}
+
+void TFFim::impqxcd()
+{
+    // The continuous report of this run, or, called alone, built now.
+    std::optional<std::string> continuo = std::move(relatorioContinuo);
+    relatorioContinuo.reset();
+    if (!continuo) continuo = montarRelatorio(*this, false);
+    const std::string paginado = montarRelatorio(*this, true);
+    const std::string caminho = session().dataFile(kRelatorioContinuo);
+    gravarRelatorios(caminho, *continuo, session().dataFile(kRelatorioPaginado), paginado);
+    if (!core::fileExists(caminho)) return;
+    TForm1& principal = Form1(app());
+    principal.ht.navigate(caminho);
+    principal.Earq.setText(caminho);
+}
+
+void TFFim::fimpr()
+{
+    impxcd();
+    impqxcd();
+}
 
 }  // namespace calvora

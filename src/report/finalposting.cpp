@@ -165,21 +165,8 @@ void TFFim::reiniciarBases()
     Form1_INSS(app()).limparBases();
     FIRRF(app()).limparBases();
     if (Cjam.checked()) {
-        const TFormEV& ev = FormEV(app());
-        TForm12& tabelas = Form12(app());
-        const std::pair<forms::StringGrid*, const core::Grid*> jam[] = {{&Stevfgts, &ev.ST1},
-                                                                         {&Stfgts, &tabelas.Stfgts}};
-        for (const auto& [grade, meses] : jam) {
-            core::Grid::Batch batch(*grade);
-            grade->clearAll();
-            grade->setRowCount(meses->rowCount());
-            grade->setColCount(4);
-            grade->setCell(1, 0, "Valor");
-            grade->setCell(2, 0, "JAM");
-            grade->setCell(3, 0, "Total (valor x JAM)");
-            for (int r = 0; r < meses->rowCount(); ++r) grade->setCell(0, r, meses->cell(0, r));
-        }
-        tabelas.montafgts(ev.dtaatual.text());
+        montarTabelasJam();
+        Form12(app()).montafgts(FormEV(app()).dtaatual.text());
     }
     Esomafgts.setText("0");
     Ejuntafgts.setText("0");

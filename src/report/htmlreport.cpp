@@ -1,5 +1,6 @@
 #include "report/htmlreport.h"
 
+#include <algorithm>
 #include <optional>
 #include <unordered_map>
 
@@ -103,6 +104,11 @@ std::optional<long double> valor(std::string_view texto)
     } catch (const core::ConvertError&) {
         return std::nullopt;
     }
+}
+
+bool soAscii(std::string_view s)
+{
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 bool zero(const core::Grid& g, int c, int r)
@@ -266,21 +272,23 @@ RelatorioHtml::RelatorioHtml(FonteRelatorio fonte, const core::Grid* titulos, Ca
 
 void RelatorioHtml::ansiputf8(std::string_view s)
 {
-    std::string linha = referenciasNumericas(core::revascii(s == "tf8pxxx" ? kMeta : s));
-    // A line break inside the text makes two lines, each ended by CR LF.
-    if (linha.find_first_of("\r\n") == std::string::npos) {
-        texto_ += linha;
-    } else {
-        for (std::size_t i = 0; i < linha.size(); ++i) {
-            if (linha[i] == '\r' || linha[i] == '\n') {
-                texto_ += "\r\n";
-                if (linha[i] == '\r' && i + 1 < linha.size() && linha[i + 1] == '\n') ++i;
-            } else {
-                texto_.push_back(linha[i]);
-            }
-        }
+    // Most lines of a long report (the card's rows above all) are plain
+    // ASCII, which neither conversion changes.
+    std::string convertida;
+    if (s == "tf8pxxx" || !soAscii(s)) {
+        convertida = referenciasNumericas(core::revascii(s == "tf8pxxx" ? kMeta : s));
+        s = convertida;
     }
-    texto_ += "\r\n";
+    // A line break inside the text makes two lines, each ended by CR LF.
+    for (std::size_t i = 0;;) {
+        std::size_t quebra = i;
+        while (quebra < s.size() && s[quebra] != '\r' && s[quebra] != '\n') ++quebra;
+        if (quebra == s.size()) quebra = std::string_view::npos;
+        texto_.append(s, i, quebra == std::string_view::npos ? std::string_view::npos : quebra - i);
+        texto_ += "\r\n";
+        if (quebra == std::string_view::npos) break;
+        i = quebra + (s[quebra] == '\r' && quebra + 1 < s.size() && s[quebra + 1] == '\n' ? 2 : 1);
+    }
 }
 
 void RelatorioHtml::abertura(const std::vector<std::string>& estilo)
@@ -573,6 +581,23 @@ std::vector<std::string> RelatorioHtml::linhas() const
     return out;
 }
 
-std::string RelatorioHtml::bytes() const { return core::utf8ToCp1252(texto_); }
+std::string RelatorioHtml::bytes() const
+{
+    // ASCII runs are copied as they are; only the rest goes through the
+    // converter, a character at a time.
+    std::string out;
+    out.reserve(texto_.size());
+    const std::string_view t = texto_;
+    for (std::size_t i = 0; i < t.size();) {
+        std::size_t fim = i;
+        while (fim < t.size() && static_cast<unsigned char>(t[fim]) < 0x80) ++fim;
+        out.append(t, i, fim - i);
+        i = fim;
+        while (fim < t.size() && static_cast<unsigned char>(t[fim]) >= 0x80) ++fim;
+        if (fim > i) out += core::utf8ToCp1252(t.substr(i, fim - i));
+        i = fim;
+    }
+    return out;
+}
 
 }  // namespace calvora

@@ -83,12 +83,6 @@ void TFFim::linhaDeResumo(core::Grid& grade, const std::string& verba, const std
     if (soma) totalResumo += core::RP(texto);
 }
 
-void TFFim::fimpr()
-{
-    // The report writers come with the finalisation; until a calculation has
-    // been finalised there is no report to write again.
-}
-
 namespace {
 
 // The case as the weekly-rest reflex grids see it, read once.

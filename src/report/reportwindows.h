@@ -1,6 +1,7 @@
 #pragma once
 // The finalisation window and the user's summary and title layouts.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "report/htmlreport.h"
@@ -179,7 +180,11 @@ public:
     void fimpr();
     // The continuous report "calpelk.html" (shown in the main window) and
     // the paged one "calpelkq.html", from the grids of the last run, in
-    // that order (report/assembly.cpp).
+    // that order (report/assembly.cpp). impxcd builds the continuous report;
+    // impqxcd builds the paged one (and the continuous one when impxcd did
+    // not run before it), replaces both files together and shows the
+    // continuous one. An error leaves both old files and the view as they
+    // were.
     void impxcd();
     void impqxcd();
 
@@ -325,6 +330,59 @@ public:
     long double valorSegdes = 0;
     long double multiplicadorSegdes = 0;
     long double indiceSegdes = 0;
+    // ---- The report assembly (report/assembly.cpp): the continuous report
+    // impxcd built, waiting for impqxcd to build the paged one and replace
+    // both files together.
+    std::optional<std::string> relatorioContinuo;
+
+    // ---- The window's bar and handlers (report/finalisation_window.cpp),
+    // the finalisation run (report/finalisation_run.cpp) and the summaries
+    // (report/summary*.cpp).
+    forms::Panel Panel22{*this, "Panel22"};
+    forms::Button BFechar{*this, "BFechar", &Panel22, "&Fechar"};
+    forms::Button BAnterior{*this, "BAnterior", &Panel22, "&Anterior"};
+    forms::Button BProximo{*this, "BProximo", &Panel22, "&Próximo"};
+    forms::Button Bfinalizar{*this, "Bfinalizar", &Panel22, "Finali&zar"};
+    forms::Button Button19{*this, "Button19", &Panel22, "Salvar Backup"};
+
+    void FormCreate() override;
+    void FormShow() override;
+    // The close box acts as "&Fechar".
+    void closeBox() override { BFechar.click(); }
+    void BProximoClick();
+    void BAnteriorClick();
+    void BFecharClick();
+    void Button1Click();
+    void Button2Click();
+    void Button4Click();
+    void Button8Click();
+    void Button19Click();
+    void RcalAutClick();
+    void RNJurosClick();
+    void RPercenUsuClick();
+    void RhonovlClick();
+    void RhonoporcClick();
+    void RhononcClick();
+    // Both JAM tables laid out anew for the case: the salary history's
+    // months and the FGTS coefficient table's, under their titles.
+    void montarTabelasJam();
+
+    // "Finali&zar": the finalisation run, guarded: an error closes the
+    // progress window, leaves the summaries and both report files as they
+    // were, and reaches the user.
+    void BfinalizarClick();
+    // The driver: every claimed item's incidences, reflex grids and totals
+    // rows, then INSS, IRRF, the JAM tables, the summaries and, with
+    // Printres, both report files.
+    void sbtn7(bool Printres);
+
+    // The general summary into STresumo, and a user summary into grid from
+    // the layout meures. Titles of ticked items the incidence table does not
+    // show are listed in Faviso.
+    void resumoxcd();
+    void meuresumoxcd(core::Grid& grid, const core::Grid& meures);
+    // The key of layout row linha when its "Exibir?" is exactly "Sim".
+    static std::string devres(const core::Grid& titulo, int linha);
 };
 
 // "Meu Resumo Geral dos Haveres": the two user summary layouts.

@@ -60,8 +60,11 @@ const core::Grid& gradeDe(const App& app, const char* janela, const char* nome)
 std::string textoDe(const App& app, const char* janela, const char* nome)
 {
     if (!app.created(janela)) return {};
-    const auto* e = dynamic_cast<const forms::Edit*>(app.window(janela).findComponent(nome));
-    return e ? e->text() : std::string();
+    const forms::Component* c = app.window(janela).findComponent(nome);
+    if (const auto* e = dynamic_cast<const forms::Edit*>(c)) return e->text();
+    // The card's period start day is a combo box.
+    if (const auto* e = dynamic_cast<const forms::ComboBox*>(c)) return e->text();
+    return {};
 }
 
 }  // namespace

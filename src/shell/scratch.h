@@ -88,6 +88,20 @@ public:
     forms::StringGrid StempdsrpagoHEMn{*this, "StempdsrpagoHEMn"};
     forms::StringGrid SpagHEM{*this, "SpagHEM"};
     forms::StringGrid SpagHEMn{*this, "SpagHEMn"};
+    // The DSR reflexes of the interval claims' premium reflex sheets, one
+    // set per claim ("iij", "iii", "iie", "isa").
+    forms::StringGrid SHEnsalDSRcomHEMiij{*this, "SHEnsalDSRcomHEMiij"};
+    forms::StringGrid SHEnsalDSRInsalHEMiij{*this, "SHEnsalDSRInsalHEMiij"};
+    forms::StringGrid SHEnsalDSRPericHEMiij{*this, "SHEnsalDSRPericHEMiij"};
+    forms::StringGrid SHEnsalDSRcomHEMiii{*this, "SHEnsalDSRcomHEMiii"};
+    forms::StringGrid SHEnsalDSRInsalHEMiii{*this, "SHEnsalDSRInsalHEMiii"};
+    forms::StringGrid SHEnsalDSRPericHEMiii{*this, "SHEnsalDSRPericHEMiii"};
+    forms::StringGrid SHEnsalDSRcomHEMiie{*this, "SHEnsalDSRcomHEMiie"};
+    forms::StringGrid SHEnsalDSRInsalHEMiie{*this, "SHEnsalDSRInsalHEMiie"};
+    forms::StringGrid SHEnsalDSRPericHEMiie{*this, "SHEnsalDSRPericHEMiie"};
+    forms::StringGrid SHEnsalDSRcomHEMisa{*this, "SHEnsalDSRcomHEMisa"};
+    forms::StringGrid SHEnsalDSRInsalHEMisa{*this, "SHEnsalDSRInsalHEMisa"};
+    forms::StringGrid SHEnsalDSRPericHEMisa{*this, "SHEnsalDSRPericHEMisa"};
 };
 
 // The window of that name.

@@ -3,6 +3,7 @@
 // program's folders and the state of the calculation in hand. The main
 // window fills it at its creation step and keeps it up to date; its own
 // members of the same names are this data.
+#include <map>
 #include <set>
 #include <string>
 
@@ -37,6 +38,11 @@ struct Session {
 
     // A file of the data folder.
     std::string dataFile(const std::string& name) const { return meudir + name; }
+
+    // Integers a window keeps beyond its own life (a new calculation makes
+    // the window anew): the edit row of its grids and the like, by
+    // "Window.name". They start at 0 with the program and are never reset.
+    std::map<std::string, int> estadoDasJanelas;
 };
 
 }  // namespace calvora

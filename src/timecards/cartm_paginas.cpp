@@ -258,15 +258,8 @@ void TF_CartM::Button12Click()
 
 void TF_CartM::Button5Click()
 {
-    TF_preen& filler = F_preen(app());
-    filler.show();
     preenchecartao2();
-    const std::string primeiro = SCPonto.cell(0, 1);
-    const std::string ultimo = SCPonto.cell(0, SCPonto.rowCount() - 1);
-    if (!core::cck(filler.Eini.text())) filler.Eini.setText(primeiro);
-    if (!core::cck(filler.Efim.text())) filler.Efim.setText(ultimo);
-    filler.Label1.setCaption("Data do inicio no cartão: " + primeiro);
-    filler.Label2.setCaption("Data do fim no cartão: " + ultimo);
+    F_preen(app()).abrir(SCPonto);
 }
 
 void TF_CartM::Button6Click()

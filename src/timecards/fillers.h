@@ -8,48 +8,26 @@
 // calculation file. The work is calc's (calc/timecard_fillers.h).
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/timecard_options.h"
 #include "shell/window.h"
+#include "timecards/autofill.h"
 
 namespace calvora {
 
-class TF_preen : public Window {
+// The automatic filler of the time card: the template's marks are those of
+// the card's layout, written into the card's mark columns.
+class TF_preen : public TPreenchimentoAutomatico {
 public:
     explicit TF_preen(App& app);
-    forms::Button Button1{*this, "Button1", nullptr, "Preencher Tabela"};
-    forms::Button Button2{*this, "Button2", nullptr, "Repetir"};
-    forms::Button Button8{*this, "Button8", nullptr, "Fechar"};
-    forms::Button Button5{*this, "Button5", nullptr, "?"};
-    forms::Label Label3{*this, "Label3", nullptr, "Data do Inicio"};
-    forms::Edit Eini{*this, "Eini", nullptr, "__/__/____"};
-    forms::Label Label4{*this, "Label4", nullptr, "Data do Fim"};
-    forms::Edit Efim{*this, "Efim", nullptr, "__/__/____"};
-    forms::Label Label1{*this, "Label1", nullptr, "Data do inicio: "};
-    forms::Label Label2{*this, "Label2", nullptr, "Data do fim: "};
-    // The template: one row per kind of day, the marks of the card's layout.
-    forms::StringGrid S2T{*this, "S2T", nullptr, 4, 9, 1, 1};
-    forms::Panel Panel1{*this, "Panel1"};
-    forms::RadioButton Rsemana1{*this, "Rsemana1", &Panel1, "A semana inicia-se no 1º dia do mês", true};
-    forms::Button Button4{*this, "Button4", &Panel1, "?"};
-    forms::RadioButton Rsemanaseg{*this, "Rsemanaseg", &Panel1, "A semana inicia-se na segunda-feira"};
-    forms::Button Button3{*this, "Button3", &Panel1, "?"};
-    // The week flags: one "Sim"/"Não" per kind of day and week of the month.
-    forms::StringGrid Ssem{*this, "Ssem", nullptr, 6, 9, 1, 1};
 
-    // The template row the next "Repetir" fills.
-    int repetir = 0;
-
-    void FormShow() override;
-    // "Preencher Tabela".
-    void Button1Click();
-    // "Repetir".
-    void Button2Click();
-    // Help on the week-start choices and on the two grids.
-    void Button3Click();
-    void Button4Click();
-    void Button5Click();
-    void SsemClick();
+protected:
+    core::Grid& cartao() override;
+    std::vector<std::string> colunasDoModelo() override;
+    void antesDePreencher() override;
+    void depoisDePreencher() override;
+    std::vector<std::string> ajudaDoModelo() const override;
 };
 
 class TFManual : public Window {

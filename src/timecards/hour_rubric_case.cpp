@@ -98,4 +98,24 @@ void preparaCalculoHE(const App& app, calc::CalculoHR& c, const core::Grid& sdm,
     }
 }
 
+void dispoeGradeHE(const App& app, forms::StringGrid& g, core::Grid& copia, const calc::GradeDoMes& spec)
+{
+    TFtd& ftd = Ftd(app);
+    const bool primeira = !ftd.guarda(g);
+    const TFtemp& t = Ftemp(app);
+    const std::vector<std::string> m = calc::mesesDaLista(t.SSalInd, t.SSalInd.rowCount());
+    ftd.MdataGrid(g, copia);
+    calc::dispoeGradeDoMes(g, spec, m, primeira);
+    ftd.MdataGridpos(g, copia);
+    calc::completaGradeDoMes(g, spec, m);
+}
+
+void refleteHE(const App& app, core::Grid& gridrecebe, const core::Grid& gridenvia, int nmx, const calc::ReflexoHE& o,
+               const core::Grid& pagos)
+{
+    const calc::ListasDePeriodos listas{componente<forms::StringGrid>(app, "Form_DecTerc", "ST1"),
+                                        componente<forms::StringGrid>(app, "Form_Ferias", "ST1")};
+    calc::VCom(gridrecebe, gridenvia, nmx, o, listas, casoReflexoHE(app), pagos);
+}
+
 }  // namespace calvora

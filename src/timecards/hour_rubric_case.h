@@ -7,6 +7,7 @@
 // and reflect on overtime. Each window adds its own grids and options.
 #include "calc/hour_rubric.h"
 #include "core/averages.h"
+#include "forms/controls.h"
 
 namespace calvora {
 
@@ -31,5 +32,16 @@ core::CorrecaoAte correcaoHE(const App& app);
 // The reflection options and the case of the reflection sheets.
 calc::ReflexoHE reflexoHE(const App& app);
 calc::CasoReflexoHE casoReflexoHE(const App& app);
+
+// A month grid g laid out again on the months of the case, its typed values
+// snapshotted into copia and restored: the defaults go over the cells only
+// at the grid's first layout in a new calculation, and then into the cells
+// still without a digit.
+void dispoeGradeHE(const App& app, forms::StringGrid& g, core::Grid& copia, const calc::GradeDoMes& spec);
+
+// The reflection sheet gridrecebe of the month sheet gridenvia (column nmx
+// the hourly wage) with the reflection boxes given and its paid-value store.
+void refleteHE(const App& app, core::Grid& gridrecebe, const core::Grid& gridenvia, int nmx, const calc::ReflexoHE& o,
+               const core::Grid& pagos);
 
 }  // namespace calvora

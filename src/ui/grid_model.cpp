@@ -206,6 +206,14 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         guard([&] { toolkitMask = m->editMask(index); });  // a window handler answers
     e->setProperty("calvoraMask", QString::fromStdString(toolkitMask));
     e->setInputMask(EditMask(toolkitMask).inputMask());
+    // The window learns that the editor opens on the cell (and may give the
+    // text it starts with).
+    if (const auto* m = qobject_cast<const GridModel*>(index.model()); m && m->stringGrid()) {
+        std::string inicial;
+        forms::StringGrid* g = m->stringGrid();
+        guard([&] { inicial = g->userOpenEditor(index.column(), index.row()); });
+        e->setProperty("calvoraOpening", QString::fromStdString(inicial));
+    }
     refuseCharactersOutsideCp1252(e);
     if (onEditorCreated) onEditorCreated(e);
     return e;
@@ -215,6 +223,11 @@ void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
 {
     auto* e = qobject_cast<QLineEdit*>(editor);
     if (!e) return QStyledItemDelegate::setEditorData(editor, index);
+    if (const QVariant inicial = e->property("calvoraOpening"); inicial.isValid()) {
+        e->setProperty("calvoraOpening", QVariant());
+        e->setText(inicial.toString());
+        return;
+    }
     const QString text = index.data(Qt::EditRole).toString();
     // The cell is re-announced while its editor is open (a handler wrote
     // it): keep the caret unless the content really differs.

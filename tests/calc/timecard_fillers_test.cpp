@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/timecard_fillers.h"
+#include "core/calendar.h"
 #include "core/errors.h"
 #include "grid_fixture.h"
 
@@ -141,11 +142,12 @@ TEST(TimecardFillers, ShiftTimes)
     };
     for (const auto& c : casos) {
         EXPECT_EQ(turnos::SubtraiHora(c.a, c.b), c.menos) << c.a << " - " << c.b;
-        EXPECT_EQ(turnos::AdicionaHora(c.a, c.b), c.mais) << c.a << " + " << c.b;
+        EXPECT_EQ(core::AdicionaHora(c.a, c.b), c.mais) << c.a << " + " << c.b;
     }
-    // A time whose hours are not a number stops with the conversion error.
+    // A time whose hours are not a number stops with the conversion error;
+    // the sum reads its running total by its fields.
     EXPECT_THROW(turnos::SubtraiHora("0800", "01:00"), core::ConvertError);
-    EXPECT_THROW(turnos::AdicionaHora("7 :30", "01:00"), core::ConvertError);
+    EXPECT_EQ(core::AdicionaHora("7 :30", "01:00"), "08:30");
 }
 
 TEST(TimecardFillers, ShiftsBecomeTheFirstAndLastMarkAndTheDaysTotal)

@@ -70,9 +70,9 @@ TEST(TimecardTime, BandPartsAddUpToTheHours)
 
 TEST(TimecardTime, HourSumsAndFactors)
 {
-    EXPECT_EQ(AdicionaHora("", ""), "0,00");
-    EXPECT_EQ(AdicionaHora("00:00", "1,50"), "1,50");
-    EXPECT_EQ(AdicionaHora("7,50", "0,68"), "8,18");
+    EXPECT_EQ(somaCentesimal("", ""), "0,00");
+    EXPECT_EQ(somaCentesimal("00:00", "1,50"), "1,50");
+    EXPECT_EQ(somaCentesimal("7,50", "0,68"), "8,18");
     EXPECT_EQ(SubtraiHora("1,50", "4,00"), "2,50");
     EXPECT_EQ(HoraReduzida(4), "4,57");   // 52'30" night hours
     EXPECT_EQ(HoraReduzida(7), "8,00");

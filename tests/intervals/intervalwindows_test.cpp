@@ -53,7 +53,7 @@ TEST_F(ChainedClaims, EachWindowPassesOnToTheNextClaimAndRefreshesItsSalaryOptio
         ASSERT_TRUE(w.visible());
         if (c.opcao) EXPECT_EQ(opcaoDeSalario(*app, c.opcao).ST1.cell(1, 1), "1.800,00");
         // "&Próximo" through its pages, then on to the next claimed item.
-        for (int i = 0; i < w.PageControl1.pageCount(); ++i) app->run([&] { w.BProximo->click(); });
+        for (int i = 0; i < w.PageControl1.pageCount() && w.visible(); ++i) app->run([&] { w.BProximo->click(); });
         ASSERT_TRUE(dialogs.shown.empty()) << dialogs.texts()[0];
         EXPECT_FALSE(w.visible());
     }

@@ -1,8 +1,14 @@
 // The views of the night-premium and interval claim windows.
+#include <map>
+#include <string>
+#include <vector>
+
+#include <QBoxLayout>
 #include <QLabel>
 #include <QLayout>
 
 #include "forms/form.h"
+#include "intervals/intervalwindows.h"
 #include "ui/form_window.h"
 #include "ui/layout.h"
 #include "ui/views/claim_view.h"
@@ -33,15 +39,22 @@ void pagos(Layout& p)
                             });
 }
 
-// The banner over the paid reflexes is a panel with a caption: its text
-// stands inside the frame.
-void banner(FormWindow& w)
+// A panel with a caption shows its text inside the frame, above what it
+// holds.
+void legenda(FormWindow& w, const char* nome)
 {
-    QWidget* painel = w.widgetFor("Panel11");
-    const forms::Component* c = w.form() ? w.form()->findComponent("Panel11") : nullptr;
+    QWidget* painel = w.widgetFor(nome);
+    const forms::Component* c = w.form() ? w.form()->findComponent(nome) : nullptr;
     if (!painel || !c || !painel->layout()) return;
-    painel->layout()->addWidget(new QLabel(QString::fromStdString(c->caption()), painel));
+    auto* texto = new QLabel(QString::fromStdString(c->caption()), painel);
+    texto->setWordWrap(true);
+    if (auto* box = qobject_cast<QBoxLayout*>(painel->layout()))
+        box->insertWidget(0, texto);
+    else
+        painel->layout()->addWidget(texto);
 }
+
+void banner(FormWindow& w) { legenda(w, "Panel11"); }
 
 void botoes(Layout& l)
 {
@@ -70,26 +83,115 @@ void registerNightPremium()
     registerLayout("FADnoturno", std::move(v));
 }
 
-void registerInterval(const char* window)
+// ---- The interval claims: one layout, the member's own buttons.
+
+// A month grid on its page, with its buttons below it.
+LayoutFn grade(const char* grupo, const char* grid, std::vector<Item> abaixo)
+{
+    return [grupo, grid, abaixo](Layout& p) {
+        p.group(
+            grupo,
+            [grid, abaixo](Layout& g) {
+                g.widget(grid, 1);
+                if (abaixo.size() == 2) g.row({abaixo[0], abaixo[1]});
+                if (abaixo.size() == 3) g.row({abaixo[0], abaixo[1], abaixo[2]});
+                if (abaixo.size() == 4) g.row({abaixo[0], abaixo[1], abaixo[2], abaixo[3]});
+            },
+            1);
+    };
+}
+
+// A tab of paid reflexes: its caption, the grid, "Repetir" and the zeroing.
+Page reflexo(const char* tab, const char* rotulo, const char* grid, const char* repetir, const char* zerar)
+{
+    return {tab, [rotulo, grid, repetir, zerar](Layout& t) {
+                t.widget(rotulo);
+                t.widget(grid, 1);
+                t.row({repetir, S::stretch(), zerar});
+            }};
+}
+
+void opcoes(Layout& p, const calvora::MembroDeIntervalo& m)
+{
+    p.group("GroupBox1", [](Layout& g) { g.widget("Rdvm"); });
+    p.group("GroupBox2", [&m](Layout& g) {
+        g.row({"Button8", S::stretch()});
+        g.columns({[](Layout& c) { c.widget("Cr1s").widget("Crf").widget("Cterco").widget("Crap").stretch(); },
+                   [](Layout& c) { c.widget("Ccom").widget("CInsal").widget("Cperic").stretch(); },
+                   [&m](Layout& c) {
+                       if (!m.soAdicional) c.widget("Ccaa");
+                       c.widget("Cmesferias").widget("Czerado").stretch();
+                   }});
+    });
+    p.stretch();
+}
+
+std::vector<Item> botoesDasHoras(const calvora::MembroDeIntervalo& m)
+{
+    std::vector<Item> b{"Button9", S::stretch()};
+    if (*m.preenchimento) b.emplace_back(m.preenchimento);
+    if (m.cartaoDePonto) b.emplace_back("Button19");
+    return b;
+}
+
+std::vector<std::string> foraDaTela(const calvora::MembroDeIntervalo& m)
+{
+    std::vector<std::string> f{
+        "Rdvucp",   "Rdqtd",    "CdemoHN",  "GroupBox5", "Span",        "Button4",      "GroupBox7",  "Shemn",
+        "Button10", "Panel20",  "Cgravarn", m.ajudaNoturna, "SHreflxsn", "Shenp",       "Button12",   "StempDM",
+        "StempPAN", "StempHD",  "StempHN",  "StempHDp",  "StempHNp",    "Stempdsrpago", "Stemp2",     "Stemp3",
+        "Stemp2p",  "Stemp3p",  "Stemp2c",  "Stemp3c",   "Stconvr",     "Srechn",       "Srechninsal", "Srechnperic",
+        "Srechncom", "SHEnsalDSR", "Spag",  "Stconvrn",  "Srechnt",     "SHEnsalDSRn"};
+    if (m.soAdicional) f.emplace_back("Ccaa");
+    if (m.reflexosOcultos) f.insert(f.end(), {"Crdsr", "Crvfgts"});
+    if (m.pagoNoturno) f.emplace_back("Spagn");
+    if (m.dsrInsalubridade) f.emplace_back("SHEnsalDSRInsal");
+    return f;
+}
+
+void registerInterval(const calvora::MembroDeIntervalo& m)
 {
     WindowLayout v;
-    v.body = [](Layout& l) {
-        l.pages("PageControl1", {{"TabSheet1", [](Layout& p) { inicio(p, "Button8"); }},
-                                 {"TabSheet2", nullptr},
-                                 {"TabSheet3", nullptr},
-                                 {"TabSheet4", nullptr},
-                                 {"TabSheet5", nullptr},
-                                 {"TabSheet6", nullptr},
-                                 {"TabSheet7", nullptr},
-                                 {"TabSheet8", nullptr},
-                                 {"TabSheet9", pagos},
-                                 {"TabSheet10", nullptr}});
-        botoes(l);
+    v.body = [&m](Layout& l) {
+        std::map<int, LayoutFn> conteudo{
+            {0, [&m](Layout& p) { opcoes(p, m); }},
+            {1, grade("GroupBox3", "Sphe", {"Button1", "Button2", S::stretch()})},
+            {2, grade("GroupBox4", "Sdm", {"Button3", S::stretch()})},
+            {4, grade("GroupBox6", "Shemd", botoesDasHoras(m))},
+            {6, grade("GroupBox8", "Shep", {"Button11", S::stretch(), "Chnegativas"})},
+            {7, grade("GroupBox9", "Sdsrpago", {"Button5", S::stretch(), "Chnegativasdsr"})},
+            {8,
+             [](Layout& p) {
+                 p.group("Panel11", nullptr);
+                 p.pages("PageControl2",
+                         {reflexo("TabInsalubridade", "Label1", "SreflxHEPagas", "Button13", "Czerarinsal"),
+                          reflexo("TabDSRsInsalubridade", "Label2", "SReflxDSRsHE", "Button14", "Cvpdsrinsal"),
+                          reflexo("TabPericulosidade", "Label3", "SreflxHEPagasp", "Button15", "Czerarperic"),
+                          reflexo("TabDSRsPericulosidade", "Label4", "SReflxDSRsHEp", "Button16", "CVPdsrperic"),
+                          reflexo("TabComissoes", "Label5", "SreflxHEPagasc", "Button18", "Czerarcomissao"),
+                          reflexo("TabDSRsComissoes", "Label6", "SReflxDSRsHEc", "Button17", "CVPdsrcom")});
+             }},
+            {9, [&m](Layout& p) {
+                 p.group("Panel19", [&m](Layout& g) { g.row({S::stretch(), "Cgravar", m.ajuda}); });
+                 p.widget("SHreflxs", 1);
+             }}};
+        // Every page in its place; those the wizard never shows stay empty.
+        std::vector<Page> paginas;
+        for (int i = 0; i < 26; ++i) {
+            const auto it = conteudo.find(i);
+            paginas.push_back({"TabSheet" + std::to_string(i + 1), it == conteudo.end() ? LayoutFn() : it->second});
+        }
+        l.pages("PageControl1", paginas);
+        wizardButtons(l, m.backup);
     };
-    v.width = 552;
-    v.height = 366;
-    v.touch = banner;
-    registerLayout(window, std::move(v));
+    v.offscreen = foraDaTela(m);
+    v.width = 780;
+    v.height = 460;
+    v.touch = [](FormWindow& w) {
+        legenda(w, "Panel11");
+        legenda(w, "Panel19");
+    };
+    registerLayout(m.nome, std::move(v));
 }
 
 }  // namespace
@@ -97,7 +199,7 @@ void registerInterval(const char* window)
 void registerIntervalsViews()
 {
     registerNightPremium();
-    for (const char* w : {"F_IIJ", "F_III", "F_IIE", "F_ISA"}) registerInterval(w);
+    for (const calvora::MembroDeIntervalo& m : calvora::membrosDeIntervalo()) registerInterval(m);
 }
 
 }  // namespace ui

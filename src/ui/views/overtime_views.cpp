@@ -5,6 +5,7 @@
 
 #include "ui/layout.h"
 #include "ui/views/claim_view.h"
+#include "ui/views/hour_grids_view.h"
 #include "ui/views/views.h"
 
 namespace ui {
@@ -13,7 +14,8 @@ namespace {
 
 using S = Item;
 
-// A framed grid with its copy-down button above it.
+}  // namespace
+
 LayoutFn quadro(const char* grupo, const char* botao, const char* grade)
 {
     return [=](Layout& p) {
@@ -27,15 +29,6 @@ LayoutFn quadro(const char* grupo, const char* botao, const char* grade)
     };
 }
 
-// A paid grid in its frame, its copy-down button and its option above it.
-struct Pago {
-    const char* grupo;
-    const char* botao;
-    const char* opcao;
-    const char* grade;
-};
-
-// What was paid and its weekly-rest reflex, side by side.
 LayoutFn pagos(Pago a, Pago b)
 {
     auto quadroPago = [](Pago q) -> LayoutFn {
@@ -51,6 +44,41 @@ LayoutFn pagos(Pago a, Pago b)
     };
     return [=](Layout& p) { p.columns({quadroPago(a), quadroPago(b)}, 1); };
 }
+
+LayoutFn percentuais(const char* grupo, const char* nova, const char* remover)
+{
+    return [=](Layout& p) {
+        p.group(
+            grupo,
+            [=](Layout& g) {
+                g.row({nova, remover, S::stretch()});
+                g.widget("Sphe", 1);
+            },
+            1);
+    };
+}
+
+LayoutFn opcoesDeReflexo(const char* moldura, const char* grupo)
+{
+    return [=](Layout& p) {
+        p.group(moldura, [=](Layout& g) {
+            g.group(grupo, [](Layout& r) { r.widget("Rsim").widget("Rnao"); });
+            g.widget("Cdemodif");
+        });
+        p.stretch();
+    };
+}
+
+LayoutFn reflexos(const char* painel, const char* grade, const char* gravar, const char* ajuda, const char* zerar)
+{
+    return [=](Layout& p) {
+        p.group(painel, nullptr);
+        p.widget(grade, 1);
+        p.row({gravar, ajuda, S::stretch(), zerar});
+    };
+}
+
+namespace {
 
 // The overtime window: the options, then one page per step of the
 // monthly mode.
@@ -78,15 +106,7 @@ WindowLayout horasExtras()
                      });
                      p.stretch();
                  }},
-                {"TabSheet2",
-                 [](Layout& p) {
-                     p.group("GroupBox3",
-                             [](Layout& g) {
-                                 g.row({"Button1", "Button2", S::stretch()});
-                                 g.widget("Sphe", 1);
-                             },
-                             1);
-                 }},
+                {"TabSheet2", percentuais("GroupBox3", "Button1", "Button2")},
                 {"TabSheet3", quadro("GroupBox4", "Button3", "Sdm")},
                 {"TabSheet4", quadro("GroupBox5", "Button4", "Span")},
                 {"TabSheet5", quadro("GroupBox6", "Button9", "Shemd")},
@@ -95,26 +115,9 @@ WindowLayout horasExtras()
                                     {"GroupBox9", "Button14", "Chnegativasdsr", "Sdsrpago"})},
                 {"TabSheet8", pagos({"GroupBox10", "Button12", "Chnegativasn", "Shenp"},
                                     {"GroupBox11", "Button5", "Chnegativasdsrn", "Sdsrpagon"})},
-                {"TabSheet9",
-                 [](Layout& p) {
-                     p.group("GroupBox12", [](Layout& g) {
-                         g.group("GroupBox13", [](Layout& r) { r.widget("Rsim").widget("Rnao"); });
-                         g.widget("Cdemodif");
-                     });
-                     p.stretch();
-                 }},
-                {"TabSheet10",
-                 [](Layout& p) {
-                     p.group("Panel1", nullptr);
-                     p.widget("SHreflxs", 1);
-                     p.row({"Cgravar", "Button7", S::stretch(), "Chnegativasovd"});
-                 }},
-                {"TabSheet11",
-                 [](Layout& p) {
-                     p.group("Panel2", nullptr);
-                     p.widget("SHreflxsn", 1);
-                     p.row({"Cgravarn", "Button6", S::stretch(), "Chnegativasovn"});
-                 }},
+                {"TabSheet9", opcoesDeReflexo("GroupBox12", "GroupBox13")},
+                {"TabSheet10", reflexos("Panel1", "SHreflxs", "Cgravar", "Button7", "Chnegativasovd")},
+                {"TabSheet11", reflexos("Panel2", "SHreflxsn", "Cgravarn", "Button6", "Chnegativasovn")},
                 // The work page, never shown by the wizard.
                 {"TabSheet12",
                  [](Layout& p) {
@@ -344,35 +347,13 @@ void registerRepetir()
     registerLayout("Frepetir", std::move(v));
 }
 
-// The weekly card's automatic filler, as far as it exists.
-void registerPreenSem()
-{
-    WindowLayout v;
-    v.body = [](Layout& l) {
-        l.fields({{"Label3", {"Eini", "Label1", S::stretch()}}, {"Label4", {"Efim", "Label2", S::stretch()}}});
-        l.stretch();
-    };
-    registerLayout("F_preenSem", std::move(v));
-}
-
 }  // namespace
 
 void registerOvertimeViews()
 {
     registerLayout("F_HEs", horasExtras());
-    registerLayout("FTotDir", claimView(9,
-                                        {{0, [](Layout& p) { p.group("GroupBox1", [](Layout& g) { g.widget("Sphe", 1); }, 1); }},
-                                         {6,
-                                          [](Layout& p) {
-                                              p.group("GroupBox2", [](Layout& g) {
-                                                  g.group("GroupBox3", [](Layout& r) { r.widget("Rsim").widget("Rnao"); });
-                                              });
-                                              p.stretch();
-                                          }}},
-                                        {"Srechn"}));
     registerSemanal();
     registerRepetir();
-    registerPreenSem();
 }
 
 }  // namespace ui

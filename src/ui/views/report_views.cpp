@@ -105,6 +105,9 @@ void registerReportViews()
                              p.stretch();
                          }},
                     });
+            l.group("Panel22", [](Layout& b) {
+                b.row({"BFechar", "Button19", S::stretch(), "BAnterior", "BProximo", "Bfinalizar"});
+            });
         };
         // The result grids and working values of the run are never shown.
         v.offscreen = {"TabSheet7", "TabSheet8", "TabSheet9", "TabSheet10", "STresumo",     "RE",

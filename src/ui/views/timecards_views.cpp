@@ -12,6 +12,7 @@
 #include "ui/grid_model.h"
 #include "ui/layout.h"
 #include "ui/views/claim_view.h"
+#include "ui/views/card_view.h"
 #include "ui/views/views.h"
 
 namespace ui {
@@ -135,20 +136,6 @@ void paginas(Layout& l)
             });
 }
 
-// The title over the night reflections is a panel's caption: it stands
-// inside the frame.
-void titulo(FormWindow& w)
-{
-    QWidget* painel = w.widgetFor("Panel1");
-    const forms::Component* c = w.form() ? w.form()->findComponent("Panel1") : nullptr;
-    if (!painel || !c || !painel->layout()) return;
-    auto* rotulo = new QLabel(QString::fromStdString(c->caption()).trimmed(), painel);
-    QFont f = rotulo->font();
-    f.setBold(true);
-    rotulo->setFont(f);
-    painel->layout()->addWidget(rotulo);
-}
-
 // A time the user left half typed in its "00:00" mask: an hour of one
 // digit is that hour ("7 :30" is 07:30, where the mask fill would read
 // 70:30), minutes of one digit are tens as a time is spoken ("13:3 " is
@@ -177,35 +164,51 @@ QString completaHora(QString t)
     return t;
 }
 
-// The cell editor of the card's times completes a time left half typed.
-class EditorDeHora : public GridDelegate {
-public:
-    explicit EditorDeHora(QObject* parent) : GridDelegate(parent) {}
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
-    {
-        auto* e = qobject_cast<QLineEdit*>(editor);
-        const QString mascara = e ? e->property("calvoraMask").toString() : QString();
-        if (mascara != QLatin1String("!99:99;1")) return GridDelegate::setModelData(editor, model, index);
-        const QString texto = QString::fromStdString(EditMask(mascara.toStdString()).modelText(e->displayText()));
-        model->setData(index, completaHora(texto), Qt::EditRole);
-    }
-};
+}  // namespace
 
-// Every grid of a window edits its times with that editor.
+void legendaDoPainel(FormWindow& w, const char* nome)
+{
+    QWidget* painel = w.widgetFor(nome);
+    const forms::Component* c = w.form() ? w.form()->findComponent(nome) : nullptr;
+    if (!painel || !c || !painel->layout()) return;
+    auto* rotulo = new QLabel(QString::fromStdString(c->caption()).trimmed(), painel);
+    QFont f = rotulo->font();
+    f.setBold(true);
+    rotulo->setFont(f);
+    painel->layout()->addWidget(rotulo);
+}
+
+void EditorDeHora::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    auto* e = qobject_cast<QLineEdit*>(editor);
+    const QString mascara = e ? e->property("calvoraMask").toString() : QString();
+    if (mascara != QLatin1String("!99:99;1")) return GridDelegate::setModelData(editor, model, index);
+    const QString texto = QString::fromStdString(EditMask(mascara.toStdString()).modelText(e->displayText()));
+    model->setData(index, completaHora(texto), Qt::EditRole);
+}
+
+void trocaEditor(QTableView* view, GridDelegate* novo)
+{
+    auto* antigo = qobject_cast<GridDelegate*>(view->itemDelegate());
+    if (!antigo) {
+        delete novo;
+        return;
+    }
+    novo->onEditorCreated = antigo->onEditorCreated;
+    view->setItemDelegate(novo);
+    antigo->deleteLater();
+}
+
 void editoresDeHora(FormWindow& w)
 {
     if (!w.form()) return;
     for (forms::Component* c : w.form()->components()) {
         if (c->kind() != forms::Kind::StringGrid) continue;
-        auto* view = qobject_cast<QTableView*>(w.widgetFor(*c));
-        auto* antigo = view ? qobject_cast<GridDelegate*>(view->itemDelegate()) : nullptr;
-        if (!antigo) continue;
-        auto* novo = new EditorDeHora(view);
-        novo->onEditorCreated = antigo->onEditorCreated;
-        view->setItemDelegate(novo);
-        antigo->deleteLater();
+        if (auto* view = qobject_cast<QTableView*>(w.widgetFor(*c))) trocaEditor(view, new EditorDeHora(view));
     }
 }
+
+namespace {
 
 void registerCartao()
 {
@@ -219,20 +222,25 @@ void registerCartao()
     v.offscreen = {"Rjd", "GroupBox5", "Cpnot", "Emax", "Button6", "Binserir", "Button13"};
     v.width = 720;
     v.height = 480;
+    // The title over the night reflections is a panel's caption: it stands
+    // inside the frame.
     v.touch = [](FormWindow& w) {
-        titulo(w);
+        legendaDoPainel(w, "Panel1");
         editoresDeHora(w);
     };
     registerLayout("F_CartM", std::move(v));
 }
 
-// "Preenchimento Automático": the buttons, the period, the template, the
-// choice of how weeks are counted and the week flags.
-void registerPreenchimento()
+}  // namespace
+
+WindowLayout preenchimentoView(const char* zerar)
 {
     WindowLayout v;
-    v.body = [](Layout& l) {
-        l.row({"Button1", "Button2", "Button5", S::stretch(), "Button8"});
+    v.body = [zerar](Layout& l) {
+        if (zerar)
+            l.row({"Button1", "Button2", "Button5", zerar, S::stretch(), "Button8"});
+        else
+            l.row({"Button1", "Button2", "Button5", S::stretch(), "Button8"});
         l.fields({{"Label3", {"Eini", "Label1", S::stretch()}}, {"Label4", {"Efim", "Label2", S::stretch()}}});
         l.widget("S2T", 3);
         l.group("Panel1", [](Layout& p) {
@@ -244,8 +252,10 @@ void registerPreenchimento()
     v.width = 520;
     v.height = 615;
     v.touch = editoresDeHora;
-    registerLayout("F_preen", std::move(v));
+    return v;
 }
+
+namespace {
 
 // "Preencher Manual": the card's marks day by day.
 void registerManual()
@@ -266,7 +276,7 @@ void registerManual()
 void registerTimecardsViews()
 {
     registerCartao();
-    registerPreenchimento();
+    registerLayout("F_preen", preenchimentoView());
     registerManual();
 }
 

@@ -8,6 +8,7 @@ void registerViews()
     registerSalaryOptionViews();
     registerTimecardsViews();
     registerOvertimeViews();
+    registerOvertimeDailyViews();
     registerIntervalsViews();
     registerPremiumsViews();
     registerRubricsViews();

@@ -9,6 +9,7 @@ void registerShellViews();
 void registerSalaryOptionViews();
 void registerTimecardsViews();
 void registerOvertimeViews();
+void registerOvertimeDailyViews();
 void registerIntervalsViews();
 void registerPremiumsViews();
 void registerRubricsViews();

@@ -1,0 +1,105 @@
+#include "calc/daily_totals.h"
+
+#include <cmath>
+#include <unordered_map>
+
+#include "calc/timecard_setup.h"
+#include "core/datetext.h"
+#include "core/numtext.h"
+#include "core/typedkeep.h"
+
+namespace calc {
+
+using core::Date;
+using core::Grid;
+
+std::vector<std::string> titulosDoCartaoDiario(const std::vector<std::string>& percentuais)
+{
+    std::vector<std::string> t;
+    for (const std::string& p : percentuais) t.push_back(p + "% Diurno");
+    for (const std::string& p : percentuais) t.push_back(p + "% Noturno");
+    return t;
+}
+
+namespace {
+
+bool mesmosTitulos(const Grid& a, const Grid& b)
+{
+    if (a.colCount() != b.colCount()) return false;
+    for (int c = 2; c < a.colCount(); ++c)
+        if (a.cell(c, 0) != b.cell(c, 0)) return false;
+    return true;
+}
+
+}  // namespace
+
+void dispoeCartaoDiario(Grid& Shemd, const std::vector<std::string>& titulos, Date inicio, Date fim,
+                        const core::HolidaySettings& feriados, const Grid* instantaneo)
+{
+    const int dias = fim > inicio ? fim - inicio + 1 : 1;
+    const int colunas = 2 + static_cast<int>(titulos.size());
+    const std::vector<std::string> semana = cardWeekdays(inicio, dias, feriados);
+    Grid novo(colunas, dias + 1, 2, 1);
+    novo.setCell(0, 0, "Data");
+    for (int c = 2; c < colunas; ++c) novo.setCell(c, 0, titulos[static_cast<std::size_t>(c - 2)]);
+    for (int r = 1; r <= dias; ++r) {
+        novo.setCell(0, r, core::DateToStr(inicio.addDays(r - 1)));
+        novo.setCell(1, r, semana[static_cast<std::size_t>(r - 1)]);
+    }
+    if (instantaneo) {
+        // In place only when the same days carry the same titles.
+        if (mesmosTitulos(novo, *instantaneo))
+            core::MdataGridpos(novo, *instantaneo);
+        else
+            core::MdataGridchave(novo, *instantaneo);
+    }
+    for (int r = 1; r <= dias; ++r) {
+        novo.setCell(1, r, semana[static_cast<std::size_t>(r - 1)]);
+        for (int c = 2; c < colunas; ++c)
+            if (novo.cell(c, r).empty()) novo.setCell(c, r, "00:00");
+    }
+    Shemd.takeCells(std::move(novo));
+    Shemd.setFixedCols(2);
+}
+
+std::string horaDoCartao(const std::string& texto)
+{
+    if (!core::cck(texto)) return "00:00";
+    // The pattern "00:00" over the number of the digits.
+    const long long n = std::llround(core::RP(texto));
+    const long long a = n < 0 ? -n : n;
+    auto dois = [](long long v) { return v < 10 ? "0" + std::to_string(v) : std::to_string(v); };
+    return (n < 0 ? "-" : "") + dois(a / 100) + ":" + dois(a % 100);
+}
+
+void normalizaCartaoDiario(Grid& Shemd)
+{
+    Grid::Batch lote(Shemd);
+    for (int r = 1; r < Shemd.rowCount(); ++r)
+        for (int c = 2; c < Shemd.colCount(); ++c) Shemd.setCell(c, r, horaDoCartao(Shemd.cell(c, r)));
+}
+
+Grid somasDoCartaoDiario(const Grid& Shemd, int de, const std::vector<std::string>& titulos, const Grid& SSalInd)
+{
+    const int n = static_cast<int>(titulos.size());
+    std::unordered_map<std::string, int> linhaDoMes;
+    for (int r = 1; r < SSalInd.rowCount(); ++r) linhaDoMes.emplace(SSalInd.cell(0, r), r);
+    std::vector<long long> minutos(static_cast<std::size_t>(SSalInd.rowCount() * (n > 0 ? n : 1)), 0);
+    for (int r = 1; r < Shemd.rowCount(); ++r) {
+        const std::string& dia = Shemd.cell(0, r);
+        const auto it = linhaDoMes.find(dia.size() > 3 ? dia.substr(3) : std::string());
+        if (it == linhaDoMes.end()) continue;
+        for (int q = 0; q < n; ++q)
+            minutos[static_cast<std::size_t>(it->second * n + q)] += core::minutosDoDia(Shemd.cell(de + q, r));
+    }
+    Grid somas(1 + n, SSalInd.rowCount(), 1, 1);
+    for (int r = 0; r < SSalInd.rowCount(); ++r) somas.setCell(0, r, SSalInd.cell(0, r));
+    for (int q = 0; q < n; ++q) {
+        somas.setCell(1 + q, 0, titulos[static_cast<std::size_t>(q)]);
+        for (int r = 1; r < SSalInd.rowCount(); ++r)
+            somas.setCell(1 + q, r, core::horasDoDia(minutos[static_cast<std::size_t>(r * n + q)]));
+    }
+    return somas;
+}
+
+}  // namespace calc

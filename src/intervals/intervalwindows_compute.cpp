@@ -1,0 +1,118 @@
+// The interval claim windows: the claim computed by the hour-rubric engine
+// (calc/hour_rubric.h), configured for these windows. What sets them apart
+// from the monthly overtime: a day side only, no difference sheets; the
+// premium reflex sheets built on the weighted hours when the premium is
+// claimed and the window's own box asks for it, paid through the window's
+// own paid reflex grids; the weekly-rest reflexes of "Valor Horas Extras";
+// every result on the window but the premium weekly-rest grids, which lie
+// on Ftemp; the reflection sheet without a zeroing option, its blank row 1
+// dropped when the notice is not reflected, its paid values kept in the
+// window's own store Spag.
+#include <string>
+
+#include "core/errors.h"
+#include "core/numtext.h"
+#include "intervals/intervalwindows.h"
+#include "shell/app.h"
+#include "shell/caseform.h"
+#include "shell/ftd.h"
+#include "shell/salaryoptions.h"
+#include "shell/scratch.h"
+#include "timecards/hour_rubric_case.h"
+
+namespace calvora {
+
+namespace {
+
+// A premium whose base pays the interval hours again.
+struct PremioDoIntervalo {
+    const char* nome;
+    int item;               // in the case window's claimed items
+    const char* caixa;      // the window's "Refletir em ..."
+    const char* pagos;      // paid reflex grid
+    const char* dsrPagos;   // paid DSR of that reflex
+    const char* titulo;     // of the hourly wage
+    const char* zerar;      // its "Zerar resultados negativos"
+    const char* zerarDsr;
+    const char* folha;      // its reflex sheet on the window
+    const char* dsr;        // its weekly-rest grid on Ftemp, before the member's suffix
+};
+const PremioDoIntervalo kPremios[] = {
+    {"Comissões", 3, "Ccom", "SreflxHEPagasc", "SReflxDSRsHEc", "Salário Hora", "Czerarcomissao", "CVPdsrcom",
+     "Srechncom", "SHEnsalDSRcomHEM"},
+    {"Insalubridade", 7, "CInsal", "SreflxHEPagas", "SReflxDSRsHE", "Salário Hora", "Czerarinsal", "Cvpdsrinsal",
+     "Srechninsal", "SHEnsalDSRInsalHEM"},
+    {"Periculosidade", 8, "Cperic", "SreflxHEPagasp", "SReflxDSRsHEp", "Salário Hora Normal", "Czerarperic",
+     "CVPdsrperic", "Srechnperic", "SHEnsalDSRPericHEM"},
+};
+
+bool itemMarcado(const App& app, int item)
+{
+    const forms::CheckListBox& verbas = FormEV(app).Chverbas;
+    return item < verbas.count() && verbas.checked(item);
+}
+
+}  // namespace
+
+void TJanelaDeIntervalo::hEhN(core::Grid& stc, const core::Grid& sh) const
+{
+    stc.takeCells(calc::horasPonderadas(sh, {membro.soAdicional || Ccaa.checked(), "Horas Normais"}));
+}
+
+void TJanelaDeIntervalo::salarioComComissoes(core::Grid& salarios) const
+{
+    if (!itemMarcado(app(), 3) || !marcado(app(), "Form_comissoes", "CheckHE")) return;
+    const bool porcentagem = marcado(app(), "Form_comissoes", "Ropcomissao");
+    const core::Grid& comissoes =
+        porcentagem ? Ftemp(app()).Sprin : componente<forms::StringGrid>(app(), "Form_comissoes", "ST1");
+    const int col = porcentagem ? 3 : 1;
+    for (int r = 1; r < salarios.rowCount(); ++r)
+        salarios.setCell(1, r, core::ft("r", core::RP(salarios.cell(1, r)) + core::RP(comissoes.cell(col, r))));
+}
+
+void TJanelaDeIntervalo::sbtn17()
+{
+    // Everything is read and checked before anything is written.
+    calc::checaPercentuais(Sphe);
+    core::Grid horas;
+    hEhN(horas, Shemd);
+
+    calc::CalculoHR c;
+    preparaCalculoHE(app(), c, Sdm, Span, {});
+    core::Grid salarios = opcaoDeSalario(app(), membro.opcaoDeSalario).ST1;
+    if (membro.comComissoes) salarioComComissoes(salarios);
+    c.meses.salarios = &salarios;
+    c.meses.excluirFerias = Cmesferias.checked();
+    c.comDiferencas = false;
+    c.reflexo = {Crap.checked(), Cr1s.checked(), Crf.checked(), Cterco.checked()};
+    c.dia = {&horas, &Shep, &Sdsrpago, Chnegativas.checked(), Chnegativasdsr.checked(), false, Cgravar.checked(),
+             false, "Salário Hora Normal", &Srechn, nullptr, nullptr, &SHEnsalDSR, &SHreflxs, &Spag};
+
+    c.premios.clear();
+    TFtd& ftd = Ftd(app());
+    for (const PremioDoIntervalo& p : kPremios) {
+        if (!itemMarcado(app(), p.item) || !marcado(app(), membro.nome, p.caixa)) continue;
+        const auto& pagos = componente<forms::StringGrid>(app(), membro.nome, p.pagos);
+        calc::PremioBaseHR b;
+        b.monta = [&ftd, &pagos, this, p, zerar = marcado(app(), membro.nome, p.zerar)](
+                      const core::Grid& h, const core::Grid&, core::Grid& folha) {
+            ftd.valInsalou(h, pagos, folha, Sdm, 1, 13, p.titulo, p.nome, zerar);
+        };
+        b.dsrPagos = &componente<forms::StringGrid>(app(), membro.nome, p.dsrPagos);
+        b.zerarDsr = marcado(app(), membro.nome, p.zerarDsr);
+        b.folha = &componente<forms::StringGrid>(app(), membro.nome, p.folha);
+        b.dsr = &componente<forms::StringGrid>(app(), "Ftemp", std::string(p.dsr) + membro.sufixo);
+        c.premios.push_back(std::move(b));
+    }
+    calc::calculaHR(c);
+    Stconvr.takeCells(std::move(horas));
+    Srechn.setCell(4, 0, membro.tituloHoras);
+    Srechn.setCell(5, 0, membro.tituloValor);
+}
+
+void TJanelaDeIntervalo::VCom2(forms::StringGrid& gridrecebe, int /*nmx*/)
+{
+    calc::VCom2(gridrecebe, false, correcaoHE(app()), Spag);
+}
+
+}  // namespace calvora

@@ -1,0 +1,79 @@
+#pragma once
+// The finalisation driver: the passes over every claimed item, kept as
+// tables, run against an interface that answers the gates and carries out
+// the calls. The program's side resolves grid names ("Janela.Grade") and
+// calls the windows' routines; a test's side records the calls.
+//
+// A routine that another part of the program provides is reached by name
+// through rotinasDaFinalizacao(): the part fills its entry when it
+// registers, and until then the call does nothing.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/grid.h"
+
+namespace calvora {
+
+class App;
+
+// One call of a pass: the routine's name and its arguments by kind, in
+// the order the routine takes them.
+struct Chamada {
+    std::string rotina;
+    std::vector<std::string> grades;  // "Janela.Grade"
+    std::vector<int> numeros;
+    std::vector<bool> opcoes;
+    std::vector<std::string> textos;
+    // "rotina(grades..., numeros..., opcoes..., textos...)": the call log.
+    std::string texto() const;
+};
+
+class PassosDaFinalizacao {
+public:
+    virtual ~PassosDaFinalizacao() = default;
+    // Item k of the claimed-item list is ticked.
+    virtual bool item(int k) const = 0;
+    // A box or radio of a window is checked (a missing one is not).
+    virtual bool marcado(const std::string& janela, const std::string& componente) const = 0;
+    // A grid by name; nullptr when the program has none of that name.
+    virtual core::Grid* grade(const std::string& nome) = 0;
+    // A window's caption.
+    virtual std::string legenda(const std::string& janela) const = 0;
+    virtual void progresso(int n) = 0;
+    virtual void chamar(const Chamada& c) = 0;
+};
+
+// The driver's passes, in order (the finalisation window's sbtn7): the
+// incidences, reflex grids and totals rows of every claimed item, INSS,
+// IRRF, the JAM tables, the summaries and, with imprimir, both reports.
+void executarPasses(PassosDaFinalizacao& p, bool imprimir);
+
+// The routines provided by other parts of the program, by name; each takes
+// the application and the call's arguments.
+using Rotina = std::function<void(App&, const Chamada&)>;
+std::map<std::string, Rotina>& rotinasDaFinalizacao();
+// Runs the routine of that name when one is there.
+void chamarRotina(App& app, const Chamada& c);
+
+// The program's side: grids and options of the windows by name, the
+// routines of the finalisation window and of the claim windows.
+class PassosDoPrograma : public PassosDaFinalizacao {
+public:
+    explicit PassosDoPrograma(App& app) : app_(app) {}
+    bool item(int k) const override;
+    bool marcado(const std::string& janela, const std::string& componente) const override;
+    core::Grid* grade(const std::string& nome) override;
+    std::string legenda(const std::string& janela) const override;
+    void progresso(int n) override;
+    void chamar(const Chamada& c) override;
+
+private:
+    App& app_;
+};
+
+// "xsalv.ini" asks for the save prompt: its first line is exactly "nao".
+bool pedirParaSalvar(const std::vector<std::string>& linhas);
+
+}  // namespace calvora

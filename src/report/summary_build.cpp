@@ -1,0 +1,234 @@
+// The general summary and the user summaries: the rubric rows of the table,
+// then the final items in the user's order (general) or the layout's rows
+// (user summaries).
+#include <algorithm>
+#include <functional>
+
+#include "core/numtext.h"
+#include "core/text.h"
+#include "report/settingswindows.h"
+#include "report/summary.h"
+#include "report/reportwindows.h"
+#include "shell/app.h"
+#include "shell/smallwindows.h"
+#include "taxes/inss.h"
+
+namespace calvora {
+
+namespace {
+
+bool vinculo(const App& app) { return Form1_INSS(app).Crecvinculo.checked(); }
+
+// The general summary's final items, by key.
+void finalGeral(TFFim& fim, Resumo& r, const std::string& chave)
+{
+    const App& app = fim.app();
+    if (chave == "FGTS") r.setTotal(fim.fgtsHaveres(r.total()));
+    else if (chave == "Seguro Desemprego") r.setTotal(fim.segdesHaveres(r.total(), true));
+    else if (chave == "Juros") r.setTotal(fim.jurosHaveres(r.total()));
+    else if (chave == "Inss Empregado") {
+        if (!vinculo(app)) r.setTotal(fim.inssempregadoHaveres(r.total(), 0));
+    } else if (chave == "IRRF") r.setTotal(fim.irrfHaveres(r.total()));
+    else if (chave == "Danos Morais") {
+        for (TDanos* d : {&fim.morais, &fim.materiais, &fim.esteticos}) r.setTotal(fim.dmoraisHaveres(r.total(), *d));
+    } else if (chave == "Honorários e Custas") r.setTotal(fim.honoHaveres(r.total()));
+    else if (chave == "Total") fim.finalHaveres(r.total());
+    else if (chave == "INSS do Empregador") {
+        if (vinculo(app)) r.setTotal(fim.MeuinssempregadoempregadorHaveres(r.total(), 0, fim.STresumo));
+        else r.setTotal(fim.inssempregadorHaveres(r.total()));
+    }
+}
+
+// "Total" and "Subtotal": nothing right under another row of the same kind.
+void linhaDeTotal(Resumo& r, const std::string& rotulo, const char* marca)
+{
+    const core::Grid& g = r.grade();
+    if (g.cell(0, r.cursor()) == marca) return;
+    const int linha = r.novaLinha();
+    r.grade().setCell(0, linha, "<b>" + rotulo + "</b>");
+    r.grade().setCell(2, linha, "<b>" + core::ft("r", r.total()) + "</b>");
+}
+
+// A general final item run aside: the rows it appends to the general
+// summary, without its "<b>Subtotal</b>" rows and without bold markup; the
+// general summary and the row cursor are left as they were.
+struct Capturadas {
+    std::vector<std::vector<std::string>> linhas;
+};
+
+std::string semNegrito(const std::string& s) { return core::SubstituiStr(core::SubstituiStr(s, "<b>", ""), "</b>", ""); }
+
+Capturadas capturar(TFFim& fim, long double total, const std::function<long double(long double)>& escritor)
+{
+    core::Grid& g = fim.STresumo;
+    const core::Grid antes = g;
+    const int cursor = fim.linhaResumo;
+    const int inicio = g.rowCount();
+    auto restaurar = [&] {
+        g = antes;
+        fim.linhaResumo = cursor;
+    };
+    fim.linhaResumo = inicio - 1;
+    Capturadas c;
+    try {
+        escritor(total);
+    } catch (...) {
+        restaurar();
+        throw;
+    }
+    for (int r = inicio; r < g.rowCount(); ++r) {
+        if (g.cell(0, r) == "<b>Subtotal</b>") continue;
+        c.linhas.push_back({semNegrito(g.cell(0, r)), semNegrito(g.cell(1, r)), semNegrito(g.cell(2, r))});
+    }
+    restaurar();
+    return c;
+}
+
+// The text with its leading `de` replaced by `para`.
+std::string trocarInicio(const std::string& texto, const std::string& de, const std::string& para)
+{
+    return core::startsWith(texto, de) ? para + texto.substr(de.size()) : texto;
+}
+
+// The user summary's final-item and row keys. L: the layout label when it
+// holds a non-blank character, used as typed.
+void finalDoUsuario(TFFim& fim, Resumo& r, const std::string& chave, const core::Grid& layout, int i)
+{
+    const App& app = fim.app();
+    const std::string L = core::trim(layout.cell(1, i)).empty() ? std::string() : layout.cell(1, i);
+    // Writes the captured rows that `escolher` keeps, each text through `rotular`.
+    // The amounts of the general items' added column are the ones they add.
+    auto escrever = [&](const Capturadas& c, const std::function<bool(const std::string&)>& escolher,
+                        const std::function<std::string(const std::string&)>& rotular) {
+        for (const std::vector<std::string>& l : c.linhas) {
+            if (!escolher(l[0])) continue;
+            const int linha = r.novaLinha();
+            r.grade().setCell(0, linha, L.empty() ? l[0] : rotular(l[0]));
+            r.grade().setCell(1, linha, l[1]);
+            r.grade().setCell(2, linha, l[2]);
+            r.setTotal(r.total() + core::RP(l[2]));
+        }
+    };
+    auto todas = [](const std::string&) { return true; };
+    if (chave == "FGTS") {
+        if (!fim.Rcalcautofgts.checked()) return;
+        // Not shown: the row stays, empty.
+        if (fim.Cfgtsnex.checked()) r.novaLinha();
+        escrever(capturar(fim, r.total(), [&](long double t) { return fim.fgtsHaveres(t); }), todas,
+                 [&](const std::string& t) {
+                     return t == "FGTS" ? L : trocarInicio(t, "Multa do FGTS", "Multa do " + L);
+                 });
+    } else if (chave == "Seguro Desemprego") {
+        escrever(capturar(fim, r.total(), [&](long double t) { return fim.segdesHaveres(t, true); }), todas,
+                 [&](const std::string& t) { return core::charCount(t) >= 19 ? L + t.substr(17) : t; });
+    } else if (chave == "Juros") {
+        escrever(capturar(fim, r.total(), [&](long double t) { return fim.jurosHaveres(t); }), todas,
+                 [&](const std::string& t) { return trocarInicio(t, "Juros", L); });
+    } else if (chave == "Inss Empregado") {
+        if (vinculo(app)) return;
+        escrever(capturar(fim, r.total(), [&](long double t) { return fim.inssempregadoHaveres(t, 0); }), todas,
+                 [&](const std::string&) { return L; });
+    } else if (chave == "IRRF") {
+        // The deduction only: the miscellaneous items have their own key.
+        escrever(capturar(fim, r.total(), [&](long double t) { return fim.irrfHaveres(t); }),
+                 [](const std::string& t) { return core::startsWith(t, "Dedução IR"); },
+                 [&](const std::string& t) {
+                     return core::startsWith(t, "Dedução IR Caixa (") ? trocarInicio(t, "Dedução IR Caixa", L) : L;
+                 });
+    } else if (chave == "Verbas Diversas") {
+        r.setTotal(fim.devvb(r.total(), r.grade(), componente<forms::StringGrid>(app, "FVDiv", "SVdiv")));
+    } else if (chave == "Danos Morais" || chave == "Danos Materiais" || chave == "Danos Estéticos") {
+        TDanos& d = chave == "Danos Morais" ? fim.morais : chave == "Danos Materiais" ? fim.materiais : fim.esteticos;
+        const std::string titulo = d.EIndnome.text();
+        escrever(capturar(fim, r.total(), [&](long double t) { return fim.dmoraisHaveres(t, d); }), todas,
+                 [&](const std::string& t) { return trocarInicio(t, titulo, L); });
+    } else if (chave == "Honorários" || chave == "Honorários de Perito" || chave == "Custas") {
+        const bool perito = chave == "Honorários de Perito";
+        const std::string prefixo = chave == "Custas" ? "Custas" : perito ? "Honorários do Perito" : "Honorários";
+        const std::string porcentagem = perito ? "Honorários do Perito de " : "Honorários de ";
+        escrever(capturar(fim, r.total(), [&](long double t) { return fim.honoHaveres(t); }),
+                 [&](const std::string& t) {
+                     return core::startsWith(t, prefixo) && (perito || !core::startsWith(t, "Honorários do Perito"));
+                 },
+                 [&](const std::string& t) {
+                     return core::startsWith(t, porcentagem) && chave != "Custas" ? trocarInicio(t, porcentagem, L + " ")
+                                                                                   : L;
+                 });
+    } else if (chave == "Total") {
+        linhaDeTotal(r, L.empty() ? "Total" : L, "<b>Total</b>");
+        r.setTotal(0);
+    } else if (chave == "Subtotal") {
+        linhaDeTotal(r, L.empty() ? "Subtotal" : L, "<b>Subtotal</b>");
+    } else if (chave == "Texto") {
+        r.grade().setCell(0, r.novaLinha(), layout.cell(1, i));
+    } else if (chave == "INSS do Empregador") {
+        if (vinculo(app)) r.setTotal(fim.MeuinssempregadoempregadorHaveres(r.total(), 0, r.grade()));
+        else
+            escrever(capturar(fim, r.total(), [&](long double t) { return fim.inssempregadorHaveres(t); }), todas,
+                     [](const std::string& t) { return t; });
+    }
+}
+
+}  // namespace
+
+void deducoesSemSinal(core::Grid& resumo)
+{
+    for (int i = 1; i < resumo.rowCount(); ++i) {
+        if (!core::startsWith(resumo.cell(0, i), "Dedução")) continue;
+        const long double v = core::RP(resumo.cell(2, i));
+        if (v < 0) resumo.setCell(2, i, core::ft("r", -v));
+    }
+}
+
+void TFFim::resumoxcd()
+{
+    Resumo r(*this, STresumo);
+    r.iniciar(2);
+    const int modo = modoDasHorasExtras(app());
+    for (const LinhaDoResumo& l : linhasDoResumo()) escreverLinha(*this, r, l, modo);
+
+    const TFCRGHaveres& ordem = FCRGHaveres(app());
+    for (int i = 0; i < ordem.ST.rowCount(); ++i) finalGeral(*this, r, ordem.ST.cell(0, i));
+
+    if (STresumo.cell(0, STresumo.rowCount() - 1).empty()) STresumo.setRowCount(STresumo.rowCount() - 1);
+    deducoesSemSinal(STresumo);
+
+    // A claimed item whose title the incidence table lacks counts in no
+    // total: say so rather than leave the amount out unseen.
+    std::vector<std::string> vistos;
+    for (const std::string& t : r.ausentes) {
+        if (std::find(vistos.begin(), vistos.end(), t) != vistos.end()) continue;
+        vistos.push_back(t);
+    }
+    if (!vistos.empty()) {
+        TFaviso& aviso = Faviso(app());
+        for (const std::string& t : vistos)
+            aviso.Mex.add("O título \"" + t +
+                          "\" não está na tabela de incidências: seu valor não entra no Resumo Geral dos Haveres.");
+        aviso.show();
+    }
+}
+
+std::string TFFim::devres(const core::Grid& titulo, int linha)
+{
+    return titulo.cell(2, linha) == "Sim" ? titulo.cell(0, linha) : std::string();
+}
+
+void TFFim::meuresumoxcd(core::Grid& grid, const core::Grid& meures)
+{
+    Resumo r(*this, grid);
+    r.iniciar(3);
+    const int modo = modoDasHorasExtras(app());
+    if (meures.rowCount() >= 3) {
+        for (int i = 2; i < meures.rowCount(); ++i) {
+            const std::string chave = devres(meures, i);
+            if (chave.empty()) continue;
+            for (const LinhaDoResumo& l : linhasDoResumo())
+                if (l.chave == chave) escreverLinha(*this, r, l, modo);
+            finalDoUsuario(*this, r, chave, meures, i);
+        }
+    }
+    r.cortarFinal(grid.rowCount());
+}
+
+}  // namespace calvora

@@ -1,0 +1,182 @@
+#include "timecards/autofill.h"
+
+#include "core/date.h"
+#include "core/datetext.h"
+#include "core/numtext.h"
+#include "platform/dialogs.h"
+#include "shell/casedialogs.h"
+
+namespace calvora {
+
+namespace {
+
+constexpr const char* kMascaraHora = "!99:99;1";
+const char* const kDias[8] = {"Seg", "Ter", "Qua", "Qui", "Sex", "Sábados", "Domingos", "Feriados"};
+
+// A help message: its lines broken by a carriage return.
+void mensagem(const std::vector<std::string>& linhas)
+{
+    std::string texto;
+    for (const std::string& l : linhas) {
+        if (!texto.empty()) texto += "\r";
+        texto += l;
+    }
+    plat::ShowMessage(texto);
+}
+
+}  // namespace
+
+TPreenchimentoAutomatico::TPreenchimentoAutomatico(App& app, std::string name, PerfilDoPreenchimento perfil)
+    : Window(app, std::move(name), "Preenchimento Automático"), perfil_(perfil)
+{
+    stayOnTop = true;
+    for (forms::Edit* e : {&Eini, &Efim}) {
+        e->maxLength = 10;
+        e->OnEnter = [e] { dataEntrar(*e); };
+        e->OnClick = [e] { dataEntrar(*e); };
+        e->OnExit = [e] { dataSair(*e); };
+    }
+    S2T.editing = true;
+    Ssem.colWidths = {81, 75, 78, 78, 78, 77};
+    Ssem.flagColumns = {1, 2, 3, 4, 5};
+    // Starting or ending the edit of a template row makes the next one the
+    // row "Repetir" fills.
+    S2T.OnGetEditMask = [this](int col, int row, std::string& mask) {
+        repetir = row + 1;
+        if (col > 0) mask = kMascaraHora;
+    };
+    S2T.OnSetEditText = [this](int, int row, const std::string&) { repetir = row + 1; };
+    Button1.OnClick = [this] { Button1Click(); };
+    Button2.OnClick = [this] { Button2Click(); };
+    Button3.OnClick = [this] { Button3Click(); };
+    Button4.OnClick = [this] { Button4Click(); };
+    Button5.OnClick = [this] { Button5Click(); };
+    Button8.OnClick = [this] { close(); };
+    Ssem.OnClick = [this] { SsemClick(); };
+}
+
+calc::RegraDaSemana TPreenchimentoAutomatico::regra() const
+{
+    return Rsemanaseg.checked() ? calc::RegraDaSemana::DeSegunda : calc::RegraDaSemana::DoDia1;
+}
+
+void TPreenchimentoAutomatico::abrir(const core::Grid& c)
+{
+    const bool aberto = visible();
+    show();
+    if (aberto) FormShow();
+    const std::string primeiro = c.cell(0, 1);
+    const std::string ultimo = c.cell(0, c.rowCount() - 1);
+    if (!core::cck(Eini.text())) Eini.setText(primeiro);
+    if (!core::cck(Efim.text())) Efim.setText(ultimo);
+    Label1.setCaption("Data do inicio no cartão: " + primeiro);
+    Label2.setCaption("Data do fim no cartão: " + ultimo);
+}
+
+void TPreenchimentoAutomatico::FormShow()
+{
+    if (perfil_.repetirDoInicio) repetir = 1;
+    const std::vector<std::string> colunas = colunasDoModelo();
+    const int n = static_cast<int>(colunas.size());
+    {
+        core::Grid::Batch lote(S2T);
+        S2T.setColCount(1 + n);
+        S2T.setRowCount(9);
+        for (int q = 1; q <= n; ++q) S2T.setCell(q, 0, colunas[static_cast<std::size_t>(q - 1)]);
+        for (int r = 1; r <= 8; ++r) {
+            S2T.setCell(0, r, kDias[r - 1]);
+            for (int q = 1; q <= n; ++q)
+                if (!core::cck(S2T.cell(q, r))) S2T.setCell(q, r, "00:00");
+        }
+    }
+    {
+        core::Grid::Batch lote(Ssem);
+        Ssem.setRowCount(9);
+        for (int w = 1; w <= 5; ++w) Ssem.setCell(w, 0, std::to_string(w) + "ª semana");
+        for (int r = 1; r <= 8; ++r) {
+            Ssem.setCell(0, r, kDias[r - 1]);
+            for (int w = 1; w <= 5; ++w)
+                if (Ssem.cell(w, r).empty()) Ssem.setCell(w, r, "Sim");
+        }
+    }
+    if (!Rsemana1.checked() && !Rsemanaseg.checked()) Rsemana1.setChecked(true);
+}
+
+void TPreenchimentoAutomatico::Button1Click()
+{
+    if (!core::cck(Eini.text())) {
+        plat::ShowMessage("Preencha a data de inicio do preenchimento automático");
+        return;
+    }
+    if (!core::cck(Efim.text())) {
+        plat::ShowMessage("Preencha a data do fim do preenchimento automático");
+        return;
+    }
+    const core::Date ini = core::StrToDate(Eini.text());
+    const core::Date fim = core::StrToDate(Efim.text());
+    if (fim < ini) {
+        plat::ShowMessage("A Data do Inicio é posterior à Data do Fim: nenhum dia foi preenchido");
+        return;
+    }
+    // What the user typed on the card since this window opened is the card.
+    antesDePreencher();
+    core::Grid& c = cartao();
+    if (calc::diasNoPeriodo(c, ini, fim) == 0) {
+        plat::ShowMessage("Nenhum dia do cartão está entre a Data do Inicio e a Data do Fim: nenhum dia foi "
+                          "preenchido");
+        return;
+    }
+    const int n = S2T.colCount() - 1;
+    if (perfil_.modeloVazioValeZero) {
+        core::Grid::Batch lote(S2T);
+        for (int r = 1; r <= 8; ++r)
+            for (int q = 1; q <= n; ++q)
+                if (!core::cck(S2T.cell(q, r))) S2T.setCell(q, r, "00:00");
+    }
+    calc::preencheModelo(c, S2T, Ssem, ini, fim, regra(), perfil_.primeiraColunaDoCartao, n);
+    depoisDePreencher();
+    if (perfil_.fechaAoPreencher)
+        close();
+    else
+        plat::ShowMessage("Dados enviados");
+}
+
+void TPreenchimentoAutomatico::Button2Click() { calc::repeteModelo(S2T, repetir, 1, S2T.colCount() - 1); }
+
+void TPreenchimentoAutomatico::Button3Click()
+{
+    mensagem({"A semana inicia-se na segunda-feira, assim se o primeiro",
+              "dia do mês for uma terça-feira a primeira semana do mês iniciar-se-á",
+              "no mês anterior, na segunda feira"});
+}
+
+void TPreenchimentoAutomatico::Button4Click()
+{
+    mensagem({"A semana inicia-se no 1º dia do mês, assim se o primeiro",
+              "dia do mês for uma terça-feira a primeira semana do mês iniciar-se-á na",
+              "terça-feira, e não na segunda-feira"});
+}
+
+void TPreenchimentoAutomatico::Button5Click()
+{
+    std::vector<std::string> linhas = ajudaDoModelo();
+    linhas.insert(linhas.end(),
+                  {"Na segunda tabela marque \"Sim\" ou \"Não\" para a repetir, segundo as semanas do mês.",
+                   "Por exemplo: se desejar repetir apenas nas primeiras semanas de cada mês marque",
+                   "apenas a coluna \"1ª semana\""});
+    mensagem(linhas);
+}
+
+void TPreenchimentoAutomatico::SsemClick()
+{
+    const int c = Ssem.col(), r = Ssem.row();
+    if (r >= 1 && c >= 1) Ssem.setCell(c, r, calc::alternaSimNao(Ssem.cell(c, r)));
+}
+
+std::vector<std::string> TPreenchimentoAutomatico::ajudaDeQuatroMarcas()
+{
+    return {"Digite na primeira tabela a horas de entrada, início e fim do intervalo",
+            "e saída que deseja repetir para seus respectivos dias da semana."};
+}
+
+}  // namespace calvora

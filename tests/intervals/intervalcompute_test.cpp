@@ -1,0 +1,335 @@
+// The interval claims computed as the user leaves the page of paid premium
+// reflexes: the weighted hours, the result sheet, the premium reflex
+// sheets, the weekly-rest reflex and the reflection sheet, on hand-checked
+// cases.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "intervals/intervalwindows.h"
+#include "premiums/contract_fixture.h"
+#include "premiums/periodwindows.h"
+#include "premiums/premiumwindows.h"
+#include "shell/salaryoptions.h"
+#include "shell/scratch.h"
+
+using namespace calvora;
+
+namespace {
+
+int linha(const core::Grid& g, const std::string& mes)
+{
+    for (int r = 1; r < g.rowCount(); ++r)
+        if (g.cell(0, r) == mes) return r;
+    return -1;
+}
+
+}  // namespace
+
+class IntervalComputation : public Contrato {
+protected:
+    TJanelaDeIntervalo& janela(const char* nome) { return janelaDeIntervalo(*app, nome); }
+    int pagina(TJanelaDeIntervalo& w) { return w.PageControl1.activePageIndex(); }
+    void ate(TJanelaDeIntervalo& w, int alvo)
+    {
+        for (int i = 0; i < 10 && pagina(w) != alvo; ++i) proximo(w);
+        ASSERT_EQ(pagina(w), alvo);
+    }
+    void caso(const std::string& admissao, const std::string& demissao, const std::string& salario,
+              std::vector<int> rubricas)
+    {
+        novo({admissao, demissao});
+        salarios([salario](int) { return salario; });
+        termina(rubricas);
+    }
+    // The hours of month mes under the percentage column col.
+    void horas(TJanelaDeIntervalo& w, const std::string& mes, int col, const std::string& texto)
+    {
+        const int r = linha(w.Shemd, mes);
+        ASSERT_GT(r, 0) << mes;
+        w.Shemd.setCell(col, r, texto);
+    }
+    // From the hours page to the reflection sheet: the claim computed.
+    void calcula(TJanelaDeIntervalo& w)
+    {
+        ate(w, 9);
+        ASSERT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
+    }
+    // Back to the page of paid premium reflexes and forward: computed again.
+    void recalcula(TJanelaDeIntervalo& w)
+    {
+        anterior(w);
+        proximo(w);
+        ASSERT_EQ(pagina(w), 9);
+    }
+};
+
+// Intrajornada, 2.200,00 a month over 220 hours, 30 minutes of the hour's
+// break suppressed on 22 eight-hour days. In 10/2017 the whole hour was
+// owed (Súmula 437 I): 022:00 at 50 % are 33,00 hours, 330,00 (110,00 with
+// only the premium). From 12/2017 only the suppressed time is owed (art.
+// 71 § 4 after Lei 13.467/2017): 011:00, 16,50 hours, 165,00 (55,00).
+TEST_F(IntervalComputation, IntrajornadaCheckedByHand)
+{
+    caso("01/10/2017", "31/12/2017", "2.200,00", {26});
+    TJanelaDeIntervalo& w = janela("F_IIJ");
+    w.Ccaa.setChecked(false);
+    ate(w, 4);
+    horas(w, "10/2017", 1, "022:00");
+    horas(w, "12/2017", 1, "011:00");
+    // The national holiday of 12 October marked a rest day on the case's
+    // day grid.
+    const int doze = linha(ev().Sdsr, "12/10/2017");
+    ASSERT_GT(doze, 0);
+    ev().Sdsr.setCell(4, doze, "Sim");
+    calcula(w);
+    EXPECT_EQ(w.Stconvr.rowCells(0), (std::vector<std::string>{"Data", "50", "100", "Horas Normais"}));
+    EXPECT_EQ(w.Stconvr.cell(3, 1), "33,00");
+    EXPECT_EQ(w.Stconvr.cell(3, 3), "16,50");
+    EXPECT_EQ(w.Srechn.rowCells(0),
+              (std::vector<std::string>{"Data", "Salário", "Divisor", "Salário Hora Normal", "Total HE",
+                                        "Valor Horas Extras", "Valor Pago", "Diferença", "Correção", "Resultado",
+                                        "FGTS", "Valor Tributável ao INSS", "Valor Tributável IRRF"}));
+    const std::vector<std::string> outubro = w.Srechn.rowCells(1);
+    EXPECT_EQ(std::vector<std::string>(outubro.begin(), outubro.begin() + 8),
+              (std::vector<std::string>{"10/2017", "2.200,00", "220", "10,00", "33,00", "330,00", "0,00", "330,00"}));
+    EXPECT_EQ(w.Srechn.cell(5, 2), "0,00");
+    EXPECT_EQ(w.Srechn.cell(5, 3), "165,00");
+    // The weekly rest: 25 working days and 6 rest days (five Sundays and
+    // the 12th) in 10/2017: 330,00 / 25 × 6.
+    EXPECT_EQ(w.SHEnsalDSR.cell(0, 1), "01/10/2017");
+    EXPECT_EQ(w.SHEnsalDSR.cell(5, 1), "79,20");
+
+    for (int i = 0; i < 7; ++i) anterior(w);
+    ASSERT_EQ(pagina(w), 0);
+    w.Ccaa.setChecked(true);
+    calcula(w);
+    EXPECT_EQ(w.Srechn.cell(5, 1), "110,00");
+    EXPECT_EQ(w.Srechn.cell(5, 3), "55,00");
+}
+
+// The figures of the computation on the interjornada: 1.100,00 over 220 is
+// 5,00 an hour; 10:30 at 50 % and 5:00 at 100 % weigh 10,25 hours with
+// only the premium (25,75 with the hour itself) and pay 51,25.
+TEST_F(IntervalComputation, ResultSheetFigures)
+{
+    caso("01/01/2024", "31/03/2024", "1.100,00", {28});
+    TJanelaDeIntervalo& w = janela("F_IIE");
+    ate(w, 4);
+    for (int r = 1; r <= 3; ++r) {
+        w.Shemd.setCell(1, r, "010:30");
+        w.Shemd.setCell(2, r, "005:00");
+    }
+    ate(w, 6);
+    for (int r = 1; r <= 3; ++r) w.Shep.setCell(1, r, "60,00");
+    ate(w, 8);
+    ev().Sferias.setCell(1, 2, "Sim");  // 02/2024 a vacation month
+    opcaoDeSalario(*app, "Fopsaliie").ST1.setCell(1, 3, "");  // 03/2024 without salary
+    calcula(w);
+    EXPECT_EQ(w.Stconvr.cell(3, 1), "10,25");
+    auto linhaDe = [&](int r) {
+        const std::vector<std::string> c = w.Srechn.rowCells(r);
+        return std::vector<std::string>(c.begin(), c.begin() + 10);
+    };
+    EXPECT_EQ(linhaDe(1), (std::vector<std::string>{"01/2024", "1.100,00", "220", "5,00", "10,25", "51,25", "60,00",
+                                                    "-8,75", "1,000000000", "-8,75"}));
+    // Vacation months stay in the sheet while they are not excluded.
+    EXPECT_EQ(w.Srechn.cell(0, 2), "02/2024");
+    EXPECT_EQ(linhaDe(3), (std::vector<std::string>{"03/2024", "", "220", "0,00", "10,25", "0,00", "60,00", "-60,00",
+                                                    "1,000000000", "-60,00"}));
+
+    anterior(w);
+    w.Cmesferias.setChecked(true);
+    w.Chnegativas.setChecked(true);
+    proximo(w);
+    EXPECT_EQ(linhaDe(1)[7], "0,00");
+    EXPECT_EQ(linhaDe(1)[9], "0,00");
+    EXPECT_EQ(linhaDe(2), (std::vector<std::string>{"Férias", "1.100,00", "220", "5,00", "10,25", "51,25", "60,00",
+                                                    "0,00", "1,000000000", "0,00"}));
+
+    for (int i = 0; i < 8; ++i) anterior(w);
+    w.Ccaa.setChecked(false);
+    calcula(w);
+    EXPECT_EQ(w.Stconvr.cell(3, 1), "25,75");
+}
+
+// A premium reflex sheet and its weekly-rest grid are built only while the
+// premium is claimed and the window's own box asks for it.
+TEST_F(IntervalComputation, PremiumReflexesFollowTheClaimAndTheBox)
+{
+    caso("01/01/2024", "31/03/2024", "1.100,00", {28});
+    TJanelaDeIntervalo& w = janela("F_IIE");
+    core::Grid& dsr = Ftemp(*app).SHEnsalDSRInsalHEMiie;
+    ate(w, 8);
+    struct Caso {
+        bool item;
+        bool caixa;
+        bool monta;
+    };
+    for (const Caso& c : {Caso{false, true, false}, Caso{true, false, false}, Caso{true, true, true}}) {
+        SCOPED_TRACE(std::to_string(c.item) + std::to_string(c.caixa));
+        w.Srechninsal.setCell(0, 1, "intocada");
+        dsr.setCell(0, 1, "intocada");
+        ev().Chverbas.setChecked(7, c.item);
+        w.CInsal.setChecked(c.caixa);
+        if (pagina(w) == 9) anterior(w);
+        proximo(w);
+        EXPECT_EQ(w.Srechninsal.cell(0, 1), c.monta ? "01/2024" : "intocada");
+        EXPECT_EQ(dsr.cell(0, 1), c.monta ? "01/01/2024" : "intocada");
+        EXPECT_EQ(w.Srechncom.cell(0, 1), "");
+    }
+    EXPECT_EQ(w.Srechninsal.cell(1, 0), "Insalubridade");
+}
+
+// On-call duty: hours always at the percentage alone, 080:00 at 33,33 %
+// are 26,66 hours, 266,60 at 10,00 an hour; the month's commission joins
+// the salary when commissions are claimed and reflect on overtime,
+// whatever the window's own "Refletir em Comissões" says.
+TEST_F(IntervalComputation, OnCallDuty)
+{
+    caso("01/01/2024", "31/01/2024", "2.200,00", {29});
+    TJanelaDeIntervalo& w = janela("F_ISA");
+    w.Ccaa.setChecked(false);
+    ate(w, 4);
+    EXPECT_EQ(w.Shemd.rowCells(0), (std::vector<std::string>{"Data", "33,33"}));
+    w.Shemd.setCell(1, 1, "080:00");
+    calcula(w);
+    EXPECT_EQ(w.Srechn.rowCells(0)[4], "Horas Sobreaviso");
+    EXPECT_EQ(w.Srechn.rowCells(0)[5], "Valor Sobreaviso");
+    EXPECT_EQ(w.Srechn.cell(4, 1), "26,66");
+    EXPECT_EQ(w.Srechn.cell(5, 1), "266,60");
+
+    ev().Chverbas.setChecked(3, true);
+    TForm_comissoes& comissoes = Form_comissoes(*app);
+    comissoes.RDigvalor.setChecked(true);
+    comissoes.ST1.setCell(1, 1, "300,00");
+    opcaoDeSalario(*app, "Fopsalisa").ST1.setCell(1, 1, "1.000,00");
+    recalcula(w);
+    EXPECT_EQ(w.Srechn.cell(1, 1), "1.300,00");
+    comissoes.CheckHE.setChecked(false);
+    w.Ccom.setChecked(true);
+    recalcula(w);
+    EXPECT_EQ(w.Srechn.cell(1, 1), "1.000,00");
+}
+
+// A divisor that reads 0 (a file can hold it) stops the computation before
+// it writes anything.
+TEST_F(IntervalComputation, AZeroDivisorStopsBeforeAnythingIsWritten)
+{
+    caso("01/01/2024", "31/03/2024", "1.100,00", {26});
+    TJanelaDeIntervalo& w = janela("F_IIJ");
+    calcula(w);
+    const std::vector<std::string> antes = w.Srechn.rowCells(2);
+    anterior(w);
+    w.Sdm.setCell(1, 2, "0");
+    w.Shemd.setCell(1, 2, "010:00");
+    proximo(w);
+    EXPECT_EQ(pagina(w), 8);
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"digite o Divisor Mensal de 02/2024."});
+    EXPECT_EQ(w.Srechn.rowCells(2), antes);
+    EXPECT_EQ(w.Stconvr.cell(3, 2), "0,00");
+}
+
+// The reflections of 10,00 hours a month at 10,00 an hour on notice, two
+// 13th salaries and a vacation with its third; what the user types as
+// paid stays with its row.
+class IntervalReflections : public IntervalComputation {
+protected:
+    void SetUp() override
+    {
+        IntervalComputation::SetUp();
+        caso("01/01/2023", "31/12/2023", "2.200,00", {26});
+        TJanelaDeIntervalo& w = janela("F_IIJ");
+        ate(w, 4);
+        for (int r = 1; r < w.Shemd.rowCount(); ++r) w.Shemd.setCell(2, r, "010:00");  // 100 %: 10,00 hours
+        ate(w, 8);
+        periodos(componente<forms::StringGrid>(*app, "Form_DecTerc", "ST1"),
+                 {{"06/2023", "13º Salário 2023", "6"}, {"12/2023", "13º Salário 2023", "12"}});
+        periodos(componente<forms::StringGrid>(*app, "Form_Ferias", "ST1"), {{"12/2023", "Férias 2023", "12"}});
+    }
+    static void periodos(forms::StringGrid& g, const std::vector<std::vector<std::string>>& linhas)
+    {
+        g.setRowCount(static_cast<int>(linhas.size()) + 1);
+        for (int r = 1; r <= static_cast<int>(linhas.size()); ++r)
+            for (int c = 0; c < 3; ++c) g.setCell(c, r, linhas[r - 1][c]);
+    }
+    std::vector<std::string> linhaDe(int r)
+    {
+        const std::vector<std::string> c = janela("F_IIJ").SHreflxs.rowCells(r);
+        return std::vector<std::string>(c.begin(), c.begin() + 7);
+    }
+};
+
+TEST_F(IntervalReflections, SixRowsWithTheirMeansAndValues)
+{
+    TJanelaDeIntervalo& w = janela("F_IIJ");
+    calcula(w);
+    ASSERT_EQ(w.SHreflxs.rowCount(), 6);
+    EXPECT_EQ(w.SHreflxs.rowCells(0),
+              (std::vector<std::string>{"Data", "Descrição", "Média Horas", "S. Hora", "Valor", "Valor Pago",
+                                        "Diferença", "Correção", "Resultado", "FGTS", "Valor Tributável ao INSS",
+                                        "Valor Tributável ao IRFF"}));
+    EXPECT_EQ(linhaDe(1), (std::vector<std::string>{"12/2023", "Aviso Prévio", "10,00", "10,00", "100,00", "0,00",
+                                                    "100,00"}));
+    EXPECT_EQ(linhaDe(2), (std::vector<std::string>{"06/2023", "13º Salário 2023 (6/12)", "5,00", "10,00", "50,00",
+                                                    "0,00", "50,00"}));
+    EXPECT_EQ(linhaDe(3)[2], "10,00");
+    EXPECT_EQ(linhaDe(4), (std::vector<std::string>{"12/2023", "Férias 2023 (12/12)", "10,00", "10,00", "100,00",
+                                                    "0,00", "100,00"}));
+    EXPECT_EQ(linhaDe(5), (std::vector<std::string>{"12/2023", "1/3 Constitucional de Férias", "", "", "33,33",
+                                                    "0,00", "33,33"}));
+
+    // A doubled vacation counts twice; without the notice the periods
+    // start at row 1; without any box only the titles are left.
+    componente<forms::StringGrid>(*app, "Form_Ferias", "ST1").setCell(1, 1, "Férias Dobradas 2023");
+    w.Crap.setChecked(false);
+    recalcula(w);
+    EXPECT_EQ(linhaDe(1)[1], "13º Salário 2023 (6/12)");
+    EXPECT_EQ(linhaDe(3)[2], "20,00");
+    w.Cr1s.setChecked(false);
+    w.Crf.setChecked(false);
+    recalcula(w);
+    EXPECT_EQ(w.SHreflxs.rowCount(), 1);
+}
+
+TEST_F(IntervalReflections, PaidValuesStayWithTheirRows)
+{
+    TJanelaDeIntervalo& w = janela("F_IIJ");
+    calcula(w);
+    w.SHreflxs.setCell(5, 3, "50,00");
+    w.SHreflxs.setCell(5, 4, "");
+    recalcula(w);
+    EXPECT_EQ(linhaDe(3)[5], "50,00");
+    EXPECT_EQ(linhaDe(3)[6], "50,00");
+    EXPECT_EQ(linhaDe(4)[5], "0,00");
+
+    // Leaving the sheet keeps the paid values aside; a 0,00 typed after
+    // that stays 0,00 through the next computation.
+    proximo(w);
+    ASSERT_FALSE(w.visible());
+    EXPECT_EQ(w.Spag.cell(5, 3), "50,00");
+    // Back from the finalisation window.
+    app->run([&] { ev().vem(32, app->window("FFim")); });
+    ASSERT_TRUE(w.visible());
+    ASSERT_EQ(pagina(w), 9);
+    w.SHreflxs.setCell(5, 3, "0,00");
+    recalcula(w);
+    EXPECT_EQ(linhaDe(3)[5], "0,00");
+}
+
+TEST_F(IntervalReflections, KeptAsTypedWhileGravarIsTicked)
+{
+    TJanelaDeIntervalo& w = janela("F_IIJ");
+    calcula(w);
+    w.Cgravar.setChecked(true);
+    w.SHreflxs.setCell(4, 2, "90,00");
+    w.SHreflxs.setCell(5, 2, "30,00");
+    recalcula(w);
+    EXPECT_EQ(linhaDe(2), (std::vector<std::string>{"06/2023", "13º Salário 2023 (6/12)", "5,00", "10,00", "90,00",
+                                                    "30,00", "60,00"}));
+    // Leaving the page recomputes the difference from the typed value.
+    w.SHreflxs.setCell(5, 2, "10,00");
+    proximo(w);
+    EXPECT_EQ(linhaDe(2)[6], "80,00");
+}

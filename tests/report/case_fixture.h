@@ -1,0 +1,24 @@
+#pragma once
+// A whole program with a new calculation whose case dates are filled in and
+// whose case window is put away, as the finalisation finds it.
+#include "shell/appfixture.h"
+#include "shell/caseform.h"
+#include "shell/mainwindow.h"
+
+class NovoCalculo : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        start();
+        app->run([&] { calvora::Form1(*app).SpeedButton1.click(); });
+        calvora::TFormEV& ev = calvora::FormEV(*app);
+        ev.dtadmissao.setText("01/01/2020");
+        ev.dtademissao.setText("30/06/2024");
+        ev.dtapresc.setText("10/07/2019");
+        ev.dtaatual.setText("15/07/2024");
+        ev.Mdistribuicao.setText("10/07/2024");
+        ev.hide();
+        dialogs.shown.clear();
+    }
+};

@@ -1,0 +1,278 @@
+// The general summary and the user summaries built from hand-made totals
+// rows: which rows appear, in which column, the running total, the user's
+// layout keys and row keys, and the deductions' sign.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/numtext.h"
+#include "core/text.h"
+#include "report/finalisation.h"
+#include "report/reportwindows.h"
+#include "report/settingswindows.h"
+#include "report/summary.h"
+#include "report/case_fixture.h"
+#include "shell/caseform.h"
+#include "shell/mainwindow.h"
+#include "shell/scratch.h"
+#include "shell/smallwindows.h"
+#include "taxes/incidence.h"
+
+using namespace calvora;
+
+namespace {
+
+// A grid whose last row is a totals row with amount v in column col.
+void total(core::Grid& g, int cols, int col, const std::string& v)
+{
+    g.setColCount(cols);
+    g.setRowCount(3);
+    g.setCell(0, 2, "<b>Total</b>");
+    g.setCell(col, 2, "<b>" + v + "</b>");
+}
+
+}  // namespace
+
+class Resumos : public NovoCalculo {
+protected:
+    void SetUp() override
+    {
+        NovoCalculo::SetUp();
+        TFormEV& ev = FormEV(*app);
+        // The salary history's totals row and the commissions'.
+        total(Ftemp(*app).ST1print, 5, 3, "2.000,00");
+        total(Ftemp(*app).Sprin, 11, 7, "1.000,00");
+        Ftemp(*app).Sprin.setCell(5, 2, "<b>300,00</b>");
+        total(Ftemp(*app).STvresc, 10, 6, "50,00");
+        total(Ftemp(*app).StInsalDSR, 11, 9, "");
+        ev.Chverbas.setChecked(3, true);
+        marcar("Form_comissoes", "Ropcomissao", true);
+        ordem({});
+    }
+    ~Resumos() override { rotinasDaFinalizacao().clear(); }
+
+    TFFim& fim() { return FFim(*app); }
+    void marcar(const char* janela, const char* nome, bool v)
+    {
+        forms::Component& c = componente(*app, janela, nome);
+        if (auto* b = dynamic_cast<forms::CheckBox*>(&c)) b->setChecked(v);
+        else dynamic_cast<forms::RadioButton&>(c).setChecked(v);
+    }
+    // The final-item order.
+    void ordem(const std::vector<std::string>& chaves)
+    {
+        core::Grid& st = FCRGHaveres(*app).ST;
+        for (int r = 0; r < st.rowCount(); ++r) st.setCell(0, r, r < static_cast<int>(chaves.size()) ? chaves[r] : "");
+    }
+    // A flag of the incidence table for a title.
+    void incidencia(const std::string& titulo, int coluna, const std::string& valor)
+    {
+        core::Grid& sinc = Finc(*app).Sinc;
+        for (int r = 0; r < sinc.rowCount(); ++r)
+            if (core::sameTextNoCase(sinc.cell(0, r), titulo)) {
+                sinc.setCell(coluna, r, valor);
+                return;
+            }
+        FAIL() << titulo;
+    }
+    std::vector<std::vector<std::string>> linhas(const core::Grid& g)
+    {
+        std::vector<std::vector<std::string>> v;
+        for (int r = 0; r < g.rowCount(); ++r) v.push_back({g.cell(0, r), g.cell(1, r), g.cell(2, r)});
+        return v;
+    }
+    void resumo() { app->run([&] { fim().resumoxcd(); }); }
+    using Linhas = std::vector<std::vector<std::string>>;
+};
+
+TEST_F(Resumos, RubricRowsByTheIncidenceTable)
+{
+    resumo();
+    EXPECT_EQ(linhas(fim().STresumo),
+              (Linhas{{"<b>Verba</b>", "<b></b>", "<b>Valor</b>"},
+                      {"Evolução Salarial", "", "2.000,00"},
+                      {"Comissões", "", "1.000,00"},
+                      {"Reflexo das Comissões nas Demais Verbas", "", "50,00"},
+                      {"Reflexo das Comissões nos DSRs", "", "0,00"}}));
+    EXPECT_EQ(core::ft("r", fim().totalResumo), "3.050,00");
+
+    // "Somar" "Não" shows without adding; the typed-value mode reads column 5;
+    // the merged reflections have no row of their own.
+    incidencia("Comissões", 4, "Não");
+    marcar("Form_comissoes", "Ropcomissao", false);
+    marcar("Form_comissoes", "Cmesferias", true);
+    resumo();
+    EXPECT_EQ(linhas(fim().STresumo),
+              (Linhas{{"<b>Verba</b>", "<b></b>", "<b>Valor</b>"},
+                      {"Evolução Salarial", "", "2.000,00"},
+                      {"Comissões", "300,00", ""},
+                      {"Reflexo das Comissões nos DSRs", "", "0,00"}}));
+    EXPECT_EQ(core::ft("r", fim().totalResumo), "2.000,00");
+}
+
+TEST_F(Resumos, HiddenSalaryHistoryLeavesNoEmptyRow)
+{
+    incidencia("Evolução Salarial", 5, "Não");
+    FormEV(*app).Chverbas.setChecked(3, false);
+    FormEV(*app).Cdsrcalc.setChecked(true);
+    total(Ftemp(*app).Sprintx, 11, 9, "70,00");
+    resumo();
+    EXPECT_EQ(linhas(fim().STresumo), (Linhas{{"<b>Verba</b>", "<b></b>", "<b>Valor</b>"},
+                                             {"Indenização por DSRs Trabalhados", "", "70,00"}}));
+}
+
+TEST(ResumoDeducoes, ShownWithoutTheirSign)
+{
+    core::Grid g(3, 6);
+    const char* const linhas[6][2] = {{"<b>Verba</b>", "-1,00"}, {"Dedução IR", "-100,00"}, {"Dedução", "-5,00"},
+                                      {"Deduç", "-7,00"},        {"Outra", "-3,00"},       {"Dedução INSS", "4,00"}};
+    for (int r = 0; r < 6; ++r) {
+        g.setCell(0, r, linhas[r][0]);
+        g.setCell(2, r, linhas[r][1]);
+    }
+    deducoesSemSinal(g);
+    const char* const esperado[6] = {"-1,00", "100,00", "5,00", "-7,00", "-3,00", "4,00"};
+    for (int r = 0; r < 6; ++r) EXPECT_EQ(g.cell(2, r), esperado[r]) << linhas[r][0];
+}
+
+TEST_F(Resumos, FinalItemsInTheUsersOrder)
+{
+    // The employee's INSS as typed: a deduction shown without its sign,
+    // after a subtotal; a key twice runs twice, an unknown key is skipped.
+    FormEV(*app).Chverbas.setChecked(11, true);
+    marcar("Form1_INSS", "RDetValor", true);
+    componente<forms::Edit>(*app, "Form1_INSS", "EDetValor").setText("100,00");
+    ordem({"Inss Empregado", "Desconhecida", "Total"});
+    resumo();
+    const Linhas l = linhas(fim().STresumo);
+    ASSERT_EQ(l.size(), 8u);
+    EXPECT_EQ(l[5], (std::vector<std::string>{"<b>Subtotal</b>", "", "<b>3.050,00</b>"}));
+    EXPECT_EQ(l[6], (std::vector<std::string>{"Dedução INSS (empregado)", "", "100,00"}));
+    EXPECT_EQ(l[7], (std::vector<std::string>{"<b>Total</b>", "", "<b>2.950,00</b>"}));
+
+    // The user summary keeps the sign and writes no subtotal; the label
+    // replaces the default text.
+    core::Grid layout(3, 4);
+    layout.setCell(0, 2, "Inss Empregado");
+    layout.setCell(1, 2, "INSS do reclamante");
+    layout.setCell(2, 2, "Sim");
+    layout.setCell(0, 3, "Total");
+    layout.setCell(2, 3, "Sim");
+    app->run([&] { fim().meuresumoxcd(fim().stmeuresumo2, layout); });
+    EXPECT_EQ(linhas(fim().stmeuresumo2), (Linhas{{"<b>Verba</b>", "<b></b>", "<b>Valor</b>"},
+                                                  {"INSS do reclamante", "", "-100,00"},
+                                                  {"<b>Total</b>", "", "<b>-100,00</b>"}}));
+    // The general summary is left as it was.
+    EXPECT_EQ(linhas(fim().STresumo), l);
+}
+
+TEST_F(Resumos, ClaimedTitleMissingFromTheIncidenceTableIsReported)
+{
+    core::Grid& sinc = Finc(*app).Sinc;
+    for (int r = 0; r < sinc.rowCount(); ++r)
+        if (sinc.cell(0, r) == "Comissões") sinc.setCell(0, r, "Outra coisa");
+    resumo();
+    for (int r = 0; r < fim().STresumo.rowCount(); ++r) {
+        EXPECT_NE(fim().STresumo.cell(0, r), "Comissões");
+    }
+    ASSERT_TRUE(Faviso(*app).visible());
+    ASSERT_EQ(Faviso(*app).Mex.lines().size(), 1u);
+    EXPECT_NE(Faviso(*app).Mex.lines()[0].find("\"Comissões\""), std::string::npos);
+}
+
+TEST_F(Resumos, OvertimeRowsOfTheChosenModeOnly)
+{
+    FormEV(*app).Chverbas.setChecked(3, false);
+    FormEV(*app).Chverbas.setChecked(10, true);
+    total(Ftemp(*app).Srechn, 11, 9, "400,00");
+    total(Ftemp(*app).Srechnt, 11, 9, "40,00");
+    marcar("F_HEs", "Rdvucp", true);
+    resumo();
+    auto rotulos = [&] {
+        std::vector<std::string> v;
+        for (int r = 1; r < fim().STresumo.rowCount(); ++r) v.push_back(fim().STresumo.cell(0, r));
+        return v;
+    };
+    std::vector<std::string> v = rotulos();
+    EXPECT_NE(std::find(v.begin(), v.end(), "Horas Extras"), v.end());
+    EXPECT_EQ(std::find(v.begin(), v.end(), "Horas Extras Noturnas"), v.end());
+    marcar("F_HEs", "CdemoHN", true);
+    resumo();
+    v = rotulos();
+    EXPECT_NE(std::find(v.begin(), v.end(), "Horas Extras Noturnas"), v.end());
+    // The typed monthly mode reads its own sheets, not the card's.
+    marcar("F_HEs", "Rdvm", true);
+    resumo();
+    for (int r = 1; r < fim().STresumo.rowCount(); ++r) {
+        EXPECT_NE(fim().STresumo.cell(2, r), "400,00");
+    }
+    // The weekly mode has no night rows at all.
+    for (const LinhaDoResumo& l : linhasDoResumo())
+        if (l.modoHE == 3) {
+            EXPECT_EQ(l.titulo.find("Noturnas"), std::string::npos) << l.titulo;
+        }
+}
+
+TEST_F(Resumos, UserSummaryByItsLayout)
+{
+    core::Grid layout(3, 2);
+    auto linha = [&](const std::string& chave, const std::string& rotulo, const std::string& exibir) {
+        const int r = layout.rowCount();
+        layout.setRowCount(r + 1);
+        layout.setCell(0, r, chave);
+        layout.setCell(1, r, rotulo);
+        layout.setCell(2, r, exibir);
+    };
+    core::Grid& saida = fim().Stmeuresumo1;
+    // Only the header and the title row: the header alone.
+    app->run([&] { fim().meuresumoxcd(saida, layout); });
+    EXPECT_EQ(linhas(saida), (Linhas{{"<b>Verba</b>", "<b></b>", "<b>Valor</b>"}}));
+
+    linha("Comissões", "ignorado", "Sim");
+    linha("Reflexo das Comissões nos DSRs", "", "Não");
+    linha("Texto", "Uma linha", "Sim");
+    linha("Total", "", "Sim");
+    linha("Total", "", "Sim");
+    linha("Texto", "", "Sim");
+    linha("Subtotal", "", "Sim");
+    linha("Total", "Soma", "Sim");
+    linha("Total", "", "Sim");
+    linha("comissões", "", "Sim");
+    linha("Texto", "", "Sim");
+    app->run([&] { fim().meuresumoxcd(saida, layout); });
+    EXPECT_EQ(linhas(saida), (Linhas{{"<b>Verba</b>", "<b></b>", "<b>Valor</b>"},
+                                     {"Comissões", "", "1.000,00"},
+                                     {"Uma linha", "", ""},
+                                     {"<b>Total</b>", "", "<b>1.000,00</b>"},
+                                     {"", "", ""},
+                                     {"<b>Subtotal</b>", "", "<b>0,00</b>"},
+                                     {"<b>Soma</b>", "", "<b>0,00</b>"},
+                                     {"<b>Total</b>", "", "<b>0,00</b>"}}));
+}
+
+TEST_F(Resumos, UserSummaryFinalItemsUnderTheLayoutsLabels)
+{
+    TFFim& f = fim();
+    f.Esomafgts.setText("1.000,00");
+    f.Ehonocustas.setText("50,00");
+    f.Ehonoperito.setText("10,00");
+    core::Grid layout(3, 2);
+    for (const auto& [chave, rotulo] : {std::pair{"FGTS", "Depósitos"}, std::pair{"Custas", ""},
+                                        std::pair{"Honorários de Perito", "Perito"}, std::pair{"Total", ""}}) {
+        const int r = layout.rowCount();
+        layout.setRowCount(r + 1);
+        layout.setCell(0, r, chave);
+        layout.setCell(1, r, rotulo);
+        layout.setCell(2, r, "Sim");
+    }
+    app->run([&] { f.meuresumoxcd(f.Stmeuresumo1, layout); });
+    // A percentage fee is on the running total at its row, other fees
+    // included.
+    EXPECT_EQ(linhas(f.Stmeuresumo1), (Linhas{{"<b>Verba</b>", "<b></b>", "<b>Valor</b>"},
+                                             {"Depósitos", "", "1.000,00"},
+                                             {"Multa do Depósitos (40,00%)", "", "400,00"},
+                                             {"Custas", "", "50,00"},
+                                             {"Perito 10,00%", "", "145,00"},
+                                             {"<b>Total</b>", "", "<b>1.595,00</b>"}}));
+}
