@@ -34,6 +34,8 @@ TFpreencp::TFpreencp(App& app) : Window(app, "Fpreencp", "Preenchimento usando o
     Eperiodo.maxLength = 5;
     Eperiodo.setText("11:00");
     STx.setVisible(false);
+    const char* titulos[] = {"Data", "Dia", "Entrada", "Saída"};
+    for (int c = 0; c < 4; ++c) ST1.setCell(c, 0, titulos[c]);
     ST1.editing = true;
     ST1.OnGetEditMask = [](int col, int, std::string& mask) {
         if (col >= 2) mask = "!99:99;1";

@@ -2,6 +2,7 @@
 
 #include "intervals/interval_fillers.h"
 #include "intervals/intervalwindows.h"
+#include "intervals/nightpremium.h"
 #include "shell/app.h"
 
 namespace calvora {

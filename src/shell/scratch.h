@@ -102,6 +102,10 @@ public:
     forms::StringGrid SHEnsalDSRcomHEMisa{*this, "SHEnsalDSRcomHEMisa"};
     forms::StringGrid SHEnsalDSRInsalHEMisa{*this, "SHEnsalDSRInsalHEMisa"};
     forms::StringGrid SHEnsalDSRPericHEMisa{*this, "SHEnsalDSRPericHEMisa"};
+    // The DSR reflexes of the night premium's premium reflex sheets.
+    forms::StringGrid SHEnsalDSRcomHEMuad{*this, "SHEnsalDSRcomHEMuad"};
+    forms::StringGrid SHEnsalDSRInsalHEMuad{*this, "SHEnsalDSRInsalHEMuad"};
+    forms::StringGrid SHEnsalDSRPericHEMuad{*this, "SHEnsalDSRPericHEMuad"};
 };
 
 // The window of that name.
