@@ -176,14 +176,15 @@ void checaDivisores(const Grid& sdmx, const MesesDaFolha& caso)
 }
 
 void val(const Grid& stenvia, const Grid& sdmx, const Grid& shempx, Grid& strecebe, int cowcontx,
-         const std::string& nome, bool Chnegativas, const MesesDaFolha& caso, const Grid* spanx)
+         const std::string& nome, bool Chnegativas, const MesesDaFolha& caso, const Grid* spanx,
+         bool apenasAdicional)
 {
     checaDivisores(sdmx, caso);
     const bool noturno = cowcontx == 14;
     const int d = noturno ? 1 : 0;  // the columns after the hourly wage move right
     Grid folha(noturno ? 14 : 13, caso.linhas, 1, 1);
-    core::enchegrid("Data#Salário#Divisor#" + std::string(noturno ? "Perc.Not.#" : "") + nome +
-                        "#Total HE#Valor Horas Extras#" + kUltimas,
+    core::enchegrid(noturno ? "Data#Salário#Divisor#Perc.Not.#" + nome + "#Horas Trabalhadas#Valor#" + kUltimas
+                            : "Data#Salário#Divisor#" + nome + "#Total HE#Valor Horas Extras#" + kUltimas,
                     folha, 0, folha.colCount());
     const Grid vazia(1, 1, 0, 0);
     const Grid& salarios = caso.salarios ? *caso.salarios : vazia;
@@ -191,14 +192,14 @@ void val(const Grid& stenvia, const Grid& sdmx, const Grid& shempx, Grid& strece
         folha.setCell(0, r, caso.meses->cell(0, r));
         folha.setCell(1, r, salarios.cell(1, r));
         folha.setCell(2, r, sdmx.cell(1, r));
-        const std::string hora = money(RP(folha.cell(1, r)) / RP(folha.cell(2, r)));
+        const long double hora = RP(folha.cell(1, r)) / RP(folha.cell(2, r));
         if (noturno) {
-            // The hour with its night premium, once the plain hour is rounded.
             const std::string perc = spanx ? spanx->cell(3, r) : std::string();
             folha.setCell(3, r, perc);
-            folha.setCell(4, r, money(RP(hora) * (1 + RP(perc) / 100)));
+            const long double p = RP(perc) / 100;
+            folha.setCell(4, r, money(hora * (apenasAdicional ? p : p + 1)));
         } else {
-            folha.setCell(3, r, hora);
+            folha.setCell(3, r, money(hora));
         }
         folha.setCell(4 + d, r, ultimaColuna(stenvia, r));
         folha.setCell(5 + d, r, money(RP(folha.cell(3 + d, r)) * RP(folha.cell(4 + d, r))));
@@ -217,32 +218,34 @@ void val(const Grid& stenvia, const Grid& sdmx, const Grid& shempx, Grid& strece
     strecebe.takeCells(std::move(folha));
 }
 
-void criadif(Grid& strecebe, Grid& strecebe2, const Grid& stenvia)
+void criadif(Grid& strecebe, Grid& strecebe2, const Grid& stenvia, int cowcontx)
 {
+    const bool noturno = cowcontx == 14;
+    const int d = noturno ? 1 : 0;
     const int linhas = stenvia.rowCount();
-    Grid dif(11, linhas, 1, 1);
+    Grid dif(11 + d, linhas, 1, 1);
     Grid copia(stenvia.colCount(), linhas, 1, 1);
     for (int r = 0; r < linhas; ++r) {
         for (int c = 0; c < stenvia.colCount(); ++c) copia.setCell(c, r, stenvia.cell(c, r));
-        for (int c = 0; c <= 9; ++c) dif.setCell(c, r, stenvia.cell(c, r));
+        for (int c = 0; c <= 9 + d; ++c) dif.setCell(c, r, stenvia.cell(c, r));
     }
-    dif.setCell(7, 0, "Valor das diferenças das HEs");
-    dif.setCell(8, 0, "Total das HEs pagas");
-    dif.setCell(9, 0, "Diferença do Sal. Hora a receber");
-    dif.setCell(10, 0, "Diferença das HEs a receber");
+    dif.setCell(7 + d, 0, "Valor das diferenças das HEs");
+    dif.setCell(8 + d, 0, "Total das HEs pagas");
+    dif.setCell(9 + d, 0, "Diferença do Sal. Hora a receber");
+    dif.setCell(10 + d, 0, "Diferença das HEs a receber");
     for (int r = 1; r < linhas; ++r) {
-        const long double hora = RP(dif.cell(3, r));
-        const long double horas = RP(dif.cell(4, r));
-        const long double diferenca = RP(dif.cell(7, r));
-        if (horas == 0 || RP(dif.cell(5, r)) == 0 || hora == 0) {
-            for (int c : {8, 9, 10}) dif.setCell(c, r, "0,00");
-            copia.setCell(3, r, "0,00");
+        const long double hora = RP(dif.cell(3 + d, r));
+        const long double horas = RP(dif.cell(4 + d, r));
+        const long double diferenca = RP(dif.cell(7 + d, r));
+        if (horas == 0 || hora == 0 || (!noturno && RP(dif.cell(5, r)) == 0)) {
+            for (int c : {8, 9, 10}) dif.setCell(c + d, r, "0,00");
+            copia.setCell(3 + d, r, "0,00");
             continue;
         }
-        dif.setCell(8, r, money(RP(dif.cell(6, r)) / hora));
-        dif.setCell(9, r, money(diferenca / horas));
-        dif.setCell(10, r, money(diferenca / hora));
-        copia.setCell(3, r, money(diferenca / horas));
+        dif.setCell(8 + d, r, money(RP(dif.cell(6 + d, r)) / hora));
+        dif.setCell(9 + d, r, money(diferenca / horas));
+        dif.setCell(10 + d, r, money(diferenca / hora));
+        copia.setCell(3 + d, r, money(diferenca / horas));
     }
     strecebe.takeCells(std::move(dif));
     strecebe2.takeCells(std::move(copia));
@@ -423,8 +426,9 @@ void calculaHR(const CalculoHR& c)
     auto ou = [&](const Grid* g) -> const Grid& { return g ? *g : vazia; };
     auto lado = [&](const LadoHR& l) {
         if (!l.horas) return;
-        val(*l.horas, *c.sdm, ou(l.pagos), s(l.folha), c.colunas, l.tituloHora, l.zerar, c.meses, c.span);
-        if (diferencas) criadif(s(l.dif), s(l.copia), s(l.folha));
+        val(*l.horas, *c.sdm, ou(l.pagos), s(l.folha), c.colunas, l.tituloHora, l.zerar, c.meses, c.span,
+            c.apenasAdicional);
+        if (diferencas) criadif(s(l.dif), s(l.copia), s(l.folha), c.colunas);
     };
     lado(c.dia);
     lado(c.noite);

@@ -131,21 +131,28 @@ void checaDivisores(const core::Grid& sdmx, const MesesDaFolha& caso);
 
 // The result sheet strecebe (cowcontx 13 or 14 columns) of the hours in the
 // last column of stenvia, the divisors of sdmx (column 1) and the paid values
-// of shempx (column 1); spanx gives the 14-column form its night-premium
-// percentage (column 3). A vacation month, when they are excluded, reads
+// of shempx (column 1). A vacation month, when they are excluded, reads
 // "Férias" and owes "0,00"; a negative difference is "0,00" with
 // Chnegativas. Columns "Valor Pago" to the incidence columns are always the
 // last seven.
+//
+// The 14-column form is the night premium's: "Perc.Not." (column 3 of
+// spanx, the month's premium in percent) after the divisor, then the hour
+// value Salário / Divisor × (1 + Perc.Not. / 100), or × Perc.Not. / 100 with
+// apenasAdicional (the premium part alone), rounded once to the cent before
+// it multiplies the hours, and the columns "Horas Trabalhadas", "Valor".
 void val(const core::Grid& stenvia, const core::Grid& sdmx, const core::Grid& shempx, core::Grid& strecebe,
          int cowcontx, const std::string& nome, bool Chnegativas, const MesesDaFolha& caso,
-         const core::Grid* spanx = nullptr);
+         const core::Grid* spanx = nullptr, bool apenasAdicional = false);
 
-// The difference sheet strecebe (11 columns: the paid hours, the hourly
-// wage still owed, the hours still owed) and the difference copy strecebe2
-// (the result sheet with the hourly wage still owed in column 3) of the
-// 13-column result sheet stenvia. A month whose hours or value read zero
-// gets "0,00" in the computed columns.
-void criadif(core::Grid& strecebe, core::Grid& strecebe2, const core::Grid& stenvia);
+// The difference sheet strecebe (the paid hours, the hourly wage still
+// owed, the hours still owed) and the difference copy strecebe2 (the result
+// sheet with the hourly wage still owed in place of the hourly wage) of the
+// result sheet stenvia: 11 columns of the 13-column form, 12 of the night
+// premium's 14-column form (cowcontx), whose columns after the divisor lie
+// one further right. A month whose hourly wage or hours read zero (in the
+// 13-column form also its value) gets "0,00" in the computed columns.
+void criadif(core::Grid& strecebe, core::Grid& strecebe2, const core::Grid& stenvia, int cowcontx = 13);
 
 // ---- Reflections.
 //
@@ -254,6 +261,8 @@ struct CalculoHR {
     const core::Grid* decTerc = nullptr;  // the period lists (calc/period_lists.h)
     const core::Grid* ferias = nullptr;
     CasoReflexoHE caso;
+    // The 14-column form: the hour value is the night premium alone.
+    bool apenasAdicional = false;
 };
 
 // The computation after the weighted hours: result sheets, difference

@@ -13,18 +13,6 @@ forms::TabSheet* paginaDoIntervalo(forms::Form& janela, int i)
     return dynamic_cast<forms::TabSheet*>(janela.findComponent("TabSheet" + std::to_string(i + 1)));
 }
 
-// The pages the chain of claimed items walks: 0 to 8 of the night premium.
-TFADnoturno::TFADnoturno(App& app) : ClaimWindow(app, "FADnoturno", "Adicional Noturno", 25, 9)
-{
-    criarBotoes();
-    Rdvucp.setVisible(false);
-    Button9.OnClick = [this] { Button9Click(); };
-}
-
-void TFADnoturno::FormShow() { opcaoDeSalario(app(), "Fopsalan").renovar(); }
-
-void TFADnoturno::Button9Click() { opcaoDeSalario(app(), "Fopsalan").mostrar(); }
-
 const std::vector<MembroDeIntervalo>& membrosDeIntervalo()
 {
     static const std::vector<MembroDeIntervalo> membros{
@@ -146,7 +134,6 @@ TJanelaDeIntervalo::TJanelaDeIntervalo(App& app, const MembroDeIntervalo& m)
     ligarGrades();
 }
 
-TFADnoturno& FADnoturno(const App& app) { return app.get<TFADnoturno>("FADnoturno"); }
 TJanelaDeIntervalo& janelaDeIntervalo(const App& app, std::string_view nome)
 {
     return app.get<TJanelaDeIntervalo>(nome);

@@ -1,7 +1,6 @@
 #pragma once
-// The night-premium window and the four interval claim windows
-// ("Intervalo Intrajornada", "Horas In Itineri", "Interjornada",
-// "Sobreaviso").
+// The four interval claim windows ("Intervalo Intrajornada", "Horas In
+// Itineri", "Interjornada", "Sobreaviso").
 //
 // The four interval claims are one window made four times: the same
 // components under the same names, the same pages and handlers. What tells
@@ -26,39 +25,6 @@ namespace calvora {
 
 // Page i of a claim window's PageControl1.
 forms::TabSheet* paginaDoIntervalo(forms::Form& janela, int i);
-
-// "Adicional Noturno".
-class TFADnoturno : public ClaimWindow {
-public:
-    explicit TFADnoturno(App& app);
-
-private:
-    // Page 0 the input mode and the options; page 6 the paid reflexes on
-    // the premiums.
-    forms::TabSheet* const opcoes_ = paginaDoIntervalo(*this, 0);
-    forms::TabSheet* const reflexos_ = paginaDoIntervalo(*this, 6);
-
-public:
-    forms::GroupBox GroupBox1{*this, "GroupBox1", opcoes_, "Escolha como será informado a quantidade de horas extras "};
-    forms::GroupBox GroupBox2{*this, "GroupBox2", opcoes_, "Opções"};
-    forms::Button Button9{*this, "Button9", &GroupBox2, "Opção de salário"};
-    forms::RadioButton Rdvm{*this, "Rdvm", &GroupBox1, "Digitar os valores mensalmente", true};
-    forms::RadioButton Rdvucp{*this, "Rdvucp", &GroupBox1, "Digitar os valores utilizando cartão de ponto"};
-    forms::Panel Panel11{*this, "Panel11", reflexos_,
-                         "Valores Pagos nos Reflexos na Insalubridade, Periculosidade e Comissões"};
-    forms::PageControl PageControl2{*this, "PageControl2", reflexos_};
-    forms::TabSheet TabInsalubridade{*this, "TabInsalubridade", PageControl2, "Insalubridade"};
-    forms::CheckBox Czerarinsal{*this, "Czerarinsal", &TabInsalubridade, "Zerar resultados negativos"};
-    forms::TabSheet TabPericulosidade{*this, "TabPericulosidade", PageControl2, "Periculosidade"};
-    forms::CheckBox Czerarperic{*this, "Czerarperic", &TabPericulosidade, "Zerar resultados negativos"};
-    forms::TabSheet TabComissoes{*this, "TabComissoes", PageControl2, "Comissões"};
-    forms::CheckBox Czerarcomissao{*this, "Czerarcomissao", &TabComissoes, "Zerar resultados negativos"};
-
-    // Lays out "Fopsalan" on the months of the case.
-    void FormShow() override;
-    // "Opção de salário".
-    void Button9Click();
-};
 
 // What one interval claim window is: the row of the table of members.
 struct MembroDeIntervalo {
@@ -313,14 +279,12 @@ private:
     void ligarEdicao(forms::StringGrid& g, bool comColuna);
     void ligarPago(forms::StringGrid& g);
     void ligarReflexo(forms::StringGrid& g, forms::Button& repetir);
-    void dispoePagos();
     // The on-call duty's salary: each month's commission added when
     // commissions are claimed and reflect on overtime.
     void salarioComComissoes(core::Grid& salarios) const;
 };
 
 // The window of that name.
-TFADnoturno& FADnoturno(const App& app);
 TJanelaDeIntervalo& janelaDeIntervalo(const App& app, std::string_view nome);
 TJanelaDeIntervalo& F_IIJ(const App& app);
 TJanelaDeIntervalo& F_III(const App& app);

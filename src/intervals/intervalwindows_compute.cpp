@@ -12,6 +12,7 @@
 
 #include "core/errors.h"
 #include "core/numtext.h"
+#include "intervals/interval_premiums.h"
 #include "intervals/intervalwindows.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
@@ -22,38 +23,6 @@
 
 namespace calvora {
 
-namespace {
-
-// A premium whose base pays the interval hours again.
-struct PremioDoIntervalo {
-    const char* nome;
-    int item;               // in the case window's claimed items
-    const char* caixa;      // the window's "Refletir em ..."
-    const char* pagos;      // paid reflex grid
-    const char* dsrPagos;   // paid DSR of that reflex
-    const char* titulo;     // of the hourly wage
-    const char* zerar;      // its "Zerar resultados negativos"
-    const char* zerarDsr;
-    const char* folha;      // its reflex sheet on the window
-    const char* dsr;        // its weekly-rest grid on Ftemp, before the member's suffix
-};
-const PremioDoIntervalo kPremios[] = {
-    {"Comissões", 3, "Ccom", "SreflxHEPagasc", "SReflxDSRsHEc", "Salário Hora", "Czerarcomissao", "CVPdsrcom",
-     "Srechncom", "SHEnsalDSRcomHEM"},
-    {"Insalubridade", 7, "CInsal", "SreflxHEPagas", "SReflxDSRsHE", "Salário Hora", "Czerarinsal", "Cvpdsrinsal",
-     "Srechninsal", "SHEnsalDSRInsalHEM"},
-    {"Periculosidade", 8, "Cperic", "SreflxHEPagasp", "SReflxDSRsHEp", "Salário Hora Normal", "Czerarperic",
-     "CVPdsrperic", "Srechnperic", "SHEnsalDSRPericHEM"},
-};
-
-bool itemMarcado(const App& app, int item)
-{
-    const forms::CheckListBox& verbas = FormEV(app).Chverbas;
-    return item < verbas.count() && verbas.checked(item);
-}
-
-}  // namespace
-
 void TJanelaDeIntervalo::hEhN(core::Grid& stc, const core::Grid& sh) const
 {
     stc.takeCells(calc::horasPonderadas(sh, {membro.soAdicional || Ccaa.checked(), "Horas Normais"}));
@@ -61,7 +30,7 @@ void TJanelaDeIntervalo::hEhN(core::Grid& stc, const core::Grid& sh) const
 
 void TJanelaDeIntervalo::salarioComComissoes(core::Grid& salarios) const
 {
-    if (!itemMarcado(app(), 3) || !marcado(app(), "Form_comissoes", "CheckHE")) return;
+    if (!itemReclamado(app(), 3) || !marcado(app(), "Form_comissoes", "CheckHE")) return;
     const bool porcentagem = marcado(app(), "Form_comissoes", "Ropcomissao");
     const core::Grid& comissoes =
         porcentagem ? Ftemp(app()).Sprin : componente<forms::StringGrid>(app(), "Form_comissoes", "ST1");
@@ -88,22 +57,7 @@ void TJanelaDeIntervalo::sbtn17()
     c.dia = {&horas, &Shep, &Sdsrpago, Chnegativas.checked(), Chnegativasdsr.checked(), false, Cgravar.checked(),
              false, "Salário Hora Normal", &Srechn, nullptr, nullptr, &SHEnsalDSR, &SHreflxs, &Spag};
 
-    c.premios.clear();
-    TFtd& ftd = Ftd(app());
-    for (const PremioDoIntervalo& p : kPremios) {
-        if (!itemMarcado(app(), p.item) || !marcado(app(), membro.nome, p.caixa)) continue;
-        const auto& pagos = componente<forms::StringGrid>(app(), membro.nome, p.pagos);
-        calc::PremioBaseHR b;
-        b.monta = [&ftd, &pagos, this, p, zerar = marcado(app(), membro.nome, p.zerar)](
-                      const core::Grid& h, const core::Grid&, core::Grid& folha) {
-            ftd.valInsalou(h, pagos, folha, Sdm, 1, 13, p.titulo, p.nome, zerar);
-        };
-        b.dsrPagos = &componente<forms::StringGrid>(app(), membro.nome, p.dsrPagos);
-        b.zerarDsr = marcado(app(), membro.nome, p.zerarDsr);
-        b.folha = &componente<forms::StringGrid>(app(), membro.nome, p.folha);
-        b.dsr = &componente<forms::StringGrid>(app(), "Ftemp", std::string(p.dsr) + membro.sufixo);
-        c.premios.push_back(std::move(b));
-    }
+    c.premios = premiosDaJanela(app(), membro.nome, membro.sufixo, Sdm, false);
     calc::calculaHR(c);
     Stconvr.takeCells(std::move(horas));
     Srechn.setCell(4, 0, membro.tituloHoras);

@@ -1,11 +1,6 @@
-// The interval claim windows: the month grids laid out on the month list
-// with their defaults and the typed values kept, the normalisation of what
-// is typed, the edit masks and the two kinds of "Repetir".
-//
-// Typed-value keeping follows the calculation's rule (TFtd): only a grid's
-// very first layout in a new calculation writes the defaults over it;
-// every later layout, back and forth through the pages, gives the typed
-// hours and amounts back.
+// The interval claim windows: their month grids handed to the layout and
+// editing steps they share with the night premium (intervals/month_grids.h),
+// the normalisation of what is typed and the two kinds of "Repetir".
 #include <string>
 
 #include "calc/hour_rubric.h"
@@ -17,6 +12,7 @@
 #include "core/text.h"
 #include "intervals/interval_calc.h"
 #include "intervals/intervalwindows.h"
+#include "intervals/month_grids.h"
 #include "platform/dialogs.h"
 #include "shell/app.h"
 #include "shell/ftd.h"
@@ -29,21 +25,11 @@ namespace {
 
 bool vazio(const std::string& t) { return core::trim(t).empty(); }
 
-// Rows of the month list, with their keys in column 0.
-void meses(core::Grid& g, const core::Grid& lista)
-{
-    g.setRowCount(lista.rowCount());
-    for (int r = 1; r < lista.rowCount(); ++r) g.setCell(0, r, lista.cell(0, r));
-}
-
 }  // namespace
 
 // ---- The unit-level state.
 
-int& TJanelaDeIntervalo::estado(const char* qual) const
-{
-    return app().session().estadoDasJanelas[std::string(membro.nome) + "." + qual];
-}
+int& TJanelaDeIntervalo::estado(const char* qual) const { return estadoDaJanela(app(), membro.nome, qual); }
 
 int TJanelaDeIntervalo::linhaEdicao() const { return estado("linhaEdicao"); }
 int TJanelaDeIntervalo::colunaEdicao() const { return estado("colunaEdicao"); }
@@ -62,141 +48,20 @@ void TJanelaDeIntervalo::sbtn7()
     calc::percentuaisPadrao(Sphe, membro.percentuais);
 }
 
-void TJanelaDeIntervalo::sbtn1()
-{
-    TFtd& ftd = Ftd(app());
-    const core::Grid& lista = Ftemp(app()).SSalInd;
-    ftd.MdataGrid(Sdm, StempDM);
-    core::Grid::Batch lote(Sdm);
-    Sdm.setColCount(2);
-    meses(Sdm, lista);
-    for (int r = 1; r < Sdm.rowCount(); ++r)
-        if (vazio(Sdm.cell(1, r))) Sdm.setCell(1, r, "220");
-    ftd.MdataGridpos(Sdm, StempDM);
-}
+void TJanelaDeIntervalo::sbtn1() { dispoeDivisor(app(), Sdm, StempDM); }
 
-bool TJanelaDeIntervalo::sbtn3()
-{
-    // A month without a divisor, or one that reads 0 (a file may hold it),
-    // stops the page before anything changes.
-    calc::MesesDaFolha todos;
-    todos.linhas = Sdm.rowCount();
-    todos.meses = &Ftemp(app()).SSalInd;
-    try {
-        calc::checaDivisores(Sdm, todos);
-    } catch (const core::ComputeError&) {
-        plat::ShowMessage("digite o Divisor Mensal");
-        return false;
-    }
-    TFtd& ftd = Ftd(app());
-    const core::Grid& lista = Ftemp(app()).SSalInd;
-    const bool primeira = !ftd.guarda(Span);
-    ftd.MdataGrid(Span, StempPAN);
-    core::Grid::Batch lote(Span);
-    meses(Span, lista);
-    if (Span.rowCount() > 1) Span.setFixedRows(1);
-    for (int r = 1; r < Span.rowCount(); ++r) {
-        Span.setCell(1, r, primeira ? "22:00" : "");
-        Span.setCell(2, r, primeira ? "05:00" : "");
-        Span.setCell(3, r, primeira ? "20" : "");
-    }
-    ftd.MdataGridpos(Span, StempPAN);
-    for (int r = 1; r < Span.rowCount(); ++r) {
-        Span.setCell(0, r, lista.cell(0, r));
-        if (vazio(Span.cell(1, r))) Span.setCell(1, r, "22:00");
-        if (vazio(Span.cell(2, r))) Span.setCell(2, r, "05:00");
-        if (vazio(Span.cell(3, r))) Span.setCell(3, r, "20");
-    }
-    return true;
-}
-
-void TJanelaDeIntervalo::dispoePagos()
-{
-    TFtd& ftd = Ftd(app());
-    const core::Grid& lista = Ftemp(app()).SSalInd;
-    struct Par {
-        forms::StringGrid& grade;
-        forms::StringGrid& copia;
-    };
-    const Par pares[] = {{SreflxHEPagasc, Stemp2c}, {SReflxDSRsHEc, Stemp3c}, {SreflxHEPagas, Stemp2},
-                         {SReflxDSRsHE, Stemp3},    {SreflxHEPagasp, Stemp2p}, {SReflxDSRsHEp, Stemp3p}};
-    for (const Par& p : pares) {
-        ftd.MdataGrid(p.grade, p.copia);
-        p.grade.setColCount(2);
-        meses(p.grade, lista);
-        p.grade.setFixedCols(1);
-        p.grade.setFixedRows(1);
-        core::enchegrid("Data#Valor Pago", p.grade, 0, 2);
-    }
-}
+bool TJanelaDeIntervalo::sbtn3() { return dispoePeriodo(app(), Sdm, Span, StempPAN); }
 
 void TJanelaDeIntervalo::sbtn5()
 {
-    TFtd& ftd = Ftd(app());
-    const core::Grid& lista = Ftemp(app()).SSalInd;
-    const int n = lista.rowCount();
-
-    // Paid values of the premium reflexes; restored with the others below.
-    dispoePagos();
-
-    // The night period repaired.
-    for (int r = 1; r < Span.rowCount(); ++r) {
-        if (!vazio(Span.cell(0, r))) Span.setCell(0, r, core::validadataMA(Span.cell(0, r)));
-        if (vazio(Span.cell(1, r))) Span.setCell(1, r, "00:00");
-        if (vazio(Span.cell(2, r))) Span.setCell(2, r, "00:00");
-        if (vazio(Span.cell(3, r))) Span.setCell(3, r, "1");
-    }
-
-    struct Par {
-        forms::StringGrid& grade;
-        forms::StringGrid& copia;
-    };
-    const Par horas[] = {{Shemd, StempHD}, {Shemn, StempHN}};
-    const Par pagos[] = {{Shep, StempHDp}, {Shenp, StempHNp}, {Sdsrpago, Stempdsrpago}};
-    // Whether each hours grid is laid out for the first time in a new
-    // calculation: only then its defaults replace what it holds.
-    const bool primeira[] = {!ftd.guarda(Shemd), !ftd.guarda(Shemn)};
-    for (const Par& p : horas) ftd.MdataGrid(p.grade, p.copia);
-    for (const Par& p : pagos) ftd.MdataGrid(p.grade, p.copia);
-
-    // The months go into column 0 before the restore, so that a value
-    // typed for a month finds its month again when the list changed.
-    for (forms::StringGrid* g : {&Shemd, &Shemn, &Shep, &Shenp, &Sdsrpago}) meses(*g, lista);
-    for (forms::StringGrid* g : {&Shemd, &Shemn}) g->setColCount(Sphe.rowCount());
-    Sdsrpago.setColCount(2);
-    for (forms::StringGrid* g : {&Sdsrpago, &SreflxHEPagasc, &SreflxHEPagas, &SreflxHEPagasp}) {
-        g->setFixedCols(1);
-        g->setFixedRows(1);
-    }
-    for (int i = 0; i < 2; ++i) {
-        core::Grid& g = horas[i].grade;
-        core::Grid::Batch lote(g);
-        for (int c = 1; c < g.colCount(); ++c) g.setCell(c, 0, Sphe.cell(0, c));
-        for (int r = 1; r < g.rowCount(); ++r)
-            for (int c = 1; c < g.colCount(); ++c) g.setCell(c, r, primeira[i] ? "000:00" : "");
-    }
-
-    const Par reflexos[] = {{SreflxHEPagasc, Stemp2c}, {SReflxDSRsHEc, Stemp3c}, {SreflxHEPagas, Stemp2},
-                            {SReflxDSRsHE, Stemp3},    {SreflxHEPagasp, Stemp2p}, {SReflxDSRsHEp, Stemp3p}};
-    for (const Par& p : reflexos) ftd.MdataGridpos(p.grade, p.copia);
-    for (const Par& p : horas) ftd.MdataGridpos(p.grade, p.copia);
-    for (const Par& p : pagos) ftd.MdataGridpos(p.grade, p.copia);
-
-    for (const Par& p : pagos) {
-        core::Grid::Batch lote(p.grade);
-        for (int r = 1; r < n; ++r) {
-            p.grade.setCell(0, r, lista.cell(0, r));
-            if (vazio(p.grade.cell(1, r))) p.grade.setCell(1, r, "0,00");
-        }
-    }
-    for (const Par& p : horas) {
-        core::Grid::Batch lote(p.grade);
-        for (int r = 1; r < n; ++r) {
-            p.grade.setCell(0, r, lista.cell(0, r));
-            for (int c = 1; c < p.grade.colCount(); ++c)
-                if (vazio(p.grade.cell(c, r))) p.grade.setCell(c, r, "000:00");
-        }
-    }
+    // The night period grid is not computed here: an empty "Percentual" takes 1.
+    dispoeMeses(app(), {Sphe,
+                        Span,
+                        "1",
+                        {{Shemd, StempHD}, {Shemn, StempHN}},
+                        {{Shep, StempHDp}, {Shenp, StempHNp}, {Sdsrpago, Stempdsrpago}},
+                        {{SreflxHEPagasc, Stemp2c}, {SReflxDSRsHEc, Stemp3c}, {SreflxHEPagas, Stemp2},
+                         {SReflxDSRsHE, Stemp3}, {SreflxHEPagasp, Stemp2p}, {SReflxDSRsHEp, Stemp3p}}});
 }
 
 void TJanelaDeIntervalo::sbtn9()
@@ -238,7 +103,7 @@ void TJanelaDeIntervalo::Button3Click()
     case 25: g = &Shenp; break;
     default: return;
     }
-    calc::repeteModelo(*g, estado("linhaRepetir"), 1, g->colCount() - 1);
+    repeteMes(app(), membro.nome, *g);
 }
 
 void TJanelaDeIntervalo::repetirReflexo(forms::StringGrid& g) { core::repeteant(g, 1, g.row()); }
@@ -247,30 +112,14 @@ void TJanelaDeIntervalo::repetirReflexo(forms::StringGrid& g) { core::repeteant(
 
 void TJanelaDeIntervalo::ligarEdicao(forms::StringGrid& g, bool comColuna)
 {
-    auto editou = [this, comColuna](int col, int row) {
-        estado("linhaEdicao") = row;
-        if (comColuna) estado("colunaEdicao") = col;
-        estado("linhaRepetir") = row;
-    };
-    g.OnGetEditText = [editou](int col, int row, std::string&) { editou(col, row); };
-    g.OnSetEditText = [editou](int col, int row, const std::string&) { editou(col, row); };
+    calvora::ligarEdicao(app(), membro.nome, g, comColuna);
 }
 
-void TJanelaDeIntervalo::ligarPago(forms::StringGrid& g)
-{
-    ligarEdicao(g, false);
-    g.OnSelectCell = [this, &g](int, int row, bool&) {
-        const int e = linhaEdicao();
-        if (row != e && e > 0 && e < g.rowCount() && !vazio(g.cell(1, e)))
-            g.setCell(1, e, calc::valorFormatado(g.cell(1, e)));
-    };
-}
+void TJanelaDeIntervalo::ligarPago(forms::StringGrid& g) { calvora::ligarPago(app(), membro.nome, g); }
 
 void TJanelaDeIntervalo::ligarReflexo(forms::StringGrid& g, forms::Button& repetir)
 {
-    g.editing = true;
-    g.OnExit = [&g] { calc::normalizaDinheiro(g, 1); };
-    repetir.OnClick = [this, &g] { repetirReflexo(g); };
+    calvora::ligarReflexo(g, repetir);
 }
 
 void TJanelaDeIntervalo::ligarGrades()
@@ -278,21 +127,8 @@ void TJanelaDeIntervalo::ligarGrades()
     for (forms::StringGrid* g : {&Sphe, &Sdm, &Span, &Shemd, &Shemn, &Shep, &Shenp, &Sdsrpago, &SHreflxs, &SHreflxsn})
         g->editing = true;
 
-    for (forms::StringGrid* g : {&Shemd, &Shemn}) {
-        ligarEdicao(*g, true);
-        g->OnSelectCell = [this, g](int, int, bool&) {
-            const int c = colunaEdicao(), r = linhaEdicao();
-            if (c > 0 && r > 0 && c < g->colCount() && r < g->rowCount() && !vazio(g->cell(c, r)))
-                g->setCell(c, r, calc::horasNormalizadas(g->cell(c, r)));
-        };
-        g->OnGetEditMask = [g](int col, int, std::string& mask) {
-            if (g->cell(col, 0) != "Data") mask = "!999:99;1";
-        };
-    }
-    Span.OnGetEditMask = [this](int col, int, std::string& mask) {
-        const std::string& t = Span.cell(col, 0);
-        if (t == "Hora do Inicio" || t == "Hora do Término") mask = "!99:99;1";
-    };
+    for (forms::StringGrid* g : {&Shemd, &Shemn}) ligarHoras(app(), membro.nome, *g);
+    ligarPeriodo(Span);
     for (forms::StringGrid* g : {&Shep, &Shenp, &Sdsrpago}) ligarPago(*g);
 
     ligarReflexo(SreflxHEPagas, Button13);

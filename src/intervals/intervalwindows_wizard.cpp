@@ -3,8 +3,9 @@
 #include <string>
 
 #include "calc/hour_rubric.h"
-#include "intervals/fillerwindows.h"
+#include "intervals/interval_fillers.h"
 #include "intervals/intervalwindows.h"
+#include "intervals/month_grids.h"
 #include "platform/dialogs.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
@@ -13,13 +14,6 @@
 namespace calvora {
 
 namespace {
-
-constexpr const char* kAjuda =
-    "Use a opção \"Gravar Modificações\" se desejar lançar outros valores\r\n"
-    "na planilha abaixo. Enquanto a opção \"Gravar Modificações\" estiver selecionada\r\n"
-    "a planilha conservará os mesmos valores, mesmo se o cálculo for refeito. Para\r\n"
-    "que o programa volte a exibir o cálculo automático desmarque a opção, volte uma ou duas\r\n"
-    "janelas e retorne, assim o conteúdo da planilha será modificado.";
 
 void titulos(core::Grid& g, std::initializer_list<const char*> textos)
 {
@@ -155,6 +149,6 @@ void TJanelaDeIntervalo::Button19Click()
     f.show();
 }
 
-void TJanelaDeIntervalo::ajudaClick() { plat::ShowMessage(kAjuda); }
+void TJanelaDeIntervalo::ajudaClick() { plat::ShowMessage(kAjudaDaPlanilha); }
 
 }  // namespace calvora

@@ -1,7 +1,8 @@
 #include "intervals/subsystem.h"
 
-#include "intervals/fillerwindows.h"
+#include "intervals/interval_fillers.h"
 #include "intervals/intervalwindows.h"
+#include "intervals/nightpremium.h"
 #include "shell/app.h"
 
 namespace calvora {

@@ -105,6 +105,10 @@ public:
     // The weekly overtime window's months to show, kept while it lays them
     // out again.
     forms::StringGrid Sexib44{*this, "Sexib44"};
+    // The DSR reflexes of the night premium's premium reflex sheets.
+    forms::StringGrid SHEnsalDSRcomHEMuad{*this, "SHEnsalDSRcomHEMuad"};
+    forms::StringGrid SHEnsalDSRInsalHEMuad{*this, "SHEnsalDSRInsalHEMuad"};
+    forms::StringGrid SHEnsalDSRPericHEMuad{*this, "SHEnsalDSRPericHEMuad"};
 };
 
 // The window of that name.

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "intervals/fillerwindows.h"
+#include "intervals/interval_fillers.h"
 #include "intervals/intervalwindows.h"
 #include "overtime/overtime.h"
 #include "premiums/contract_fixture.h"

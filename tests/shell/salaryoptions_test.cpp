@@ -11,6 +11,7 @@
 #include "core/cp1252.h"
 #include "core/ini.h"
 #include "intervals/intervalwindows.h"
+#include "intervals/nightpremium.h"
 #include "overtime/overtime.h"
 #include "premiums/premiumwindows.h"
 #include "shell/appfixture.h"

@@ -1,4 +1,5 @@
-// The views of the night-premium and interval claim windows.
+// The views of the night-premium and interval claim windows and of the
+// fillers of their hours grids.
 #include <map>
 #include <string>
 #include <vector>
@@ -20,25 +21,6 @@ namespace {
 
 using S = Item;
 
-// Page 0: the input mode and the salary option.
-void inicio(Layout& p, const char* opcaoDeSalario)
-{
-    p.group("GroupBox1", [](Layout& g) { g.widget("Rdvm").widget("Rdvucp"); });
-    p.group("GroupBox2", [opcaoDeSalario](Layout& g) { g.row({opcaoDeSalario, S::stretch()}); });
-    p.stretch();
-}
-
-// The paid reflexes on the premiums, with their zeroing options.
-void pagos(Layout& p)
-{
-    p.group("Panel11", nullptr);
-    p.pages("PageControl2", {
-                                {"TabInsalubridade", [](Layout& t) { t.widget("Czerarinsal").stretch(); }},
-                                {"TabPericulosidade", [](Layout& t) { t.widget("Czerarperic").stretch(); }},
-                                {"TabComissoes", [](Layout& t) { t.widget("Czerarcomissao").stretch(); }},
-                            });
-}
-
 // A panel with a caption shows its text inside the frame, above what it
 // holds.
 void legenda(FormWindow& w, const char* nome)
@@ -52,35 +34,6 @@ void legenda(FormWindow& w, const char* nome)
         box->insertWidget(0, texto);
     else
         painel->layout()->addWidget(texto);
-}
-
-void banner(FormWindow& w) { legenda(w, "Panel11"); }
-
-void botoes(Layout& l)
-{
-    wizardButtons(l);
-}
-
-// The pages without content yet are left empty.
-void registerNightPremium()
-{
-    WindowLayout v;
-    v.body = [](Layout& l) {
-        l.pages("PageControl1", {{"TabSheet1", [](Layout& p) { inicio(p, "Button9"); }},
-                                 {"TabSheet2", nullptr},
-                                 {"TabSheet3", nullptr},
-                                 {"TabSheet4", nullptr},
-                                 {"TabSheet5", nullptr},
-                                 {"TabSheet6", nullptr},
-                                 {"TabSheet7", pagos},
-                                 {"TabSheet8", nullptr},
-                                 {"TabSheet9", nullptr}});
-        botoes(l);
-    };
-    v.width = 554;
-    v.height = 366;
-    v.touch = banner;
-    registerLayout("FADnoturno", std::move(v));
 }
 
 // ---- The interval claims: one layout, the member's own buttons.
@@ -109,6 +62,18 @@ Page reflexo(const char* tab, const char* rotulo, const char* grid, const char* 
                 t.widget(grid, 1);
                 t.row({repetir, S::stretch(), zerar});
             }};
+}
+
+// The page of paid premium reflexes, one tab each.
+void reflexos(Layout& p)
+{
+    p.group("Panel11", nullptr);
+    p.pages("PageControl2", {reflexo("TabInsalubridade", "Label1", "SreflxHEPagas", "Button13", "Czerarinsal"),
+                             reflexo("TabDSRsInsalubridade", "Label2", "SReflxDSRsHE", "Button14", "Cvpdsrinsal"),
+                             reflexo("TabPericulosidade", "Label3", "SreflxHEPagasp", "Button15", "Czerarperic"),
+                             reflexo("TabDSRsPericulosidade", "Label4", "SReflxDSRsHEp", "Button16", "CVPdsrperic"),
+                             reflexo("TabComissoes", "Label5", "SreflxHEPagasc", "Button18", "Czerarcomissao"),
+                             reflexo("TabDSRsComissoes", "Label6", "SReflxDSRsHEc", "Button17", "CVPdsrcom")});
 }
 
 void opcoes(Layout& p, const calvora::MembroDeIntervalo& m)
@@ -160,17 +125,7 @@ void registerInterval(const calvora::MembroDeIntervalo& m)
             {4, grade("GroupBox6", "Shemd", botoesDasHoras(m))},
             {6, grade("GroupBox8", "Shep", {"Button11", S::stretch(), "Chnegativas"})},
             {7, grade("GroupBox9", "Sdsrpago", {"Button5", S::stretch(), "Chnegativasdsr"})},
-            {8,
-             [](Layout& p) {
-                 p.group("Panel11", nullptr);
-                 p.pages("PageControl2",
-                         {reflexo("TabInsalubridade", "Label1", "SreflxHEPagas", "Button13", "Czerarinsal"),
-                          reflexo("TabDSRsInsalubridade", "Label2", "SReflxDSRsHE", "Button14", "Cvpdsrinsal"),
-                          reflexo("TabPericulosidade", "Label3", "SreflxHEPagasp", "Button15", "Czerarperic"),
-                          reflexo("TabDSRsPericulosidade", "Label4", "SReflxDSRsHEp", "Button16", "CVPdsrperic"),
-                          reflexo("TabComissoes", "Label5", "SreflxHEPagasc", "Button18", "Czerarcomissao"),
-                          reflexo("TabDSRsComissoes", "Label6", "SReflxDSRsHEc", "Button17", "CVPdsrcom")});
-             }},
+            {8, reflexos},
             {9, [&m](Layout& p) {
                  p.group("Panel19", [&m](Layout& g) { g.row({S::stretch(), "Cgravar", m.ajuda}); });
                  p.widget("SHreflxs", 1);
@@ -194,11 +149,107 @@ void registerInterval(const calvora::MembroDeIntervalo& m)
     registerLayout(m.nome, std::move(v));
 }
 
+
+// ---- The night premium: one hours column, the percentage month by month.
+
+void registerNightPremium()
+{
+    WindowLayout v;
+    v.body = [](Layout& l) {
+        std::map<int, LayoutFn> conteudo{
+            {0,
+             [](Layout& p) {
+                 p.group("GroupBox1", [](Layout& g) { g.widget("Rdvm"); });
+                 p.group("GroupBox2", [](Layout& g) {
+                     g.row({"Button9", S::stretch()});
+                     g.group("GroupBox11", [](Layout& r) { r.row({"Rsim", "Rnao", S::stretch()}); });
+                     g.columns(
+                         {[](Layout& c) { c.widget("Cr1s").widget("Crf").widget("Cterco").widget("Crap").stretch(); },
+                          [](Layout& c) { c.widget("Ccom").widget("CInsal").widget("Cperic").stretch(); },
+                          [](Layout& c) { c.widget("Cmesferias").widget("CDemoApAdnot").widget("Czerado").stretch(); }});
+                 });
+                 p.stretch();
+             }},
+            {1, grade("GroupBox3", "Sphe", {"Button4", "Button6", S::stretch()})},
+            {2, grade("GroupBox4", "Sdm", {"Button3", S::stretch()})},
+            {3, grade("GroupBox5", "Span", {"Button1", S::stretch()})},
+            {4, grade("GroupBox6", "Shemn", {"Button2", S::stretch(), "Bcartao"})},
+            {5,
+             [](Layout& p) {
+                 p.columns({grade("GroupBox7", "Shenp", {"Button5", S::stretch(), "Chnegativas"}),
+                            grade("GroupBox8", "Sdsrpago", {"Button7", S::stretch(), "Chnegativasdsr"})},
+                           1);
+             }},
+            {6, reflexos},
+            {7,
+             [](Layout& p) {
+                 p.group("Panel20", [](Layout& g) { g.row({S::stretch(), "Cgravarn", "Button8"}); });
+                 p.widget("SHreflxsn", 1);
+             }},
+            {8, [](Layout& p) {
+                 p.group("GroupBox9", [](Layout& g) { g.widget("Radsim").widget("Radnao").widget("Cdemodif"); });
+                 p.stretch();
+             }}};
+        std::vector<Page> paginas;
+        for (int i = 0; i < 22; ++i) {
+            const auto it = conteudo.find(i);
+            paginas.push_back({"TabSheet" + std::to_string(i + 1), it == conteudo.end() ? LayoutFn() : it->second});
+        }
+        l.pages("PageControl1", paginas);
+        wizardButtons(l);
+    };
+    v.offscreen = {"Rdvucp",     "Stconvrn", "Srechnt",  "Srechnt2", "Srechnt3", "Srechncom",    "Srechninsal",
+                   "Srechnperic", "SHEnsalDSRn", "Spag", "StempDM",  "StempPAN", "StempHN",      "StempHNp",
+                   "Stempdsrpago", "Stemp2",  "Stemp3",   "Stemp2p",  "Stemp3p",  "Stemp2c",      "Stemp3c",
+                   "Srechn",     "SHEnsalDSR", "Stconvr", "StempHD",  "StempHDp"};
+    // Wider than the design's 554 so that the options read whole.
+    v.width = 740;
+    v.height = 420;
+    v.touch = [](FormWindow& w) {
+        legenda(w, "Panel11");
+        legenda(w, "Panel20");
+    };
+    registerLayout("FADnoturno", std::move(v));
+}
+
+// ---- The fillers of the hours grids.
+
+void registerFillers()
+{
+    WindowLayout cartao;
+    cartao.body = [](Layout& l) {
+        l.group("Panel1", [](Layout& p) {
+            p.above("Label1", {"Eperiodo"});
+            p.above("Label2", {"CB1"});
+            p.row({"Button1", "Button2", S::stretch()});
+        });
+        l.widget("ST1", 1);
+    };
+    cartao.offscreen = {"STx"};
+    cartao.width = 560;
+    cartao.height = 420;
+    registerLayout("Fpreencp", std::move(cartao));
+
+    WindowLayout diarias;
+    diarias.body = [](Layout& l) {
+        l.widget("Digite");
+        l.fields({{"Label1", {"M50", S::stretch()}}, {"Label2", {"M100", S::stretch()}}});
+        l.widget("RadioButton1").widget("RadioButton2");
+        l.row({S::stretch(), "Button1", "Button2"});
+        l.stretch();
+    };
+    diarias.offscreen = {"StringGrid1"};
+    diarias.width = 470;
+    diarias.height = 220;
+    registerLayout("F_IIIpree", std::move(diarias));
+}
+
 }  // namespace
 
 void registerIntervalsViews()
 {
     registerNightPremium();
+    registerFillers();
     for (const calvora::MembroDeIntervalo& m : calvora::membrosDeIntervalo()) registerInterval(m);
 }
 

@@ -1,0 +1,46 @@
+#include "calc/night_premium.h"
+
+#include "core/numtext.h"
+
+namespace calc {
+
+std::string horasNoturnasDigitadas(std::string_view texto)
+{
+    if (!core::cck(texto)) return {};
+    std::string t(texto);
+    if (t.find(':') != std::string::npos || t.find(',') == std::string::npos) return t;
+    t = core::formatFloat("000.00", core::RP(t));
+    t[t.find(',')] = ':';
+    return t;
+}
+
+core::Grid horasConvertidas(const core::Grid& Shemn, bool Rsim)
+{
+    // The hours column counts at 100 % while it is weighed.
+    core::Grid sh(Shemn);
+    sh.setCell(1, 0, "100");
+    core::Grid stc = horasPonderadas(
+        sh, {true, Rsim ? "H. Convertidas x fator de redução de Hs. Nots.(1,1428571)" : "Horas Convertidas",
+             Rsim ? kFatorReducaoNoturna : 1});
+    stc.setCell(1, 0, "Horas Noturnas");
+    return stc;
+}
+
+std::string tituloHoraNoturna(bool CDemoApAdnot)
+{
+    return CDemoApAdnot ? "Sal. Hora Noturna (apenas adicional)" : "Sal. Hora Noturna";
+}
+
+void configuraNoturno(CalculoHR& c, const core::Grid& Stconvrn, bool CDemoApAdnot)
+{
+    c.colunas = 14;
+    c.comDiferencas = true;
+    c.apenasAdicional = CDemoApAdnot;
+    c.dia.horas = nullptr;
+    c.noite.horas = &Stconvrn;
+    c.noite.tituloHora = tituloHoraNoturna(CDemoApAdnot);
+    c.noite.linhaEmBranco = false;
+    c.noite.zerarReflexos = false;
+}
+
+}  // namespace calc

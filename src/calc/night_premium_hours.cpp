@@ -1,0 +1,132 @@
+#include "calc/night_premium_hours.h"
+
+#include <utility>
+
+#include "calc/timecard_time.h"
+#include "calc/weekly_time.h"
+#include "core/datetext.h"
+#include "core/calendar.h"
+#include "core/hourtext.h"
+#include "core/numtext.h"
+#include "core/text.h"
+
+namespace calc {
+
+namespace {
+
+// The months in the order the card closes them, each a sum of centesimal
+// hours; a month closed twice (two blocks ending in it) adds up.
+class Meses {
+public:
+    void soma(const std::string& mes, long double horas)
+    {
+        for (auto& [m, h] : meses_)
+            if (m == mes) {
+                h += horas;
+                return;
+            }
+        meses_.emplace_back(mes, horas);
+    }
+    std::vector<MesNoturno> textos() const
+    {
+        std::vector<MesNoturno> out;
+        for (const auto& [m, h] : meses_) out.push_back({m, horasNoturnasDoMes(h)});
+        return out;
+    }
+
+private:
+    std::vector<std::pair<std::string, long double>> meses_;
+};
+
+std::string mesDoDia(const std::string& dia) { return core::qs(core::trim(dia), 4, 10); }
+
+bool ehDia(const std::string& t) { return core::RP(t) > 0; }
+
+}  // namespace
+
+int HorcentToMin(std::string_view t)
+{
+    const std::size_t virgula = t.find(',');
+    const std::string_view horas = t.substr(0, virgula);
+    const std::string_view centesimos = virgula == std::string_view::npos ? "" : t.substr(virgula + 1, 2);
+    int h = 0, c = 0;
+    for (char d : horas)
+        if (d >= '0' && d <= '9') h = h * 10 + (d - '0');
+    for (char d : centesimos)
+        if (d >= '0' && d <= '9') c = c * 10 + (d - '0');
+    return h * 60 + c * 60 / 100;
+}
+
+std::string MinToHor3(int m) { return core::horaDosMinutos(m, 3); }
+
+std::string horasNoturnasDoMes(long double centesimais)
+{
+    std::string t = core::formatFloat("##00.00", centesimais);
+    if (t.size() == 5) t.insert(0, "0");
+    if (core::RP(t) > 0 && t.size() >= 3 && t[t.size() - 3] == ',') return MinToHor3(HorcentToMin(t));
+    return "000:00";
+}
+
+std::vector<MesNoturno> noturnasDoCartao(const core::Grid& Sprint, int pares, const NoiteDoPar& noite)
+{
+    Meses meses;
+    long double bloco = 0;
+    std::string ultimoDia;
+    for (int r = 1; r < Sprint.rowCount(); ++r) {
+        const std::string& data = Sprint.cell(0, r);
+        if (ehDia(data)) {
+            // The pairs of a day on one 24-hour clock, as its time text.
+            long long minutos = 0;
+            for (int p = 0; p < pares; ++p)
+                minutos += core::minutosDoDia(noite(Sprint.cell(3 + 2 * p, r), Sprint.cell(4 + 2 * p, r), data));
+            bloco += dvcsimox(MinToHor(static_cast<int>(minutos % 1440)));
+            ultimoDia = data;
+        } else if (Sprint.cell(1, r) == "Total do mês") {
+            if (!ultimoDia.empty()) meses.soma(mesDoDia(ultimoDia), bloco);
+            bloco = 0;
+            ultimoDia.clear();
+        }
+    }
+    return meses.textos();
+}
+
+ResultadoSemanal noturnasDaSemana(core::Grid& ST1, const NoiteDoDia& noite)
+{
+    ResultadoSemanal res;
+    Meses meses;
+    std::string mes;
+    long double soma = 0;
+    for (int r = 1; r < ST1.rowCount(); ++r) {
+        const std::string data = ST1.cell(0, r);
+        if (!ehDia(data)) continue;
+        for (int c = 2; c <= 5; ++c)
+            if (core::charCount(core::trim(ST1.cell(c, r))) < 5) ST1.setCell(c, r, core::devhora(ST1.cell(c, r), "00:00"));
+        if (core::charCount(core::trim(data)) < 10) {
+            res.erro = data;
+            break;
+        }
+        if (mesDoDia(data) != mes) {
+            if (!mes.empty()) meses.soma(mes, soma);
+            mes = mesDoDia(data);
+            soma = 0;
+        }
+        const std::string t = noite(ST1.cell(2, r), ST1.cell(3, r), ST1.cell(4, r), ST1.cell(5, r), data);
+        soma += semanal::ConvertHoracentf(semanal::dvcsimocent2(t));
+    }
+    if (res.erro.empty() && !mes.empty()) meses.soma(mes, soma);
+    res.meses = meses.textos();
+    return res;
+}
+
+void lancaHorasNoturnas(core::Grid& Shemn, const std::vector<MesNoturno>& meses)
+{
+    core::Grid::Batch lote(Shemn);
+    for (const MesNoturno& m : meses)
+        for (int r = 1; r < Shemn.rowCount(); ++r)
+            if (Shemn.cell(0, r) == m.mes) {
+                Shemn.setCell(1, r, m.horas);
+                break;
+            }
+}
+
+}  // namespace calc

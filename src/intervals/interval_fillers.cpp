@@ -1,0 +1,164 @@
+#include "intervals/interval_fillers.h"
+
+#include "core/datetext.h"
+#include "core/numtext.h"
+#include "core/text.h"
+#include "platform/dialogs.h"
+#include "shell/app.h"
+#include "shell/caseform.h"
+
+namespace calvora {
+
+namespace {
+
+// A grid of another window, or nullptr while that window lacks it.
+forms::StringGrid* gradeDe(const App& app, const char* janela, const char* nome)
+{
+    return dynamic_cast<forms::StringGrid*>(app.window(janela).findComponent(nome));
+}
+
+// A daily time half typed: more than the blank ":" but not the five characters.
+bool parcial(const forms::MaskEdit& e)
+{
+    const std::size_t n = core::charCount(core::trim(e.text()));
+    return n > 1 && n < 5;
+}
+
+}  // namespace
+
+// ---- "Preenchimento usando o Cartão de Ponto".
+
+TFpreencp::TFpreencp(App& app) : Window(app, "Fpreencp", "Preenchimento usando o Cartão de Ponto")
+{
+    stayOnTop = true;
+    Eperiodo.maxLength = 5;
+    Eperiodo.setText("11:00");
+    STx.setVisible(false);
+    const char* titulos[] = {"Data", "Dia", "Entrada", "Saída"};
+    for (int c = 0; c < 4; ++c) ST1.setCell(c, 0, titulos[c]);
+    ST1.editing = true;
+    ST1.OnGetEditMask = [](int col, int, std::string& mask) {
+        if (col >= 2) mask = "!99:99;1";
+    };
+    Button1.OnClick = [this] { Button1Click(); };
+    Button2.OnClick = [this] { Button2Click(); };
+    Eperiodo.OnClick = [this] { EperiodoClick(); };
+    Eperiodo.OnEnter = [this] { EperiodoEnter(); };
+    Eperiodo.OnExit = [this] { EperiodoExit(); };
+}
+
+void TFpreencp::preencher(FonteDoCartao f, bool emUso)
+{
+    const forms::StringGrid* fonte =
+        f == FonteDoCartao::Semanal ? gradeDe(app(), "FHEsemanal", "ST1") : gradeDe(app(), "F_CartM", "S2T");
+    const core::Grid vazio(1, 1, 0, 0);
+    STx.setColCount(6);
+    STx.setRowCount(1);
+    preencheDias(ST1, fonte ? *fonte : vazio, f, emUso && fonte);
+}
+
+void TFpreencp::limpa()
+{
+    preencher(FonteDoCartao::RA3, marcado(app(), "F_HEs", "Rdvucp") && marcado(app(), "F_CartM", "RA3"));
+}
+
+void TFpreencp::limpa2()
+{
+    preencher(FonteDoCartao::RESI, marcado(app(), "F_HEs", "Rdvucp") && marcado(app(), "F_CartM", "RESI"));
+}
+
+void TFpreencp::limpa3()
+{
+    preencher(FonteDoCartao::REIFS, marcado(app(), "F_HEs", "Rdvucp") && marcado(app(), "F_CartM", "REIFS"));
+}
+
+void TFpreencp::limpa4() { preencher(FonteDoCartao::Semanal, marcado(app(), "F_HEs", "Rcart44")); }
+
+void TFpreencp::Button1Click()
+{
+    if (core::RP(core::RemoveCharDta(Eperiodo.text())) == 0) Eperiodo.setText("11:00");
+    calculaInterjornada(ST1, Eperiodo.text());
+}
+
+void TFpreencp::Button2Click()
+{
+    if (ST1.colCount() < 6) {
+        plat::ShowMessage("Primeiro clique no botão Calcular");
+        return;
+    }
+    int col = 1;
+    if (const forms::StringGrid* sphe = gradeDe(app(), "F_IIE", "Sphe"))
+        for (int r = 1; r < sphe->rowCount(); ++r)
+            if (sphe->cell(0, r) == CB1.text()) {
+                col = r;
+                break;
+            }
+    enviar(col);
+}
+
+void TFpreencp::enviar(int col)
+{
+    if (forms::StringGrid* shemd = gradeDe(app(), "F_IIE", "Shemd"))
+        if (col < shemd->colCount()) enviaInterjornada(*shemd, col, ST1);
+}
+
+void TFpreencp::FormShow()
+{
+    if (core::RP(core::RemoveCharDta(Eperiodo.text())) == 0) Eperiodo.setText("11:00");
+}
+
+void TFpreencp::EperiodoClick()
+{
+    if (Eperiodo.text() == "__:__") Eperiodo.setText("");
+}
+
+void TFpreencp::EperiodoEnter() { EperiodoClick(); }
+
+void TFpreencp::EperiodoExit() { Eperiodo.setText(core::devhora(Eperiodo.text(), "11:00")); }
+
+// ---- "Preenchimento Automático".
+
+TF_IIIpree::TF_IIIpree(App& app) : Window(app, "F_IIIpree", "Preenchimento Automático")
+{
+    stayOnTop = true;
+    for (forms::MaskEdit* e : {&M50, &M100}) {
+        e->maxLength = 5;
+        e->setText("  :  ");
+        // Backspace or Delete empties the whole time.
+        e->OnKeyDown = [e](int& key, bool, bool) {
+            if (key == forms::VK_BACK || key == forms::VK_DELETE) {
+                e->setText("");
+                key = 0;
+            }
+        };
+    }
+    StringGrid1.setVisible(false);
+    Button1.OnClick = [this] { Button1Click(); };
+    Button2.OnClick = [this] { Button2Click(); };
+}
+
+void TF_IIIpree::Button1Click()
+{
+    const int colx = RadioButton2.checked() ? 5 : 4;
+    for (forms::MaskEdit* e : {&M50, &M100})
+        if (parcial(*e)) {
+            plat::ShowMessage("Formatação incorreta de data.");
+            e->setFocus();
+            return;
+        }
+    if (estado != "F_III" && estado != "F_IIJ" && estado != "F_IIE") return;
+    if (forms::StringGrid* shemd = gradeDe(app(), estado.c_str(), "Shemd")) F_II(*shemd, colx);
+}
+
+void TF_IIIpree::Button2Click() { close(); }
+
+void TF_IIIpree::F_II(core::Grid& tabx, int colx)
+{
+    preencheDiasUteis(tabx, FormEV(app()).Sdsr, colx, M50.text(), M100.text());
+    close();
+}
+
+TFpreencp& Fpreencp(const App& app) { return app.get<TFpreencp>("Fpreencp"); }
+TF_IIIpree& F_IIIpree(const App& app) { return app.get<TF_IIIpree>("F_IIIpree"); }
+
+}  // namespace calvora

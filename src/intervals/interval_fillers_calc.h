@@ -1,0 +1,53 @@
+#pragma once
+// The fillers of the interval claims' hours grids, on plain grids.
+//
+// From a time card: the day list (first entry and last exit of each day),
+// the end of the minimum rest after each day's last exit and the part of
+// that rest that the next day's first entry cut short (the interjornada),
+// and the interjornada summed into the month rows of an hours grid.
+// From daily hours: a daily time times the working days of each month.
+//
+// The rest is measured on the days themselves: a day's exit before its
+// first entry, or "24:00", lies on the next day, and the next entry lies
+// on its own day (by the day keys), so a morning shift's exit at 12:00 and
+// the next day's entry at 08:00 leave no interjornada. Times are whole
+// minutes (core/calendar.h, core/hourtext.h); every day goes to the row of
+// its own month.
+// Nothing here fails: texts without a digit count as 00:00.
+#include <string>
+
+#include "core/grid.h"
+
+namespace calvora {
+
+// The punch layouts a day list can be read from: the entry card by its
+// layout (three pairs; entry, exit and break; two pairs) or the weekly card
+// (two pairs).
+enum class FonteDoCartao { RA3, RESI, REIFS, Semanal };
+
+// The day list ST1 ("Data", "Dia", "Entrada", "Saída"), one row per row of
+// the card fonte (column 0 the day key, 1 the weekday, the marks from
+// column 2). Pairs of "00:00" are no work and emptied, in the layout's
+// order; a lone "00:00" left is midnight at the end of the day, "24:00".
+// With lerCartao false (the card is not the one in use) the rows stay empty
+// and read "00:00".
+void preencheDias(core::Grid& ST1, const core::Grid& fonte, FonteDoCartao f, bool lerCartao);
+
+// "Calcular": columns 4 "Final do Período" (the time of day the rest of
+// periodo after the day before's exit ends) and 5 "Interjornada". The first
+// day, a day off and the day after it: "00:00" interjornada, no end.
+void calculaInterjornada(core::Grid& ST1, const std::string& periodo);
+
+// "Enviar": column col of the hours grid Shemd emptied below its title,
+// then each day's interjornada added into the row of its month.
+void enviaInterjornada(core::Grid& Shemd, int col, const core::Grid& ST1);
+
+// "Preencher" of one hours grid tabx: for each month row, the working days
+// of the month in the day grid Sdsr (column 0 the day key, column colx "Sim"
+// for a rest day) times the daily times m50 and m100 into columns 1 and 2
+// ("000:00"); a blank or zero time, or a month without working days,
+// leaves the cell.
+void preencheDiasUteis(core::Grid& tabx, const core::Grid& Sdsr, int colx, const std::string& m50,
+                       const std::string& m100);
+
+}  // namespace calvora

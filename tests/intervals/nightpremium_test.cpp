@@ -1,0 +1,286 @@
+// The night premium window driven as a user does: the pages it walks, the
+// month grids and what the user typed kept, the checks that stop a page,
+// the computation of a half year worked at night, the paid values of the
+// reflection sheet, the calculation file; and the two fillers of the
+// interval hours grids.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "intervals/interval_fillers.h"
+#include "intervals/intervalwindows.h"
+#include "intervals/nightpremium.h"
+#include "overtime/overtime.h"
+#include "premiums/contract_fixture.h"
+#include "shell/mainwindow.h"
+#include "shell/salaryoptions.h"
+#include "shell/scratch.h"
+#include "timecards/cartm.h"
+
+using namespace calvora;
+
+namespace {
+
+std::vector<std::string> coluna(const core::Grid& g, int col)
+{
+    std::vector<std::string> out;
+    for (int r = 1; r < g.rowCount(); ++r) out.push_back(g.cell(col, r));
+    return out;
+}
+
+}  // namespace
+
+class NightPremium : public Contrato {
+protected:
+    // July to December 2024 at 1.800,00, the night premium claimed: the
+    // chain opens it.
+    void SetUp() override
+    {
+        Contrato::SetUp();
+        novo({"01/07/2024", "31/12/2024"});
+        salarios([](int) { return "1.800,00"; });
+        termina({25});
+        ASSERT_TRUE(w().visible());
+    }
+    TFADnoturno& w() { return FADnoturno(*app); }
+    int pagina() { return w().PageControl1.activePageIndex(); }
+    void ate(int alvo)
+    {
+        for (int i = 0; i < 10 && pagina() != alvo; ++i) proximo(w());
+        ASSERT_EQ(pagina(), alvo);
+    }
+    void digita(forms::StringGrid& g, int col, int row, const std::string& texto)
+    {
+        app->run([&] {
+            g.setFocus();
+            g.userSelect(col, row);
+            g.userOpenEditor(col, row);
+            g.userEdit(col, row, texto);
+        });
+    }
+};
+
+TEST_F(NightPremium, TheWizardSkipsThePercentagePageBothWays)
+{
+    std::vector<int> adiante;
+    for (int i = 0; i < 7; ++i) {
+        proximo(w());
+        adiante.push_back(pagina());
+    }
+    EXPECT_EQ(adiante, (std::vector<int>{2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(coluna(w().Sphe, 0), (std::vector<std::string>{"Horas Noturnas"}));
+    EXPECT_EQ(w().Shemn.rowCells(0), (std::vector<std::string>{"Data", "Horas Noturnas"}));
+    EXPECT_EQ(coluna(w().Span, 3), std::vector<std::string>(6, "20"));
+    EXPECT_EQ(coluna(w().Sdm, 1), std::vector<std::string>(6, "220"));
+    std::vector<int> atras;
+    for (int i = 0; i < 7; ++i) {
+        anterior(w());
+        atras.push_back(pagina());
+    }
+    EXPECT_EQ(atras, (std::vector<int>{7, 6, 5, 4, 3, 2, 0}));
+    anterior(w());
+    EXPECT_FALSE(w().visible());
+    EXPECT_TRUE(ev().visible());
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
+}
+
+TEST_F(NightPremium, ADivisorOfZeroOrAPercentageLeftEmptyStopsItsPage)
+{
+    ate(2);
+    digita(w().Sdm, 1, 3, "0");
+    proximo(w());
+    EXPECT_EQ(pagina(), 2);
+    EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{"digite o Divisor Mensal"}));
+    digita(w().Sdm, 1, 3, "220");
+    proximo(w());
+    ASSERT_EQ(pagina(), 3);
+    // Opening a cell does not make an empty "Percentual" read 00:00.
+    digita(w().Span, 3, 2, "");
+    app->run([&] { w().Span.userOpenEditor(1, 2); });
+    EXPECT_EQ(w().Span.cell(3, 2), "");
+    proximo(w());
+    EXPECT_EQ(pagina(), 3);
+    EXPECT_EQ(dialogs.texts().back(), "digite o Percentual do adicional noturno de 08/2024.");
+}
+
+TEST_F(NightPremium, HoursTypedWithACommaAndMonthsWithoutHours)
+{
+    ate(4);
+    // A cell left for another is made regular at once (8:30 is 008:30).
+    digita(w().Shemn, 1, 3, "8:30");
+    digita(w().Shemn, 1, 2, "");
+    digita(w().Shemn, 1, 1, "12,5");
+    EXPECT_EQ(w().Shemn.cell(1, 3), "008:30");
+    for (int i = 0; i < 4; ++i) anterior(w());
+    ASSERT_EQ(pagina(), 0);
+    proximo(w());
+    // Hours with a decimal comma become time text; a month without a digit
+    // stays empty and becomes 000:00, it does not take the hours of the
+    // month above.
+    EXPECT_EQ(coluna(w().Shemn, 1),
+              (std::vector<std::string>{"012:50", "000:00", "008:30", "000:00", "000:00", "000:00"}));
+    ate(4);
+    digita(w().Shemn, 1, 4, "20:");
+    proximo(w());
+    EXPECT_EQ(w().Shemn.cell(1, 4), "020:00");  // read at its colon when the page is left
+}
+
+TEST_F(NightPremium, HalfAYearOfNightsWorkedByHand)
+{
+    // 22 nights of 22:00-05:00 each month, the reduced night hour, the
+    // premium alone.
+    app->run([&] {
+        w().Rsim.setChecked(true);
+        w().CDemoApAdnot.setChecked(true);
+    });
+    ate(4);
+    for (int r = 1; r <= 6; ++r) digita(w().Shemn, 1, r, "154:00");
+    ate(7);
+    ASSERT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
+    EXPECT_EQ(w().Stconvrn.rowCells(1), (std::vector<std::string>{"07/2024", "154:00", "176,00"}));
+    EXPECT_EQ(w().Srechnt.rowCells(1),
+              (std::vector<std::string>{"07/2024", "1.800,00", "220", "20", "1,64", "176,00", "288,64", "0,00",
+                                        "288,64", "1,000000000", "288,64", "0,00", "0,00", "0,00"}));
+    // July: 27 working days, 4 Sundays.
+    EXPECT_EQ(w().SHEnsalDSRn.cell(5, 1), "42,76");
+    EXPECT_EQ(w().SHreflxsn.cell(1, 1), "Aviso Prévio");
+    EXPECT_EQ(w().SHreflxsn.cell(2, 1), "176,00");
+    EXPECT_EQ(w().SHreflxsn.cell(4, 1), "288,64");
+    EXPECT_EQ(w().SHreflxsn.cell(2, 2), "88,00");
+    EXPECT_EQ(w().SHreflxsn.cell(4, 2), "144,32");
+
+    // The whole hour: 9,82 an hour, 1.728,32 a month.
+    app->run([&] { w().CDemoApAdnot.setChecked(false); });
+    proximo(w());
+    proximo(w());
+    EXPECT_FALSE(w().visible());
+    EXPECT_EQ(w().Srechnt.cell(4, 0), "Sal. Hora Noturna");
+    EXPECT_EQ(w().Srechnt.cell(4, 1), "9,82");
+    EXPECT_EQ(w().Srechnt.cell(6, 1), "1.728,32");
+}
+
+TEST_F(NightPremium, APaidValueTypedOnTheReflectionSheetStaysEvenWhenZero)
+{
+    ate(4);
+    for (int r = 1; r <= 6; ++r) digita(w().Shemn, 1, r, "010:00");
+    ate(7);
+    digita(w().SHreflxsn, 5, 1, "10,00");
+    anterior(w());
+    proximo(w());
+    EXPECT_EQ(w().SHreflxsn.cell(5, 1), "10,00");
+    digita(w().SHreflxsn, 5, 1, "0,00");
+    anterior(w());
+    proximo(w());
+    EXPECT_EQ(w().SHreflxsn.cell(5, 1), "0,00");
+    proximo(w());
+    proximo(w());  // leaving page 8 computes again before handing over
+    EXPECT_FALSE(w().visible());
+    EXPECT_EQ(w().SHreflxsn.cell(5, 1), "0,00");
+}
+
+TEST_F(NightPremium, SavedReopenedAndWalkedAgain)
+{
+    ev().Rsalvadurante.setChecked(true);
+    auto percorre = [&](bool digitando) {
+        for (int i = 0; i < 10 && w().visible(); ++i) {
+            if (digitando && pagina() == 4) digita(w().Shemn, 1, 2, "033:20");
+            if (digitando && pagina() == 5) digita(w().Shenp, 1, 3, "12,34");
+            if (digitando && pagina() == 3) digita(w().Span, 3, 4, "25");
+            if (digitando && pagina() == 7) digita(w().SHreflxsn, 5, 1, "1,00");
+            proximo(w());
+        }
+    };
+    auto confere = [&] {
+        EXPECT_EQ(w().Shemn.cell(1, 2), "033:20");
+        EXPECT_EQ(w().Shenp.cell(1, 3), "12,34");
+        EXPECT_EQ(w().Span.cell(3, 4), "25");
+        EXPECT_EQ(w().SHreflxsn.cell(5, 1), "1,00");
+    };
+    percorre(true);
+    ASSERT_TRUE(app->window("FFim").visible());
+    ASSERT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
+    confere();
+    app->run([&] { ev().salvarx(); });
+    const std::string working = Form1(*app).workingFile();
+    const std::string bytes = testutil::readBytes(working);
+    ASSERT_NE(bytes.find("[FADnoturno]"), std::string::npos);
+
+    fileDialogs.answer(working);
+    click(Form1(*app).SpeedButton4);
+    confere();
+    app->run([&] { ev().salvarx(); });
+    EXPECT_EQ(testutil::readBytes(working), bytes);
+
+    ev().PageControl1.setActivePageIndex(1);
+    ev().PageControl2.setActivePageIndex(2);
+    for (int i = 0; i < 4; ++i) proximo(ev());
+    ASSERT_TRUE(w().visible());
+    percorre(false);
+    ASSERT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
+    confere();
+}
+
+// ---- The fillers of the interval hours grids.
+
+TEST_F(NightPremium, TheCardFillerSendsTheInterjornadaIntoItsMonths)
+{
+    TJanelaDeIntervalo& iie = F_IIE(*app);
+    iie.Sphe.setRowCount(3);
+    iie.Sphe.setCell(0, 1, "50");
+    iie.Sphe.setCell(0, 2, "100");
+    iie.Shemd.setColCount(3);
+    iie.Shemd.setRowCount(3);
+    iie.Shemd.setCell(0, 1, "07/2024");
+    iie.Shemd.setCell(0, 2, "08/2024");
+    TF_CartM& cartao = F_CartM(*app);
+    app->run([&] {
+        F_HEs(*app).Rdvucp.setChecked(true);
+        cartao.RESI.setChecked(true);
+    });
+    cartao.S2T.setRowCount(4);
+    const std::vector<std::vector<std::string>> dias{
+        {"31/07/2024", "Qua", "14:00", "23:00"}, {"01/08/2024", "Qui", "08:00", "17:00"},
+        {"02/08/2024", "Sex", "06:00", "12:00"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c) cartao.S2T.setCell(c, r + 1, dias[r][c]);
+
+    TFpreencp& f = Fpreencp(*app);
+    app->run([&] { f.limpa2(); });
+    click(f.Button2);
+    EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{"Primeiro clique no botão Calcular"}));
+    click(f.Button1);
+    EXPECT_EQ(coluna(f.ST1, 5), (std::vector<std::string>{"", "02:00", "00:00"}));
+    f.CB1.setText("100");
+    click(f.Button2);
+    // The card's first day is July's: it adds no interjornada but its month
+    // is counted.
+    EXPECT_EQ(coluna(iie.Shemd, 2), (std::vector<std::string>{"00:00", "02:00"}));
+}
+
+TEST_F(NightPremium, TheDailyFillerMultipliesByTheWorkingDays)
+{
+    TJanelaDeIntervalo& iie = F_IIE(*app);
+    iie.Shemd.setColCount(3);
+    iie.Shemd.setRowCount(2);
+    iie.Shemd.setCell(0, 1, "08/2024");
+    int uteis = 0;
+    const core::Grid& sdsr = ev().Sdsr;
+    for (int d = 1; d < sdsr.rowCount(); ++d)
+        if (sdsr.cell(0, d).substr(3) == "08/2024" && sdsr.cell(4, d) != "Sim") ++uteis;
+    ASSERT_GT(uteis, 0);
+
+    TF_IIIpree& f = F_IIIpree(*app);
+    f.estado = "F_IIE";
+    app->run([&] { f.show(); });
+    f.M50.setText("1:3  ");
+    click(f.Button1);
+    EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{"Formatação incorreta de data."}));
+    f.M50.setText("01:30");
+    click(f.Button1);
+    EXPECT_FALSE(f.visible());
+    const int m = uteis * 90;
+    EXPECT_EQ(iie.Shemd.cell(1, 1), (m / 60 < 100 ? "0" : "") + std::to_string(m / 60) + ":" +
+                                        (m % 60 < 10 ? "0" : "") + std::to_string(m % 60));
+    EXPECT_EQ(iie.Shemd.cell(2, 1), "");  // M100 left blank
+}
