@@ -13,7 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "premiums/case_walk.h"
-#include "programfolder.h"
+#include "headless_program.h"
 #include "shell/app.h"
 #include "shell/mainwindow.h"
 #include "subsystems/subsystems.h"
@@ -22,19 +22,11 @@ namespace {
 
 using namespace calvora;
 
-struct Program {
-    ProgramFolder folder{"nightpremium_bench"};
-    plat::HeadlessDialogs dialogs;
-    App app;
-
+struct Program : ProgramaSemTela {
     // The night premium walked to the page of paid premium reflexes, with
     // hours typed in every month.
-    Program()
+    Program() : ProgramaSemTela("nightpremium_bench")
     {
-        plat::setSystem(&folder.system);
-        plat::setDialogs(&dialogs);
-        registerSubsystems(app);
-        app.createAll();
         app.run([&] { Form1(app).show(); });
         caso::abre(app, {"01/01/2014", "31/12/2023", true});
         caso::salarios(app, [](int) { return "2.200,00"; });
@@ -49,13 +41,7 @@ struct Program {
             for (int r = 1; r < j.Shemn.rowCount(); ++r) j.Shemn.setCell(1, r, "154:00");
             for (int i = 0; i < 2; ++i) j.BProximo->click();
         });
-    }
-    ~Program()
-    {
-        plat::setSystem(nullptr);
-        plat::setDialogs(nullptr);
-    }
-};
+    }};
 
 void BM_sbtn17(benchmark::State& state)
 {
