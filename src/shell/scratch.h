@@ -102,6 +102,9 @@ public:
     forms::StringGrid SHEnsalDSRcomHEMisa{*this, "SHEnsalDSRcomHEMisa"};
     forms::StringGrid SHEnsalDSRInsalHEMisa{*this, "SHEnsalDSRInsalHEMisa"};
     forms::StringGrid SHEnsalDSRPericHEMisa{*this, "SHEnsalDSRPericHEMisa"};
+    // The reflections of the indemnity for work on rest days on the other
+    // items, built by the finalisation from Sprintx.
+    forms::StringGrid Stdsrs{*this, "Stdsrs"};
 };
 
 // The window of that name.
