@@ -1,13 +1,22 @@
 // "Finali&zar" on a 10-year contract (01/2014 to 12/2023) entered through
-// the case window: the 13th salary, vacation and termination items, INSS,
-// IRRF and the JAM update, with the interest, the unemployment insurance,
-// the fees, both user summaries and the report files (target: under 50
-// ms). Premiums, free rubrics, overtime and night premium join it as their
-// windows' walks become available to a benchmark.
+// the case window, with the interest, the unemployment insurance, the
+// fees, both user summaries and both report files (target: under 50 ms):
+// - BM_finalizar: the 13th salary, vacation and termination items, INSS,
+//   IRRF and the JAM update;
+// - BM_finalizar_completo: besides, the unhealthy-work and dangerous-work
+//   premiums, a free rubric (Nova Verba 1) and overtime from a daily time
+//   card pasted into the card window, every claim window walked through
+//   with its "&Próximo" as a user leaves its defaults. The salary history
+//   holds one salary item (a second one is added through the history's own
+//   window, which no walk here drives) and the night premium is not in it
+//   (its window is still being built).
 // Run: build/bench/finalisation_bench
 #include <benchmark/benchmark.h>
 
 #include "core/numtext.h"
+#include "dailycard.h"
+#include "platform/clipboard.h"
+#include "premiums/premiumwindows.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "premiums/case_walk.h"
@@ -24,6 +33,28 @@
 namespace {
 
 using namespace calvora;
+
+// The final items and summaries every run here asks for.
+void opcoesDoFim(App& app)
+{
+    TFFim& f = FFim(app);
+    f.Cjam.setChecked(true);
+    f.Ccalsegdes.setChecked(true);
+    f.Ehono.setText("15,00");
+    f.Cexmeuresumo1.setChecked(true);
+    f.Cexmeuresumo2.setChecked(true);
+}
+
+// "Finali&zar" on the finalisation window.
+void finalizarCaso(App& app)
+{
+    app.run([&] {
+        TFFim& f = FFim(app);
+        f.show();
+        f.Bfinalizar.setVisible(true);
+        f.Bfinalizar.click();
+    });
+}
 
 struct Program {
     ProgramFolder folder{"finalisation_bench"};
@@ -54,27 +85,14 @@ struct Program {
             Form1_INSS(app).sbtn7();
             FIRRF(app).sbtn7();
         });
-        TFFim& f = FFim(app);
-        f.Cjam.setChecked(true);
-        f.Ccalsegdes.setChecked(true);
-        f.Ehono.setText("15,00");
-        f.Cexmeuresumo1.setChecked(true);
-        f.Cexmeuresumo2.setChecked(true);
+        opcoesDoFim(app);
     }
     ~Program()
     {
         plat::setSystem(nullptr);
         plat::setDialogs(nullptr);
     }
-    void finalizar()
-    {
-        app.run([&] {
-            TFFim& f = FFim(app);
-            f.show();
-            f.Bfinalizar.setVisible(true);
-            f.Bfinalizar.click();
-        });
-    }
+    void finalizar() { finalizarCaso(app); }
 };
 
 void BM_finalizar(benchmark::State& state)
@@ -86,6 +104,76 @@ void BM_finalizar(benchmark::State& state)
     if (!p.dialogs.texts().empty()) state.SetLabel(p.dialogs.texts().front());
 }
 BENCHMARK(BM_finalizar)->Unit(benchmark::kMillisecond);
+
+// The claim windows walked to the finalisation window, each left with
+// "&Próximo"; the premiums on the minimum wage at 20 % and 30 %.
+struct ProgramCompleto {
+    ProgramFolder folder{"finalisation_bench_completo"};
+    plat::HeadlessDialogs dialogs;
+    plat::HeadlessClipboard clipboard;
+    App app;
+    int paginas = 0;
+
+    ProgramCompleto()
+    {
+        plat::setSystem(&folder.system);
+        plat::setDialogs(&dialogs);
+        plat::setClipboard(&clipboard);
+        registerSubsystems(app);
+        app.createAll();
+        app.run([&] { Form1(app).show(); });
+        cartaodiario::montar(app, clipboard, {0, 1, 2, 7, 8, 10, 11, 12, 16});
+        for (; paginas < 400 && !FFim(app).visible(); ++paginas) {
+            forms::Form* w = visivel();
+            if (!w) break;
+            premio(*w);
+            forms::Component* proximo = w->findComponent("BProximo");
+            if (!proximo) break;
+            app.run([&] { proximo->click(); });
+        }
+        opcoesDoFim(app);
+    }
+    ~ProgramCompleto()
+    {
+        plat::setSystem(nullptr);
+        plat::setDialogs(nullptr);
+        plat::setClipboard(nullptr);
+    }
+    forms::Form* visivel()
+    {
+        for (const std::string& n : App::creationOrder()) {
+            if (n == "Form1" || n == "FormEV" || n == "FFim" || !app.created(n)) continue;
+            forms::Form& w = app.window(n);
+            if (w.visible() && w.findComponent("BProximo")) return &w;
+        }
+        return nullptr;
+    }
+    void premio(forms::Form& w)
+    {
+        const bool insal = &w == static_cast<forms::Form*>(&Form_Insal(app));
+        if (!insal && &w != static_cast<forms::Form*>(&Form_Peric(app))) return;
+        auto* paginas = dynamic_cast<forms::PageControl*>(w.findComponent("PageControl1"));
+        auto* st1 = dynamic_cast<forms::StringGrid*>(w.findComponent("ST1"));
+        if (!paginas || !st1 || paginas->activePageIndex() != 1 || st1->cell(2, 1) != "") return;
+        for (int r = 1; r < st1->rowCount(); ++r) st1->setCell(2, r, insal ? "20" : "30");
+    }
+    void finalizar() { finalizarCaso(app); }
+};
+
+void BM_finalizar_completo(benchmark::State& state)
+{
+    ProgramCompleto p;
+    if (!FFim(p.app).visible()) {
+        state.SkipWithError("the claim windows could not be walked to the finalisation window");
+        return;
+    }
+    for (auto _ : state) p.finalizar();
+    state.counters["linhas"] = FFim(p.app).STresumo.rowCount();
+    state.counters["paginas"] = p.paginas;
+    state.counters["erros"] = static_cast<double>(p.dialogs.shown.size());
+    if (!p.dialogs.texts().empty()) state.SetLabel(p.dialogs.texts().back());
+}
+BENCHMARK(BM_finalizar_completo)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

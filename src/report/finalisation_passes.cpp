@@ -223,7 +223,9 @@ public:
             chamar("fii2vd", {});
             progresso(15);
         }
-        if (caixa("Form_PerdasSal", "Crinsal") && item(7)) {
+        // The salary losses' window builds this grid: without item 6 it was
+        // never walked, and a stale grid would be posted and totalled again.
+        if (caixa("Form_PerdasSal", "Crinsal") && item(6) && item(7)) {
             fii("Form_PerdasSal.SInsalDif", 3, 5, "Insalubridade nas Perdas Salariais");
             soma("Form_PerdasSal.SInsalDif", 5, 6);
             progresso(16);

@@ -147,7 +147,8 @@ void PassosDoPrograma::chamar(const Chamada& c)
 
 namespace {
 
-// What a failed run puts back: the summaries and both report files.
+// What a failed run puts back: the summaries, the INSS, IRRF and JAM grids
+// the run starts afresh, and both report files.
 class Retrato {
 public:
     explicit Retrato(TFFim& fim) : fim_(fim)
@@ -173,7 +174,14 @@ public:
     }
 
 private:
-    std::vector<forms::StringGrid*> grades() { return {&fim_.STresumo, &fim_.Stmeuresumo1, &fim_.stmeuresumo2}; }
+    std::vector<forms::StringGrid*> grades()
+    {
+        TForm1_INSS& inss = Form1_INSS(fim_.app());
+        TFIRRF& irrf = FIRRF(fim_.app());
+        return {&fim_.STresumo,        &fim_.Stmeuresumo1, &fim_.stmeuresumo2, &inss.Sprin,   &inss.Sprin_decterc,
+                &inss.Sprin_ferias,    &inss.Sreclamada,   &irrf.STcomp,       &irrf.STcaixa, &irrf.STfrb1127,
+                &fim_.Stfgts,          &fim_.Stevfgts};
+    }
     std::vector<std::string> arquivos() const
     {
         return {fim_.session().dataFile("calpelk.html"), fim_.session().dataFile("calpelkq.html")};

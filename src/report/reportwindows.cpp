@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "core/date.h"
 #include "core/datetext.h"
+#include "core/errors.h"
 #include "core/dsrreflex.h"
 #include "core/miscitems.h"
 #include "core/numtext.h"
@@ -109,14 +111,34 @@ void TFFim::DSRcalx(const core::Grid& stenvia, core::Grid& strecebe, const core:
     core::DSRcalx(stenvia, strecebe, stpago, Chnegativas, colvl, casoDSR(app()));
 }
 
-void TFFim::DSRcal2(const core::Grid& stenvia, core::Grid& strecebe, const core::Grid& stpago, int colvl,
-                    const std::string& /*nome*/, bool Chnegativas)
+namespace {
+
+// Every month of the sheet reads as a month before the reflex grid is
+// built: the correction of each row needs it, and a key such as "13/2024"
+// stops the run naming the claim, not with the date reader's own words.
+void conferirMeses(const core::Grid& stenvia, const std::string& nome)
 {
+    for (int r = 1; r < stenvia.rowCount(); ++r) {
+        const std::string mes = core::limpadata(stenvia.cell(0, r));
+        core::Date d;
+        if (core::cck(mes) && !core::TryStrToDate("01/" + mes, d))
+            throw core::ConvertError("Verifique a Data de \"" + nome + "\": \"" + stenvia.cell(0, r) +
+                                     "\" não é um mês válido.");
+    }
+}
+
+}  // namespace
+
+void TFFim::DSRcal2(const core::Grid& stenvia, core::Grid& strecebe, const core::Grid& stpago, int colvl,
+                    const std::string& nome, bool Chnegativas)
+{
+    conferirMeses(stenvia, nome);
     core::DSRcal2(stenvia, strecebe, stpago, colvl, Chnegativas, casoDSR(app()));
 }
 
-void TFFim::DSRcal(const core::Grid& stenvia, core::Grid& strecebe, int colvl, const std::string& /*nome*/)
+void TFFim::DSRcal(const core::Grid& stenvia, core::Grid& strecebe, int colvl, const std::string& nome)
 {
+    conferirMeses(stenvia, nome);
     core::DSRcal(stenvia, strecebe, colvl, casoDSR(app()));
 }
 

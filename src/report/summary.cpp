@@ -139,7 +139,7 @@ namespace {
 
 using R = RegraDoResumo;
 
-LinhaDoResumo verba(int item, std::string titulo, std::string grade, int coluna, std::vector<Condicao> c = {},
+LinhaDoResumo verba(int item, std::string titulo, std::string grade, int coluna, std::vector<CondicaoDoResumo> c = {},
                     std::string rotulo = {})
 {
     LinhaDoResumo l;
@@ -153,9 +153,9 @@ LinhaDoResumo verba(int item, std::string titulo, std::string grade, int coluna,
     return l;
 }
 
-Condicao nao(const char* janela, const char* componente) { return {-1, janela, componente, false}; }
-Condicao sim(const char* janela, const char* componente) { return {-1, janela, componente, true}; }
-Condicao com(int item) { return {item, nullptr, nullptr, true}; }
+CondicaoDoResumo nao(const char* janela, const char* componente) { return {-1, janela, componente, false}; }
+CondicaoDoResumo sim(const char* janela, const char* componente) { return {-1, janela, componente, true}; }
+CondicaoDoResumo com(int item) { return {item, nullptr, nullptr, true}; }
 
 // The premium claims of groups 4 to 22: premium window, item, titles.
 void premio(std::vector<LinhaDoResumo>& v, int item, const char* janela, const std::string& adicional,
@@ -169,12 +169,12 @@ void premio(std::vector<LinhaDoResumo>& v, int item, const char* janela, const s
 
 // The premium pairs of an overtime-like claim: the pair of grids, its gates
 // and its titles.
-void pares(std::vector<LinhaDoResumo>& v, int item, std::vector<Condicao> base, const char* janelaDaCaixa,
+void pares(std::vector<LinhaDoResumo>& v, int item, std::vector<CondicaoDoResumo> base, const char* janelaDaCaixa,
            const std::string grades[3][2], const std::string titulos[3][2], const std::string rotulos[3][2])
 {
     for (int p = 0; p < 3; ++p) {
         const PremioReflexo& pr = premiosReflexos()[p];
-        std::vector<Condicao> c = base;
+        std::vector<CondicaoDoResumo> c = base;
         c.push_back(com(pr.item));
         c.push_back(janelaDaCaixa ? sim(janelaDaCaixa, pr.caixa) : sim(pr.janela, "CheckHE"));
         for (int k = 0; k < 2; ++k)
@@ -247,7 +247,7 @@ std::vector<LinhaDoResumo> montarTabela()
         v.push_back(verba(10, "Reflexo das Horas Extras nos DSRs", md.dsr, 9));
         v.push_back(verba(10, "Reflexo das Horas Extras nas demais verbas", md.reflexos, 8));
         if (!md.noite.empty()) {
-            const std::vector<Condicao> n = {sim("F_HEs", "CdemoHN")};
+            const std::vector<CondicaoDoResumo> n = {sim("F_HEs", "CdemoHN")};
             v.push_back(verba(10, "Horas Extras Noturnas", md.noite, 9, n));
             v.push_back(verba(10, "Reflexo das Horas Extras Noturnas nos DSRs", md.dsrNoite, 9, n));
             v.push_back(verba(10, "Reflexo das Horas Extras Noturnas nas demais verbas", md.reflexosNoite, 8, n));
@@ -265,7 +265,7 @@ std::vector<LinhaDoResumo> montarTabela()
     // The night premium: looked up under the overtime titles, labelled as
     // its own.
     {
-        const std::vector<Condicao> c = {sim("FADnoturno", "Rdvm")};
+        const std::vector<CondicaoDoResumo> c = {sim("FADnoturno", "Rdvm")};
         v.push_back(verba(25, "Adicional Noturno", "FADnoturno.Srechnt", 10, c));
         v.push_back(verba(25, "Reflexo do Adicional Noturno nos DSRs", "FADnoturno.SHEnsalDSRn", 9, c));
         v.push_back(verba(25, "Reflexo do Adicional Noturno nas demais verbas", "FADnoturno.SHreflxsn", 8, c));
@@ -315,7 +315,7 @@ std::vector<LinhaDoResumo> montarTabela()
         const std::string j = it.janela;
         const std::string nome = it.nome;
         const std::string de = std::string(it.de) + " " + nome;
-        const std::vector<Condicao> c = {sim(it.janela, "Rdvm")};
+        const std::vector<CondicaoDoResumo> c = {sim(it.janela, "Rdvm")};
         v.push_back(verba(it.item, nome, j + ".Srechn", 9, c));
         v.push_back(verba(it.item, "Reflexo " + de + " nos DSRs", j + ".SHEnsalDSR", 9, c));
         v.push_back(verba(it.item, "Reflexo " + de + " nas demais verbas", j + ".SHreflxs", 8, c));
@@ -352,7 +352,7 @@ Incidencia incidencia(const App& app, const std::string& titulo)
 
 bool condicoes(const App& app, const LinhaDoResumo& l, const std::string& janela)
 {
-    for (const Condicao& c : l.condicoes) {
+    for (const CondicaoDoResumo& c : l.condicoes) {
         if (c.item >= 0 && !itemDoCaso(app, c.item)) return false;
         if (c.componente) {
             const std::string j = c.janela ? std::string(c.janela) : janela;

@@ -80,7 +80,7 @@ enum class RegraDoResumo {
 
 // A gate besides the rule's own: an item of the claimed-item list ticked,
 // or a box or radio of a window checked (or not).
-struct Condicao {
+struct CondicaoDoResumo {
     int item = -1;
     const char* janela = nullptr;
     const char* componente = nullptr;
@@ -95,7 +95,7 @@ struct LinhaDoResumo {
     std::string grade;    // "Janela.Grade"
     int coluna = 0;
     int item = -1;        // the item the rule tests
-    std::vector<Condicao> condicoes;
+    std::vector<CondicaoDoResumo> condicoes;
     int modoHE = -1;      // the overtime input mode it belongs to (-1: any)
     // ItemNovo: the item window and its paid reflection sheet.
     std::string janela;

@@ -109,6 +109,9 @@ public:
     forms::StringGrid SHEnsalDSRcomHEMuad{*this, "SHEnsalDSRcomHEMuad"};
     forms::StringGrid SHEnsalDSRInsalHEMuad{*this, "SHEnsalDSRInsalHEMuad"};
     forms::StringGrid SHEnsalDSRPericHEMuad{*this, "SHEnsalDSRPericHEMuad"};
+    // The reflections of the indemnity for work on rest days on the other
+    // items, built by the finalisation from Sprintx.
+    forms::StringGrid Stdsrs{*this, "Stdsrs"};
 };
 
 // The window of that name.

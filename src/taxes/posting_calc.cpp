@@ -33,8 +33,11 @@ int linhaDoMes(const Grid& g, const std::string& mes)
 {
     // Folding the case keeps a text's length and changes only letters: the
     // case-blind comparison is needed only for keys of the same length with
-    // a letter in them.
-    for (int r = 0; r < g.rowCount(); ++r) {
+    // a letter in them. Row 0 is the grid's header, and a row without a
+    // month (a totals row, an empty row) belongs to no month: the header of
+    // the INSS grids is blank in column 0 and must not take its amounts.
+    if (mes.empty()) return -1;
+    for (int r = 1; r < g.rowCount(); ++r) {
         const std::string& chave = g.cell(0, r);
         if (chave.size() != mes.size()) continue;
         if (chave == mes || (temLetra(chave) && core::sameTextNoCase(chave, mes))) return r;

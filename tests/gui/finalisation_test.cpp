@@ -1,0 +1,81 @@
+// "Finali&zar" on the offscreen platform: the progress window shows
+// "Finalizando..." and its bar while the run goes on, blocks every other
+// window (application-modal) and is gone at the end, with the report shown.
+#include <cstdlib>
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "platform/dialogs.h"
+#include "platform/system.h"
+#include "programfolder.h"
+#include "report/reportwindows.h"
+#include "shell/caseform.h"
+#include "shell/mainwindow.h"
+#include "shell/smallwindows.h"
+#include "ui/form_window.h"
+#include "ui/program.h"
+
+TEST(Finalizacao, TheProgressWindowShowsTheRunAndBlocksTheProgram)
+{
+    ProgramFolder folders("gui_finalizacao");
+    plat::HeadlessDialogs dialogs;
+    ui::Program program;
+    plat::setSystem(&folders.system);
+    plat::setDialogs(&dialogs);
+    program.start({});
+    calvora::App& app = program.app();
+    app.run([&] { calvora::Form1(app).SpeedButton1.click(); });
+    calvora::TFormEV& ev = calvora::FormEV(app);
+    ev.dtadmissao.setText("01/01/2024");
+    ev.dtademissao.setText("31/03/2024");
+    ev.dtapresc.setText("01/01/2024");
+    ev.dtaatual.setText("01/06/2024");
+    ev.Mdistribuicao.setText("01/04/2024");
+    app.run([&] { ev.hide(); });
+    calvora::TFFim& fim = calvora::FFim(app);
+    app.run([&] { fim.show(); });
+    QApplication::processEvents();
+
+    // Looks at the progress window each time the run lets the screen
+    // repaint, and keeps a picture of it half-way through the passes.
+    calvora::TFDemoback& progresso = calvora::FDemoback(app);
+    bool visto = false;
+    Qt::WindowModality modalidade = Qt::NonModal;
+    QString rotulo;
+    QTimer olhar;
+    olhar.setInterval(0);
+    QObject::connect(&olhar, &QTimer::timeout, [&] {
+        QWidget* w = program.host().window(progresso);
+        // The working file is saved first under the same window ("Anexo: ...").
+        if (visto || !w || !w->isVisible() || progresso.Label1.caption() != "Finalizando..." ||
+            progresso.PB.position() < 50)
+            return;
+        visto = true;
+        modalidade = w->window()->windowModality();
+        if (auto* l = w->findChild<QLabel*>("Label1")) rotulo = l->text();
+        if (const char* pasta = std::getenv("CALVORA_SHOTS"))
+            w->window()->grab().save(QString(pasta) + "/finalizando.png");
+    });
+    olhar.start();
+    fim.PageControl1.setActivePageIndex(6);
+    app.run([&] {
+        fim.Bfinalizar.setVisible(true);
+        fim.Bfinalizar.click();
+    });
+    olhar.stop();
+    QApplication::processEvents();
+
+    EXPECT_TRUE(dialogs.texts().empty()) << dialogs.texts().front();
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(modalidade, Qt::ApplicationModal);
+    EXPECT_EQ(rotulo, QStringLiteral("Finalizando..."));
+    EXPECT_FALSE(program.host().window(progresso)->isVisible());
+    EXPECT_FALSE(calvora::Form1(app).Earq.text().empty());
+    plat::setDialogs(nullptr);
+    plat::setSystem(nullptr);
+}

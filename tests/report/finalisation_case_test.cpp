@@ -1,0 +1,269 @@
+// A small case walked and finalised as a user does it, its figures checked
+// by hand, and both report files held against golden files: again after a
+// second run, after "&Anterior" to the last claim window and back, and
+// after the calculation is saved, reopened and walked again. A run that
+// fails in a middle pass leaves everything as the last good run left it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/numtext.h"
+#include "premiums/contract_fixture.h"
+#include "premiums/premiumwindows.h"
+#include "report/reportwindows.h"
+#include "shell/app.h"
+#include "shell/caseform.h"
+#include "shell/mainwindow.h"
+#include "shell/smallwindows.h"
+#include "taxes/inss.h"
+#include "taxes/irrf.h"
+
+using namespace calvora;
+
+namespace {
+
+using Linhas = std::vector<std::string>;
+
+// Rows as "a|b|c", the grid's shape first.
+Linhas linhas(const core::Grid& g)
+{
+    Linhas out{std::to_string(g.colCount()) + "x" + std::to_string(g.rowCount())};
+    for (int r = 0; r < g.rowCount(); ++r) {
+        std::string s;
+        for (int c = 0; c < g.colCount(); ++c) s += (c ? "|" : "") + g.cell(c, r);
+        out.push_back(s);
+    }
+    return out;
+}
+
+std::string pastaGolden() { return std::filesystem::path(__FILE__).parent_path().string() + "/golden/"; }
+
+void conferirGolden(const std::string& nome, const std::string& bytes)
+{
+    const std::string caminho = pastaGolden() + nome;
+    if (!std::filesystem::exists(caminho) || testutil::readBytes(caminho) != bytes) {
+        testutil::writeBytes("/tmp/" + nome, bytes);
+        FAIL() << nome << " differs from its golden file (or has none); the output is in /tmp/" << nome;
+    }
+}
+
+}  // namespace
+
+// The case: 01/01/2024 to 31/03/2024 (dismissed on the 31st without cause),
+// 3.000,00 a month never paid, notice of 30 days paid in lieu, limitation
+// from 01/01/2024, filed 01/04/2024, updated to 01/06/2024 without
+// monetary correction; claimed: 13th salary, vacation, termination items,
+// unhealthy-work premium at 20 % of the minimum wage, INSS and IRRF; FGTS
+// at 8 % with its fine of 40 %, interest of 1 % a month, lawyer's fee of
+// 10 %. The incidence table is the default one (every box "Sim").
+class CasoAMao : public Contrato {
+protected:
+    TFFim& fim() { return FFim(*app); }
+
+    void caminhar()
+    {
+        novo({"01/01/2024", "31/03/2024", true, "30", "Último Salário", "01/01/2024"});
+        salarios([](int) { return "3.000,00"; });
+        termina({0, 1, 2, 7, 11, 12});
+        cadeia(true);
+        ev().Mdistribuicao.setText("01/04/2024");
+        fim().Ehono.setText("10,00");
+    }
+
+    // The claim windows from the one on screen to the finalisation window;
+    // the premium's base and percentage typed when `digitar`.
+    void cadeia(bool digitar)
+    {
+        for (int i = 0; i < 60 && !fim().visible(); ++i) {
+            forms::Form* w = visivel();
+            ASSERT_NE(w, nullptr);
+            if (digitar && w == &Form_Insal(*app)) premio();
+            proximo(*w);
+        }
+        ASSERT_TRUE(fim().visible());
+    }
+
+    forms::Form* visivel()
+    {
+        for (const char* n : {"Form_DecTerc", "Form_Ferias", "Form_VResc", "Form_Insal", "Form1_INSS", "FIRRF"})
+            if (app->window(n).visible()) return &app->window(n);
+        return nullptr;
+    }
+
+    // "Salário Mínimo" as the base, 20 % repeated over the three months.
+    void premio()
+    {
+        TForm_Insal& w = Form_Insal(*app);
+        if (w.PageControl1.activePageIndex() == 0) app->run([&] { w.Csalinsal.userSelect(2); });
+        if (w.PageControl1.activePageIndex() != 1) return;
+        app->run([&] {
+            w.ST1.setFocus();
+            w.ST1.userEdit(2, 1, "20");
+            w.setActiveControl(nullptr);
+            w.ST1.userSelect(2, 1);
+        });
+        for (int i = 0; i < 3; ++i) click(w.Button6);
+    }
+
+    // The finalisation window from its first page to "Finali&zar".
+    void finalizar()
+    {
+        TFFim& f = fim();
+        // The wizard shows the window on its first page.
+        if (!f.visible()) {
+            f.PageControl1.setActivePageIndex(0);
+            app->run([&] { f.show(); });
+        }
+        for (int i = 0; i < 6; ++i) proximo(f);
+        ASSERT_TRUE(f.Bfinalizar.visible());
+        click(f.Bfinalizar);
+    }
+
+    std::string arquivo(const char* nome) { return testutil::readBytes(program + nome); }
+
+    // What a run leaves: the summaries, the INSS, IRRF and JAM grids, both
+    // report files.
+    Linhas foto()
+    {
+        TForm1_INSS& i = Form1_INSS(*app);
+        TFIRRF& r = FIRRF(*app);
+        Linhas out;
+        for (const core::Grid* g : {(core::Grid*)&fim().STresumo, (core::Grid*)&fim().Stmeuresumo1,
+                                    (core::Grid*)&fim().stmeuresumo2, (core::Grid*)&i.Sprin,
+                                    (core::Grid*)&i.Sprin_decterc, (core::Grid*)&i.Sprin_ferias,
+                                    (core::Grid*)&i.Sreclamada, (core::Grid*)&r.STcomp, (core::Grid*)&r.STcaixa,
+                                    (core::Grid*)&r.STfrb1127, (core::Grid*)&fim().Stfgts,
+                                    (core::Grid*)&fim().Stevfgts}) {
+            const Linhas l = linhas(*g);
+            out.insert(out.end(), l.begin(), l.end());
+        }
+        out.push_back(arquivo("calpelk.html"));
+        out.push_back(arquivo("calpelkq.html"));
+        return out;
+    }
+};
+
+TEST_F(CasoAMao, HandCheckedFiguresAndGoldenReportsThatEveryRunRepeats)
+{
+    caminhar();
+    finalizar();
+    EXPECT_TRUE(dialogs.texts().empty()) << dialogs.texts().front();
+
+    // The general summary, row by row:
+    // - salary history 3 x 3.000,00;
+    // - termination items: notice 30/30 x 3.000,00, balance of salary 31/30
+    //   x 3.000,00 (dismissed on the 31st), fine of art. 477 one salary,
+    //   13th and vacation 4/12 (the notice projects to 30/04) of 3.000,00,
+    //   the third 333,33: 11.433,33;
+    // - premium: 20 % x 1.412,00 = 282,40 a month, 847,20; its reflections
+    //   merged into the month of payment: notice 282,40, 13th and vacation
+    //   4/12 = 94,13 each, third 31,38: 1.349,24;
+    // - its weekly-rest reflex, 282,40 x rest days / working days (no
+    //   holidays entered): x 4/27 = 41,84, x 4/25 = 45,18, x 5/26 = 54,31;
+    // - FGTS 8 %: 720,00 + 914,67 + 107,93 + 11,30 = 1.753,90; fine 40 %;
+    // - interest 1 % a month, 01/04 to 01/06/2024, on the subtotal;
+    // - INSS of the employee, 2024 progressive table: 01/2024 on 3.324,24
+    //   = 105,90 + 112,92 + 78,91 = 297,73; 02/2024 on 3.327,58 = 298,13;
+    //   03/2024 on 12.719,11 = the ceiling 908,86; 13th 1.094,13 x 7,5 %
+    //   = 82,06; vacation 1.458,84 = 105,90 + 4,22 = 110,12: 1.696,90;
+    // - IRRF by month: 01/2024 3.026,51 x 15 % - 370,40 = 83,58; 02/2024
+    //   (new table) 3.029,45 x 15 % - 381,44 = 72,98; 03/2024 14.171,04 x
+    //   27,5 % - 896,00 = 3.001,04: 3.157,60;
+    // - fee 10 % of 20.012,45; the employer's INSS on 21.923,90.
+    EXPECT_EQ(linhas(fim().STresumo), (Linhas{
+        "3x23",
+        "<b>Verba</b>|<b></b>|<b>Valor</b>",
+        "Evolução Salarial||9.000,00",
+        "13º Salário, Férias e Verbas Rescisórias||11.433,33",
+        "Adicional de Insalubridade||1.349,24",
+        "Reflexo da Insalubridade nos DSRs||141,33",
+        "<b>Subtotal</b>||<b>21.923,90</b>",
+        "FGTS||1.753,90",
+        "Multa do FGTS (40,00%)||701,56",
+        "<b>Subtotal</b>||<b>24.379,36</b>",
+        "Juros(2,00%)||487,59",
+        "<b>Subtotal</b>||<b>24.866,95</b>",
+        "Dedução INSS (empregado)||1.696,90",
+        "<b>Subtotal</b>||<b>23.170,05</b>",
+        "Dedução IR||3.157,60",
+        "<b>Subtotal</b>||<b>20.012,45</b>",
+        "Honorários de 10,00%||2.001,25",
+        "Honorários do Perito de 0,00%||0,00",
+        "Custas||0,00",
+        "<b>Total</b>||<b>22.013,70</b>",
+        "||",
+        "INSS do Empregador (21.923,90 x 20,00%):||4.384,78",
+        "INSS de Terceiros (21.923,90 x 5,80%):||1.271,59",
+        "INSS do referente ao S.A.T. (21.923,90 x 1,00%):||219,24",
+    }));
+    const Linhas inss = linhas(Form1_INSS(*app).Sprin);
+    EXPECT_EQ(inss, (Linhas{
+        "9x5",
+        "|Principal Tributável|Alíquota|INSS da ação trabalhista até o teto|INSS retido [hollerith]|"
+        "INSS a recolher limitado ao teto|Correção|Multa|INSS a recolher corrigido",
+        "01/2024|3.324,24|8,96|297,73|0,00|297,73|1,000000000|0,00%|297,73",
+        "02/2024|3.327,58|8,96|298,13|0,00|298,13|1,000000000|0,00%|298,13",
+        "03/2024|12.719,11|11,67|908,86|0,00|908,86|1,000000000|0,00%|908,86",
+        "<b>Total</b>|<b>19.370,93</b>|||||||<b>1.504,72</b>",
+    }));
+    EXPECT_EQ(linhas(FIRRF(*app).STcomp).at(4),
+              "03/2024|15.272,08|1.101,04|14.171,04|27,50|896,00|3.001,04|1,000000000|3.001,04|0,00");
+    conferirGolden("caso_calpelk.html", arquivo("calpelk.html"));
+    conferirGolden("caso_calpelkq.html", arquivo("calpelkq.html"));
+    const Linhas primeira = foto();
+
+    // Again.
+    finalizar();
+    EXPECT_EQ(foto(), primeira);
+
+    // "&Anterior" from the first page goes back to the last claim window;
+    // forward again through it and finalised.
+    fim().PageControl1.setActivePageIndex(0);
+    app->run([&] { fim().show(); });
+    anterior(fim());
+    EXPECT_FALSE(fim().visible());
+    ASSERT_TRUE(FIRRF(*app).visible());
+    cadeia(false);
+    finalizar();
+    EXPECT_EQ(foto(), primeira);
+
+    // Saved, reopened, the case window walked again from its dates and the
+    // chain of claim windows with it.
+    app->run([&] { ev().salvarx(); });
+    const std::string working = Form1(*app).workingFile();
+    fileDialogs.answer(working);
+    click(Form1(*app).SpeedButton4);
+    ev().PageControl1.setActivePageIndex(1);
+    ev().PageControl2.setActivePageIndex(2);
+    for (int i = 0; i < 4; ++i) proximo(ev());
+    cadeia(false);
+    finalizar();
+    EXPECT_TRUE(dialogs.texts().empty()) << dialogs.texts().front();
+    EXPECT_EQ(foto(), primeira);
+}
+
+TEST_F(CasoAMao, AnErrorInAMiddlePassChangesNothingAndTheNextRunGivesTheGoldenFiles)
+{
+    caminhar();
+    finalizar();
+    const Linhas bom = foto();
+    // A month of the premium sheet that is no month: the weekly-rest reflex
+    // of the premium, a pass in the middle of the run, cannot read it.
+    core::Grid& folha = Form_Insal(*app).Sprin;
+    const std::string mes = folha.cell(0, 2);
+    folha.setCell(0, 2, "13/2024");
+    finalizar();
+    ASSERT_EQ(dialogs.texts().size(), 1u);
+    EXPECT_EQ(dialogs.texts()[0], "Verifique a Data de \"Insalubridade\": \"13/2024\" não é um mês válido.");
+    EXPECT_FALSE(FDemoback(*app).visible());
+    EXPECT_EQ(foto(), bom);
+
+    folha.setCell(0, 2, mes);
+    finalizar();
+    EXPECT_EQ(dialogs.texts().size(), 1u);
+    EXPECT_EQ(foto(), bom);
+    conferirGolden("caso_calpelk.html", arquivo("calpelk.html"));
+    conferirGolden("caso_calpelkq.html", arquivo("calpelkq.html"));
+}
