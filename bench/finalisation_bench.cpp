@@ -22,7 +22,7 @@
 #include "premiums/case_walk.h"
 #include "premiums/periodwindows.h"
 #include "premiums/severance.h"
-#include "programfolder.h"
+#include "headless_program.h"
 #include "report/reportwindows.h"
 #include "shell/app.h"
 #include "shell/mainwindow.h"
@@ -56,17 +56,9 @@ void finalizarCaso(App& app)
     });
 }
 
-struct Program {
-    ProgramFolder folder{"finalisation_bench"};
-    plat::HeadlessDialogs dialogs;
-    App app;
-
-    Program()
+struct Program : ProgramaSemTela {
+    Program() : ProgramaSemTela("finalisation_bench")
     {
-        plat::setSystem(&folder.system);
-        plat::setDialogs(&dialogs);
-        registerSubsystems(app);
-        app.createAll();
         app.run([&] { Form1(app).show(); });
         caso::abre(app, {"01/01/2014", "31/12/2023", true});
         caso::salarios(app, [](int k) { return core::ft("r", 1525 + 25.0L * k); });
@@ -87,11 +79,6 @@ struct Program {
         });
         opcoesDoFim(app);
     }
-    ~Program()
-    {
-        plat::setSystem(nullptr);
-        plat::setDialogs(nullptr);
-    }
     void finalizar() { finalizarCaso(app); }
 };
 
@@ -107,20 +94,11 @@ BENCHMARK(BM_finalizar)->Unit(benchmark::kMillisecond);
 
 // The claim windows walked to the finalisation window, each left with
 // "&Próximo"; the premiums on the minimum wage at 20 % and 30 %.
-struct ProgramCompleto {
-    ProgramFolder folder{"finalisation_bench_completo"};
-    plat::HeadlessDialogs dialogs;
-    plat::HeadlessClipboard clipboard;
-    App app;
+struct ProgramCompleto : ProgramaSemTela {
     int paginas = 0;
 
-    ProgramCompleto()
+    ProgramCompleto() : ProgramaSemTela("finalisation_bench_completo")
     {
-        plat::setSystem(&folder.system);
-        plat::setDialogs(&dialogs);
-        plat::setClipboard(&clipboard);
-        registerSubsystems(app);
-        app.createAll();
         app.run([&] { Form1(app).show(); });
         cartaodiario::montar(app, clipboard, {0, 1, 2, 7, 8, 10, 11, 12, 16});
         for (; paginas < 400 && !FFim(app).visible(); ++paginas) {
@@ -132,12 +110,6 @@ struct ProgramCompleto {
             app.run([&] { proximo->click(); });
         }
         opcoesDoFim(app);
-    }
-    ~ProgramCompleto()
-    {
-        plat::setSystem(nullptr);
-        plat::setDialogs(nullptr);
-        plat::setClipboard(nullptr);
     }
     forms::Form* visivel()
     {

@@ -158,14 +158,6 @@ std::string falta(const App& app, const Nome& n)
     return {};
 }
 
-// The night premium's window is being built: its own grids and the scratch
-// grids of its premium reflexes are not there yet.
-bool adicionalNoturno(const std::string& nome)
-{
-    return nome.rfind("FADnoturno.", 0) == 0 || nome == "FADnoturno" ||
-           (nome.rfind("Ftemp.SHEnsalDSR", 0) == 0 && nome.size() > 3 && nome.compare(nome.size() - 3, 3, "uad") == 0);
-}
-
 }  // namespace
 
 class NomesDaFinalizacao : public NovoCalculo {};
@@ -183,7 +175,6 @@ TEST_F(NomesDaFinalizacao, EveryNameOfThePassesTheSummaryAndTheReportResolves)
     for (const Tabela& t : tabelas) {
         EXPECT_GT(t.nomes.size(), 50u) << t.nome;
         for (const Nome& n : t.nomes) {
-            if (adicionalNoturno(n.nome)) continue;
             ++conferidos;
             const std::string porque = falta(*app, n);
             if (!porque.empty()) faltas.push_back(std::string(t.nome) + ": " + n.nome + " (" + porque + ")");
