@@ -54,31 +54,31 @@ GradeDoMes gradeDeHoras(const Grid& sphe)
     return g;
 }
 
-void dispoeGradeDoMes(Grid& g, const GradeDoMes& spec, const std::vector<std::string>& meses, bool primeira)
+void dispoeGradeDoMes(Grid& g, const GradeDoMes& modelo, const std::vector<std::string>& meses, bool primeira)
 {
-    const int colunas = static_cast<int>(spec.titulos.size());
+    const int colunas = static_cast<int>(modelo.titulos.size());
     Grid::Batch lote(g);
     g.setRowCount(static_cast<int>(meses.size()) + 1);
     g.setColCount(std::max(colunas, 1));
-    if (spec.chaveFixa) {
+    if (modelo.chaveFixa) {
         g.setFixedCols(1);
         g.setFixedRows(1);
     }
-    for (int c = 0; c < colunas; ++c) g.setCell(c, 0, spec.titulos[c]);
+    for (int c = 0; c < colunas; ++c) g.setCell(c, 0, modelo.titulos[c]);
     for (int r = 1; r < g.rowCount(); ++r) {
         g.setCell(0, r, meses[r - 1]);
-        for (int c = 1; c < colunas; ++c) g.setCell(c, r, primeira ? spec.padroes[c - 1] : std::string());
+        for (int c = 1; c < colunas; ++c) g.setCell(c, r, primeira ? modelo.padroes[c - 1] : std::string());
     }
 }
 
-void completaGradeDoMes(Grid& g, const GradeDoMes& spec, const std::vector<std::string>& meses)
+void completaGradeDoMes(Grid& g, const GradeDoMes& modelo, const std::vector<std::string>& meses)
 {
-    const int colunas = std::min(static_cast<int>(spec.titulos.size()), g.colCount());
+    const int colunas = std::min(static_cast<int>(modelo.titulos.size()), g.colCount());
     Grid::Batch lote(g);
     for (int r = 1; r < g.rowCount() && r <= static_cast<int>(meses.size()); ++r) {
         g.setCell(0, r, meses[r - 1]);
         for (int c = 1; c < colunas; ++c)
-            if (!core::cck(g.cell(c, r))) g.setCell(c, r, spec.padroes[c - 1]);
+            if (!core::cck(g.cell(c, r))) g.setCell(c, r, modelo.padroes[c - 1]);
     }
 }
 

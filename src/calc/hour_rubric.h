@@ -71,10 +71,10 @@ GradeDoMes gradeDeHoras(const core::Grid& sphe);
 // keys in column 0 and the titles. primeira: the grid's first layout in a
 // new calculation; every data cell takes its default. Otherwise the data
 // cells are emptied for the caller's restore of the typed values.
-void dispoeGradeDoMes(core::Grid& g, const GradeDoMes& spec, const std::vector<std::string>& meses, bool primeira);
+void dispoeGradeDoMes(core::Grid& g, const GradeDoMes& modelo, const std::vector<std::string>& meses, bool primeira);
 // After the restore: the keys again and the default in every data cell
 // without a digit.
-void completaGradeDoMes(core::Grid& g, const GradeDoMes& spec, const std::vector<std::string>& meses);
+void completaGradeDoMes(core::Grid& g, const GradeDoMes& modelo, const std::vector<std::string>& meses);
 // The month keys of rows 1 to linhas - 1 of column 0 of a month list.
 std::vector<std::string> mesesDaLista(const core::Grid& lista, int linhas);
 

@@ -17,7 +17,7 @@ struct MonthGridSpec {
     std::vector<std::string> padroes;
 };
 
-const MonthGridSpec& spec(MonthGrid g)
+const MonthGridSpec& modelo(MonthGrid g)
 {
     static const MonthGridSpec specs[] = {
         {{"Data", "Divisor Mensal"}, {"220"}},
@@ -78,8 +78,8 @@ void diaSemTrabalho(Grid& g, int r)
 
 }  // namespace
 
-const std::vector<std::string>& monthGridTitles(MonthGrid g) { return spec(g).titulos; }
-const std::vector<std::string>& monthGridDefaults(MonthGrid g) { return spec(g).padroes; }
+const std::vector<std::string>& monthGridTitles(MonthGrid g) { return modelo(g).titulos; }
+const std::vector<std::string>& monthGridDefaults(MonthGrid g) { return modelo(g).padroes; }
 
 void writeMonthGridTitles(Grid& g, MonthGrid kind)
 {

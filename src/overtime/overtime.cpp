@@ -247,7 +247,7 @@ std::vector<std::string> TF_HEs::meses() const
     return calc::mesesDaLista(t.SSalInd, t.SSalInd.rowCount());
 }
 
-void TF_HEs::dispoe(forms::StringGrid& g, core::Grid& copia, const calc::GradeDoMes& spec)
+void TF_HEs::dispoe(forms::StringGrid& g, core::Grid& copia, const calc::GradeDoMes& modelo)
 {
     // Defaults go over the cells only at the grid's first layout in a new
     // calculation; after it the typed values come back.
@@ -255,9 +255,9 @@ void TF_HEs::dispoe(forms::StringGrid& g, core::Grid& copia, const calc::GradeDo
     const bool primeira = !ftd.guarda(g);
     const std::vector<std::string> m = meses();
     ftd.MdataGrid(g, copia);
-    calc::dispoeGradeDoMes(g, spec, m, primeira);
+    calc::dispoeGradeDoMes(g, modelo, m, primeira);
     ftd.MdataGridpos(g, copia);
-    calc::completaGradeDoMes(g, spec, m);
+    calc::completaGradeDoMes(g, modelo, m);
 }
 
 void TF_HEs::sbtn1() { dispoe(Sdm, Ftemp(app()).StempDM, calc::gradeDivisor()); }

@@ -191,7 +191,7 @@ private:
     // The months of the case: rows 1 on of the month list.
     std::vector<std::string> meses() const;
     // Typed-value keeping around a layout of g on the months.
-    void dispoe(forms::StringGrid& g, core::Grid& copia, const calc::GradeDoMes& spec);
+    void dispoe(forms::StringGrid& g, core::Grid& copia, const calc::GradeDoMes& modelo);
 
     // The cell last opened or typed in the hours and paid grids (not saved).
     int linhaEditada_ = 0;

@@ -98,16 +98,16 @@ void preparaCalculoHE(const App& app, calc::CalculoHR& c, const core::Grid& sdm,
     }
 }
 
-void dispoeGradeHE(const App& app, forms::StringGrid& g, core::Grid& copia, const calc::GradeDoMes& spec)
+void dispoeGradeHE(const App& app, forms::StringGrid& g, core::Grid& copia, const calc::GradeDoMes& modelo)
 {
     TFtd& ftd = Ftd(app);
     const bool primeira = !ftd.guarda(g);
     const TFtemp& t = Ftemp(app);
     const std::vector<std::string> m = calc::mesesDaLista(t.SSalInd, t.SSalInd.rowCount());
     ftd.MdataGrid(g, copia);
-    calc::dispoeGradeDoMes(g, spec, m, primeira);
+    calc::dispoeGradeDoMes(g, modelo, m, primeira);
     ftd.MdataGridpos(g, copia);
-    calc::completaGradeDoMes(g, spec, m);
+    calc::completaGradeDoMes(g, modelo, m);
 }
 
 void refleteHE(const App& app, core::Grid& gridrecebe, const core::Grid& gridenvia, int nmx, const calc::ReflexoHE& o,

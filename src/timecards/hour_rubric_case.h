@@ -37,7 +37,7 @@ calc::CasoReflexoHE casoReflexoHE(const App& app);
 // snapshotted into copia and restored: the defaults go over the cells only
 // at the grid's first layout in a new calculation, and then into the cells
 // still without a digit.
-void dispoeGradeHE(const App& app, forms::StringGrid& g, core::Grid& copia, const calc::GradeDoMes& spec);
+void dispoeGradeHE(const App& app, forms::StringGrid& g, core::Grid& copia, const calc::GradeDoMes& modelo);
 
 // The reflection sheet gridrecebe of the month sheet gridenvia (column nmx
 // the hourly wage) with the reflection boxes given and its paid-value store.

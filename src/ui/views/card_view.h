@@ -1,7 +1,7 @@
 #pragma once
-// Parts of the views of the cards of hours (the time card, the daily
-// overtime card) and of their automatic fillers: the time editor of their
-// cells, the title of a sheet's panel, and the filler's view.
+// Layout helpers shared by the views of the cards of hours (the time card,
+// the daily overtime card) and of their automatic fillers: the time editor
+// of their cells, the title of a sheet's panel, and the filler's view.
 #include "ui/grid_model.h"
 #include "ui/layout.h"
 

@@ -1,7 +1,7 @@
 #pragma once
-// Parts of the views of the hour-rubric windows (overtime by month, by daily
-// totals): a grid framed with its copy-down button, and the paid grids side
-// by side.
+// Layout helpers shared by the views of the hour-rubric windows (overtime
+// by month, by daily totals): a grid framed with its copy-down button, and
+// the paid grids side by side.
 #include "ui/layout.h"
 
 namespace ui {
