@@ -4,84 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "core/numtext.h"
-#include "overtime/overtime.h"
+#include "overtime/overtime_fixture.h"
 #include "overtime/totdir.h"
-#include "premiums/case_walk.h"
-#include "shell/appfixture.h"
-#include "shell/holidays.h"
 #include "shell/mainwindow.h"
-#include "shell/scratch.h"
 #include "timecards/cartm.h"
 
 using namespace calvora;
-
-namespace {
-
-class HorasExtras : public AppFixture {
-protected:
-    TF_HEs& he() { return F_HEs(*app); }
-    TFtemp& temp() { return Ftemp(*app); }
-    void click(forms::Component& c)
-    {
-        app->run([&] { c.click(); });
-    }
-    void proximo() { click(*he().BProximo); }
-    void anterior() { click(*he().BAnterior); }
-    int pagina() { return he().PageControl1.activePageIndex(); }
-    void ate(int p)
-    {
-        for (int passos = 0; he().visible() && pagina() < p && passos < 20; ++passos) proximo();
-    }
-
-    // 01/02/2022 to 31/01/2024, notice paid in lieu, 2.200,00 a month without
-    // correction, overtime claimed: the chain opens the overtime window.
-    void caso()
-    {
-        start();
-        // Good Friday and the eight fixed holidays rest, as Sundays do.
-        TForm8& feriados = Form8(*app);
-        for (forms::CheckBox* c : feriados.chaves())
-            c->setChecked(c == &feriados.CheckBox1 || c->caption().find('/') != std::string::npos);
-        caso::abre(*app, {"01/02/2022", "31/01/2024", true, "30", "Último Salário", "01/01/2020"});
-        caso::salarios(*app, [](int) { return "2.200,00"; });
-        caso::termina(*app, {10});
-        ASSERT_TRUE(he().visible());
-    }
-    // Every month's hours at the first percentage.
-    void horas(const std::string& h)
-    {
-        for (int r = 1; r < he().Shemd.rowCount(); ++r) he().Shemd.setCell(1, r, h);
-    }
-    // The row of month mes ("mm/yyyy") of a month-keyed grid.
-    static int linha(const core::Grid& g, const std::string& mes)
-    {
-        for (int r = 1; r < g.rowCount(); ++r)
-            if (g.cell(0, r) == mes) return r;
-        return -1;
-    }
-    static std::string soma(const core::Grid& g, int col)
-    {
-        long double s = 0;
-        for (int r = 1; r < g.rowCount(); ++r) s += core::RP(g.cell(col, r));
-        return core::ft("r", s);
-    }
-    static std::vector<std::string> coluna0(const core::Grid& g)
-    {
-        std::vector<std::string> v;
-        for (int r = 1; r < g.rowCount(); ++r) v.push_back(g.cell(0, r));
-        return v;
-    }
-    // The money column of a reflection sheet, row by row.
-    static std::vector<std::string> valores(const core::Grid& g)
-    {
-        std::vector<std::string> v;
-        for (int r = 1; r < g.rowCount(); ++r) v.push_back(g.cell(1, r) + " " + g.cell(4, r));
-        return v;
-    }
-};
-
-}  // namespace
 
 TEST_F(HorasExtras, ANewCalculationShowsTheDefaultsAndTheModeRules)
 {

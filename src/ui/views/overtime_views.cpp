@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ui/layout.h"
+#include "ui/views/card_view.h"
 #include "ui/views/claim_view.h"
 #include "ui/views/hour_grids_view.h"
 #include "ui/views/views.h"
@@ -129,6 +130,11 @@ WindowLayout horasExtras()
     v.offscreen = {"Crdsr", "Ckss"};
     v.width = 552;
     v.height = 368;
+    // The title over each reflection sheet.
+    v.touch = [](FormWindow& w) {
+        legendaDoPainel(w, "Panel1");
+        legendaDoPainel(w, "Panel2");
+    };
     return v;
 }
 

@@ -1,0 +1,111 @@
+// The hand-checked overtime case carried through to "Finali&zar": what the
+// general summary takes of the overtime, its weekly-rest reflex and its
+// reflections, and the FGTS the finalisation writes on each of their rows.
+#include <string>
+#include <vector>
+
+#include "overtime/overtime_fixture.h"
+#include "premiums/periodwindows.h"
+#include "report/reportwindows.h"
+
+using namespace calvora;
+
+namespace {
+
+class HorasExtrasFinalizadas : public HorasExtras {
+protected:
+    TFFim& fim() { return FFim(*app); }
+
+    // The vacation claimed too, so that the vacation list is walked: the
+    // period of 02/2023 taken ("Goz"), the one of 01/2024 indemnified
+    // ("Ind"); the overtime window follows.
+    void casoComFerias()
+    {
+        caso({1, 10}, false);
+        TForm_Ferias& f = Form_Ferias(*app);
+        ASSERT_TRUE(f.visible());
+        app->run([&] {
+            f.ST1.userSelect(3, 2);
+            f.CB.userSelect(4);  // "Ind"
+        });
+        for (int i = 0; i < 6 && f.visible(); ++i) click(*f.BProximo);
+        ASSERT_TRUE(he().visible());
+    }
+
+    // The overtime window left from its last page, and the finalisation
+    // window walked from its first page to "Finali&zar".
+    void finalizar()
+    {
+        ate(10);
+        for (int i = 0; i < 3 && he().visible(); ++i) proximo();
+        ASSERT_FALSE(he().visible()) << (dialogs.texts().empty() ? "" : dialogs.texts().back());
+        TFFim& f = fim();
+        if (!f.visible()) {
+            f.PageControl1.setActivePageIndex(0);
+            app->run([&] { f.show(); });
+        }
+        for (int i = 0; i < 6; ++i) click(f.BProximo);
+        ASSERT_TRUE(f.Bfinalizar.visible());
+        click(f.Bfinalizar);
+    }
+
+    // The value of the summary row whose first cell is verba.
+    std::string resumo(const std::string& verba)
+    {
+        const core::Grid& g = fim().STresumo;
+        for (int r = 1; r < g.rowCount(); ++r)
+            if (g.cell(0, r) == verba) return g.cell(2, r);
+        return "(sem linha " + verba + ")";
+    }
+
+    // Column col summed over the data rows (the totals row left out).
+    static long double fgts(const core::Grid& g, int col)
+    {
+        long double s = 0;
+        for (int r = 1; r < g.rowCount(); ++r)
+            if (g.cell(0, r).rfind("<b>", 0) != 0) s += core::RP(g.cell(col, r));
+        return s;
+    }
+};
+
+}  // namespace
+
+// The overtime (7.200,00), its weekly-rest reflex (1.412,94), the 13th
+// salaries (625,00), the notice (300,00) and the vacation taken with its
+// third (400,00) owe FGTS of 8 %, month by month; the indemnified vacation
+// owes none. The third of the indemnified vacation is the item "1/3
+// Constitucional de Férias" like any third, and follows that item's own
+// FGTS box (ticked by default): it owes 8,67. And each month's deposit is
+// rounded on its own: the weekly-rest reflex owes 113,08, not 8 % of its
+// total (113,04). So 803,75 in all, where 8 % of 9.937,94 is 795,04.
+TEST_F(HorasExtrasFinalizadas, FgtsMonthByMonthOnOvertimeAndItsReflections)
+{
+    casoComFerias();
+    app->run([&] { he().Ccaa.setChecked(false); });
+    ate(4);
+    ASSERT_EQ(pagina(), 4);
+    horas("020:00");
+    finalizar();
+    ASSERT_TRUE(dialogs.texts().empty()) << dialogs.texts().front();
+    EXPECT_EQ(resumo("Horas Extras"), "7.200,00");
+    EXPECT_EQ(resumo("Reflexo das Horas Extras nos DSRs"), "1.412,94");
+    EXPECT_EQ(resumo("Reflexo das Horas Extras nas demais verbas"), "1.758,33");
+
+    const core::Grid& folha = temp().SrechnHEM;
+    const core::Grid& dsr = temp().SHEnsalDSRHEM;
+    const core::Grid& reflexos = he().SHreflxs;
+    EXPECT_EQ(core::ft("r", fgts(folha, 10)), "576,00");
+    EXPECT_EQ(dsr.cell(10, linha(dsr, "01/04/2023")), "7,30");  // 8 % of 91,30
+    EXPECT_EQ(core::ft("r", fgts(dsr, 10)), "113,08");
+    std::vector<std::string> linhas;
+    for (int r = 1; r < reflexos.rowCount() - 1; ++r)
+        linhas.push_back(reflexos.cell(1, r) + " " + reflexos.cell(8, r) + " " + reflexos.cell(9, r));
+    EXPECT_EQ(linhas, (std::vector<std::string>{"Aviso Prévio 300,00 24,00", "13o. Salário (11/12) 275,00 22,00",
+                                                "13o. Salário (12/12) 300,00 24,00",
+                                                "13o. Salário (2/12) 50,00 4,00",
+                                                "Férias Gozadas (12/12) 300,00 24,00",
+                                                "1/3 Constitucional de Férias 100,00 8,00",
+                                                "Férias Indenizadas (13/12) 325,00 0,00",
+                                                "1/3 Constitucional de Férias 108,33 8,67"}));
+    EXPECT_EQ(core::ft("r", fgts(folha, 10) + fgts(dsr, 10) + fgts(reflexos, 9)), "803,75");
+}

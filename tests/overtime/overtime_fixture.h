@@ -1,0 +1,63 @@
+#pragma once
+// The overtime window on the hand-checked two-year contract, driven as a
+// user drives it: the case entered through the case window, the wizard's
+// buttons, and helpers that read its month-keyed grids.
+#include <string>
+#include <vector>
+
+#include "overtime/overtime.h"
+#include "premiums/monthly_fixture.h"
+#include "shell/holidays.h"
+#include "shell/scratch.h"
+
+// The month helpers (linha, soma), typing (digita) and the case window come
+// from the monthly claims' fixture.
+class HorasExtras : public MonthlyClaims {
+protected:
+    calvora::TF_HEs& he() { return calvora::F_HEs(*app); }
+    calvora::TFtemp& temp() { return calvora::Ftemp(*app); }
+    void proximo() { click(*he().BProximo); }
+    void anterior() { click(*he().BAnterior); }
+    int pagina() { return he().PageControl1.activePageIndex(); }
+    void ate(int p)
+    {
+        for (int passos = 0; he().visible() && pagina() < p && passos < 20; ++passos) proximo();
+    }
+
+    // 01/02/2022 to 31/01/2024, notice paid in lieu, 2.200,00 a month without
+    // correction, the items given claimed (overtime alone by default): the
+    // chain opens the first of them, the overtime window when `aberta`.
+    void caso(const std::vector<int>& rubricas = {10}, bool aberta = true)
+    {
+        start();
+        // Good Friday and the eight fixed holidays rest, as Sundays do.
+        calvora::TForm8& feriados = calvora::Form8(*app);
+        for (forms::CheckBox* c : feriados.chaves())
+            c->setChecked(c == &feriados.CheckBox1 || c->caption().find('/') != std::string::npos);
+        caso::abre(*app, {"01/02/2022", "31/01/2024", true, "30", "Último Salário", "01/01/2020"});
+        caso::salarios(*app, [](int) { return "2.200,00"; });
+        caso::termina(*app, rubricas);
+        if (aberta) {
+            ASSERT_TRUE(he().visible());
+        }
+    }
+    // Every month's hours at the first percentage.
+    void horas(const std::string& h)
+    {
+        for (int r = 1; r < he().Shemd.rowCount(); ++r) he().Shemd.setCell(1, r, h);
+    }
+    static std::vector<std::string> coluna0(const core::Grid& g)
+    {
+        std::vector<std::string> v;
+        for (int r = 1; r < g.rowCount(); ++r) v.push_back(g.cell(0, r));
+        return v;
+    }
+    // The money column of a reflection sheet, row by row.
+    static std::vector<std::string> valores(const core::Grid& g)
+    {
+        std::vector<std::string> v;
+        for (int r = 1; r < g.rowCount(); ++r) v.push_back(g.cell(1, r) + " " + g.cell(4, r));
+        return v;
+    }
+};
+
