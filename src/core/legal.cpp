@@ -1,5 +1,7 @@
 #include "core/legal.h"
 
+#include <optional>
+
 #include <vector>
 
 #include "core/date.h"
@@ -356,16 +358,26 @@ bool tabelaVazia(const LegalTable& t)
     return true;
 }
 
-long double dvein(const LegalTable& t, const std::string& dataini, const std::string& datafim, bool epocaPropria)
+namespace {
+
+// Where the correction of one dvein call starts and ends: mi the first
+// month corrected, ate the end month and r its row; valor, when set, is the
+// whole answer (no walk is needed).
+struct Percurso {
+    std::optional<long double> valor;
+    int mi = 0, ate = 0, r = 0;
+};
+
+Percurso percurso(const LegalTable& t, const std::string& dataini, const std::string& datafim, bool epocaPropria)
 {
     std::string ini = limpadata(dataini);
     std::string fim = limpadata(datafim);
-    if (ini == "Férias") return 0;
+    if (ini == "Férias") return {0.0L};
     if (charCount(ini) == 7) ini = "01/" + ini;
     if (charCount(fim) == 7) fim = "01/" + fim;
     const int trabalhado = mesDe(StrToDate(ini));
     const int mf = mesDe(StrToDate(fim));
-    if (trabalhado >= mf) return 1;
+    if (trabalhado >= mf) return {1.0L};
     // "Época própria": the correction starts in the month after the month worked.
     const int mi = epocaPropria ? trabalhado + 1 : trabalhado;
 
@@ -378,7 +390,7 @@ long double dvein(const LegalTable& t, const std::string& dataini, const std::st
     if (mi < primeiro) semMes(t, mi);
     // An end after the table counts as its last month.
     const int ate = mf < ultimo ? mf : ultimo;
-    if (mi > ate) return 1;
+    if (mi > ate) return {1.0L};
 
     int r = 1 + (ate - primeiro);
     if (r >= n || mesDaLinha(t, r) != ate) {
@@ -387,31 +399,69 @@ long double dvein(const LegalTable& t, const std::string& dataini, const std::st
             if (mesDaLinha(t, i) == ate) r = i;
         if (r < 0) semMes(t, ate);
     }
-    auto divisor = [&](int row) {
-        long double d = 1;
-        const std::string& cel = g.cell(3, row);
-        if (cck(cel)) {
-            if (!lerTaxa(cel, d)) erroLinha(t.arquivo, row, naoNumero(g, 3, row));
-            if (d == 0) erroLinha(t.arquivo, row, "o divisor da coluna 4 é zero");
-        }
-        return d;
-    };
-    // Walk back from the end month: the rate of the month before, then the
-    // divisor of a currency change in the later month.
-    long double f = 1;
-    for (int mes = ate; mes > mi; --mes, --r) {
-        if (mesDaLinha(t, r - 1) != mes - 1) semMes(t, mes - 1);
-        const std::string& celTaxa = g.cell(1, r - 1);
-        if (!cck(celTaxa))
-            throw ComputeError("A tabela " + t.descricao + " (" + aspas(t.arquivo) + ") não tem a taxa do mês " +
-                               textoMes(mes - 1) + " (linha " + std::to_string(r) + ").");
-        long double p = 0;
-        if (!lerTaxa(celTaxa, p)) erroLinha(t.arquivo, r - 1, naoNumero(g, 1, r - 1));
-        f = (f + f * p / 100) / divisor(r);
+    return {std::nullopt, mi, ate, r};
+}
+
+long double divisorDaLinha(const LegalTable& t, int row)
+{
+    const Grid& g = *t.grid;
+    long double d = 1;
+    const std::string& cel = g.cell(3, row);
+    if (cck(cel)) {
+        if (!lerTaxa(cel, d)) erroLinha(t.arquivo, row, naoNumero(g, 3, row));
+        if (d == 0) erroLinha(t.arquivo, row, "o divisor da coluna 4 é zero");
     }
+    return d;
+}
+
+// One step of the walk back from the end month: month mes, row r, factor f
+// so far; the rate of the month before, then the divisor of a currency
+// change in the later month.
+long double passo(const LegalTable& t, int mes, int r, long double f)
+{
+    if (mesDaLinha(t, r - 1) != mes - 1) semMes(t, mes - 1);
+    const std::string& celTaxa = t.grid->cell(1, r - 1);
+    if (!cck(celTaxa))
+        throw ComputeError("A tabela " + t.descricao + " (" + aspas(t.arquivo) + ") não tem a taxa do mês " +
+                           textoMes(mes - 1) + " (linha " + std::to_string(r) + ").");
+    long double p = 0;
+    if (!lerTaxa(celTaxa, p)) erroLinha(t.arquivo, r - 1, naoNumero(*t.grid, 1, r - 1));
+    return (f + f * p / 100) / divisorDaLinha(t, r);
+}
+
+}  // namespace
+
+long double dvein(const LegalTable& t, const std::string& dataini, const std::string& datafim, bool epocaPropria)
+{
+    const Percurso p = percurso(t, dataini, datafim, epocaPropria);
+    if (p.valor) return *p.valor;
+    long double f = 1;
+    int r = p.r;
+    for (int mes = p.ate; mes > p.mi; --mes, --r) f = passo(t, mes, r, f);
     // The value is in the currency of the month worked: a currency change in
     // the month after it, where the correction starts, still divides it.
-    if (epocaPropria) f = f / divisor(r);
+    if (epocaPropria) f = f / divisorDaLinha(t, r);
+    return f;
+}
+
+long double FatoresDeCorrecao::operator()(const std::string& dataini, const std::string& datafim)
+{
+    const Percurso p = percurso(t_, dataini, datafim, epocaPropria_);
+    if (p.valor) return *p.valor;
+    if (p.ate != ate_ || p.r != linhaFinal_) {
+        ate_ = p.ate;
+        linhaFinal_ = p.r;
+        passos_.assign(1, 1.0L);
+    }
+    // passos_[k]: the factor after k steps back from the end month, each
+    // computed from the one before exactly as dvein's walk computes it.
+    const std::size_t k = static_cast<std::size_t>(p.ate - p.mi);
+    while (passos_.size() <= k) {
+        const int feitos = static_cast<int>(passos_.size()) - 1;
+        passos_.push_back(passo(t_, ate_ - feitos, linhaFinal_ - feitos, passos_.back()));
+    }
+    long double f = passos_[k];
+    if (epocaPropria_) f = f / divisorDaLinha(t_, p.r - static_cast<int>(k));
     return f;
 }
 

@@ -59,6 +59,23 @@ bool tabelaVazia(const LegalTable& t);
 // way every currency change after dataini's month, up to datafim, divides
 // the factor. A datafim after the table's last month counts as that month.
 long double dvein(const LegalTable& jt, const std::string& dataini, const std::string& datafim, bool epocaPropria);
+// dvein for many months of one computation, the same values and errors: the
+// walk back from an end month is shared by every start before it, so each
+// start extends the walk of the later ones instead of walking from the end
+// again (a month list would otherwise cost months x months steps). Keeps
+// the steps it read: use one only while the table does not change.
+class FatoresDeCorrecao {
+public:
+    FatoresDeCorrecao(const LegalTable& jt, bool epocaPropria) : t_(jt), epocaPropria_(epocaPropria) {}
+    long double operator()(const std::string& dataini, const std::string& datafim);
+
+private:
+    const LegalTable& t_;
+    bool epocaPropria_;
+    int ate_ = 0;
+    int linhaFinal_ = -1;
+    std::vector<long double> passos_;
+};
 // INSS rate in percent for valor in the period of day dta (a month
 // "mm/yyyy" stands for its first day, here and in the IRRF lookups).
 long double retornainss(const LegalTable& inss, const std::string& dta, const std::string& valor);

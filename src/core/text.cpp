@@ -201,7 +201,6 @@ bool sameTextNoCase(std::string_view a, std::string_view b) { return compareText
 
 std::string revascii(std::string_view s)
 {
-    if (trim(s).empty()) return std::string(s);
     struct Entity {
         char32_t c;
         const char* name;
@@ -221,19 +220,29 @@ std::string revascii(std::string_view s)
         {U'ü', "&uuml;"},   {U'Ç', "&Ccedil;"}, {U'ç', "&ccedil;"}, {U'Ñ', "&Ntilde;"},
         {U'ñ', "&ntilde;"}, {U'Ý', "&Yacute;"}, {U'ý', "&yacute;"}, {U'º', "&#176;"},
     }};
+    // Every entity is of a character below U+0100: a table by character
+    // replaces a search of the list per character of a long report line.
+    static const std::array<const char*, 0x100> byChar = [] {
+        std::array<const char*, 0x100> t{};
+        for (const auto& e : entities) t[e.c] = e.name;
+        return t;
+    }();
     std::string out;
     out.reserve(s.size() + 16);
     for (std::size_t i = 0; i < s.size();) {
+        // A run of ASCII, which has no entity, is copied whole.
+        std::size_t run = i;
+        while (run < s.size() && static_cast<unsigned char>(s[run]) < 0x80) ++run;
+        out.append(s.data() + i, run - i);
+        i = run;
+        if (i == s.size()) break;
         const std::size_t start = i;
         const char32_t c = nextCodePoint(s, i);
-        const char* name = nullptr;
-        if (c >= 0xBA)
-            for (const auto& e : entities)
-                if (e.c == c) name = e.name;
+        const char* name = c < byChar.size() ? byChar[c] : nullptr;
         if (name)
             out.append(name);
         else
-            out.append(s.substr(start, i - start));
+            out.append(s.data() + start, i - start);
     }
     return out;
 }

@@ -170,7 +170,7 @@ std::string montarRelatorio(TFFim& fim, bool paginado)
         std::invoke(escritor(s->escritor), fim, *g, tituloDe(a, *s), chcad, marcadoPorNome(a, s->zerado));
     }
     relatorio.fechamento();
-    return relatorio.bytes();
+    return relatorio.tomarBytes();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "report/htmlreport.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <unordered_map>
 
@@ -106,9 +108,32 @@ std::optional<long double> valor(std::string_view texto)
     }
 }
 
-bool soAscii(std::string_view s)
+// The end of the run of ASCII bytes of s from i: the first byte above 0x7F,
+// or the size. Eight bytes at a time: a report runs to megabytes.
+std::size_t fimDoAscii(std::string_view s, std::size_t i)
 {
-    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t oito;
+        std::memcpy(&oito, s.data() + i, 8);
+        if (oito & 0x8080808080808080ULL) break;
+    }
+    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+    return i;
+}
+
+bool soAscii(std::string_view s) { return fimDoAscii(s, 0) == s.size(); }
+
+// The first CR or LF of s from i, or npos (memchr is far quicker than a
+// byte loop on long lines).
+std::size_t quebraDeLinha(std::string_view s, std::size_t i)
+{
+    const std::size_t n = s.size() - i;
+    if (n == 0) return std::string_view::npos;
+    const char* inicio = s.data() + i;
+    const void* lf = std::memchr(inicio, '\n', n);
+    const std::size_t ate = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - inicio) : n;
+    if (const void* cr = std::memchr(inicio, '\r', ate)) return static_cast<std::size_t>(static_cast<const char*>(cr) - s.data());
+    return lf ? i + ate : std::string_view::npos;
 }
 
 bool zero(const core::Grid& g, int c, int r)
@@ -238,11 +263,19 @@ std::string maiusculas(std::string_view s)
     return out;
 }
 
-std::string textoSeguro(std::string_view s, bool negrito)
+namespace {
+
+bool especial(char c) { return c == '&' || c == '<' || c == '>' || c == '"'; }
+
+// textoSeguro(s, negrito) appended to out. The check is a plain byte loop:
+// find_first_of with a set of four costs a search of the set per byte, on
+// every cell of the report.
+void acrescentarSeguro(std::string& out, std::string_view s, bool negrito)
 {
-    if (s.find_first_of("&<>\"") == std::string_view::npos) return std::string(s);
-    std::string out;
-    out.reserve(s.size() + 16);
+    if (std::none_of(s.begin(), s.end(), especial)) {
+        out.append(s);
+        return;
+    }
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (negrito && s.compare(i, 3, "<b>") == 0) {
             out += "<b>";
@@ -262,6 +295,15 @@ std::string textoSeguro(std::string_view s, bool negrito)
         default: out.push_back(s[i]);
         }
     }
+}
+
+}  // namespace
+
+std::string textoSeguro(std::string_view s, bool negrito)
+{
+    std::string out;
+    out.reserve(s.size() + 16);
+    acrescentarSeguro(out, s, negrito);
     return out;
 }
 
@@ -281,9 +323,7 @@ void RelatorioHtml::ansiputf8(std::string_view s)
     }
     // A line break inside the text makes two lines, each ended by CR LF.
     for (std::size_t i = 0;;) {
-        std::size_t quebra = i;
-        while (quebra < s.size() && s[quebra] != '\r' && s[quebra] != '\n') ++quebra;
-        if (quebra == s.size()) quebra = std::string_view::npos;
+        const std::size_t quebra = quebraDeLinha(s, i);
         texto_.append(s, i, quebra == std::string_view::npos ? std::string_view::npos : quebra - i);
         texto_ += "\r\n";
         if (quebra == std::string_view::npos) break;
@@ -413,6 +453,15 @@ void RelatorioHtml::abrirSecao(std::string_view s, bool cadastroUmaVez, bool car
     ansiputf8("<table id=\"para2\">");
 }
 
+void RelatorioHtml::reservarLinhas(int linhas, std::size_t tamanho)
+{
+    // A card runs to megabytes: room for all its rows at once spares the
+    // document the copies (and the fresh pages) of growing step by step.
+    // A row takes about its title row's length plus the tags around it.
+    const std::size_t preciso = texto_.size() + static_cast<std::size_t>(linhas) * (tamanho + 40);
+    if (texto_.capacity() < preciso) texto_.reserve(preciso + preciso / 8);
+}
+
 void RelatorioHtml::fecharSecao(bool cartaoContinuo)
 {
     ansiputf8("</table>");
@@ -425,7 +474,7 @@ std::string RelatorioHtml::linhaDaGrade(const core::Grid& g, int r, bool esquerd
     std::string t = "<tr>\r\n";
     for (int c = 0; c < g.colCount(); ++c) {
         t += c == 0 || (c == 1 && esquerda1) ? "<td><div align=Left>" : "<td><div align=Right>";
-        t += textoSeguro(g.cell(c, r), true);
+        acrescentarSeguro(t, g.cell(c, r), true);
         t += "</div></td>";
     }
     return t;
@@ -508,6 +557,7 @@ void RelatorioHtml::cartao(const core::Grid& sprx, std::string_view s, bool cada
     abrirSecao(s, cadastroUmaVez, continuo);
     const bool esquerda1 = esquerdaNaColuna1(sprx);
     const std::string cabecalho = linhaDaGrade(sprx, 0, esquerda1);
+    reservarLinhas(sprx.rowCount(), cabecalho.size());
     const auto inicio = valor(diaInicio);
     const int ultimoPeriodo = periodos.rowCount() - 1;
     auto mostrado = [&](int p) { return celula(periodos, 1, p) == "Sim"; };
@@ -581,6 +631,32 @@ std::vector<std::string> RelatorioHtml::linhas() const
     return out;
 }
 
+std::string RelatorioHtml::tomarBytes()
+{
+    // Converted where it stands: a windows-1252 character never takes more
+    // bytes than its UTF-8 form, so the write position never passes the
+    // read position, and the megabytes of a long report are not copied to a
+    // second buffer.
+    std::string t = std::move(texto_);
+    texto_.clear();
+    std::size_t escrito = 0;
+    for (std::size_t i = 0; i < t.size();) {
+        std::size_t fim = fimDoAscii(t, i);
+        if (escrito != i) std::memmove(t.data() + escrito, t.data() + i, fim - i);
+        escrito += fim - i;
+        i = fim;
+        while (fim < t.size() && static_cast<unsigned char>(t[fim]) >= 0x80) ++fim;
+        if (fim > i) {
+            const std::string convertido = core::utf8ToCp1252(std::string_view(t).substr(i, fim - i));
+            std::memcpy(t.data() + escrito, convertido.data(), convertido.size());
+            escrito += convertido.size();
+        }
+        i = fim;
+    }
+    t.resize(escrito);
+    return t;
+}
+
 std::string RelatorioHtml::bytes() const
 {
     // ASCII runs are copied as they are; only the rest goes through the
@@ -589,8 +665,7 @@ std::string RelatorioHtml::bytes() const
     out.reserve(texto_.size());
     const std::string_view t = texto_;
     for (std::size_t i = 0; i < t.size();) {
-        std::size_t fim = i;
-        while (fim < t.size() && static_cast<unsigned char>(t[fim]) < 0x80) ++fim;
+        std::size_t fim = fimDoAscii(t, i);
         out.append(t, i, fim - i);
         i = fim;
         while (fim < t.size() && static_cast<unsigned char>(t[fim]) >= 0x80) ++fim;

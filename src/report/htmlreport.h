@@ -145,10 +145,14 @@ public:
     std::vector<std::string> linhas() const;
     // The file's bytes: windows-1252.
     std::string bytes() const;
+    // The same bytes, made from the document itself, which is left empty.
+    std::string tomarBytes();
 
 private:
     void abrirSecao(std::string_view s, bool cadastroUmaVez, bool cartaoContinuo);
     void fecharSecao(bool cartaoContinuo);
+    // Room in the document for linhas more rows of about tamanho bytes.
+    void reservarLinhas(int linhas, std::size_t tamanho);
     // Cells of row r as the row text ("<tr>" and CR LF, then the cells).
     std::string linhaDaGrade(const core::Grid& g, int r, bool esquerda1) const;
     void escreverLinha(const core::Grid& g, int r, std::string linha, bool cartaoDePonto);

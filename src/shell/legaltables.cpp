@@ -105,6 +105,11 @@ long double TForm12::dvein(const std::string& dataini, const std::string& datafi
     return core::dvein(tabelas_[JT], dataini, datafim, FormEV(app()).epocaPropria());
 }
 
+core::FatoresDeCorrecao TForm12::fatoresDeCorrecao() const
+{
+    return core::FatoresDeCorrecao(tabelas_[JT], FormEV(app()).epocaPropria());
+}
+
 long double TForm12::retornainss(const std::string& dta, const std::string& valor)
 {
     return core::retornainss(tabelas_[INSS], dta, valor);

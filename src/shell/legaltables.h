@@ -150,6 +150,10 @@ public:
     // Reads a rate or divisor of the correction tables: a plain number with a
     // decimal comma and no thousands point, blanks around it allowed.
     static bool lerTaxa(std::string_view texto, long double& valor) { return core::lerTaxa(texto, valor); }
+    // dvein for the many months of one computation (core::FatoresDeCorrecao):
+    // the same values, the correction table's walk shared between months.
+    // Use it only while the tables are not loaded again.
+    core::FatoresDeCorrecao fatoresDeCorrecao() const;
 
 private:
     enum Id { JT, INPC, IPCAE, INSS, IRRF, IRRFRRA, SALMIN, SEGDES, URV, SELIC, FGTS, REDUCAO, kTabelas };

@@ -1,5 +1,7 @@
 #include "taxes/inss.h"
 
+#include <memory>
+
 #include "core/fileio.h"
 #include "core/gridops.h"
 #include "core/numtext.h"
@@ -239,7 +241,9 @@ tributos::TabelasInss TForm1_INSS::tabelas() const
     tab.teto = [&t](const std::string& d, const std::string& v) { return t.teto(d, v); };
     tab.faixas = [&t](const std::string& d) { return t.faixasinss(d); };
     tab.selic = [&ftd, atual](const std::string& mes) { return ftd.somaselic(mes, atual); };
-    tab.correcao = [&t, atual](const std::string& mes) { return t.dvein(mes, atual); };
+    // One month after another: the correction walk is shared between them.
+    tab.correcao = [fatores = std::make_shared<core::FatoresDeCorrecao>(t.fatoresDeCorrecao()),
+                    atual](const std::string& mes) { return (*fatores)(mes, atual); };
     return tab;
 }
 

@@ -83,7 +83,8 @@ void TFIRRF::sbtn7()
     // Every factor first: a month the correction table lacks stops here.
     std::vector<std::string> fatores;
     fatores.reserve(meses.size());
-    for (const std::string& mes : meses) fatores.push_back(core::ft("i", t.dvein(mes, atual)));
+    core::FatoresDeCorrecao fator = t.fatoresDeCorrecao();  // the walk shared between the months
+    for (const std::string& mes : meses) fatores.push_back(core::ft("i", fator(mes, atual)));
     const std::pair<forms::StringGrid*, const char*> grades[] = {
         {&STfrb1127, kTitulosRfb}, {&STcomp, kTitulosComp}, {&STcaixa, kTitulosCaixa}};
     for (const auto& [g, titulos] : grades) {

@@ -29,7 +29,7 @@ bool temLetra(const std::string& s)
     return false;
 }
 
-int linhaDoMes(const Grid& g, const std::string& mes)
+int buscaLinear(const Grid& g, const std::string& mes)
 {
     // Folding the case keeps a text's length and changes only letters: the
     // case-blind comparison is needed only for keys of the same length with
@@ -43,6 +43,14 @@ int linhaDoMes(const Grid& g, const std::string& mes)
         if (chave == mes || (temLetra(chave) && core::sameTextNoCase(chave, mes))) return r;
     }
     return -1;
+}
+
+// The month index of the posting pass open on this thread, if any.
+thread_local IndiceDoPasse* passeAberto = nullptr;
+
+int linhaDoMes(const Grid& g, const std::string& mes)
+{
+    return passeAberto ? passeAberto->linha(g, mes) : buscaLinear(g, mes);
 }
 
 void somarNaLinha(Grid& g, int r, std::string_view valor)
@@ -61,6 +69,39 @@ std::unordered_set<std::string> mesesMarcados(const Grid* marcas)
 }
 
 }  // namespace
+
+IndiceDoPasse::IndiceDoPasse(const Grid& folha) : folha_(&folha), anterior_(passeAberto) { passeAberto = this; }
+
+IndiceDoPasse::~IndiceDoPasse() { passeAberto = anterior_; }
+
+int IndiceDoPasse::linha(const Grid& g, const std::string& mes)
+{
+    // The sheet being filled is written while it is read: never indexed.
+    if (&g == folha_) return buscaLinear(g, mes);
+    if (mes.empty()) return -1;
+    Indice& i = indices_[&g];
+    if (i.linhas != g.rowCount()) {
+        i.linhas = g.rowCount();
+        i.exata.clear();
+        i.comLetra.clear();
+        for (int r = 1; r < i.linhas; ++r) {
+            const std::string& chave = g.cell(0, r);
+            if (chave.empty()) continue;
+            i.exata.emplace(chave, r);  // the first row of a key wins
+            if (temLetra(chave)) i.comLetra.push_back(r);
+        }
+    }
+    // The linear search's answer: the first exact key, unless a key with a
+    // letter before it matches ignoring case.
+    const auto e = i.exata.find(mes);
+    const int exata = e == i.exata.end() ? -1 : e->second;
+    for (int r : i.comLetra) {
+        if (exata >= 0 && r >= exata) break;
+        const std::string& chave = g.cell(0, r);
+        if (chave.size() == mes.size() && core::sameTextNoCase(chave, mes)) return r;
+    }
+    return exata;
+}
 
 std::string mesDaChave(std::string_view chave)
 {
@@ -162,6 +203,7 @@ void limparSobras(Grid& sprx)
 void preencher(Grid& sprx, int iv, int ivIrrf, const Regra& regra, Destinos& destinos, ContaFgts& conta)
 {
     limparSobras(sprx);
+    IndiceDoPasse passe(sprx);
     Grid::Batch batch(sprx);
     const int n = sprx.colCount();
     const int cFgts = n - 3, cInss = n - 2, cIrrf = n - 1;
@@ -203,6 +245,7 @@ void preencher(Grid& sprx, int iv, int ivIrrf, const Regra& regra, Destinos& des
 void fiiNverbasomafgts(Grid& sprx, int num, ContaFgts& conta)
 {
     Grid::Batch batch(sprx);
+    IndiceDoPasse passe(sprx);
     for (int r = 1; r < sprx.rowCount(); ++r) {
         sprx.setCell(num, r, conta.carregafgts(sprx.cell(0, r), sprx.cell(num, r), sprx.cell(num - 3, r), conta.stfgts));
         conta.somafgts = soma(conta.somafgts, sprx.cell(num, r));
@@ -214,6 +257,7 @@ namespace {
 void totais(Grid& sprx, int vl, int fg, int rowini, ContaFgts* conta)
 {
     Grid::Batch batch(sprx);
+    IndiceDoPasse passe(sprx);
     long double valor = 0, fgts = 0;
     for (int r = rowini; r < sprx.rowCount(); ++r) {
         if (cck(sprx.cell(vl, r))) valor += RP(sprx.cell(vl, r));

@@ -18,6 +18,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "core/grid.h"
 
@@ -28,6 +30,34 @@ namespace tributos {
 std::string mesDaChave(std::string_view chave);
 // Row key chave is of month mes ("mm/yyyy").
 bool mesmoMes(const std::string& chave, const std::string& mes);
+
+// The month lookups of one posting pass over a sheet. A pass posts every
+// row of the sheet into the same few target grids and writes only amounts
+// there, never a key (column 0) nor a row: so each target's rows are
+// indexed once, on first use, instead of searched row by row (a search per
+// posted row made a ten-year pass quadratic). While one is open on the
+// thread, every month lookup of the functions below goes through it and
+// gives the row the search would; the sheet itself is always searched. A
+// target whose row count changes is indexed anew.
+class IndiceDoPasse {
+public:
+    explicit IndiceDoPasse(const core::Grid& folha);
+    ~IndiceDoPasse();
+    IndiceDoPasse(const IndiceDoPasse&) = delete;
+    IndiceDoPasse& operator=(const IndiceDoPasse&) = delete;
+    // The first row from 1 whose key is month mes (letter case ignored), or -1.
+    int linha(const core::Grid& g, const std::string& mes);
+
+private:
+    struct Indice {
+        int linhas = -1;
+        std::unordered_map<std::string, int> exata;  // key -> its first row
+        std::vector<int> comLetra;                   // rows whose key has a letter
+    };
+    const core::Grid* folha_;
+    IndiceDoPasse* anterior_;
+    std::unordered_map<const core::Grid*, Indice> indices_;
+};
 
 // ---- The incidence table ("Anexos", FGTS, INSS, IRRF, "Somar ao Resumo
 // Geral", ...), titles compared without regard to letter case.

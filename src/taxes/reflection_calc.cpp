@@ -127,6 +127,7 @@ void preencherItens(Grid& sprx, int iv, int ivIrrf, const RegraDosItens& regra, 
 {
     limparSobras(sprx);
     Grid::Batch batch(sprx);
+    IndiceDoPasse passe(sprx);
     const int n = sprx.colCount();
     const int cFgts = n - 3, cInss = n - 2, cIrrf = n - 1;
     // The item of each row, or -1; an empty description is -2.
@@ -190,6 +191,7 @@ void outrosValores(const Grid& svresc, const std::function<long double(const std
         if (devido(r, 3)) fatores[r] = ft("i", correcao(svresc.cell(0, r)));
 
     Destinos& d = destinos.mensal;
+    IndiceDoPasse passe(svresc);
     for (int r = 1; r < svresc.rowCount(); ++r) {
         if (devido(r, 3)) {
             const std::string& descricao = svresc.cell(1, r);
