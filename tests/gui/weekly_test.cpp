@@ -2,8 +2,9 @@
 // April 2021 typed into its card, a paid value, a paid reflection and a
 // month hidden, walked to the end of the chain, saved, opened again and
 // walked again, nothing typed lost and the window's section the same to the
-// byte. With CALVORA_SHOTS set to a folder, the paid pages, the reflexes
-// page and the month display are saved there as pictures.
+// byte. With CALVORA_SHOTS set to a folder, the option pages passed, the
+// paid pages, the reflexes page and the month display are saved there as
+// pictures.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -113,7 +114,10 @@ protected:
         clica(he, he.Rcart44);
         clica(he, *he.BProximo);
         ASSERT_TRUE(w().visible());
-        for (int i = 0; i < 12 && pagina() == 0; ++i) proximo();
+        for (int i = 0; i < 12 && pagina() == 0; ++i) {
+            shot(janela(w()), nome("opcoes" + std::to_string(w().PageControl2.activePageIndex())));
+            proximo();
+        }
         ASSERT_EQ(pagina(), 1) << (dialogs.shown.empty() ? "" : dialogs.texts().back());
     }
     std::string nome(const std::string& pagina) { return std::string("semanal_") + GetParam().nome + "_" + pagina; }

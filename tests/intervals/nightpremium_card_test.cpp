@@ -1,0 +1,131 @@
+// "Transferir do Cartão de Ponto" of the night premium, driven as a user
+// drives it: overtime and the night premium claimed, the overtime window's
+// card filled (the daily card pasted over the clipboard, the weekly card
+// typed), the chain walked on to the night premium window and the button
+// pressed on its hours page. The figures are worked out by hand below.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "intervals/nightpremium.h"
+#include "overtime/weekly.h"
+#include "timecards/card_walk.h"
+
+using namespace calvora;
+using V = std::vector<std::string>;
+
+class NightFromTheCard : public CardWalk {
+protected:
+    // July and August 2024, overtime (10) and the night premium (25)
+    // claimed: the chain opens the overtime window first.
+    void casoNoturno()
+    {
+        start();
+        caso::abre(*app, {"01/07/2024", "31/08/2024", false, "30", "Último Salário", "01/01/2020"});
+        caso::salarios(*app, [](int) { return "2.200,00"; });
+        caso::termina(*app, {10, 25});
+        ASSERT_TRUE(horasExtras().visible());
+    }
+    TFADnoturno& noturno() { return FADnoturno(*app); }
+    // The window shown forwards until it hands over to the night premium.
+    void adianteAteONoturno(forms::Form& janela)
+    {
+        for (int i = 0; i < 25 && janela.visible(); ++i) click(*janela.findComponent("BProximo"));
+        ASSERT_FALSE(janela.visible()) << (dialogs.shown.empty() ? "" : dialogs.texts().back());
+        ASSERT_TRUE(noturno().visible());
+    }
+    // The night premium window on its hours page, "Transferir" pressed.
+    V transfere()
+    {
+        TFADnoturno& w = noturno();
+        for (int i = 0; i < 6 && w.PageControl1.activePageIndex() != 4; ++i) click(*w.BProximo);
+        EXPECT_EQ(w.PageControl1.activePageIndex(), 4);
+        EXPECT_EQ(w.Shemn.cell(0, 1), "07/2024");
+        EXPECT_EQ(w.Shemn.cell(0, 2), "08/2024");
+        click(w.Bcartao);
+        return {w.Shemn.cell(1, 1), w.Shemn.cell(1, 2)};
+    }
+};
+
+// Each night's time is made centesimal to the hundredth before the month is
+// summed, and the sum goes back to minutes rounding down:
+// July: four nights 22:00-05:00 (the 31st too) are 4 x 7,00 = 28,00; three
+//   evenings 22:00-23:20 (1:20) are 3 x 1,33 = 3,99. 31,99 hours are
+//   31 h and 99 x 60 / 100 = 59 min: 031:59 (the exact time is 32:00). The
+//   RESI break of 01:00 typed on the long nights is not taken off.
+// August: 20:00-23:30 has 01:30 of night, 23:00-05:00 has 06:00: 7,50 hours,
+//   007:30.
+TEST_F(NightFromTheCard, TheDailyCardsNightsGoToTheirMonths)
+{
+    ASSERT_NO_FATAL_FAILURE(casoNoturno());
+    paraOCartao();
+    TF_CartM& c = cartao();
+    ateOCartao(c.RESI);
+    ASSERT_EQ(pagina(), 6);
+
+    const std::map<std::string, V> noites{
+        {"01/07/2024", {"22:00", "05:00", "01:00"}}, {"02/07/2024", {"22:00", "05:00", "01:00"}},
+        {"03/07/2024", {"22:00", "05:00", "01:00"}}, {"31/07/2024", {"22:00", "05:00", "01:00"}},
+        {"04/07/2024", {"22:00", "23:20", "00:00"}}, {"05/07/2024", {"22:00", "23:20", "00:00"}},
+        {"06/07/2024", {"22:00", "23:20", "00:00"}}, {"05/08/2024", {"20:00", "23:30", "00:00"}},
+        {"06/08/2024", {"23:00", "05:00", "00:00"}}};
+    // The whole card as a spreadsheet would give it back, every day listed.
+    std::string texto = "Data\tDia da Sem.\tEntrada\tSaída\tIntervalo\t\r\n";
+    for (int r = 1; r < c.S2T.rowCount(); ++r) {
+        const auto n = noites.find(c.S2T.cell(0, r));
+        const V m = n == noites.end() ? V{"00:00", "00:00", "00:00"} : n->second;
+        texto += c.S2T.cell(0, r) + "\t" + c.S2T.cell(1, r) + "\t" + m[0] + "\t" + m[1] + "\t" + m[2] + "\t\r\n";
+    }
+    clipboard.content = texto;
+    click(c.Bcolar);
+    ASSERT_EQ(dialogs.texts().back(), "A transferência obteve sucesso.");
+    EXPECT_EQ(marcas("31/07/2024"), (V{"31/07/2024", "Qua", "22:00", "05:00", "01:00"}));
+    dialogs.shown.clear();
+
+    ASSERT_NO_FATAL_FAILURE(adianteAteONoturno(c));
+    ASSERT_GT(temp().Sprint.rowCount(), 1);
+    EXPECT_EQ(transfere(), (V{"031:59", "007:30"}));
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
+}
+
+// The same sums from the weekly card, whose night runs 22:00 to 05:00 and is
+// extended to 07:00 for work begun in the night (the window's defaults):
+// July: 01, 02, 03 and 31/07 22:00-05:00 are 4 x 7,00; three evenings
+//   22:00-23:20 are 3 x 1,33: 031:59 again.
+// August: 20:00-23:30 has 1,50; 23:00-06:00 runs into the extension, 7,00:
+//   8,50 hours, 008:30.
+TEST_F(NightFromTheCard, TheWeeklyCardsNightsGoToTheirMonths)
+{
+    ASSERT_NO_FATAL_FAILURE(casoNoturno());
+    TFHEsemanal& s = FHEsemanal(*app);
+    app->run([&] {
+        horasExtras().Rcart44.click();
+        horasExtras().BProximo->click();
+    });
+    ASSERT_TRUE(s.visible());
+    for (int i = 0; i < 12 && s.visible() && s.PageControl1.activePageIndex() == 0; ++i) click(*s.BProximo);
+    ASSERT_EQ(s.PageControl1.activePageIndex(), 1) << (dialogs.shown.empty() ? "" : dialogs.texts().back());
+    EXPECT_EQ((V{s.Ehcom.text(), s.Ehfim.text(), s.Eprorrogar.text()}), (V{"22:00", "05:00", "07:00"}));
+
+    const std::map<std::string, V> noites{
+        {"01/07/2024", {"22:00", "05:00"}}, {"02/07/2024", {"22:00", "05:00"}}, {"03/07/2024", {"22:00", "05:00"}},
+        {"31/07/2024", {"22:00", "05:00"}}, {"04/07/2024", {"22:00", "23:20"}}, {"05/07/2024", {"22:00", "23:20"}},
+        {"06/07/2024", {"22:00", "23:20"}}, {"05/08/2024", {"20:00", "23:30"}}, {"06/08/2024", {"23:00", "06:00"}}};
+    int achados = 0;
+    app->run([&] {
+        for (int r = 1; r < s.ST1.rowCount(); ++r) {
+            const auto n = noites.find(s.ST1.cell(0, r));
+            if (n == noites.end()) continue;
+            ++achados;
+            s.ST1.userEdit(2, r, n->second[0]);
+            s.ST1.userEdit(3, r, n->second[1]);
+        }
+    });
+    ASSERT_EQ(achados, 9);
+
+    ASSERT_NO_FATAL_FAILURE(adianteAteONoturno(s));
+    EXPECT_EQ(transfere(), (V{"031:59", "008:30"}));
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
+}
