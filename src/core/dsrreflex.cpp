@@ -9,10 +9,50 @@
 
 namespace core {
 
-DiasDoCaso::DiasDoCaso(const Grid& dias) : dias_(dias)
+namespace {
+
+// The day d when text is exactly DateToStr(d) ("dd/mm/yyyy", two, two and
+// four digits): the only texts a day of a span is looked up by.
+bool textoDoDia(const std::string& text, Date& d)
 {
-    linha_.reserve(static_cast<std::size_t>(dias.rowCount()));
-    for (int r = 0; r < dias.rowCount(); ++r) linha_.emplace(dias.cell(0, r), r);
+    if (text.size() != 10 || text[2] != '/' || text[5] != '/') return false;
+    int campos[3] = {0, 0, 0};
+    const int inicio[3] = {0, 3, 6}, largura[3] = {2, 2, 4};
+    for (int k = 0; k < 3; ++k)
+        for (int i = inicio[k]; i < inicio[k] + largura[k]; ++i) {
+            const char ch = text[static_cast<std::size_t>(i)];
+            if (ch < '0' || ch > '9') return false;
+            campos[k] = campos[k] * 10 + (ch - '0');
+        }
+    return Date::tryFromYMD(campos[2], campos[1], campos[0], d);
+}
+
+}  // namespace
+
+DiasDoCaso::DiasDoCaso(const Grid& dias)
+{
+    struct Dia {
+        std::int32_t serial;
+        bool descanso;
+    };
+    std::vector<Dia> lidos;
+    lidos.reserve(static_cast<std::size_t>(dias.rowCount()));
+    for (int r = 0; r < dias.rowCount(); ++r) {
+        Date d;
+        if (textoDoDia(dias.cell(0, r), d)) lidos.push_back({d.serial(), trim(dias.cell(4, r)) == "Sim"});
+    }
+    // In date order, a repeated day by its first row (the sort is stable).
+    const auto antes = [](const Dia& a, const Dia& b) { return a.serial < b.serial; };
+    if (!std::is_sorted(lidos.begin(), lidos.end(), antes)) std::stable_sort(lidos.begin(), lidos.end(), antes);
+    lidos.erase(std::unique(lidos.begin(), lidos.end(), [](const Dia& a, const Dia& b) { return a.serial == b.serial; }),
+                lidos.end());
+    dias_.reserve(lidos.size());
+    descansosAntes_.reserve(lidos.size() + 1);
+    descansosAntes_.push_back(0);
+    for (const Dia& d : lidos) {
+        dias_.push_back(d.serial);
+        descansosAntes_.push_back(descansosAntes_.back() + (d.descanso ? 1 : 0));
+    }
 }
 
 int DiasDoCaso::uteis(const std::string& dataini, const std::string& datafin, int& dsr) const
@@ -20,11 +60,12 @@ int DiasDoCaso::uteis(const std::string& dataini, const std::string& datafin, in
     const Date ini = StrToDate(dataini);
     const Date fim = StrToDate(datafin);
     if (fim < ini) return 0;
-    int descanso = 0;
-    for (Date d = ini; d <= fim; d = d.addDays(1)) {
-        const auto it = linha_.find(DateToStr(d));
-        if (it != linha_.end() && trim(dias_.cell(4, it->second)) == "Sim") ++descanso;
-    }
+    // The rest days the grid names from ini to fim; a day it does not name
+    // is a working day.
+    const auto de = std::lower_bound(dias_.begin(), dias_.end(), ini.serial());
+    const auto ate = std::upper_bound(de, dias_.end(), fim.serial());
+    const int descanso = descansosAntes_[static_cast<std::size_t>(ate - dias_.begin())] -
+                         descansosAntes_[static_cast<std::size_t>(de - dias_.begin())];
     dsr = descanso;
     return (fim - ini + 1) - descanso;
 }

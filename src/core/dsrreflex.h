@@ -14,9 +14,10 @@
 // (its date annotation cut), so a month marked "Férias" gets the factor of
 // that text (0). The grid is built aside and put in place whole: a date or
 // a cell that does not read (ConvertError) leaves it as it was.
+#include <cstdint>
 #include <functional>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "core/averages.h"
 #include "core/date.h"
@@ -26,8 +27,9 @@ namespace core {
 
 // The working and rest days of spans of the case, counted on the day grid
 // (column 0 the day "dd/mm/yyyy", "Sim" in column 4 a rest day) exactly as
-// DifDateUtilsd counts them, the grid indexed once for every span of a
-// sheet rather than once per span. The grid must outlive the counter.
+// DifDateUtilsd counts them, the grid read once for every span of a sheet
+// rather than once per span. The counter keeps what it read: the grid may
+// change or go after it is built.
 class DiasDoCaso {
 public:
     explicit DiasDoCaso(const Grid& dias);
@@ -37,8 +39,11 @@ public:
     int uteis(const std::string& dataini, const std::string& datafin, int& dsr) const;
 
 private:
-    const Grid& dias_;
-    std::unordered_map<std::string, int> linha_;  // day text -> its first row
+    // The days the grid names (each by its first row), in date order, and
+    // the running count of rest days: a span is counted with two searches
+    // instead of a lookup per day.
+    std::vector<std::int32_t> dias_;
+    std::vector<int> descansosAntes_;  // [i]: rest days among dias_[0 .. i-1]; one more entry than dias_
 };
 
 struct CasoDSR {

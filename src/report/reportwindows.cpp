@@ -85,30 +85,28 @@ void TFFim::linhaDeResumo(core::Grid& grade, const std::string& verba, const std
     if (soma) totalResumo += core::RP(texto);
 }
 
-namespace {
-
-// The case as the weekly-rest reflex grids see it, read once.
-core::CasoDSR casoDSR(const App& app)
+// The case window read now: its dates, its day grid indexed, its correction.
+core::CasoDSR TFFim::casoDSR() const
 {
-    const TFormEV& ev = FormEV(app);
+    const TFormEV& ev = FormEV(app());
     core::CasoDSR c;
     c.linhas = ev.ST1.rowCount();
     c.inicio = ev.inicioDoPeriodo();
     c.demissao = ev.dtademissao.text();
-    // The rest days of the case window's day grid, indexed once per sheet.
     auto dias = std::make_shared<core::DiasDoCaso>(ev.Sdsr);
     c.diasUteis = [dias](const std::string& ini, const std::string& fim, int& dsr) { return dias->uteis(ini, fim, dsr); };
-    TForm12& tabelas = Form12(app);
-    c.correcao = [&tabelas, atual = ev.dtaatual.text()](const std::string& mes) { return tabelas.dvein(mes, atual); };
+    // The months of a sheet all correct to the same update date: the walk
+    // back through the correction table is shared between them (the same
+    // steps and values as a lookup per month).
+    c.correcao = [fatores = std::make_shared<core::FatoresDeCorrecao>(Form12(app()).fatoresDeCorrecao()),
+                  atual = ev.dtaatual.text()](const std::string& mes) { return (*fatores)(mes, atual); };
     return c;
 }
-
-}  // namespace
 
 void TFFim::DSRcalx(const core::Grid& stenvia, core::Grid& strecebe, const core::Grid& stpago, bool Chnegativas,
                     int colvl, const std::string& /*nome*/)
 {
-    core::DSRcalx(stenvia, strecebe, stpago, Chnegativas, colvl, casoDSR(app()));
+    core::DSRcalx(stenvia, strecebe, stpago, Chnegativas, colvl, casoDSR());
 }
 
 namespace {
@@ -133,13 +131,13 @@ void TFFim::DSRcal2(const core::Grid& stenvia, core::Grid& strecebe, const core:
                     const std::string& nome, bool Chnegativas)
 {
     conferirMeses(stenvia, nome);
-    core::DSRcal2(stenvia, strecebe, stpago, colvl, Chnegativas, casoDSR(app()));
+    core::DSRcal2(stenvia, strecebe, stpago, colvl, Chnegativas, casoDSR());
 }
 
 void TFFim::DSRcal(const core::Grid& stenvia, core::Grid& strecebe, int colvl, const std::string& nome)
 {
     conferirMeses(stenvia, nome);
-    core::DSRcal(stenvia, strecebe, colvl, casoDSR(app()));
+    core::DSRcal(stenvia, strecebe, colvl, casoDSR());
 }
 
 long double TFFim::devvb(long double flx, core::Grid& Grid, const core::Grid& Fdiv)

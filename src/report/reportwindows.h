@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/dsrreflex.h"
 #include "report/htmlreport.h"
 #include "shell/window.h"
 
@@ -230,6 +231,10 @@ public:
     void DSRcal2(const core::Grid& stenvia, core::Grid& strecebe, const core::Grid& stpago, int colvl,
                  const std::string& nome, bool Chnegativas);
     void DSRcal(const core::Grid& stenvia, core::Grid& strecebe, int colvl, const std::string& nome);
+    // The case as those grids see it, read now: a computation that builds
+    // several reflex grids while the case window stays as it is reads it
+    // once and hands it to core::DSRcalx for each.
+    core::CasoDSR casoDSR() const;
 
     // The miscellaneous items ("Verbas Diversas", core/miscitems.h) when
     // they are claimed: one row of the summary grid per line of Fdiv,

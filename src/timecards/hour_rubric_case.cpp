@@ -1,5 +1,8 @@
 #include "timecards/hour_rubric_case.h"
 
+#include <memory>
+#include <optional>
+
 #include "report/reportwindows.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
@@ -35,10 +38,10 @@ bool refleteEmHE(const App& app, const PremioComHE& p)
 
 core::CorrecaoAte correcaoHE(const App& app)
 {
-    TForm12& tabelas = Form12(app);
-    return [&tabelas, atual = FormEV(app).dtaatual.text()](const std::string& mes) {
-        return tabelas.dvein(mes, atual);
-    };
+    // Used for the months of one computation, the table unchanged: the walk
+    // back through it is shared between them (the same values as dvein).
+    return [fatores = std::make_shared<core::FatoresDeCorrecao>(Form12(app).fatoresDeCorrecao()),
+            atual = FormEV(app).dtaatual.text()](const std::string& mes) { return (*fatores)(mes, atual); };
 }
 
 calc::ReflexoHE reflexoHE(const App& app)
@@ -73,8 +76,15 @@ void preparaCalculoHE(const App& app, calc::CalculoHR& c, const core::Grid& sdm,
     c.meses.ferias = &ev.Sferias;
     c.meses.excluirFerias = marcado(app, "F_HEs", "Cmesferias");
     TFFim& fim = FFim(app);
-    c.dsr = [&fim](const core::Grid& stenvia, core::Grid& strecebe, const core::Grid& stpago, bool zerar,
-                   int colvl) { fim.DSRcalx(stenvia, strecebe, stpago, zerar, colvl, "Valor H.E."); };
+    // The weekly-rest grids of one computation (up to five) see the same
+    // case: nothing the computation runs writes the case window, so its day
+    // grid is indexed and its correction walked once, at the first grid.
+    auto caso = std::make_shared<std::optional<core::CasoDSR>>();
+    c.dsr = [&fim, caso](const core::Grid& stenvia, core::Grid& strecebe, const core::Grid& stpago, bool zerar,
+                         int colvl) {
+        if (!*caso) *caso = fim.casoDSR();
+        core::DSRcalx(stenvia, strecebe, stpago, zerar, colvl, **caso);
+    };
     c.reflexo = reflexoHE(app);
     c.decTerc = &componente<forms::StringGrid>(app, "Form_DecTerc", "ST1");
     c.ferias = &componente<forms::StringGrid>(app, "Form_Ferias", "ST1");
