@@ -459,15 +459,11 @@ TEST_F(IntervalClaims, SavedReopenedAndWalkedAgain)
     ASSERT_TRUE(app->window("FFim").visible());
     ASSERT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
     confere();
-    app->run([&] { ev().salvarx(); });
-    const std::string working = Form1(*app).workingFile();
-    const std::string bytes = testutil::readBytes(working);
+    const std::string bytes = salvarCalculo();
 
-    fileDialogs.answer(working);
-    click(Form1(*app).SpeedButton4);
+    reabrirCalculo();
     confere();
-    app->run([&] { ev().salvarx(); });
-    EXPECT_EQ(testutil::readBytes(working), bytes);
+    EXPECT_EQ(salvarCalculo(), bytes);
 
     ev().PageControl1.setActivePageIndex(1);
     ev().PageControl2.setActivePageIndex(2);

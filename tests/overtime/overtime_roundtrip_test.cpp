@@ -88,18 +88,15 @@ TEST_F(HorasExtrasIdaEVolta, SavedReopenedAndWalkedAgain)
     confere();
     const std::string dsr = temp().SHEnsalDSRHEM.cell(5, 5);
     const std::string reflexos = soma(he().SHreflxs, 8);
-    app->run([&] { ev().salvarx(); });
-    const std::string working = Form1(*app).workingFile();
-    const std::string bytes = testutil::readBytes(working);
+    const std::string bytes = salvarCalculo();
     const std::string nossa = secao(bytes, "F_HEs");
     ASSERT_NE(nossa.find("Shemd"), std::string::npos);
 
-    fileDialogs.answer(working);
-    click(Form1(*app).SpeedButton4);
+    reabrirCalculo();
     confere();
-    app->run([&] { ev().salvarx(); });
-    EXPECT_EQ(secao(testutil::readBytes(working), "F_HEs"), nossa);
-    EXPECT_EQ(testutil::readBytes(working), bytes);
+    const std::string outra = salvarCalculo();
+    EXPECT_EQ(secao(outra, "F_HEs"), nossa);
+    EXPECT_EQ(outra, bytes);
 
     // Walked again from the case window: every value in place, the same
     // results, the section as it was.
@@ -112,6 +109,5 @@ TEST_F(HorasExtrasIdaEVolta, SavedReopenedAndWalkedAgain)
     confere();
     EXPECT_EQ(temp().SHEnsalDSRHEM.cell(5, 5), dsr);
     EXPECT_EQ(soma(he().SHreflxs, 8), reflexos);
-    app->run([&] { ev().salvarx(); });
-    EXPECT_EQ(secao(testutil::readBytes(working), "F_HEs"), nossa);
+    EXPECT_EQ(secao(salvarCalculo(), "F_HEs"), nossa);
 }

@@ -23,10 +23,6 @@ class TotalDiario : public AppFixture {
 protected:
     TFTotDir& w() { return FTotDir(*app); }
     TF_HEs& he() { return F_HEs(*app); }
-    void click(forms::Component& c)
-    {
-        app->run([&] { c.click(); });
-    }
     void run(const std::function<void()>& f) { app->run(f); }
     void proximo() { click(*w().BProximo); }
     void anterior() { click(*w().BAnterior); }

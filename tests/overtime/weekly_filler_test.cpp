@@ -34,10 +34,6 @@ protected:
     forms::StringGrid& card() { return componente<forms::StringGrid>(*app, "FHEsemanal", "ST1"); }
     TF_preenSem& filler() { return F_preenSem(*app); }
     void run(const std::function<void()>& f) { app->run(f); }
-    void click(forms::Component& c)
-    {
-        app->run([&] { c.click(); });
-    }
     V marcas(const std::string& dia)
     {
         for (int r = 1; r < card().rowCount(); ++r)

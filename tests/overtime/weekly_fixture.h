@@ -17,10 +17,6 @@ class Semanal : public AppFixture {
 protected:
     TFHEsemanal& w() { return FHEsemanal(*app); }
     void run(const std::function<void()>& f) { app->run(f); }
-    void click(forms::Component& c)
-    {
-        app->run([&] { c.click(); });
-    }
     // A new calculation of the days adm to dem with overtime claimed in the
     // weekly mode: the weekly window opens on its first pages, as the
     // overtime window opens it.

@@ -9,7 +9,6 @@
 class Contrato : public AppFixture {
 protected:
     calvora::TFormEV& ev() { return calvora::FormEV(*app); }
-    void click(forms::Component& c) { app->run([&] { c.click(); }); }
     void proximo(forms::Form& w) { click(*w.findComponent("BProximo")); }
     void anterior(forms::Form& w) { click(*w.findComponent("BAnterior")); }
 

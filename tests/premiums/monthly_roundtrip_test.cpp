@@ -93,17 +93,13 @@ TEST_F(MonthlyRoundTrip, SavedReopenedAndWalkedAgain)
     ASSERT_TRUE(app->window("FFim").visible());
     ASSERT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
     confere();
-    app->run([&] { ev().salvarx(); });
-    const std::string working = Form1(*app).workingFile();
-    const std::string bytes = testutil::readBytes(working);
+    const std::string bytes = salvarCalculo();
 
-    fileDialogs.answer(working);
-    click(Form1(*app).SpeedButton4);
+    reabrirCalculo();
     confere();
     EXPECT_EQ(Form_Insal(*app).Csalinsal.text(), "Digitarei o valor");
     EXPECT_EQ(Form_EquipSal(*app).Etextosp.text(), "Colega");
-    app->run([&] { ev().salvarx(); });
-    EXPECT_EQ(testutil::readBytes(working), bytes);
+    EXPECT_EQ(salvarCalculo(), bytes);
 
     // Walked again from the case window: every typed value where it was.
     ev().PageControl1.setActivePageIndex(1);

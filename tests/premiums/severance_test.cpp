@@ -268,12 +268,9 @@ TEST_F(Severance, SavedReopenedAndWalkedAgain)
     w.RescSvlpago.setCell(3, saldo, "300,00");
     proximo(w);
     ASSERT_TRUE(app->window("FFim").visible());
-    app->run([&] { ev().salvarx(); });
-    const std::string working = Form1(*app).workingFile();
-    const std::string bytes = testutil::readBytes(working);
+    const std::string bytes = salvarCalculo();
 
-    fileDialogs.answer(working);
-    click(Form1(*app).SpeedButton4);
+    reabrirCalculo();
     TForm_VResc& w2 = vresc();
     EXPECT_EQ(Form_Ferias(*app).ST1.cell(3, 2), "Ind");
     EXPECT_EQ(Form_Ferias(*app).ST1.cell(1, 2), "Férias Indenizadas");
@@ -283,8 +280,7 @@ TEST_F(Severance, SavedReopenedAndWalkedAgain)
     EXPECT_EQ(w2.SVResc.rowCells(1), (Linha{"05/2023", "Prêmio", "500,00", "", "", ""}));
     EXPECT_EQ(w2.RescSvlpago.cell(3, saldo), "300,00");
     EXPECT_EQ(w2.ST1.cell(3, saldo), "300,00");
-    app->run([&] { ev().salvarx(); });
-    EXPECT_EQ(testutil::readBytes(working), bytes);
+    EXPECT_EQ(salvarCalculo(), bytes);
 
     // Walked again from the dates: the lists are built anew, every typed
     // value is where it was.
@@ -307,6 +303,5 @@ TEST_F(Severance, SavedReopenedAndWalkedAgain)
     EXPECT_EQ(w3.ST1.cell(2, linhaDe(w3.ST1, "Prêmio")), "500,00");
     EXPECT_EQ(w3.ST1.cell(2, w3.ST1.rowCount() - 1), "1.234,56");
     EXPECT_EQ(w3.ST1.cell(2, linhaDe(w3.ST1, "Férias Indenizadas (12/12)")), "3.300,00");
-    app->run([&] { ev().salvarx(); });
-    EXPECT_EQ(testutil::readBytes(working), bytes);
+    EXPECT_EQ(salvarCalculo(), bytes);
 }

@@ -231,10 +231,8 @@ TEST_F(CasoAMao, HandCheckedFiguresAndGoldenReportsThatEveryRunRepeats)
 
     // Saved, reopened, the case window walked again from its dates and the
     // chain of claim windows with it.
-    app->run([&] { ev().salvarx(); });
-    const std::string working = Form1(*app).workingFile();
-    fileDialogs.answer(working);
-    click(Form1(*app).SpeedButton4);
+    salvarCalculo();
+    reabrirCalculo();
     ev().PageControl1.setActivePageIndex(1);
     ev().PageControl2.setActivePageIndex(2);
     for (int i = 0; i < 4; ++i) proximo(ev());

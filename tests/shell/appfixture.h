@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "forms/component.h"
 #include "platform/clipboard.h"
 #include "platform/desktop.h"
 #include "platform/filedialogs.h"
@@ -60,6 +61,17 @@ protected:
 
     // Writes a file of the data folder (the program folder here) in windows-1252.
     void dataFile(const std::string& name, const std::string& utf8);
+
+    // A click as the user makes it, inside the program's event loop.
+    void click(forms::Component& c)
+    {
+        app->run([&] { c.click(); });
+    }
+    // The calculation in hand written to its working file, as the case
+    // window's save does: the file's bytes.
+    std::string salvarCalculo();
+    // The working file opened again through the main window's "Abrir".
+    void reabrirCalculo();
 
     testutil::TempDir dir;
     std::string docs;

@@ -21,7 +21,6 @@ class CaseWindow : public AppFixture {
 protected:
     TFormEV& ev() { return FormEV(*app); }
     TForm1& main() { return Form1(*app); }
-    void click(forms::Component& c) { app->run([&] { c.click(); }); }
     void proximo() { click(ev().BProximo); }
     void anterior() { click(ev().BAnterior); }
     int pagina() { return ev().PageControl1.activePageIndex(); }

@@ -34,7 +34,6 @@ protected:
     std::string working() { return Form1(*app).workingFile(); }
     TForm1& main() { return Form1(*app); }
     TFormEV& ev() { return FormEV(*app); }
-    void click(forms::Component& c) { app->run([&] { c.click(); }); }
     // A calculation file outside the backup folder.
     std::string calculation(const std::string& name, const std::string& procN)
     {

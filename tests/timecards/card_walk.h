@@ -19,10 +19,6 @@ protected:
     calvora::TF_HEs& horasExtras() { return calvora::F_HEs(*app); }
     calvora::TFtemp& temp() { return calvora::Ftemp(*app); }
     void run(const std::function<void()>& f) { app->run(f); }
-    void click(forms::Component& c)
-    {
-        app->run([&] { c.click(); });
-    }
 
     // A new calculation of the days adm to dem, overtime claimed: the chain
     // opens the overtime window.

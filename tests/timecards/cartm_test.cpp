@@ -22,7 +22,6 @@ class TimeCard : public AppFixture {
 protected:
     TFormEV& ev() { return FormEV(*app); }
     TF_CartM& cartao() { return F_CartM(*app); }
-    void click(forms::Component& c) { app->run([&] { c.click(); }); }
     void proximo() { click(ev().BProximo); }
     void digita(forms::Edit& e, const std::string& texto)
     {
