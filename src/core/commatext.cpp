@@ -21,25 +21,23 @@ bool isSpace(char c)
 
 }  // namespace
 
+void appendCommaValue(std::string& out, std::string_view v)
+{
+    if (!needsQuotes(v)) {
+        out += v;
+        return;
+    }
+    out.push_back('"');
+    for (char c : v) {
+        if (c == '"') out.push_back('"');
+        out.push_back(c);
+    }
+    out.push_back('"');
+}
+
 std::string joinCommaText(const std::vector<std::string>& values)
 {
-    if (values.size() == 1 && values[0].empty()) return "\"\"";
-    std::string out;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (i > 0) out.push_back(',');
-        const std::string& v = values[i];
-        if (!needsQuotes(v)) {
-            out += v;
-            continue;
-        }
-        out.push_back('"');
-        for (char c : v) {
-            if (c == '"') out.push_back('"');
-            out.push_back(c);
-        }
-        out.push_back('"');
-    }
-    return out;
+    return joinCommaText(values.size(), [&values](std::size_t i) -> const std::string& { return values[i]; });
 }
 
 std::vector<std::string> splitCommaText(std::string_view text)

@@ -68,8 +68,11 @@ std::string utf8ToCp1252(std::string_view utf8, std::size_t* unmapped)
     while (i < utf8.size()) {
         const auto b = static_cast<unsigned char>(utf8[i]);
         if (b < 0x80) {
-            out.push_back(static_cast<char>(b));
-            ++i;
+            // Runs of plain ASCII, nearly all of a calculation file, go across at once.
+            std::size_t end = i + 1;
+            while (end < utf8.size() && static_cast<unsigned char>(utf8[end]) < 0x80) ++end;
+            out.append(utf8.data() + i, end - i);
+            i = end;
             continue;
         }
         // Decode one sequence by hand; a broken sequence counts as one

@@ -430,9 +430,14 @@ std::string ObterTermo(int APosicao, std::string_view ASeparador, std::string_vi
 std::string oneLine(std::string_view s)
 {
     std::string out(s);
-    for (char& c : out)
-        if (c == '\r' || c == '\n') c = ' ';
+    makeOneLine(out);
     return out;
+}
+
+void makeOneLine(std::string& s)
+{
+    for (char& c : s)
+        if (c == '\r' || c == '\n') c = ' ';
 }
 
 }  // namespace core

@@ -64,5 +64,7 @@ std::string ObterTermo(int APosicao, std::string_view ASeparador, std::string_vi
 // Line breaks (CR, LF) replaced by blanks, so that a value cannot add lines
 // to a settings or grid file.
 std::string oneLine(std::string_view s);
+// The same, on a text already in hand (no copy).
+void makeOneLine(std::string& s);
 
 }  // namespace core

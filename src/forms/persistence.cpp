@@ -14,11 +14,12 @@ namespace {
 
 std::string rowText(const core::Grid& g, int r)
 {
-    std::vector<std::string> cells;
-    cells.reserve(g.colCount());
-    for (int c = 0; c < g.colCount(); ++c) cells.push_back(g.cell(c, r));
+    // Joined straight from the cells: a calculation file holds thousands of rows.
+    auto cell = [&g, r](std::size_t c) -> const std::string& { return g.cell(static_cast<int>(c), r); };
+    std::string text = core::joinCommaText(static_cast<std::size_t>(g.colCount()), cell);
     // A line break inside a cell would end the key's line.
-    return core::oneLine(core::joinCommaText(cells));
+    core::makeOneLine(text);
+    return text;
 }
 
 }  // namespace
@@ -95,6 +96,7 @@ void StringGrid::writeKeys(KeyLines& out) const
     const std::string& n = name();
     out.emplace_back(n + "@c", std::to_string(colCount()));
     out.emplace_back(n, std::to_string(rowCount()));
+    out.reserve(out.size() + static_cast<std::size_t>(rowCount()));
     for (int r = 0; r < rowCount(); ++r) out.emplace_back(n + "@" + std::to_string(r), rowText(*this, r));
 }
 

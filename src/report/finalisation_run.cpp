@@ -153,11 +153,13 @@ class Retrato {
 public:
     explicit Retrato(TFFim& fim) : fim_(fim)
     {
-        for (forms::StringGrid* g : grades()) copias_.push_back(*g);
+        const std::vector<forms::StringGrid*> g = grades();
+        copias_.reserve(g.size());
+        for (forms::StringGrid* grade : g) copias_.push_back(*grade);
         for (const std::string& a : arquivos()) {
             std::optional<std::string> bytes;
             if (core::fileExists(a)) bytes = core::readFileBytes(a);
-            conteudos_.push_back(bytes);
+            conteudos_.push_back(std::move(bytes));  // a report runs to megabytes
         }
     }
 

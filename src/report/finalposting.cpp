@@ -3,6 +3,9 @@
 // computations of taxes/posting_calc.h, inss_calc.h and irrf_calc.h, and
 // write their results back. The tax windows are always there; the claim
 // windows' grids come in as arguments.
+#include <memory>
+#include <unordered_map>
+
 #include "core/datetext.h"
 #include "core/errors.h"
 #include "core/numtext.h"
@@ -47,7 +50,26 @@ tributos::ContaFgts contaFgts(TFFim& f)
     c.stfgts = &f.Stfgts;
     c.stevfgts = &f.Stevfgts;
     TForm12& tabelas = Form12(f.app());
-    c.fatorJam = [&tabelas](const std::string& mes, int serie) { return tabelas.devolvefgtsacum(mes, serie); };
+    // A posting pass asks the factor of every deposit's month: from the
+    // second question on, the months are found through an index of the
+    // factor grid, made once. The grid is rebuilt only with the update date,
+    // never while this account posts; its first row of a month is the one
+    // the lookup returns, and a month it lacks goes to the table's own
+    // lookup, which says why.
+    struct Indice {
+        int perguntas = 0;
+        std::unordered_map<std::string, int> linhas;
+    };
+    auto indice = std::make_shared<Indice>();
+    c.fatorJam = [&tabelas, indice](const std::string& mes, int serie) {
+        const core::Grid& g = tabelas.Sfgtstodaos;
+        if (indice->linhas.empty()) {
+            if (++indice->perguntas < 2) return tabelas.devolvefgtsacum(mes, serie);
+            for (int r = g.rowCount() - 1; r >= 0; --r) indice->linhas[g.cell(0, r)] = r;
+        }
+        const auto it = indice->linhas.find(mes);
+        return it != indice->linhas.end() ? g.cell(serie, it->second) : tabelas.devolvefgtsacum(mes, serie);
+    };
     c.somafgts = f.Esomafgts.text();
     c.juntafgts = f.Ejuntafgts.text();
     return c;
