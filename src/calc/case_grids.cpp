@@ -21,8 +21,6 @@ std::string mesDe(Date d) { return core::FormatDate("mm/yyyy", d); }
 // Months from the month of a to the month of b, both included.
 int mesesEntre(Date a, Date b) { return (b.year() - a.year()) * 12 + (b.month() - a.month()) + 1; }
 
-std::string aspas(const std::string& s) { return "\"" + s + "\""; }
-
 }  // namespace
 
 Date prescricaoAutomatica(Date distribuicao) { return distribuicao.addMonths(-60); }

@@ -20,12 +20,11 @@ constexpr const char* kTotal = "<b>Total</b>";
 
 std::string soma(std::string_view a, std::string_view b) { return ft("r", RP(a) + RP(b)); }
 
-// The first row from 0 whose column 0 holds month mes (letter case ignored).
 // Whether a text holds a letter, whose case a comparison may fold.
 bool temLetra(const std::string& s)
 {
     for (unsigned char c : s)
-        if (c >= 0x80 || (c | 0x20) - 'a' < 26u) return true;
+        if (c >= 0x80 || static_cast<unsigned>((c | 0x20) - 'a') < 26u) return true;
     return false;
 }
 
