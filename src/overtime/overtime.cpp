@@ -361,23 +361,6 @@ void TF_HEs::criadif(core::Grid& strecebe, core::Grid& strecebe2, const core::Gr
 
 namespace {
 
-calc::ReflexoHE reflexo(const App& app, const forms::CheckBox& ckap, const forms::CheckBox& ck13,
-                        const forms::CheckBox& ckfer, const forms::CheckBox& Chnegativas, bool linhaEmBranco)
-{
-    calc::ReflexoHE o = reflexoHE(app);
-    o.aviso = ckap.checked();
-    o.decTerc = ck13.checked();
-    o.ferias = ckfer.checked();
-    o.zerar = Chnegativas.checked();
-    o.linhaEmBranco = linhaEmBranco;
-    return o;
-}
-
-calc::ListasDePeriodos listas(const App& app)
-{
-    return {componente<forms::StringGrid>(app, "Form_DecTerc", "ST1"),
-            componente<forms::StringGrid>(app, "Form_Ferias", "ST1")};
-}
 
 }  // namespace
 
@@ -385,16 +368,16 @@ void TF_HEs::VCom(core::Grid& gridrecebe, const core::Grid& gridenvia, int nmx, 
                   const forms::CheckBox&, const forms::CheckBox& ck13, const forms::CheckBox& ckfer,
                   const forms::CheckBox& Chnegativas)
 {
-    calc::VCom(gridrecebe, gridenvia, nmx, reflexo(app(), ckap, ck13, ckfer, Chnegativas, true), listas(app()),
-               casoReflexoHE(app()), Ftemp(app()).SpagHEM);
+    refleteHE(app(), gridrecebe, gridenvia, nmx, reflexoHE(app(), ckap, ck13, ckfer, Chnegativas, true),
+              Ftemp(app()).SpagHEM);
 }
 
 void TF_HEs::VComn(core::Grid& gridrecebe, const core::Grid& gridenvia, int nmx, const forms::CheckBox& ckap,
                    const forms::CheckBox&, const forms::CheckBox& ck13, const forms::CheckBox& ckfer,
                    const forms::CheckBox& Chnegativas)
 {
-    calc::VCom(gridrecebe, gridenvia, nmx, reflexo(app(), ckap, ck13, ckfer, Chnegativas, false), listas(app()),
-               casoReflexoHE(app()), Ftemp(app()).SpagHEMn);
+    refleteHE(app(), gridrecebe, gridenvia, nmx, reflexoHE(app(), ckap, ck13, ckfer, Chnegativas),
+              Ftemp(app()).SpagHEMn);
 }
 
 void TF_HEs::VCom2(core::Grid& gridrecebe, const core::Grid&, int, const forms::CheckBox&, const forms::CheckBox&,

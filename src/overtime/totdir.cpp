@@ -274,12 +274,8 @@ void TFTotDir::VCom(core::Grid& gridrecebe, const core::Grid& gridenvia, int nmx
                     const forms::CheckBox&, const forms::CheckBox& ck13, const forms::CheckBox& ckfer,
                     const forms::CheckBox& Chnegativas)
 {
-    calc::ReflexoHE o = reflexoHE(app());
-    o.aviso = ckap.checked();
-    o.decTerc = ck13.checked();
-    o.ferias = ckfer.checked();
-    o.zerar = Chnegativas.checked();
-    refleteHE(app(), gridrecebe, gridenvia, nmx, o, guardados(gridrecebe));
+    refleteHE(app(), gridrecebe, gridenvia, nmx, reflexoHE(app(), ckap, ck13, ckfer, Chnegativas),
+              guardados(gridrecebe));
 }
 
 void TFTotDir::VCom2(core::Grid& gridrecebe, const core::Grid&, int, const forms::CheckBox&, const forms::CheckBox&,

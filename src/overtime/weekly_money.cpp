@@ -49,12 +49,6 @@ const core::Grid& semPeriodoNoturno()
     return g;
 }
 
-calc::ListasDePeriodos listas(const App& app)
-{
-    return {componente<forms::StringGrid>(app, "Form_DecTerc", "ST1"),
-            componente<forms::StringGrid>(app, "Form_Ferias", "ST1")};
-}
-
 }  // namespace
 
 // ---- Paid grids and months to show.
@@ -120,13 +114,7 @@ void TFHEsemanal::VCom(core::Grid& gridrecebe, const core::Grid& gridenvia, int 
                        const forms::CheckBox&, const forms::CheckBox& ck13, const forms::CheckBox& ckfer,
                        const forms::CheckBox& Chnegativas)
 {
-    calc::ReflexoHE o = reflexoHE(app());
-    o.aviso = ckap.checked();
-    o.decTerc = ck13.checked();
-    o.ferias = ckfer.checked();
-    o.zerar = Chnegativas.checked();
-    o.linhaEmBranco = false;
-    calc::VCom(gridrecebe, gridenvia, nmx, o, listas(app()), casoReflexoHE(app()), Spag);
+    refleteHE(app(), gridrecebe, gridenvia, nmx, reflexoHE(app(), ckap, ck13, ckfer, Chnegativas), Spag);
 }
 
 void TFHEsemanal::VCom2(core::Grid& gridrecebe, const core::Grid&, int, const forms::CheckBox&,

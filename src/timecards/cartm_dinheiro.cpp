@@ -73,14 +73,7 @@ void TF_CartM::reflete(core::Grid& gridrecebe, const core::Grid& gridenvia, int 
                        const forms::CheckBox& ck13, const forms::CheckBox& ckfer,
                        const forms::CheckBox& Chnegativas, core::Grid& pagos)
 {
-    calc::ReflexoHE o = reflexoHE(app());
-    o.aviso = ckap.checked();
-    o.decTerc = ck13.checked();
-    o.ferias = ckfer.checked();
-    o.zerar = Chnegativas.checked();
-    const calc::ListasDePeriodos listas{componente<forms::StringGrid>(app(), "Form_DecTerc", "ST1"),
-                                        componente<forms::StringGrid>(app(), "Form_Ferias", "ST1")};
-    calc::VCom(gridrecebe, gridenvia, nmx, o, listas, casoReflexoHE(app()), pagos);
+    refleteHE(app(), gridrecebe, gridenvia, nmx, reflexoHE(app(), ckap, ck13, ckfer, Chnegativas), pagos);
 }
 
 void TF_CartM::VCom(core::Grid& gridrecebe, const core::Grid& gridenvia, int nmx, const forms::CheckBox& ckap,

@@ -54,6 +54,18 @@ calc::ReflexoHE reflexoHE(const App& app)
     return o;
 }
 
+calc::ReflexoHE reflexoHE(const App& app, const forms::CheckBox& ckap, const forms::CheckBox& ck13,
+                          const forms::CheckBox& ckfer, const forms::CheckBox& Chnegativas, bool linhaEmBranco)
+{
+    calc::ReflexoHE o = reflexoHE(app);
+    o.aviso = ckap.checked();
+    o.decTerc = ck13.checked();
+    o.ferias = ckfer.checked();
+    o.zerar = Chnegativas.checked();
+    o.linhaEmBranco = linhaEmBranco;
+    return o;
+}
+
 calc::CasoReflexoHE casoReflexoHE(const App& app)
 {
     const TFormEV& ev = FormEV(app);

@@ -31,6 +31,11 @@ core::CorrecaoAte correcaoHE(const App& app);
 
 // The reflection options and the case of the reflection sheets.
 calc::ReflexoHE reflexoHE(const App& app);
+// The same with the sheet's own boxes over the overtime window's: notice,
+// 13th salary, vacation and "Zerar resultados negativos".
+calc::ReflexoHE reflexoHE(const App& app, const forms::CheckBox& ckap, const forms::CheckBox& ck13,
+                          const forms::CheckBox& ckfer, const forms::CheckBox& Chnegativas,
+                          bool linhaEmBranco = false);
 calc::CasoReflexoHE casoReflexoHE(const App& app);
 
 // A month grid g laid out again on the months of the case, its typed values
