@@ -55,13 +55,14 @@ bool TJanelaDeIntervalo::sbtn3() { return dispoePeriodo(app(), Sdm, Span, StempP
 void TJanelaDeIntervalo::sbtn5()
 {
     // The night period grid is not computed here: an empty "Percentual" takes 1.
+    ReflexosPagos& r = reflexosPagos;
     dispoeMeses(app(), {Sphe,
                         Span,
                         "1",
                         {{Shemd, StempHD}, {Shemn, StempHN}},
                         {{Shep, StempHDp}, {Shenp, StempHNp}, {Sdsrpago, Stempdsrpago}},
-                        {{SreflxHEPagasc, Stemp2c}, {SReflxDSRsHEc, Stemp3c}, {SreflxHEPagas, Stemp2},
-                         {SReflxDSRsHE, Stemp3}, {SreflxHEPagasp, Stemp2p}, {SReflxDSRsHEp, Stemp3p}}});
+                        {{r.SreflxHEPagasc, Stemp2c}, {r.SReflxDSRsHEc, Stemp3c}, {r.SreflxHEPagas, Stemp2},
+                         {r.SReflxDSRsHE, Stemp3}, {r.SreflxHEPagasp, Stemp2p}, {r.SReflxDSRsHEp, Stemp3p}}});
 }
 
 void TJanelaDeIntervalo::sbtn9()
@@ -131,18 +132,15 @@ void TJanelaDeIntervalo::ligarGrades()
     ligarPeriodo(Span);
     for (forms::StringGrid* g : {&Shep, &Shenp, &Sdsrpago}) ligarPago(*g);
 
-    ligarReflexo(SreflxHEPagas, Button13);
-    ligarReflexo(SReflxDSRsHE, Button14);
-    ligarReflexo(SreflxHEPagasp, Button15);
-    ligarReflexo(SReflxDSRsHEp, Button16);
-    ligarReflexo(SReflxDSRsHEc, Button17);
-    ligarReflexo(SreflxHEPagasc, Button18);
-    if (membro.edicaoInsalubridade) ligarEdicao(SreflxHEPagas, false);
-    if (membro.comissaoAcima)
-        SreflxHEPagasc.OnSelectCell = [this](int, int row, bool&) {
-            if (row > 1 && !vazio(SreflxHEPagasc.cell(1, row - 1)))
-                SreflxHEPagasc.setCell(1, row - 1, calc::valorFormatado(SreflxHEPagasc.cell(1, row - 1)));
+    for (auto [grade, repetir] : reflexosPagos.grades()) ligarReflexo(*grade, *repetir);
+    if (membro.edicaoInsalubridade) ligarEdicao(reflexosPagos.SreflxHEPagas, false);
+    if (membro.comissaoAcima) {
+        forms::StringGrid& comissoes = reflexosPagos.SreflxHEPagasc;
+        comissoes.OnSelectCell = [&comissoes](int, int row, bool&) {
+            if (row > 1 && !vazio(comissoes.cell(1, row - 1)))
+                comissoes.setCell(1, row - 1, calc::valorFormatado(comissoes.cell(1, row - 1)));
         };
+    }
 
     Button1.OnClick = [this] { Button1Click(); };
     Button2.OnClick = [this] { Button2Click(); };

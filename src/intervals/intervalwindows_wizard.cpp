@@ -66,7 +66,7 @@ void TJanelaDeIntervalo::BProximoClick()
         sbtn13();
         break;
     case 7:
-        PageControl2.setActivePageIndex(0);
+        reflexosPagos.PageControl2.setActivePageIndex(0);
         PageControl1.setActivePageIndex(8);
         sbtn15();
         break;

@@ -55,12 +55,7 @@ TFADnoturno::TFADnoturno(App& app) : ClaimWindow(app, kJanela, "Adicional Noturn
     Span.OnGetEditText = [this](int col, int row, std::string&) {
         if (col != 2 && row > 0 && row < Span.rowCount() && Span.cell(2, row).empty()) Span.setCell(2, row, "00:00");
     };
-    ligarReflexo(SreflxHEPagas, Button13);
-    ligarReflexo(SReflxDSRsHE, Button14);
-    ligarReflexo(SreflxHEPagasp, Button15);
-    ligarReflexo(SReflxDSRsHEp, Button16);
-    ligarReflexo(SReflxDSRsHEc, Button17);
-    ligarReflexo(SreflxHEPagasc, Button18);
+    for (auto [grade, repetir] : reflexosPagos.grades()) ligarReflexo(*grade, *repetir);
 
     for (forms::Button* b : {&Button3, &Button1, &Button2, &Button5}) b->OnClick = [this] { Button3Click(); };
     Button7.OnClick = [this] { Button7Click(); };
@@ -114,7 +109,7 @@ void TFADnoturno::BProximoClick()
         PageControl1.setActivePageIndex(5);
         break;
     case 5:
-        PageControl2.setActivePageIndex(0);
+        reflexosPagos.PageControl2.setActivePageIndex(0);
         PageControl1.setActivePageIndex(6);
         break;
     case 6:
@@ -193,13 +188,14 @@ bool TFADnoturno::sbtn3() { return dispoePeriodo(app(), Sdm, Span, StempPAN); }
 
 void TFADnoturno::sbtn5()
 {
+    ReflexosPagos& r = reflexosPagos;
     dispoeMeses(app(), {Sphe,
                         Span,
                         "20",
                         {{Shemn, StempHN}},
                         {{Shenp, StempHNp}, {Sdsrpago, Stempdsrpago}},
-                        {{SreflxHEPagas, Stemp2}, {SReflxDSRsHE, Stemp3}, {SreflxHEPagasp, Stemp2p},
-                         {SReflxDSRsHEp, Stemp3p}, {SreflxHEPagasc, Stemp2c}, {SReflxDSRsHEc, Stemp3c}}});
+                        {{r.SreflxHEPagas, Stemp2}, {r.SReflxDSRsHE, Stemp3}, {r.SreflxHEPagasp, Stemp2p},
+                         {r.SReflxDSRsHEp, Stemp3p}, {r.SreflxHEPagasc, Stemp2c}, {r.SReflxDSRsHEc, Stemp3c}}});
 }
 
 void TFADnoturno::Button3Click()

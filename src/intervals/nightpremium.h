@@ -11,6 +11,7 @@
 // walks the pages 0, 2, 3, 4, 5, 6, 7, 8.
 #include <string>
 
+#include "intervals/paid_reflexes.h"
 #include "shell/claimwindow.h"
 
 namespace calvora {
@@ -73,39 +74,7 @@ public:
     forms::CheckBox Chnegativasdsr{*this, "Chnegativasdsr", &GroupBox8, "Zerar resultados negativos"};
 
     // Page 6: what was paid on the reflexes in the premiums, one tab each.
-    forms::Panel Panel11{*this, "Panel11", pagina(6),
-                         "Valores Pagos nos Reflexos na Insalubridade, Periculosidade e Comissões"};
-    forms::PageControl PageControl2{*this, "PageControl2", pagina(6)};
-    forms::TabSheet TabInsalubridade{*this, "TabInsalubridade", PageControl2, "Insalubridade"};
-    forms::Label Label1{*this, "Label1", &TabInsalubridade, "Reflexos na Insalubridade pagos "};
-    forms::StringGrid SreflxHEPagas{*this, "SreflxHEPagas", &TabInsalubridade, 2, 2, 1, 1};
-    forms::Button Button13{*this, "Button13", &TabInsalubridade, "Repetir"};
-    forms::CheckBox Czerarinsal{*this, "Czerarinsal", &TabInsalubridade, "Zerar resultados negativos"};
-    forms::TabSheet TabDSRsInsalubridade{*this, "TabDSRsInsalubridade", PageControl2, "DSRs Insalubridade"};
-    forms::Label Label2{*this, "Label2", &TabDSRsInsalubridade, "Valor Pago nos Reflexos dos DSRs da Insalubridade"};
-    forms::StringGrid SReflxDSRsHE{*this, "SReflxDSRsHE", &TabDSRsInsalubridade, 2, 2, 1, 1};
-    forms::Button Button14{*this, "Button14", &TabDSRsInsalubridade, "Repetir"};
-    forms::CheckBox Cvpdsrinsal{*this, "Cvpdsrinsal", &TabDSRsInsalubridade, "Zerar resultados negativos"};
-    forms::TabSheet TabPericulosidade{*this, "TabPericulosidade", PageControl2, "Periculosidade"};
-    forms::Label Label3{*this, "Label3", &TabPericulosidade, "Reflexos na Periculosidade pagos"};
-    forms::StringGrid SreflxHEPagasp{*this, "SreflxHEPagasp", &TabPericulosidade, 2, 2, 1, 1};
-    forms::Button Button15{*this, "Button15", &TabPericulosidade, "Repetir"};
-    forms::CheckBox Czerarperic{*this, "Czerarperic", &TabPericulosidade, "Zerar resultados negativos"};
-    forms::TabSheet TabDSRsPericulosidade{*this, "TabDSRsPericulosidade", PageControl2, "DSRs Periculosidade"};
-    forms::Label Label4{*this, "Label4", &TabDSRsPericulosidade, "Valor Pago nos Reflexos dos DSRs da Periculosidade"};
-    forms::StringGrid SReflxDSRsHEp{*this, "SReflxDSRsHEp", &TabDSRsPericulosidade, 2, 2, 1, 1};
-    forms::Button Button16{*this, "Button16", &TabDSRsPericulosidade, "Repetir"};
-    forms::CheckBox CVPdsrperic{*this, "CVPdsrperic", &TabDSRsPericulosidade, "Zerar resultados negativos"};
-    forms::TabSheet TabComissoes{*this, "TabComissoes", PageControl2, "Comissões"};
-    forms::Label Label5{*this, "Label5", &TabComissoes, "Valor Pago nos Reflexos das Comições"};
-    forms::StringGrid SreflxHEPagasc{*this, "SreflxHEPagasc", &TabComissoes, 2, 2, 1, 1};
-    forms::Button Button18{*this, "Button18", &TabComissoes, "Repetir"};
-    forms::CheckBox Czerarcomissao{*this, "Czerarcomissao", &TabComissoes, "Zerar resultados negativos"};
-    forms::TabSheet TabDSRsComissoes{*this, "TabDSRsComissoes", PageControl2, "DSRs Comissões"};
-    forms::Label Label6{*this, "Label6", &TabDSRsComissoes, "Valor Pago nos Reflexos dos DSRs das Comissões"};
-    forms::StringGrid SReflxDSRsHEc{*this, "SReflxDSRsHEc", &TabDSRsComissoes, 2, 2, 1, 1};
-    forms::Button Button17{*this, "Button17", &TabDSRsComissoes, "Repetir"};
-    forms::CheckBox CVPdsrcom{*this, "CVPdsrcom", &TabDSRsComissoes, "Zerar resultados negativos"};
+    ReflexosPagos reflexosPagos{*this, pagina(6)};
 
     // Page 7: the reflection sheet. The banner's trailing blanks keep its
     // text clear of the box at its right.

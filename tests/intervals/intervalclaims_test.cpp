@@ -94,7 +94,7 @@ TEST_F(IntervalClaims, TheWizardWalksTheShownPagesBothWaysAndAlongTheChain)
         adiante.push_back(pagina(iij));
     }
     EXPECT_EQ(adiante, (std::vector<int>{1, 2, 4, 6, 7, 8, 9}));
-    EXPECT_EQ(iij.PageControl2.activePageIndex(), 0);
+    EXPECT_EQ(iij.reflexosPagos.PageControl2.activePageIndex(), 0);
     proximo(iij);
     EXPECT_FALSE(iij.visible());
     TJanelaDeIntervalo& iii = janela("F_III");
@@ -131,8 +131,8 @@ TEST_F(IntervalClaims, ANewCalculationLaysOutItsMonthGridsWithDefaults)
     EXPECT_EQ(coluna(w.Shemd, 2), cada(12, "000:00"));
     EXPECT_EQ(coluna(w.Shep, 1), cada(12, "0,00"));
     EXPECT_EQ(coluna(w.Sdsrpago, 1), cada(12, "0,00"));
-    EXPECT_EQ(w.SreflxHEPagasc.rowCells(0), (std::vector<std::string>{"Data", "Valor Pago"}));
-    EXPECT_EQ(coluna(w.SReflxDSRsHEp, 0), coluna(Ftemp(*app).SSalInd, 0));
+    EXPECT_EQ(w.reflexosPagos.SreflxHEPagasc.rowCells(0), (std::vector<std::string>{"Data", "Valor Pago"}));
+    EXPECT_EQ(coluna(w.reflexosPagos.SReflxDSRsHEp, 0), coluna(Ftemp(*app).SSalInd, 0));
     // The night period, never shown, laid out with its defaults.
     EXPECT_EQ(w.Span.rowCells(1), (std::vector<std::string>{"01/2024", "22:00", "05:00", "20"}));
     EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
@@ -234,14 +234,14 @@ TEST_F(IntervalClaims, TypedHoursAndAmountsAreMadeRegular)
     EXPECT_EQ(w.Shep.cell(1, 2), "1.500,00");
 
     ate(w, 8);
-    w.SreflxHEPagasp.setCell(1, 4, "");
+    w.reflexosPagos.SreflxHEPagasp.setCell(1, 4, "");
     app->run([&] {
-        w.SreflxHEPagasp.setFocus();
-        w.SreflxHEPagasp.userEdit(1, 2, "35,5");
+        w.reflexosPagos.SreflxHEPagasp.setFocus();
+        w.reflexosPagos.SreflxHEPagasp.userEdit(1, 2, "35,5");
         w.setActiveControl(nullptr);
     });
-    EXPECT_EQ(w.SreflxHEPagasp.cell(1, 2), "35,50");
-    EXPECT_EQ(w.SreflxHEPagasp.cell(1, 4), "0,00");
+    EXPECT_EQ(w.reflexosPagos.SreflxHEPagasp.cell(1, 2), "35,50");
+    EXPECT_EQ(w.reflexosPagos.SreflxHEPagasp.cell(1, 4), "0,00");
 }
 
 TEST_F(IntervalClaims, RepeatFillsTheMonthGridsAndThePaidReflexes)
@@ -285,8 +285,9 @@ TEST_F(IntervalClaims, EveryPaidReflexTabCopiesDown)
         forms::StringGrid& grade;
         forms::Button& repetir;
     };
-    const Aba abas[] = {{w.SreflxHEPagas, w.Button13}, {w.SReflxDSRsHE, w.Button14}, {w.SreflxHEPagasp, w.Button15},
-                        {w.SReflxDSRsHEp, w.Button16}, {w.SReflxDSRsHEc, w.Button17}, {w.SreflxHEPagasc, w.Button18}};
+    ReflexosPagos& r = w.reflexosPagos;
+    const Aba abas[] = {{r.SreflxHEPagas, r.Button13},  {r.SReflxDSRsHE, r.Button14}, {r.SreflxHEPagasp, r.Button15},
+                        {r.SReflxDSRsHEp, r.Button16}, {r.SReflxDSRsHEc, r.Button17}, {r.SreflxHEPagasc, r.Button18}};
     for (const Aba& a : abas) {
         a.grade.setCell(1, 3, "12,00");
         a.grade.setRow(3);

@@ -202,8 +202,9 @@ void registerNightPremium()
                    "Srechnperic", "SHEnsalDSRn", "Spag", "StempDM",  "StempPAN", "StempHN",      "StempHNp",
                    "Stempdsrpago", "Stemp2",  "Stemp3",   "Stemp2p",  "Stemp3p",  "Stemp2c",      "Stemp3c",
                    "Srechn",     "SHEnsalDSR", "Stconvr", "StempHD",  "StempHDp"};
-    // Wider than the design's 554 so that the options read whole.
-    v.width = 740;
+    // Wider than the design's 554 so that the options, and the six tabs of
+    // the paid reflexes, read whole.
+    v.width = 780;
     v.height = 420;
     v.touch = [](FormWindow& w) {
         legenda(w, "Panel11");
