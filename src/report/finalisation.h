@@ -3,12 +3,6 @@
 // tables, run against an interface that answers the gates and carries out
 // the calls. The program's side resolves grid names ("Janela.Grade") and
 // calls the windows' routines; a test's side records the calls.
-//
-// A routine that another part of the program provides is reached by name
-// through rotinasDaFinalizacao(): the part fills its entry when it
-// registers, and until then the call does nothing.
-#include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -49,13 +43,6 @@ public:
 // incidences, reflex grids and totals rows of every claimed item, INSS,
 // IRRF, the JAM tables, the summaries and, with imprimir, both reports.
 void executarPasses(PassosDaFinalizacao& p, bool imprimir);
-
-// The routines provided by other parts of the program, by name; each takes
-// the application and the call's arguments.
-using Rotina = std::function<void(App&, const Chamada&)>;
-std::map<std::string, Rotina>& rotinasDaFinalizacao();
-// Runs the routine of that name when one is there.
-void chamarRotina(App& app, const Chamada& c);
 
 // The program's side: grids and options of the windows by name, the
 // routines of the finalisation window and of the claim windows.

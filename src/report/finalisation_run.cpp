@@ -10,6 +10,7 @@
 #include "report/finalisation.h"
 #include "report/reportwindows.h"
 #include "report/summary.h"
+#include "rubrics/reflexhe.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
 #include "shell/mainwindow.h"
@@ -19,19 +20,6 @@
 #include "taxes/irrf.h"
 
 namespace calvora {
-
-std::map<std::string, Rotina>& rotinasDaFinalizacao()
-{
-    static std::map<std::string, Rotina> rotinas;
-    return rotinas;
-}
-
-void chamarRotina(App& app, const Chamada& c)
-{
-    const auto& rotinas = rotinasDaFinalizacao();
-    const auto it = rotinas.find(c.rotina);
-    if (it != rotinas.end()) it->second(app, c);
-}
 
 // ---- The program's side
 
@@ -61,6 +49,11 @@ const std::map<std::string, Feita>& rotinasProprias()
 {
     static const std::map<std::string, Feita> r = {
         {"reiniciarBases", [](App&, TFFim& f, const Grades&, const Chamada&) { f.reiniciarBases(); }},
+        // The overtime reflex of a user-defined item: its result grid, its
+        // paid reflexes and the reflex sheet it rebuilds.
+        {"reflexos", [](App& a, TFFim&, const Grades& g, const Chamada& c) {
+             FReflexHE(a).reflexos(*g[0], *g[1], *g[2], c.opcoes[0], c.opcoes[1], c.opcoes[2]);
+         }},
         {"fii", [](App&, TFFim& f, const Grades& g, const Chamada& c) {
              f.fii(*g[0], c.numeros[0], c.numeros[1], c.textos[0]);
          }},
@@ -140,7 +133,6 @@ void PassosDoPrograma::chamar(const Chamada& c)
     const auto& proprias = rotinasProprias();
     const auto it = proprias.find(c.rotina);
     if (it != proprias.end()) it->second(app_, FFim(app_), grades, c);
-    else chamarRotina(app_, c);
 }
 
 // ---- The run

@@ -3,11 +3,8 @@
 #include <memory>
 
 #include "core/gridfile.h"
-#include "report/finalisation.h"
 #include "report/reportwindows.h"
-#include "report/summary.h"
 #include "report/settingswindows.h"
-#include "rubrics/reflexhe.h"
 #include "shell/app.h"
 
 namespace calvora {
@@ -23,18 +20,6 @@ void lerMeusResumos(App& a)
     const std::string dois = a.session().dataFile("meuresumo2.ini");
     a.readOptional(um, [&] { core::LFFexact(um, resumo.ST1); });
     a.readOptional(dois, [&] { core::LFFexact(dois, resumo.ST2); });
-}
-
-// The overtime reflex of a user-defined item: its result grid, its paid
-// reflexes and the reflex sheet it rebuilds, by name; an item whose grids
-// are not there has nothing to reflect.
-void reflexosDoItem(App& a, const Chamada& c)
-{
-    const core::Grid* item = gradeDoPrograma(a, c.grades.at(0));
-    const core::Grid* pagos = gradeDoPrograma(a, c.grades.at(1));
-    core::Grid* folha = gradeDoPrograma(a, c.grades.at(2));
-    if (!item || !pagos || !folha) return;
-    FReflexHE(a).reflexos(*item, *pagos, *folha, c.opcoes.at(0), c.opcoes.at(1), c.opcoes.at(2));
 }
 
 }  // namespace
@@ -67,7 +52,6 @@ void registerReport(App& app)
         FFim(a).ST1.setCell(0, 0, "");
         FFim(a).ST2.setCell(0, 0, "");
     });
-    rotinasDaFinalizacao()["reflexos"] = reflexosDoItem;
     app.addStep(kMomentoRefazerRelatorio, [](App& a) { FFim(a).fimpr(); });
 }
 

@@ -23,7 +23,6 @@ using namespace calvora;
 
 class Finalizacao : public NovoCalculo {
 protected:
-    ~Finalizacao() override { rotinasDaFinalizacao().clear(); }
     TFFim& fim() { return FFim(*app); }
     // The window walked to its last page, and "Finali&zar".
     void finalizar()

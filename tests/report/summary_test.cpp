@@ -50,7 +50,6 @@ protected:
         marcar("Form_comissoes", "Ropcomissao", true);
         ordem({});
     }
-    ~Resumos() override { rotinasDaFinalizacao().clear(); }
 
     TFFim& fim() { return FFim(*app); }
     void marcar(const char* janela, const char* nome, bool v)
