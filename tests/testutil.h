@@ -43,6 +43,16 @@ inline void writeBytes(const std::string& path, const std::string& bytes)
     out << bytes;
 }
 
+// The text of section [nome] of a calculation file, its header included,
+// up to the next section; empty when the file has none.
+inline std::string secao(const std::string& arquivo, const std::string& nome)
+{
+    const std::size_t inicio = arquivo.find("[" + nome + "]\r\n");
+    if (inicio == std::string::npos) return {};
+    const std::size_t fim = arquivo.find("\r\n[", inicio);
+    return arquivo.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio);
+}
+
 inline std::string fixture(const std::string& name) { return std::string(CALVORA_FIXTURES) + "/" + name; }
 
 }  // namespace testutil

@@ -24,6 +24,8 @@
 #include "platform/system.h"
 #include "premiums/case_walk.h"
 #include "programfolder.h"
+#include "shots.h"
+#include "testutil.h"
 #include "report/reportwindows.h"
 #include "shell/mainwindow.h"
 #include "shell/scratch.h"
@@ -36,33 +38,6 @@
 
 using namespace calvora;
 using V = std::vector<std::string>;
-
-namespace {
-
-void shot(QWidget* w, const std::string& name)
-{
-    const char* folder = std::getenv("CALVORA_SHOTS");
-    if (!folder || !w) return;
-    QApplication::processEvents();
-    w->window()->grab().save(QString(folder) + "/" + QString::fromStdString(name) + ".png");
-}
-
-std::string bytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// The lines of one section of a calculation file.
-std::string secao(const std::string& arquivo, const std::string& nome)
-{
-    const std::size_t inicio = arquivo.find("[" + nome + "]\r\n");
-    if (inicio == std::string::npos) return {};
-    const std::size_t fim = arquivo.find("\r\n[", inicio);
-    return arquivo.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio);
-}
-
-}  // namespace
 
 class CardOnScreen : public ::testing::Test {
 protected:
@@ -234,11 +209,11 @@ TEST_F(CardOnScreen, MarchByCardTypedPastedSavedOpenedAndWalkedBothWays)
     // Saved, opened again: the same bytes.
     app().run([&] { FormEV(a).salvarx(); });
     const std::string arquivo = Form1(a).workingFile();
-    const std::string primeiro = bytes(arquivo);
+    const std::string primeiro = testutil::readBytes(arquivo);
     ASSERT_NE(primeiro.find("[F_CartM]\r\n"), std::string::npos);
     app().run([&] { Form1(a).abrirCalculo(arquivo); });
     app().run([&] { FormEV(a).salvarx(); });
-    EXPECT_EQ(bytes(arquivo), primeiro);
+    EXPECT_EQ(testutil::readBytes(arquivo), primeiro);
 
     // The opened calculation walked from the case window to the card's end,
     // and back to the overtime window.
@@ -264,6 +239,6 @@ TEST_F(CardOnScreen, MarchByCardTypedPastedSavedOpenedAndWalkedBothWays)
     // Saved again, the card's section is the same to the byte (the
     // salary-option window keeps a snapshot of its own meanwhile).
     app().run([&] { ev.salvarx(); });
-    EXPECT_EQ(secao(bytes(arquivo), "F_CartM"), secao(primeiro, "F_CartM"));
-    EXPECT_EQ(secao(bytes(arquivo), "F_HEs"), secao(primeiro, "F_HEs"));
+    EXPECT_EQ(testutil::secao(testutil::readBytes(arquivo), "F_CartM"), testutil::secao(primeiro, "F_CartM"));
+    EXPECT_EQ(testutil::secao(testutil::readBytes(arquivo), "F_HEs"), testutil::secao(primeiro, "F_HEs"));
 }

@@ -21,6 +21,7 @@
 #include "platform/system.h"
 #include "premiums/case_walk.h"
 #include "programfolder.h"
+#include "testutil.h"
 #include "report/reportwindows.h"
 #include "shell/holidays.h"
 #include "shell/mainwindow.h"
@@ -65,11 +66,6 @@ protected:
         ASSERT_NE(b, nullptr) << c.name();
         b->click();
         QApplication::processEvents();
-    }
-    static std::string bytes(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
     }
     // The colour the card's view paints at the right end of a cell.
     QColor cor(QTableView* view, int linha, int coluna)
@@ -146,12 +142,12 @@ TEST_F(DailyOnScreen, TheCardFilledWalkedSavedAndOpened)
     // Saved, opened again: the same bytes.
     a.run([&] { FormEV(a).salvarx(); });
     const std::string arquivo = Form1(a).workingFile();
-    const std::string primeiro = bytes(arquivo);
+    const std::string primeiro = testutil::readBytes(arquivo);
     ASSERT_NE(primeiro.find("[FTotDir]\r\n"), std::string::npos);
     ASSERT_NE(primeiro.find("\r\nShemd="), std::string::npos);
     a.run([&] { Form1(a).abrirCalculo(arquivo); });
     a.run([&] { FormEV(a).salvarx(); });
-    EXPECT_EQ(bytes(arquivo), primeiro);
+    EXPECT_EQ(testutil::readBytes(arquivo), primeiro);
     EXPECT_EQ(FTotDir(a).Shemd.cell(2, 1), "01:00");
     EXPECT_EQ(FTotDir(a).Srechn.cell(5, 1), "115,00");
 

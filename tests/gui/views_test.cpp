@@ -51,8 +51,9 @@ TEST_F(Views, EveryViewPlacesEveryComponentOfItsWindow)
         EXPECT_EQ(w.layoutErrors(), std::vector<std::string>{}) << name;
         // A label beside its field names it, so its accelerator reaches it.
         for (QLabel* label : w.findChildren<QLabel*>())
-            if (label->text().contains(QLatin1Char('&')) && !label->text().contains(QStringLiteral("&&")))
+            if (label->text().contains(QLatin1Char('&')) && !label->text().contains(QStringLiteral("&&"))) {
                 EXPECT_NE(label->buddy(), nullptr) << name << "." << label->objectName().toStdString();
+            }
     }
 }
 

@@ -19,6 +19,8 @@
 #include "platform/system.h"
 #include "premiums/case_walk.h"
 #include "programfolder.h"
+#include "shots.h"
+#include "testutil.h"
 #include "report/reportwindows.h"
 #include "shell/mainwindow.h"
 #include "ui/form_window.h"
@@ -29,28 +31,6 @@ using namespace calvora;
 using V = std::vector<std::string>;
 
 namespace {
-
-void shot(QWidget* w, const std::string& name)
-{
-    const char* folder = std::getenv("CALVORA_SHOTS");
-    if (!folder || !w) return;
-    QApplication::processEvents();
-    w->window()->grab().save(QString(folder) + "/" + QString::fromStdString(name) + ".png");
-}
-
-std::string bytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::string secao(const std::string& arquivo, const std::string& nome)
-{
-    const std::size_t inicio = arquivo.find("[" + nome + "]\r\n");
-    if (inicio == std::string::npos) return {};
-    const std::size_t fim = arquivo.find("\r\n[", inicio);
-    return arquivo.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio);
-}
 
 // The first line where two texts differ, both sides; empty when none.
 std::string diferenca(const std::string& a, const std::string& b)
@@ -169,11 +149,11 @@ TEST_P(WeeklyOnScreen, TypedPaidValuesAndTheSectionSurviveSaveOpenAndAWalk)
     // Saved, opened again: the same bytes.
     app().run([&] { FormEV(a).salvarx(); });
     const std::string arquivo = Form1(a).workingFile();
-    const std::string primeiro = bytes(arquivo);
+    const std::string primeiro = testutil::readBytes(arquivo);
     ASSERT_NE(primeiro.find("[FHEsemanal]\r\n"), std::string::npos);
     app().run([&] { Form1(a).abrirCalculo(arquivo); });
     app().run([&] { FormEV(a).salvarx(); });
-    EXPECT_EQ(diferenca(bytes(arquivo), primeiro), "");
+    EXPECT_EQ(diferenca(testutil::readBytes(arquivo), primeiro), "");
 
     // Walked again from the case window through the weekly window.
     TFormEV& ev = FormEV(a);
@@ -188,7 +168,9 @@ TEST_P(WeeklyOnScreen, TypedPaidValuesAndTheSectionSurviveSaveOpenAndAWalk)
     EXPECT_EQ(s2.SHreflxs.cell(1, 1), reflexo);
     EXPECT_EQ(s2.SHreflxs.cell(5, 1), "10,00");
     app().run([&] { ev.salvarx(); });
-    EXPECT_EQ(diferenca(secao(bytes(arquivo), "FHEsemanal"), secao(primeiro, "FHEsemanal")), "");
+    EXPECT_EQ(diferenca(testutil::secao(testutil::readBytes(arquivo), "FHEsemanal"),
+                        testutil::secao(primeiro, "FHEsemanal")),
+              "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Modos, WeeklyOnScreen,

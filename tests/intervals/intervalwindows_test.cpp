@@ -51,7 +51,9 @@ TEST_F(ChainedClaims, EachWindowPassesOnToTheNextClaimAndRefreshesItsSalaryOptio
         EXPECT_EQ(w.indice, c.indice);
         app->run([&] { ev.vai(c.indice, ev); });
         ASSERT_TRUE(w.visible());
-        if (c.opcao) EXPECT_EQ(opcaoDeSalario(*app, c.opcao).ST1.cell(1, 1), "1.800,00");
+        if (c.opcao) {
+            EXPECT_EQ(opcaoDeSalario(*app, c.opcao).ST1.cell(1, 1), "1.800,00");
+        }
         // "&Próximo" through its pages, then on to the next claimed item.
         for (int i = 0; i < w.PageControl1.pageCount() && w.visible(); ++i) app->run([&] { w.BProximo->click(); });
         ASSERT_TRUE(dialogs.shown.empty()) << dialogs.texts()[0];

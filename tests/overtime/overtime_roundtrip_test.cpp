@@ -28,16 +28,6 @@ const Digitado kDigitados[] = {
     {9, "SHreflxs", 5, 3, "12,00"},
 };
 
-// The text of section [nome] of a calculation file, header included.
-std::string secao(const std::string& arquivo, const std::string& nome)
-{
-    const std::string cabecalho = "[" + nome + "]\r\n";
-    const std::size_t inicio = arquivo.find(cabecalho);
-    if (inicio == std::string::npos) return "";
-    const std::size_t fim = arquivo.find("\r\n[", inicio + cabecalho.size());
-    return arquivo.substr(inicio, fim == std::string::npos ? std::string::npos : fim + 2 - inicio);
-}
-
 }  // namespace
 
 class HorasExtrasIdaEVolta : public HorasExtras {
@@ -89,13 +79,13 @@ TEST_F(HorasExtrasIdaEVolta, SavedReopenedAndWalkedAgain)
     const std::string dsr = temp().SHEnsalDSRHEM.cell(5, 5);
     const std::string reflexos = soma(he().SHreflxs, 8);
     const std::string bytes = salvarCalculo();
-    const std::string nossa = secao(bytes, "F_HEs");
+    const std::string nossa = testutil::secao(bytes, "F_HEs");
     ASSERT_NE(nossa.find("Shemd"), std::string::npos);
 
     reabrirCalculo();
     confere();
     const std::string outra = salvarCalculo();
-    EXPECT_EQ(secao(outra, "F_HEs"), nossa);
+    EXPECT_EQ(testutil::secao(outra, "F_HEs"), nossa);
     EXPECT_EQ(outra, bytes);
 
     // Walked again from the case window: every value in place, the same
@@ -109,5 +99,5 @@ TEST_F(HorasExtrasIdaEVolta, SavedReopenedAndWalkedAgain)
     confere();
     EXPECT_EQ(temp().SHEnsalDSRHEM.cell(5, 5), dsr);
     EXPECT_EQ(soma(he().SHreflxs, 8), reflexos);
-    EXPECT_EQ(secao(salvarCalculo(), "F_HEs"), nossa);
+    EXPECT_EQ(testutil::secao(salvarCalculo(), "F_HEs"), nossa);
 }

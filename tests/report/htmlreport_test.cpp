@@ -177,16 +177,23 @@ TEST(RelatorioHtml, EveryLineEndsWithCrLfAndTheFileIsWindows1252)
     ASSERT_GE(b.size(), 2u);
     EXPECT_EQ(b.substr(b.size() - 2), "\r\n");
     for (std::size_t i = 0; i < b.size(); ++i) {
-        if (b[i] == '\n') EXPECT_EQ(b[i - 1], '\r') << "at byte " << i;
-        if (b[i] == '\r') EXPECT_EQ(b[i + 1], '\n') << "at byte " << i;
+        if (b[i] == '\n') {
+            EXPECT_EQ(b[i - 1], '\r') << "at byte " << i;
+        }
+        if (b[i] == '\r') {
+            EXPECT_EQ(b[i + 1], '\n') << "at byte " << i;
+        }
     }
     const std::vector<std::string> linhas = r.linhas();
     EXPECT_EQ(linhas[1], "<html><head><META HTTP-EQUIV=\"CONTENT-TYPE\" CONTENT=\"text/html; charset=windows-1252\">");
     EXPECT_EQ(linhas[2], "<title>Atualiza&ccedil;&atilde;o</title>");
     // Only ASCII remains once the letters are entities, but for "ª", which
     // has no entity and is one windows-1252 byte.
-    for (unsigned char c : b)
-        if (c >= 0x80) EXPECT_EQ(c, 0xAA);
+    for (unsigned char c : b) {
+        if (c >= 0x80) {
+            EXPECT_EQ(c, 0xAA);
+        }
+    }
 }
 
 TEST(RelatorioHtml, LineWriter)
