@@ -220,8 +220,7 @@ void registerFillers()
     WindowLayout cartao;
     cartao.body = [](Layout& l) {
         l.group("Panel1", [](Layout& p) {
-            p.above("Label1", {"Eperiodo"});
-            p.above("Label2", {"CB1"});
+            p.fields({{"Label1", {"Eperiodo", S::stretch()}}, {"Label2", {"CB1"}}});
             p.row({"Button1", "Button2", S::stretch()});
         });
         l.widget("ST1", 1);
