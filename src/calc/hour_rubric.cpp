@@ -117,7 +117,7 @@ void reparaPeriodoNoturno(Grid& span)
 {
     Grid::Batch lote(span);
     for (int r = 1; r < span.rowCount(); ++r) {
-        if (core::cck(span.cell(0, r))) span.setCell(0, r, core::validadataMA(span.cell(0, r)));
+        if (core::cck(span.cell(0, r))) span.setCell(0, r, core::mesReparado(span.cell(0, r)));
         for (int c = 1; c <= 2; ++c)
             if (!core::cck(span.cell(c, r))) span.setCell(c, r, "00:00");
         if (!core::cck(span.cell(3, r))) span.setCell(3, r, "20");

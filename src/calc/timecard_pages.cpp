@@ -59,7 +59,7 @@ bool checaPrevistos(core::Grid& S5minutos)
 {
     core::Grid::Batch lote(S5minutos);
     for (int r = 1; r < S5minutos.rowCount(); ++r) {
-        for (int c : {0, 1}) S5minutos.setCell(c, r, core::validadata2(S5minutos.cell(c, r)));
+        for (int c : {0, 1}) S5minutos.setCell(c, r, core::dataReparada(S5minutos.cell(c, r)));
         if (!core::cck(S5minutos.cell(0, r)) || !core::cck(S5minutos.cell(1, r))) return false;
         for (int c = 2; c < S5minutos.colCount(); ++c)
             if (!core::cck(S5minutos.cell(c, r))) S5minutos.setCell(c, r, "00:00");

@@ -48,7 +48,7 @@ private:
 int centuryOfTwoDigitYear(int yy);
 
 // Day date text "d/m/y" (the process format dd/mm/yyyy). Throws ConvertError
-// "''text'' is not a valid date".
+// "'text' não é uma data válida".
 Date StrToDate(std::string_view text);
 bool TryStrToDate(std::string_view text, Date& out);
 // "dd/mm/yyyy".
@@ -58,7 +58,7 @@ std::string DateToStr(Date d);
 std::string FormatDate(std::string_view pattern, Date d);
 
 // A time of day "h:m" or "h:m:s" as a fraction of a day. Throws ConvertError
-// "''text'' is not a valid time".
+// "'text' não é um horário válido".
 double StrToTime(std::string_view text);
 bool TryStrToTime(std::string_view text, double& out);
 

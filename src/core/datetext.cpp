@@ -26,13 +26,11 @@ std::string withCentury(std::string_view yy)
     return std::to_string(centuryOfTwoDigitYear(v));
 }
 
-// The month and day clamps shared by the day date repairs.
-void clampDayMonth(int& day, int& month, int year)
+// Whether the day exists: a repair completes what was typed (separators,
+// the century), it never moves a day that does not exist to another one.
+bool dayExists(int day, int month, int year)
 {
-    if (day >= 32) day = 31;
-    if (month > 12) month = 12;
-    if (month == 2 && day > 28) day = Bissexto(year) ? 29 : 28;
-    if ((month == 4 || month == 6 || month == 9 || month == 11) && day > 30) day = 30;
+    return month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month);
 }
 
 int intOrZero(std::string_view digits) { return digits.empty() ? 0 : StrToInt(digits); }
@@ -64,17 +62,29 @@ std::string validadata2(std::string_view data)
     if (d.size() == 8 && StrToInt(d.substr(4, 4)) == 0) return {};
     if (d.size() == 6) d = d.substr(0, 4) + withCentury(d.substr(4, 2));
     const std::string year = d.substr(4, 4);
-    clampDayMonth(day, month, intOrZero(year));
+    if (!dayExists(day, month, intOrZero(year))) return {};
     return two(day) + "/" + two(month) + "/" + year;
 }
 
 std::string dataDigitada(std::string_view texto)
 {
-    if (texto.empty()) return kMascaraData;
+    if (RemoveCharDta(texto).empty()) return kMascaraData;
     const std::string digitos = RemoveCharDta(validadata2(RemoveCharDta(texto)));
-    if (digitos.size() != 8) return kMascaraData;
+    if (digitos.size() != 8) return std::string(texto);
     const std::string d = validadata2(digitos.substr(0, 2) + "/" + digitos.substr(2, 2) + "/" + digitos.substr(4));
-    return d.empty() ? std::string(kMascaraData) : d;
+    return d.empty() ? std::string(texto) : d;
+}
+
+std::string dataReparada(std::string_view texto)
+{
+    std::string d = validadata2(texto);
+    return d.empty() && cck(texto) ? std::string(texto) : d;
+}
+
+std::string mesReparado(std::string_view texto)
+{
+    std::string m = validadataMA(texto);
+    return m.empty() && cck(texto) ? std::string(texto) : m;
 }
 
 std::string validadata(std::string_view data)
@@ -87,7 +97,7 @@ std::string validadata(std::string_view data)
     if (day == 0 || month == 0) return {};
     if (t.size() == 10 && StrToInt(qs(t, 7, 10)) == 0) return {};
     if (t.size() == 8) t = qs(t, 1, 6) + withCentury(qs(t, 7, 8));
-    clampDayMonth(day, month, StrToInt(qs(t, 7, 10)));
+    if (!dayExists(day, month, StrToInt(qs(t, 7, 10)))) return {};
     return two(day) + "/" + two(month) + t.substr(5);
 }
 
@@ -99,7 +109,7 @@ std::string validadataMA(std::string_view data)
     if (month == 0) return {};
     if (t.size() == 7 && StrToInt(qs(t, 4, 7)) == 0) return {};
     if (t.size() == 5) t = qs(t, 1, 3) + withCentury(qs(t, 4, 5));
-    if (month > 12) t = "12" + t.substr(2);
+    if (month > 12) return {};
     return t;
 }
 
@@ -107,7 +117,7 @@ std::string validadata3(std::string_view data)
 {
     std::string d = RemoveCharDta(data);
     if (d.size() < 3) return {};
-    if (StrToInt(qs(d, 1, 2)) == 0 || StrToInt(qs(d, 3, 4)) == 0) return {};
+    if (StrToInt(qs(d, 1, 2)) == 0 || StrToInt(qs(d, 1, 2)) > 12 || StrToInt(qs(d, 3, 4)) == 0) return {};
     if (d.size() == 6 && StrToInt(qs(d, 3, 6)) == 0) return {};
     if (d.size() == 4) d = d.substr(0, 2) + withCentury(d.substr(2, 2));
     return qs(d, 1, 2) + "/" + qs(d, 3, 6);

@@ -8,7 +8,10 @@
 
 namespace core {
 
-// Repairs; each returns an empty text when the input is rejected.
+// Repairs of typed dates and months: the separators and the century are
+// completed; a day or month that does not exist ("31/02/2021", "13/2023")
+// is rejected, never moved to another one. Each returns an empty text when
+// the input is rejected.
 std::string validadata2(std::string_view data);   // day date from digits
 std::string validadata(std::string_view data);    // day date typed with "/"
 std::string validadataMA(std::string_view data);  // month "mm/yyyy"
@@ -17,9 +20,15 @@ std::string validadata3(std::string_view data);   // month from digits
 // The blank mask a date edit shows when it holds no date.
 inline constexpr const char* kMascaraData = "__/__/____";
 // What a date edit holds once the user leaves it: the typed text reduced to
-// its digits and repaired into "dd/mm/yyyy"; the blank mask when the text is
-// empty or does not repair to eight digits.
+// its digits and repaired into "dd/mm/yyyy"; the blank mask when the text
+// holds no digit; the text as typed when it does not repair ("1/2/2020",
+// "31/02/2021"), for the field's check to refuse.
 std::string dataDigitada(std::string_view texto);
+// validadata2 and validadataMA for a cell written back: the repair, or the
+// text as typed when it holds a digit and is rejected, so that a typing
+// slip is shown and refused rather than emptied; "" without a digit.
+std::string dataReparada(std::string_view texto);
+std::string mesReparado(std::string_view texto);
 
 // The date of an annotated cell ("03/2005(13º)" -> "03/2005").
 std::string limpadata(std::string_view data);

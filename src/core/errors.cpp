@@ -1,25 +1,33 @@
 #include "core/errors.h"
 
+#include "core/typedvalue.h"
+
 namespace core {
 
-std::string invalidFloatMessage(const std::string& text)
+namespace {
+
+thread_local const FieldScope* innermost = nullptr;
+
+std::string message(const std::string& text, const char* what)
 {
-    return "'" + text + "' is not a valid floating point value";
+    const std::string campo = fieldInScope();
+    return "'" + echoed(text) + "' " + what + (campo.empty() ? "" : " (" + campo + ")");
 }
 
-std::string invalidIntegerMessage(const std::string& text)
-{
-    return "''" + text + "'' is not a valid integer value";
-}
+}  // namespace
 
-std::string invalidDateMessage(const std::string& text)
-{
-    return "''" + text + "'' is not a valid date";
-}
+FieldScope::FieldScope(std::string where) : where_(std::move(where)), outer_(innermost) { innermost = this; }
 
-std::string invalidTimeMessage(const std::string& text)
-{
-    return "''" + text + "'' is not a valid time";
-}
+FieldScope::~FieldScope() { innermost = outer_; }
+
+std::string fieldInScope() { return innermost ? innermost->where_ : std::string(); }
+
+std::string invalidFloatMessage(const std::string& text) { return message(text, "não é um número válido"); }
+
+std::string invalidIntegerMessage(const std::string& text) { return message(text, "não é um número inteiro válido"); }
+
+std::string invalidDateMessage(const std::string& text) { return message(text, "não é uma data válida"); }
+
+std::string invalidTimeMessage(const std::string& text) { return message(text, "não é um horário válido"); }
 
 }  // namespace core

@@ -49,7 +49,27 @@ public:
     const char* what() const noexcept override { return "silent abort"; }
 };
 
-// Messages of the platform's conversion errors, with the offending text.
+// While alive, the conversion failures below name this field, so that a
+// text that is no number deep inside a computation still tells the user
+// where it sits: "'1-2' não é um número válido (Divisor Mensal de 04/2024)".
+// Scopes nest; the innermost names the field.
+class FieldScope {
+public:
+    explicit FieldScope(std::string where);
+    ~FieldScope();
+    FieldScope(const FieldScope&) = delete;
+    FieldScope& operator=(const FieldScope&) = delete;
+
+private:
+    std::string where_;
+    const FieldScope* outer_;
+    friend std::string fieldInScope();
+};
+// The innermost scope's field, "" outside any.
+std::string fieldInScope();
+
+// Messages of the conversion errors, in Portuguese, with the offending text
+// (long texts cut) and the field in scope.
 std::string invalidFloatMessage(const std::string& text);
 std::string invalidIntegerMessage(const std::string& text);
 std::string invalidDateMessage(const std::string& text);

@@ -33,7 +33,7 @@ void repararDiversas(Grid& SVdiv)
     std::vector<std::pair<std::string, std::string>> novas;  // month, value of each data row
     for (int r = 1; r < SVdiv.rowCount(); ++r) {
         const std::string& mes = SVdiv.cell(0, r);
-        novas.emplace_back(cck(mes) ? validadataMA(mes) : mes,
+        novas.emplace_back(cck(mes) ? mesReparado(mes) : mes,
                            cck(SVdiv.cell(2, r)) ? ft("r", valorDaLinha(SVdiv, r)) : std::string("0,00"));
     }
     Grid::Batch lote(SVdiv);

@@ -10,6 +10,7 @@
 
 #include "core/errors.h"
 #include "core/text.h"
+#include "core/typedvalue.h"
 
 namespace core {
 
@@ -515,6 +516,12 @@ void MoneyEdit::setCaret(int pos)
 void MoneyEdit::setText(std::string text)
 {
     if (text == text_) return;
+    // A paste is read as the edit reads its digits only when it is number
+    // text: letters, a sign or a second comma are refused, not read as cents.
+    if (isBlank(text))
+        text = "0,00";
+    else
+        check(field, text);
     text_ = std::move(text);
     caret_ = std::min<int>(caret_, static_cast<int>(charCount(text_)));
     changed();
@@ -533,6 +540,8 @@ bool MoneyEdit::keyPress(char32_t key)
     if (!digit && key != kBackspace && key != kTab) return false;
     caret_ = static_cast<int>(charCount(text_));
     if (digit) {
+        // A digit that would pass the field's ceiling is not taken.
+        if (!refusal(field, formatafloat("#,##0.00", text_ + static_cast<char>(key))).empty()) return false;
         setText(text_ + static_cast<char>(key));
     } else if (key == kBackspace && !text_.empty()) {
         // The text of a money edit is ASCII: digits, points and a comma.

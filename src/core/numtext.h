@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/typedvalue.h"
+
 namespace core {
 
 // The 80-bit extended value of x86-64 (64-bit mantissa). The rounding rules
@@ -56,9 +58,15 @@ std::string IntToStr(long long value);
 std::string formatafloat(std::string_view formatx, std::string_view text);
 
 // Headless model of a money edit: accepts only digits, Backspace and Tab,
-// keeps its text as "#,##0.00" of the typed cents, caret at the end.
+// keeps its text as "#,##0.00" of the typed cents, caret at the end. A text
+// set or pasted that is not number text (core/typedvalue.h: letters, a
+// sign, a second comma) or passes the ceiling is refused with a
+// TypedValueError naming the field, and the text stays; a blank is "0,00".
 class MoneyEdit {
 public:
+    // The kind and name the refusals use.
+    TypedField field{ValueKind::Money, "Valor"};
+
     static constexpr char32_t kBackspace = 8;
     static constexpr char32_t kTab = 9;
 

@@ -51,12 +51,19 @@ void Edit::setMoney(bool money)
     if (money == this->money()) return;
     if (money) {
         money_.emplace();
+        if (kind_) money_->field = *kind_;
         if (!text_.empty()) money_->setText(text_);
     } else {
         text_ = money_->text();
         money_.reset();
     }
     changed();
+}
+
+void Edit::setKind(core::TypedField f)
+{
+    if (money_) money_->field = f;
+    kind_ = std::move(f);
 }
 
 void Edit::keyPress(char32_t key)
@@ -86,6 +93,9 @@ void Edit::keyPress(char32_t key)
     } else {
         if (maxLength > 0 && static_cast<int>(core::charCount(t)) >= maxLength) return;
         core::appendUtf8(t, key);
+        // As the GUI's validator: a key the field's kind can never accept
+        // ("22O", a second comma) is not taken.
+        if (kind_ && core::typingState(*kind_, t) == core::PrefixState::Invalid) return;
     }
     assign(std::move(t));
 }
@@ -338,6 +348,32 @@ std::string StringGrid::editMaskFor(int col, int row) const
     std::string mask;
     if (OnGetEditMask) OnGetEditMask(col, row, mask);
     return mask;
+}
+
+void StringGrid::setColumnKind(int col, core::TypedField f)
+{
+    if (col < 0) return;
+    if (static_cast<int>(colKinds_.size()) <= col) colKinds_.resize(col + 1);
+    colKinds_[col] = std::move(f);
+}
+
+void StringGrid::setColumnKindsFrom(int first, core::TypedField f) { tailKind_.emplace(first, std::move(f)); }
+
+const core::TypedField* StringGrid::columnKind(int col) const
+{
+    if (col >= 0 && col < static_cast<int>(colKinds_.size()) && colKinds_[col]) return &*colKinds_[col];
+    if (tailKind_ && col >= tailKind_->first) return &tailKind_->second;
+    return nullptr;
+}
+
+std::string StringGrid::columnName(int col) const
+{
+    const core::TypedField* f = columnKind(col);
+    const std::string titulo = core::trim(cell(col, 0));
+    if (!f || f->name.empty()) return titulo;
+    std::string nome = f->name;
+    if (const auto p = nome.find("{}"); p != std::string::npos) nome.replace(p, 2, titulo);
+    return nome;
 }
 
 // ---- Memo

@@ -6,6 +6,7 @@
 
 #include "core/grid.h"
 #include "core/numtext.h"
+#include "core/typedvalue.h"
 #include "forms/component.h"
 
 namespace forms {
@@ -30,6 +31,11 @@ public:
     // accepted, the text is always "#,##0.00" of the typed cents.
     void setMoney(bool money);
     bool money() const { return money_.has_value(); }
+    // What the edit may hold (core/typedvalue.h): the GUI's validator, the
+    // keys the edit takes and the page checks (forms/typedcheck.h) read it.
+    // A money edit's refusals name the field by it.
+    void setKind(core::TypedField f);
+    const std::optional<core::TypedField>& valueKind() const { return kind_; }
 
     std::function<void()> OnChange;
 
@@ -40,6 +46,7 @@ private:
     void assign(std::string t);
     std::string text_;
     std::optional<core::MoneyEdit> money_;
+    std::optional<core::TypedField> kind_;
 };
 
 // Edit with an input mask ("!99/99/9999;1;_" and the like); its text is
@@ -152,11 +159,26 @@ public:
     std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
     std::function<void(int col, int row, std::string& mask)> OnGetEditMask;
     std::string editMaskFor(int col, int row) const;
+    // What the data cells of a column may hold (core/typedvalue.h), for the
+    // GUI's cell editor and the checks (forms/typedcheck.h). A kind without
+    // a name is named by the column's title; "{}" in a name stands for it
+    // ("Horas a {}%"). setColumnKindsFrom gives every column from first on,
+    // for grids whose columns follow a list (one per percentage).
+    void setColumnKind(int col, core::TypedField f);
+    void setColumnKindsFrom(int first, core::TypedField f);
+    // nullptr for a column without a kind.
+    const core::TypedField* columnKind(int col) const;
+    // The name of column col's kind, its title filled in.
+    std::string columnName(int col) const;
     void writeKeys(KeyLines& out) const override;
     void readKeys(const core::IniFile& ini, const std::string& section, core::GridStaging* staging) override;
 
 protected:
     using core::Grid::notifyReset;
+
+private:
+    std::vector<std::optional<core::TypedField>> colKinds_;
+    std::optional<std::pair<int, core::TypedField>> tailKind_;
 
 public:
     // The cell editor opens on a cell: the text it starts with, which

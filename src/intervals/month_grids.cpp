@@ -107,7 +107,7 @@ void dispoeMeses(const App& app, const GradesDoMes& g)
     // The night period repaired.
     forms::StringGrid& Span = g.Span;
     for (int r = 1; r < Span.rowCount(); ++r) {
-        if (!vazio(Span.cell(0, r))) Span.setCell(0, r, core::validadataMA(Span.cell(0, r)));
+        if (!vazio(Span.cell(0, r))) Span.setCell(0, r, core::mesReparado(Span.cell(0, r)));
         if (vazio(Span.cell(1, r))) Span.setCell(1, r, "00:00");
         if (vazio(Span.cell(2, r))) Span.setCell(2, r, "00:00");
         if (vazio(Span.cell(3, r))) Span.setCell(3, r, g.percentualVazio);

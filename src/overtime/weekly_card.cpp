@@ -103,7 +103,7 @@ void TFHEsemanal::StbancoExit()
 {
     core::Grid::Batch lote(Stbanco);
     for (int r = 1; r < Stbanco.rowCount(); ++r)
-        for (int c = 0; c <= 1; ++c) Stbanco.setCell(c, r, core::validadata2(Stbanco.cell(c, r)));
+        for (int c = 0; c <= 1; ++c) Stbanco.setCell(c, r, core::dataReparada(Stbanco.cell(c, r)));
 }
 
 namespace {

@@ -198,7 +198,7 @@ void TForm_VResc::repararOutros()
     core::Grid::Batch batch(SVResc);
     for (int r = 1; r < SVResc.rowCount(); ++r) {
         if (!core::cck(SVResc.cell(0, r))) continue;
-        const std::string mes = core::validadataMA(SVResc.cell(0, r));
+        const std::string mes = core::mesReparado(SVResc.cell(0, r));
         SVResc.setCell(0, r, mes);
         // A value dated before the contract is marked by one blank before
         // its description (once: the mark is not added again on every pass).
@@ -223,7 +223,7 @@ void TForm_VResc::SVRescExit()
         const std::string& valor = SVResc.cell(2, r);
         SVResc.setCell(2, r, core::cck(valor) ? core::ft("r", core::RP(valor)) : "0,00");
         const std::string& data = SVResc.cell(0, r);
-        SVResc.setCell(0, r, core::cck(data) ? core::validadataMA(data) : "");
+        SVResc.setCell(0, r, core::cck(data) ? core::mesReparado(data) : "");
     }
 }
 

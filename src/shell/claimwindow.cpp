@@ -1,5 +1,6 @@
 #include "shell/claimwindow.h"
 
+#include "forms/typedcheck.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
 #include "shell/ftd.h"
@@ -28,7 +29,12 @@ void ClaimWindow::criarBotoes(const std::string& backup)
     BSalvarBackup = std::make_unique<forms::Button>(*this, backup, PanelBotoes.get(), "Salvar Backup");
     BFechar->OnClick = [this] { BFecharClick(); };
     BAnterior->OnClick = [this] { BAnteriorClick(); };
-    BProximo->OnClick = [this] { BProximoClick(); };
+    // Every value typed on the page is read through its kind before the
+    // step reads any of it.
+    BProximo->OnClick = [this] {
+        if (forms::TabSheet* pagina = PageControl1.activePage()) forms::checkTyped(*pagina);
+        BProximoClick();
+    };
     BSalvarBackup->OnClick = [this] { salvarBackup(); };
 }
 

@@ -125,10 +125,16 @@ void connectListClicks(QListWidget* list, Binding& b)
 
 class EditBinder final : public Binder {
 public:
-    QWidget* create(Binding&, QWidget* parent) const override
+    QWidget* create(Binding& b, QWidget* parent) const override
     {
         auto* e = new QLineEdit(parent);
-        refuseCharactersOutsideCp1252(e);
+        const auto& edit = static_cast<const forms::Edit&>(*b.component);
+        // A masked edit takes what its mask allows; the others what their
+        // kind allows (a money edit's keys are taken in the key filter, its
+        // pastes here).
+        static const core::TypedField dinheiro = core::field(core::ValueKind::Money);
+        const core::TypedField* kind = edit.valueKind() ? &*edit.valueKind() : edit.money() ? &dinheiro : nullptr;
+        validateByKind(e, b.kind == Kind::MaskEdit ? nullptr : kind);
         return e;
     }
     void connect(Binding& b) const override

@@ -27,6 +27,25 @@ QValidator::State Cp1252Validator::validate(QString& input, int& pos) const
     return Acceptable;
 }
 
+QValidator::State TypedValidator::validate(QString& input, int&) const
+{
+    switch (core::typingState(field_, input.toStdString())) {
+    case core::PrefixState::Acceptable: return Acceptable;
+    case core::PrefixState::Intermediate: return Intermediate;
+    case core::PrefixState::Invalid: break;
+    }
+    return Invalid;
+}
+
+void validateByKind(QLineEdit* edit, const core::TypedField* kind)
+{
+    if (!edit || !edit->inputMask().isEmpty()) return;
+    if (kind)
+        edit->setValidator(new TypedValidator(*kind, edit));
+    else
+        edit->setValidator(new Cp1252Validator(edit));
+}
+
 void refuseCharactersOutsideCp1252(QLineEdit* edit)
 {
     if (!edit || !edit->inputMask().isEmpty()) return;

@@ -2,8 +2,12 @@
 // Keeps out of a line edit the characters that windows-1252 cannot hold:
 // the calculation file and the settings are windows-1252, so a character
 // typed or pasted that they cannot store is refused where it is typed,
-// never written later as "?".
+// never written later as "?". An edit or grid cell whose field has a kind
+// (core/typedvalue.h) takes only what the kind allows: one validator per
+// kind, the same for every window.
 #include <QValidator>
+
+#include "core/typedvalue.h"
 
 class QLineEdit;
 
@@ -15,8 +19,24 @@ public:
     State validate(QString& input, int& pos) const override;
 };
 
+// A keystroke or paste that can never become what the field allows (a
+// letter in an amount, a second comma, a sign where none is allowed,
+// minutes above 59) is refused; text on its way to a value is kept.
+class TypedValidator : public QValidator {
+public:
+    TypedValidator(core::TypedField field, QObject* parent = nullptr) : QValidator(parent), field_(std::move(field)) {}
+    State validate(QString& input, int& pos) const override;
+    const core::TypedField& field() const { return field_; }
+
+private:
+    core::TypedField field_;
+};
+
 // Gives the edit the validator (an edit with an input mask takes only what
 // its mask allows, and keeps its own rules).
 void refuseCharactersOutsideCp1252(QLineEdit* edit);
+// The validator of the field's kind, or the windows-1252 one without a kind
+// (an edit with an input mask keeps only its mask's rules).
+void validateByKind(QLineEdit* edit, const core::TypedField* kind);
 
 }  // namespace ui

@@ -214,7 +214,8 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         guard([&] { inicial = g->userOpenEditor(index.column(), index.row()); });
         e->setProperty("calvoraOpening", QString::fromStdString(inicial));
     }
-    refuseCharactersOutsideCp1252(e);
+    const GridModel* gm = qobject_cast<const GridModel*>(index.model());
+    validateByKind(e, gm && gm->stringGrid() ? gm->stringGrid()->columnKind(index.column()) : nullptr);
     if (onEditorCreated) onEditorCreated(e);
     return e;
 }

@@ -36,21 +36,23 @@ TEST(DateValue, TextConversion)
         StrToDate("31/02/2005");
         ADD_FAILURE();
     } catch (const ConvertError& e) {
-        EXPECT_STREQ(e.what(), "''31/02/2005'' is not a valid date");
+        EXPECT_STREQ(e.what(), "'31/02/2005' não é uma data válida");
     }
     for (const char* bad : {"", "03/2005", "10/03/2005(Férias)", "aa/bb/cccc", "01/13/2005", "00/01/2005"})
         EXPECT_THROW(StrToDate(bad), ConvertError) << bad;
 }
 
+// A repair completes separators and the century; a day or month that does
+// not exist is rejected, never moved to the nearest one.
 TEST(DateRepair, DayFromDigits)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"31022004", "29/02/2004"}, {"310203", "28/02/2003"},  {"150799", "15/07/1999"},
-        {"15/13/2010", "15/12/2010"}, {"00/05/2010", ""},      {"12345", ""},
-        {"0102200", "01/02/200"},   {"150630", "15/06/30"},    {"29022001", "28/02/2001"},
-        {"29022000", "29/02/2000"}, {"29021900", "28/02/1900"}, {"31042010", "30/04/2010"},
-        {"45012010", "31/01/2010"}, {"01010000", ""},          {"", ""},
-        {"311399", "31/12/1999"},   {"3104201099", "30/04/2010"}, {"010529", "01/05/2029"},
+        {"31022004", ""},           {"310203", ""},  {"150799", "15/07/1999"},
+        {"15/13/2010", ""},         {"00/05/2010", ""},      {"12345", ""},
+        {"0102200", "01/02/200"},   {"150630", "15/06/30"},    {"29022001", ""},
+        {"29022000", "29/02/2000"}, {"29021900", ""},           {"31042010", ""},
+        {"45012010", ""}, {"01010000", ""},          {"", ""},
+        {"311399", ""}          ,   {"3004201099", "30/04/2010"}, {"010529", "01/05/2029"},
         {"__/__/____", ""},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(validadata2(in), out) << in;
@@ -59,8 +61,8 @@ TEST(DateRepair, DayFromDigits)
 TEST(DateRepair, DayTypedWithSlashes)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"15/06/30", "15/06/30"},     {"15/06/99", "15/06/1999"}, {"31/02/2004", "29/02/2004"},
-        {"31/04/10", "30/04/2010"},   {"15/13/2010", "15/12/2010"}, {"00/05/2010", ""},
+        {"15/06/30", "15/06/30"},     {"15/06/99", "15/06/1999"}, {"31/02/2004", ""},
+        {"31/04/10", ""},             {"15/13/2010", ""},         {"00/05/2010", ""},
         {"01/01/0000", ""},           {"1/1/05", ""},  // seven characters or fewer
         {"03/2005(13)", ""},          {"10/03/2005", "10/03/2005"},
     };
@@ -69,20 +71,20 @@ TEST(DateRepair, DayTypedWithSlashes)
         validadata("1/02/2005");
         ADD_FAILURE();
     } catch (const ConvertError& e) {
-        EXPECT_STREQ(e.what(), "''1/'' is not a valid integer value");
+        EXPECT_STREQ(e.what(), "'1/' não é um número inteiro válido");
     }
 }
 
 TEST(DateRepair, Months)
 {
     const std::pair<const char*, const char*> ma[] = {
-        {"13/2005", "12/2005"}, {"01/99", "01/1999"}, {"01/30", "01/30"}, {"00/2005", ""},
+        {"13/2005", ""},        {"01/99", "01/1999"}, {"01/30", "01/30"}, {"00/2005", ""},
         {"12/0000", ""},        {"1/05", ""},         {"__/____", ""},    {"05/2024", "05/2024"},
     };
     for (const auto& [in, out] : ma) EXPECT_EQ(validadataMA(in), out) << in;
     const std::pair<const char*, const char*> digits[] = {
         {"0105", "01/2005"}, {"012005", "01/2005"}, {"0100", ""}, {"0005", ""},
-        {"12", ""},          {"1399", "13/1999"},   {"010000", ""}, {"0130", "01/30"},
+        {"12", ""},          {"1399", ""},   {"010000", ""}, {"0130", "01/30"},
     };
     for (const auto& [in, out] : digits) EXPECT_EQ(validadata3(in), out) << in;
 }

@@ -39,7 +39,7 @@ TEST(MiscItems, LeavingTheGridRepairsMonthsAndValues)
     repararDiversas(g);
     EXPECT_EQ(g.cell(0, 1), "03/2019");
     EXPECT_EQ(g.cell(2, 1), "1.500,00");
-    EXPECT_EQ(g.cell(0, 2), "");  // cannot be repaired
+    EXPECT_EQ(g.cell(0, 2), "1a");  // cannot be repaired: left as typed, for the check to refuse
     EXPECT_EQ(g.cell(2, 2), "0,00");
     EXPECT_EQ(g.cell(0, 3), "");  // empty stays empty
     EXPECT_EQ(g.cell(2, 3), "12,50");

@@ -45,11 +45,11 @@ TEST(ReadNumberText, ReadsTheBrazilianFormat)
 TEST(ReadNumberText, MalformedTextsFailWithTheKeptText)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"1-2", "'1-2' is not a valid floating point value"},
-        {"5-", "'5-' is not a valid floating point value"},
-        {"1,,5", "'1,,5' is not a valid floating point value"},
-        {"--5", "'--5' is not a valid floating point value"},
-        {"R$ 10 - 12", "'10-12' is not a valid floating point value"},
+        {"1-2", "'1-2' não é um número válido"},
+        {"5-", "'5-' não é um número válido"},
+        {"1,,5", "'1,,5' não é um número válido"},
+        {"--5", "'--5' não é um número válido"},
+        {"R$ 10 - 12", "'10-12' não é um número válido"},
     };
     for (const auto& [text, message] : cases) {
         try {
@@ -188,7 +188,7 @@ TEST(PlainConversions, NoThousandsPointAndPlatformMessages)
         StrToInt("1/");
         ADD_FAILURE();
     } catch (const ConvertError& e) {
-        EXPECT_STREQ(e.what(), "''1/'' is not a valid integer value");
+        EXPECT_STREQ(e.what(), "'1/' não é um número inteiro válido");
     }
     EXPECT_THROW(StrToInt("99999999999"), ConvertError);
 }
@@ -225,16 +225,37 @@ TEST(MoneyEdit, DeleteRemovesTheLastDigitAndEmptyShowsZero)
     EXPECT_EQ(e.text(), "1.234.567.890,12");
 }
 
-TEST(MoneyEdit, PastedLettersFailAndStay)
+// A paste that is no number text is refused and the edit keeps its amount:
+// letters, a sign or a second comma are never read as cents.
+TEST(MoneyEdit, PastesThatAreNoNumberAreRefused)
 {
-    MoneyEdit e;
-    try {
-        e.setText("abc");
-        ADD_FAILURE();
-    } catch (const ConvertError& err) {
-        EXPECT_STREQ(err.what(), "'' is not a valid floating point value");
+    const std::pair<const char*, const char*> recusas[] = {
+        {"abc", "'abc' não é um número válido (Valor)"},
+        {"1-2", "'1-2' não é um número válido (Valor)"},
+        {"-12,00", "'-12,00' não pode ser negativo (Valor)"},
+        {"1,2,3", "'1,2,3' não é um número válido (Valor)"},
+        {"dez", "'dez' não é um número válido (Valor)"},
+    };
+    for (const auto& [colado, mensagem] : recusas) {
+        MoneyEdit e;
+        e.setText("12,34");
+        try {
+            e.setText(colado);
+            ADD_FAILURE() << colado;
+        } catch (const TypedValueError& err) {
+            EXPECT_STREQ(err.what(), mensagem);
+        }
+        EXPECT_EQ(e.text(), "12,34") << colado;
     }
-    EXPECT_EQ(e.text(), "abc");
+    MoneyEdit e;
+    e.setText("1.234,56");
+    EXPECT_EQ(e.text(), "1.234,56");
+    e.setText("");
+    EXPECT_EQ(e.text(), "0,00");
+    // Typing past the ceiling: the digit is not taken.
+    e.setText("999.999.999.999,99");
+    EXPECT_FALSE(e.keyPress(U'9'));
+    EXPECT_EQ(e.text(), "999.999.999.999,99");
 }
 
 TEST(ReformatGrid, MoneyAndVariableDecimals)
@@ -279,6 +300,6 @@ TEST(ReadNumberText, DigitsBeyondTheExtendedRangeFail)
         RP(tooBig);
         ADD_FAILURE() << "read as " << static_cast<double>(RP(tooBig));
     } catch (const ConvertError& e) {
-        EXPECT_EQ(std::string(e.what()), "'" + tooBig + "' is not a valid floating point value");
+        EXPECT_EQ(std::string(e.what()), "'" + tooBig.substr(0, 40) + "…' não é um número válido");
     }
 }

@@ -170,6 +170,10 @@ TEST_F(JanelaFinal, MoneyAndDateEdits)
     EXPECT_EQ(data.text(), "");
     data.setText("1234567");
     app->run([&] { f.setActiveControl(nullptr); });
+    EXPECT_EQ(data.text(), "1234567");  // no date: left for the check to refuse
+    app->run([&] { f.setActiveControl(&data); });
+    data.setText("");
+    app->run([&] { f.setActiveControl(nullptr); });
     EXPECT_EQ(data.text(), "__/__/____");
     app->run([&] { f.setActiveControl(&data); });
     data.setText("01022020");

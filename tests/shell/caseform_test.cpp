@@ -52,7 +52,7 @@ protected:
     }
 };
 
-TEST_F(CaseWindow, DateEditsRepairWhatIsTyped)
+TEST_F(CaseWindow, DateEditsCompleteWhatIsTypedAndNeverMoveIt)
 {
     start();
     click(main().SpeedButton1);
@@ -60,8 +60,10 @@ TEST_F(CaseWindow, DateEditsRepairWhatIsTyped)
         const char* typed;
         const char* shown;
     };
-    const Caso casos[] = {{"15032020", "15/03/2020"}, {"15", "__/__/____"}, {"", "__/__/____"},
-                          {"31/02/2021", "28/02/2021"}, {"1/1/21", "__/__/____"}};
+    // What does not read as a date stays as typed (the page's check refuses
+    // it): never emptied, never moved to another day.
+    const Caso casos[] = {{"15032020", "15/03/2020"}, {"15", "15"},         {"31/02/2021", "31/02/2021"},
+                          {"1/2/2020", "1/2/2020"},   {"1/1/21", "1/1/21"}, {"", "__/__/____"}};
     for (const Caso& c : casos) {
         digita(ev().dtaatual, c.typed);
         EXPECT_EQ(ev().dtaatual.text(), c.shown) << c.typed;

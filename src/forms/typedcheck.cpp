@@ -1,0 +1,69 @@
+#include "forms/typedcheck.h"
+
+#include "core/typedvalue.h"
+#include "forms/controls.h"
+#include "forms/form.h"
+
+namespace forms {
+
+namespace {
+
+bool reachable(const Component& c)
+{
+    for (const Component* p = &c; p; p = p->parent())
+        if (!p->visible() || !p->enabled()) return false;
+    return true;
+}
+
+void checkOne(const Component& c)
+{
+    if (const auto* g = dynamic_cast<const StringGrid*>(&c)) {
+        checkGrid(*g);
+        return;
+    }
+    if (const auto* e = dynamic_cast<const Edit*>(&c); e && e->valueKind() && !e->readOnly)
+        core::check(*e->valueKind(), e->text(), e->valueKind()->name);
+}
+
+bool inside(const Component& c, const Component& scope)
+{
+    for (const Component* p = &c; p; p = p->parent())
+        if (p == &scope) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string whereInGrid(const StringGrid& g, int col, int row)
+{
+    return core::whereInRow(g.columnName(col), g.cell(0, row), row);
+}
+
+void checkColumn(const StringGrid& g, int col)
+{
+    const core::TypedField* f = g.columnKind(col);
+    if (!f) return;
+    for (int r = g.fixedRows(); r < g.rowCount(); ++r) {
+        const std::string& t = g.cell(col, r);
+        if (!core::refusal(*f, t).empty()) core::check(*f, t, whereInGrid(g, col, r));
+    }
+}
+
+void checkGrid(const StringGrid& g)
+{
+    for (int c = 0; c < g.colCount(); ++c) checkColumn(g, c);
+}
+
+void checkTyped(const Component& scope)
+{
+    for (const Component* c : scope.form().components())
+        if (inside(*c, scope) && reachable(*c)) checkOne(*c);
+}
+
+void checkTyped(const Form& form)
+{
+    for (const Component* c : form.components())
+        if (reachable(*c)) checkOne(*c);
+}
+
+}  // namespace forms

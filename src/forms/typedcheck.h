@@ -1,0 +1,30 @@
+#pragma once
+// The checks of typed values: before a step reads a page, or a computation
+// reads its grids, every value the user typed there is read through its
+// field's kind (core/typedvalue.h). The first one refused stops the step
+// with a core::TypedValueError naming the field and its month or row
+// ("'22O' não é um número válido (Divisor Mensal de 04/2024)"), and nothing
+// has been written yet.
+#include <string>
+
+namespace forms {
+
+class Component;
+class Form;
+class StringGrid;
+
+// The edits with a kind and the grid columns with a kind among scope and
+// the components inside it that the user can reach: visible and enabled,
+// and so is every container around them.
+void checkTyped(const Component& scope);
+// Every component of the form that the user can reach.
+void checkTyped(const Form& form);
+// The data rows (from the fixed rows on) of every column of g with a kind,
+// or of one column.
+void checkGrid(const StringGrid& g);
+void checkColumn(const StringGrid& g, int col);
+// The place of a cell for a message: the column's name and the row's month
+// or day (column 0), or its number.
+std::string whereInGrid(const StringGrid& g, int col, int row);
+
+}  // namespace forms
