@@ -124,28 +124,17 @@ void reparaPeriodoNoturno(Grid& span)
     }
 }
 
-std::string horasDoMes(std::string_view texto)
-{
-    const std::string digitos = core::RemoveCharDta(texto);
-    // Leading zeros carry nothing; the minutes are the last two digits.
-    const std::size_t inicio = std::min(digitos.find_first_not_of('0'), digitos.size());
-    std::string n = digitos.substr(inicio);
-    if (n.size() < 5) n.insert(0, 5 - n.size(), '0');
-    return n.substr(0, n.size() - 2) + ":" + n.substr(n.size() - 2);
-}
-
 void normalizaHoras(Grid& g, int col)
 {
     Grid::Batch lote(g);
-    for (int r = 1; r < g.rowCount(); ++r) g.setCell(col, r, horasDoMes(g.cell(col, r)));
+    for (int r = 1; r < g.rowCount(); ++r) g.setCell(col, r, core::horasNormalizadas(g.cell(col, r)));
 }
 
 void normalizaDinheiro(Grid& g, int col)
 {
     Grid::Batch lote(g);
     for (int r = 1; r < g.rowCount(); ++r) {
-        const std::string& t = g.cell(col, r);
-        g.setCell(col, r, core::cck(t) ? money(RP(t)) : "0,00");
+        g.setCell(col, r, core::dinheiroDigitado(g.cell(col, r)));
     }
 }
 

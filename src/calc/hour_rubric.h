@@ -91,11 +91,10 @@ void checaPercentualNoturno(const core::Grid& span);
 // unfilled start or end "00:00", an unfilled percentage "20".
 void reparaPeriodoNoturno(core::Grid& span);
 
-// Hours of a month as typed ("8:30", "830", "20"): its digits as one
-// number, written as three hour digits, a colon and two minute digits
-// ("008:30", "000:20"); "000:00" without a digit.
-std::string horasDoMes(std::string_view texto);
-// The data rows of column col: hours of a month; money ("0,00" when empty).
+// The data rows of column col made regular as the user leaves them: hours of
+// a month (core::horasNormalizadas: "8:30", "830" -> "008:30", "20:" ->
+// "020:00"); money ("0,00" when empty). Text that is neither stays as typed
+// for the page's check to refuse.
 void normalizaHoras(core::Grid& g, int col);
 void normalizaDinheiro(core::Grid& g, int col);
 

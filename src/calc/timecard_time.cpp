@@ -56,16 +56,7 @@ int HorToMin(std::string_view h)
 
 std::string MinToHor(int m) { return doisDigitos(m / 60) + ":" + doisDigitos(m % 60); }
 
-long double dvcsimox(std::string_view hora)
-{
-    const std::string hh = core::ObterTermo(1, ":", hora);
-    std::string mm = core::ObterTermo(2, ":", hora);
-    if (core::cck(mm))
-        mm = core::formatFloat("00", core::RP(mm) / 60 * 100);
-    else
-        mm.clear();
-    return core::RP(core::formatFloat("#,#00.00", core::RP(hh + "," + mm)));
-}
+long double dvcsimox(std::string_view hora) { return core::horasCentesimais(hora); }
 
 long double centesimal(Minutes m)
 {

@@ -130,11 +130,7 @@ int DifDateUtil(const std::string& dataini, const std::string& datafin)
 // Weighted decimal hours of a time "hh:mm".
 std::string horasPonderadas(const std::string& hora, const std::string& sperc, bool soAdicional)
 {
-    const std::string hh = ObterTermo(1, ":", hora);
-    std::string mm = ObterTermo(2, ":", hora);
-    // Minutes as hundredths of an hour, a whole number: 10 minutes are 17.
-    if (cck(mm)) mm = formatFloat("00", StrToFloat(mm) / 60 * 100);
-    const long double horas = RP(formatFloat("#,#00.00", RP(hh + "," + mm)));
+    const long double horas = horasCentesimais(hora);
     const long double perc = RP(sperc);
     const long double v = soAdicional ? horas * perc / 100 : horas * (1 + perc / 100);
     return formatFloat("#,#00.00", v);

@@ -235,11 +235,27 @@ std::optional<long long> minutosDasHoras(std::string_view text)
 std::string horasNormalizadas(std::string_view text)
 {
     const std::optional<long long> m = minutosDasHoras(text);
-    if (!m) check(field(ValueKind::Hours), text);
+    if (!m) return std::string(text);
     std::string h = std::to_string(*m / 60);
     if (h.size() < 3) h.insert(0, 3 - h.size(), '0');
     const long long mm = *m % 60;
     return h + ":" + (mm < 10 ? "0" : "") + std::to_string(mm);
+}
+
+long double horasCentesimais(std::string_view hora)
+{
+    const std::string_view t = trimmed(hora);
+    if (isBlank(t)) return 0;
+    const TypedField horas = field(ValueKind::Hours);
+    if (t.find(':') == std::string_view::npos) {
+        if (!numeroBemFormado(t)) check(horas, t, fieldInScope());
+        return RP(formatFloat("#,#00.00", RP(t)));
+    }
+    const std::optional<long long> m = minutosDasHoras(t);
+    if (!m) check(horas, t, fieldInScope());
+    const long long minutos = *m % 60;
+    const std::string centesimos = formatFloat("00", static_cast<long double>(minutos) / 60 * 100);
+    return RP(formatFloat("#,#00.00", RP(std::to_string(*m / 60) + "," + centesimos)));
 }
 
 std::optional<int> minutosDoHorario(std::string_view text, bool endOfDay)

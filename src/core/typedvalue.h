@@ -103,9 +103,16 @@ bool numeroBemFormado(std::string_view text, bool percent = false);
 // nullopt for anything else: letters, a second colon, three minute digits,
 // minutes above 59. A blank is 0.
 std::optional<long long> minutosDasHoras(std::string_view text);
-// The hours of minutosDasHoras written "HHH:MM" ("008:30", "020:00"); a
-// blank is "000:00". Throws TypedValueError for text that is no hours.
+// The exit repair of typed hours: the hours of minutosDasHoras written
+// "HHH:MM" ("008:30", "020:00"), a blank "000:00", text that is no hours
+// left exactly as typed for the field's check to refuse.
 std::string horasNormalizadas(std::string_view text);
+// Centesimal hours of hours text, the one reading every computation makes:
+// "hh:mm" read by minutosDasHoras, its minutes made whole hundredths (10
+// minutes are 17) joined to the hours and taken to two decimals; text
+// without a colon is centesimal already ("2,50"). A blank is 0. Throws
+// TypedValueError for anything else ("10:75", "1O:00", "dez").
+long double horasCentesimais(std::string_view hora);
 
 // A time of day as the time editors leave it: "HH:MM", a blank of the mask
 // in place of a digit being 0 ("1_:3_" is 10:30), blanks around it

@@ -73,7 +73,7 @@ void TJanelaDeIntervalo::sbtn9()
     for (int r = 1; r < Shemd.rowCount(); ++r)
         for (int c = 1; c < Shemd.colCount(); ++c) {
             const std::string& t = Shemd.cell(c, r);
-            Shemd.setCell(c, r, vazio(t) ? "000:00" : calc::horasNormalizadas(t));
+            Shemd.setCell(c, r, vazio(t) ? "000:00" : core::horasNormalizadas(t));
         }
 }
 
@@ -138,7 +138,7 @@ void TJanelaDeIntervalo::ligarGrades()
         forms::StringGrid& comissoes = reflexosPagos.SreflxHEPagasc;
         comissoes.OnSelectCell = [&comissoes](int, int row, bool&) {
             if (row > 1 && !vazio(comissoes.cell(1, row - 1)))
-                comissoes.setCell(1, row - 1, calc::valorFormatado(comissoes.cell(1, row - 1)));
+                comissoes.setCell(1, row - 1, core::dinheiroDigitado(comissoes.cell(1, row - 1)));
         };
     }
 

@@ -181,7 +181,7 @@ void ligarHoras(App& app, const std::string& janela, forms::StringGrid& g)
     g.OnSelectCell = [&app, janela, &g](int, int, bool&) {
         const int c = estadoDaJanela(app, janela, "colunaEdicao"), r = estadoDaJanela(app, janela, "linhaEdicao");
         if (c > 0 && r > 0 && c < g.colCount() && r < g.rowCount() && !vazio(g.cell(c, r)))
-            g.setCell(c, r, calc::horasNormalizadas(g.cell(c, r)));
+            g.setCell(c, r, core::horasNormalizadas(g.cell(c, r)));
     };
     g.OnGetEditMask = [&g](int col, int, std::string& mask) {
         if (g.cell(col, 0) != "Data") mask = "!999:99;1";
@@ -194,7 +194,7 @@ void ligarPago(App& app, const std::string& janela, forms::StringGrid& g)
     g.OnSelectCell = [&app, janela, &g](int, int row, bool&) {
         const int e = estadoDaJanela(app, janela, "linhaEdicao");
         if (row != e && e > 0 && e < g.rowCount() && !vazio(g.cell(1, e)))
-            g.setCell(1, e, calc::valorFormatado(g.cell(1, e)));
+            g.setCell(1, e, core::dinheiroDigitado(g.cell(1, e)));
     };
 }
 

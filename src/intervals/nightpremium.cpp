@@ -103,7 +103,7 @@ void TFADnoturno::BProximoClick()
     case 4:
         // The hours are read at their colon ("20:" is twenty hours).
         for (int r = 1; r < Shemn.rowCount(); ++r) {
-            const std::string h = calc::horasNormalizadas(Shemn.cell(1, r));
+            const std::string h = core::horasNormalizadas(Shemn.cell(1, r));
             Shemn.setCell(1, r, h.empty() ? "000:00" : h);
         }
         PageControl1.setActivePageIndex(5);

@@ -447,7 +447,7 @@ void TF_HEs::selecionaHoras(forms::StringGrid& g)
 {
     const int c = colunaEditada_, r = linhaEditada_;
     if (c < 1 || r < 1 || c >= g.colCount() || r >= g.rowCount()) return;
-    if (core::cck(g.cell(c, r))) g.setCell(c, r, calc::horasDoMes(g.cell(c, r)));
+    if (core::cck(g.cell(c, r))) g.setCell(c, r, core::horasNormalizadas(g.cell(c, r)));
 }
 
 void TF_HEs::selecionaPago(forms::StringGrid& g, int row)

@@ -57,16 +57,14 @@ TEST(HourRubric, NightHoursReducedAndWithTheirPremium)
 
 TEST(HourRubric, HoursOfAMonthAsTyped)
 {
-    const std::pair<const char*, const char*> casos[] = {
-        {"8:30", "008:30"},  {"830", "008:30"},   {"20", "000:20"}, {"020:00", "020:00"},
-        {"", "000:00"},      {"__:__", "000:00"}, {"1234:5", "123:45"},
-        {"000:05", "000:05"},
-    };
-    for (const auto& [texto, esperado] : casos) EXPECT_EQ(horasDoMes(texto), esperado) << texto;
-    // The normalisation of a column leaves no cell as typed.
-    core::Grid g = grade({{"Data", "50", "100"}, {"01/2024", "20", "830"}, {"02/2024", "", "8:30"}});
+    // The normalisation of a column makes every hour text regular and leaves
+    // what is no hours as typed, for the page's check to refuse.
+    core::Grid g = grade({{"Data", "50", "100"}, {"01/2024", "20", "830"}, {"02/2024", "", "8:30"},
+                          {"03/2024", "010:75", "1O:00"}});
     for (int c = 1; c <= 2; ++c) normalizaHoras(g, c);
-    EXPECT_EQ(fixture::linhas(g), (std::vector<Linha>{{"01/2024", "000:20", "008:30"}, {"02/2024", "000:00", "008:30"}}));
+    EXPECT_EQ(fixture::linhas(g), (std::vector<Linha>{{"01/2024", "000:20", "008:30"},
+                                                       {"02/2024", "000:00", "008:30"},
+                                                       {"03/2024", "010:75", "1O:00"}}));
 }
 
 TEST(HourRubric, PercentageDefaultsKeepTheRowsBelow)

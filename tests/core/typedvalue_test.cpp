@@ -102,13 +102,21 @@ TEST(TypedValue, Hours)
     // One reader of hours: the last two digits without a colon are minutes,
     // the hours before a colon are hours, one minute digit is tens.
     const std::pair<const char*, const char*> lidas[] = {
-        {"8:30", "008:30"}, {"830", "008:30"}, {"20", "000:20"},   {"20:", "020:00"}, {"8:5", "008:50"},
-        {"010:45", "010:45"}, {"8  :3 ", "008:30"}, {"", "000:00"}, {"  :  ", "000:00"}, {"1234:00", "1234:00"},
+        {"8:30", "008:30"},   {"830", "008:30"},     {"20", "000:20"},     {"20:", "020:00"},
+        {"8:5", "008:50"},    {"010:45", "010:45"},  {"8  :3 ", "008:30"}, {"", "000:00"},
+        {"  :  ", "000:00"},  {"1234:15", "1234:15"}, {"12:05", "012:05"},  {" 20:  ", "020:00"},
+        {"__8:3_", "008:30"}, {"12:3", "012:30"},    {"5", "000:05"},      {"1234:5", "1234:50"},
     };
     for (const auto& [texto, horas] : lidas) EXPECT_EQ(horasNormalizadas(texto), horas) << texto;
     for (const char* ruim : {"010:75", "000:90", "90", "1O:00", "-01:00", "1:2:3", "8:305", "12,75"})
         EXPECT_FALSE(minutosDasHoras(ruim)) << ruim;
-    EXPECT_THROW(horasNormalizadas("10:75"), TypedValueError);
+    EXPECT_EQ(horasNormalizadas("10:75"), "10:75");  // left for the check to refuse
+    // What computations read: whole hundredths of the minutes.
+    EXPECT_EQ(horasCentesimais("08:05"), RP("8,08"));
+    EXPECT_EQ(horasCentesimais("010:10"), RP("10,17"));
+    EXPECT_EQ(horasCentesimais("2,50"), RP("2,5"));
+    EXPECT_EQ(horasCentesimais(""), 0);
+    for (const char* ruim : {"010:75", "000:90", "1O:00", "dez"}) EXPECT_THROW(horasCentesimais(ruim), TypedValueError) << ruim;
 
     confere(field(ValueKind::Hours, "Horas a 50%"), "Horas a 50% de 03/2021",
             {

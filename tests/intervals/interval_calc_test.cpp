@@ -1,5 +1,5 @@
-// The input rules of the interval claims on plain grids: hours and amounts
-// made regular and the default percentages.
+// The input rules of the interval claims on plain grids: the default
+// percentages.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,27 +25,6 @@ std::vector<std::string> celulas(const core::Grid& g, int col)
 }
 
 }  // namespace
-
-TEST(IntervalInput, HoursAreReadAtTheirColon)
-{
-    struct Caso {
-        const char* digitado;
-        const char* esperado;
-    };
-    const Caso casos[] = {
-        {"8:30", "008:30"},   {"12:05", "012:05"},  {"012:05", "012:05"}, {" 20:  ", "020:00"},
-        {"20:", "020:00"},    {"__8:3_", "008:30"}, {"12:3", "012:30"},   {"1234:15", "1234:15"},
-        {"830", "008:30"},    {"5", "000:05"},      {"", ""},             {"   :  ", "   :  "},
-    };
-    for (const Caso& c : casos) EXPECT_EQ(calc::horasNormalizadas(c.digitado), c.esperado) << c.digitado;
-}
-
-TEST(IntervalInput, AmountsAreMoneyText)
-{
-    EXPECT_EQ(calc::valorFormatado("1500"), "1.500,00");
-    EXPECT_EQ(calc::valorFormatado("60,5"), "60,50");
-    EXPECT_EQ(calc::valorFormatado(""), "0,00");
-}
 
 TEST(IntervalInput, DefaultPercentagesFillEmptyRowsAndKeepTheOthers)
 {
