@@ -91,10 +91,11 @@ std::vector<std::string> mesesDaLista(const Grid& lista, int linhas)
 
 void checaPercentuais(const Grid& sphe, int coluna)
 {
-    for (int r = 1; r < sphe.rowCount(); ++r)
-        if (!core::cck(sphe.cell(coluna, r)))
-            throw core::ComputeError("digite o Percentual da linha " + std::to_string(r) +
-                                     " de Percentuais de horas extras");
+    for (int r = 1; r < sphe.rowCount(); ++r) {
+        const std::string onde = "Percentual da linha " + std::to_string(r) + " de Percentuais de horas extras";
+        if (!core::cck(sphe.cell(coluna, r))) throw core::ComputeError("digite o " + onde);
+        core::check(core::field(core::ValueKind::Percentage), sphe.cell(coluna, r), onde);
+    }
 }
 
 void padroesDePercentuais(Grid& sphe, int coluna)
@@ -108,9 +109,11 @@ void padroesDePercentuais(Grid& sphe, int coluna)
 
 void checaPercentualNoturno(const Grid& span)
 {
-    for (int r = 1; r < span.rowCount(); ++r)
-        if (!core::cck(span.cell(3, r)))
-            throw core::ComputeError("digite o Percentual do adicional noturno de " + span.cell(0, r) + ".");
+    for (int r = 1; r < span.rowCount(); ++r) {
+        const std::string onde = "Percentual do adicional noturno de " + span.cell(0, r);
+        if (!core::cck(span.cell(3, r))) throw core::ComputeError("digite o " + onde + ".");
+        core::check(core::field(core::ValueKind::Percentage), span.cell(3, r), onde);
+    }
 }
 
 void reparaPeriodoNoturno(Grid& span)
@@ -147,6 +150,13 @@ Grid horasPonderadas(const Grid& sh, const Ponderacao& p)
     for (int r = 0; r < sh.rowCount(); ++r)
         for (int c = 0; c < colunas; ++c) stc.setCell(c, r, sh.cell(c, r));
     stc.setCell(colunas, 0, p.titulo);
+    // Every cell reads as hours before any is weighed.
+    for (int r = 1; r < sh.rowCount(); ++r)
+        for (int c = 1; c < colunas; ++c)
+            if (!core::horasLegiveis(sh.cell(c, r))) {
+                const core::FieldScope onde(core::whereInRow("Horas a " + sh.cell(c, 0) + "%", sh.cell(0, r), r));
+                core::horasCentesimais(sh.cell(c, r));
+            }
     for (int r = 1; r < sh.rowCount(); ++r) {
         long double soma = 0;
         for (int c = 1; c < colunas; ++c) soma += RP(core::horasPonderadas(sh.cell(c, r), sh.cell(c, 0), p.soAdicional));
@@ -159,9 +169,10 @@ Grid horasPonderadas(const Grid& sh, const Ponderacao& p)
 
 void checaDivisores(const Grid& sdmx, const MesesDaFolha& caso)
 {
+    const core::TypedField divisor = core::field(core::ValueKind::Divisor);
     for (int r = 1; r < caso.linhas; ++r)
-        if (RP(sdmx.cell(1, r)) == 0)
-            throw core::ComputeError("digite o Divisor Mensal de " + caso.meses->cell(0, r) + ".");
+        if (!core::refusal(divisor, sdmx.cell(1, r)).empty())
+            core::check(divisor, sdmx.cell(1, r), "Divisor Mensal de " + caso.meses->cell(0, r));
 }
 
 void val(const Grid& stenvia, const Grid& sdmx, const Grid& shempx, Grid& strecebe, int cowcontx,

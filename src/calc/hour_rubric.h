@@ -34,9 +34,11 @@
 // + month + "."; a percentage row without a digit "digite o Percentual da
 // linha n de Percentuais de horas extras"; a night premium percentage
 // without a digit "digite o Percentual do adicional noturno de " + month +
-// ".". The computation builds every sheet aside and puts them in place
-// together, so a cell that does not read (core::ConvertError) leaves every
-// target as it was.
+// "."; a divisor, percentage or hours cell that its kind refuses
+// (core/typedvalue.h: "-220", "22O", "-50", "010:75") a
+// core::TypedValueError naming it. The computation builds every sheet aside
+// and puts them in place together, so a cell that does not read
+// (core::ConvertError) leaves every target as it was.
 #include <functional>
 #include <string>
 #include <string_view>

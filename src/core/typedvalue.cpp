@@ -258,6 +258,14 @@ long double horasCentesimais(std::string_view hora)
     return RP(formatFloat("#,#00.00", RP(std::to_string(*m / 60) + "," + centesimos)));
 }
 
+bool horasLegiveis(std::string_view hora)
+{
+    const std::string_view t = trimmed(hora);
+    if (isBlank(t)) return true;
+    if (t.find(':') == std::string_view::npos) return numeroBemFormado(t);
+    return minutosDasHoras(t).has_value();
+}
+
 std::optional<int> minutosDoHorario(std::string_view text, bool endOfDay)
 {
     const std::string_view t = trimmed(text);

@@ -113,6 +113,8 @@ std::string horasNormalizadas(std::string_view text);
 // without a colon is centesimal already ("2,50"). A blank is 0. Throws
 // TypedValueError for anything else ("10:75", "1O:00", "dez").
 long double horasCentesimais(std::string_view hora);
+// Whether horasCentesimais reads the text.
+bool horasLegiveis(std::string_view hora);
 
 // A time of day as the time editors leave it: "HH:MM", a blank of the mask
 // in place of a digit being 0 ("1_:3_" is 10:30), blanks around it
