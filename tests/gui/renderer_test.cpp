@@ -47,6 +47,9 @@ public:
     TestForm() : Form("FTeste", "Janela de teste")
     {
         valor.setMoney(true);
+        divisor.setKind(core::field(core::ValueKind::Divisor, "Divisor"));
+        horas.editing = true;
+        horas.setColumnKind(1, core::field(core::ValueKind::Hours, "Horas"));
         tipo.setItems({"Mensal", "Semanal", "Diário"});
         itens.setItems({"Férias", "13º Salário", "FGTS"});
         tabela.editing = true;
@@ -72,6 +75,7 @@ public:
 
     Edit nome{*this, "nome"};
     Edit valor{*this, "valor"};
+    Edit divisor{*this, "divisor"};
     MaskEdit data{*this, "data", nullptr, "!99/99/9999;1;_"};
     CheckBox marca{*this, "marca", nullptr, "Marca"};
     Panel grupo{*this, "grupo"};
@@ -80,6 +84,7 @@ public:
     ComboBox tipo{*this, "tipo"};
     CheckListBox itens{*this, "itens"};
     StringGrid tabela{*this, "tabela", nullptr, 3, 3, 1, 1};
+    StringGrid horas{*this, "horas", nullptr, 2, 2, 1, 1};
     Memo notas{*this, "notas"};
     PageControl paginas{*this, "paginas"};
     TabSheet pag0{*this, "pag0", paginas, "Um"};
@@ -284,6 +289,27 @@ TEST_F(Renderer, CharactersWithoutAWindows1252FormAreRefusedWhereTyped)
     editor->insert(QString::fromUtf8("a\u2603b"));
     commit(editor);
     EXPECT_EQ(form.tabela.cell(1, 1), "ab");
+}
+
+// An edit or cell with a kind takes only what the kind allows: the key that
+// would make "22O" or a second comma, or minutes above 59, is refused.
+TEST_F(Renderer, TypedFieldsRefuseWhatTheirKindNeverTakes)
+{
+    auto* divisor = widget<QLineEdit>("divisor");
+    QTest::keyClicks(divisor, "22O,5,0");
+    EXPECT_EQ(divisor->text(), QStringLiteral("22,50"));
+    EXPECT_EQ(form.divisor.text(), "22,50");
+    QLineEdit* editor = gridEditor(widget<QTableView>("horas"), 1, 1);
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "10:75");
+    EXPECT_EQ(editor->text(), QStringLiteral("10:5"));
+    commit(editor);
+    EXPECT_EQ(form.horas.cell(1, 1), "10:5");
+    // A paste that is no amount never reaches a money edit.
+    auto* valor = widget<QLineEdit>("valor");
+    valor->selectAll();
+    valor->insert(QStringLiteral("1-2"));
+    EXPECT_EQ(form.valor.text(), "0,00");
 }
 
 TEST_F(Renderer, GridCellsAreTypedAndSelectedThroughTheModel)
