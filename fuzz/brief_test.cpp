@@ -100,6 +100,7 @@ TEST(FuzzBrief, IniFileReader) { brief("ini_file", iniFile); }
 TEST(FuzzBrief, TextFileDecoder) { brief("text_file", textFile); }
 TEST(FuzzBrief, TermReader) { brief("term", term); }
 TEST(FuzzBrief, NumberText) { brief("number_text", numberText); }
+TEST(FuzzBrief, TypedValue) { brief("typed_value", typedValue, 20000); }
 TEST(FuzzBrief, Formula) { brief("formula", formula, 50000); }
 
 TEST(FuzzBrief, FormulaAlphabet)

@@ -14,6 +14,7 @@
 #include "core/ini.h"
 #include "core/numtext.h"
 #include "core/text.h"
+#include "core/typedvalue.h"
 
 namespace calvora::fuzz {
 
@@ -164,6 +165,52 @@ void numberText(std::string_view data)
     check(core::ft("r", core::RP(money)) == money, "money text read back writes the same");
     check(core::formatFloat("#,##0.00####", v) == core::formatFloatReference("#,##0.00####", v),
           "fast and plain patterns agree");
+}
+
+void typedValue(std::string_view data)
+{
+    if (data.empty()) return;
+    using core::ValueKind;
+    const unsigned char b = static_cast<unsigned char>(data[0]);
+    data.remove_prefix(1);
+    core::TypedField f = core::field(static_cast<ValueKind>(b % 9), "Campo", (b >> 4) & 1);
+    f.negative = (b >> 5) & 1;
+    f.endOfDay = (b >> 6) & 1;
+    if ((b >> 7) & 1) f.ceiling = 24;
+    const std::string recusa = core::refusal(f, data);
+    check(recusa.size() < 200, "a refusal stays short");
+    const core::PrefixState estado = core::typingState(f, data);
+    if (!core::isBlank(data))
+        check((estado == core::PrefixState::Acceptable) == recusa.empty(), "the validator accepts what the check accepts");
+    check(core::dinheiroDigitado(core::dinheiroDigitado(data)) == core::dinheiroDigitado(data),
+          "the money repair is stable");
+    const std::string horas = core::horasNormalizadas(data);
+    check(core::minutosDasHoras(horas) == core::minutosDasHoras(data), "the hours repair keeps the minutes");
+    if (!recusa.empty()) return;
+    switch (f.kind) {
+    case ValueKind::Money:
+    case ValueKind::Percentage:
+    case ValueKind::Divisor:
+    case ValueKind::Quantity:
+    case ValueKind::WholeCount: {
+        const long double v = core::readNumber(f, data);
+        const long double teto = f.ceiling > 0 ? f.ceiling : core::kindCeiling(f.kind);
+        check(std::isfinite(v) && std::fabs(v) <= teto, "an accepted number is within its ceiling");
+        check(f.negative || v >= 0, "no sign where none is allowed");
+        check(f.kind != ValueKind::Divisor || v > 0, "a divisor is above zero");
+        break;
+    }
+    case ValueKind::Hours: check(core::readMinutes(f, data) >= 0, "hours are not negative"); break;
+    case ValueKind::TimeOfDay: {
+        const long long m = core::readMinutes(f, data);
+        check(m >= 0 && m <= (f.endOfDay ? 1440 : 1439), "a time of day is within the day");
+        break;
+    }
+    case ValueKind::Date:
+    case ValueKind::Month:
+        if (const auto d = core::readDate(f, data)) check(d->year() >= 1900 && d->year() <= 2100, "a year in range");
+        break;
+    }
 }
 
 namespace {

@@ -25,6 +25,12 @@ void term(std::string_view data);
 // Number text: RP, and ft / formatFloat (fast route against the plain one)
 // on what it read.
 void numberText(std::string_view data);
+// Typed values, core/typedvalue.h: the first byte picks the kind and its
+// flags, the rest is what was typed or pasted. A refusal never throws and
+// stays short; text it accepts reads within its kind's range, the exit
+// repairs keep what they cannot read as it was, and a validator accepts
+// exactly what the check accepts.
+void typedValue(std::string_view data);
 // Rubric formulas, Formula: parse and evaluate any text with x and y picked
 // by the first two bytes; a value with well-formed text or a fault with a
 // reason, and nothing else.

@@ -26,6 +26,9 @@ bool isNumberKind(ValueKind k)
            k == ValueKind::Quantity || k == ValueKind::WholeCount;
 }
 
+// A sign is allowed only where the field says so, and never in a divisor.
+bool aceitaSinal(const TypedField& f) { return f.negative && f.kind != ValueKind::Divisor; }
+
 std::string named(const TypedField& f, std::string_view where)
 {
     return where.empty() ? f.name : std::string(where);
@@ -163,7 +166,7 @@ std::string numberRefusal(const TypedField& f, std::string_view t, std::string_v
         return naoNumero;
     }
     if (std::isinf(v) || std::isnan(v)) return naoNumero;
-    if (std::signbit(v) && v != 0 && !f.negative) return quoted(t) + " não pode ser negativo" + place(f, where);
+    if (t.front() == '-' && !aceitaSinal(f)) return quoted(t) + " não pode ser negativo" + place(f, where);
     if (f.kind == ValueKind::Divisor && v == 0) return blankRefusal(f, where);
     const long double teto = f.ceiling > 0 ? f.ceiling : kindCeiling(f.kind);
     if (std::fabs(v) > teto) return quoted(t) + " passa do limite de " + ceilingText(f) + place(f, where);
@@ -371,7 +374,7 @@ PrefixState typingState(const TypedField& f, std::string_view text)
             const char c = t[i];
             if (porCento) return PrefixState::Invalid;
             if (digit(c)) continue;
-            if (c == '-' && i == 0 && f.negative) continue;
+            if (c == '-' && i == 0 && aceitaSinal(f)) continue;
             if (c == '.' && !virgula) continue;
             if (c == ',' && !virgula) {
                 virgula = true;
@@ -381,7 +384,7 @@ PrefixState typingState(const TypedField& f, std::string_view text)
                 porCento = true;
                 continue;
             }
-            if (c == ' ') continue;
+            if (c == ' ' || c == '\t') continue;
             return PrefixState::Invalid;
         }
         return refusal(f, t).empty() ? PrefixState::Acceptable : PrefixState::Intermediate;

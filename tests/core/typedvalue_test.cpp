@@ -67,7 +67,7 @@ TEST(TypedValue, PercentagesMoneyAndCounts)
                 {"dez", "'dez' não é um número válido (Valor)"},
                 {"R$ 10", "'R$ 10' não é um número válido (Valor)"},
                 {"1.2345,00", "'1.2345,00' não é um número válido (Valor)"},
-                {"-0,00", ""},
+                {"-0,00", "'-0,00' não pode ser negativo (Valor)"},
                 {"-5", "'-5' não pode ser negativo (Valor)"},
             });
     EXPECT_EQ(refusal(field(ValueKind::Money, "Valor"), noves),
