@@ -36,6 +36,9 @@ public:
     void setRowCount(int n);
     // Title rows and key columns; never more than the extent leaves room for.
     int fixedRows() const { return fixedRows_ < rowCount_ ? fixedRows_ : rowCount_ - 1; }
+    // The fixed rows as set, also while the grid holds no more rows than
+    // that (a list with only its title row).
+    int declaredFixedRows() const { return fixedRows_; }
     int fixedCols() const { return fixedCols_ < colCount_ ? fixedCols_ : colCount_ - 1; }
     // A change is shown at once: fixed cells are drawn and edited apart.
     void setFixedRows(int n)

@@ -165,8 +165,7 @@ void moneyColumns(Grid& g, int firstCol)
     Grid::Batch b(g);
     for (int c = firstCol; c < g.colCount(); ++c)
         for (int r = 1; r < g.rowCount(); ++r) {
-            const std::string& t = g.cell(c, r);
-            g.setCell(c, r, cck(t) ? ft("r", RP(t)) : std::string("0,00"));
+            g.setCell(c, r, dinheiroDigitado(g.cell(c, r)));
         }
 }
 
@@ -179,7 +178,7 @@ void fmta(Grid& sttemp, int indx)
         for (int c = 1; c < sttemp.colCount(); ++c)
             for (int r = 1; r < sttemp.rowCount(); ++r) {
                 const std::string& t = sttemp.cell(c, r);
-                if (cck(t)) sttemp.setCell(c, r, formatFloat("#,##0.00####", RP(t)));
+                if (cck(t) && numeroBemFormado(t)) sttemp.setCell(c, r, formatFloat("#,##0.00####", RP(t)));
             }
         return;
     }

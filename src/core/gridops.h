@@ -40,8 +40,10 @@ std::string dvvldt(std::string_view data, const Grid& gridx, const Grid& griddat
 // Value times the percentage in the next column, divided by 100, as money.
 std::string dvvl2(std::string_view data, const Grid& gridx, int dtabusca, int dtaresult);
 
-// Reformats the data cells of columns 1 onwards: indx -1 money ("0,00" for
-// cells without a digit), indx 12 two to six decimals (empty cells kept).
+// Reformats the data cells of columns 1 onwards: indx -1 money
+// (core::dinheiroDigitado: "0,00" for a blank cell), indx 12 two to six
+// decimals (empty cells kept). A cell that is no number text stays as
+// typed, for the page's check to refuse.
 void fmta(Grid& sttemp, int indx);
 // The -1 treatment on the columns from indx onwards.
 void fmta2(Grid& sttemp, int indx);

@@ -351,14 +351,26 @@ std::string dinheiroDigitado(std::string_view text)
 {
     if (isBlank(text)) return "0,00";
     if (!numeroBemFormado(text)) return std::string(text);
-    return ft("r", RP(text));
+    long double v;
+    try {
+        v = RP(text);
+    } catch (const ConvertError&) {
+        return std::string(text);  // past the extended range
+    }
+    // Past any amount the program takes: left for the check to name.
+    if (std::fabs(v) > kindCeiling(ValueKind::Money)) return std::string(text);
+    return ft("r", v);
 }
 
 std::string whereInRow(std::string_view name, std::string_view rowKey, int row)
 {
     const std::string_view k = trimmed(rowKey);
     int d, m, y;
-    const bool chave = splitDate(k, true, d, m, y) || splitDate(k, false, d, m, y);
+    Date dia;
+    // Only a month or day that exists names the row (a refused month in
+    // column 0 is named by its row number).
+    const bool chave =
+        (splitDate(k, true, d, m, y) || splitDate(k, false, d, m, y)) && Date::tryFromYMD(y, m, d, dia);
     std::string out(name);
     if (!out.empty()) out += ' ';
     return out + (chave ? "de " + std::string(k) : "da linha " + std::to_string(row));

@@ -123,13 +123,14 @@ bool horasLegiveis(std::string_view hora);
 std::optional<int> minutosDoHorario(std::string_view text, bool endOfDay = false);
 
 // The exit repair of a typed amount: number text written "#,##0.00", a
-// blank "0,00", anything else left exactly as typed so that the field's
-// check refuses it ("22O" is never written 22,00).
+// blank "0,00", anything else (or an amount past the money ceiling) left
+// exactly as typed so that the field's check refuses it ("22O" is never
+// written 22,00).
 std::string dinheiroDigitado(std::string_view text);
 
 // The place of a value in a grid for a message: the field's name, then
-// " de " and the row's month or day when column 0 holds one, else
-// " da linha " and the row number.
+// " de " and the row's month or day when column 0 holds one that exists,
+// else " da linha " and the row number.
 std::string whereInRow(std::string_view name, std::string_view rowKey, int row);
 
 // How much of a field the editor may hold while it is being typed: a

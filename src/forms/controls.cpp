@@ -64,6 +64,7 @@ void Edit::setKind(core::TypedField f)
 {
     if (money_) money_->field = f;
     kind_ = std::move(f);
+    changed();  // the view's validator follows
 }
 
 void Edit::keyPress(char32_t key)

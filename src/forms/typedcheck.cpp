@@ -36,14 +36,15 @@ bool inside(const Component& c, const Component& scope)
 
 std::string whereInGrid(const StringGrid& g, int col, int row)
 {
-    return core::whereInRow(g.columnName(col), g.cell(0, row), row);
+    // Column 0 is the row's key: a refused key is named by its row number.
+    return core::whereInRow(g.columnName(col), col == 0 ? std::string() : g.cell(0, row), row);
 }
 
 void checkColumn(const StringGrid& g, int col)
 {
     const core::TypedField* f = g.columnKind(col);
     if (!f) return;
-    for (int r = g.fixedRows(); r < g.rowCount(); ++r) {
+    for (int r = g.declaredFixedRows(); r < g.rowCount(); ++r) {
         const std::string& t = g.cell(col, r);
         if (!core::refusal(*f, t).empty()) core::check(*f, t, whereInGrid(g, col, r));
     }

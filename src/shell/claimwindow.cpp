@@ -29,10 +29,8 @@ void ClaimWindow::criarBotoes(const std::string& backup)
     BSalvarBackup = std::make_unique<forms::Button>(*this, backup, PanelBotoes.get(), "Salvar Backup");
     BFechar->OnClick = [this] { BFecharClick(); };
     BAnterior->OnClick = [this] { BAnteriorClick(); };
-    // Every value typed on the page is read through its kind before the
-    // step reads any of it.
     BProximo->OnClick = [this] {
-        if (forms::TabSheet* pagina = PageControl1.activePage()) forms::checkTyped(*pagina);
+        conferePagina();
         BProximoClick();
     };
     BSalvarBackup->OnClick = [this] { salvarBackup(); };
@@ -48,6 +46,11 @@ void ClaimWindow::BProximoClick()
         return;
     }
     seguir();
+}
+
+void ClaimWindow::conferePagina()
+{
+    if (forms::TabSheet* pagina = PageControl1.activePage()) forms::checkTyped(*pagina);
 }
 
 void ClaimWindow::salvarBackup() { Ftd(app()).salvabackup(); }

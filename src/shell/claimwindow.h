@@ -29,8 +29,14 @@ public:
     std::unique_ptr<forms::Button> BSalvarBackup;
 
     const int indice;
-    // "&Próximo": the next page, or, from the last one, seguir().
+    // "&Próximo": the next page, or, from the last one, seguir(). The page's
+    // check runs first.
     virtual void BProximoClick();
+    // What "&Próximo" checks before its step reads anything: every value
+    // typed on the page shown is read through its kind (forms/typedcheck.h)
+    // and the first refused stops the step. A window whose page holds steps
+    // of its own (inner pages) checks only the step at hand.
+    virtual void conferePagina();
     // "&Anterior": the previous page, or the previous claimed item from the first.
     virtual void BAnteriorClick();
     // "&Fechar" and the close box: the whole working file is written.

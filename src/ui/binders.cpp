@@ -123,18 +123,26 @@ void connectListClicks(QListWidget* list, Binding& b)
     });
 }
 
+// A masked edit takes what its mask allows; the others what their kind
+// allows (a money edit's keys are taken in the key filter, its pastes by
+// the validator).
+const core::TypedField* kindOf(const forms::Edit& edit)
+{
+    static const core::TypedField dinheiro = core::field(core::ValueKind::Money);
+    return edit.valueKind() ? &*edit.valueKind() : edit.money() ? &dinheiro : nullptr;
+}
+
+bool sameRange(const core::TypedField& a, const core::TypedField& b)
+{
+    return a.kind == b.kind && a.negative == b.negative && a.ceiling == b.ceiling && a.endOfDay == b.endOfDay;
+}
+
 class EditBinder final : public Binder {
 public:
     QWidget* create(Binding& b, QWidget* parent) const override
     {
         auto* e = new QLineEdit(parent);
-        const auto& edit = static_cast<const forms::Edit&>(*b.component);
-        // A masked edit takes what its mask allows; the others what their
-        // kind allows (a money edit's keys are taken in the key filter, its
-        // pastes here).
-        static const core::TypedField dinheiro = core::field(core::ValueKind::Money);
-        const core::TypedField* kind = edit.valueKind() ? &*edit.valueKind() : edit.money() ? &dinheiro : nullptr;
-        validateByKind(e, b.kind == Kind::MaskEdit ? nullptr : kind);
+        validateByKind(e, b.kind == Kind::MaskEdit ? nullptr : kindOf(static_cast<const forms::Edit&>(*b.component)));
         return e;
     }
     void connect(Binding& b) const override
@@ -161,6 +169,17 @@ public:
             }
         }
         e->setReadOnly(edit.readOnly);
+        // A field whose kind follows an option (a fee as a percentage or an
+        // amount) takes what its kind allows now.
+        if (b.kind != Kind::MaskEdit) {
+            const core::TypedField* k = kindOf(edit);
+            const auto* v = dynamic_cast<const TypedValidator*>(e->validator());
+            if (k && (!v || !sameRange(v->field(), *k))) {
+                const QValidator* old = e->validator();
+                validateByKind(e, k);
+                delete old;
+            }
+        }
         if (b.mask.empty()) e->setMaxLength(edit.maxLength > 0 ? edit.maxLength : 32767);
         // A short field (a date, a day count) is as wide as what it holds.
         const int chars = !b.mask.empty() ? static_cast<int>(b.mask.inputMask().section(QLatin1Char(';'), 0, 0).size())

@@ -276,7 +276,7 @@ TEST(ReformatGrid, MoneyAndVariableDecimals)
     EXPECT_EQ(g.cell(1, 1), "1.234,50");
     EXPECT_EQ(g.cell(2, 1), "0,12");
     EXPECT_EQ(g.cell(1, 2), "0,00");
-    EXPECT_EQ(g.cell(2, 2), "0,00");
+    EXPECT_EQ(g.cell(2, 2), "x");  // no number: left for the check to refuse, never read as 0,00
     fmta(h, 12);
     EXPECT_EQ(h.cell(1, 1), "1.234,50");
     EXPECT_EQ(h.cell(2, 1), "0,123457");

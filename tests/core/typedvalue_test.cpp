@@ -2,6 +2,8 @@
 // refuses, naming the field, what would otherwise be read as something else.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/numtext.h"
 #include "core/typedvalue.h"
 
@@ -94,6 +96,11 @@ TEST(TypedValue, WellFormedTextReadsAsRPReadsIt)
     for (const char* t : {"1.234,56", "0,01", "999.999.999,99", "7", "3,14159"})
         EXPECT_EQ(readNumber(f, t), RP(t)) << t;
     EXPECT_EQ(readNumber(f, "  "), 0.0L);
+    // The exit repair writes what reads and keeps the rest as typed.
+    EXPECT_EQ(dinheiroDigitado("1500"), "1.500,00");
+    EXPECT_EQ(dinheiroDigitado(""), "0,00");
+    for (const std::string& t : std::vector<std::string>{"22O", "dez", "1.5", std::string(40, '9'), std::string(6000, '9')})
+        EXPECT_EQ(dinheiroDigitado(t), t);
     EXPECT_THROW(readNumber(f, "1-2"), TypedValueError);
 }
 
@@ -184,6 +191,7 @@ TEST(TypedValue, PlaceInAGrid)
     EXPECT_EQ(whereInRow("Divisor Mensal", "04/2024", 3), "Divisor Mensal de 04/2024");
     EXPECT_EQ(whereInRow("Entrada", "02/03/2021", 3), "Entrada de 02/03/2021");
     EXPECT_EQ(whereInRow("Percentual", "", 1), "Percentual da linha 1");
+    EXPECT_EQ(whereInRow("Data", "13/2023", 4), "Data da linha 4");
 }
 
 TEST(TypedValue, TypingStateOfAValidator)

@@ -69,6 +69,18 @@ TEST(TypedCheck, NamesTheFieldAndItsMonthOrRow)
     EXPECT_EQ(recusa([&] { checkTyped(j); }), "'-50' não pode ser negativo (Percentual da linha 2)");
 }
 
+TEST(TypedCheck, AListWithOnlyItsTitleRowHasNothingToCheck)
+{
+    Janela j;
+    j.percentuais.setRowCount(1);
+    j.percentuais.setCell(0, 0, "Percentual");
+    EXPECT_EQ(recusa([&] { checkGrid(j.percentuais); }), "");
+    // A refused key in column 0 is named by its row.
+    j.meses.setColumnKind(0, core::field(ValueKind::Month, "Data"));
+    j.meses.setCell(0, 2, "13/2024");
+    EXPECT_EQ(recusa([&] { checkGrid(j.meses); }), "'13/2024' não é um mês válido (Data da linha 2)");
+}
+
 TEST(TypedCheck, OnlyWhatTheUserCanReach)
 {
     Janela j;

@@ -305,6 +305,13 @@ TEST_F(Renderer, TypedFieldsRefuseWhatTheirKindNeverTakes)
     EXPECT_EQ(editor->text(), QStringLiteral("10:5"));
     commit(editor);
     EXPECT_EQ(form.horas.cell(1, 1), "10:5");
+    // A kind that follows an option: the editor takes what it allows now.
+    core::TypedField diferenca = core::field(core::ValueKind::Money, "Diferença");
+    diferenca.negative = true;
+    form.divisor.setKind(diferenca);
+    divisor->clear();
+    QTest::keyClicks(divisor, "-12,5");
+    EXPECT_EQ(form.divisor.text(), "-12,5");
     // A paste that is no amount never reaches a money edit.
     auto* valor = widget<QLineEdit>("valor");
     valor->selectAll();

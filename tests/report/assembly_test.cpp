@@ -327,7 +327,7 @@ TEST(ReportFiles, BothOldFilesStayWhenTheSecondCannotBeWritten)
 
 namespace {
 
-std::string pastaGolden() { return std::filesystem::path(__FILE__).parent_path().string() + "/golden/"; }
+std::string pastaGolden() { return std::string(CALVORA_FIXTURES) + "/../report/golden/"; }
 
 void preencher(core::Grid& g, const std::vector<std::vector<std::string>>& linhas)
 {

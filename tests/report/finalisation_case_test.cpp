@@ -38,7 +38,7 @@ Linhas linhas(const core::Grid& g)
     return out;
 }
 
-std::string pastaGolden() { return std::filesystem::path(__FILE__).parent_path().string() + "/golden/"; }
+std::string pastaGolden() { return std::string(CALVORA_FIXTURES) + "/../report/golden/"; }
 
 void conferirGolden(const std::string& nome, const std::string& bytes)
 {

@@ -19,7 +19,7 @@ using namespace calvora;
 
 namespace {
 
-std::string pastaGolden() { return std::filesystem::path(__FILE__).parent_path().string() + "/golden/"; }
+std::string pastaGolden() { return std::string(CALVORA_FIXTURES) + "/../report/golden/"; }
 
 // Rows of cells, row 0 the titles.
 core::Grid grade(const std::vector<std::vector<std::string>>& linhas)

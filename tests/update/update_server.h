@@ -113,7 +113,7 @@ public:
                 ("calvora_servidor_" + std::to_string(::getpid()) + "_" + std::to_string(counter()++));
         std::filesystem::create_directories(root_ / "www" / "indices" / "pelk");
         log_ = (root_ / "pedidos.log").string();
-        const std::string script = (std::filesystem::path(__FILE__).parent_path() / "https_server.py").string();
+        const std::string script = std::string(CALVORA_FIXTURES) + "/../update/https_server.py";
         const std::string www = (root_ / "www").string();
         std::vector<std::string> args = {"python3", script, www, k.cert, k.key, log_};
         if (!credentials.empty()) args.push_back(credentials);
