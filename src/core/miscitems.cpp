@@ -77,8 +77,13 @@ const TypedField& campoDoValorDiverso()
 void repararDiversas(Grid& SVdiv)
 {
     std::vector<std::pair<std::string, std::string>> novas;  // month, value of each data row
-    for (int r = 1; r < SVdiv.rowCount(); ++r)
-        novas.emplace_back(mesDigitado(SVdiv.cell(0, r)), dinheiroDigitado(SVdiv.cell(2, r)));
+    for (int r = 1; r < SVdiv.rowCount(); ++r) {
+        // A value the line refuses (forty nines would be written 10^40)
+        // stays as typed too.
+        const std::string& valor = SVdiv.cell(2, r);
+        novas.emplace_back(mesDigitado(SVdiv.cell(0, r)),
+                           refusal(campoDoValorDiverso(), valor).empty() ? dinheiroDigitado(valor) : valor);
+    }
     Grid::Batch lote(SVdiv);
     for (int r = 1; r < SVdiv.rowCount(); ++r) {
         SVdiv.setCell(0, r, novas[r - 1].first);
