@@ -22,16 +22,32 @@ namespace {
 constexpr const char* kCorrecao =
     "Índice de correção#Valor corrigido#FGTS#Valor tributável ao INSS#Valor tributável ao IRRF";
 
-std::string aspas(const std::string& s) { return "\"" + s + "\""; }
+std::string aspas(std::string_view s) { return "\"" + echoed(s) + "\""; }
 
-// A cell's number, or the reason it is none.
+std::string naoNumero(std::string_view texto, const std::string& coluna)
+{
+    return "o valor " + aspas(trim(texto)) + " da coluna " + aspas(coluna) + " não é um número.";
+}
+
+// A computed cell's number, or the reason it is none.
 long double numero(const std::string& texto, const std::string& coluna)
 {
     try {
         return RP(texto);
     } catch (const ConvertError&) {
-        throw ComputeError("o valor " + aspas(texto) + " da coluna " + aspas(coluna) + " não é um número.");
+        throw ComputeError(naoNumero(texto, coluna));
     }
+}
+
+// A typed cell read through its kind: text that is no number keeps the
+// engine's own words, a sign or a ceiling the kind's.
+void confere(const TypedField& f, const std::string& texto)
+{
+    const std::string motivo = refusal(f, texto);
+    if (motivo.empty()) return;
+    if (!isBlank(texto) && !numeroBemFormado(texto, f.kind == ValueKind::Percentage))
+        throw TypedValueError(naoNumero(texto, f.name));
+    throw TypedValueError(motivo);
 }
 
 // The first and last day of a month key.
@@ -69,9 +85,12 @@ public:
         const int dif = digitado ? 3 : 5;  // the difference
         enchegrid(kCorrecao, out, dif + 1, 5);
         if (v_.modo == ModoDaVerba::Percentual && !v_.formula.empty()) formula_.emplace(v_.formula);
+        confereOPeriodo();
         for (int r = 1; r < linhas; ++r) {
             try {
                 linha(out, r, dif);
+            } catch (const TypedValueError& e) {
+                throw TypedValueError(contexto(out, r) + e.what());
             } catch (const Error& e) {
                 throw ComputeError(contexto(out, r) + e.what());
             }
@@ -94,9 +113,44 @@ private:
     std::string contexto(const Grid& out, int r) const
     {
         const std::string mes = trim(out.cell(0, r).empty() ? entrada_.cell(0, r) : out.cell(0, r));
+        return inicioDaMensagem() + (mes.empty() ? " na linha " + std::to_string(r) : " no mês " + echoed(mes)) + ": ";
+    }
+
+    std::string inicioDaMensagem() const
+    {
         std::string s = "Não foi possível calcular";
         if (!v_.nome.empty()) s += " " + aspas(v_.nome);
-        return s + (mes.empty() ? " na linha " + std::to_string(r) : " no mês " + mes) + ": ";
+        return s;
+    }
+
+    // The day modes count within the period; one that ends before it starts
+    // is a slip in the case's dates, never an empty claim.
+    void confereOPeriodo() const
+    {
+        const bool peloPeriodo =
+            v_.modo == ModoDaVerba::Dsrs || (v_.modo == ModoDaVerba::DiasUteis && !v_.diasTrabalhados);
+        if (peloPeriodo && v_.fim < v_.inicio)
+            throw ComputeError(inicioDaMensagem() + ": a data de demissão (" + DateToStr(v_.fim) +
+                               ") vem antes do início do período (" + DateToStr(v_.inicio) +
+                               "), a admissão ou a prescrição.");
+    }
+
+    // The kinds of the input row's typed cells: the value (or y) by the
+    // column's title in the percentage mode, else an amount; the paid value;
+    // in the typed-value mode the row's own month, which the correction reads.
+    void confereEntrada(int r) const
+    {
+        const bool sinal = v_.regras.valorComSinal;
+        const std::string titulo = trim(entrada_.cell(1, 0));
+        confere(v_.modo == ModoDaVerba::Percentual ? campoDaEntrada(titulo.empty() ? "Porcentagem" : titulo, sinal)
+                                                   : campoDaEntrada("Valor", sinal),
+                entrada_.cell(1, r));
+        confere(campoDaEntrada("Valor Pago", false), entrada_.cell(2, r));
+        if (v_.modo == ModoDaVerba::Digitado) {
+            const std::string& mes = entrada_.cell(0, r);
+            if (!refusal(campoDaEntrada("Data", false), mes).empty())
+                throw TypedValueError(aspas(trim(mes)) + " não é uma data válida para a correção monetária.");
+        }
     }
 
     void titulosPercentual(Grid& out) const
@@ -116,6 +170,7 @@ private:
 
     void linha(Grid& out, int r, int dif)
     {
+        confereEntrada(r);
         for (int c = 1; c <= 2; ++c)
             if (!cck(entrada_.cell(c, r))) zeros_.emplace_back(c, r);
         switch (v_.modo) {
@@ -152,7 +207,11 @@ private:
             out.setCell(3, r, "0,00");
             return;
         }
-        const long double x = numero(out.cell(1, r), "Salário");
+        // The salary source may hold a computed sum, negative too.
+        TypedField salario = field(ValueKind::Money, trim(f.cell(1, 0)).empty() ? "Salário" : trim(f.cell(1, 0)));
+        salario.negative = true;
+        confere(salario, out.cell(1, r));
+        const long double x = numero(out.cell(1, r), salario.name);
         if (formula_) {
             const FormulaResult res = formula_->evaluate(x, y);
             if (!res.ok()) throw ComputeError(res.reason);
@@ -173,7 +232,8 @@ private:
         } else {
             if (!v_.dias) throw std::logic_error("a day-mode rubric needs the case's days");
             const auto [de, ate] = periodo(mes, r);
-            int descanso = 0;  // a reversed span counts no rest day either
+            // A month of the list outside the period counts no day.
+            int descanso = 0;
             const int uteis = de <= ate ? v_.dias->uteis(DateToStr(de), DateToStr(ate), descanso) : 0;
             dias = IntToStr(v_.modo == ModoDaVerba::Dsrs ? descanso : uteis);
         }
@@ -206,6 +266,18 @@ private:
 };
 
 }  // namespace
+
+TypedField campoDaEntrada(std::string_view titulo, bool comSinal)
+{
+    const std::string t = trim(titulo);
+    if (t == "Data") return field(ValueKind::Month, t, true);
+    if (t == "Valor Pago") return field(ValueKind::Money, t);
+    TypedField f = t == "Porcentagem"                        ? field(ValueKind::Percentage, t)
+                   : t == "Divisor" || t == "Multiplicador" ? field(ValueKind::Quantity, t)
+                                                            : field(ValueKind::Money, t.empty() ? "Valor" : t);
+    f.negative = comSinal;
+    return f;
+}
 
 void calculaVerbaLivre(Grid& sprin, Grid& entrada, const VerbaLivre& v)
 {

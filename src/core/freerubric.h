@@ -22,8 +22,14 @@
 // - Nothing is written until everything computed: a formula that fails, a
 //   number text, a month or a date that does not read stops the whole grid
 //   with a ComputeError naming the item, the month and the cause; the result
-//   grid and the input grid are then exactly as they were. A span of days
-//   that ends before it starts counts 0 days.
+//   grid and the input grid are then exactly as they were.
+// - The typed cells are read through their kinds (campoDaEntrada): a value
+//   that is no number text ("22O", "2,2,0", "1.5"), a sign the item does
+//   not allow or an amount above the kind's ceiling stops the grid with a
+//   TypedValueError, never read as something else. A typed-value row's
+//   month must read as a month.
+// - Day modes: a period that ends before it starts is refused; a month of
+//   the list outside the period counts 0 days.
 // - Layout: 11 columns in the three computed modes ("Data", x or "Valor",
 //   y or the days, "Valor", "Valor Pago", "Total"), 9 in the typed-value mode
 //   ("Data", "Valor", "Valor Pago", "Total"), then "Índice de correção",
@@ -32,9 +38,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/date.h"
 #include "core/grid.h"
+#include "core/typedvalue.h"
 
 namespace core {
 
@@ -60,6 +68,9 @@ struct RegrasDaVerba {
     bool zerosAntes = false;
     // Percentage without a formula as y / 100 x x rather than x x y / 100.
     bool percentualPrimeiro = false;
+    // The typed value (or y) may be negative: an item the user defines may
+    // be a deduction; the fixed-name additional items know no negative.
+    bool valorComSinal = true;
     // Day modes: each row counts the days of its own month within the
     // period. Otherwise by row: the first row from the period's start to the
     // end of its month, the last from the start of its month to the
@@ -71,7 +82,7 @@ struct RegrasDaVerba {
 inline constexpr RegrasDaVerba kRegrasNovaVerba{};
 // The fixed-name additional items ("Adicional por Tempo de Serviço",
 // "Adicional de Transferência"): no formula, no salary option.
-inline constexpr RegrasDaVerba kRegrasAdicional{.percentualPrimeiro = true};
+inline constexpr RegrasDaVerba kRegrasAdicional{.percentualPrimeiro = true, .valorComSinal = false};
 // The helper window's routine for user-defined items.
 inline constexpr RegrasDaVerba kRegrasAuxiliar{.titulosDasFontes = false, .zerosAntes = true, .diasDoMes = true};
 
@@ -94,6 +105,14 @@ struct VerbaLivre {
     // Factor of a month (or day) to the case's update date.
     std::function<long double(const std::string& mes)> correcao;
 };
+
+// The kind of a column of the input grid, by its title: "Data" a month
+// (required), "Porcentagem" a percentage, "Divisor" and "Multiplicador" a
+// quantity (0 leaves the month at "0,00", so neither is a divisor that must
+// be there), "Valor Pago" an amount that is never negative, every other
+// title ("Valor", "Adição", "Subtração") an amount. comSinal: the value
+// column (not "Data" nor "Valor Pago") may be negative. Named by the title.
+TypedField campoDaEntrada(std::string_view titulo, bool comSinal);
 
 // Rebuilds sprin from entrada (whose empty value cells become "0").
 void calculaVerbaLivre(Grid& sprin, Grid& entrada, const VerbaLivre& v);

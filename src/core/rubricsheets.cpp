@@ -7,6 +7,7 @@
 #include "core/errors.h"
 #include "core/numtext.h"
 #include "core/text.h"
+#include "core/typedvalue.h"
 
 namespace core {
 
@@ -22,7 +23,7 @@ const std::string& dentro(const Grid& g, int c, int r)
     return c < g.colCount() && r < g.rowCount() ? g.cell(c, r) : vazio;
 }
 
-std::string aspas(const std::string& s) { return "\"" + s + "\""; }
+std::string aspas(std::string_view s) { return "\"" + echoed(s) + "\""; }
 
 // The month of a row, for grouping: blanks and an annotation cut.
 std::string chaveDoMes(const std::string& texto) { return limpadata(trim(texto)); }
@@ -56,28 +57,37 @@ void reflexoHorasExtras(const Grid& stx, const Grid& sprin, const Grid& pagos, c
         out.setCell(1, r, dentro(sprin, valor, r));
         out.setCell(6, r, dentro(pagos, 1, r));
     }
+    // What the user typed as paid is an amount; the rest is computed, and a
+    // cell of it that does not read names its column and month.
+    const TypedField pago = field(ValueKind::Money, "Valor Pago");
     for (int r = 1; r < linhas; ++r) {
         const std::string mes = trim(out.cell(0, r));
+        auto numero = [&](int c) {
+            FieldScope campo(whereInRow(trim(out.cell(c, 0)), mes, r));
+            return RP(out.cell(c, r));
+        };
         try {
-            const long double divisor = RP(out.cell(2, r));
-            const long double horas = RP(out.cell(4, r));
+            check(pago, out.cell(6, r));
+            const long double divisor = numero(2);
+            const long double horas = numero(4);
             if (divisor == 0) {
                 if (horas != 0)
                     throw ComputeError("o \"Divisor\" é zero e o mês tem horas extras; digite o Divisor.");
                 for (int c : {3, 5, 7, 9}) out.setCell(c, r, "0,00");
                 continue;
             }
-            out.setCell(3, r, ft("r", RP(out.cell(1, r)) / divisor));
+            out.setCell(3, r, ft("r", numero(1) / divisor));
             out.setCell(5, r, ft("r", RP(out.cell(3, r)) * horas));
             std::string diferenca = ft("r", RP(out.cell(5, r)) - RP(out.cell(6, r)));
             if (o.zerar && RP(diferenca) < 0) diferenca = "0,00";
             out.setCell(7, r, diferenca);
-            out.setCell(9, r, ft("r", RP(out.cell(7, r)) * RP(out.cell(8, r))));
+            out.setCell(9, r, ft("r", RP(out.cell(7, r)) * numero(8)));
         } catch (const Error& e) {
             std::string s = "Não foi possível calcular o reflexo nas horas extras";
             if (!o.nome.empty()) s += " de " + aspas(o.nome);
-            throw ComputeError(s + (mes.empty() ? " na linha " + std::to_string(r) : " no mês " + mes) + ": " +
-                               e.what());
+            s += (mes.empty() ? " na linha " + std::to_string(r) : " no mês " + echoed(mes)) + ": " + e.what();
+            if (dynamic_cast<const TypedValueError*>(&e)) throw TypedValueError(s);
+            throw ComputeError(s);
         }
     }
     destino.takeCells(std::move(out));
@@ -104,8 +114,8 @@ void somaPorMes(Grid& ssomar, const Grid& meses, const std::vector<ParcelaDaSoma
                 coluna[it->second] += RP(dentro(*p.grade, p.coluna, r));
             } catch (const ConvertError&) {
                 throw ComputeError("Não foi possível somar " + aspas(p.titulo) + " no mês " +
-                                   trim(p.grade->cell(0, r)) + ": o valor " + aspas(p.grade->cell(p.coluna, r)) +
-                                   " não é um número.");
+                                   echoed(trim(p.grade->cell(0, r))) + ": o valor " +
+                                   aspas(dentro(*p.grade, p.coluna, r)) + " não é um número.");
             }
         }
         out.setCell(1 + j, 0, p.titulo);

@@ -16,6 +16,8 @@ TFVDiv::TFVDiv(App& app) : ClaimWindow(app, "FVDiv", "Verbas Diversas", 13, 1)
     SVdiv.editing = true;
     SVdiv.colWidths = {80, 300, 110, 120};
     SVdiv.flagColumns = {3};
+    SVdiv.setColumnKind(0, core::field(core::ValueKind::Month, "Data"));
+    SVdiv.setColumnKind(2, core::campoDoValorDiverso());
     SVdiv.OnSelectCell = [this](int c, int r, bool& can) { SVdivSelectCell(c, r, can); };
     SVdiv.OnClick = [this] { SVdivClick(); };
     SVdiv.OnGetEditMask = [this](int c, int r, std::string& mask) { SVdivGetEditMask(c, r, mask); };
@@ -23,6 +25,17 @@ TFVDiv::TFVDiv(App& app) : ClaimWindow(app, "FVDiv", "Verbas Diversas", 13, 1)
     Button1.OnClick = [this] { Button1Click(); };
     Button2.OnClick = [this] { Button2Click(); };
     criarBotoes();
+    BProximo->OnClick = [this, passo = BProximo->OnClick] {
+        confereLinhas();
+        passo();
+    };
+}
+
+void TFVDiv::confereLinhas() const
+{
+    for (int c : {0, 2})
+        for (int r = 1; r < SVdiv.rowCount(); ++r)
+            core::check(*SVdiv.columnKind(c), SVdiv.cell(c, r), core::whereInRow(SVdiv.columnName(c), "", r));
 }
 
 void TFVDiv::FormCreate()

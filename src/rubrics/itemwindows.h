@@ -41,6 +41,10 @@ public:
     void SVdivExit();
     void Button1Click();
     void Button2Click();
+    // The lines are free, several may share a month: a value or month that
+    // does not read is named by its line ("Data da linha 2"), before the
+    // step's own check.
+    void confereLinhas() const;
 };
 
 // ---- Fixed-name additional items

@@ -1,6 +1,7 @@
 // "Adicional por Tempo de Serviço" and "Adicional de Transferência".
 #include "core/gridops.h"
 #include "core/numtext.h"
+#include "core/typedvalue.h"
 #include "platform/dialogs.h"
 #include "rubrics/itemwindows.h"
 #include "rubrics/rubricengine.h"
@@ -48,6 +49,9 @@ TFVNovas::TFVNovas(App& app, const ConfiguracaoAdicional& c)
     Rmultidsrs.setVisible(false);
     core::enchegrid("Data#Porcentagem#Valor Pago", ST1, 0, 3);
     core::enchegrid("Data#Descrição#Valor#Valor Pago", Soutras, 0, 4);
+    // A legal additional: its percentage or value is never negative.
+    declaraEntrada(ST1, false);
+    declaraReflexos(Soutras);
     ST1.editing = true;
     Soutras.editing = true;
     ST1.colWidths = {80, 120, 120};
@@ -81,6 +85,7 @@ void TFVNovas::sbtn7()
     // The titles first, so that values typed in one mode stay in it.
     ST1.setColCount(3);
     core::enchegrid(Ropcomissao.checked() ? "Data#Porcentagem#Valor Pago" : "Data#Valor#Valor Pago", ST1, 0, 3);
+    declaraEntrada(ST1, false);
     dispoeNosMeses(app(), ST1, StempST1, Ftemp(app()).SSalInd);
 }
 
@@ -97,8 +102,7 @@ void TFVNovas::limpaOutras()
     for (int r = Soutras.rowCount() - 2; r >= 1; --r)
         if (!core::cck(Soutras.cell(0, r))) core::Remrow(Soutras, r);
     for (int r = 1; r < Soutras.rowCount(); ++r) {
-        const std::string& pago = Soutras.cell(3, r);
-        Soutras.setCell(3, r, core::cck(pago) ? core::ft("r", core::RP(pago)) : std::string("0,00"));
+        Soutras.setCell(3, r, core::dinheiroDigitado(Soutras.cell(3, r)));
     }
 }
 
@@ -134,16 +138,22 @@ void TFVNovas::BFecharClick()
 void TFVNovas::Button4Click()
 {
     // "Repetir" of "Adicional de Transferência" copies the value and the paid value.
-    core::repetetodos(ST1, 1, configuracao.completo ? 1 : 2, ST1.row());
+    const int ate = configuracao.completo ? 1 : 2;
+    confereParaRepetir(ST1, 1, ate, ST1.row());
+    core::repetetodos(ST1, 1, ate, ST1.row());
 }
 
-void TFVNovas::Button6Click() { core::repetetodos(ST1, 2, 2, ST1.row()); }
+void TFVNovas::Button6Click()
+{
+    confereParaRepetir(ST1, 2, 2, ST1.row());
+    core::repetetodos(ST1, 2, 2, ST1.row());
+}
 
 void TFVNovas::BajClick() { avisoGravarModificacoes(); }
 
-void TFVNovas::ST1Exit() { core::fmta(ST1, -1); }
+void TFVNovas::ST1Exit() { valoresDigitados(ST1, 1, -1); }
 
-void TFVNovas::SoutrasExit() { core::fmta2(Soutras, 2); }
+void TFVNovas::SoutrasExit() { valoresDigitados(Soutras, 2, -1); }
 
 TFVNovas& FVNovas(const App& app) { return app.get<TFVNovas>("FVNovas"); }
 TFVNovas& FVNovas1(const App& app) { return app.get<TFVNovas>("FVNovas1"); }

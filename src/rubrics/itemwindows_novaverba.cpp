@@ -6,11 +6,14 @@
 
 #include "core/datetext.h"
 #include "core/errors.h"
+#include "core/freerubric.h"
 #include "core/gridops.h"
 #include "core/numtext.h"
 #include "core/rubricsheets.h"
 #include "core/salaryoption.h"
 #include "core/text.h"
+#include "core/typedvalue.h"
+#include "forms/typedcheck.h"
 #include "platform/dialogs.h"
 #include "rubrics/itemwindows.h"
 #include "rubrics/nverba.h"
@@ -106,12 +109,23 @@ TFVNovasN::TFVNovasN(App& app, int janela)
       Ssomar(seHouver<forms::StringGrid>(membro.soma, *this, "Ssomar", pagina(4), 2, 2, 0, 1))
 {
     criarBotoes();
+    // A month of the input grid that does not read is answered with the
+    // window's own message and its row selected, before the check of the
+    // values typed on the page.
+    BProximo->OnClick = [this, passo = BProximo->OnClick] {
+        if (PageControl1.activePageIndex() == kEntrada && !datasValidas()) return;
+        passo();
+    };
     Ev1.setText(membro.nome);
     if (Eformula) Eformula->setVisible(false);
     Bacres.setVisible(false);
     core::enchegrid("Data#Porcentagem#Valor Pago", ST1, 0, 3);
     core::enchegrid("Data#Valor Pago", SValRHE, 0, 2);
     core::enchegrid("Data#Descrição#Valor#Valor Pago", Soutras, 0, 4);
+    // An item the user defines may be a deduction: its value may be negative.
+    declaraEntrada(ST1, true);
+    declaraPagosHE(SValRHE);
+    declaraReflexos(Soutras);
     for (forms::StringGrid* g : {&ST1, &SValRHE, &Soutras}) g->editing = true;
     ST1.colWidths = {80, 120, 120};
     SValRHE.colWidths = {80, 120};
@@ -186,8 +200,17 @@ void TFVNovasN::CdigidataClick()
 void TFVNovasN::CMediaClick() { habilitaMedia(CMedia, Catmedia); }
 void TFVNovasN::CMediaapClick() { habilitaMedia(CMediaap, Catmediaap); }
 
-void TFVNovasN::Button4Click() { core::repeteum(ST1, ST1.col(), ST1.row()); }
-void TFVNovasN::Button1Click() { core::repeteum(SValRHE, SValRHE.col(), SValRHE.row()); }
+void TFVNovasN::Button4Click()
+{
+    confereParaRepetir(ST1, ST1.col(), ST1.col(), ST1.row());
+    core::repeteum(ST1, ST1.col(), ST1.row());
+}
+
+void TFVNovasN::Button1Click()
+{
+    confereParaRepetir(SValRHE, SValRHE.col(), SValRHE.col(), SValRHE.row());
+    core::repeteum(SValRHE, SValRHE.col(), SValRHE.row());
+}
 
 void TFVNovasN::BacresClick() { ST1.setRowCount(ST1.rowCount() + 1); }
 
@@ -198,9 +221,9 @@ void TFVNovasN::BacresmClick()
 
 void TFVNovasN::BajClick() { avisoGravarModificacoes(); }
 
-void TFVNovasN::ST1Exit() { core::fmta(ST1, membro.formatoST1); }
-void TFVNovasN::SValRHEExit() { core::fmta(SValRHE, -1); }
-void TFVNovasN::SoutrasExit() { core::fmta2(Soutras, 2); }
+void TFVNovasN::ST1Exit() { valoresDigitados(ST1, 1, membro.formatoST1); }
+void TFVNovasN::SValRHEExit() { valoresDigitados(SValRHE, 1, -1); }
+void TFVNovasN::SoutrasExit() { valoresDigitados(Soutras, 2, -1); }
 
 void TFVNovasN::ST1GetEditMask(int col, int /*row*/, std::string& mask)
 {
@@ -216,6 +239,9 @@ void TFVNovasN::sbtn7()
         cabecalhooperacao({operacoes->Capo, operacoes->Csomar, operacoes->Csub, operacoes->Cdividir,
                            operacoes->Cmulti, Ropcomissao},
                           ST1);
+    // The value column's kind follows its title: a percentage, a divisor or
+    // multiplier, an amount.
+    declaraEntrada(ST1, true);
 }
 
 void TFVNovasN::contaDias()
@@ -233,6 +259,8 @@ void TFVNovasN::contaDias()
 
 void TFVNovasN::sbtn1()
 {
+    // Nothing is counted or computed from an input grid that does not read.
+    forms::checkGrid(ST1);
     contaDias();
     const TFormEV& ev = FormEV(app());
     TFopsal& opcao = opcaoDeSalario();
@@ -321,18 +349,9 @@ void TFVNovasN::somarx()
 
 bool TFVNovasN::datasValidas()
 {
+    const core::TypedField mes = core::campoDaEntrada("Data", false);
     for (int r = 1; r < ST1.rowCount(); ++r) {
-        const std::string t = core::trim(ST1.cell(0, r));
-        bool ok = core::charCount(t) > 6;
-        if (ok) {
-            try {
-                core::Date d;
-                ok = core::RP(t) != 0 && core::TryStrToDate("01/" + core::limpadata(t), d);
-            } catch (const core::ConvertError&) {
-                ok = false;
-            }
-        }
-        if (!ok) {
+        if (!core::refusal(mes, ST1.cell(0, r)).empty()) {
             plat::ShowMessage("Verifique a data digitada.");
             ST1.setRow(r);
             return false;

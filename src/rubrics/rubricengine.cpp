@@ -12,6 +12,8 @@
 #include "core/numtext.h"
 #include "core/salaryoption.h"
 #include "core/text.h"
+#include "core/typedvalue.h"
+#include "forms/typedcheck.h"
 #include "platform/dialogs.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
@@ -70,9 +72,9 @@ std::optional<core::Date> dataDoCaso(const std::string& item, const std::string&
     const std::string t = core::limpadata(core::trim(texto));
     if (!obrigatoria && !core::cck(t)) return std::nullopt;
     core::Date d;
-    if (!core::TryStrToDate(t, d))
-        throw core::ComputeError("Não foi possível calcular \"" + item + "\": a " + campo + " \"" + core::trim(texto) +
-                                 "\" não é uma data válida.");
+    if (!core::TryStrToDate(t, d) || !core::refusal(core::field(core::ValueKind::Date), t).empty())
+        throw core::ComputeError("Não foi possível calcular \"" + item + "\": a " + campo + " \"" +
+                                 core::echoed(core::trim(texto)) + "\" não é uma data válida.");
     return d;
 }
 
@@ -195,6 +197,54 @@ void habilitaMedia(const forms::CheckBox& media, forms::CheckBox& atualiza)
 void avisoGravarModificacoes()
 {
     plat::ShowMessage("Marque essa opção \"Gravar Modificações\" apenas se modificar a coluna \"Valor\"");
+}
+
+// ---- Typed cells
+
+void declaraEntrada(forms::StringGrid& ST1, bool comSinal)
+{
+    for (int c = 0; c < 3; ++c) ST1.setColumnKind(c, core::campoDaEntrada(ST1.cell(c, 0), comSinal));
+}
+
+void declaraReflexos(forms::StringGrid& Soutras)
+{
+    core::TypedField valor = core::field(core::ValueKind::Money, "Valor");
+    valor.negative = true;
+    Soutras.setColumnKind(2, valor);
+    Soutras.setColumnKind(3, core::field(core::ValueKind::Money, "Valor Pago"));
+}
+
+void declaraPagosHE(forms::StringGrid& SValRHE)
+{
+    SValRHE.setColumnKind(1, core::field(core::ValueKind::Money, "Valor Pago"));
+}
+
+void valoresDigitados(forms::StringGrid& g, int primeira, int formato)
+{
+    core::Grid::Batch lote(g);
+    for (int c = primeira; c < g.colCount(); ++c) {
+        // Only what the column's kind reads is rewritten: an amount "5%", a
+        // sign where none is allowed or forty nines (which would be written
+        // as 10^40) stay as typed for the check to name.
+        const core::TypedField* f = g.columnKind(c);
+        const bool porCento = f && f->kind == core::ValueKind::Percentage;
+        for (int r = 1; r < g.rowCount(); ++r) {
+            const std::string& t = g.cell(c, r);
+            if (core::isBlank(t)) {
+                if (formato != 12) g.setCell(c, r, "0,00");
+            } else if (core::numeroBemFormado(t, porCento) && (!f || core::refusal(*f, t).empty())) {
+                const long double v = core::RP(t);
+                g.setCell(c, r, formato == 12 ? core::formatFloat("#,##0.00####", v) : core::ft("r", v));
+            }
+        }
+    }
+}
+
+void confereParaRepetir(const forms::StringGrid& g, int colini, int colfim, int r)
+{
+    if (r < g.fixedRows() || r >= g.rowCount()) return;
+    for (int c = colini; c <= colfim; ++c)
+        if (const core::TypedField* f = g.columnKind(c)) core::check(*f, g.cell(c, r), forms::whereInGrid(g, c, r));
 }
 
 // ---- Operations

@@ -112,6 +112,31 @@ void ajustaoperacao(const CaixasDeOperacao& op, forms::Edit& Eformula);
 // The title of the input grid's column 1, in the percentage mode.
 void cabecalhooperacao(const CaixasDeOperacao& op, core::Grid& ST1);
 
+// ---- Typed cells
+
+// The kinds of the input grid ST1 by its titles (core::campoDaEntrada):
+// "Data" a month, the value or y by the operation's title, "Valor Pago" an
+// amount; comSinal: the value may be negative (an item the user defines).
+// Run again whenever the titles change.
+void declaraEntrada(forms::StringGrid& ST1, bool comSinal);
+// The kinds of the reflections' grid Soutras: "Valor" an amount that may be
+// negative (a reflection of a negative difference), "Valor Pago" an amount.
+void declaraReflexos(forms::StringGrid& Soutras);
+// The paid overtime reflexes, SValRHE: "Valor Pago" an amount.
+void declaraPagosHE(forms::StringGrid& SValRHE);
+
+// The reformatting of the typed value cells from column primeira on when a
+// grid is left: formato -1 writes number text "#,##0.00" and an empty cell
+// "0,00", formato 12 writes number text "#,##0.00####" and leaves an empty
+// cell. Text that is no number stays exactly as typed for the step's check
+// to refuse, never read as another number.
+void valoresDigitados(forms::StringGrid& g, int primeira, int formato);
+
+// Before "Repetir" copies cells of row r down: columns colini to colfim of
+// the row read through their kinds, so that a slip is refused, not copied
+// to every month.
+void confereParaRepetir(const forms::StringGrid& g, int colini, int colfim, int r);
+
 // "Acrescentar e digitar datas": typed dates and extra rows, only in the
 // typed-value mode, where the reflections, the overtime reflexes and the
 // averages are switched off.

@@ -314,3 +314,107 @@ TEST(FreeRubric, WhatDoesNotReadStopsBeforeAnyCellChanges)
     item.v.dias = &contador;
     EXPECT_THROW(item.calcula(), ComputeError);
 }
+
+// The typed cells read through their kinds before anything is written: the
+// value column by its title (a percentage up to 1 000, a divisor or
+// multiplier up to 10^6, an amount up to 10^12), the paid value an amount
+// never negative, the sign by the caller's rules. Text that is no number
+// keeps the engine's own words.
+TEST(FreeRubric, TypedCellsAreReadAsWhatTheySay)
+{
+    const std::string noves(40, '9');
+    struct Caso {
+        const char* titulo;
+        RegrasDaVerba regras;
+        std::string y;
+        std::string pago;
+        std::string esperado;  // the value, or a part of the message
+    };
+    const Caso casos[] = {
+        {"Porcentagem", kRegrasNovaVerba, noves, "", "'" + noves + "' passa do limite de 1.000 (Porcentagem)"},
+        {"Porcentagem", kRegrasNovaVerba, "1.000,01", "", "passa do limite de 1.000 (Porcentagem)"},
+        {"Porcentagem", kRegrasNovaVerba, "1.000", "", "20.000,00"},
+        {"Porcentagem", kRegrasNovaVerba, "5%", "", "100,00"},
+        {"Porcentagem", kRegrasNovaVerba, "22O", "", "o valor \"22O\" da coluna \"Porcentagem\" não é um número."},
+        {"Porcentagem", kRegrasNovaVerba, "2,2,0", "", "o valor \"2,2,0\" da coluna \"Porcentagem\" não é um número."},
+        {"Porcentagem", kRegrasNovaVerba, "1.5", "", "o valor \"1.5\" da coluna \"Porcentagem\" não é um número."},
+        {"Porcentagem", kRegrasNovaVerba, "dez", "", "o valor \"dez\" da coluna \"Porcentagem\" não é um número."},
+        {"Porcentagem", kRegrasNovaVerba, "-5", "", "-100,00"},  // an item the user defines may deduct
+        {"Porcentagem", kRegrasAdicional, "-5", "", "'-5' não pode ser negativo (Porcentagem)"},
+        {"Divisor", kRegrasNovaVerba, "1.000.001", "", "passa do limite de 1.000.000 (Divisor)"},
+        {"Multiplicador", kRegrasNovaVerba, "1.000.000", "", "20.000.000,00"},  // x * y / 100 without a formula
+        {"Adição", kRegrasNovaVerba, noves, "", "passa do limite de 1.000.000.000.000,00 (Adição)"},
+        {"Porcentagem", kRegrasNovaVerba, "10", "-220", "'-220' não pode ser negativo (Valor Pago)"},
+        {"Porcentagem", kRegrasNovaVerba, "10", "1-2", "o valor \"1-2\" da coluna \"Valor Pago\" não é um número."},
+        {"Porcentagem", kRegrasNovaVerba, "10", "9.999.999.999.999", "passa do limite de 1.000.000.000.000,00 (Valor Pago)"},
+    };
+    for (const Caso& c : casos) {
+        Item item({"03/2023", "04/2023"}, {{"1", ""}, {c.y, c.pago}}, c.titulo);
+        item.v.regras = c.regras;
+        item.sprin.setCell(0, 0, "anterior");
+        try {
+            item.calcula();
+            EXPECT_EQ(item.sprin.cell(3, 2), c.esperado) << c.titulo << " " << c.y;
+        } catch (const TypedValueError& e) {
+            const std::string m = e.what();
+            EXPECT_EQ(m.rfind("Não foi possível calcular \"Nova Verba 1\" no mês 04/2023: ", 0), 0u) << m;
+            EXPECT_NE(m.find(c.esperado), std::string::npos) << m;
+            EXPECT_EQ(item.sprin.cell(0, 0), "anterior") << m;  // nothing written, not even March
+            EXPECT_EQ(item.entrada.cell(2, 1), "") << m;
+        }
+    }
+
+    // A value of 6 000 digits is echoed short.
+    Item longo({"03/2023"}, {{std::string(6000, '1'), ""}});
+    try {
+        longo.calcula();
+        ADD_FAILURE();
+    } catch (const TypedValueError& e) {
+        EXPECT_LT(std::string(e.what()).size(), 200u) << e.what();
+    }
+}
+
+// The typed-value mode corrects each row by its own month: a month that
+// does not read is refused, never looked up as another one.
+TEST(FreeRubric, ATypedMonthThatIsNoMonthIsRefused)
+{
+    for (const char* mes : {"13/2023", "aa/bbbb", "00/2023", "3/2023", ""}) {
+        Item item({"03/2023"}, {{"100,00", ""}}, "Valor");
+        item.entrada.setCell(0, 1, mes);
+        item.v.modo = ModoDaVerba::Digitado;
+        item.sprin.setCell(0, 0, "anterior");
+        try {
+            item.calcula();
+            ADD_FAILURE() << mes;
+        } catch (const TypedValueError& e) {
+            EXPECT_NE(std::string(e.what()).find("\"" + std::string(mes) + "\" não é uma data válida para a correção"),
+                      std::string::npos)
+                << e.what();
+        }
+        EXPECT_EQ(item.sprin.cell(0, 0), "anterior") << mes;
+    }
+}
+
+// A period that ends before it starts is a slip in the case's dates: the
+// day modes refuse it rather than count no day at all.
+TEST(FreeRubric, AReversedPeriodIsRefused)
+{
+    const Grid dias = diasDoCaso();
+    const DiasDoCaso contador(dias);
+    for (ModoDaVerba modo : {ModoDaVerba::Dsrs, ModoDaVerba::DiasUteis}) {
+        Item item({"03/2023"}, {{"80,00", ""}}, "Valor");
+        item.v.modo = modo;
+        item.v.inicio = StrToDate("15/03/2023");
+        item.v.fim = StrToDate("10/03/2023");
+        item.v.dias = &contador;
+        item.sprin.setCell(0, 0, "anterior");
+        try {
+            item.calcula();
+            ADD_FAILURE();
+        } catch (const ComputeError& e) {
+            EXPECT_EQ(std::string(e.what()), "Não foi possível calcular \"Nova Verba 1\": a data de demissão (10/03/2023) "
+                                             "vem antes do início do período (15/03/2023), a admissão ou a prescrição.");
+        }
+        EXPECT_EQ(item.sprin.cell(0, 0), "anterior");
+    }
+}

@@ -10,6 +10,7 @@
 
 #include "core/errors.h"
 #include "core/rubricsheets.h"
+#include "core/typedvalue.h"
 
 using namespace core;
 
@@ -172,6 +173,38 @@ TEST(RubricOvertime, AMonthWithoutDivisorIsZeroOnlyWithoutHours)
     }
     EXPECT_EQ(destino.cell(0, 0), "antes");
     EXPECT_EQ(destino.rowCount(), 1);
+}
+
+// The paid reflexes are what the user typed: read as amounts, so that a
+// slip stops the sheet naming the month, never read as another value.
+TEST(RubricOvertime, APaidReflexThatDoesNotReadStopsTheSheet)
+{
+    const Grid sprin = grade({{"Data", "Valor"}, {"03/2023", "220,00"}, {"04/2023", "220,00"}});
+    const Grid folha = folhaHE({{"220", "10,00"}, {"220", "10,00"}});
+    struct Caso {
+        const char* pago;
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {"1.5", "'1.5' não é um número válido (Valor Pago)"},
+        {"1-2", "'1-2' não é um número válido (Valor Pago)"},
+        {"15O", "'15O' não é um número válido (Valor Pago)"},
+        {"-4,00", "'-4,00' não pode ser negativo (Valor Pago)"},
+    };
+    for (const Caso& c : casos) {
+        const Grid pagos = grade({{"Data", "Valor Pago"}, {"03/2023", "1,00"}, {"04/2023", c.pago}});
+        Grid stx, destino = grade({{"antes"}});
+        copiaFolhaHE(folha, stx);
+        try {
+            reflexoHorasExtras(stx, sprin, pagos, {false, false, "Gratificação"}, destino);
+            ADD_FAILURE() << c.pago;
+        } catch (const TypedValueError& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("Não foi possível calcular o reflexo nas horas extras de "
+                                                         "\"Gratificação\" no mês 04/2023: ") +
+                                                 c.motivo);
+        }
+        EXPECT_EQ(destino.rowCount(), 1) << c.pago;
+    }
 }
 
 TEST(RubricOvertime, OnlyTheTotalsRowIsLeftOut)

@@ -264,7 +264,7 @@ TEST_F(ItemWindows, AMonthThatDoesNotReadKeepsTheInputPage)
     semJustaCausa({kNovaVerba1});
     TFVNovasN& w = novaVerba(*app, 1);
     opcoes(w);
-    for (const char* errada : {"13/2023", "05/23", "  "}) {
+    for (const char* errada : {"13/2023", "05/23", "  ", "00/2023", "aa/bbbb", "03/1899"}) {
         const std::string antes = w.ST1.cell(0, 3);
         w.ST1.setCell(0, 3, errada);
         proximo(w);

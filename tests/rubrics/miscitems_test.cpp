@@ -132,3 +132,29 @@ TEST_F(MiscItemsSummary, ACorrectedLineWithoutAMonthStopsBeforeAnyRow)
     EXPECT_EQ(fim().STresumo.rowCount(), 2);
     EXPECT_EQ(fim().linhaResumo, 0);
 }
+
+// A line that does not read never reaches the summary as its text
+// ("Juros(aa/bbbb)"): the summary stops before its first row, naming the line.
+TEST_F(MiscItemsSummary, ALineThatDoesNotReadStopsBeforeAnyRow)
+{
+    FormEV(*app).Chverbas.setChecked(13, true);
+    struct Caso {
+        std::vector<std::string> linha;
+        std::string mensagem;
+    };
+    const Caso casos[] = {
+        {{"aa/bbbb", "Juros", "10,00", "Não"}, "\"Data\": \"aa/bbbb\" não é um mês válido."},
+        {{"13/2023", "Juros", "10,00", "Sim"}, "\"Data\": \"13/2023\" não é um mês válido."},
+        {{"03/2019", "Juros", "22O", "Não"}, "\"Valor\": '22O' não é um número válido"},
+        {{"03/2019", "Juros", std::string(40, '9'), "Não"},
+         "\"Valor\": '" + std::string(40, '9') + "' passa do limite de 1.000.000.000.000,00"},
+    };
+    for (const Caso& c : casos) {
+        dialogs.shown.clear();
+        linha(2, c.linha);
+        EXPECT_EQ(devvb(10), -1) << c.linha[0];
+        EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"\"Verbas Diversas\", linha 2, " + c.mensagem});
+        EXPECT_EQ(fim().STresumo.rowCount(), 2);
+        EXPECT_EQ(fim().linhaResumo, 0);
+    }
+}
