@@ -12,6 +12,7 @@
 
 #include "core/errors.h"
 #include "core/numtext.h"
+#include "core/typedvalue.h"
 #include "intervals/interval_premiums.h"
 #include "intervals/intervalwindows.h"
 #include "intervals/month_grids.h"
@@ -36,7 +37,10 @@ void TJanelaDeIntervalo::salarioComComissoes(core::Grid& salarios) const
     const core::Grid& comissoes =
         porcentagem ? Ftemp(app()).Sprin : componente<forms::StringGrid>(app(), "Form_comissoes", "ST1");
     const int col = porcentagem ? 3 : 1;
-    checaValoresDoMes(comissoes, col, salarios.rowCount(), "Valor das Comissões");
+    // Every commission reads as an amount before any joins its salary.
+    const core::TypedField comissao = core::field(core::ValueKind::Money, "Valor das Comissões");
+    for (int r = 1; r < salarios.rowCount(); ++r)
+        core::check(comissao, comissoes.cell(col, r), core::whereInRow(comissao.name, salarios.cell(0, r), r));
     for (int r = 1; r < salarios.rowCount(); ++r)
         salarios.setCell(1, r, core::ft("r", core::RP(salarios.cell(1, r)) + core::RP(comissoes.cell(col, r))));
 }

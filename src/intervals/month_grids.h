@@ -89,7 +89,7 @@ void tipoPlanilha(forms::StringGrid& reflexos);
 // (those on other pages than the one shown included).
 void checaGrades(std::initializer_list<const forms::StringGrid*> grades);
 // The amounts a computation reads from another window (column col of the
-// month rows 1 to linhas - 1: the salary base, the commissions), checked
+// month rows 1 to linhas - 1: the salary base), checked
 // as amounts and named nome and the month.
 void checaValoresDoMes(const core::Grid& g, int col, int linhas, const std::string& nome);
 
