@@ -95,7 +95,7 @@ void TFpreencp::Button2Click()
         plat::ShowMessage("Primeiro clique no botão Calcular");
         return;
     }
-    forms::checkTyped(*this);
+    forms::checkGrid(ST1);
     int col = 1;
     if (const forms::StringGrid* sphe = gradeDe(app(), "F_IIE", "Sphe"))
         for (int r = 1; r < sphe->rowCount(); ++r)

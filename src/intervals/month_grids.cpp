@@ -230,6 +230,8 @@ void ligarPeriodo(forms::StringGrid& Span)
 
 void tipoPlanilha(forms::StringGrid& reflexos)
 {
+    reflexos.setColumnKind(2, core::field(core::ValueKind::Quantity, "Média Horas"));
+    reflexos.setColumnKind(3, core::field(core::ValueKind::Money, "S. Hora"));
     reflexos.setColumnKind(4, core::field(core::ValueKind::Money, "Valor"));
     reflexos.setColumnKind(5, core::field(core::ValueKind::Money, "Valor Pago"));
 }

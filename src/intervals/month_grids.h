@@ -81,8 +81,9 @@ void ligarReflexo(forms::StringGrid& g, forms::Button& repetir, const std::strin
 // percentage ("Percentual do adicional noturno", as the engine names it
 // when it is missing).
 void ligarPeriodo(forms::StringGrid& Span);
-// A reflection sheet: "Valor" and "Valor Pago" are amounts (the user types
-// them there, "Valor" while "Gravar modificações" is ticked).
+// A reflection sheet: "Valor Pago" is an amount the user types there, and
+// while "Gravar modificações" is ticked so are "Valor" and "S. Hora"; the
+// "Média Horas" a quantity.
 void tipoPlanilha(forms::StringGrid& reflexos);
 
 // Every typed column of the grids, checked before a computation reads them

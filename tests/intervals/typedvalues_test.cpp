@@ -239,14 +239,13 @@ TEST_F(TypedNight, DivisorsThePeriodAndItsPremium)
             {1, 6, "220", ""}},
            {&w().Span});
     // A negative premium would value the night hour below the day hour.
-    const char* const fora = "não é um horário válido: vai de 00:00 a ";
     tabela(w(), 3, w().Span,
            {{3, 1, "-20", "'-20' não pode ser negativo (Percentual do adicional noturno de 07/2024)"},
             {3, 1, "2O", "'2O' não é um número válido (Percentual do adicional noturno de 07/2024)"},
             {3, 2, "2,0,0", "'2,0,0' não é um número válido (Percentual do adicional noturno de 08/2024)"},
             {3, 2, "1.001", "'1.001' passa do limite de 1.000 (Percentual do adicional noturno de 08/2024)"},
-            {1, 3, "24:00", (std::string("'24:00' ") + fora + "23:59 (Hora do Inicio de 09/2024)").c_str()},
-            {2, 3, "05:60", (std::string("'05:60' ") + fora + "24:00 (Hora do Término de 09/2024)").c_str()},
+            {1, 3, "24:00", "'24:00' não é um horário válido: vai de 00:00 a 23:59 (Hora do Inicio de 09/2024)"},
+            {2, 3, "05:60", "'05:60' não é um horário válido: vai de 00:00 a 24:00 (Hora do Término de 09/2024)"},
             {2, 4, "", "digite o horário (Hora do Término de 10/2024)."},
             {2, 4, "24:00", ""}},
            {&w().Shemn, &w().Shenp});
