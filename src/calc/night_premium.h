@@ -23,7 +23,8 @@
 //
 // Failure: a month whose divisor reads zero, checked by the engine before
 // anything is written (core::ComputeError "digite o Divisor Mensal de "
-// + month + ".").
+// + month + "."); night hours that do not read as hours (see
+// horasConvertidas).
 #include <string>
 #include <string_view>
 
@@ -36,15 +37,19 @@ namespace calc {
 // 52 minutes 30 seconds.
 inline constexpr long double kFatorReducaoNoturna = 1.1428571L;
 
-// A typed night-hours cell as it leaves the options page: "12,5" (hours
-// with a decimal comma) becomes "012:50"; a text with ":" or without a
-// comma stays as it is; a text without a digit becomes empty (it is not
-// given the hours of another month).
+// A typed night-hours cell as it leaves the options page: hours with a
+// decimal comma read as hours and minutes ("12,5" is 012:50, "8,25" is
+// 008:25); a text with ":" or without a comma stays as it is; a blank
+// becomes empty (it is not given the hours of another month). A comma text
+// that is no such time ("12,75": 75 minutes; "-1,5", "1,5,0", "1,234")
+// stays exactly as typed, for the hours' check to refuse.
 std::string horasNoturnasDigitadas(std::string_view texto);
 
 // The converted hours (hEhN): the hours grid Shemn ("Data", "Horas
 // Noturnas") with one more column, each month's hours as centesimal hours,
-// times kFatorReducaoNoturna with Rsim.
+// times kFatorReducaoNoturna with Rsim. Every cell is read as hours
+// ("HHH:MM", a blank 0) first: one that is not throws
+// core::TypedValueError naming it ("Horas Noturnas de 07/2024").
 core::Grid horasConvertidas(const core::Grid& Shemn, bool Rsim);
 
 // The title of the hour value column.

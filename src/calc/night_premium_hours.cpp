@@ -1,5 +1,6 @@
 #include "calc/night_premium_hours.h"
 
+#include <optional>
 #include <utility>
 
 #include "calc/timecard_time.h"
@@ -9,6 +10,7 @@
 #include "core/hourtext.h"
 #include "core/numtext.h"
 #include "core/text.h"
+#include "core/typedvalue.h"
 
 namespace calc {
 
@@ -41,6 +43,62 @@ private:
 std::string mesDoDia(const std::string& dia) { return core::qs(core::trim(dia), 4, 10); }
 
 bool ehDia(const std::string& t) { return core::RP(t) > 0; }
+
+// A weekly-card mark shorter than "HH:MM" as the card repairs it
+// (core::devhora), without the repair's clamp of hours above 24 and
+// minutes above 59: "2200" is 22:00, "8:5" 08:50, "2560" stays 25:60 and
+// is refused; nullopt for a text with anything but digits and a colon.
+std::optional<std::string> marcaCurta(const std::string& t)
+{
+    for (char c : t)
+        if (!(c >= '0' && c <= '9') && c != ':' && c != ' ' && c != '_') return std::nullopt;
+    if (t.find(':') != std::string::npos) return core::devhora(t, "00:00");
+    const std::string d = core::RemoveCharDta(t);
+    switch (d.size()) {
+    case 1: return "0" + d + ":00";
+    case 2: return d + ":00";
+    case 3: return d.substr(0, 2) + ":" + d.substr(2, 1) + "0";
+    case 4: return d.substr(0, 2) + ":" + d.substr(2, 2);
+    default: return std::nullopt;
+    }
+}
+
+// The refusal of mark col of day row r, "" when it reads; blank is
+// allowed here (its pair decides).
+std::string recusaDaMarca(const core::Grid& ST1, int col, int r)
+{
+    const std::string t = core::trim(ST1.cell(col, r));
+    if (core::isBlank(t)) return {};
+    core::TypedField f = core::field(core::ValueKind::TimeOfDay, ST1.cell(col, 0));
+    f.endOfDay = true;
+    const std::string onde = core::whereInRow(f.name, ST1.cell(0, r), r);
+    if (core::charCount(t) >= 5) return core::refusal(f, t, onde);
+    const std::optional<std::string> h = marcaCurta(t);
+    if (h && core::minutosDoHorario(*h, true)) return {};
+    return core::refusal(f, t, onde);
+}
+
+// Every mark of the days the reading will take, before the card is
+// touched: each a time of day, no pair half blank.
+void checaMarcas(const core::Grid& ST1)
+{
+    for (int r = 1; r < ST1.rowCount(); ++r) {
+        const std::string& data = ST1.cell(0, r);
+        if (!ehDia(data)) continue;
+        if (core::charCount(core::trim(data)) < 10) return;
+        for (int c = 2; c <= 5; ++c) {
+            const std::string recusa = recusaDaMarca(ST1, c, r);
+            if (!recusa.empty()) throw core::TypedValueError(recusa);
+        }
+        for (int c : {2, 4}) {
+            const bool a = core::isBlank(ST1.cell(c, r)), b = core::isBlank(ST1.cell(c + 1, r));
+            if (a == b) continue;
+            const int vazia = a ? c : c + 1;
+            core::TypedField f = core::field(core::ValueKind::TimeOfDay, ST1.cell(vazia, 0), true);
+            core::check(f, "", core::whereInRow(f.name, data, r));
+        }
+    }
+}
 
 }  // namespace
 
@@ -92,6 +150,7 @@ std::vector<MesNoturno> noturnasDoCartao(const core::Grid& Sprint, int pares, co
 
 ResultadoSemanal noturnasDaSemana(core::Grid& ST1, const NoiteDoDia& noite)
 {
+    checaMarcas(ST1);
     ResultadoSemanal res;
     Meses meses;
     std::string mes;
@@ -103,6 +162,7 @@ ResultadoSemanal noturnasDaSemana(core::Grid& ST1, const NoiteDoDia& noite)
             if (core::charCount(core::trim(ST1.cell(c, r))) < 5) ST1.setCell(c, r, core::devhora(ST1.cell(c, r), "00:00"));
         if (core::charCount(core::trim(data)) < 10) {
             res.erro = data;
+            res.linha = r;
             break;
         }
         if (mesDoDia(data) != mes) {

@@ -20,7 +20,10 @@
 //
 // Failure: the routines' own (core::ComputeError, core::ConvertError); a
 // weekly-card day key shorter than 10 characters stops the reading, the
-// months closed before it kept (ResultadoSemanal::erro).
+// months closed before it kept (ResultadoSemanal::erro and linha), which
+// the window then refuses whole; a weekly-card mark that is no time of day
+// throws core::TypedValueError naming it ("Entrada de 01/07/2024") before
+// the card is touched.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -60,11 +63,15 @@ using NoiteDoDia = std::function<std::string(const std::string& t1, const std::s
 struct ResultadoSemanal {
     std::vector<MesNoturno> meses;
     std::string erro;  // the text of a day key that stopped the reading; empty when none
+    int linha = 0;     // its row
 };
 // The night months of the weekly card ST1 (column 0 the day key, columns
 // 2 to 5 entry, exit, entry, exit). A mark shorter than 5 characters is
-// repaired in the card first (core::devhora, "00:00" when it gives none:
-// "2200" becomes "22:00").
+// repaired in the card first ("00:00" when blank: a pair of blanks is no
+// work; "2200" becomes "22:00", "8:5" 08:50). Every mark of the days read
+// is checked first, as a time of day up to 24:00: a repair that would move
+// it ("2560"), letters, and a pair with only one of its marks blank are
+// refused.
 ResultadoSemanal noturnasDaSemana(core::Grid& ST1, const NoiteDoDia& noite);
 
 // Writes each month's hours into column 1 of the row of its month in the

@@ -3,6 +3,8 @@
 #include "core/datetext.h"
 #include "core/numtext.h"
 #include "core/text.h"
+#include "core/typedvalue.h"
+#include "forms/typedcheck.h"
 #include "platform/dialogs.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
@@ -33,10 +35,16 @@ TFpreencp::TFpreencp(App& app) : Window(app, "Fpreencp", "Preenchimento usando o
     stayOnTop = true;
     Eperiodo.maxLength = 5;
     Eperiodo.setText("11:00");
+    Eperiodo.setKind(campoPeriodo());
     STx.setVisible(false);
     const char* titulos[] = {"Data", "Dia", "Entrada", "Saída"};
     for (int c = 0; c < 4; ++c) ST1.setCell(c, 0, titulos[c]);
     ST1.editing = true;
+    // The marks may be mended by hand before "Calcular", and the
+    // interjornada before "Enviar".
+    for (int c : {2, 3}) ST1.setColumnKind(c, campoMarca());
+    ST1.setColumnKind(4, core::field(core::ValueKind::TimeOfDay));
+    ST1.setColumnKind(5, core::field(core::ValueKind::Hours));
     ST1.OnGetEditMask = [](int col, int, std::string& mask) {
         if (col >= 2) mask = "!99:99;1";
     };
@@ -76,7 +84,8 @@ void TFpreencp::limpa4() { preencher(FonteDoCartao::Semanal, marcado(app(), "F_H
 
 void TFpreencp::Button1Click()
 {
-    if (core::RP(core::RemoveCharDta(Eperiodo.text())) == 0) Eperiodo.setText("11:00");
+    forms::checkTyped(*this);
+    Eperiodo.setText(periodoDigitado(Eperiodo.text()));
     calculaInterjornada(ST1, Eperiodo.text());
 }
 
@@ -86,6 +95,7 @@ void TFpreencp::Button2Click()
         plat::ShowMessage("Primeiro clique no botão Calcular");
         return;
     }
+    forms::checkGrid(ST1);
     int col = 1;
     if (const forms::StringGrid* sphe = gradeDe(app(), "F_IIE", "Sphe"))
         for (int r = 1; r < sphe->rowCount(); ++r)
@@ -104,7 +114,7 @@ void TFpreencp::enviar(int col)
 
 void TFpreencp::FormShow()
 {
-    if (core::RP(core::RemoveCharDta(Eperiodo.text())) == 0) Eperiodo.setText("11:00");
+    if (core::minutosDasHoras(Eperiodo.text()) == 0) Eperiodo.setText("11:00");
 }
 
 void TFpreencp::EperiodoClick()
@@ -114,13 +124,15 @@ void TFpreencp::EperiodoClick()
 
 void TFpreencp::EperiodoEnter() { EperiodoClick(); }
 
-void TFpreencp::EperiodoExit() { Eperiodo.setText(core::devhora(Eperiodo.text(), "11:00")); }
+void TFpreencp::EperiodoExit() { Eperiodo.setText(periodoDigitado(Eperiodo.text())); }
 
 // ---- "Preenchimento Automático".
 
 TF_IIIpree::TF_IIIpree(App& app) : Window(app, "F_IIIpree", "Preenchimento Automático")
 {
     stayOnTop = true;
+    M50.setKind(campoDiario("Horas diárias a 50%"));
+    M100.setKind(campoDiario("Horas diárias a 100%"));
     for (forms::MaskEdit* e : {&M50, &M100}) {
         e->maxLength = 5;
         e->setText("  :  ");
@@ -146,6 +158,7 @@ void TF_IIIpree::Button1Click()
             e->setFocus();
             return;
         }
+    forms::checkTyped(*this);
     if (estado != "F_III" && estado != "F_IIJ" && estado != "F_IIE") return;
     if (forms::StringGrid* shemd = gradeDe(app(), estado.c_str(), "Shemd")) F_II(*shemd, colx);
 }

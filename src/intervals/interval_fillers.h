@@ -11,6 +11,11 @@
 // one hours column of the interjornada window. "Preenchimento Automático"
 // multiplies daily hours at 50 % and 100 % by the working days of each
 // month of the case's day grid. The work is intervals/interval_fillers_calc.h.
+//
+// The rest period and the daily hours are hours up to 24:00, the marks of
+// the day list times of day that must be typed, the interjornada hours:
+// "Calcular", "Enviar" and "Preencher" read nothing before every one of
+// them is accepted, and a refusal names the field (and its day).
 #include <string>
 
 #include "intervals/interval_fillers_calc.h"

@@ -1,6 +1,7 @@
 #include "intervals/interval_fillers_calc.h"
 
 #include <array>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -33,7 +34,39 @@ const Layout& layout(FonteDoCartao f)
 
 std::string mesDoDia(const std::string& dia) { return core::qs(dia, 4, 10); }
 
+// Column col of the data rows of g read by f, named by the column's title
+// and the row's day.
+void checaColuna(const core::Grid& g, int col, const core::TypedField& f)
+{
+    for (int r = 1; r < g.rowCount(); ++r)
+        core::check(f, g.cell(col, r), core::whereInRow(g.cell(col, 0), g.cell(0, r), r));
+}
+
 }  // namespace
+
+core::TypedField campoPeriodo() { return campoDiario("Período de descanso"); }
+
+core::TypedField campoDiario(const std::string& nome)
+{
+    core::TypedField f = core::field(core::ValueKind::Hours, nome);
+    f.ceiling = 24;
+    return f;
+}
+
+core::TypedField campoMarca()
+{
+    core::TypedField f = core::field(core::ValueKind::TimeOfDay, {}, true);
+    f.endOfDay = true;
+    return f;
+}
+
+std::string periodoDigitado(std::string_view texto)
+{
+    const std::optional<long long> m = core::minutosDasHoras(texto);
+    if (m && *m == 0) return "11:00";
+    if (!m || *m > 24 * 60) return std::string(texto);
+    return core::horasDoDia(*m);
+}
 
 void preencheDias(core::Grid& ST1, const core::Grid& fonte, FonteDoCartao f, bool lerCartao)
 {
@@ -72,11 +105,12 @@ void preencheDias(core::Grid& ST1, const core::Grid& fonte, FonteDoCartao f, boo
 
 void calculaInterjornada(core::Grid& ST1, const std::string& periodo)
 {
+    const long long descanso = core::readMinutes(campoPeriodo(), periodo);
+    for (int c : {2, 3}) checaColuna(ST1, c, campoMarca());
     core::Grid::Batch lote(ST1);
     ST1.setColCount(6);
     ST1.setCell(4, 0, "Final do Período");
     ST1.setCell(5, 0, "Interjornada");
-    const long long descanso = core::minutosDoDia(periodo);
     // An entry of "24:00" is a shift that begins at midnight: the start of its day.
     auto entrada = [&](int r) { return core::minutosDoDia(ST1.cell(2, r)) % 1440; };
     for (int r = 2; r < ST1.rowCount(); ++r) {
@@ -100,6 +134,7 @@ void calculaInterjornada(core::Grid& ST1, const std::string& periodo)
 
 void enviaInterjornada(core::Grid& Shemd, int col, const core::Grid& ST1)
 {
+    checaColuna(ST1, 5, core::field(core::ValueKind::Hours));
     core::Grid::Batch lote(Shemd);
     std::unordered_map<std::string, int> linha;
     for (int r = 1; r < Shemd.rowCount(); ++r) {
@@ -116,10 +151,12 @@ void enviaInterjornada(core::Grid& Shemd, int col, const core::Grid& ST1)
 void preencheDiasUteis(core::Grid& tabx, const core::Grid& Sdsr, int colx, const std::string& m50,
                        const std::string& m100)
 {
+    // Both times are read before a month is counted.
+    const long long dia50 = core::readMinutes(campoDiario("Horas diárias a 50%"), m50);
+    const long long dia100 = core::readMinutes(campoDiario("Horas diárias a 100%"), m100);
     std::unordered_map<std::string, int> uteis;
     for (int d = 1; d < Sdsr.rowCount(); ++d)
         if (Sdsr.cell(colx, d) != "Sim") ++uteis[mesDoDia(Sdsr.cell(0, d))];
-    const long long dia50 = core::minutosDoDia(m50), dia100 = core::minutosDoDia(m100);
     core::Grid::Batch lote(tabx);
     for (int r = 1; r < tabx.rowCount(); ++r) {
         const auto u = uteis.find(tabx.cell(0, r));

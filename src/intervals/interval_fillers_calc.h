@@ -15,8 +15,10 @@
 // its own month.
 // Nothing here fails: texts without a digit count as 00:00.
 #include <string>
+#include <string_view>
 
 #include "core/grid.h"
+#include "core/typedvalue.h"
 
 namespace calvora {
 
@@ -32,6 +34,17 @@ enum class FonteDoCartao { RA3, RESI, REIFS, Semanal };
 // With lerCartao false (the card is not the one in use) the rows stay empty
 // and read "00:00".
 void preencheDias(core::Grid& ST1, const core::Grid& fonte, FonteDoCartao f, bool lerCartao);
+
+// The rest period, the daily hours: hours up to 24:00.
+core::TypedField campoPeriodo();
+core::TypedField campoDiario(const std::string& nome);
+// A day list's marks (columns 2 "Entrada", 3 "Saída"): times of day up to
+// 24:00 that must be typed.
+core::TypedField campoMarca();
+// The rest period as its edit leaves it: hours written "HH:MM" ("1100" and
+// "11:0" are 11:00), a blank or zero the default "11:00", a text that is no
+// such hours left as typed for the check to refuse.
+std::string periodoDigitado(std::string_view texto);
 
 // "Calcular": columns 4 "Final do Período" (the time of day the rest of
 // periodo after the day before's exit ends) and 5 "Interjornada". The first

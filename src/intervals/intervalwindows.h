@@ -247,7 +247,11 @@ private:
     void ligarGrades();
     void ligarEdicao(forms::StringGrid& g, bool comColuna);
     void ligarPago(forms::StringGrid& g);
-    void ligarReflexo(forms::StringGrid& g, forms::Button& repetir);
+    void ligarReflexo(forms::StringGrid& g, forms::Button& repetir, const std::string& nome);
+    // Every typed value the computation reads, on every page and in the
+    // windows it reads from (the salary base, the commissions), checked by
+    // its kind before anything is written.
+    void checaEntradas(const core::Grid& salarios) const;
     // The on-call duty's salary: each month's commission added when
     // commissions are claimed and reflect on overtime.
     void salarioComComissoes(core::Grid& salarios) const;

@@ -12,8 +12,10 @@
 
 #include "core/errors.h"
 #include "core/numtext.h"
+#include "core/typedvalue.h"
 #include "intervals/interval_premiums.h"
 #include "intervals/intervalwindows.h"
+#include "intervals/month_grids.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
 #include "shell/ftd.h"
@@ -35,13 +37,26 @@ void TJanelaDeIntervalo::salarioComComissoes(core::Grid& salarios) const
     const core::Grid& comissoes =
         porcentagem ? Ftemp(app()).Sprin : componente<forms::StringGrid>(app(), "Form_comissoes", "ST1");
     const int col = porcentagem ? 3 : 1;
+    // Every commission reads as an amount before any joins its salary.
+    const core::TypedField comissao = core::field(core::ValueKind::Money, "Valor das Comissões");
+    for (int r = 1; r < salarios.rowCount(); ++r)
+        core::check(comissao, comissoes.cell(col, r), core::whereInRow(comissao.name, salarios.cell(0, r), r));
     for (int r = 1; r < salarios.rowCount(); ++r)
         salarios.setCell(1, r, core::ft("r", core::RP(salarios.cell(1, r)) + core::RP(comissoes.cell(col, r))));
+}
+
+void TJanelaDeIntervalo::checaEntradas(const core::Grid& salarios) const
+{
+    const ReflexosPagos& r = reflexosPagos;
+    checaGrades({&Sphe, &Sdm, &Shemd, &Shep, &Sdsrpago, &r.SreflxHEPagas, &r.SReflxDSRsHE, &r.SreflxHEPagasp,
+                 &r.SReflxDSRsHEp, &r.SReflxDSRsHEc, &r.SreflxHEPagasc, &SHreflxs});
+    checaValoresDoMes(salarios, 1, salarios.rowCount(), "Salário");
 }
 
 void TJanelaDeIntervalo::sbtn17()
 {
     // Everything is read and checked before anything is written.
+    checaEntradas(opcaoDeSalario(app(), membro.opcaoDeSalario).ST1);
     calc::checaPercentuais(Sphe);
     core::Grid horas;
     hEhN(horas, Shemd);

@@ -118,9 +118,9 @@ void TJanelaDeIntervalo::ligarEdicao(forms::StringGrid& g, bool comColuna)
 
 void TJanelaDeIntervalo::ligarPago(forms::StringGrid& g) { calvora::ligarPago(app(), membro.nome, g); }
 
-void TJanelaDeIntervalo::ligarReflexo(forms::StringGrid& g, forms::Button& repetir)
+void TJanelaDeIntervalo::ligarReflexo(forms::StringGrid& g, forms::Button& repetir, const std::string& nome)
 {
-    calvora::ligarReflexo(g, repetir);
+    calvora::ligarReflexo(g, repetir, nome);
 }
 
 void TJanelaDeIntervalo::ligarGrades()
@@ -128,11 +128,17 @@ void TJanelaDeIntervalo::ligarGrades()
     for (forms::StringGrid* g : {&Sphe, &Sdm, &Span, &Shemd, &Shemn, &Shep, &Shenp, &Sdsrpago, &SHreflxs, &SHreflxsn})
         g->editing = true;
 
-    for (forms::StringGrid* g : {&Shemd, &Shemn}) ligarHoras(app(), membro.nome, *g);
+    // What each typed column holds: the percentages, the divisors, the
+    // hours of each percentage, the amounts paid.
+    Sphe.setColumnKind(0, core::field(core::ValueKind::Percentage, "Percentual"));
+    tipoDivisor(Sdm);
+    for (forms::StringGrid* g : {&Shemd, &Shemn}) ligarHoras(app(), membro.nome, *g, "Horas a {}%");
     ligarPeriodo(Span);
     for (forms::StringGrid* g : {&Shep, &Shenp, &Sdsrpago}) ligarPago(*g);
+    for (forms::StringGrid* g : {&SHreflxs, &SHreflxsn}) tipoPlanilha(*g);
 
-    for (auto [grade, repetir] : reflexosPagos.grades()) ligarReflexo(*grade, *repetir);
+    for (const ReflexosPagos::Aba& a : reflexosPagos.grades())
+        ligarReflexo(*a.grade, *a.repetir, core::trim(a.rotulo->caption()));
     if (membro.edicaoInsalubridade) ligarEdicao(reflexosPagos.SreflxHEPagas, false);
     if (membro.comissaoAcima) {
         forms::StringGrid& comissoes = reflexosPagos.SreflxHEPagasc;

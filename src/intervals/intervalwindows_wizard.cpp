@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calc/hour_rubric.h"
+#include "forms/typedcheck.h"
 #include "intervals/interval_fillers.h"
 #include "intervals/intervalwindows.h"
 #include "intervals/month_grids.h"
@@ -90,8 +91,12 @@ void TJanelaDeIntervalo::BAnteriorClick()
     const int page = PageControl1.activePageIndex();
     // The paid values typed on the reflection sheet are kept aside however
     // the page is left, so that a rebuild gives back what was typed last (a
-    // 0,00 included), not an older amount.
-    if (page == 9) VCom2(SHreflxs, 3);
+    // 0,00 included), not an older amount; they are read only once their
+    // kind accepts them, and a refusal keeps the page.
+    if (page == 9) {
+        forms::checkTyped(*pagina(9));
+        VCom2(SHreflxs, 3);
+    }
     if (page > 0) {
         int anterior = page - 1;
         if (anterior == 3 || anterior == 5) --anterior;  // the night pages are never shown

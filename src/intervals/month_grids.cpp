@@ -6,6 +6,8 @@
 #include "core/errors.h"
 #include "core/gridops.h"
 #include "core/text.h"
+#include "core/typedvalue.h"
+#include "forms/typedcheck.h"
 #include "intervals/interval_calc.h"
 #include "platform/dialogs.h"
 #include "shell/app.h"
@@ -39,6 +41,11 @@ int& estadoDaJanela(App& app, const std::string& janela, const char* qual)
     return app.session().estadoDasJanelas[janela + "." + qual];
 }
 
+void tipoDivisor(forms::StringGrid& Sdm)
+{
+    Sdm.setColumnKind(1, core::field(core::ValueKind::Divisor, "Divisor Mensal"));
+}
+
 void dispoeDivisor(const App& app, forms::StringGrid& Sdm, forms::StringGrid& StempDM)
 {
     TFtd& ftd = Ftd(app);
@@ -62,8 +69,8 @@ bool dispoePeriodo(const App& app, const forms::StringGrid& Sdm, forms::StringGr
     todos.meses = &Ftemp(app).SSalInd;
     try {
         calc::checaDivisores(Sdm, todos);
-    } catch (const core::ComputeError&) {
-        plat::ShowMessage("digite o Divisor Mensal");
+    } catch (const core::ComputeError& e) {
+        plat::ShowMessage(e.what());
         return false;
     }
     TFtd& ftd = Ftd(app);
@@ -175,9 +182,10 @@ void ligarEdicao(App& app, const std::string& janela, forms::StringGrid& g, bool
     g.OnSetEditText = [editou](int col, int row, const std::string&) { editou(col, row); };
 }
 
-void ligarHoras(App& app, const std::string& janela, forms::StringGrid& g)
+void ligarHoras(App& app, const std::string& janela, forms::StringGrid& g, const std::string& nome)
 {
     ligarEdicao(app, janela, g, true);
+    g.setColumnKindsFrom(1, core::field(core::ValueKind::Hours, nome));
     g.OnSelectCell = [&app, janela, &g](int, int, bool&) {
         const int c = estadoDaJanela(app, janela, "colunaEdicao"), r = estadoDaJanela(app, janela, "linhaEdicao");
         if (c > 0 && r > 0 && c < g.colCount() && r < g.rowCount() && !vazio(g.cell(c, r)))
@@ -191,6 +199,7 @@ void ligarHoras(App& app, const std::string& janela, forms::StringGrid& g)
 void ligarPago(App& app, const std::string& janela, forms::StringGrid& g)
 {
     ligarEdicao(app, janela, g, false);
+    g.setColumnKind(1, core::field(core::ValueKind::Money));
     g.OnSelectCell = [&app, janela, &g](int, int row, bool&) {
         const int e = estadoDaJanela(app, janela, "linhaEdicao");
         if (row != e && e > 0 && e < g.rowCount() && !vazio(g.cell(1, e)))
@@ -198,19 +207,46 @@ void ligarPago(App& app, const std::string& janela, forms::StringGrid& g)
     };
 }
 
-void ligarReflexo(forms::StringGrid& g, forms::Button& repetir)
+void ligarReflexo(forms::StringGrid& g, forms::Button& repetir, const std::string& nome)
 {
     g.editing = true;
+    g.setColumnKind(1, core::field(core::ValueKind::Money, nome));
     g.OnExit = [&g] { calc::normalizaDinheiro(g, 1); };
     repetir.OnClick = [&g] { core::repeteant(g, 1, g.row()); };
 }
 
 void ligarPeriodo(forms::StringGrid& Span)
 {
+    Span.setColumnKind(1, core::field(core::ValueKind::TimeOfDay, "Hora do Inicio", true));
+    core::TypedField termino = core::field(core::ValueKind::TimeOfDay, "Hora do Término", true);
+    termino.endOfDay = true;
+    Span.setColumnKind(2, termino);
+    Span.setColumnKind(3, core::field(core::ValueKind::Percentage, "Percentual do adicional noturno"));
     Span.OnGetEditMask = [&Span](int col, int, std::string& mask) {
         const std::string& t = Span.cell(col, 0);
         if (t == "Hora do Inicio" || t == "Hora do Término") mask = "!99:99;1";
     };
+}
+
+void tipoPlanilha(forms::StringGrid& reflexos)
+{
+    reflexos.setColumnKind(2, core::field(core::ValueKind::Quantity, "Média Horas"));
+    reflexos.setColumnKind(3, core::field(core::ValueKind::Money, "S. Hora"));
+    reflexos.setColumnKind(4, core::field(core::ValueKind::Money, "Valor"));
+    reflexos.setColumnKind(5, core::field(core::ValueKind::Money, "Valor Pago"));
+}
+
+void checaGrades(std::initializer_list<const forms::StringGrid*> grades)
+{
+    for (const forms::StringGrid* g : grades)
+        if (g) forms::checkGrid(*g);
+}
+
+void checaValoresDoMes(const core::Grid& g, int col, int linhas, const std::string& nome)
+{
+    const core::TypedField valor = core::field(core::ValueKind::Money, nome);
+    for (int r = 1; r < linhas && r < g.rowCount(); ++r)
+        core::check(valor, g.cell(col, r), core::whereInRow(nome, g.cell(0, r), r));
 }
 
 }  // namespace calvora

@@ -14,6 +14,11 @@
 //
 // The edit row, the edit column and the repeat row outlive the window (a
 // new calculation makes it anew); they are kept per window by its name.
+//
+// Each typed column has its kind (core/typedvalue.h), declared when its
+// editing is wired: a page step or a computation reads it only after the
+// kind has accepted every cell, and a refusal names the column and month.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -34,9 +39,11 @@ struct ParDeGrade {
 int& estadoDaJanela(App& app, const std::string& janela, const char* qual);
 
 // The divisor grid on the months: "220" where none is typed.
+// (tipoDivisor: column 1 a divisor, "Divisor Mensal".)
+void tipoDivisor(forms::StringGrid& Sdm);
 void dispoeDivisor(const App& app, forms::StringGrid& Sdm, forms::StringGrid& StempDM);
-// Every divisor must read more than zero ("digite o Divisor Mensal" and
-// false otherwise, nothing changed); then the night period grid on the
+// Every divisor must read more than zero (the divisor's refusal, "digite
+// o Divisor Mensal de 04/2024.", and false otherwise, nothing changed); then the night period grid on the
 // months, "22:00", "05:00", "20" where empty.
 bool dispoePeriodo(const App& app, const forms::StringGrid& Sdm, forms::StringGrid& Span,
                    forms::StringGrid& StempPAN);
@@ -59,16 +66,33 @@ void repeteMes(App& app, const std::string& janela, forms::StringGrid& g);
 // edit column with comColuna).
 void ligarEdicao(App& app, const std::string& janela, forms::StringGrid& g, bool comColuna);
 // An hours grid: edited as above, "!999:99;1" on every column but "Data",
-// the cell left made "hhh:mm" when another is selected.
-void ligarHoras(App& app, const std::string& janela, forms::StringGrid& g);
+// the cell left made "hhh:mm" when another is selected; every column but
+// "Data" holds hours, named nome ("{}" the column's title).
+void ligarHoras(App& app, const std::string& janela, forms::StringGrid& g, const std::string& nome);
 // A paid grid: edited as above, the amount left written as money when
-// another row is selected.
+// another row is selected; column 1 an amount named by its title.
 void ligarPago(App& app, const std::string& janela, forms::StringGrid& g);
 // A paid premium reflex grid: its amounts written as money when it is
-// left; its "Repetir" copies the value into the next row.
-void ligarReflexo(forms::StringGrid& g, forms::Button& repetir);
-// The night period grid: "!99:99;1" on its two hours.
+// left; its "Repetir" copies the value into the next row; column 1 an
+// amount named nome.
+void ligarReflexo(forms::StringGrid& g, forms::Button& repetir, const std::string& nome);
+// The night period grid: "!99:99;1" on its two hours, each a time of day
+// that must be typed ("Hora do Término" may be 24:00); "Percentual" a
+// percentage ("Percentual do adicional noturno", as the engine names it
+// when it is missing).
 void ligarPeriodo(forms::StringGrid& Span);
+// A reflection sheet: "Valor Pago" is an amount the user types there, and
+// while "Gravar modificações" is ticked so are "Valor" and "S. Hora"; the
+// "Média Horas" a quantity.
+void tipoPlanilha(forms::StringGrid& reflexos);
+
+// Every typed column of the grids, checked before a computation reads them
+// (those on other pages than the one shown included).
+void checaGrades(std::initializer_list<const forms::StringGrid*> grades);
+// The amounts a computation reads from another window (column col of the
+// month rows 1 to linhas - 1: the salary base), checked
+// as amounts and named nome and the month.
+void checaValoresDoMes(const core::Grid& g, int col, int linhas, const std::string& nome);
 
 // What "?" over a reflection sheet says of "Gravar modificações".
 extern const char* const kAjudaDaPlanilha;

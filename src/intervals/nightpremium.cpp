@@ -7,6 +7,8 @@
 #include "calc/hour_rubric.h"
 #include "calc/night_premium.h"
 #include "core/errors.h"
+#include "core/text.h"
+#include "forms/typedcheck.h"
 #include "intervals/interval_calc.h"
 #include "intervals/interval_premiums.h"
 #include "intervals/month_grids.h"
@@ -46,16 +48,21 @@ TFADnoturno::TFADnoturno(App& app) : ClaimWindow(app, kJanela, "Adicional Noturn
     Sphe.setCell(0, 0, "Percentuais");
 
     for (forms::StringGrid* g : {&Sdm, &Span, &Shemn, &Shenp, &Sdsrpago, &SHreflxsn}) g->editing = true;
-    ligarHoras(app, kJanela, Shemn);
+    // What each typed column holds: the divisors, the night period and its
+    // premium, the night hours, the amounts paid.
+    tipoDivisor(Sdm);
+    ligarHoras(app, kJanela, Shemn, "Horas Noturnas");
     ligarPago(app, kJanela, Shenp);
     ligarPago(app, kJanela, Sdsrpago);
     ligarPeriodo(Span);
+    tipoPlanilha(SHreflxsn);
     // An empty "Hora do Término" beside the cell opened reads "00:00"; the
     // "Percentual" is left as it is, so that it is never taken for 0 %.
     Span.OnGetEditText = [this](int col, int row, std::string&) {
         if (col != 2 && row > 0 && row < Span.rowCount() && Span.cell(2, row).empty()) Span.setCell(2, row, "00:00");
     };
-    for (auto [grade, repetir] : reflexosPagos.grades()) ligarReflexo(*grade, *repetir);
+    for (const ReflexosPagos::Aba& a : reflexosPagos.grades())
+        ligarReflexo(*a.grade, *a.repetir, core::trim(a.rotulo->caption()));
 
     for (forms::Button* b : {&Button3, &Button1, &Button2, &Button5}) b->OnClick = [this] { Button3Click(); };
     Button7.OnClick = [this] { Button7Click(); };
@@ -115,7 +122,9 @@ void TFADnoturno::BProximoClick()
     case 6:
     case 8:
         // The paid values typed on the reflection sheet are kept aside
-        // before it is rebuilt, so that a 0,00 typed there stays.
+        // before it is rebuilt, so that a 0,00 typed there stays; nothing
+        // is read before every typed value is accepted.
+        checaEntradas();
         VCom2(SHreflxsn, 4);
         sbtn17();
         VCom2(SHreflxsn, 4);
@@ -138,7 +147,10 @@ void TFADnoturno::BAnteriorClick()
     setActiveControl(nullptr);
     if (!BProximo->enabled()) BProximo->setEnabled(true);
     const int page = PageControl1.activePageIndex();
-    if (page == 7) VCom2(SHreflxsn, 4);
+    if (page == 7) {
+        forms::checkTyped(*pagina(7));
+        VCom2(SHreflxsn, 4);
+    }
     if (page > 2) {
         PageControl1.setActivePageIndex(page - 1);
     } else if (page == 2) {
@@ -215,9 +227,19 @@ void TFADnoturno::Button7Click() { repeteMes(app(), kJanela, Sdsrpago); }
 
 // ---- The computation.
 
+void TFADnoturno::checaEntradas() const
+{
+    const ReflexosPagos& r = reflexosPagos;
+    checaGrades({&Sdm, &Span, &Shemn, &Shenp, &Sdsrpago, &r.SreflxHEPagas, &r.SReflxDSRsHE, &r.SreflxHEPagasp,
+                 &r.SReflxDSRsHEp, &r.SReflxDSRsHEc, &r.SreflxHEPagasc, &SHreflxsn});
+    const core::Grid& salarios = opcaoDeSalario(app(), "Fopsalan").ST1;
+    checaValoresDoMes(salarios, 1, salarios.rowCount(), "Salário");
+}
+
 void TFADnoturno::sbtn17()
 {
     // Everything is read and checked before anything is written.
+    checaEntradas();
     calc::checaPercentualNoturno(Span);
     core::Grid horas = calc::horasConvertidas(Shemn, Rsim.checked());
 

@@ -148,8 +148,12 @@ public:
     void Button7Click();
 
     // ---- The computation (calc/night_premium.h).
+    // Every typed value the computation reads, on every page and in the
+    // salary option it reads from, checked by its kind before anything is
+    // written.
+    void checaEntradas() const;
     // Stops, before anything is written, on a month without a divisor or
-    // a premium percentage.
+    // a premium percentage, or on any value its kind refuses.
     void sbtn17();
     // The reflection sheet recomputed from the paid values typed in it;
     // they are kept aside in Spag.

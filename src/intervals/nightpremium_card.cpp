@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calc/night_premium_hours.h"
+#include "core/errors.h"
 #include "overtime/overtime.h"
 #include "overtime/weekly.h"
 #include "platform/dialogs.h"
@@ -40,8 +41,14 @@ void transfereHorasNoturnas(const App& app, core::Grid& Shemn)
                                      const std::string& t4, const std::string& d) {
                 return semanal.AdicionaHoraxADicNot(t1, t2, t3, t4, d);
             });
+        if (!r.erro.empty()) {
+            // No month is written when a day cannot be read: the user
+            // mends the card and transfers the whole of it again.
+            const core::FieldScope onde("Data da linha " + std::to_string(r.linha) + " de " + semanal.caption());
+            plat::ShowMessage(core::invalidDateMessage(r.erro));
+            return;
+        }
         calc::lancaHorasNoturnas(Shemn, r.meses);
-        if (!r.erro.empty()) plat::ShowMessage(r.erro);
     }
 }
 

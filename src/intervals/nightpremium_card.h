@@ -11,8 +11,8 @@ class App;
 
 // With the overtime claim typed per month or by daily totals, or a card
 // layout that matches none, nothing happens. A weekly-card day key that
-// cannot be a date stops the reading with a message showing it; the months
-// read before it are written.
+// cannot be a date, or a mark that is no time of day, stops the reading
+// with a message naming it, and nothing is written.
 void transfereHorasNoturnas(const App& app, core::Grid& Shemn);
 
 }  // namespace calvora

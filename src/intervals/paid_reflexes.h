@@ -4,7 +4,6 @@
 // same components on the interval windows and on the night premium, laid
 // on the page the window gives.
 #include <array>
-#include <utility>
 
 #include "forms/controls.h"
 #include "forms/form.h"
@@ -78,14 +77,20 @@ public:
   forms::CheckBox CVPdsrcom{f, "CVPdsrcom", &TabDSRsComissoes,
                             "Zerar resultados negativos"};
 
-  // Each paid grid with its "Repetir", tab by tab.
-  std::array<std::pair<forms::StringGrid *, forms::Button *>, 6> grades() {
-    return {{{&SreflxHEPagas, &Button13},
-             {&SReflxDSRsHE, &Button14},
-             {&SreflxHEPagasp, &Button15},
-             {&SReflxDSRsHEp, &Button16},
-             {&SReflxDSRsHEc, &Button17},
-             {&SreflxHEPagasc, &Button18}}};
+  // Each paid grid with its "Repetir" and the label above it (which names
+  // the grid's amounts in a refusal), tab by tab.
+  struct Aba {
+    forms::StringGrid *grade;
+    forms::Button *repetir;
+    forms::Label *rotulo;
+  };
+  std::array<Aba, 6> grades() {
+    return {{{&SreflxHEPagas, &Button13, &Label1},
+             {&SReflxDSRsHE, &Button14, &Label2},
+             {&SreflxHEPagasp, &Button15, &Label3},
+             {&SReflxDSRsHEp, &Button16, &Label4},
+             {&SReflxDSRsHEc, &Button17, &Label6},
+             {&SreflxHEPagasc, &Button18, &Label5}}};
   }
 };
 

@@ -6,6 +6,7 @@
 
 #include "calc/night_premium_hours.h"
 #include "core/datetext.h"
+#include "core/typedvalue.h"
 #include "grid_fixture.h"
 
 using namespace calc;
@@ -109,6 +110,40 @@ TEST(NightHours, WeeklyCardDaysGoToTheirOwnMonth)
     EXPECT_EQ(parado.erro, "2/08/2024");
     ASSERT_EQ(parado.meses.size(), 1u);
     EXPECT_EQ(parado.meses[0].mes, "07/2024");
+}
+
+// A mark that is no time of day, or a pair with one blank mark, stops the
+// reading before the card is repaired: the repair would have moved "2560"
+// to 24:59, and a blank exit counted as midnight.
+TEST(NightHours, WeeklyCardMarksAreReadAsTheyAre)
+{
+    const struct {
+        int col;
+        const char* texto;
+        const char* mensagem;
+    } casos[] = {
+        {3, "2560", "'2560' não é um horário válido: vai de 00:00 a 24:00 (Saída de 01/08/2024)"},
+        {3, "23:75", "'23:75' não é um horário válido: vai de 00:00 a 24:00 (Saída de 01/08/2024)"},
+        {2, "2h", "'2h' não é um horário válido: vai de 00:00 a 24:00 (Entrada de 01/08/2024)"},
+        {3, "", "digite o horário (Saída de 01/08/2024)."},
+        {5, "06:00", "digite o horário (Entrada de 01/08/2024)."},
+    };
+    auto umaHora = [](const std::string&, const std::string&, const std::string&, const std::string&,
+                      const std::string&) { return "01:00"; };
+    for (const auto& c : casos) {
+        core::Grid ST1 = grade({{"Data", "Dia", "Entrada", "Saída", "Entrada", "Saída"},
+                                {"31/07/2024", "Qua", "2200", "23:00", "", ""},
+                                {"01/08/2024", "Qui", "22:00", "23:00", "", ""}});
+        ST1.setCell(c.col, 2, c.texto);
+        const core::Grid antes = ST1;
+        try {
+            noturnasDaSemana(ST1, umaHora);
+            ADD_FAILURE() << c.texto;
+        } catch (const core::TypedValueError& e) {
+            EXPECT_EQ(std::string(e.what()), c.mensagem);
+        }
+        EXPECT_EQ(fixture::linhas(ST1), fixture::linhas(antes)) << c.texto;
+    }
 }
 
 TEST(NightHours, EachMonthLandsInTheRowOfItsKey)

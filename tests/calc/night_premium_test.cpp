@@ -7,6 +7,7 @@
 #include "calc/night_premium.h"
 #include "core/dsrreflex.h"
 #include "core/datetext.h"
+#include "core/typedvalue.h"
 #include "grid_fixture.h"
 
 using namespace calc;
@@ -28,10 +29,32 @@ TEST(NightPremium, ConvertedHoursWithAndWithoutTheReductionFactor)
     EXPECT_EQ(com.cell(1, 1), "010:30");
 }
 
+TEST(NightPremium, ConvertedHoursReadEveryMonthAsHoursFirst)
+{
+    const std::pair<const char*, const char*> casos[] = {
+        {"10:75", "'10:75' não é uma quantidade de horas válida: os minutos vão de 00 a 59 (Horas Noturnas de 08/2024)"},
+        {"12,50", "'12,50' não é uma quantidade de horas válida (Horas Noturnas de 08/2024)"},
+        {"1000:00", "'1000:00' passa do limite de 999:59 (Horas Noturnas de 08/2024)"},
+    };
+    for (const auto& [texto, mensagem] : casos) {
+        const core::Grid shemn = grade({{"Data", "Horas Noturnas"}, {"07/2024", "010:30"}, {"08/2024", texto}});
+        try {
+            horasConvertidas(shemn, true);
+            ADD_FAILURE() << texto;
+        } catch (const core::TypedValueError& e) {
+            EXPECT_EQ(std::string(e.what()), mensagem);
+        }
+    }
+}
+
 TEST(NightPremium, TypedHoursWithADecimalCommaBecomeTimeText)
 {
     const std::pair<const char*, const char*> casos[] = {
         {"12,5", "012:50"}, {"8,25", "008:25"}, {"010:30", "010:30"}, {"830", "830"}, {"", ""}, {"   :  ", ""},
+        // What is no time stays as typed, for the hours' check to refuse:
+        // 75 minutes, a third decimal, a sign, two commas, letters.
+        {"12,75", "12,75"}, {"12,555", "12,555"}, {"-1,5", "-1,5"}, {"1,5,0", "1,5,0"}, {"1O,5", "1O,5"},
+        {"dez", "dez"},
     };
     for (const auto& [texto, esperado] : casos) EXPECT_EQ(horasNoturnasDigitadas(texto), esperado) << texto;
 }

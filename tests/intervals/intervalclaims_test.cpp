@@ -195,7 +195,7 @@ TEST_F(IntervalClaims, APageWithAMissingValueStaysWithItsMessage)
         digita(w.Sdm, 1, 7, divisor);
         proximo(w);
         EXPECT_EQ(pagina(w), 2) << divisor;
-        EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"digite o Divisor Mensal"});
+        EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"digite o Divisor Mensal de 07/2024."});
         EXPECT_EQ(w.Span.rowCells(1), periodo);
     }
     digita(w.Sdm, 1, 7, "200");

@@ -129,3 +129,54 @@ TEST_F(NightFromTheCard, TheWeeklyCardsNightsGoToTheirMonths)
     EXPECT_EQ(transfere(), (V{"031:59", "008:30"}));
     EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
 }
+
+// A weekly-card day or mark that cannot be read stops the transfer before
+// any month is written (the months before the day were once written, and
+// "2560" read as 24:59).
+TEST_F(NightFromTheCard, AWeeklyCardThatCannotBeReadWritesNoMonth)
+{
+    ASSERT_NO_FATAL_FAILURE(casoNoturno());
+    TFHEsemanal& s = FHEsemanal(*app);
+    app->run([&] {
+        horasExtras().Rcart44.click();
+        horasExtras().BProximo->click();
+    });
+    for (int i = 0; i < 12 && s.visible() && s.PageControl1.activePageIndex() == 0; ++i) click(*s.BProximo);
+    ASSERT_EQ(s.PageControl1.activePageIndex(), 1) << (dialogs.shown.empty() ? "" : dialogs.texts().back());
+    int agosto = 0;
+    app->run([&] {
+        for (int r = 1; r < s.ST1.rowCount(); ++r) {
+            if (s.ST1.cell(0, r) == "01/07/2024") {
+                s.ST1.userEdit(2, r, "22:00");
+                s.ST1.userEdit(3, r, "05:00");
+            }
+            if (s.ST1.cell(0, r) == "05/08/2024") agosto = r;
+        }
+    });
+    ASSERT_GT(agosto, 0);
+    ASSERT_NO_FATAL_FAILURE(adianteAteONoturno(s));
+    EXPECT_EQ(transfere(), (V{"007:00", "000:00"}));
+
+    const struct {
+        int col;
+        const char* texto;
+        std::string mensagem;
+    } casos[] = {
+        {0, "5/08/2024",
+         "'5/08/2024' não é uma data válida (Data da linha " + std::to_string(agosto) + " de Horas Extras Semanais 44hs)"},
+        {2, "2560", "'2560' não é um horário válido: vai de 00:00 a 24:00 (Entrada de 05/08/2024)"},
+        {2, "", "digite o horário (Entrada de 05/08/2024)."},
+    };
+    TFADnoturno& w = noturno();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        const std::string antes = s.ST1.cell(c.col, agosto);
+        s.ST1.setCell(c.col, agosto, c.texto);
+        w.Shemn.setCell(1, 1, "001:00");
+        dialogs.shown.clear();
+        click(w.Bcartao);
+        EXPECT_EQ(dialogs.texts(), V{c.mensagem});
+        EXPECT_EQ((V{w.Shemn.cell(1, 1), w.Shemn.cell(1, 2)}), (V{"001:00", "000:00"}));
+        s.ST1.setCell(c.col, agosto, antes);
+    }
+}

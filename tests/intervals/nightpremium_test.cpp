@@ -91,7 +91,7 @@ TEST_F(NightPremium, ADivisorOfZeroOrAPercentageLeftEmptyStopsItsPage)
     digita(w().Sdm, 1, 3, "0");
     proximo(w());
     EXPECT_EQ(pagina(), 2);
-    EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{"digite o Divisor Mensal"}));
+    EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{"digite o Divisor Mensal de 09/2024."}));
     digita(w().Sdm, 1, 3, "220");
     proximo(w());
     ASSERT_EQ(pagina(), 3);
