@@ -3,7 +3,9 @@
 // damages item; thin adapters over taxes/interest_calc.h and the tables of
 // Fjuros. The grids of the regressive pass are named in one table, each
 // with its gate, and reached by name: a window or grid that is not there
-// (yet) contributes nothing.
+// (yet) contributes nothing. A filing date or a damages start date after the
+// update date is refused naming both fields, never counted as no interest
+// or a negative one.
 #include <sstream>
 #include <vector>
 

@@ -155,8 +155,8 @@ TEST(Interest, AReversedSpanIsRefusedNeverCountedAsNoneOrNegative)
         conferirPeriodo(d("20/03/2024"), d("10/03/2023"), "Data da Distribuição", "Atualizar até");
         ADD_FAILURE();
     } catch (const core::TypedValueError& e) {
-        EXPECT_STREQ(e.what(),
-                     "A data final (10/03/2023, Atualizar até) vem antes da inicial (20/03/2024, Data da Distribuição).");
+        EXPECT_STREQ(e.what(), "A data final (10/03/2023, Atualizar até) vem antes da inicial (20/03/2024, "
+                               "Data da Distribuição).");
     }
 }
 
