@@ -6,8 +6,10 @@
 #include "core/fileio.h"
 #include "core/numtext.h"
 #include "core/text.h"
+#include "forms/typedcheck.h"
 #include "premiums/severance.h"
 #include "report/finalisation.h"
+#include "report/posting_support.h"
 #include "report/reportwindows.h"
 #include "report/summary.h"
 #include "rubrics/reflexhe.h"
@@ -197,12 +199,26 @@ void TFFim::sbtn7(bool Printres)
     executarPasses(passos, Printres);
 }
 
+void TFFim::conferirDigitados()
+{
+    App& a = app();
+    tiposDosValores();
+    forms::checkTyped(*this);
+    if (lancamento::itemMarcado(a, Form1_INSS(a).indice)) forms::checkTyped(Form1_INSS(a));
+    if (lancamento::itemMarcado(a, FIRRF(a).indice)) forms::checkTyped(FIRRF(a));
+    if (Ccalsegdes.checked()) core::check(parcelasDoSeguro(), CparcelasSegdes.text());
+    if (RcalAut.checked() || Rjurmensal.checked()) lancamento::periodoDosJuros(a);
+    for (const TDanos* d : {&morais, &materiais, &esteticos}) lancamento::conferirDanos(a, *d);
+}
+
 void TFFim::BfinalizarClick()
 {
     App& a = app();
     TFormEV& ev = FormEV(a);
     TFDemoback& progresso = FDemoback(a);
     setActiveControl(nullptr);
+    // Nothing is written, the window stays, when a value is refused.
+    conferirDigitados();
     Form1(a).liberabotoes();
 
     // The per-calculation summary layouts, made on the first run that uses them.
@@ -237,7 +253,7 @@ void TFFim::BfinalizarClick()
     progresso.show();
     progresso.host().processMessages();
     try {
-        if (Rhonovl.checked()) Ehono.setText(core::ft("r", core::RP(Ehono.text())));
+        if (Rhonovl.checked()) Ehono.setText(core::ft("r", lancamento::lerCampo(Ehono)));
         if (Ccalsegdes.checked()) SegDescalc();
         progresso.host().processMessages();
         if (!ev.Rsalvadurante.checked()) ev.salvarx();

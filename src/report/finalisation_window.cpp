@@ -7,7 +7,9 @@
 #include "core/datetext.h"
 #include "core/numtext.h"
 #include "core/text.h"
+#include "forms/typedcheck.h"
 #include "platform/dialogs.h"
+#include "report/posting_support.h"
 #include "report/reportwindows.h"
 #include "shell/app.h"
 #include "shell/casedialogs.h"
@@ -38,14 +40,15 @@ void padrao(std::initializer_list<forms::RadioButton*> grupo, forms::RadioButton
     fallback.setChecked(true);
 }
 
-// The checks of a damages page; false after the message that stops.
-bool danosPreenchidos(const TDanos& d)
+// The checks of a damages page; false after the message that stops. Its
+// dates, once there, must read and come no later than the update date.
+bool danosPreenchidos(const App& app, const TDanos& d)
 {
     if (core::trim(d.EIndnome.text()).empty()) {
         plat::ShowMessage("Preencha o Título da verba\"");
         return false;
     }
-    if (core::RP(d.Edanos.text()) == 0) return true;
+    if (lancamento::lerCampo(d.Edanos) == 0) return true;
     if (d.Cdanoscorrecao.checked() && d.dtadanoscorr.text() == core::kMascaraData) {
         plat::ShowMessage(
             "Preencha a \"Data do inicio da contagem da correção\" ou desmarque \"Calcular correção monetária\"");
@@ -55,6 +58,7 @@ bool danosPreenchidos(const TDanos& d)
         plat::ShowMessage("Preencha a \"Data do inicio da contagem de juros\" ou marque \"Não calcular juros\"");
         return false;
     }
+    lancamento::conferirDanos(app, d);
     return true;
 }
 
@@ -81,6 +85,7 @@ void TFFim::FormCreate()
         b->OnClick = [this] { Button2Click(); };
     Button4.OnClick = [this] { Button4Click(); };
     Button8.OnClick = [this] { Button8Click(); };
+    Cfgtslancarvalor.OnClick = [this] { tiposDosValores(); };
 
     RcalAut.OnClick = [this] { RcalAutClick(); };
     RNJuros.OnClick = [this] { RNJurosClick(); };
@@ -118,6 +123,7 @@ void TFFim::FormShow()
     }
     padrao({&Rfp, &Remp}, Remp);
     padrao({&Cat3, &Cat6}, Cat3);
+    tiposDosValores();
     criafgtsm();
 }
 
@@ -144,6 +150,10 @@ void TFFim::BProximoClick()
     setActiveControl(nullptr);
     for (forms::Edit* e : datas(*this))
         if (e->text().empty()) e->setText(core::kMascaraData);
+    // Every value typed on the page is read through its kind before the
+    // step reads any of it; a refusal keeps the page.
+    tiposDosValores();
+    forms::checkTyped(*PageControl1.activePage());
     const int p = PageControl1.activePageIndex();
     const TFormEV& ev = FormEV(app());
     switch (p) {
@@ -161,6 +171,8 @@ void TFFim::BProximoClick()
         break;
     }
     case 1: {
+        // The interest from the filing date needs both dates, in order.
+        if (RcalAut.checked() || Rjurmensal.checked()) lancamento::periodoDosJuros(app());
         if (Cjam.checked()) Form12(app()).montafgts(ev.dtaatual.text());
         if (CHonoSuc.checked()) {
             Rstoth.setChecked(true);
@@ -173,13 +185,13 @@ void TFFim::BProximoClick()
     }
     // The aesthetic damages get the checks of the other two pages.
     case 3:
-        if (!danosPreenchidos(morais)) return;
+        if (!danosPreenchidos(app(), morais)) return;
         break;
     case 4:
-        if (!danosPreenchidos(materiais)) return;
+        if (!danosPreenchidos(app(), materiais)) return;
         break;
     case 5:
-        if (!danosPreenchidos(esteticos)) return;
+        if (!danosPreenchidos(app(), esteticos)) return;
         Bfinalizar.setVisible(true);
         BProximo.setVisible(false);
         break;
@@ -272,6 +284,7 @@ void TFFim::RPercenUsuClick() { EPercenUso.setEnabled(RPercenUsu.checked()); }
 
 void TFFim::RhonovlClick()
 {
+    tiposDosValores();
     if (!Rhonovl.checked()) return;
     Label4.setCaption("Valor dos Honorários");
     Ehono.setEnabled(true);
@@ -279,6 +292,7 @@ void TFFim::RhonovlClick()
 
 void TFFim::RhonoporcClick()
 {
+    tiposDosValores();
     if (!Rhonoporc.checked()) return;
     Label4.setCaption("Honorários %");
     Ehono.setEnabled(true);
@@ -286,6 +300,7 @@ void TFFim::RhonoporcClick()
 
 void TFFim::RhononcClick()
 {
+    tiposDosValores();
     if (!Rhononc.checked()) return;
     Label4.setCaption("Honorários");
     Ehono.setText("0");

@@ -125,7 +125,7 @@ void TFFim::SegDescalc()
                                  "demissão (\"" + mes + "\").");
     long double V = tributos::mediaSeguroDesemprego(temp.SSalInd);
     if (const std::optional<long double> digitada = Fopsegdes(app()).mediaDosSalarios()) V = *digitada;
-    const long double N = RP(CparcelasSegdes.text());
+    const long double N = core::readNumber(parcelasDoSeguro(), CparcelasSegdes.text());
     const std::string inicio = "Seguro desemprego (salário médio: " + ft("r", V) + ") x " + CparcelasSegdes.text();
     if (CAtualizarSegdes.checked()) {
         const TFormEV& ev = FormEV(app());
@@ -148,12 +148,11 @@ long double TFFim::dmoraisHaveres(long double flores, TDanos& danos)
 {
     tributos::Danos d;
     d.valor = danos.Edanos.text();
-    if (RP(d.valor) == 0) return flores;
+    if (lerCampo(danos.Edanos) == 0) return flores;
     d.titulo = danos.EIndnome.text();
     d.correcao = danos.Cdanoscorrecao.checked();
     if (d.correcao) {
-        const core::Date inicio =
-            dataDoCampo(danos.dtadanoscorr, "Data inicial p/ contagem de correção monetária de \"" + d.titulo + "\"");
+        const core::Date inicio = inicioDaCorrecao(app(), danos);
         d.fator = ft("i", Form12(app()).dvein(core::DateToStr(inicio), FormEV(app()).dtaatual.text()));
     }
     d.juros = !danos.Rnjurosdanos.checked();

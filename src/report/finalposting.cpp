@@ -32,17 +32,24 @@ using core::RP;
 
 namespace lancamento {
 
+long double lerCampo(const forms::Edit& campo)
+{
+    const std::optional<core::TypedField>& f = campo.valueKind();
+    return f ? core::readNumber(*f, campo.text(), f->name) : RP(campo.text());
+}
+
 bool itemMarcado(const App& app, int indice)
 {
     const TFormEV& ev = FormEV(app);
     return ev.Chverbas.count() > indice && ev.Chverbas.checked(indice);
 }
 
-// The FGTS percentage, repaired when it holds no digit, and where the
-// deposits go.
+// The FGTS percentage, repaired when it holds no digit and read through its
+// kind, and where the deposits go.
 tributos::ContaFgts contaFgts(TFFim& f)
 {
     if (!core::cck(f.Epercentual.text())) f.Epercentual.setText("8,00");
+    lerCampo(f.Epercentual);  // every deposit reads it: a slip is refused here, once for all
     tributos::ContaFgts c;
     c.percentual = f.Epercentual.text();
     c.jam = f.Cjam.checked();
@@ -149,7 +156,7 @@ long double empregador(TFFim& fim, long double f, core::Grid& grade, const std::
         {"INSS do referente ao S.A.T. (", &inss.ESAT}};
     for (const auto& [rotulo, taxa] : linhas) {
         const int r = fim.novaLinhaResumo(grade);
-        const long double p = RP(taxa->text());
+        const long double p = lerCampo(*taxa);
         const std::string valor = p != 0 ? ft("r", s * p / 100) : "0,00";
         grade.setCell(0, r, rotulo + ft("r", s) + " x " + taxa->text() + "%):");
         grade.setCell(2, r, valor);
@@ -163,7 +170,7 @@ long double empregador(TFFim& fim, long double f, core::Grid& grade, const std::
 // three month grids, plus flo1x.
 long double inssDoEmpregado(const TForm1_INSS& inss, long double flo1x)
 {
-    if (inss.RDetValor.checked()) return RP(inss.EDetValor.text());
+    if (inss.RDetValor.checked()) return lerCampo(inss.EDetValor);
     long double v = flo1x;
     for (const core::Grid* g : {&inss.Sprin, &inss.Sprin_ferias, &inss.Sprin_decterc})
         v += RP(g->cell(8, g->rowCount() - 1));
@@ -336,15 +343,17 @@ void TFFim::irrffrb()
         }
         juros = RP(EJuros.text());
     } else if (RPercenUsu.checked()) {
-        juros = RP(EPercenUso.text());
+        juros = lerCampo(EPercenUso);
     }
     tributos::OpcoesRra o;
     o.mesesDigitados = ir.Cmeses.checked();
     o.meses = ir.RxSmeses.text();
     o.decimosDigitados = ir.Chirff.checked();
     o.decimos = ir.Rxfrb.text();
-    o.mesesAnteriores = static_cast<int>(RP(ir.Econti.text()));
-    o.dezembros = static_cast<int>(RP(ir.Econti13.text()));
+    // Counted by the monthly pass of this run: whole counts of months.
+    const core::TypedField contagem = core::field(core::ValueKind::WholeCount);
+    o.mesesAnteriores = static_cast<int>(core::readNumber(contagem, ir.Econti.text(), "meses anteriores do IRRF"));
+    o.dezembros = static_cast<int>(core::readNumber(contagem, ir.Econti13.text(), "13º salários anteriores do IRRF"));
     o.juros = ir.Cjurirrf.checked();
     o.percentualJuros = juros;
     o.atualizacao = ev.dtaatual.text();

@@ -3,7 +3,9 @@
 // damages item; thin adapters over taxes/interest_calc.h and the tables of
 // Fjuros. The grids of the regressive pass are named in one table, each
 // with its gate, and reached by name: a window or grid that is not there
-// (yet) contributes nothing.
+// (yet) contributes nothing. A filing date or a damages start date after the
+// update date is refused naming both fields, never counted as no interest
+// or a negative one.
 #include <sstream>
 #include <vector>
 
@@ -250,12 +252,52 @@ core::Date dataDoCampo(const forms::Edit& campo, const std::string& nome)
     return *d;
 }
 
+PeriodoDosJuros periodoDosJuros(const App& app)
+{
+    const TFormEV& ev = FormEV(app);
+    PeriodoDosJuros p;
+    p.distribuicao = dataDoCampo(ev.Mdistribuicao, kDistribuicao);
+    p.atual = dataDoCampo(ev.dtaatual, kAtualizacao);
+    tributos::conferirPeriodo(p.distribuicao, p.atual, kDistribuicao, "Atualizar até");
+    return p;
+}
+
 long double jurosDoAjuizamento(TFFim& f)
 {
-    const TFormEV& ev = FormEV(f.app());
-    const core::Date distribuicao = dataDoCampo(ev.Mdistribuicao, kDistribuicao);
-    const core::Date atual = dataDoCampo(ev.dtaatual, kAtualizacao);
-    return RP(ft("r", tributos::soma3(Fjuros(f.app()).tabela(f.devedor()), distribuicao, atual)));
+    const PeriodoDosJuros p = periodoDosJuros(f.app());
+    return RP(ft("r", tributos::soma3(Fjuros(f.app()).tabela(f.devedor()), p.distribuicao, p.atual)));
+}
+
+namespace {
+
+// A start date of a damages item, read, and not after the update date.
+core::Date inicioDosDanos(const App& app, const forms::Edit& campo, const std::string& nome)
+{
+    const core::Date inicio = dataDoCampo(campo, nome);
+    const core::Date atual = dataDoCampo(FormEV(app).dtaatual, kAtualizacao);
+    tributos::conferirPeriodo(inicio, atual, nome, "Atualizar até");
+    return inicio;
+}
+
+}  // namespace
+
+core::Date inicioDaCorrecao(const App& app, const TDanos& danos)
+{
+    return inicioDosDanos(app, danos.dtadanoscorr,
+                          "Data inicial p/ contagem de correção monetária de \"" + danos.EIndnome.text() + "\"");
+}
+
+core::Date inicioDosJuros(const App& app, const TDanos& danos)
+{
+    return inicioDosDanos(app, danos.Edanosjuros,
+                          "Data inicial p/ contagem dos juros de \"" + danos.EIndnome.text() + "\"");
+}
+
+void conferirDanos(const App& app, const TDanos& danos)
+{
+    if (lerCampo(danos.Edanos) == 0) return;
+    if (danos.Cdanoscorrecao.checked()) inicioDaCorrecao(app, danos);
+    if (!danos.Rnjurosdanos.checked() && !danos.RPercenUsudanos.checked()) inicioDosJuros(app, danos);
 }
 
 }  // namespace lancamento
@@ -295,8 +337,7 @@ void TFFim::jurosdec(core::Grid& sprx, bool opsn, const std::string& nome)
         inc.valor = sinc.cell(4, linha) == "Sim";
         inc.fgts = sinc.cell(1, linha) == "Sim";
     }
-    const core::Date distribuicao = dataDoCampo(ev.Mdistribuicao, kDistribuicao);
-    const core::Date atual = dataDoCampo(ev.dtaatual, kAtualizacao);
+    const PeriodoDosJuros periodo = periodoDosJuros(app());
     const tributos::TabelaDeJuros& tabela = Fjuros(app()).tabela(devedor());
     const tributos::SomaDosJuros soma = tributos::jurosdec(sprx, inc, [&](int r) {
         core::Date inicio;
@@ -305,7 +346,7 @@ void TFFim::jurosdec(core::Grid& sprx, bool opsn, const std::string& nome)
                                      "\" da linha " + std::to_string(r) + " de \"" +
                                      (nome == "xpassax" ? std::string("Indenização dos DSRs") : nome) +
                                      "\" não é uma data válida.");
-        return ft("r", tributos::soma4(tabela, inicio, atual, distribuicao));
+        return ft("r", tributos::soma4(tabela, inicio, periodo.atual, periodo.distribuicao));
     });
     Ejdec.setText(ft("r", RP(Ejdec.text()) + soma.valor));
     Ejfgts.setText(ft("r", RP(Ejfgts.text()) + soma.fgts));
@@ -333,9 +374,8 @@ void TFFim::danosjuros(TDanos& danos)
         danos.EJurosdanos.setText(danos.EPercenUsodanos.text());
         return;
     }
-    const std::string titulo = "Data inicial p/ contagem dos juros de \"" + danos.EIndnome.text() + "\"";
-    const core::Date inicio = dataDoCampo(danos.Edanosjuros, titulo);
-    const core::Date atual = dataDoCampo(FormEV(app()).dtaatual, kAtualizacao);
+    const core::Date inicio = inicioDosJuros(app(), danos);
+    const core::Date atual = FormEV(app()).dataAtual();
     const tributos::TabelaDeJuros& tabela = Fjuros(app()).tabela(danos.Rpfd.checked() ? 'f' : 'e');
     danos.EJurosdanos.setText(ft("r", tributos::soma3(tabela, inicio, atual)));
 }

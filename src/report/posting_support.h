@@ -29,13 +29,32 @@ tributos::Regra regraDaLinha(const App& app, int linha, bool postar, const std::
 // The IRRF base column: by competence the uncorrected one, as the INSS base.
 int colunaDoIrrf(const App& app, int iv, int ivc);
 
+// The value of a typed edit read through its kind (core/typedvalue.h): text
+// the kind refuses stops with the message naming the field; an edit without
+// a kind is read as it stands.
+long double lerCampo(const forms::Edit& campo);
+
 // The date a computation needs from edit campo, repaired as typed; one that
 // does not read stops with "Verifique a <nome>: ..." naming the field.
 core::Date dataDoCampo(const forms::Edit& campo, const std::string& nome);
-// The interest in percent from the filing date ("Data da Distribuição") to
-// the update date for the debtor of the interest page, as written ("r") and
-// read back; a date that does not read stops with a message naming it.
+// The filing date ("Data da Distribuição") and the update date ("Atualizar
+// até") the interest counts between, read; a filing date after the update
+// date is refused naming both, never counted as a negative interest.
+struct PeriodoDosJuros {
+    core::Date distribuicao;
+    core::Date atual;
+};
+PeriodoDosJuros periodoDosJuros(const App& app);
+// The interest in percent over periodoDosJuros for the debtor of the
+// interest page, as written ("r") and read back.
 long double jurosDoAjuizamento(TFFim& f);
+// The start dates of a damages item's correction and interest, read and
+// refused when after the update date: a correction factor of 1 or an
+// interest of 0,00 % from a reversed span is never taken silently.
+core::Date inicioDaCorrecao(const App& app, const TDanos& danos);
+core::Date inicioDosJuros(const App& app, const TDanos& danos);
+// For an item with an amount, the dates its options need.
+void conferirDanos(const App& app, const TDanos& danos);
 // Appends the rows at the summary's row cursor; returns F plus the amounts
 // that count.
 long double acrescentar(TFFim& f, core::Grid& grade, long double F, const std::vector<tributos::LinhaFinal>& linhas);

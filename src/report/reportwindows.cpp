@@ -8,6 +8,7 @@
 #include "core/dsrreflex.h"
 #include "core/miscitems.h"
 #include "core/numtext.h"
+#include "core/text.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
 #include "shell/legaltables.h"
@@ -40,6 +41,14 @@ TDanos::TDanos(forms::Form& fim, forms::TabSheet& pagina, const std::string& suf
     Edanos.setMoney(true);
     EPercenUsodanos.setMoney(true);
     EJurosdanos.setVisible(false);
+    // The three pages share their labels: each field is named with its
+    // kind of damages ("Juros nos Danos Morais " gives "dos Danos Morais").
+    const std::string de = " dos " + core::trim(grupo.substr(grupo.find("Danos")));
+    using core::ValueKind;
+    Edanos.setKind(core::field(ValueKind::Money, "Valor" + de));
+    EPercenUsodanos.setKind(core::field(ValueKind::Percentage, "Percentual de juros (%)" + de));
+    dtadanoscorr.setKind(core::field(ValueKind::Date, LabelCorrecao.caption() + de));
+    Edanosjuros.setKind(core::field(ValueKind::Date, LabelJuros.caption() + de));
 }
 
 TFFim::TFFim(App& app) : Window(app, "FFim", "Finalizar")
@@ -47,6 +56,17 @@ TFFim::TFFim(App& app) : Window(app, "FFim", "Finalizar")
     for (forms::TabSheet* p : PageControl1.pages()) p->setTabVisible(false);
     for (forms::Edit* e : {&Epercentual, &Emultafgts, &ESOfgts, &EPercenUso, &Ehonoperito, &Ehonocustas, &Ehono})
         e->setMoney(true);
+    using core::ValueKind;
+    Epercentual.setKind(core::field(ValueKind::Percentage, LabelPercentual.caption()));
+    Emultafgts.setKind(core::field(ValueKind::Percentage, LabelMultafgts.caption()));
+    EPercenUso.setKind(core::field(ValueKind::Percentage, LabelPercenUso.caption()));
+    Ehonocustas.setKind(core::field(ValueKind::Money, LabelCustas.caption()));
+    // The edits whose kind follows an option start as amounts, the wider
+    // range, so that a calculation file is read whatever its options say;
+    // tiposDosValores narrows them once the options are known.
+    ESOfgts.setKind(core::field(ValueKind::Money, CSOfgts.caption()));
+    Ehonoperito.setKind(core::field(ValueKind::Money, LabelPerito.caption()));
+    Ehono.setKind(core::field(ValueKind::Money, "Valor dos Honorários"));
     for (forms::Component* c : std::initializer_list<forms::Component*>{&Rcalcautofgts, &EJuros, &Ejdec, &Ejfgts,
                                                                        &CHonoSuc})
         c->setVisible(false);
@@ -55,6 +75,24 @@ TFFim::TFFim(App& app) : Window(app, "FFim", "Finalizar")
     CparcelasSegdes.setItems({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
     CparcelasSegdes.setText("5");
     iniciarResumo(STresumo);
+}
+
+void TFFim::tiposDosValores()
+{
+    using core::ValueKind;
+    const ValueKind segunda = Cfgtslancarvalor.checked() ? ValueKind::Money : ValueKind::Percentage;
+    ESOfgts.setKind(core::field(segunda, CSOfgts.caption()));
+    Ehonoperito.setKind(
+        core::field(Rhonoporcperito.checked() ? ValueKind::Percentage : ValueKind::Money, LabelPerito.caption()));
+    Ehono.setKind(Rhonoporc.checked() ? core::field(ValueKind::Percentage, "Honorários %")
+                                      : core::field(ValueKind::Money, "Valor dos Honorários"));
+}
+
+core::TypedField TFFim::parcelasDoSeguro()
+{
+    core::TypedField f = core::field(core::ValueKind::WholeCount, "Parcelas do Seguro Desemprego", true);
+    f.ceiling = 10;
+    return f;
 }
 
 void TFFim::iniciarResumo(core::Grid& grade)

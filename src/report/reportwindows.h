@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/dsrreflex.h"
+#include "core/typedvalue.h"
 #include "report/htmlreport.h"
 #include "shell/window.h"
 
@@ -368,6 +369,14 @@ public:
     void RhonovlClick();
     void RhonoporcClick();
     void RhononcClick();
+    // What the fee edits and the second FGTS fine hold follows their
+    // options: a percentage with "Calcular porcentagem" (and without "Lançar
+    // um valor"), else an amount. The radios and boxes that decide it call
+    // it; so do the checks, before they read the edits.
+    void tiposDosValores();
+    // The instalments of the unemployment insurance: the combo may be typed
+    // into, so it is read as a whole count up to 10.
+    static core::TypedField parcelasDoSeguro();
     // Both JAM tables laid out anew for the case: the salary history's
     // months and the FGTS coefficient table's, under their titles.
     void montarTabelasJam();
@@ -376,6 +385,12 @@ public:
     // progress window, leaves the summaries and both report files as they
     // were, and reaches the user.
     void BfinalizarClick();
+    // What the run reads and the user typed, checked before it writes
+    // anything: every typed field of this window, of the INSS and IRRF
+    // windows when claimed, the instalments, the interest span from the
+    // filing date and the damages' dates. The first refusal stops with a
+    // message naming the field.
+    void conferirDigitados();
     // The driver: every claimed item's incidences, reflex grids and totals
     // rows, then INSS, IRRF, the JAM tables, the summaries and, with
     // Printres, both report files.

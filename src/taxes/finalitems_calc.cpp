@@ -2,6 +2,7 @@
 
 #include "core/date.h"
 #include "core/numtext.h"
+#include "core/typedvalue.h"
 
 namespace tributos {
 
@@ -9,16 +10,35 @@ namespace {
 
 using core::ft;
 using core::RP;
+using core::ValueKind;
 
 std::string negrito(long double v) { return "<b>" + ft("r", v) + "</b>"; }
+
+// A typed value read through its kind, named as its window names it.
+long double lido(ValueKind kind, const std::string& nome, const std::string& texto)
+{
+    return core::readNumber(core::field(kind, nome), texto);
+}
+
+long double primeiraMulta(const OpcoesFgts& o)
+{
+    return lido(ValueKind::Percentage, "Multa sobre o FGTS (%)", o.percentualMulta);
+}
+
+// A percentage, or an amount with "Lançar um valor".
+long double segundaDigitada(const OpcoesFgts& o)
+{
+    return lido(o.valorLancado ? ValueKind::Money : ValueKind::Percentage, "Segunda opção multa sobre o FGTS",
+                o.segundaMulta);
+}
 
 // The second fine on the FGTS: a typed amount, or a percentage of the FGTS
 // (and of the first fine too with sobreMulta).
 long double segundaMulta(const OpcoesFgts& o, long double fgts)
 {
-    const long double s = RP(o.segundaMulta);
+    const long double s = segundaDigitada(o);
     if (o.valorLancado) return s;
-    if (o.sobreMulta) return s / 100 * fgts * (1 + RP(o.percentualMulta) / 100);
+    if (o.sobreMulta) return s / 100 * fgts * (1 + primeiraMulta(o) / 100);
     return s / 100 * fgts;
 }
 
@@ -32,11 +52,11 @@ std::vector<LinhaFinal> linhasFgts(long double F, const OpcoesFgts& o)
     const long double fgts = RP(o.somafgts);
     if (o.exibir) linhas.push_back({"FGTS", ft("r", o.apenasMulta ? fgts - RP(o.juntafgts) : fgts)});
     if (o.multa) {
-        const long double p = RP(o.percentualMulta);
+        const long double p = primeiraMulta(o);
         linhas.push_back({"Multa do FGTS (" + ft("r", p) + "%)", p != 0 ? ft("r", p / 100 * fgts) : "0,00"});
     }
     if (o.segunda) {
-        const long double s = RP(o.segundaMulta);
+        const long double s = segundaDigitada(o);
         linhas.push_back({o.valorLancado ? "Multa do FGTS (art.22 Lei 8.036/90)" : "Multa do FGTS (" + ft("r", s) + "%)",
                           s != 0 ? ft("r", segundaMulta(o, fgts)) : "0,00"});
     }
@@ -99,7 +119,7 @@ std::vector<LinhaFinal> linhasJuros(long double F, const OpcoesJuros& o)
     if (o.modo == Modo::Regressivo) {
         const OpcoesFgts& f = o.fgts;
         const long double fgts = RP(f.somafgts);
-        const long double pm = RP(f.percentualMulta), s = RP(f.segundaMulta);
+        const long double pm = primeiraMulta(f), s = segundaDigitada(f);
         const long double m1 = f.multa && pm > 0 && fgts > 0 ? o.total / 100 * (pm / 100 * fgts) : 0;
         const long double m2 = f.segunda && s > 0 && fgts > 0 ? o.total / 100 * segundaMulta(f, fgts) : 0;
         linhas.push_back({"Juros", ft("r", RP(o.jurosRubricas))});
@@ -111,18 +131,22 @@ std::vector<LinhaFinal> linhasJuros(long double F, const OpcoesJuros& o)
                               ft("r", m2)});
         return linhas;
     }
-    const long double p = RP(o.percentual);
+    // The user's percentage is typed; the automatic one was worked out.
+    const long double p = o.modo == Modo::Usuario
+                              ? lido(ValueKind::Percentage, "Percentual de juros (%)", o.percentual)
+                              : RP(o.percentual);
     linhas.push_back({"Juros(" + o.percentual + "%)", p != 0 ? ft("r", F * p / 100) : "0,00"});
     return linhas;
 }
 
 std::vector<LinhaFinal> linhasDanos(const Danos& d)
 {
-    const long double valor = RP(d.valor);
+    const long double valor = lido(ValueKind::Money, "Valor de \"" + d.titulo + "\"", d.valor);
     if (valor == 0) return {};
     long double v = valor;
     if (d.correcao) v *= RP(d.fator);
-    if (d.juros) v *= 1 + RP(d.percentual) / 100;
+    if (d.juros)
+        v *= 1 + lido(ValueKind::Percentage, "Percentual de juros de \"" + d.titulo + "\"", d.percentual) / 100;
     std::string verba = "<b>" + d.titulo + "</b>";
     if (d.correcao && d.juros)
         verba = "<b>" + d.titulo + ": </b>(" + d.valor + " x " + d.fator + " x " + d.percentual + "%)";
@@ -138,10 +162,13 @@ std::vector<LinhaFinal> linhasHonorarios(long double F, const Honorarios& h)
     using Modo = Honorario::Modo;
     std::vector<LinhaFinal> linhas;
     if (h.advogado.modo != Modo::Nenhum || h.perito.modo != Modo::Nenhum || h.custas) linhas.push_back(subtotal(F));
-    auto honorario = [&](const Honorario& x, const std::string& porcentagem, const std::string& valor) {
+    // Each typed value read through its kind, as the window names it.
+    auto honorario = [&](const Honorario& x, const std::string& porcentagem, const std::string& valor,
+                         const std::string& nome) {
         if (x.modo == Modo::Nenhum) return;
-        long double v = RP(x.valor);
-        if (x.modo == Modo::Porcentagem) v = F * v / 100;
+        const bool p = x.modo == Modo::Porcentagem;
+        long double v = lido(p ? ValueKind::Percentage : ValueKind::Money, nome, x.valor);
+        if (p) v = F * v / 100;
         LinhaFinal l{x.modo == Modo::Porcentagem ? porcentagem + x.valor + "%" : valor, ""};
         if (x.exibicao == Honorario::Exibicao::Subtrair) v = -v;
         if (x.exibicao == Honorario::Exibicao::Demonstrar) {
@@ -151,9 +178,10 @@ std::vector<LinhaFinal> linhasHonorarios(long double F, const Honorarios& h)
         l.valor = ft("r", v);
         linhas.push_back(l);
     };
-    honorario(h.advogado, "Honorários de ", "Honorários");
-    honorario(h.perito, "Honorários do Perito de ", "Honorários do Perito");
-    if (h.custas) linhas.push_back({"Custas", ft("r", RP(h.valorCustas))});
+    honorario(h.advogado, "Honorários de ", "Honorários",
+              h.advogado.modo == Modo::Porcentagem ? "Honorários %" : "Valor dos Honorários");
+    honorario(h.perito, "Honorários do Perito de ", "Honorários do Perito", "Honorários do Perito");
+    if (h.custas) linhas.push_back({"Custas", ft("r", lido(ValueKind::Money, "Custas", h.valorCustas))});
     return linhas;
 }
 

@@ -7,7 +7,11 @@
 // caller appends them and adds to F the amount of every row that counts.
 //
 // Amounts are written with kind "r" and each row's amount is read back from
-// its text; a label keeps the text of the option it names. An amount shown
+// its text; a label keeps the text of the option it names. What the user
+// typed (fines, percentages, fees, costs, a damages amount) is read through
+// its kind (core/typedvalue.h): text that is no number, a negative, an
+// amount above 10^12 or a percentage above 1 000 is refused naming the
+// field, before any row is made. An amount shown
 // but not added goes to column 1 of the summary, an added one to column 2;
 // a subtracted fee is the negative amount, never a "-" put before a text.
 #include <functional>

@@ -6,6 +6,8 @@
 #include "core/gridops.h"
 #include "core/numtext.h"
 #include "core/text.h"
+#include "core/typedvalue.h"
+#include "forms/typedcheck.h"
 #include "platform/dialogs.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
@@ -25,11 +27,37 @@ const char* const kTitulosMeses =
     "#Alíquota#INSS da ação trabalhista até o teto#INSS retido [hollerith]#INSS a recolher limitado ao teto#"
     "Correção#Multa#INSS a recolher corrigido";
 
+// The typed amounts of columns 1 to 3 written "#,##0.00", a blank "0,00";
+// text the column refuses stays exactly as typed for the page's check to
+// name ("22O" is never written 22,00, twenty digits never rounded).
+void comoDinheiro(forms::StringGrid& g)
+{
+    core::Grid::Batch batch(g);
+    for (int r = 1; r < g.rowCount(); ++r)
+        for (int c = 1; c <= 3 && c < g.colCount(); ++c) {
+            const std::string t = g.cell(c, r);
+            const core::TypedField* f = g.columnKind(c);
+            if (!f || core::refusal(*f, t).empty()) g.setCell(c, r, core::dinheiroDigitado(t));
+        }
+}
+
 }  // namespace
 
 TForm1_INSS::TForm1_INSS(App& app) : ClaimWindow(app, "Form1_INSS", "INSS", 11, 6)
 {
     for (forms::Edit* e : {&EDetValor, &Ealiquota, &Eempregador, &Eterceiros, &ESAT, &Emultave}) e->setMoney(true);
+    using core::ValueKind;
+    EDetValor.setKind(core::field(ValueKind::Money, RDetValor.caption()));
+    Ealiquota.setKind(core::field(ValueKind::Percentage, Caliquota.caption()));
+    Eempregador.setKind(core::field(ValueKind::Percentage, Label3.caption()));
+    Eterceiros.setKind(core::field(ValueKind::Percentage, Label4.caption()));
+    ESAT.setKind(core::field(ValueKind::Percentage, Label5.caption()));
+    Emultave.setKind(core::field(ValueKind::Percentage, Crecvinculo.caption()));
+    dtaini.setKind(core::field(ValueKind::Date, Label1.caption()));
+    // The retained INSS and the declared bases: amounts, named by their
+    // column titles and months ("INSS Pago Mensal de 03/2024").
+    ST1.setColumnKindsFrom(1, core::field(ValueKind::Money));
+    Sinssacrescimo.setColumnKindsFrom(1, core::field(ValueKind::Money));
     comoData(dtaini);
     Edata.setEnabled(false);
     Cteto.setEnabled(false);
@@ -51,7 +79,7 @@ TForm1_INSS::TForm1_INSS(App& app) : ClaimWindow(app, "Form1_INSS", "INSS", 11, 
         g->editing = true;
         g->OnSelectCell = [this](int, int r, bool&) { linhaRepetir_ = r; };
         // Leaving either typed grid writes the retained amounts as money.
-        g->OnExit = [this] { core::fmta(ST1, -1); };
+        g->OnExit = [this] { comoDinheiro(ST1); };
     }
     Caliquota.OnClick = [this] { CaliquotaClick(); };
     Crecvinculo.OnClick = [this] { CrecvinculoClick(); };
@@ -144,6 +172,17 @@ void TForm1_INSS::BAnteriorClick()
 
 void TForm1_INSS::repetir(forms::StringGrid& grade, int ini, int fim)
 {
+    // A row is repeated only when what it copies reads as an amount: a
+    // typing slip is refused where it is, not copied down the months.
+    auto conferir = [&](int de) {
+        for (int c = ini; c <= fim; ++c)
+            if (const core::TypedField* f = grade.columnKind(c))
+                core::check(*f, grade.cell(c, de), forms::whereInGrid(grade, c, de));
+    };
+    if (grade.row() == 1 && grade.rowCount() > 2)
+        conferir(1);
+    else if (linhaRepetir_ > 1 && linhaRepetir_ < grade.rowCount())
+        conferir(linhaRepetir_ - 1);
     core::Grid::Batch batch(grade);
     auto copiar = [&](int de, int para) {
         for (int c = ini; c <= fim; ++c) grade.setCell(c, para, grade.cell(c, de));
@@ -197,13 +236,12 @@ void TForm1_INSS::sbtn7()
     refazer(Sreclamada, 5, "Data#Valor#Índice de correção#Multa#Valor corrigido");
     ftd.MdataGridpos(ST1, Stempinss);
     ftd.MdataGridpos(Sinssacrescimo, Stemp2);
+    // The bases are laid out empty: "0,00".
     for (forms::StringGrid* g : {&Sprin, &Sprin_ferias, &Sprin_decterc}) {
         core::Grid::Batch batch(*g);
-        for (int r = 1; r < linhas; ++r) g->setCell(1, r, core::ft("r", core::RP(g->cell(1, r))));
+        for (int r = 1; r < linhas; ++r) g->setCell(1, r, "0,00");
     }
-    core::Grid::Batch batch(Sinssacrescimo);
-    for (int r = 1; r < linhas; ++r)
-        for (int c = 1; c <= 3; ++c) Sinssacrescimo.setCell(c, r, core::ft("r", core::RP(Sinssacrescimo.cell(c, r))));
+    comoDinheiro(Sinssacrescimo);
 }
 
 tributos::OpcoesMulta TForm1_INSS::opcoesMulta() const

@@ -6,6 +6,7 @@
 #include "core/gridops.h"
 #include "core/numtext.h"
 #include "core/text.h"
+#include "core/typedvalue.h"
 #include "taxes/posting_calc.h"
 
 namespace tributos {
@@ -52,8 +53,10 @@ int linhaDoMes(const Grid& g, const std::string& mes)
 
 void verificarMulta(const OpcoesMulta& opcoes)
 {
-    if (opcoes.digitada && !cck(opcoes.percentual))
+    if (!opcoes.digitada) return;
+    if (core::isBlank(opcoes.percentual))
         throw core::ComputeError("Digite o percentual da multa do INSS (\"Digitar um percentual para multa\").");
+    core::check(core::field(core::ValueKind::Percentage, "Digitar um percentual para multa"), opcoes.percentual);
 }
 
 std::string multa122008(Date pagamento, const std::string& valor, Date atualizacao)
@@ -105,15 +108,27 @@ long double contribuicaoProgressiva(const std::vector<core::FaixaInss>& faixas, 
 
 void verificar(const OpcoesInss& opcoes)
 {
-    if (opcoes.aliquotaUnica && !cck(opcoes.aliquota))
+    if (opcoes.aliquotaUnica && core::isBlank(opcoes.aliquota))
         throw core::ComputeError(
             "Digite a alíquota do INSS (\"Aplicar a seginte alíquota em todos os meses\").");
+    if (opcoes.aliquotaUnica)
+        core::check(core::field(core::ValueKind::Percentage, "Aplicar a seginte alíquota em todos os meses"),
+                    opcoes.aliquota);
     if (opcoes.selic && opcoes.multaEmpregado) verificarMulta(opcoes.multa);
+}
+
+void verificarRetido(const Grid& retido, int colRetido)
+{
+    const core::TypedField valor = core::field(core::ValueKind::Money);
+    for (int r = 1; r < retido.rowCount(); ++r)
+        core::check(valor, retido.cell(colRetido, r),
+                    core::whereInRow(core::trim(retido.cell(colRetido, 0)), retido.cell(0, r), r));
 }
 
 void aliquotax(Grid& sprin, const Grid& retido, int colRetido, const OpcoesInss& opcoes, const TabelasInss& tabelas)
 {
     verificar(opcoes);
+    verificarRetido(retido, colRetido);
     // Progressive from the competence 03/2020 (EC 103/2019).
     const Date progressiva = Date::fromYMD(2020, 3, 1);
     Grid::Batch batch(sprin);

@@ -14,7 +14,9 @@
 // "%" after a percentage is ignored on reading.
 //
 // The inputs are checked before anything is written: a rate or a fine that
-// must be typed and holds no digit stops with a message naming it.
+// must be typed and is left blank stops with a message naming it, and so
+// does a typed rate, fine or retained INSS that is no number of its kind
+// (core/typedvalue.h: "1-2", a negative amount, a rate above 1 000).
 #include <functional>
 #include <string>
 #include <vector>
@@ -41,7 +43,7 @@ inline constexpr const char* kPagamentoAposVencimento = "Pagamento após vencime
 inline constexpr const char* kDeclaradaEmGfip = "Cont. devida declarada em GFIP";
 inline constexpr const char* kNaoDeclaradaEmGfip = "Cont. devida não declarada em GFIP (em dobro)";
 
-// A typed fine that holds no digit stops here.
+// A typed fine left blank, or that is no percentage, stops here.
 void verificarMulta(const OpcoesMulta& opcoes);
 // The fine percentage of competence mes ("mm/yyyy") as number text without
 // "%": the typed fine, or the rule of the competence's payment day.
@@ -81,6 +83,9 @@ long double contribuicaoProgressiva(const std::vector<core::FaixaInss>& faixas, 
 
 // Checks the options that the computation needs typed.
 void verificar(const OpcoesInss& opcoes);
+// Checks the retained INSS of column colRetido of every month row of
+// retido, named by the column's title and the month.
+void verificarRetido(const core::Grid& retido, int colRetido);
 // Columns 2 to 8 of an INSS month grid; the retained INSS of a month is
 // column colRetido of the row of retido that holds the month.
 void aliquotax(core::Grid& sprin, const core::Grid& retido, int colRetido, const OpcoesInss& opcoes,

@@ -7,6 +7,7 @@
 #include "core/gridfile.h"
 #include "core/numtext.h"
 #include "core/text.h"
+#include "core/typedvalue.h"
 
 namespace tributos {
 
@@ -52,10 +53,14 @@ long double taxa(const TabelaDeJuros& t, int mes)
         throw core::ComputeError("A tabela " + t.descricao + " (" + aspas(t.arquivo) + ") não tem o mês " +
                                  textoMes(mes) + ".");
     const std::size_t i = static_cast<std::size_t>(it - t.meses.begin());
+    const std::string linha = " (linha " + std::to_string(i + 3) + ")";
     if (!core::cck(t.taxas[i]))
         throw core::ComputeError("A tabela " + t.descricao + " (" + aspas(t.arquivo) + ") não tem a taxa do mês " +
-                                 textoMes(mes) + " (linha " + std::to_string(i + 3) + ").");
-    return RP(t.taxas[i]);
+                                 textoMes(mes) + linha + ".");
+    // "1,O" would read as 1 and "-1" as a rate the law never had.
+    return core::readNumber(core::field(core::ValueKind::Percentage), t.taxas[i],
+                            "taxa do mês " + textoMes(mes) + " da tabela " + t.descricao + " " + aspas(t.arquivo) +
+                                linha);
 }
 
 // The months after `depois` up to the end date's month, walked from the
@@ -122,8 +127,17 @@ TabelaDeJuros lerArquivoDeJuros(const std::string& path, core::Grid& g, std::str
     return t;
 }
 
+void conferirPeriodo(Date inicio, Date fim, const std::string& nomeInicio, const std::string& nomeFim)
+{
+    if (!(fim < inicio)) return;
+    auto data = [](Date d, const std::string& nome) { return core::DateToStr(d) + (nome.empty() ? "" : ", " + nome); };
+    throw core::TypedValueError("A data final (" + data(fim, nomeFim) + ") vem antes da inicial (" +
+                                data(inicio, nomeInicio) + ").");
+}
+
 long double jurosN(long double valor, Date datamenor, Date datamaior, bool pr)
 {
+    conferirPeriodo(datamenor, datamaior);
     int anos = 0, mesesInteiros = 0, dias = 0;
     core::EntreDatas(datamaior, datamenor, anos, mesesInteiros, dias);
     long double z = pr ? valor / 30 * dias : (dias >= 1 ? 1 : 0);
@@ -133,6 +147,7 @@ long double jurosN(long double valor, Date datamenor, Date datamaior, bool pr)
 
 long double soma3(const TabelaDeJuros& t, Date inicio, Date fim)
 {
+    conferirPeriodo(inicio, fim);
     const int mes = mesDe(inicio);
     const long double m = meses(t, mes, fim);
     return m + proRata(t, mes + 1, inicio, fim);
@@ -140,6 +155,7 @@ long double soma3(const TabelaDeJuros& t, Date inicio, Date fim)
 
 long double soma4(const TabelaDeJuros& t, Date inicio, Date fim, Date ajuizamento)
 {
+    conferirPeriodo(ajuizamento, fim);
     const int mesAjuizamento = mesDe(ajuizamento);
     const int mes = std::max(mesDe(inicio), mesAjuizamento);
     const long double m = meses(t, mes, fim);

@@ -16,8 +16,12 @@
 //
 // A table never answers for a month it does not hold: a month the count
 // needs that is missing, or whose rate is empty, stops with a message naming
-// the table and the month, in the words of the legal-table store. Results
-// are percentages, unrounded; the callers write them with kind "r".
+// the table and the month, in the words of the legal-table store; a rate
+// that is no percentage ("1,O", "-1") is refused the same way, never read as
+// another rate. A span whose end comes before its start is refused
+// (core::TypedValueError): it is never counted as no interest, nor as a
+// negative percentage. Results are percentages, unrounded; the callers write
+// them with kind "r".
 #include <functional>
 #include <string>
 #include <string_view>
@@ -43,15 +47,23 @@ TabelaDeJuros lerTabelaDeJuros(const core::Grid& g, std::string descricao, std::
 // as it was.
 TabelaDeJuros lerArquivoDeJuros(const std::string& path, core::Grid& g, std::string descricao, std::string arquivo);
 
+// Refuses a span whose end comes before its start: "A data final
+// (10/03/2023, Atualizar até) vem antes da inicial (20/03/2024, Data da
+// Distribuição)."; the names, when given, say which fields hold the dates.
+void conferirPeriodo(core::Date inicio, core::Date fim, const std::string& nomeInicio = {},
+                     const std::string& nomeFim = {});
+
 // The pro-rata: valor / 30 x the days left once the whole years and months
 // between the dates are taken (pr), or 1 when any day is left (not pr);
-// less valor when datamaior's day of the month is before datamenor's.
+// less valor when datamaior's day of the month is before datamenor's. A
+// datamaior before datamenor is refused.
 long double jurosN(long double valor, core::Date datamenor, core::Date datamaior, bool pr);
 
 // Interest in percent from inicio to fim.
 long double soma3(const TabelaDeJuros& t, core::Date inicio, core::Date fim);
 // Interest in percent from inicio to fim, counted from no earlier than the
-// filing date ajuizamento.
+// filing date ajuizamento; a filing date after fim is refused (a start month
+// after fim's earns nothing yet).
 long double soma4(const TabelaDeJuros& t, core::Date inicio, core::Date fim, core::Date ajuizamento);
 
 // The start date of a rubric grid's row: a month key (annotated or not)

@@ -2,6 +2,7 @@
 
 #include "core/gridops.h"
 #include "core/numtext.h"
+#include "core/typedvalue.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
 #include "shell/ftd.h"
@@ -20,16 +21,30 @@ const char* const kTitulosCaixa = "Data#Base IRRF#INSS#Base Líquido";
 const char* const kTitulosRfb =
     "Data#Base IRRF#INSS#Base Líquido(art 12-A, Lei 7713/88)#Base Líquido(art 12-B, Lei 7713/88)";
 
-// The whole part of a typed count, "0" when it has none.
-std::string parteInteira(const std::string& texto)
+// The whole part of a typed count, "0" when it has none; text that is no
+// count (a slip the page's check refuses) or passes its ceiling leaves the
+// mirror as it was, never read as another number.
+void espelhar(const forms::Edit& contagem, forms::Edit& espelho)
 {
-    return core::IntToStr(static_cast<long long>(core::RP(texto)));
+    const std::string& texto = contagem.text();
+    if (core::isBlank(texto)) {
+        espelho.setText("0");
+        return;
+    }
+    if (!core::numeroBemFormado(texto)) return;
+    const long double v = core::RP(texto);
+    if (v < 0 || v > core::kindCeiling(core::ValueKind::WholeCount)) return;
+    espelho.setText(core::IntToStr(static_cast<long long>(v)));
 }
 
 }  // namespace
 
 TFIRRF::TFIRRF(App& app) : ClaimWindow(app, "FIRRF", "Opção para Cálculo do Imposto de Renda", 12, 2)
 {
+    using core::ValueKind;
+    Rxfrb.setKind(core::field(ValueKind::WholeCount, Label2.caption()));
+    RxSmeses.setKind(core::field(ValueKind::WholeCount, Label3.caption()));
+    dtaini.setKind(core::field(ValueKind::Date, Label4.caption()));
     comoData(dtaini);
     Edata.setEnabled(false);
     Rxfrb.setEnabled(false);
@@ -37,8 +52,8 @@ TFIRRF::TFIRRF(App& app) : ClaimWindow(app, "FIRRF", "Opção para Cálculo do I
     for (forms::Edit* e : {&Econti, &Econti13, &Edit1, &Edit2}) e->setVisible(false);
     Chirff.OnClick = [this] { Rxfrb.setEnabled(Chirff.checked()); };
     Cmeses.OnClick = [this] { RxSmeses.setEnabled(Cmeses.checked()); };
-    Rxfrb.OnChange = [this] { Edit1.setText(parteInteira(Rxfrb.text())); };
-    RxSmeses.OnChange = [this] { Edit2.setText(parteInteira(RxSmeses.text())); };
+    Rxfrb.OnChange = [this] { espelhar(Rxfrb, Edit1); };
+    RxSmeses.OnChange = [this] { espelhar(RxSmeses, Edit2); };
     criarBotoes();
 }
 

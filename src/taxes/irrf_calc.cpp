@@ -4,6 +4,7 @@
 
 #include "core/numtext.h"
 #include "core/text.h"
+#include "core/typedvalue.h"
 #include "taxes/posting_calc.h"
 
 namespace tributos {
@@ -18,8 +19,13 @@ using core::RP;
 // Read back as it is written.
 long double r2(long double v) { return RP(ft("r", v)); }
 
-// The whole part of a typed count.
-int inteiro(const std::string& texto) { return static_cast<int>(RP(texto)); }
+// A typed count: a whole number up to 10^6, read through its kind so that a
+// slip ("1O", "-2", twenty digits) is refused naming the field, never read
+// as another count nor wrapped by a cast.
+int inteiro(const std::string& texto, const char* nome)
+{
+    return static_cast<int>(core::readNumber(core::field(core::ValueKind::WholeCount, nome), texto));
+}
 
 // " - redução x" after a label, when there is a reduction.
 std::string comReducao(const std::string& rotulo, long double reducao)
@@ -101,13 +107,16 @@ void zerosEscritos(Grid& g, int ate)
 
 std::vector<LinhaSir> irrffrb(const Grid& stfrb, const OpcoesRra& o, const TabelasIrrf& tabelas)
 {
-    int n = o.mesesDigitados ? inteiro(o.meses) : o.mesesAnteriores;
+    // The typed counts first: a refusal leaves nothing half-done.
+    const int mesesDigitados = o.mesesDigitados ? inteiro(o.meses, "Nº de meses") : 0;
+    const int decimosDigitados = o.decimosDigitados ? inteiro(o.decimos, "Nº de 13º salário") : 0;
+    int n = o.mesesDigitados ? mesesDigitados : o.mesesAnteriores;
     if (n <= 0) n = 1;
     const int total = stfrb.rowCount() - 1;
     const long double a0 = RP(stfrb.cell(3, total));
     const long double a = o.juros ? a0 * (1 + o.percentualJuros / 100) : a0;
     const long double b = RP(stfrb.cell(4, total));
-    int decimos = o.decimosDigitados ? inteiro(o.decimos) : o.dezembros;
+    int decimos = o.decimosDigitados ? decimosDigitados : o.dezembros;
     const std::string ultimo = stfrb.cell(0, total - 1);
     if (b == 0 && core::charCount(ultimo) > 1 && !core::startsWith(ultimo, "12")) ++decimos;
     n += decimos;

@@ -80,7 +80,8 @@ struct LinhaSir {
 };
 // The 8 rows of the statement from the totals row of stfrb (its last row:
 // art. 12-A base in column 3, art. 12-B base in column 4) and the month of
-// its last month row; row 7 is the total tax.
+// its last month row; row 7 is the total tax. A typed count that is no
+// whole number up to 10^6 is refused naming its field ("Nº de meses").
 std::vector<LinhaSir> irrffrb(const core::Grid& stfrb, const OpcoesRra& opcoes, const TabelasIrrf& tabelas);
 
 // Caixa: the tax on the whole net base c at the update date, and its label

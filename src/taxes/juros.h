@@ -40,11 +40,11 @@ public:
     const tributos::TabelaDeJuros& tabela(char tabfe);
 
     // The interest between two dates, "#,##0.00"; "0" when either date does
-    // not read.
+    // not read; an end before the start is refused (taxes/interest_calc.h).
     std::string soma3(const std::string& dtaini, const std::string& dtafim, char tabfe);
     // The same counted from no earlier than the filing date dataajuiza;
     // dtaini may be a month key, annotated or not. "1" when a date does not
-    // read.
+    // read; a filing date after dtafim is refused.
     std::string soma4(const std::string& dtaini, const std::string& dtafim, const std::string& dataajuiza,
                       char tabfe);
     // The pro-rata of the days left between two typed dates at rate valor

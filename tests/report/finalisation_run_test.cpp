@@ -4,6 +4,8 @@
 // save prompt.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "core/cp1252.h"
@@ -18,6 +20,7 @@
 #include "shell/scratch.h"
 #include "shell/smallwindows.h"
 #include "taxes/inss.h"
+#include "taxes/irrf.h"
 
 using namespace calvora;
 
@@ -76,25 +79,108 @@ TEST_F(Finalizacao, AFailingStepLeavesTheLastGoodSummaryAndIsShown)
     const std::string paginado = testutil::readBytes(program + "calpelkq.html");
     ASSERT_FALSE(paginado.empty());
 
-    // Moral damages to correct from a date that is not there: the general
-    // summary fails half-way through its final items.
-    TDanos& d = fim().morais;
-    d.Edanos.setText("1.000,00");
-    d.Cdanoscorrecao.setChecked(true);
-    d.Rnjurosdanos.setChecked(true);
+    // The interest table gone: the run fails at its interest step, after
+    // the run has begun writing.
+    const std::string tabela = testutil::readBytes(program + "JFpelk.tab");
+    std::filesystem::remove(program + "JFpelk.tab");
     finalizar();
     ASSERT_EQ(dialogs.texts().size(), 1u);
-    EXPECT_NE(dialogs.texts()[0].find("Indenização por Danos Morais"), std::string::npos) << dialogs.texts()[0];
+    EXPECT_NE(dialogs.texts()[0].find("JFpelk.tab"), std::string::npos) << dialogs.texts()[0];
     EXPECT_FALSE(FDemoback(*app).visible());
     EXPECT_EQ(resumo(), bom);
     EXPECT_EQ(testutil::readBytes(program + "calpelk.html"), "relatório anterior");
     EXPECT_EQ(testutil::readBytes(program + "calpelkq.html"), paginado);
 
     // Mended, the next run gives the full result.
+    testutil::writeBytes(program + "JFpelk.tab", tabela);
+    TDanos& d = fim().morais;
+    d.Edanos.setText("1.000,00");
+    d.Cdanoscorrecao.setChecked(true);
+    d.Rnjurosdanos.setChecked(true);
     d.dtadanoscorr.setText("01/01/2024");
     finalizar();
     EXPECT_EQ(dialogs.texts().size(), 1u);
     EXPECT_NE(resumo().find("<b>Indenização por Danos Morais: </b>(1.000,00 x "), std::string::npos) << resumo();
+}
+
+// What the run would read is checked first: a refusal names the field and
+// leaves the window on its page, the summaries, the tax grids and both
+// report files as they were; mended, the run gives the same result.
+TEST_F(Finalizacao, ARefusedValueStopsTheRunBeforeAnythingIsWritten)
+{
+    TFormEV& ev = FormEV(*app);
+    TForm1_INSS& inss = Form1_INSS(*app);
+    TFIRRF& irrf = FIRRF(*app);
+    TDanos& d = fim().morais;
+    ev.Chverbas.setChecked(11, true);
+    ev.Chverbas.setChecked(12, true);
+    app->run([&] {
+        inss.show();
+        inss.sbtn7();
+        irrf.show();
+        irrf.sbtn7();
+        inss.hide();
+        irrf.hide();
+    });
+    finalizar();
+    ASSERT_TRUE(dialogs.texts().empty()) << dialogs.texts().front();
+    const std::string bom = resumo();
+    const core::Grid reclamada = inss.Sreclamada;
+    const std::string continuo = testutil::readBytes(program + "calpelk.html");
+
+    struct Caso {
+        std::function<void(bool)> digitar;  // the slip, or its mend
+        const char* recusa;
+    };
+    const Caso casos[] = {
+        {[&](bool sim) { ev.Mdistribuicao.setText(sim ? "20/07/2024" : "10/07/2024"); },
+         "A data final (15/07/2024, Atualizar até) vem antes da inicial (20/07/2024, Data da Distribuição)."},
+        {[&](bool sim) {
+             d.Edanos.setText(sim ? "1.000,00" : "0,00");
+             d.Cdanoscorrecao.setChecked(sim);
+             d.Rnjurosdanos.setChecked(true);
+             d.dtadanoscorr.setText("01/08/2024");
+         },
+         "A data final (15/07/2024, Atualizar até) vem antes da inicial (01/08/2024, Data inicial p/ contagem de "
+         "correção monetária de \"Indenização por Danos Morais\")."},
+        {[&](bool sim) {
+             d.Edanos.setText(sim ? "1.000,00" : "0,00");
+             (sim ? d.RcalAutdanos : d.Rnjurosdanos).setChecked(true);
+             d.Edanosjuros.setText("01/08/2024");
+         },
+         "A data final (15/07/2024, Atualizar até) vem antes da inicial (01/08/2024, Data inicial p/ contagem dos "
+         "juros de \"Indenização por Danos Morais\")."},
+        {[&](bool sim) { inss.ST1.setCell(1, 1, sim ? "22O" : "0,00"); },
+         "'22O' não é um número válido (INSS Pago Mensal de 07/2019)"},
+        {[&](bool sim) {
+             irrf.Chirff.setChecked(sim);
+             irrf.Rxfrb.setText(sim ? "1O" : "0");
+         },
+         "'1O' não é um número inteiro válido (Nº de 13º salário)"},
+        {[&](bool sim) {
+             fim().Ccalsegdes.setChecked(sim);
+             fim().CparcelasSegdes.setText(sim ? "dez" : "5");
+         },
+         "'dez' não é um número inteiro válido (Parcelas do Seguro Desemprego)"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.recusa);
+        dialogs.shown.clear();
+        c.digitar(true);
+        finalizar();
+        EXPECT_EQ(dialogs.texts(), std::vector<std::string>{c.recusa});
+        EXPECT_TRUE(fim().visible());
+        EXPECT_EQ(fim().PageControl1.activePageIndex(), 6);
+        EXPECT_FALSE(FDemoback(*app).visible());
+        EXPECT_EQ(resumo(), bom);
+        EXPECT_EQ(inss.Sreclamada.rowCells(1), reclamada.rowCells(1));
+        EXPECT_EQ(testutil::readBytes(program + "calpelk.html"), continuo);
+        c.digitar(false);
+    }
+    dialogs.shown.clear();
+    finalizar();
+    EXPECT_TRUE(dialogs.texts().empty()) << dialogs.texts().front();
+    EXPECT_EQ(resumo(), bom);
 }
 
 TEST_F(Finalizacao, SavePromptFromTheSettingsFile)

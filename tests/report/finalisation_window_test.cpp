@@ -215,3 +215,158 @@ TEST_F(JanelaFinal, BackFromTheFirstPageReturnsToTheWizard)
     EXPECT_FALSE(fim().visible());
     EXPECT_TRUE(FormEV(*app).visible());
 }
+
+// A paste into an amount or a percentage is read as what it says or refused
+// with the field's name; the edit keeps what it held. One table per kind,
+// its rows a slip and the neighbours that read.
+TEST_F(JanelaFinal, PastesThatAreNoNumberOfTheirKindAreRefusedNamingTheField)
+{
+    TFFim& f = fim();
+    f.Rhonovl.setChecked(true);
+    struct Caso {
+        const char* texto;
+        const char* recusa;  // after the quoted text; nullptr when it reads
+    };
+    auto colar = [&](forms::Edit& e, const Caso& c) {
+        SCOPED_TRACE(e.name() + " " + c.texto);
+        e.setText("1,00");
+        dialogs.shown.clear();
+        app->run([&] { e.setText(c.texto); });
+        if (c.recusa) {
+            EXPECT_EQ(ultima(), "'" + std::string(c.texto) + "' " + c.recusa);
+            EXPECT_EQ(e.text(), "1,00");
+        } else {
+            EXPECT_EQ(ultima(), "");
+            EXPECT_NE(e.text(), "1,00");
+        }
+    };
+    const std::pair<forms::Edit*, const char*> valores[] = {
+        {&f.Ehonocustas, "Custas"}, {&f.morais.Edanos, "Valor dos Danos Morais"}, {&f.Ehono, "Valor dos Honorários"}};
+    for (const auto& [e, nome] : valores) {
+        const std::string n = std::string("(") + nome + ")";
+        const std::string s1 = "não é um número válido " + n, s2 = "não pode ser negativo " + n,
+                          s3 = "passa do limite de 1.000.000.000.000,00 " + n;
+        for (const Caso& c : {Caso{"1-2", s1.c_str()}, Caso{"dez", s1.c_str()}, Caso{"2,2,0", s1.c_str()},
+                              Caso{"-220,00", s2.c_str()}, Caso{"1.000.000.000.000,01", s3.c_str()},
+                              Caso{"1.000.000.000.000,00", nullptr}, Caso{"220,00", nullptr}})
+            colar(*e, c);
+    }
+    const std::pair<forms::Edit*, const char*> percentuais[] = {
+        {&f.Emultafgts, "Multa sobre o FGTS (%)"},
+        {&f.Epercentual, "Percentual do FGTS (%)"},
+        {&f.EPercenUso, "Percentual de juros (%)"},
+        {&f.ESOfgts, "Segunda opção multa sobre o FGTS"},
+        {&f.materiais.EPercenUsodanos, "Percentual de juros (%) dos Danos Materiais"}};
+    for (const auto& [e, nome] : percentuais) {
+        const std::string n = std::string("(") + nome + ")";
+        const std::string s1 = "não é um número válido " + n, s3 = "passa do limite de 1.000 " + n;
+        for (const Caso& c : {Caso{"4O", s1.c_str()}, Caso{"1.000,01", s3.c_str()}, Caso{"1.000,00", nullptr}})
+            colar(*e, c);
+    }
+}
+
+// An edit whose kind follows its option: an amount typed while the fee was
+// an amount is no percentage once the fee is one.
+TEST_F(JanelaFinal, AFeeTypedAsAnAmountIsRefusedAsAPercentage)
+{
+    TFFim& f = fim();
+    ir(2);
+    f.Rhonovl.setChecked(true);
+    f.Ehono.setText("5.000,00");
+    f.Rhonoporc.setChecked(true);
+    proximo();
+    EXPECT_EQ(pagina(), 2);
+    EXPECT_EQ(ultima(), "'5.000,00' passa do limite de 1.000 (Honorários %)");
+    f.Rhonovl.setChecked(true);
+    proximo();
+    EXPECT_EQ(pagina(), 3);
+    // The second FGTS fine likewise, with "Lançar um valor".
+    ir(0);
+    f.CSOfgts.setChecked(true);
+    f.Cfgtslancarvalor.setChecked(true);
+    f.ESOfgts.setText("2.500,00");
+    f.Cfgtslancarvalor.setChecked(false);
+    proximo();
+    EXPECT_EQ(pagina(), 0);
+    EXPECT_EQ(ultima(), "'2.500,00' passa do limite de 1.000 (Segunda opção multa sobre o FGTS)");
+}
+
+// The dates of a damages page and the filing date come no later than the
+// update date "Atualizar até" (15/07/2024): a reversed span once gave a
+// factor of 1 or 0,00 % silently. Dates that do not exist are refused as
+// typed.
+TEST_F(JanelaFinal, DatesAfterTheUpdateDateAreRefusedAndThePageStays)
+{
+    TFFim& f = fim();
+    TDanos& d = f.morais;
+    d.Edanos.setText("1.000,00");
+    struct Caso {
+        const char* data;
+        const char* recusa;  // a part of the message; nullptr when it passes
+    };
+    const Caso correcao[] = {
+        {"31/02/2024", "'31/02/2024' não é uma data válida (Data do inicio da contagem da correção dos Danos Morais)"},
+        {"1234567", "'1234567' não é uma data válida (Data do inicio da contagem da correção dos Danos Morais)"},
+        {"16/07/2024",
+         "A data final (15/07/2024, Atualizar até) vem antes da inicial (16/07/2024, Data inicial p/ contagem de "
+         "correção monetária de \"Indenização por Danos Morais\")."},
+        {"15/07/2024", nullptr},
+        {"14/07/2024", nullptr},
+    };
+    d.Cdanoscorrecao.setChecked(true);
+    d.Rnjurosdanos.setChecked(true);
+    for (const Caso& c : correcao) {
+        SCOPED_TRACE(c.data);
+        dialogs.shown.clear();
+        ir(3);
+        d.dtadanoscorr.setText(c.data);
+        proximo();
+        EXPECT_EQ(pagina(), c.recusa ? 3 : 4);
+        EXPECT_EQ(ultima(), c.recusa ? c.recusa : "");
+    }
+    const Caso juros[] = {
+        {"16/07/2024",
+         "A data final (15/07/2024, Atualizar até) vem antes da inicial (16/07/2024, Data inicial p/ contagem dos "
+         "juros de \"Indenização por Danos Morais\")."},
+        {"15/07/2024", nullptr},
+    };
+    d.RcalAutdanos.setChecked(true);
+    for (const Caso& c : juros) {
+        SCOPED_TRACE(c.data);
+        dialogs.shown.clear();
+        ir(3);
+        d.Edanosjuros.setText(c.data);
+        proximo();
+        EXPECT_EQ(pagina(), c.recusa ? 3 : 4);
+        EXPECT_EQ(ultima(), c.recusa ? c.recusa : "");
+    }
+    // A typed percentage needs no date.
+    d.Edanosjuros.setText("16/07/2024");
+    d.RPercenUsudanos.setChecked(true);
+    ir(3);
+    proximo();
+    EXPECT_EQ(pagina(), 4);
+
+    // The interest from the filing date, when it is worked out.
+    const Caso distribuicao[] = {
+        {"16/07/2024",
+         "A data final (15/07/2024, Atualizar até) vem antes da inicial (16/07/2024, Data da Distribuição)."},
+        {"15/07/2024", nullptr},
+    };
+    for (forms::RadioButton* r : {&f.RcalAut, &f.Rjurmensal})
+        for (const Caso& c : distribuicao) {
+            SCOPED_TRACE(r->name() + " " + c.data);
+            dialogs.shown.clear();
+            ir(1);
+            r->setChecked(true);
+            FormEV(*app).Mdistribuicao.setText(c.data);
+            proximo();
+            EXPECT_EQ(pagina(), c.recusa ? 1 : 2);
+            EXPECT_EQ(ultima(), c.recusa ? c.recusa : "");
+        }
+    ir(1);
+    f.RNJuros.setChecked(true);
+    FormEV(*app).Mdistribuicao.setText("16/07/2024");
+    proximo();
+    EXPECT_EQ(pagina(), 2);
+}

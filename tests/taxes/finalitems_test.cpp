@@ -2,11 +2,13 @@
 // the unemployment insurance, the interest rows, damages, fees and costs.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/grid.h"
 #include "core/numtext.h"
+#include "core/typedvalue.h"
 #include "taxes/finalitems_calc.h"
 
 using namespace tributos;
@@ -176,9 +178,133 @@ TEST(FinalItemRows, FeesAreAddedSubtractedOrOnlyShown)
     EXPECT_EQ(texto(l), "<b>Subtotal</b> = <b>1.000,00</b> *\nHonorários de 15,00% = 150,00 (1) *\n"
                         "Honorários do Perito de 10,00% = -100,00\nCustas = 200,00\n");
     EXPECT_EQ(core::ft("r", soma(l)), "100,00");
-    h.advogado = {M::Valor, "-50,00", E::Subtrair};  // a negative typed amount is subtracted as a number
-    EXPECT_EQ(linhasHonorarios(0, h)[1].verba + " = " + linhasHonorarios(0, h)[1].valor, "Honorários = 50,00");
+    h.advogado = {M::Valor, "50,00", E::Subtrair};
+    EXPECT_EQ(linhasHonorarios(0, h)[1].verba + " = " + linhasHonorarios(0, h)[1].valor, "Honorários = -50,00");
     h.advogado.modo = h.perito.modo = M::Nenhum;
     h.custas = false;
     EXPECT_TRUE(linhasHonorarios(1000, h).empty());
+}
+
+// What the user typed reaches the rows only as what it says: each table is
+// one kind, its rows a slip and the neighbours that read.
+namespace {
+
+struct Digitado {
+    const char* texto;
+    const char* recusa;  // the message, nullptr when it reads
+};
+
+void conferir(const Digitado& c, const std::function<void(const std::string&)>& linhas)
+{
+    SCOPED_TRACE(c.texto);
+    try {
+        linhas(c.texto);
+        EXPECT_EQ(c.recusa, nullptr);
+    } catch (const core::TypedValueError& e) {
+        EXPECT_STREQ(e.what(), c.recusa ? c.recusa : "");
+    }
+}
+
+}  // namespace
+
+TEST(FinalItemRows, TypedAmountsAreRefusedNamingTheField)
+{
+    const Digitado casos[] = {
+        {"1-2", "'1-2' não é um número válido (Custas)"},
+        {"dez", "'dez' não é um número válido (Custas)"},
+        {"2,2,0", "'2,2,0' não é um número válido (Custas)"},
+        {"-220,00", "'-220,00' não pode ser negativo (Custas)"},
+        {"1.000.000.000.000,01", "'1.000.000.000.000,01' passa do limite de 1.000.000.000.000,00 (Custas)"},
+        {"12345678901234567890", "'12345678901234567890' passa do limite de 1.000.000.000.000,00 (Custas)"},
+        {"1.000.000.000.000,00", nullptr},
+        {"220", nullptr},
+        {"", nullptr},
+    };
+    for (const Digitado& c : casos)
+        conferir(c, [](const std::string& t) {
+            Honorarios h;
+            h.advogado.modo = h.perito.modo = Honorario::Modo::Nenhum;
+            h.valorCustas = t;
+            linhasHonorarios(0, h);
+        });
+    // The other amounts: each named as its window shows it.
+    const Digitado outros[] = {
+        {"1-2", "'1-2' não é um número válido (Valor dos Honorários)"},
+        {"x", "'x' não é um número válido (Honorários do Perito)"},
+        {"1O", "'1O' não é um número válido (Segunda opção multa sobre o FGTS)"},
+        {"dez", "'dez' não é um número válido (Valor de \"Danos\")"},
+    };
+    using M = Honorario::Modo;
+    conferir(outros[0], [](const std::string& t) {
+        Honorarios h;
+        h.advogado = {M::Valor, t};
+        linhasHonorarios(0, h);
+    });
+    conferir(outros[1], [](const std::string& t) {
+        Honorarios h;
+        h.perito = {M::Valor, t};
+        linhasHonorarios(0, h);
+    });
+    conferir(outros[2], [](const std::string& t) {
+        OpcoesFgts o;
+        o.segunda = o.valorLancado = true;
+        o.segundaMulta = t;
+        linhasFgts(0, o);
+    });
+    conferir(outros[3], [](const std::string& t) {
+        Danos d;
+        d.titulo = "Danos";
+        d.valor = t;
+        linhasDanos(d);
+    });
+}
+
+TEST(FinalItemRows, TypedPercentagesAreRefusedNamingTheField)
+{
+    const Digitado casos[] = {
+        {"1.000,01", "'1.000,01' passa do limite de 1.000 (Multa sobre o FGTS (%))"},
+        {"-40,00", "'-40,00' não pode ser negativo (Multa sobre o FGTS (%))"},
+        {"4O", "'4O' não é um número válido (Multa sobre o FGTS (%))"},
+        {"1.000,00", nullptr},
+        {"40,00%", nullptr},
+    };
+    for (const Digitado& c : casos)
+        conferir(c, [](const std::string& t) {
+            OpcoesFgts o;
+            o.percentualMulta = t;
+            linhasFgts(0, o);
+        });
+    // Read wherever a percentage is typed: the regressive interest on the
+    // fine, the fees, the user's interest, the second fine.
+    using M = Honorario::Modo;
+    const std::pair<Digitado, std::function<void(const std::string&)>> outros[] = {
+        {{"1.500,00", "'1.500,00' passa do limite de 1.000 (Multa sobre o FGTS (%))"},
+         [](const std::string& t) {
+             OpcoesJuros o;
+             o.modo = OpcoesJuros::Modo::Regressivo;
+             o.fgts.percentualMulta = t;
+             linhasJuros(0, o);
+         }},
+        {{"1.500,00", "'1.500,00' passa do limite de 1.000 (Honorários %)"},
+         [](const std::string& t) {
+             Honorarios h;
+             h.advogado = {M::Porcentagem, t};
+             linhasHonorarios(0, h);
+         }},
+        {{"dez", "'dez' não é um número válido (Percentual de juros (%))"},
+         [](const std::string& t) {
+             OpcoesJuros o;
+             o.modo = OpcoesJuros::Modo::Usuario;
+             o.percentual = t;
+             linhasJuros(0, o);
+         }},
+        {{"1-2", "'1-2' não é um número válido (Segunda opção multa sobre o FGTS)"},
+         [](const std::string& t) {
+             OpcoesFgts o;
+             o.segunda = true;
+             o.segundaMulta = t;
+             linhasFgts(0, o);
+         }},
+    };
+    for (const auto& [caso, linhas] : outros) conferir(caso, linhas);
 }

@@ -10,6 +10,7 @@
 #include "core/date.h"
 #include "core/errors.h"
 #include "core/numtext.h"
+#include "core/typedvalue.h"
 #include "shipped_tables.h"
 #include "taxes/inss_calc.h"
 
@@ -150,6 +151,65 @@ TEST(InssEmpregado, ATypedValueThatIsMissingStopsBeforeAnythingIsWritten)
     o.multa.percentual = "";
     EXPECT_THROW(aliquotax(sprin, core::Grid(4, 1), 1, o, tabelas().inssAte("15/06/2024")), core::ComputeError);
     EXPECT_EQ(sprin.cell(2, 1), "");
+}
+
+TEST(InssEmpregado, ATypedValueThatIsNoNumberStopsBeforeAnythingIsWritten)
+{
+    struct Caso {
+        const char* texto;
+        const char* recusa;  // nullptr: it reads
+    };
+    // The retained INSS of 06/2024, typed in its grid.
+    const Caso retido[] = {
+        {"22O", "'22O' não é um número válido (INSS Pago Mensal de 06/2024)"},
+        {"2,2,0", "'2,2,0' não é um número válido (INSS Pago Mensal de 06/2024)"},
+        {"1-2", "'1-2' não é um número válido (INSS Pago Mensal de 06/2024)"},
+        {"-220", "'-220' não pode ser negativo (INSS Pago Mensal de 06/2024)"},
+        {"12345678901234567890",
+         "'12345678901234567890' passa do limite de 1.000.000.000.000,00 (INSS Pago Mensal de 06/2024)"},
+        {"220", nullptr},
+        {"220,00", nullptr},
+    };
+    OpcoesInss o;
+    o.multa = multaAte("15/06/2024");
+    for (const Caso& c : retido) {
+        SCOPED_TRACE(c.texto);
+        core::Grid sprin = grade(9, {{"06/2024", "3.000,00"}});
+        core::Grid pago = grade(4, {{"06/2024", c.texto}});
+        pago.setCell(1, 0, "INSS Pago Mensal");
+        try {
+            aliquotax(sprin, pago, 1, o, tabelas().inssAte("15/06/2024"));
+            EXPECT_EQ(c.recusa, nullptr);
+            EXPECT_EQ(sprin.cell(4, 1), "220,00");
+        } catch (const core::TypedValueError& e) {
+            EXPECT_STREQ(e.what(), c.recusa ? c.recusa : "");
+            EXPECT_EQ(sprin.cell(2, 1), "");  // nothing written
+        }
+    }
+    // The typed rate and the typed fine: percentages.
+    const Caso taxas[] = {
+        {"1-2", "'1-2' não é um número válido (Aplicar a seginte alíquota em todos os meses)"},
+        {"1.000,01", "'1.000,01' passa do limite de 1.000 (Aplicar a seginte alíquota em todos os meses)"},
+        {"11,00", nullptr},
+    };
+    for (const Caso& c : taxas) {
+        SCOPED_TRACE(c.texto);
+        OpcoesInss u = o;
+        u.aliquotaUnica = true;
+        u.aliquota = c.texto;
+        core::Grid sprin = grade(9, {{"06/2024", "3.000,00"}});
+        try {
+            aliquotax(sprin, core::Grid(4, 1), 1, u, tabelas().inssAte("15/06/2024"));
+            EXPECT_EQ(c.recusa, nullptr);
+        } catch (const core::TypedValueError& e) {
+            EXPECT_STREQ(e.what(), c.recusa ? c.recusa : "");
+            EXPECT_EQ(sprin.cell(2, 1), "");
+        }
+    }
+    OpcoesMulta m = o.multa;
+    m.digitada = true;
+    m.percentual = "dez";
+    EXPECT_THROW(verificarMulta(m), core::TypedValueError);
 }
 
 TEST(InssMulta, ThePeriodOfTheCompetenceChoosesTheRule)

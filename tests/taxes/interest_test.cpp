@@ -9,6 +9,7 @@
 #include "core/datetext.h"
 #include "core/errors.h"
 #include "core/numtext.h"
+#include "core/typedvalue.h"
 #include "shipped_tables.h"
 #include "taxes/interest_calc.h"
 
@@ -110,6 +111,82 @@ TEST(Interest, AMonthTheTableLacksStopsNamingIt)
     EXPECT_THROW(lerTabelaDeJuros(g, "de juros", "JFpelk.tab"), core::FileFormatError);
 }
 
+TEST(Interest, AReversedSpanIsRefusedNeverCountedAsNoneOrNegative)
+{
+    const TabelaDeJuros t = tabela();
+    const char* const reverso = "A data final (10/03/2023) vem antes da inicial (20/03/2024).";
+    struct Caso {
+        const char* inicio;
+        const char* fim;
+        const char* ajuizamento;  // nullptr: from inicio (soma3)
+        const char* juros;        // nullptr: refused
+    };
+    const Caso casos[] = {
+        {"20/03/2024", "10/03/2023", nullptr, nullptr},  // once -1,00 %
+        {"10/03/2023", "09/03/2023", nullptr, nullptr},
+        {"10/03/2023", "10/03/2023", nullptr, "0,00"},
+        {"10/03/2023", "11/03/2023", nullptr, "0,03"},
+        // Counted from a filing date after the end: refused too.
+        {"01/01/2023", "10/03/2023", "20/03/2024", nullptr},
+        {"01/01/2023", "10/03/2023", "10/03/2023", "0,00"},
+        // A start month after the end earns nothing yet.
+        {"01/05/2023", "10/03/2023", "01/01/2023", "0,00"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.inicio) + " - " + c.fim + (c.ajuizamento ? std::string(" / ") + c.ajuizamento : ""));
+        auto juros = [&] {
+            return c.ajuizamento ? soma4(t, d(c.inicio), d(c.fim), d(c.ajuizamento)) : soma3(t, d(c.inicio), d(c.fim));
+        };
+        if (c.juros) {
+            EXPECT_EQ(r(juros()), c.juros);
+            continue;
+        }
+        try {
+            juros();
+            ADD_FAILURE() << "not refused";
+        } catch (const core::TypedValueError& e) {
+            if (std::string(c.inicio) == "20/03/2024") {
+                EXPECT_STREQ(e.what(), reverso);
+            }
+        }
+    }
+    EXPECT_THROW(jurosN(1, d("11/03/2023"), d("10/03/2023"), true), core::TypedValueError);
+    try {
+        conferirPeriodo(d("20/03/2024"), d("10/03/2023"), "Data da Distribuição", "Atualizar até");
+        ADD_FAILURE();
+    } catch (const core::TypedValueError& e) {
+        EXPECT_STREQ(e.what(), "A data final (10/03/2023, Atualizar até) vem antes da inicial (20/03/2024, "
+                               "Data da Distribuição).");
+    }
+}
+
+TEST(Interest, ARateThatIsNoPercentageIsRefusedNamingItsMonth)
+{
+    struct Caso {
+        const char* taxa;
+        const char* juros;  // nullptr: refused
+    };
+    // One month, 04/2024, holds the rate; the neighbours read.
+    const Caso casos[] = {{"1,O", nullptr}, {"-1", nullptr}, {"1.0", nullptr}, {"1.001", nullptr},
+                          {"1,0", "1,00"},  {"0,5", "0,50"}, {"1,00%", "1,00"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.taxa);
+        const TabelaDeJuros t = tabela({{"04/2024", c.taxa}});
+        if (c.juros) {
+            EXPECT_EQ(r(soma3(t, d("01/03/2024"), d("01/04/2024"))), c.juros);
+            continue;
+        }
+        try {
+            soma3(t, d("01/03/2024"), d("01/04/2024"));
+            ADD_FAILURE() << "not refused";
+        } catch (const core::TypedValueError& e) {
+            EXPECT_NE(std::string(e.what()).find("taxa do mês 04/2024 da tabela de juros \"JFpelk.tab\" (linha 474)"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+}
+
 namespace {
 
 // A rubric grid: month, value, corrected, FGTS, and its totals row.
@@ -188,7 +265,9 @@ TEST(ShippedInterestTables, RatesByThePeriodsOfTheLaw)
         EXPECT_EQ(t.meses.front(), 1943 * 12 + 10);
         EXPECT_EQ(t.meses.back(), ultimo);
         for (std::size_t i = 0; i < t.meses.size(); ++i) {
-            if (i > 0) EXPECT_EQ(t.meses[i], t.meses[i - 1] + 1);  // every month, ascending
+            if (i > 0) {
+                EXPECT_EQ(t.meses[i], t.meses[i - 1] + 1);  // every month, ascending
+            }
             const char* taxa = nullptr;
             for (const auto& [desde, p] : periodos)
                 if (t.meses[i] >= desde) taxa = p;

@@ -12,6 +12,7 @@
 #include "core/datetext.h"
 #include "core/errors.h"
 #include "core/numtext.h"
+#include "core/typedvalue.h"
 #include "shipped_tables.h"
 #include "taxes/inss_calc.h"
 #include "taxes/irrf_calc.h"
@@ -167,6 +168,46 @@ TEST(IrrfRfb, NumberOfMonthsAndThirteenthSalaries)
         const std::vector<LinhaSir> sir = irrffrb(frb, o, tabelas().irrfs());
         ASSERT_EQ(sir.size(), 8u);
         EXPECT_EQ(sir[1].valor, c.n);
+    }
+}
+
+TEST(IrrfRfb, ATypedCountIsAWholeNumberOrRefused)
+{
+    struct Caso {
+        const char* texto;
+        const char* n;  // nullptr: refused
+    };
+    // 26 months and 3 Decembers counted; the typed months replace the 26.
+    const Caso casos[] = {
+        {"1O", nullptr}, {"-2", nullptr}, {"2,5", nullptr}, {"99999999999999999999", nullptr}, {"1.000.001", nullptr},
+        {"12", "15"},    {"12,00", "15"}, {"", "4"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        core::Grid frb = meses(5, {"03/2015", "<b>Total</b>"});
+        frb.setCell(3, 2, "<b>30.000,00</b>");
+        frb.setCell(4, 2, "<b>1.000,00</b>");
+        OpcoesRra o;
+        o.mesesAnteriores = 26;
+        o.dezembros = 3;
+        o.mesesDigitados = true;
+        o.meses = c.texto;
+        o.atualizacao = "15/06/2015";
+        if (c.n) {
+            EXPECT_EQ(irrffrb(frb, o, tabelas().irrfs())[1].valor, c.n);
+            continue;
+        }
+        try {
+            irrffrb(frb, o, tabelas().irrfs());
+            ADD_FAILURE() << "not refused";
+        } catch (const core::TypedValueError& e) {
+            EXPECT_NE(std::string(e.what()).find("(Nº de meses)"), std::string::npos) << e.what();
+        }
+        // The 13th salaries are counted the same way.
+        o.meses = "12";
+        o.decimosDigitados = true;
+        o.decimos = c.texto;
+        EXPECT_THROW(irrffrb(frb, o, tabelas().irrfs()), core::TypedValueError);
     }
 }
 

@@ -339,3 +339,118 @@ TEST_F(TaxWindows, WithJamTheDepositsGoToTheJamTableOfTheirMonth)
     EXPECT_EQ(jam.cell(0, jam.rowCount() - 1), "Total");
     EXPECT_EQ(jam.cell(1, jam.rowCount() - 1), "480,00");
 }
+
+// The retained INSS typed month by month: an amount, or refused where it is
+// typed, naming its column and month; leaving the grid writes a typed
+// amount as money and leaves a slip as typed ("22O" once became 22,00).
+TEST_F(TaxWindows, TypedInssAmountsAreReadAsTheyAreOrRefusedOnThePage)
+{
+    TForm1_INSS& w = inss();
+    app->run([&] { w.show(); });
+    clica(*w.BProximo);
+    clica(*w.BProximo);
+    ASSERT_EQ(w.PageControl1.activePageIndex(), 2);
+    struct Caso {
+        const char* texto;
+        const char* escrito;  // after leaving the grid
+        const char* recusa;   // nullptr when it reads
+    };
+    const Caso casos[] = {
+        {"22O", "22O", "'22O' não é um número válido (INSS Pago Mensal de 03/2024)"},
+        {"2,2,0", "2,2,0", "'2,2,0' não é um número válido (INSS Pago Mensal de 03/2024)"},
+        {"1-2", "1-2", "'1-2' não é um número válido (INSS Pago Mensal de 03/2024)"},
+        {"dez", "dez", "'dez' não é um número válido (INSS Pago Mensal de 03/2024)"},
+        {"-220", "-220", "'-220' não pode ser negativo (INSS Pago Mensal de 03/2024)"},
+        {"12345678901234567890", "12345678901234567890",
+         "'12345678901234567890' passa do limite de 1.000.000.000.000,00 (INSS Pago Mensal de 03/2024)"},
+        {"220", "220,00", nullptr},
+        {"1500", "1.500,00", nullptr},
+        {"", "0,00", nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        dialogs.shown.clear();
+        app->run([&] {
+            w.setActiveControl(&w.ST1);
+            w.ST1.userEdit(1, 3, c.texto);
+            w.setActiveControl(nullptr);
+        });
+        EXPECT_EQ(w.ST1.cell(1, 3), c.escrito);
+        clica(*w.BProximo);
+        EXPECT_EQ(dialogs.texts().empty() ? "" : dialogs.texts().back(), c.recusa ? c.recusa : "");
+        EXPECT_EQ(w.PageControl1.activePageIndex(), c.recusa ? 2 : 3);
+        w.PageControl1.setActivePageIndex(2);
+    }
+    // A slip is not copied down the months by "Repetir".
+    w.ST1.setCell(1, 1, "22O");
+    w.ST1.userSelect(1, 1);
+    const std::string segunda = w.ST1.cell(1, 2);
+    dialogs.shown.clear();
+    clica(w.Button2);
+    EXPECT_EQ(dialogs.texts().back(), "'22O' não é um número válido (INSS Pago Mensal de 01/2024)");
+    EXPECT_EQ(w.ST1.cell(1, 2), segunda);
+    // The declared bases of the last page the same way.
+    w.ST1.setCell(1, 1, "0,00");
+    w.PageControl1.setActivePageIndex(3);
+    w.Sinssacrescimo.userEdit(2, 4, "1.000,0O");
+    clica(*w.BProximo);
+    EXPECT_EQ(dialogs.texts().back(), "'1.000,0O' não é um número válido (Base Original 13º Sal. de 04/2024)");
+    EXPECT_TRUE(w.visible());
+}
+
+// The options of the INSS and IRRF windows: percentages, a date, whole
+// counts; a slip keeps the page and writes no month grid.
+TEST_F(TaxWindows, TypedOptionsOfTheInssAndIrrfWindowsAreRefusedNamingTheField)
+{
+    TForm1_INSS& w = inss();
+    app->run([&] { w.show(); });
+    const struct {
+        const char* data;
+        const char* recusa;
+    } datas[] = {
+        {"31/02/2024", "'31/02/2024' não é uma data válida (Digite a nova data)"},
+        {"1234567", "'1234567' não é uma data válida (Digite a nova data)"},
+        {"29/02/2024", nullptr},
+    };
+    for (const auto& c : datas) {
+        SCOPED_TRACE(c.data);
+        dialogs.shown.clear();
+        w.PageControl1.setActivePageIndex(0);
+        w.dtaini.setText(c.data);
+        clica(*w.BProximo);
+        EXPECT_EQ(dialogs.texts().empty() ? "" : dialogs.texts().back(), c.recusa ? c.recusa : "");
+        EXPECT_EQ(w.PageControl1.activePageIndex(), c.recusa ? 0 : 1);
+    }
+    // A percentage pasted into a rate: refused, the rate stays.
+    dialogs.shown.clear();
+    app->run([&] { w.Eterceiros.setText("1.000,01"); });
+    EXPECT_EQ(dialogs.texts().back(), "'1.000,01' passa do limite de 1.000 (% de Terceiros)");
+    EXPECT_EQ(w.Eterceiros.text(), "5,80");
+
+    TFIRRF& i = irrf();
+    app->run([&] { i.show(); });
+    i.Chirff.setChecked(true);
+    struct Contagem {
+        const char* texto;
+        const char* recusa;
+        const char* espelho;  // the hidden mirror: a whole count, never a wrapped one
+    };
+    const Contagem contagens[] = {
+        {"1O", "'1O' não é um número inteiro válido (Nº de 13º salário)", "0"},
+        {"2,5", "'2,5' não é um número inteiro válido (Nº de 13º salário)", "2"},
+        {"-2", "'-2' não pode ser negativo (Nº de 13º salário)", "0"},
+        {"99999999999999999999", "'99999999999999999999' passa do limite de 1.000.000 (Nº de 13º salário)", "0"},
+        {"2", nullptr, "2"},
+    };
+    for (const Contagem& c : contagens) {
+        SCOPED_TRACE(c.texto);
+        dialogs.shown.clear();
+        app->run([&] { i.show(); });
+        i.Rxfrb.setText("0");
+        i.Rxfrb.setText(c.texto);
+        clica(*i.BProximo);
+        EXPECT_EQ(dialogs.texts().empty() ? "" : dialogs.texts().back(), c.recusa ? c.recusa : "");
+        EXPECT_EQ(i.visible(), c.recusa != nullptr);
+        EXPECT_EQ(i.Edit1.text(), c.espelho);
+    }
+}
