@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "calc/claim_checks.h"
 #include "calc/keyed_values.h"
 #include "core/errors.h"
 #include "core/gridops.h"
@@ -42,6 +43,7 @@ std::vector<int> montaMeses(Grid& stx, const ContratoDasListas& c)
     if (c.meses < 1)
         throw core::ComputeError(
             "A Evolução Salarial não tem nenhum mês: digite as datas de admissão e demissão do cálculo.");
+    checaPeriodo(c.inicio, c.fim);
     stx.clearAll();
     stx.setColCount(5);
     stx.setRowCount(c.meses);
@@ -192,9 +194,22 @@ long double numero(const std::string& texto)
 
 }  // namespace
 
+core::TypedField campoDoMesDaLista() { return core::field(core::ValueKind::Month); }
+
+core::TypedField campoDaProporcao() { return core::field(core::ValueKind::WholeCount); }
+
 std::string verificaLista(const Grid& ST1, bool ferias, const Grid& historico)
 {
+    const struct {
+        int coluna;
+        core::TypedField campo;
+    } tipadas[] = {{0, campoDoMesDaLista()}, {2, campoDaProporcao()}};
     for (int r = 1; r < ST1.rowCount(); ++r) {
+        for (const auto& [c, campo] : tipadas) {
+            // A month refused is named by its row, not by itself.
+            const std::string onde = core::whereInRow(nomeDaColuna(ST1, c, campo), c == 0 ? "" : ST1.cell(0, r), r);
+            if (std::string recusa = core::refusal(campo, ST1.cell(c, r), onde); !recusa.empty()) return recusa;
+        }
         const std::string& data = ST1.cell(0, r);
         if (numero(data) < 1) return "Lance uma data ou exclua a linha";
         if (ferias && numero(ST1.cell(2, r)) < 1) return "Lance uma proporção de meses ou exclua a linha";

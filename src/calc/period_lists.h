@@ -15,12 +15,16 @@
 // months long.
 //
 // Both lists are computed in full before their grids change; a list that
-// cannot be built (no month in the salary history) throws ComputeError with
-// the Portuguese message the user reads.
+// cannot be built (no month in the salary history, a dismissal before the
+// first day) throws ComputeError with the Portuguese message the user reads.
+//
+// Corrected by hand, a list is read through the kinds of its columns: Data
+// a month "mm/yyyy" that exists, Proporção a whole number of months.
 #include <string>
 
 #include "core/date.h"
 #include "core/grid.h"
+#include "core/typedvalue.h"
 
 namespace calc {
 
@@ -51,9 +55,16 @@ void contaferias2(core::Grid& ST1, core::Grid& stx, const ContratoDasListas& c);
 // computations recognise taken and doubled vacation by the description.
 void sbtn1(core::Grid& ST1);
 
+// The kinds of the lists' Data and Proporção, named by their titles.
+core::TypedField campoDoMesDaLista();
+core::TypedField campoDaProporcao();
+
 // The checks the list windows make before going on: the message of the
-// first row that fails, or "" when every row passes. historico is the salary
-// history, whose month keys (column 0, rows 1 on) the Data must be.
+// first row that fails, or "" when every row passes: a Data or Proporção
+// its kind refuses ("'13/2010' não é um mês válido (Data da linha 1)",
+// "... (Proporção de 07/2010)"), then the list's own rules. historico is
+// the salary history, whose month keys (column 0, rows 1 on) the Data must
+// be.
 std::string verificaLista(const core::Grid& ST1, bool ferias, const core::Grid& historico);
 
 }  // namespace calc

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calc/claim_checks.h"
 #include "core/gridops.h"
 #include "core/numtext.h"
 #include "core/text.h"
@@ -33,6 +34,8 @@ void corrige(Grid& g, int r, int v, int c, const core::CorrecaoAte& correcao)
 
 }  // namespace
 
+core::TypedField campoDaDiferenca() { return core::field(core::ValueKind::Money); }
+
 // ---- Salary equalisation
 
 void entradaDaEquiparacao(Grid& ST1, const Grid& meses, const Grid& sprinEV, int colunaDoSalario,
@@ -53,6 +56,8 @@ void entradaDaEquiparacao(Grid& ST1, const Grid& meses, const Grid& sprinEV, int
 void planilhaDaEquiparacao(Grid& Sprin, Grid& ST1, core::Date admissao, core::Date demissao,
                            const core::CorrecaoAte& correcao)
 {
+    checaPeriodo(admissao, demissao, "da data de admissão");
+    for (int c = 1; c <= 2; ++c) checaColuna(ST1, c, campoDaDiferenca());
     const int linhas = ST1.rowCount();
     const std::string mesDaAdmissao = mesDe(admissao);
     const std::string mesDaDemissao = mesDe(demissao);
@@ -69,7 +74,7 @@ void planilhaDaEquiparacao(Grid& Sprin, Grid& ST1, core::Date admissao, core::Da
         const bool admissaoNoMes = mes == mesDaAdmissao;
         const bool demissaoNoMes = r == linhas - 1 && mes == mesDaDemissao;
         if (admissaoNoMes && demissaoNoMes)
-            dias = std::max(demissao.day() - admissao.day() + 1, 0);
+            dias = demissao.day() - admissao.day() + 1;
         else if (admissaoNoMes)
             dias = 31 - admissao.day();
         else if (demissaoNoMes)
@@ -94,6 +99,7 @@ void planilhaDaEquiparacao(Grid& Sprin, Grid& ST1, core::Date admissao, core::Da
 
 void planilhaCorrigida(Grid& Sprin, Grid& ST1, const std::string& titulo, const core::CorrecaoAte& correcao)
 {
+    checaColuna(ST1, 1, campoDaDiferenca());
     const int linhas = ST1.rowCount();
     Grid nova(7, linhas, 0, 1);
     nova.setCell(0, 0, "Data");

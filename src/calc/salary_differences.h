@@ -16,13 +16,23 @@
 // Arithmetic as the other monthly sheets: each column written ("r" money,
 // "i" nine decimals), the next reads the text. Every target is computed
 // whole before any grid changes.
+//
+// Every typed amount (the employee's pay, the paradigm's salary, a
+// discount, a loss) is money read through its kind (calc/claim_checks.h):
+// text that is no number, a sign or an amount past its ceiling, like a
+// dismissal before admission, throws TypedValueError naming the column and
+// month before any grid changes.
 #include <string>
 
 #include "core/averages.h"
 #include "core/date.h"
 #include "core/grid.h"
+#include "core/typedvalue.h"
 
 namespace calc {
+
+// The kind of every typed column of these entry grids, named by its title.
+core::TypedField campoDaDiferenca();
 
 // ---- Salary equalisation
 

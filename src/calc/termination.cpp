@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "calc/claim_checks.h"
+#include "calc/period_lists.h"
 #include "core/errors.h"
 #include "core/gridops.h"
 #include "core/numtext.h"
@@ -54,6 +56,30 @@ std::map<std::string, std::string> pagosPorItem(const Grid& RescSvlpago)
     for (int r = 1; r < RescSvlpago.rowCount(); ++r)
         pagos[chave(RescSvlpago.cell(1, r), RescSvlpago.cell(0, r))] = RescSvlpago.cell(3, r);
     return pagos;
+}
+
+// The rows of a period list: its Data and Proporção, named with the list.
+void checaLista(const Grid& lista, const char* qual)
+{
+    const std::string data = std::string("Data ") + qual;
+    const std::string proporcao = std::string("Proporção ") + qual;
+    for (int r = 1; r < lista.rowCount(); ++r) {
+        core::check(campoDoMesDaLista(), lista.cell(0, r), core::whereInRow(data, "", r));
+        core::check(campoDaProporcao(), lista.cell(2, r), core::whereInRow(proporcao, lista.cell(0, r), r));
+    }
+}
+
+// Everything typed that the items read, before any of them is built.
+void checaEntrada(const EntradaRescisao& e, const Grid& RescSvlpago)
+{
+    if (e.aviso) core::check(campoDosDiasDeAviso(), e.diasAviso);
+    if (e.multa467 && e.especifica467) core::check(campoDaMulta467(), e.valor467);
+    if (e.fgtsDosOutros && e.outrosValores)
+        core::check(core::field(core::ValueKind::Percentage, "Percentual do FGTS", true), e.percentualFgts);
+    if (e.decTerc) checaLista(*e.listaDecTerc, "do 13º Salário");
+    if (e.ferias) checaLista(*e.listaFerias, "das Férias");
+    if (e.outrosValores) checaOutros(*e.outros);
+    checaPagos(RescSvlpago);
 }
 
 class Rescisao {
@@ -205,11 +231,54 @@ private:
 
 }  // namespace
 
+core::TypedField campoDoMesDoOutro() { return core::field(core::ValueKind::Month, "Data"); }
+core::TypedField campoDoValorDoOutro() { return core::field(core::ValueKind::Money, "Valor"); }
+core::TypedField campoDoPago() { return core::field(core::ValueKind::Money, "Valor Pago"); }
+core::TypedField campoDaMulta467() { return core::field(core::ValueKind::Money, "Multa do Art. 467"); }
+core::TypedField campoDosDiasDeAviso() { return core::field(core::ValueKind::Quantity, "Dias de Aviso Prévio", true); }
+
+namespace {
+
+// The name with the item's description: "Valor Pago de Saldo Salarial".
+std::string doItem(const std::string& nome, const Grid& g, int r)
+{
+    const std::string descricao = core::trim(g.cell(1, r));
+    return descricao.empty() ? nome : nome + " de " + descricao;
+}
+
+}  // namespace
+
+std::string ondeNoItem(const std::string& nome, const Grid& g, int r)
+{
+    return core::whereInRow(doItem(nome, g, r), g.cell(0, r), r);
+}
+
+void checaOutros(const Grid& outros)
+{
+    const core::TypedField mes = campoDoMesDoOutro(), valor = campoDoValorDoOutro();
+    for (int r = 1; r < outros.rowCount(); ++r) {
+        // A month refused is named by its row, not by itself.
+        if (!core::refusal(mes, outros.cell(0, r)).empty())
+            core::check(mes, outros.cell(0, r), core::whereInRow(doItem(mes.name, outros, r), "", r));
+        if (!core::refusal(valor, outros.cell(2, r)).empty())
+            core::check(valor, outros.cell(2, r), ondeNoItem(valor.name, outros, r));
+    }
+}
+
+void checaPagos(const Grid& RescSvlpago)
+{
+    const core::TypedField pago = campoDoPago();
+    for (int r = 1; r < RescSvlpago.rowCount(); ++r)
+        if (!core::refusal(pago, RescSvlpago.cell(3, r)).empty())
+            core::check(pago, RescSvlpago.cell(3, r), ondeNoItem(pago.name, RescSvlpago, r));
+}
+
 void sbtn7(Grid& ST1, Grid& RescSvlpago, Grid& Sback, const EntradaRescisao& e)
 {
     if (e.ultimoMes < 1)
         throw core::ComputeError(
             "A Evolução Salarial não tem nenhum mês: digite as datas de admissão e demissão do cálculo.");
+    checaEntrada(e, RescSvlpago);
     const std::map<std::string, std::string> pagos = pagosPorItem(RescSvlpago);
     Grid folha = Rescisao(e).monta(pagos);
 
@@ -241,6 +310,7 @@ void sbtn7(Grid& ST1, Grid& RescSvlpago, Grid& Sback, const EntradaRescisao& e)
 void aplicaPagos(Grid& ST1, const Grid& RescSvlpago, bool zerar, const std::string& dataAtual,
                  const core::CorrecaoEntre& correcao)
 {
+    checaPagos(RescSvlpago);
     Grid folha = ST1;
     for (int r = 1; r < RescSvlpago.rowCount() && r < folha.rowCount(); ++r) {
         const std::string& data = RescSvlpago.cell(0, r);
@@ -258,9 +328,14 @@ void aplicaPagos(Grid& ST1, const Grid& RescSvlpago, bool zerar, const std::stri
 long double mediaDoSeguro(const std::string& salario1, const std::string& salario2, const std::string& salario3,
                           const std::string& divisor)
 {
+    long double soma = 0;
+    int i = 0;
+    for (const std::string* s : {&salario1, &salario2, &salario3})
+        soma += core::readNumber(core::field(core::ValueKind::Money, "Salário " + std::to_string(++i)), *s);
+    // The divisor is one of the box's items; a text that reads 0 is 3.
     long double d = RP(divisor);
     if (d == 0) d = 3;
-    return (RP(salario1) + RP(salario2) + RP(salario3)) / d;
+    return soma / d;
 }
 
 }  // namespace calc

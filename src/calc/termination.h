@@ -19,10 +19,18 @@
 // rows are Ftemp.sprinEV's; its salary column is chosen by the caller.
 // Amounts are number text (RP / ft), each written and read back; every grid
 // is computed whole before any of them changes.
+//
+// What the user typed is read through its kind first (core/typedvalue.h):
+// the other values' months and amounts, the paid values, the value given
+// for the art. 467 fine, the months and proportions of the period lists,
+// the notice days and the FGTS percentage. The first refusal throws
+// TypedValueError naming the field and its item ("Valor Pago de Saldo
+// Salarial de 09/2023"), before any grid changes.
 #include <string>
 
 #include "core/averages.h"
 #include "core/grid.h"
+#include "core/typedvalue.h"
 
 namespace calc {
 
@@ -76,19 +84,38 @@ struct EntradaRescisao {
     const core::Grid* outros = nullptr;  // "Data#Descrição#Valor#FGTS#INSS#IRFF", flags "Sim"/"Não"
 };
 
+// The kinds of the typed values: an other value's Data (a month) and Valor,
+// a paid value, the value given for the art. 467 fine, the notice days.
+core::TypedField campoDoMesDoOutro();
+core::TypedField campoDoValorDoOutro();
+core::TypedField campoDoPago();
+core::TypedField campoDaMulta467();
+core::TypedField campoDosDiasDeAviso();
+
+// Where a cell of an item grid ("Data#Descrição#...") is, for a message:
+// the name, the item's description and its month or row ("Valor Pago de
+// Saldo Salarial de 09/2023", "Data de Prêmio da linha 2").
+std::string ondeNoItem(const std::string& nome, const core::Grid& g, int r);
+// The other values (their Data and Valor) and the paid values (Valor Pago)
+// read through their kinds; throws TypedValueError at the first refused.
+void checaOutros(const core::Grid& outros);
+void checaPagos(const core::Grid& RescSvlpago);
+
 // Rebuilds the sheet ST1 and the paid-values grid RescSvlpago (Sback keeps
 // the paid values as they stood). Throws ComputeError when the salary
-// history has no month.
+// history has no month, TypedValueError for a typed value its kind refuses.
 void sbtn7(core::Grid& ST1, core::Grid& RescSvlpago, core::Grid& Sback, const EntradaRescisao& e);
 
 // The paid values applied to the sheet, row by row: Vl. Pago, Total (a
 // negative one "0,00" with zerar), the correction of the row's month to
-// dataAtual and the Resultado. The incidence columns stay.
+// dataAtual and the Resultado. The incidence columns stay. A paid value its
+// kind refuses throws TypedValueError before the sheet changes.
 void aplicaPagos(core::Grid& ST1, const core::Grid& RescSvlpago, bool zerar, const std::string& dataAtual,
                  const core::CorrecaoEntre& correcao);
 
 // The average salary of the unemployment insurance options: the three
-// salaries over the divisor, a divisor that reads 0 being 3.
+// salaries ("Salário 1" to "Salário 3", money) over the divisor, a divisor
+// that reads 0 being 3.
 long double mediaDoSeguro(const std::string& salario1, const std::string& salario2, const std::string& salario3,
                           const std::string& divisor);
 

@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "calc/claim_checks.h"
 #include "calc/month_entry.h"
 #include "core/gridops.h"
 #include "core/numtext.h"
@@ -23,12 +24,31 @@ const char* const kTitulosDaPlanilha =
     "Data#Valor Passagem#Conduções#Valor#Dedução Valor#Total#Valor Pago#Total#FGTS#Valor Tributável ao INSS#Valor "
     "Tributável ao IRFF";
 
+// The deduction is a share of the month's pay, never more than all of it.
+constexpr long double kTetoDaDeducao = 100;
+
 std::string money(long double v) { return core::ft("r", v); }
 
-// A whole number typed into the grid: its whole part, cut.
-long long inteiro(const std::string& t) { return static_cast<long long>(std::trunc(RP(t))); }
+// A whole number typed into the grid (its kind already read it): its whole
+// part, cut, kept as a long double so that no count can wrap.
+long double inteiro(const std::string& t) { return std::trunc(RP(t)); }
+std::string inteiroTexto(long double v) { return core::formatFloat("0", v); }
 
 }  // namespace
+
+core::TypedField campoDaEntradaDoVale(int coluna)
+{
+    if (coluna == kPassagem) return core::field(core::ValueKind::Money);
+    if (coluna == kDeducao) {
+        core::TypedField f = core::field(core::ValueKind::Percentage);
+        f.ceiling = kTetoDaDeducao;
+        return f;
+    }
+    // Typed with decimals they are cut when the grid is left (2,7 is 2).
+    return core::field(core::ValueKind::Quantity);
+}
+
+core::TypedField campoDoPagoDoVale() { return core::field(core::ValueKind::Money); }
 
 void entradaDoVale(Grid& ST1, const Grid& meses)
 {
@@ -60,10 +80,10 @@ void regrasDaEntrada(Grid& ST1)
     for (int r = 1; r < ST1.rowCount(); ++r)
         for (int c = 1; c < ST1.colCount() && c <= kDeducao; ++c) {
             const std::string& t = ST1.cell(c, r);
-            if (c == kPassagem)
-                ST1.setCell(c, r, core::cck(t) ? money(RP(t)) : "0,00");
-            else
-                ST1.setCell(c, r, core::cck(t) ? core::IntToStr(inteiro(t)) : "0");
+            if (core::isBlank(t))
+                ST1.setCell(c, r, c == kPassagem ? "0,00" : "0");
+            else if (core::refusal(campoDaEntradaDoVale(c), t).empty())
+                ST1.setCell(c, r, c == kPassagem ? money(RP(t)) : inteiroTexto(inteiro(t)));
         }
 }
 
@@ -72,13 +92,21 @@ void regrasDosPagos(Grid& Svtpago)
     Grid::Batch lote(Svtpago);
     for (int r = 1; r < Svtpago.rowCount(); ++r) {
         const std::string& t = Svtpago.cell(1, r);
-        Svtpago.setCell(1, r, core::cck(t) ? money(RP(t)) : "0");
+        if (core::isBlank(t))
+            Svtpago.setCell(1, r, "0");
+        else if (core::refusal(campoDoPagoDoVale(), t).empty())
+            Svtpago.setCell(1, r, money(RP(t)));
     }
 }
 
 void planilhaDoVale(Grid& Sprin, Grid& Scont, const Grid& ST1, const Grid& Svtpago, const Grid& meses,
                     const PeriodoDoVale& periodo)
 {
+    // Everything typed is read through its kind before anything is built.
+    checaPeriodo(periodo.inicio, periodo.fim);
+    for (int c = 1; c < ST1.colCount() && c <= kDeducao; ++c) checaColuna(ST1, c, campoDaEntradaDoVale(c));
+    checaColuna(Svtpago, 1, campoDoPagoDoVale());
+
     const int linhas = ST1.rowCount();
     Grid nova(11, linhas, 0, 1);
     core::enchegrid(kTitulosDaPlanilha, nova, 0, 11);
@@ -92,21 +120,20 @@ void planilhaDoVale(Grid& Sprin, Grid& Scont, const Grid& ST1, const Grid& Svtpa
     std::unordered_map<std::string, int> colunaDoDia;
     for (int c = 1; c < ST1.colCount(); ++c) colunaDoDia[ST1.cell(c, 0)] = c;
 
-    // One row per day from the start to the end, both included (a single
-    // day when the end is not after the start).
-    const int dias = periodo.fim > periodo.inicio ? periodo.fim - periodo.inicio + 1 : 1;
+    // One row per day from the start to the end, both included.
+    const int dias = periodo.fim - periodo.inicio + 1;
     Grid contagem(4, dias + 1, 0, 1);
-    long long total = 0;
+    long double total = 0;
     std::string mesAnterior;
     // The holidays of the year being counted.
     std::unordered_set<std::string> feriados;
     int anoDosFeriados = 0;
     auto fechaMes = [&](int linhaDoDia) {
-        contagem.setCell(3, linhaDoDia, core::IntToStr(total));
+        contagem.setCell(3, linhaDoDia, inteiroTexto(total));
         const auto it = linhaDoMes.find(mesAnterior);
         if (it == linhaDoMes.end()) return;
-        nova.setCell(2, it->second, core::IntToStr(total));
-        nova.setCell(3, it->second, money(RP(nova.cell(1, it->second)) * static_cast<long double>(total)));
+        nova.setCell(2, it->second, inteiroTexto(total));
+        nova.setCell(3, it->second, money(RP(nova.cell(1, it->second)) * total));
     };
     for (int d = 1; d <= dias; ++d) {
         const core::Date dia = periodo.inicio.addDays(d - 1);

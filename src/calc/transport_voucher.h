@@ -10,14 +10,28 @@
 // Ride counts and the deduction percentage are whole numbers: what the user
 // types is cut to its whole part (6,5 is 6). A day whose month has no row in
 // the entry grid counts no rides.
+//
+// Every typed cell is read through its kind (calc/claim_checks.h): rides are
+// quantities up to 1 000 000, the fare and the paid value money, the
+// deduction a percentage of the pay up to 100. Leaving a grid rewrites only
+// what reads; text that is no number, a sign or a value past its ceiling
+// stays as typed, and the sheet refuses it (TypedValueError naming the
+// column and month) before anything is written, as it refuses a dismissal
+// before the first day claimed.
 #include "core/calendar.h"
 #include "core/date.h"
 #include "core/grid.h"
+#include "core/typedvalue.h"
 
 namespace calc {
 
 // The titles of the entry grid.
 inline constexpr const char* kEntradaDoVale = "Data#Seg#Ter#Qua#Qui#Sex#Sáb#Dom#Feriado#Valor da Passagem#Dedução";
+
+// The kind of column 1 to 10 of the entry grid (named by its title), and of
+// the paid value.
+core::TypedField campoDaEntradaDoVale(int coluna);
+core::TypedField campoDoPagoDoVale();
 
 // The entry grid (kEntradaDoVale) on the months of the month list, "0" in every data
 // cell (the window restores what was typed, by month and title).
@@ -27,9 +41,11 @@ void entradaDoVale(core::Grid& ST1, const core::Grid& meses);
 void pagosDoVale(core::Grid& Svtpago, const core::Grid& ST1);
 
 // Leaving the entry grid: empty cells "0" (the fare "0,00"), the fare as
-// money, every other column cut to its whole part.
+// money, every other column cut to its whole part; a cell its kind refuses
+// is left as typed.
 void regrasDaEntrada(core::Grid& ST1);
-// Leaving the paid values: filled cells as money, empty ones "0".
+// Leaving the paid values: filled cells as money, empty ones "0"; a cell
+// its kind refuses is left as typed.
 void regrasDosPagos(core::Grid& Svtpago);
 
 // The period claimed: from the first day claimed to the dismissal, both
@@ -47,7 +63,9 @@ struct PeriodoDoVale {
 // month of the month list (meses: 0 month, 1 pay, 2 factor). The deduction
 // is the entry grid's percentage of the pay times the factor, "" when the
 // pay is empty; Total (5) is never negative; the last Total (7) subtracts
-// the paid value and may be. The incidence columns stay empty.
+// the paid value and may be. The incidence columns stay empty. Throws
+// TypedValueError, before any grid changes, for a typed cell its kind
+// refuses or a period whose end comes before its start.
 void planilhaDoVale(core::Grid& Sprin, core::Grid& Scont, const core::Grid& ST1, const core::Grid& Svtpago,
                     const core::Grid& meses, const PeriodoDoVale& periodo);
 

@@ -23,6 +23,7 @@ constexpr const char* kDigitadas = "Data#Valor das Comissões#Valor Pago";
 TForm_comissoes::TForm_comissoes(App& app) : TJanelaComPagos(app, "Form_comissoes", "Comissões", 3, kPaginas)
 {
     criarBotoes();
+    verificaAntesDoProximo(*this);
     for (forms::CheckBox* oculta : {&CheckBox3, &CheckBox5, &CheckBox6}) oculta->setVisible(false);
     // Titled from the start: an empty window shows what goes where.
     core::enchegrid(kPorcentagem, ST1, 0, 3);
@@ -30,11 +31,22 @@ TForm_comissoes::TForm_comissoes(App& app) : TJanelaComPagos(app, "Form_comissoe
     for (forms::StringGrid* g : {&SdsrPago, &SreflxHEPagas, &SReflxDSRsHE}) core::enchegrid(calc::kEntradaDePagos, *g, 0, 2);
     ST1.editing = true;
     SrfxHE.editing = true;
+    ST1.setColumnKind(2, core::field(core::ValueKind::Money));
+    tiposDosReflexos(SrfxHE);
+    // Column 1 holds a percentage or an amount, as the mode says.
+    Ropcomissao.OnClick = [this] { tipoDaComissao(); };
+    RDigvalor.OnClick = [this] { tipoDaComissao(); };
+    tipoDaComissao();
     ligarPagos({Pagos{&SdsrPago, &Button3}, Pagos{&SreflxHEPagas, &Button5}, Pagos{&SReflxDSRsHE, &Button9}},
                {&CMedia, &Catmedia, &CMediaap, &Catmediaap}, &ST1);
     ST1.OnExit = [this] { ST1Exit(); };
     Button4.OnClick = [this] { calc::repeteLinha(ST1, 1, 1); };
     Button6.OnClick = [this] { calc::repeteLinha(ST1, 2, 2); };
+}
+
+void TForm_comissoes::tipoDaComissao()
+{
+    ST1.setColumnKind(1, core::field(Ropcomissao.checked() ? core::ValueKind::Percentage : core::ValueKind::Money));
 }
 
 void TForm_comissoes::sbtn7()

@@ -1,10 +1,14 @@
 #include "premiums/monthlyclaims.h"
 
+#include "calc/claim_checks.h"
 #include "core/datetext.h"
 #include "core/gridops.h"
 #include "core/numtext.h"
+#include "forms/form.h"
+#include "forms/typedcheck.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
+#include "shell/claimwindow.h"
 #include "shell/ftd.h"
 #include "shell/legaltables.h"
 
@@ -16,6 +20,7 @@ calc::CasoMensal casoMensal(const App& app)
     calc::CasoMensal c;
     c.inicio = ev.inicioDoPeriodo();
     c.fim = ev.demissao();
+    calc::checaPeriodo(c.inicio, c.fim);
     c.correcao = correcaoAte(app);
     return c;
 }
@@ -63,6 +68,80 @@ void dispoePagos(forms::StringGrid& g, const core::Grid& meses)
     calc::dispoeMeses(g, meses);
 }
 
-void formataPagos(forms::StringGrid& g) { core::fmta(g, -1); }
+std::string dinheiroNaSaida(const core::TypedField& f, std::string_view texto)
+{
+    if (core::isBlank(texto)) return "0,00";
+    if (!core::refusal(f, texto).empty()) return std::string(texto);
+    return core::dinheiroDigitado(texto);
+}
+
+void formataPagos(forms::StringGrid& g)
+{
+    static const core::TypedField dinheiro = core::field(core::ValueKind::Money);
+    core::Grid::Batch lote(g);
+    for (int c = 1; c < g.colCount(); ++c) {
+        const core::TypedField* f = g.columnKind(c);
+        for (int r = 1; r < g.rowCount(); ++r) g.setCell(c, r, dinheiroNaSaida(f ? *f : dinheiro, g.cell(c, r)));
+    }
+}
+
+namespace {
+
+bool alcancavel(const forms::Component& c)
+{
+    for (const forms::Component* p = &c; p; p = p->parent())
+        if (!p->visible() || !p->enabled()) return false;
+    return true;
+}
+
+bool dentro(const forms::Component& c, const forms::Component& pagina)
+{
+    for (const forms::Component* p = &c; p; p = p->parent())
+        if (p == &pagina) return true;
+    return false;
+}
+
+void verificaGrade(const forms::StringGrid& g)
+{
+    for (int c = 0; c < g.colCount(); ++c) {
+        const core::TypedField* f = g.columnKind(c);
+        if (!f) continue;
+        for (int r = 1; r < g.rowCount(); ++r)
+            if (!core::refusal(*f, g.cell(c, r)).empty()) core::check(*f, g.cell(c, r), forms::whereInGrid(g, c, r));
+    }
+}
+
+}  // namespace
+
+void verificaPagina(const forms::Component& pagina)
+{
+    for (const forms::Component* c : pagina.form().components()) {
+        if (!dentro(*c, pagina) || !alcancavel(*c)) continue;
+        if (const auto* g = dynamic_cast<const forms::StringGrid*>(c))
+            verificaGrade(*g);
+        else if (const auto* e = dynamic_cast<const forms::Edit*>(c); e && e->valueKind() && !e->readOnly)
+            core::check(*e->valueKind(), e->text(), e->valueKind()->name);
+    }
+}
+
+void verificaAntesDoProximo(ClaimWindow& w)
+{
+    w.BProximo->OnClick = [&w] {
+        if (const forms::TabSheet* pagina = w.PageControl1.activePage()) verificaPagina(*pagina);
+        w.BProximoClick();
+    };
+}
+
+void tiposDosPagos(forms::StringGrid& g) { g.setColumnKind(1, core::field(core::ValueKind::Money)); }
+
+void tiposDosReflexos(forms::StringGrid& g)
+{
+    // A reflection of a difference (the equalisation's, a commission's
+    // total) may be negative; what was paid on it never is.
+    core::TypedField valor = core::field(core::ValueKind::Money);
+    valor.negative = true;
+    g.setColumnKind(2, valor);
+    g.setColumnKind(3, core::field(core::ValueKind::Money));
+}
 
 }  // namespace calvora

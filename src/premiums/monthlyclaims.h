@@ -6,8 +6,10 @@
 // any grid changes), the salary history's column of the month's total pay,
 // whether an item is claimed; and the keeping of what the user typed in
 // their entry grids when they are laid out again, under the calculation's
-// rule (in a new calculation a grid's first layout is made fresh).
+// rule (in a new calculation a grid's first layout is made fresh); and the
+// kinds and exit repairs their typed cells share.
 #include <string>
+#include <string_view>
 
 #include "calc/month_entry.h"
 #include "calc/premium_sheets.h"
@@ -17,8 +19,10 @@
 namespace calvora {
 
 class App;
+class ClaimWindow;
 
-// The first day claimed, the dismissal and the correction to the case's date.
+// The first day claimed, the dismissal and the correction to the case's date;
+// a dismissal before the first day claimed is refused (TypedValueError).
 calc::CasoMensal casoMensal(const App& app);
 // The factor from a month "mm/yyyy" to the case's date (0 for a text
 // without a digit). The case's date is read here.
@@ -37,7 +41,27 @@ void restauraDigitados(const App& app, forms::StringGrid& vb, const core::Grid& 
 
 // A paid-value grid "Data#Valor Pago" on the months of the month list.
 void dispoePagos(forms::StringGrid& g, const core::Grid& meses);
-// Leaving a paid-value grid: every data cell as money, "0,00" when empty.
+// The exit repair of a typed amount: "0,00" for a blank, "#,##0.00" for
+// what its field reads, anything else left exactly as typed for the page's
+// check to refuse (a slip is never rewritten as another amount).
+std::string dinheiroNaSaida(const core::TypedField& f, std::string_view texto);
+// Leaving an entry or paid-value grid: every data cell from column 1 on
+// repaired as its column's kind reads it (dinheiroNaSaida).
 void formataPagos(forms::StringGrid& g);
+// The page check of these windows: every kinded edit and every kinded grid
+// column the user can reach on the page read through its kind (as
+// forms::checkTyped), a grid's data read from row 1 on, so that a grid
+// holding only its titles (a reflection grid with no reflection) has
+// nothing to refuse. Throws TypedValueError naming the field and its month
+// or row.
+void verificaPagina(const forms::Component& pagina);
+// "&Próximo" of w runs verificaPagina on the page shown, then the window's
+// own step.
+void verificaAntesDoProximo(ClaimWindow& w);
+// The kinds of a paid-value grid's column (money) and of a reflection entry
+// grid's "Valor" (money, negative where the claim's difference is) and
+// "Valor Pago".
+void tiposDosPagos(forms::StringGrid& g);
+void tiposDosReflexos(forms::StringGrid& g);
 
 }  // namespace calvora

@@ -37,6 +37,9 @@ void TJanelaDeLista::ligar(const Componentes& c)
 {
     c_ = std::make_unique<Componentes>(c);
     criarBotoes();
+    // The list's own check reads every row through its kinds
+    // (calc::verificaLista) and shows the first refusal as its other rules.
+    BProximo->OnClick = [this] { BProximoClick(); };
     c.Cfmedia.OnClick = [this] { CfmediaClick(); };
     c.modificar.OnClick = [this] { ModificarClick(); };
     c.inserir.OnClick = [this] { InserirClick(); };
@@ -49,6 +52,8 @@ void TJanelaDeLista::ligar(const Componentes& c)
         if (col == 0) mask = "!99/9999;1";
     };
     c.ST1.editing = false;
+    c.ST1.setColumnKind(0, calc::campoDoMesDaLista());
+    c.ST1.setColumnKind(2, calc::campoDaProporcao());
     c.stx.setVisible(false);
     PageControl1.setActivePageIndex(kPaginaDaLista);
 }

@@ -27,6 +27,8 @@ constexpr int kPaginasDoPremio = 10;
 constexpr int kUltimaPaginaVisivel = 5;
 // "Perdas Salariais" among the claimed items.
 constexpr int kPerdasSalariais = 6;
+// The premium's percentage of its base: the law's are 10, 20, 40 and 30.
+constexpr long double kTetoDoPercentual = 100;
 
 const ConfiguracaoDoPremio kInsalubridade{
     "Form_Insal",
@@ -88,6 +90,7 @@ void TJanelaComPagos::ligarPagos(const std::array<Pagos, 3>& pagos, const Medias
     for (const Pagos& p : pagos) {
         forms::StringGrid& g = *p.grade;
         g.editing = true;
+        tiposDosPagos(g);
         g.OnSelectCell = selecionada;
         g.OnExit = [&g] { formataPagos(g); };
         p.repetir->OnClick = [this, &g] { repetir(g); };
@@ -128,6 +131,7 @@ TJanelaDePremio::TJanelaDePremio(App& app, const ConfiguracaoDoPremio& c)
     : TJanelaComPagos(app, c.nome, c.titulo, c.indice, kPaginasDoPremio), configuracao(c)
 {
     criarBotoes();
+    verificaAntesDoProximo(*this);
     fonte.setItems({core::kSalario, core::kSalarioBase, core::kSalarioMinimo, core::kDigitarei});
     fonte.setText(core::kSalarioBase);
     for (forms::CheckBox* oculta : {&CheckBox3, &CheckBox5, &CheckBox6}) oculta->setVisible(false);
@@ -137,6 +141,14 @@ TJanelaDePremio::TJanelaDePremio(App& app, const ConfiguracaoDoPremio& c)
     for (forms::StringGrid* g : {&SdsrPago, &SreflxHEPagas, &SReflxDSRsHE}) core::enchegrid(calc::kEntradaDePagos, *g, 0, 2);
     ST1.editing = true;
     STreflexos.editing = true;
+    // The base and what was paid are money; the premium is a share of the
+    // base, never more than all of it.
+    core::TypedField percentual = core::field(core::ValueKind::Percentage);
+    percentual.ceiling = kTetoDoPercentual;
+    ST1.setColumnKind(1, core::field(core::ValueKind::Money));
+    ST1.setColumnKind(2, percentual);
+    ST1.setColumnKind(3, core::field(core::ValueKind::Money));
+    tiposDosReflexos(STreflexos);
     ligarPagos({Pagos{&SdsrPago, &repetirDsr}, Pagos{&SreflxHEPagas, &repetirHE}, Pagos{&SReflxDSRsHE, &repetirDsrHE}},
                {&CMedia, &Catmedia, &CMediaap, &Catmediaap}, nullptr);
     Button1.OnClick = [this] { Button1Click(); };

@@ -301,6 +301,10 @@ public:
 
     void BProximoClick() override;
     void ST1Exit();
+
+private:
+    // The kind of the entry grid's column 1 in the mode chosen.
+    void tipoDaComissao();
 };
 
 // The window of that name.

@@ -24,7 +24,10 @@ void TJanelaDeDiferenca::ligar(forms::StringGrid& st1, forms::Button& primeira, 
 {
     st1_ = &st1;
     criarBotoes();
+    verificaAntesDoProximo(*this);
     st1.editing = true;
+    // Every column after the month is an amount.
+    st1.setColumnKindsFrom(1, calc::campoDaDiferenca());
     st1.OnExit = [this] { ST1Exit(); };
     primeira.OnClick = [&st1] { calc::repeteLinha(st1, 1, 1); };
     segunda.OnClick = [&st1] { calc::repeteLinha(st1, 2, 2); };
@@ -63,6 +66,7 @@ TForm_EquipSal::TForm_EquipSal(App& app) : TJanelaDeDiferenca(app, "Form_EquipSa
     core::enchegrid("Data#Evolução Salarial#Salário Paradigma", ST1, 0, 3);
     core::enchegrid(calc::kEntradaDeReflexos, STperic, 0, 4);
     STperic.editing = true;
+    tiposDosReflexos(STperic);
 }
 
 void TForm_EquipSal::sbtn7()

@@ -5,6 +5,9 @@
 #include "core/gridops.h"
 #include "core/numtext.h"
 #include "core/text.h"
+#include "core/typedvalue.h"
+#include "forms/typedcheck.h"
+#include "premiums/monthlyclaims.h"
 #include "premiums/parcels.h"
 #include "premiums/periodwindows.h"
 #include "shell/app.h"
@@ -50,6 +53,21 @@ calc::OpcoesDaLista opcoesDaLista(const forms::CheckBox& media, const forms::Che
     return {media.checked(), atualiza.checked(), dobra && dobra->checked()};
 }
 
+// An other value's month as the repair completes it ("05/23" is 05/2023);
+// a blank is no month; anything that does not repair ("13/2023", "00/2023",
+// "5/2023") stays exactly as typed, for the check to refuse it.
+std::string mesDoOutro(const std::string& texto)
+{
+    if (core::isBlank(texto)) return {};
+    std::string mes;
+    try {
+        mes = core::mesReparado(texto);
+    } catch (const core::ConvertError&) {
+        return texto;
+    }
+    return mes.empty() ? texto : mes;
+}
+
 }  // namespace
 
 TForm_VResc::TForm_VResc(App& app) : ClaimWindow(app, "Form_VResc", "Verbas Rescisórias", 2, kPaginas)
@@ -58,8 +76,17 @@ TForm_VResc::TForm_VResc(App& app) : ClaimWindow(app, "Form_VResc", "Verbas Resc
     for (forms::Component* c : std::initializer_list<forms::Component*>{&CCAPrevio, &CAvisoPrev, &EdiasAP})
         c->setVisible(false);
     PageControl2.setActivePageIndex(0);
+    E467.setKind(calc::campoDaMulta467());
     E467.setMoney(true);
     criarBotoes();
+    // The step reads what the page shows, named by its item.
+    BProximo->OnClick = [this] {
+        verificarPagina();
+        BProximoClick();
+    };
+    SVResc.setColumnKind(0, calc::campoDoMesDoOutro());
+    SVResc.setColumnKind(2, calc::campoDoValorDoOutro());
+    RescSvlpago.setColumnKind(3, calc::campoDoPago());
 
     core::enchegrid(kTitulosOutros, SVResc, 0, 6);
     SVResc.editing = true;
@@ -126,7 +153,7 @@ void TForm_VResc::sbtn7(bool Bl)
     e.fgtsDosOutros = Bl;
     // The finalisation's FGTS percentage, "8,00" while it holds no digit.
     const std::string& percentual = componente<forms::Edit>(a, "FFim", "Epercentual").text();
-    e.percentualFgts = core::cck(percentual) ? percentual : "8,00";
+    e.percentualFgts = core::isBlank(percentual) ? "8,00" : percentual;
     e.jam = marcado(a, "FFim", "Cjam");
     e.listaDecTerc = &decTerc.ST1;
     e.opcoesDecTerc = opcoesDaLista(decTerc.Cfmedia, decTerc.Catmedia, nullptr);
@@ -150,6 +177,21 @@ void TForm_VResc::outravez()
 
 // ---- Wizard
 
+void TForm_VResc::verificarPagina()
+{
+    if (PageControl1.activePageIndex() != 0) {
+        calc::checaPagos(RescSvlpago);
+        return;
+    }
+    forms::checkTyped(TabSheet6);
+    if (PageControl2.activePageIndex() != 1) return;
+    {
+        core::Grid::Batch batch(SVResc);
+        for (int r = 1; r < SVResc.rowCount(); ++r) SVResc.setCell(0, r, mesDoOutro(SVResc.cell(0, r)));
+    }
+    calc::checaOutros(SVResc);
+}
+
 void TForm_VResc::BProximoClick()
 {
     setActiveControl(nullptr);
@@ -167,7 +209,7 @@ void TForm_VResc::BProximoClick()
         {
             core::Grid::Batch batch(RescSvlpago);
             for (int r = 1; r < RescSvlpago.rowCount(); ++r)
-                if (!core::cck(RescSvlpago.cell(3, r))) RescSvlpago.setCell(3, r, "0,00");
+                if (core::isBlank(RescSvlpago.cell(3, r))) RescSvlpago.setCell(3, r, "0,00");
         }
         PageControl1.setActivePageIndex(kPaginaPagos);
         return;
@@ -196,13 +238,14 @@ void TForm_VResc::repararOutros()
 {
     const core::Date admissao = FormEV(app()).admissao();
     core::Grid::Batch batch(SVResc);
+    const core::TypedField mesDoItem = calc::campoDoMesDoOutro();
     for (int r = 1; r < SVResc.rowCount(); ++r) {
-        if (!core::cck(SVResc.cell(0, r))) continue;
-        const std::string mes = core::mesReparado(SVResc.cell(0, r));
+        const std::string mes = mesDoOutro(SVResc.cell(0, r));
         SVResc.setCell(0, r, mes);
         // A value dated before the contract is marked by one blank before
         // its description (once: the mark is not added again on every pass).
-        if (core::cck(mes) && core::primeiroDoMes(mes) < admissao && !core::startsWith(SVResc.cell(1, r), " "))
+        const std::optional<core::Date> dia = core::readDate(mesDoItem, mes);
+        if (dia && *dia < admissao && !core::startsWith(SVResc.cell(1, r), " "))
             SVResc.setCell(1, r, " " + SVResc.cell(1, r));
     }
 }
@@ -219,21 +262,19 @@ void TForm_VResc::SVRescClick()
 void TForm_VResc::SVRescExit()
 {
     core::Grid::Batch batch(SVResc);
+    const core::TypedField valor = calc::campoDoValorDoOutro();
     for (int r = 1; r < SVResc.rowCount(); ++r) {
-        const std::string& valor = SVResc.cell(2, r);
-        SVResc.setCell(2, r, core::cck(valor) ? core::ft("r", core::RP(valor)) : "0,00");
-        const std::string& data = SVResc.cell(0, r);
-        SVResc.setCell(0, r, core::cck(data) ? core::mesReparado(data) : "");
+        SVResc.setCell(2, r, dinheiroNaSaida(valor, SVResc.cell(2, r)));
+        SVResc.setCell(0, r, mesDoOutro(SVResc.cell(0, r)));
     }
 }
 
 void TForm_VResc::RescSvlpagoExit()
 {
     core::Grid::Batch batch(RescSvlpago);
-    for (int r = 1; r < RescSvlpago.rowCount(); ++r) {
-        const std::string& pago = RescSvlpago.cell(3, r);
-        RescSvlpago.setCell(3, r, core::cck(pago) ? core::ft("r", core::RP(pago)) : "0,00");
-    }
+    const core::TypedField pago = calc::campoDoPago();
+    for (int r = 1; r < RescSvlpago.rowCount(); ++r)
+        RescSvlpago.setCell(3, r, dinheiroNaSaida(pago, RescSvlpago.cell(3, r)));
 }
 
 void TForm_VResc::BNovaLinhaClick() { core::Insrow(SVResc, std::max(SVResc.row(), 0) + 1); }

@@ -145,6 +145,10 @@ public:
     void inserirItem(const std::string& descricao);
 
 private:
+    // Before the step: what its page shows read through the kinds (the
+    // art. 467 value; the other values, their months repaired first; the
+    // paid values), the first refusal naming its item.
+    void verificarPagina();
     // Before the paid values: each other value's month repaired, and one
     // blank before the description of a value dated before admission.
     void repararOutros();

@@ -21,12 +21,15 @@ constexpr int kPaginas = 3;
 TForm_ValeT::TForm_ValeT(App& app) : ClaimWindow(app, "Form_ValeT", "Vale Transporte", 9, kPaginas)
 {
     criarBotoes();
+    verificaAntesDoProximo(*this);
     Czerado.setVisible(false);
     // Titled from the start: an empty window shows what goes where.
     core::enchegrid(calc::kEntradaDoVale, ST1, 0, 11);
     core::enchegrid(calc::kEntradaDePagos, Svtpago, 0, 2);
     ST1.editing = true;
     Svtpago.editing = true;
+    for (int c = 1; c < ST1.colCount(); ++c) ST1.setColumnKind(c, calc::campoDaEntradaDoVale(c));
+    Svtpago.setColumnKind(1, calc::campoDoPagoDoVale());
     ST1.OnExit = [this] { ST1Exit(); };
     Svtpago.OnExit = [this] { SvtpagoExit(); };
     Button4.OnClick = [this] { calc::repeteLinha(ST1, 1, 10); };

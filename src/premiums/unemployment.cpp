@@ -4,6 +4,8 @@
 #include "core/datetext.h"
 #include "core/numtext.h"
 #include "core/text.h"
+#include "core/typedvalue.h"
+#include "forms/typedcheck.h"
 #include "platform/dialogs.h"
 #include "shell/app.h"
 
@@ -18,7 +20,12 @@ constexpr const char* kMesEmBranco = "__/____";
 TFopsegdes::TFopsegdes(App& app) : Window(app, "Fopsegdes", "Opções de salário - Seguro Desemprego")
 {
     stayOnTop = true;
-    for (forms::Edit* e : {&Es1, &Es2, &Es3}) e->setMoney(true);
+    int n = 0;
+    for (forms::Edit* e : {&Es1, &Es2, &Es3}) {
+        e->setKind(core::field(core::ValueKind::Money, "Salário " + std::to_string(++n)));
+        e->setMoney(true);
+    }
+    Datax.setKind(core::field(core::ValueKind::Month, "Data da época de apuração"));
     Cmedia.setItems({"1", "2", "3"});
     Cmedia.setText("3");
     Cmedia.style = forms::ComboBox::Style::DropDownList;
@@ -46,6 +53,8 @@ void TFopsegdes::CaplicarClick()
 
 void TFopsegdes::Button1Click()
 {
+    // What the window offers the finalisation reads as it says.
+    forms::checkTyped(*this);
     if (Caplicar.checked() && core::RP(Es1.text()) == 0 && core::RP(Es2.text()) == 0 && core::RP(Es3.text()) == 0) {
         plat::ShowMessage(
             "Lance pelo menos um dos salários ou desmarque a opção \"Aplicar ao seguro desemprego as opções "
@@ -62,8 +71,16 @@ void TFopsegdes::DataxEnter()
 
 void TFopsegdes::DataxExit()
 {
-    const std::string mes = core::validadata3(core::RemoveCharDta(Datax.text()));
-    Datax.setText(core::RemoveCharDta(mes).size() == 6 ? mes : kMesEmBranco);
+    // The digits typed, repaired as a month; without any the blank mask.
+    // Digits that make no month ("13", "1399") stay as typed, to be
+    // refused, never emptied.
+    const std::string digitos = core::RemoveCharDta(Datax.text());
+    if (digitos.empty()) {
+        Datax.setText(kMesEmBranco);
+        return;
+    }
+    const std::string mes = core::validadata3(digitos);
+    if (core::RemoveCharDta(mes).size() == 6) Datax.setText(mes);
 }
 
 std::optional<long double> TFopsegdes::mediaDosSalarios() const

@@ -7,6 +7,7 @@
 #include "calc/period_lists.h"
 #include "core/errors.h"
 #include "grid_fixture.h"
+#include "refusal_fixture.h"
 
 using namespace calc;
 using core::Date;
@@ -153,6 +154,8 @@ TEST(PeriodLists, DescriptionsFromTypes)
                                               "Férias Goz.", "Férias Indenizadas", "Minhas férias"}));
 }
 
+// No month in the salary history, or a dismissal before the first day
+// (once a list of odd periods): nothing is written.
 TEST(PeriodLists, NoMonthInTheSalaryHistory)
 {
     ContratoDasListas c = contrato("10/03/2008", "20/07/2010");
@@ -161,6 +164,13 @@ TEST(PeriodLists, NoMonthInTheSalaryHistory)
     Grid stx(5, 1, 0, 0);
     EXPECT_THROW(contaferias2(st1, stx, c), core::ComputeError);
     EXPECT_THROW(contadecter2(st1, stx, c), core::ComputeError);
+    EXPECT_EQ(st1.rowCells(1), (Linha{"03/2009", "Férias", "12", "Dob"}));
+
+    ContratoDasListas invertido = contrato("10/03/2010", "20/07/2010");
+    invertido.fim = core::StrToDate("20/02/2010");
+    for (auto* lista : {&contaferias2, &contadecter2})
+        EXPECT_EQ(fixture::recusa([&] { lista(st1, stx, invertido); }),
+                  "A data de demissão (20/02/2010) vem antes do início do período (10/03/2010).");
     EXPECT_EQ(st1.rowCells(1), (Linha{"03/2009", "Férias", "12", "Dob"}));
 }
 
@@ -180,6 +190,13 @@ TEST(PeriodLists, ChecksBeforeGoingOn)
         {{"07/2010", "Férias", "0", "Goz"}, true, "Lance uma proporção de meses ou exclua a linha"},
         {{"07/2010", "Férias", "5", "  "}, true, "Lance um tipo \"Dod, Ind, Goz ou Prop\" ou exclua a linha"},
         {{"08/2010", "Férias", "5", "Goz"}, true, "A data: 08/2010 está fora do período do cálculo."},
+        // Corrected by hand: a month that does not exist, a count that is
+        // not whole, named as the window's own check names them.
+        {{"13/2010", "13o. Salário", "7"}, false, "'13/2010' não é um mês válido (Data da linha 1)"},
+        {{"7/2010", "Férias", "5", "Goz"}, true, "'7/2010' não é um mês válido (Data da linha 1)"},
+        {{"07/2010", "Férias", "5,5", "Goz"}, true, "'5,5' não é um número inteiro válido (Proporção de 07/2010)"},
+        {{"07/2010", "13o. Salário", "-1"}, false, "'-1' não pode ser negativo (Proporção de 07/2010)"},
+        {{"07/2010", "13o. Salário", "1O"}, false, "'1O' não é um número inteiro válido (Proporção de 07/2010)"},
     };
     for (const Caso& c : casos) {
         const Grid lista = grade({{"Data", "Descrição", "Proporção", "Tipo"}, c.linha});

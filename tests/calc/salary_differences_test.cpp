@@ -1,14 +1,17 @@
 // Salary equalisation, undue discounts and salary losses on plain values:
 // the 30-day months of the equalisation (a contract inside one month counts
 // its own days), negative differences kept, the corrected sheets, the
-// month list's "Sal+Perdas" and the unhealthy-work premium on the losses.
+// month list's "Sal+Perdas", the unhealthy-work premium on the losses and
+// the typed amounts the sheets refuse.
 #include <gtest/gtest.h>
 
 #include "calc/salary_differences.h"
 #include "grid_fixture.h"
+#include "refusal_fixture.h"
 
 using namespace calc;
 using core::Grid;
+using fixture::recusa;
 using fixture::coluna;
 using fixture::grade;
 using fixture::Linha;
@@ -131,4 +134,57 @@ TEST(SalaryDifferences, UnhealthyWorkPremiumOnTheLosses)
     EXPECT_EQ(fixture::linhas(SInsalDif),
               (std::vector<Linha>{{"05/2021", "250,00", "20", "50,00", "1,200000000", "60,00", "0,00", "0,00", "0,00"},
                                   {"06/2021", "300,00", "0", "0,00", "1,100000000", "0,00", "0,00", "0,00", "0,00"}}));
+}
+
+// The amounts typed are money, read as they say: text that is no number, a
+// sign, an amount past 10^12 (40 nines once made a discount of 10^40, a
+// value of 6 000 digits a message of 6 108 characters) are refused naming
+// the column and month, before any grid changes.
+TEST(SalaryDifferences, TypedAmountsAreReadAsTheySay)
+{
+    struct Caso {
+        std::string digitado;
+        std::string mensagem;
+    };
+    const Caso casos[] = {
+        {"1-2", "'1-2' não é um número válido (Valor Descontos de 06/2021)"},
+        {"dez", "'dez' não é um número válido (Valor Descontos de 06/2021)"},
+        {"1,000,00", "'1,000,00' não é um número válido (Valor Descontos de 06/2021)"},
+        {"-100", "'-100' não pode ser negativo (Valor Descontos de 06/2021)"},
+        {std::string(40, '9'), "'9999999999999999999999999999999999999999' passa do limite de "
+                               "1.000.000.000.000,00 (Valor Descontos de 06/2021)"},
+        {std::string(6000, '9'),
+         "'9999999999999999999999999999999999999999…' não é um número válido (Valor Descontos de 06/2021)"},
+        {"1.000.000.000.000,00", ""},
+    };
+    Grid Sprin;
+    Grid ST1 = grade({{"Data", "Valor Descontos"}, {"05/2021", "100,00"}, {"06/2021", ""}});
+    planilhaCorrigida(Sprin, ST1, "Valor do Desconto", fator);
+    const std::vector<Linha> folha = fixture::linhas(Sprin);
+    for (const Caso& c : casos) {
+        Grid entrada = grade({{"Data", "Valor Descontos"}, {"05/2021", "100,00"}, {"06/2021", c.digitado}});
+        Grid copia = Sprin;
+        EXPECT_EQ(recusa([&] { planilhaCorrigida(copia, entrada, "Valor do Desconto", fator); }), c.mensagem);
+        if (c.mensagem.empty()) continue;
+        EXPECT_EQ(fixture::linhas(copia), folha);
+        EXPECT_EQ(entrada.cell(1, 2), c.digitado);
+        EXPECT_EQ(entrada.cell(1, 0), "Valor Descontos");
+    }
+
+    // The losses leave the month list's pay alone; the equalisation reads
+    // both salaries, and refuses a dismissal before admission (once a
+    // contract of no days).
+    Grid perdas = grade({{"Data", "Valor Perdas"}, {"05/2021", "-250"}});
+    Grid meses = grade({{"Data", "Salário", "Correção"}, {"05/2021", "", "1,0"}});
+    EXPECT_EQ(recusa([&] { planilhaDePerdas(Sprin, perdas, meses, fator); }),
+              "'-250' não pode ser negativo (Valor Perdas de 05/2021)");
+    EXPECT_EQ(meses.colCount(), 3);
+    EXPECT_EQ(meses.cell(1, 1), "");
+    Grid equiparacao = grade({{"Data", "Evolução Salarial", "Colega"}, {"05/2021", "3.000,00", "3.6OO,OO"}});
+    EXPECT_EQ(recusa([&] { planilhaDaEquiparacao(Sprin, equiparacao, dia("01/01/2021"), dia("31/12/2021"), fator); }),
+              "'3.6OO,OO' não é um número válido (Colega de 05/2021)");
+    equiparacao.setCell(2, 1, "3.600,00");
+    EXPECT_EQ(recusa([&] { planilhaDaEquiparacao(Sprin, equiparacao, dia("20/05/2021"), dia("10/05/2021"), fator); }),
+              "A data de demissão (10/05/2021) vem antes da data de admissão (20/05/2021).");
+    EXPECT_EQ(fixture::linhas(Sprin), folha);
 }

@@ -1,17 +1,21 @@
 // The termination items on plain values: each item's amount, the base of
-// the art. 467 fine, the other values with their incidences and the paid
-// values that stay with their items.
+// the art. 467 fine, the other values with their incidences, the paid
+// values that stay with their items and the typed values they refuse.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "calc/termination.h"
 #include "core/errors.h"
 #include "core/numtext.h"
 #include "grid_fixture.h"
+#include "refusal_fixture.h"
 
 using namespace calc;
 using core::Grid;
 using fixture::grade;
 using fixture::Linha;
+using fixture::recusa;
 
 namespace {
 
@@ -230,8 +234,73 @@ TEST(Termination, NoMonthInTheSalaryHistory)
     EXPECT_EQ(t.ST1.rowCells(1), antes);
 }
 
+// Every value typed is read through its kind before any item is built: an
+// other value dated "00/2023" once dropped out of the items and "13/2023"
+// moved to 12/2023. Refused, naming the item; no grid changes.
+TEST(Termination, TypedValuesAreReadAsTheySay)
+{
+    struct Caso {
+        std::function<void(Rescisao&)> digita;
+        std::string mensagem;
+    };
+    const auto outro = [](std::string data, std::string valor) {
+        return [=](Rescisao& t) {
+            t.outros = grade({{"Data", "Descrição", "Valor", "FGTS (sim/não)", "INSS (sim/não)", "IRFF (sim/não)"},
+                              {data, "Prêmio", valor, "Sim", "Sim", "Sim"}});
+        };
+    };
+    const Caso casos[] = {
+        // Months.
+        {outro("00/2023", "500,00"), "'00/2023' não é um mês válido (Data de Prêmio da linha 1)"},
+        {outro("13/2023", "500,00"), "'13/2023' não é um mês válido (Data de Prêmio da linha 1)"},
+        {outro("05/2023", "500,00"), ""},
+        {[](Rescisao& t) { t.decTerc.setCell(0, 2, "13/2022"); },
+         "'13/2022' não é um mês válido (Data do 13º Salário da linha 2)"},
+        // Amounts.
+        {outro("05/2023", "1-2"), "'1-2' não é um número válido (Valor de Prêmio de 05/2023)"},
+        {outro("05/2023", "-500"), "'-500' não pode ser negativo (Valor de Prêmio de 05/2023)"},
+        {[](Rescisao& t) { t.pagos.setCell(3, 2, "22O"); },
+         "'22O' não é um número válido (Valor Pago de Saldo Salarial de 09/2023)"},
+        {[](Rescisao& t) {
+             t.e.especifica467 = true;
+             t.e.valor467 = "1.2345,6";
+         },
+         "'1.2345,6' não é um número válido (Multa do Art. 467)"},
+        // Counts, days and the FGTS percentage.
+        {[](Rescisao& t) { t.ferias.setCell(2, 3, "8,5"); },
+         "'8,5' não é um número inteiro válido (Proporção das Férias de 09/2023)"},
+        {[](Rescisao& t) { t.e.diasAviso = "3O"; }, "'3O' não é um número válido (Dias de Aviso Prévio)"},
+        {[](Rescisao& t) { t.e.diasAviso = ""; }, "digite o valor (Dias de Aviso Prévio)."},
+        {[](Rescisao& t) {
+             t.e.fgtsDosOutros = true;
+             t.e.percentualFgts = "8,OO";
+         },
+         "'8,OO' não é um número válido (Percentual do FGTS)"},
+    };
+    for (const Caso& c : casos) {
+        Rescisao t;
+        t.monta();
+        c.digita(t);
+        const std::vector<Linha> folha = fixture::linhas(t.ST1), pagos = fixture::linhas(t.pagos);
+        EXPECT_EQ(recusa([&] { t.monta(); }), c.mensagem);
+        if (c.mensagem.empty()) continue;
+        EXPECT_EQ(fixture::linhas(t.ST1), folha) << c.mensagem;
+        EXPECT_EQ(fixture::linhas(t.pagos), pagos) << c.mensagem;
+    }
+    // The paid values applied: refused the same way, the sheet as it was.
+    Rescisao t;
+    t.monta();
+    const std::vector<Linha> folha = fixture::linhas(t.ST1);
+    t.pagos.setCell(3, 1, "dez");
+    EXPECT_EQ(recusa([&] { aplicaPagos(t.ST1, t.pagos, false, t.e.dataAtual, t.e.correcao); }),
+              "'dez' não é um número válido (Valor Pago de Aviso Prévio de 09/2023)");
+    EXPECT_EQ(fixture::linhas(t.ST1), folha);
+}
+
 TEST(Termination, UnemploymentInsuranceAverage)
 {
     EXPECT_EQ(core::ft("r", mediaDoSeguro("1.000,00", "2.000,00", "0,00", "2")), "1.500,00");
     EXPECT_EQ(core::ft("r", mediaDoSeguro("1.000,00", "2.000,00", "0,00", "0")), "1.000,00");
+    EXPECT_EQ(recusa([] { mediaDoSeguro("1.000,00", "1-2", "0,00", "2"); }),
+              "'1-2' não é um número válido (Salário 2)");
 }

@@ -1,13 +1,15 @@
 // The transport voucher on plain values: the day count on the holiday
-// calendar, the monthly totals, the deduction and the paid values, and the
-// whole-number rules of the entry grid.
+// calendar, the monthly totals, the deduction and the paid values, the
+// whole-number rules of the entry grid and the typed cells it refuses.
 #include <gtest/gtest.h>
 
 #include "calc/transport_voucher.h"
 #include "grid_fixture.h"
+#include "refusal_fixture.h"
 
 using namespace calc;
 using core::Grid;
+using fixture::recusa;
 using fixture::coluna;
 using fixture::grade;
 using fixture::Linha;
@@ -155,4 +157,79 @@ TEST(TransportVoucher, LayoutOnTheMonthList)
     Grid Svtpago;
     pagosDoVale(Svtpago, ST1);
     EXPECT_EQ(fixture::linhas(Svtpago), (std::vector<Linha>{{"06/2021", "0,00"}, {"07/2021", "0,00"}}));
+}
+
+// Leaving the grids rewrites only what reads: a slip stays as typed for the
+// sheet to refuse, never becomes another count or amount.
+TEST(TransportVoucher, LeavingTheGridsKeepsWhatDoesNotRead)
+{
+    struct Caso {
+        int col;
+        const char* digitado;
+        const char* fica;
+    };
+    const Caso casos[] = {
+        {1, "2,7", "2"},  {1, "", "0"},       {1, "dez", "dez"}, {1, "99999999999999999999", "99999999999999999999"},
+        {7, "-1", "-1"},  {9, "4,5", "4,50"}, {9, "", "0,00"},   {9, "4,5O", "4,5O"},
+        {10, "6,5", "6"}, {10, "101", "101"},
+    };
+    for (const Caso& c : casos) {
+        Grid ST1 = entrada({"06/2021"}, "1");
+        ST1.setCell(c.col, 1, c.digitado);
+        regrasDaEntrada(ST1);
+        EXPECT_EQ(ST1.cell(c.col, 1), c.fica) << c.digitado;
+    }
+    Grid pago = grade({{"Data", "Valor Pago"}, {"06/2021", "1-2"}, {"07/2021", "12"}});
+    regrasDosPagos(pago);
+    EXPECT_EQ(coluna(pago, 1), (Linha{"1-2", "12,00"}));
+}
+
+// Before the sheet is built every typed cell is read through its kind: a
+// count of 20 digits once wrapped into a negative count and a sheet in the
+// quintillions. Refused, naming the column and month; nothing is written.
+TEST(TransportVoucher, TypedCellsAreReadAsTheySay)
+{
+    struct Caso {
+        int col;
+        std::string digitado;
+        std::string mensagem;
+    };
+    const Caso casos[] = {
+        // Rides: quantities up to 1 000 000.
+        {1, "99999999999999999999", "'99999999999999999999' passa do limite de 1.000.000 (Seg de 06/2021)"},
+        {8, "1000001", "'1000001' passa do limite de 1.000.000 (Feriado de 06/2021)"},
+        {8, "1000000", ""},
+        {5, "-2", "'-2' não pode ser negativo (Sex de 06/2021)"},
+        {3, "2,2,0", "'2,2,0' não é um número válido (Qua de 06/2021)"},
+        // The deduction: a percentage of the pay, up to 100.
+        {10, "99999999999999999999", "'99999999999999999999' passa do limite de 100 (Dedução de 06/2021)"},
+        {10, "100", ""},
+        {10, "6%", ""},
+        // The fare: money.
+        {9, "4,5O", "'4,5O' não é um número válido (Valor da Passagem de 06/2021)"},
+        {9, std::string(40, '9'),
+         "'9999999999999999999999999999999999999999' passa do limite de 1.000.000.000.000,00 (Valor da Passagem de "
+         "06/2021)"},
+    };
+    Vale v;
+    v.calcula(entrada({"06/2021"}, "2"), meses({"06/2021"}), "01/06/2021", "30/06/2021");
+    const std::vector<Linha> antes = fixture::linhas(v.Sprin);
+    const int dias = v.Scont.rowCount();
+    for (const Caso& c : casos) {
+        Grid ST1 = entrada({"06/2021"}, "2");
+        ST1.setCell(c.col, 1, c.digitado);
+        EXPECT_EQ(recusa([&] { v.calcula(ST1, meses({"06/2021"}), "01/06/2021", "30/06/2021"); }), c.mensagem);
+        if (!c.mensagem.empty()) {
+            EXPECT_EQ(fixture::linhas(v.Sprin), antes) << c.digitado;
+            EXPECT_EQ(v.Scont.rowCount(), dias);
+        }
+    }
+    // What was paid, and a period that ends before it starts (once counted
+    // as one day).
+    const Grid ST1 = entrada({"06/2021"}, "2");
+    EXPECT_EQ(recusa([&] { v.calcula(ST1, meses({"06/2021"}), "01/06/2021", "30/06/2021", nullptr, "dez"); }),
+              "'dez' não é um número válido (Valor Pago de 06/2021)");
+    EXPECT_EQ(recusa([&] { v.calcula(ST1, meses({"06/2021"}), "30/06/2021", "01/06/2021"); }),
+              "A data de demissão (01/06/2021) vem antes do início do período (30/06/2021).");
+    EXPECT_EQ(fixture::linhas(v.Sprin), antes);
 }

@@ -148,3 +148,46 @@ TEST_F(Commissions, SharedRowOfRepeat)
     EXPECT_EQ(w.SreflxHEPagas.cell(1, 1), "0,00");
     EXPECT_TRUE(app->window("FFim").visible());
 }
+
+// Column 1 reads as its mode says: a percentage up to 1 000 % (1500 is a
+// slip there), an amount when the commissions are typed. What was paid is
+// money; a slip stays as typed and is refused naming the column and month.
+TEST_F(Commissions, ColumnOneReadsAsItsMode)
+{
+    cincoPorCento();
+    TForm_comissoes& w = com();
+    anterior(w);
+    const std::vector<Linha> folha = fixture::linhas(Ftemp(*app).Sprin);
+    digita(w.ST1, 1, 1, "1500");
+    EXPECT_EQ(w.ST1.cell(1, 1), "1500");
+    EXPECT_EQ(mensagemDoProximo(w), "'1500' passa do limite de 1.000 (Porcentagem de 03/2021)");
+    digita(w.ST1, 1, 1, "5");
+    digita(w.ST1, 2, 1, "dez");
+    EXPECT_EQ(mensagemDoProximo(w), "'dez' não é um número válido (Valor Pago de 03/2021)");
+    EXPECT_EQ(w.PageControl1.activePageIndex(), 1);
+    EXPECT_EQ(fixture::linhas(Ftemp(*app).Sprin), folha);
+    digita(w.ST1, 2, 1, "");
+
+    anterior(w);
+    app->run([&] { w.RDigvalor.click(); });
+    proximo(w);
+    digita(w.ST1, 1, 1, "1500");
+    EXPECT_EQ(w.ST1.cell(1, 1), "1.500,00");
+    EXPECT_EQ(mensagemDoProximo(w), "");
+    EXPECT_EQ(Ftemp(*app).Sprin.cell(3, 1), "1.500,00");
+}
+
+// With no reflection asked for, the reflection grid holds only its titles:
+// nothing there to read, and the page passes.
+TEST_F(Commissions, NoReflectionNothingToRefuse)
+{
+    dispensa({3});
+    TForm_comissoes& w = com();
+    for (forms::CheckBox* c : {&w.CheckBox1, &w.Chferias, &w.CheckBox4}) c->setChecked(false);
+    proximo(w);
+    proximo(w);
+    ASSERT_EQ(w.PageControl1.activePageIndex(), 2);
+    EXPECT_EQ(w.SrfxHE.rowCount(), 1);
+    EXPECT_EQ(mensagemDoProximo(w), "");
+    EXPECT_EQ(w.PageControl1.activePageIndex(), 3);
+}

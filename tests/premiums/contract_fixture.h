@@ -19,6 +19,23 @@ protected:
         caso::abre(*app, c);
     }
     void salarios(const std::function<std::string(int k)>& salario) { caso::salarios(*app, salario); }
+
+    // A cell typed and left, its grid's exit handler run.
+    void digita(forms::StringGrid& g, int col, int row, const std::string& texto)
+    {
+        app->run([&] {
+            g.setFocus();
+            g.userEdit(col, row, texto);
+            g.form().setActiveControl(nullptr);
+        });
+    }
+    // "&Próximo" pressed: the message it showed, "" when none.
+    std::string mensagemDoProximo(forms::Form& w)
+    {
+        dialogs.shown.clear();
+        proximo(w);
+        return dialogs.shown.empty() ? std::string() : dialogs.texts().back();
+    }
     void termina(const std::vector<int>& rubricas) { caso::termina(*app, rubricas); }
     void semJustaCausa(const std::vector<int>& rubricas = {0, 1, 2})
     {

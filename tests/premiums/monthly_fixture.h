@@ -46,16 +46,6 @@ protected:
         return core::ft("r", s);
     }
 
-    // A cell typed and left, its grid's exit handler run.
-    void digita(forms::StringGrid& g, int col, int row, const std::string& texto)
-    {
-        app->run([&] {
-            g.setFocus();
-            g.userEdit(col, row, texto);
-            g.form().setActiveControl(nullptr);
-        });
-    }
-
     // The case window walked again from its dates: admission changed, the
     // lists and the chain built anew; the chain opens the first claimed item.
     void novaAdmissao(const std::string& admissao)

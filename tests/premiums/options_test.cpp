@@ -82,13 +82,14 @@ TEST_F(SeveranceOptions, UnemploymentInsuranceSalaries)
     app->run([&] { w.show(); });
     EXPECT_EQ(w.Cmedia.text(), "3");
 
-    // The month of the hidden edit: digits repaired into mm/yyyy.
+    // The month of the hidden edit: digits repaired into mm/yyyy; digits
+    // that make no month stay as typed, to be refused.
     struct Caso {
         const char* digitado;
         const char* mostrado;
     };
     for (const Caso c : {Caso{"0710", "07/2010"}, Caso{"072010", "07/2010"}, Caso{"", "__/____"},
-                         Caso{"13", "__/____"}}) {
+                         Caso{"13", "13"}, Caso{"132010", "132010"}}) {
         w.Datax.setText("__/____");
         app->run([&] { w.Datax.setFocus(); });
         EXPECT_EQ(w.Datax.text(), "");  // the blank mask is emptied on entry
@@ -98,4 +99,41 @@ TEST_F(SeveranceOptions, UnemploymentInsuranceSalaries)
         });
         EXPECT_EQ(w.Datax.text(), c.mostrado) << c.digitado;
     }
+}
+
+// The salaries are money and the month a month that exists: a paste that is
+// no number is refused naming its salary; a month the repair does not make
+// is refused when the window is closed, never emptied.
+TEST_F(SeveranceOptions, UnemploymentInsuranceValuesAreReadAsTheySay)
+{
+    start();
+    TFopsegdes& w = Fopsegdes(*app);
+    app->run([&] { w.show(); });
+    app->run([&] { w.Caplicar.click(); });
+    struct Caso {
+        const char* colado;
+        const char* mensagem;
+    };
+    for (const Caso c : {Caso{"1-2", "'1-2' não é um número válido (Salário 2)"},
+                         Caso{"dez", "'dez' não é um número válido (Salário 2)"},
+                         Caso{"-100", "'-100' não pode ser negativo (Salário 2)"}}) {
+        app->run([&] { w.Es2.setText(c.colado); });
+        EXPECT_EQ(dialogs.texts().back(), c.mensagem);
+        EXPECT_EQ(w.Es2.text(), "0,00");
+    }
+    app->run([&] { w.Es2.setText("1.000,00"); });
+    EXPECT_EQ(w.Es2.text(), "1.000,00");
+
+    w.Datax.setVisible(true);  // shown, as the window could show it
+    app->run([&] {
+        w.Datax.setFocus();
+        w.Datax.setText("1399");
+        w.setActiveControl(nullptr);
+    });
+    app->run([&] { w.Button1.click(); });
+    EXPECT_EQ(dialogs.texts().back(), "'1399' não é um mês válido (Data da época de apuração)");
+    EXPECT_TRUE(w.visible());
+    w.Datax.setText("03/2013");
+    app->run([&] { w.Button1.click(); });
+    EXPECT_FALSE(w.visible());
 }

@@ -163,3 +163,38 @@ TEST_F(PeriodWindows, UnreadableCaseDate)
     EXPECT_NE(dialogs.texts()[0].find("data de demissão"), std::string::npos);
     EXPECT_EQ(linhas(decTerc().ST1), antes);
 }
+
+// A corrected row is read as it says: a month that does not exist, a count
+// of months that is not whole ("1O" was once read as 1, "9,5" as 9,5/12)
+// are refused naming the row, and the list goes on as it was.
+TEST_F(PeriodWindows, CorrectedRowsAreReadAsTheySay)
+{
+    semJustaCausa();
+    TForm_DecTerc& w = decTerc();
+    click(w.BModificar);
+    struct Caso {
+        int col;
+        std::string digitado;
+        std::string mensagem;
+    };
+    const Caso casos[] = {
+        {0, "13/2023", "'13/2023' não é um mês válido (Data da linha 3)"},
+        {0, "9/2023", "'9/2023' não é um mês válido (Data da linha 3)"},
+        {0, "09/2023", ""},
+        {2, "1O", "'1O' não é um número inteiro válido (Proporção de 09/2023)"},
+        {2, "9,5", "'9,5' não é um número inteiro válido (Proporção de 09/2023)"},
+        {2, "-9", "'-9' não pode ser negativo (Proporção de 09/2023)"},
+        {2, "9", ""},
+    };
+    for (const Caso& c : casos) {
+        app->run([&] { w.ST1.userEdit(c.col, 3, c.digitado); });
+        if (c.mensagem.empty()) continue;
+        EXPECT_EQ(mensagemDoProximo(w), c.mensagem);
+        EXPECT_TRUE(w.visible());
+        EXPECT_FALSE(w.Cgravar.checked());
+    }
+    dialogs.answer(plat::mrNo);
+    proximo(w);
+    EXPECT_EQ(w.ST1.rowCells(3), (Linha{"09/2023", "13o. Salário", "9"}));
+    EXPECT_TRUE(ferias().visible());
+}

@@ -247,3 +247,64 @@ TEST_F(PremiumWindows, AverageOptionsEnableTheirUpdate)
     app->run([&] { w.show(); });
     EXPECT_TRUE(w.Catmediaap.enabled());
 }
+
+// The premium is a share of its base up to 100 %, the base and what was paid
+// are money: a slip, a sign or a figure without bound (40 nines once made a
+// premium of 10^40) is refused when the page is left, naming the column and
+// month; the page stays and the sheets are as they were. A paid value the
+// grid cannot read stays as typed (it was once written 0,00).
+TEST_F(PremiumWindows, TypedCellsAreReadAsTheySay)
+{
+    vinteSobreOMinimo();
+    TForm_Insal& w = insal();
+    anterior(w);
+    struct Caso {
+        int col;
+        std::string digitado;
+        std::string mensagem;
+    };
+    const std::string quarenta(40, '9');
+    const std::vector<std::vector<Caso>> tabelas = {
+        // The percentage.
+        {{2, "101", "'101' passa do limite de 100 (Percentual de 03/2021)"},
+         {2, quarenta, "'" + quarenta + "' passa do limite de 100 (Percentual de 03/2021)"},
+         {2, "-20", "'-20' não pode ser negativo (Percentual de 03/2021)"},
+         {2, "2O", "'2O' não é um número válido (Percentual de 03/2021)"},
+         {2, "100", ""}},
+        // What was paid.
+        {{3, "dez", "'dez' não é um número válido (Valor Pago de 03/2021)"},
+         {3, "1-2", "'1-2' não é um número válido (Valor Pago de 03/2021)"},
+         {3, quarenta, "'" + quarenta + "' passa do limite de 1.000.000.000.000,00 (Valor Pago de 03/2021)"},
+         {3, "10,00", ""}},
+    };
+    for (const auto& tabela : tabelas)
+        for (const Caso& c : tabela) {
+            const std::vector<Linha> folha = fixture::linhas(w.Sprin), reflexos = fixture::linhas(w.STinsal);
+            digita(w.ST1, c.col, 1, c.digitado);
+            EXPECT_EQ(mensagemDoProximo(w), c.mensagem);
+            if (c.mensagem.empty()) {
+                ASSERT_EQ(w.PageControl1.activePageIndex(), 2);
+                anterior(w);
+                continue;
+            }
+            EXPECT_EQ(w.PageControl1.activePageIndex(), 1);
+            EXPECT_EQ(fixture::linhas(w.Sprin), folha);
+            EXPECT_EQ(fixture::linhas(w.STinsal), reflexos);
+            EXPECT_EQ(w.ST1.cell(c.col, 1), c.digitado);
+        }
+    EXPECT_EQ(w.Sprin.rowCells(1)[3], "1.100,00");  // 100 % of the minimum wage, 10,00 paid
+    EXPECT_EQ(w.Sprin.rowCells(1)[5], "1.090,00");
+
+    // What was paid on the reflections and on the weekly rest.
+    proximo(w);
+    const std::vector<Linha> pagas = fixture::linhas(w.STvresc);
+    digita(w.STinsal, 3, 1, "1-2");
+    EXPECT_EQ(mensagemDoProximo(w), "'1-2' não é um número válido (Valor Pago de 09/2023)");
+    EXPECT_EQ(fixture::linhas(w.STvresc), pagas);
+    digita(w.STinsal, 3, 1, "");
+    proximo(w);
+    digita(w.SdsrPago, 1, 2, "dez");
+    EXPECT_EQ(w.SdsrPago.cell(1, 2), "dez");
+    EXPECT_EQ(mensagemDoProximo(w), "'dez' não é um número válido (Valor Pago de 04/2021)");
+    EXPECT_EQ(w.PageControl1.activePageIndex(), 3);
+}

@@ -134,3 +134,61 @@ TEST_F(SalaryDifferences, LossesRaiseTheMonthList)
     EXPECT_EQ(w.Sprin.rowCells(2), (Linha{"04/2021", "250,00", "1,000000000", "250,00", "0,00", "0,00", "0,00"}));
     EXPECT_TRUE(app->window("FFim").visible());
 }
+
+// The amounts typed are money, read as they say or refused when the page is
+// left, naming the column and month: a value of 6 000 digits once stopped
+// with a message of 6 108 characters, 40 nines made a discount of 10^40.
+// The sheet is not built and the wizard stays.
+TEST_F(SalaryDifferences, UndueDiscountsAreReadAsTheySay)
+{
+    dispensa({4});
+    TForm_DescInd& w = Form_DescInd(*app);
+    proximo(w);
+    struct Caso {
+        std::string digitado;
+        std::string fica;
+        std::string mensagem;
+    };
+    const std::string quarenta(40, '9'), enorme(6000, '9');
+    const Caso casos[] = {
+        {enorme, enorme, "'" + quarenta + "…' não é um número válido (Valor Descontos de 04/2021)"},
+        {quarenta, quarenta, "'" + quarenta + "' passa do limite de 1.000.000.000.000,00 (Valor Descontos de 04/2021)"},
+        {"-150", "-150", "'-150' não pode ser negativo (Valor Descontos de 04/2021)"},
+        {"1-2", "1-2", "'1-2' não é um número válido (Valor Descontos de 04/2021)"},
+        {"1.50,00", "1.50,00", "'1.50,00' não é um número válido (Valor Descontos de 04/2021)"},
+        {"1.500", "1.500,00", ""},
+    };
+    for (const Caso& c : casos) {
+        digita(w.ST1, 1, 2, c.digitado);
+        EXPECT_EQ(w.ST1.cell(1, 2), c.fica);
+        EXPECT_EQ(mensagemDoProximo(w), c.mensagem);
+        if (c.mensagem.empty()) break;
+        EXPECT_EQ(w.Sprin.cell(0, 2), "");
+        EXPECT_TRUE(w.visible());
+    }
+    EXPECT_EQ(w.Sprin.rowCells(2), (Linha{"04/2021", "1.500,00", "1,000000000", "1.500,00", "0,00", "0,00", "0,00"}));
+}
+
+// The paradigm's column is named by its title, whatever the user called it;
+// a loss refused leaves the month list's pay as it was.
+TEST_F(SalaryDifferences, EqualisationAndLossesNameWhatTheyRefuse)
+{
+    dispensa({5, 6});
+    TForm_EquipSal& w = equip();
+    w.Etextosp.setText("Salário do Colega");
+    proximo(w);
+    digita(w.ST1, 2, 1, "3.6OO,OO");
+    EXPECT_EQ(mensagemDoProximo(w), "'3.6OO,OO' não é um número válido (Salário do Colega de 03/2021)");
+    EXPECT_EQ(w.PageControl1.activePageIndex(), 1);
+    EXPECT_EQ(w.Sprin.cell(0, 1), "");
+    digita(w.ST1, 2, 1, "3.600");
+    proximo(w);
+    proximo(w);
+
+    TForm_PerdasSal& perdas = Form_PerdasSal(*app);
+    ASSERT_TRUE(perdas.visible());
+    proximo(perdas);
+    digita(perdas.ST1, 1, 2, "-250");
+    EXPECT_EQ(mensagemDoProximo(perdas), "'-250' não pode ser negativo (Valor Perdas de 04/2021)");
+    EXPECT_EQ(Ftemp(*app).SSalInd.cell(3, 2), "");
+}

@@ -305,3 +305,98 @@ TEST_F(Severance, SavedReopenedAndWalkedAgain)
     EXPECT_EQ(w3.ST1.cell(2, linhaDe(w3.ST1, "Férias Indenizadas (12/12)")), "3.300,00");
     EXPECT_EQ(salvarCalculo(), bytes);
 }
+
+// An other value's month is read as typed or refused, naming its row: a
+// month that does not exist is never emptied ("00/2023" once dropped the
+// item from the termination items) nor moved ("13/2023" once became
+// 12/2023), and "5/2023" no longer stops with a conversion message that
+// names nothing. The page stays and nothing is rebuilt.
+TEST_F(Severance, OtherValuesMonthsAreReadAsTheySay)
+{
+    ateAsVerbas();
+    TForm_VResc& w = vresc();
+    proximo(w);
+    proximo(w);
+    anterior(w);  // back to the other values, the paid values built once
+    ASSERT_EQ(w.PageControl2.activePageIndex(), 1);
+    struct Caso {
+        std::string digitado;
+        std::string fica;  // once the grid is left
+        std::string mensagem;
+    };
+    const Caso casos[] = {
+        {"00/2023", "00/2023", "'00/2023' não é um mês válido (Data de Prêmio da linha 1)"},
+        {"13/2023", "13/2023", "'13/2023' não é um mês válido (Data de Prêmio da linha 1)"},
+        {"5/2023", "5/2023", "'5/2023' não é um mês válido (Data de Prêmio da linha 1)"},
+        {"05/1850", "05/1850", "'05/1850' não é um mês válido: o ano vai de 1900 a 2100 (Data de Prêmio da linha 1)"},
+        {"05/23", "05/2023", ""},
+    };
+    for (const Caso& c : casos) {
+        digita(w.SVResc, 1, 1, "Prêmio");
+        digita(w.SVResc, 2, 1, "500");
+        digita(w.SVResc, 0, 1, c.digitado);
+        EXPECT_EQ(w.SVResc.cell(0, 1), c.fica);
+        const std::vector<Linha> pagos = fixture::linhas(w.RescSvlpago), folha = fixture::linhas(w.ST1);
+        EXPECT_EQ(mensagemDoProximo(w), c.mensagem);
+        if (c.mensagem.empty()) break;
+        EXPECT_EQ(w.PageControl1.activePageIndex(), 0);
+        EXPECT_EQ(w.PageControl2.activePageIndex(), 1);
+        EXPECT_EQ(fixture::linhas(w.RescSvlpago), pagos);
+        EXPECT_EQ(fixture::linhas(w.ST1), folha);
+    }
+    ASSERT_EQ(w.PageControl1.activePageIndex(), 1);
+    const int premio = linhaDe(w.RescSvlpago, "Prêmio");
+    ASSERT_GT(premio, 0);
+    EXPECT_EQ(w.RescSvlpago.rowCells(premio), (Linha{"05/2023", "Prêmio", "500,00", "0,00"}));
+}
+
+// Amounts are money read as they say: in the other values, the paid values
+// and the art. 467 value, text that is no number, a sign or 40 nines is
+// refused naming the item and left as typed (a paid "dez" was once 0,00).
+TEST_F(Severance, AmountsAreReadAsTheySay)
+{
+    ateAsVerbas();
+    TForm_VResc& w = vresc();
+    // A paste into the art. 467 value: refused, the value as it was.
+    app->run([&] { w.E467.setText("1-2"); });
+    EXPECT_EQ(dialogs.texts().back(), "'1-2' não é um número válido (Multa do Art. 467)");
+    EXPECT_EQ(w.E467.text(), "0,00");
+    proximo(w);
+    struct Caso {
+        std::string digitado;
+        std::string fica;
+        std::string mensagem;
+    };
+    const std::string quarenta(40, '9');
+    const Caso outros[] = {
+        {"1-2", "1-2", "'1-2' não é um número válido (Valor de Prêmio de 05/2023)"},
+        {"-500", "-500", "'-500' não pode ser negativo (Valor de Prêmio de 05/2023)"},
+        {quarenta, quarenta, "'" + quarenta + "' passa do limite de 1.000.000.000.000,00 (Valor de Prêmio de 05/2023)"},
+        {"500", "500,00", ""},
+    };
+    digita(w.SVResc, 0, 1, "05/2023");
+    digita(w.SVResc, 1, 1, "Prêmio");
+    for (const Caso& c : outros) {
+        digita(w.SVResc, 2, 1, c.digitado);
+        EXPECT_EQ(w.SVResc.cell(2, 1), c.fica);
+        EXPECT_EQ(mensagemDoProximo(w), c.mensagem);
+        EXPECT_EQ(w.PageControl1.activePageIndex(), c.mensagem.empty() ? 1 : 0);
+    }
+    const int saldo = linhaDe(w.RescSvlpago, "Saldo Salarial");
+    const Caso pagos[] = {
+        {"22O", "22O", "'22O' não é um número válido (Valor Pago de Saldo Salarial de 09/2023)"},
+        {"dez", "dez", "'dez' não é um número válido (Valor Pago de Saldo Salarial de 09/2023)"},
+        {"300", "300,00", ""},
+    };
+    for (const Caso& c : pagos) {
+        const std::vector<Linha> folha = fixture::linhas(w.ST1);
+        digita(w.RescSvlpago, 3, saldo, c.digitado);
+        EXPECT_EQ(w.RescSvlpago.cell(3, saldo), c.fica);
+        EXPECT_EQ(mensagemDoProximo(w), c.mensagem);
+        if (c.mensagem.empty()) break;
+        EXPECT_EQ(fixture::linhas(w.ST1), folha);
+        EXPECT_TRUE(w.visible());
+    }
+    EXPECT_EQ(w.ST1.cell(3, saldo), "300,00");
+    EXPECT_TRUE(app->window("FFim").visible());
+}

@@ -99,3 +99,64 @@ TEST_F(TransportVoucher, TypedValuesFollowTheirMonth)
     EXPECT_EQ(w.ST1.rowCells(1), (Linha{"01/2021", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
     EXPECT_EQ(w.Svtpago.cell(1, r + 2), "25,00");
 }
+
+// Every typed cell is read as it says or refused when its page is left: the
+// message names the column and month, the page stays and the sheet is not
+// built. A ride count of 20 digits once wrapped into a negative count and a
+// claim in the quintillions; "dez" became 0. One table per kind, each with
+// neighbours that pass (cut to their whole part as always).
+TEST_F(TransportVoucher, TypedCellsAreReadAsTheySay)
+{
+    start();
+    caso::semJustaCausa(*app, {9});
+    TForm_ValeT& w = vale();
+    ASSERT_TRUE(w.visible());
+    struct Caso {
+        int col;
+        std::string digitado;
+        std::string fica;  // once the grid is left
+        std::string mensagem;
+    };
+    const std::string vinte(20, '9'), quarenta(40, '9');
+    const std::vector<std::vector<Caso>> tabelas = {
+        // Rides: quantities up to 1 000 000.
+        {{1, vinte, vinte, "'" + vinte + "' passa do limite de 1.000.000 (Seg de 09/2023)"},
+         {8, "-1", "-1", "'-1' não pode ser negativo (Feriado de 09/2023)"},
+         {2, "dez", "dez", "'dez' não é um número válido (Ter de 09/2023)"},
+         {3, "2,2,0", "2,2,0", "'2,2,0' não é um número válido (Qua de 09/2023)"},
+         {1, "1000000", "1000000", ""},
+         {1, "2,7", "2", ""}},
+        // The deduction: a percentage of the pay, up to 100.
+        {{10, vinte, vinte, "'" + vinte + "' passa do limite de 100 (Dedução de 09/2023)"},
+         {10, "100,5", "100,5", "'100,5' passa do limite de 100 (Dedução de 09/2023)"},
+         {10, "6,5", "6", ""}},
+        // The fare: money.
+        {{9, "4,4O", "4,4O", "'4,4O' não é um número válido (Valor da Passagem de 09/2023)"},
+         {9, quarenta, quarenta,
+          "'" + quarenta + "' passa do limite de 1.000.000.000.000,00 (Valor da Passagem de 09/2023)"},
+         {9, "4,4", "4,40", ""}},
+    };
+    for (const auto& tabela : tabelas)
+        for (const Caso& c : tabela) {
+            digita(w.ST1, c.col, 31, c.digitado);
+            EXPECT_EQ(w.ST1.cell(c.col, 31), c.fica) << c.digitado;
+            EXPECT_EQ(mensagemDoProximo(w), c.mensagem);
+            EXPECT_EQ(w.PageControl1.activePageIndex(), c.mensagem.empty() ? 1 : 0) << c.digitado;
+            if (c.mensagem.empty()) anterior(w);
+            digita(w.ST1, c.col, 31, "");
+        }
+
+    // What was paid, read when the sheet is built; and a dismissal before
+    // the first day claimed, once counted as a single day.
+    proximo(w);
+    digita(w.Svtpago, 1, 31, "dez");
+    EXPECT_EQ(w.Svtpago.cell(1, 31), "dez");
+    EXPECT_EQ(mensagemDoProximo(w), "'dez' não é um número válido (Valor Pago de 09/2023)");
+    digita(w.Svtpago, 1, 31, "10");
+    ev().dtademissao.setText("28/02/2021");
+    EXPECT_EQ(mensagemDoProximo(w), "A data de demissão (28/02/2021) vem antes do início do período (01/03/2021).");
+    EXPECT_EQ(w.PageControl1.activePageIndex(), 1);
+    EXPECT_EQ(w.Sprin.cell(0, 1), "");
+    EXPECT_EQ(w.Scont.cell(0, 1), "");
+    EXPECT_FALSE(app->window("FFim").visible());
+}
