@@ -512,6 +512,7 @@ TEST_F(CaseWindow, AmountsOfTheHistoryAndTheDayGridAreReadAsTyped)
         {1, "22O", "'22O' não é um número válido (Salário de 03/2021)"},
         {1, "2,2,0", "'2,2,0' não é um número válido (Salário de 03/2021)"},
         {1, "1.5", "'1.5' não é um número válido (Salário de 03/2021)"},
+        {1, "1-2", "'1-2' não é um número válido (Salário de 03/2021)"},
         {1, "-220", "'-220' não pode ser negativo (Salário de 03/2021)"},
         {1, "12345678901234567890",
          "'12345678901234567890' passa do limite de 1.000.000.000.000,00 (Salário de 03/2021)"},
