@@ -8,6 +8,7 @@
 #include "core/numtext.h"
 #include "core/text.h"
 #include "core/typedkeep.h"
+#include "core/typedvalue.h"
 
 namespace calc {
 
@@ -21,7 +22,60 @@ std::string mesDe(Date d) { return core::FormatDate("mm/yyyy", d); }
 // Months from the month of a to the month of b, both included.
 int mesesEntre(Date a, Date b) { return (b.year() - a.year()) * 12 + (b.month() - a.month()) + 1; }
 
+// The span a month or day grid lays out: never reversed, never before 1940
+// nor longer than 100 years, so that a slip in a year cannot lay out rows
+// by the hundred thousand.
+void checaPeriodo(Date inicio, Date fim)
+{
+    if (fim < inicio)
+        throw core::ComputeError("A data de demissão (" + core::DateToStr(fim) +
+                                 ") é anterior ao início do período do cálculo (" + core::DateToStr(inicio) + ").");
+    if (inicio.year() < kPrimeiroAnoDoContrato)
+        throw core::ComputeError("O período do cálculo (" + core::DateToStr(inicio) + ") começa antes de " +
+                                 std::to_string(kPrimeiroAnoDoContrato) + ".");
+    if (fim > inicio.addMonths(12 * kAnosDoContrato))
+        throw core::ComputeError("O período do cálculo de " + core::DateToStr(inicio) + " a " + core::DateToStr(fim) +
+                                 " passa de " + std::to_string(kAnosDoContrato) + " anos.");
+}
+
+// Every data cell of columns de to ate read as an amount without a sign; a
+// refusal names the column by its title, or by nome, and the row's month
+// or day.
+void checaDinheiro(const Grid& g, int de, int ate, const std::string& nome = {})
+{
+    const core::TypedField f = core::field(core::ValueKind::Money);
+    for (int c = de; c <= ate; ++c)
+        for (int r = 1; r < g.rowCount(); ++r) {
+            const std::string& t = g.cell(c, r);
+            if (core::refusal(f, t).empty()) continue;
+            core::check(f, t, core::whereInRow(nome.empty() ? core::trim(g.cell(c, 0)) : nome, g.cell(0, r), r));
+        }
+}
+
 }  // namespace
+
+// ---- The case's dates
+
+void checaContrato(Date admissao, Date demissao)
+{
+    if (admissao.year() < kPrimeiroAnoDoContrato)
+        throw core::TypedValueError("A Data de admissão (" + core::DateToStr(admissao) + ") vem antes de " +
+                                    std::to_string(kPrimeiroAnoDoContrato) + ".");
+    if (demissao < admissao)
+        throw core::TypedValueError("A Data de demissão (" + core::DateToStr(demissao) +
+                                    ") vem antes da Data de admissão (" + core::DateToStr(admissao) + ").");
+    if (demissao > admissao.addMonths(12 * kAnosDoContrato))
+        throw core::TypedValueError("O contrato de " + core::DateToStr(admissao) + " a " + core::DateToStr(demissao) +
+                                    " passa de " + std::to_string(kAnosDoContrato) +
+                                    " anos (Data de admissão, Data de demissão).");
+}
+
+void checaAtualizacao(Date distribuicao, Date atualizacao)
+{
+    if (atualizacao < distribuicao)
+        throw core::TypedValueError("A data \"Atualizar até\" (" + core::DateToStr(atualizacao) +
+                                    ") vem antes da Data da Distribuição (" + core::DateToStr(distribuicao) + ").");
+}
 
 Date prescricaoAutomatica(Date distribuicao) { return distribuicao.addMonths(-60); }
 
@@ -30,9 +84,7 @@ Date prescricaoAutomatica(Date distribuicao) { return distribuicao.addMonths(-60
 void montaMeses(Grid& ST1, Grid& SSalInd, const std::vector<std::string>& itens, Date inicio, Date fim,
                 const Grid& snapshot)
 {
-    if (fim < inicio)
-        throw core::ComputeError("A data de demissão (" + core::DateToStr(fim) +
-                                 ") é anterior ao início do período do cálculo (" + core::DateToStr(inicio) + ").");
+    checaPeriodo(inicio, fim);
     const int meses = mesesEntre(inicio, fim);
     Grid::Batch a(ST1);
     Grid::Batch b(SSalInd);
@@ -57,8 +109,10 @@ void montaHistoricoCorrigido(Grid& ST1, Grid& sprinEV, Grid& SSalInd, const Corr
 {
     const int n = ST1.colCount();
     const int linhas = ST1.rowCount();
-    // The factors first: a month the table cannot correct stops the step
-    // before anything is written.
+    // What was typed, then the factors: a salary that is no amount or a
+    // month the table cannot correct stops the step before anything is
+    // written.
+    checaDinheiro(ST1, 1, n - 1);
     std::vector<std::string> fatores(linhas);
     for (int r = 1; r < linhas; ++r) fatores[r] = ft("i", correcao(ST1.cell(0, r)));
 
@@ -149,7 +203,12 @@ void converteURV(Grid& ST1, int dia, const std::function<long double(int, int)>&
     for (int r = 1; r < ST1.rowCount(); ++r) {
         const std::string& mes = ST1.cell(0, r);
         for (int m = 3; m <= 6; ++m)
-            if (mes == "0" + std::to_string(m) + "/1994") linhas.emplace_back(r, urv(dia, m));
+            if (mes == "0" + std::to_string(m) + "/1994") {
+                const std::string titulo = core::trim(ST1.cell(1, 0));
+                core::check(core::field(core::ValueKind::Money), ST1.cell(1, r),
+                            core::whereInRow(titulo.empty() ? "Salário" : titulo, mes, r));
+                linhas.emplace_back(r, urv(dia, m));
+            }
     }
     for (const auto& [r, u] : linhas)
         if (u == 0) throw core::ComputeError("A URV do dia do pagamento é zero: a conversão não pode ser feita.");
@@ -164,7 +223,7 @@ void deflaciona(Grid& ST1, const std::string& ultimoSalario, const Grid& Stab1, 
 {
     const int ultima = ST1.rowCount() - 1;
     if (ultima < 1) return;
-    long double v = RP(ultimoSalario);
+    long double v = core::readNumber(core::field(core::ValueKind::Money, "Último salário"), ultimoSalario);
     // The month keys of the correction table, to their rows.
     std::unordered_map<std::string, int> linhaDoMes;
     for (int d = 1; d < Stab1.rowCount(); ++d) linhaDoMes.emplace(Stab1.cell(0, d), d);
@@ -215,9 +274,7 @@ void sobrepoeTaxas(Grid& Stab1, const Grid& indice, const std::string& nomeIndic
 
 void montaDias(Grid& dias, Date inicio, Date fim, const core::HolidaySettings& feriados)
 {
-    if (fim < inicio)
-        throw core::ComputeError("A data de demissão (" + core::DateToStr(fim) +
-                                 ") é anterior ao início do período do cálculo (" + core::DateToStr(inicio) + ").");
+    checaPeriodo(inicio, fim);
     const int n = (fim - inicio) + 1;
     Grid::Batch batch(dias);
     dias.setColCount(6);
@@ -235,6 +292,17 @@ void montaDias(Grid& dias, Date inicio, Date fim, const core::HolidaySettings& f
         dias.setCell(4, r, descanso ? "Sim" : "Não");
         dias.setCell(5, r, descanso ? "Sim" : "Não");
     }
+}
+
+void checaMarcasDosDias(const Grid& dias)
+{
+    for (int c : {2, 4, 5})
+        for (int r = 1; r < dias.rowCount(); ++r) {
+            const std::string t = core::trim(dias.cell(c, r));
+            if (t.empty() || t == "Sim" || t == "Não") continue;
+            throw core::TypedValueError("'" + core::echoed(t) + "' não é uma marca válida: Sim ou Não (" +
+                                        core::whereInRow(core::trim(dias.cell(c, 0)), dias.cell(0, r), r) + ")");
+        }
 }
 
 bool marcaEscala(Grid& dias, const std::string& inicio, int trabalho, int ciclo, int col, bool feriadoDescansa)
@@ -288,6 +356,11 @@ void montaIndenizacaoDsr(Grid& Sprintx, const Grid& sprinEV, const Grid& dias, i
                          const Correcao& correcao)
 {
     const int linhas = sprinEV.rowCount();
+    checaDinheiro(dias, 3, 3, "Valor Pago");
+    checaMarcasDosDias(dias);
+    const long double percentual =
+        o.fgts ? core::readNumber(core::field(core::ValueKind::Percentage, "Percentual do FGTS (%)"), o.percentualFgts)
+               : 0;
     // Per month: the rest days worked and owed, and what was paid for them.
     struct Mes {
         int dobro = 0;
@@ -301,7 +374,6 @@ void montaIndenizacaoDsr(Grid& Sprintx, const Grid& sprinEV, const Grid& dias, i
     }
     std::vector<std::string> fatores(linhas);
     for (int r = 1; r < linhas; ++r) fatores[r] = ft("i", correcao(sprinEV.cell(0, r)));
-    const long double percentual = RP(o.percentualFgts);
 
     Grid::Batch batch(Sprintx);
     Sprintx.setRowCount(linhas);

@@ -11,7 +11,15 @@
 // step, as the user sees it. Correction factors come from the caller (the
 // legal tables with the case's options) as a function of a month. Every
 // check runs before the first cell changes; a refusal throws ComputeError
-// with the Portuguese message the user reads.
+// with the Portuguese message the user reads. What the user typed (a
+// salary, an item, a paid value, the last salary of a deflation) is read
+// through its kind (core/typedvalue.h): text that is no amount, or a sign,
+// is refused naming the column and the month or day, never read as
+// another amount.
+//
+// A contract is laid out from 1940 on and for at most 100 years: a slip in
+// a year ("31/12/9999", "01/01/1020") would otherwise lay out hundreds of
+// thousands of rows.
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,6 +37,20 @@ using core::Grid;
 // case's update date.
 using Correcao = std::function<long double(const std::string& mes)>;
 
+// ---- The case's dates.
+
+// The first year a contract may start in, and the longest contract.
+inline constexpr int kPrimeiroAnoDoContrato = 1940;
+inline constexpr int kAnosDoContrato = 100;
+
+// The contract's dates as the grids can lay them out: an admission from
+// 1940 on, a dismissal not before the admission and at most 100 years
+// after it. Refuses naming the field.
+void checaContrato(Date admissao, Date demissao);
+// Amounts are updated to a date on or after the filing: refuses an update
+// date ("Atualizar até") before the filing date.
+void checaAtualizacao(Date distribuicao, Date atualizacao);
+
 // ---- Salary history and month list.
 
 // The limitation date five years before filing: the same day, or the last
@@ -39,13 +61,14 @@ Date prescricaoAutomatica(Date distribuicao);
 // the month of fim (titles "Data", "Salário", then one column per item in
 // itens), restores the typed values from snapshot by month and title (every
 // other data cell "0,00"), and gives the month list SSalInd the same months
-// ("Data", "Salário", "Correção"). Refuses an end before the start.
+// ("Data", "Salário", "Correção"). Refuses an end before the start and a
+// span that starts before 1940 or passes 100 years.
 void montaMeses(Grid& ST1, Grid& SSalInd, const std::vector<std::string>& itens, Date inicio, Date fim,
                 const Grid& snapshot);
 
 // The corrected salary history sprinEV and the month list's salary and
 // factor columns, from ST1 (whose empty item cells become "0" when it has
-// item columns).
+// item columns). A cell of ST1 that is no amount is refused first.
 void montaHistoricoCorrigido(Grid& ST1, Grid& sprinEV, Grid& SSalInd, const Correcao& correcao);
 
 // The printable salary history ST1print: sprinEV with the admission month
@@ -55,12 +78,14 @@ void montaHistoricoImpresso(const Grid& sprinEV, Grid& ST1print, int n, Date adm
 
 // The URV conversion of the salaries of 03/1994 to 06/1994 (column 1 of
 // ST1) at the URV of day `dia` of each month: times it, or divided by it to
-// undo. urv(dia, mes) gives the URV or throws naming the day.
+// undo. urv(dia, mes) gives the URV or throws naming the day. A salary of
+// those months that is no amount is refused first.
 void converteURV(Grid& ST1, int dia, const std::function<long double(int dia, int mes)>& urv, bool desfazer);
 
 // Fills the salary history backwards from the last salary typed: each
 // earlier month is the next month's value less the correction table's rate
 // of that month (the month before it in the table under "competência").
+// The last salary is read as money ("Último salário").
 void deflaciona(Grid& ST1, const std::string& ultimoSalario, const Grid& Stab1, bool competencia);
 
 // ---- Correction table.
@@ -76,8 +101,16 @@ void sobrepoeTaxas(Grid& Stab1, const Grid& indice, const std::string& nomeIndic
 
 // The day grid: one row per day from inicio to fim, "Data", "Dia da
 // semana" (holidays "Feriado"), "DSR em Dobro?" "Não", "Valor Pago" "",
-// "DSR?" and "Escalas Especiais" "Sim" on Sundays and holidays.
+// "DSR?" and "Escalas Especiais" "Sim" on Sundays and holidays. Refuses
+// the spans montaMeses refuses.
 void montaDias(Grid& dias, Date inicio, Date fim, const core::HolidaySettings& feriados);
+
+// The marks of the day grid ("DSR em Dobro?", "DSR?", "Escalas
+// Especiais") are clicked, never typed, but a calculation file brings them
+// as text: "Sim", "Não" or blank (no mark), blanks around them tolerated.
+// Any other text is refused with a TypedValueError naming the column and
+// the day, rather than read as "Não".
+void checaMarcasDosDias(const Grid& dias);
 
 // Marks a cyclic work scale into column col of the day grid from the day
 // `inicio` ("dd/mm/yyyy"): trabalho working days ("Não"), then rest ("Sim")
@@ -99,7 +132,9 @@ struct OpcoesIndenizacao {
     std::string percentualFgts = "8,00";
 };
 // The rest-day indemnity sheet Sprintx from the corrected salary history
-// and the day grid. n is ST1's column count.
+// and the day grid. n is ST1's column count. A paid value of the day grid
+// that is no amount, a mark that is neither "Sim" nor "Não", and with FGTS
+// an FGTS percentage that is no percentage, are refused first.
 void montaIndenizacaoDsr(Grid& Sprintx, const Grid& sprinEV, const Grid& dias, int n, const OpcoesIndenizacao& o,
                          const Correcao& correcao);
 

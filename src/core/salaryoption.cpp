@@ -3,6 +3,8 @@
 #include <unordered_map>
 
 #include "core/numtext.h"
+#include "core/text.h"
+#include "core/typedvalue.h"
 
 namespace core {
 
@@ -70,8 +72,28 @@ void repeteSalario(Grid& ST1)
     if (r < ultima) ST1.setRow(r + 1);
 }
 
+namespace {
+
+// A cell read as an amount without a sign, or refused naming its column's
+// title and the row's month.
+void checaValor(const Grid& g, int col, int r)
+{
+    const TypedField f = field(ValueKind::Money);
+    const std::string& t = g.cell(col, r);
+    if (!refusal(f, t).empty()) check(f, t, whereInRow(trim(g.cell(col, 0)), g.cell(0, r), r));
+}
+
+}  // namespace
+
 bool somaItensDeRemuneracao(Grid& alvo, const Grid& historico, const std::vector<bool>& itens)
 {
+    // Every amount the sum reads first: the salary history's chosen items,
+    // and the target's own values in the rows the history lacks.
+    for (int r = historico.rowCount(); r < alvo.rowCount(); ++r) checaValor(alvo, 1, r);
+    for (std::size_t i = 0; i < itens.size(); ++i)
+        if (itens[i])
+            for (int r = 1; r < alvo.rowCount() && r < historico.rowCount(); ++r)
+                checaValor(historico, static_cast<int>(i) + 1, r);
     Grid g(alvo);
     for (int r = 1; r < historico.rowCount(); ++r) g.setCell(1, r, "0,00");
     bool algum = false;

@@ -56,7 +56,8 @@ void repeteSalario(Grid& ST1);
 // of alvo: item i stands for column i + 1 of the salary history (item 0 the
 // salary). Column 1 of the rows the history has becomes "0,00" first, then
 // each chosen item is added to every row of alvo. Returns whether any item
-// was chosen.
+// was chosen. A cell read that is no amount (a sign included) is refused
+// with a TypedValueError naming its column and month, alvo unchanged.
 bool somaItensDeRemuneracao(Grid& alvo, const Grid& historico, const std::vector<bool>& itens);
 
 }  // namespace core

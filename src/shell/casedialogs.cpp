@@ -3,6 +3,8 @@
 #include "calc/case_grids.h"
 #include "core/datetext.h"
 #include "core/text.h"
+#include "core/typedvalue.h"
+#include "forms/typedcheck.h"
 #include "platform/dialogs.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
@@ -83,6 +85,7 @@ TFdeflacao::TFdeflacao(App& app) : Window(app, "Fdeflacao", "Deflacionar o últi
 {
     stayOnTop = true;
     sizeable = false;
+    Edeflacao.setKind(core::field(core::ValueKind::Money, "Último salário"));
     Edeflacao.setMoney(true);
     Button1.OnClick = [this] { Button1Click(); };
     Button2.OnClick = [this] { close(); };
@@ -90,6 +93,7 @@ TFdeflacao::TFdeflacao(App& app) : Window(app, "Fdeflacao", "Deflacionar o últi
 
 void TFdeflacao::Button1Click()
 {
+    forms::checkTyped(*this);
     TFormEV& ev = FormEV(app());
     calc::deflaciona(ev.ST1, Edeflacao.text(), Form12(app()).Stab1, ev.REPnao.checked());
 }
@@ -101,6 +105,7 @@ TFdsrtrab::TFdsrtrab(App& app) : Window(app, "Fdsrtrab", "DSRs")
     stayOnTop = true;
     sizeable = false;
     ligaData(dtaini);
+    dtaini.setKind(core::field(core::ValueKind::Date, "Iniciar no dia"));
     Button1.OnClick = [this] { marcar({&Cseg, &Cter, &Cqua, &Cqui, &Csex, &Csab, &Cdom, &Cfer}, 4); };
     Button4.OnClick = [this] { marcar({&Cseg1, &Cter1, &Cqua1, &Cqui1, &Csex1, &Csab1, &Cdom1, &Cfer1}, 2); };
     Button2.OnClick = [this] { desmarcar(4); };
@@ -151,6 +156,9 @@ void TFdsrtrab::m4x2(const std::string& cdx, int nux, int numm, int colx, bool c
 
 void TFdsrtrab::Button6Click()
 {
+    // A start day that is no date is refused by name, not reported as a
+    // day the grid lacks.
+    forms::checkTyped(TabSheet2);
     struct Escala {
         const forms::RadioButton* radio;
         int trabalho, ciclo;

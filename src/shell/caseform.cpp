@@ -10,6 +10,8 @@
 #include "core/gridops.h"
 #include "core/numtext.h"
 #include "core/text.h"
+#include "core/typedvalue.h"
+#include "forms/typedcheck.h"
 #include "platform/dialogs.h"
 #include "shell/app.h"
 #include "shell/casedialogs.h"
@@ -83,6 +85,7 @@ TFormEV::TFormEV(App& app) : Window(app, "FormEV", "Evolução Salarial")
     Button6.setHint("Converte salários em CR$ para URV em: mar/94-abr/94-mai/94-jun/94.");
     Button8.setHint("Deflacionar o último salário");
 
+    declararTipos();
     for (forms::Edit* e : {&dtadmissao, &dtademissao, &dtaatual, &dtapresc, &Mdistribuicao, &EINPC, &Eipcae,
                            &Epinpcini, &Epinpcfim}) {
         e->maxLength = 10;
@@ -133,6 +136,35 @@ TFormEV::TFormEV(App& app) : Window(app, "FormEV", "Evolução Salarial")
     BProximo.OnClick = [this] { BProximoClick(); };
     BAnterior.OnClick = [this] { BAnteriorClick(); };
     BFechar.OnClick = [this] { BFecharClick(); };
+}
+
+void TFormEV::declararTipos()
+{
+    using core::ValueKind;
+    // The dates are named as the window labels them. A blank date is not
+    // refused by its kind: the steps ask for each required one by name
+    // ("Digite a data de admissão").
+    const std::pair<forms::Edit*, const char*> datas[] = {{&dtadmissao, "Data de admissão"},
+                                                          {&dtademissao, "Data de demissão"},
+                                                          {&dtaatual, "Atualizar até"},
+                                                          {&dtapresc, "Data da Prescrição"},
+                                                          {&Mdistribuicao, "Data da Distribuição"},
+                                                          {&EINPC, "Data inicial do INPC"},
+                                                          {&Eipcae, "Data inicial do IPCA-E"},
+                                                          {&Epinpcini, "Data inicial do período do INPC/IPCA-E"},
+                                                          {&Epinpcfim, "Data final do período do INPC/IPCA-E"}};
+    for (const auto& [e, nome] : datas) e->setKind(core::field(ValueKind::Date, nome));
+    EdiasAP.setKind(core::field(ValueKind::WholeCount, "Dias do aviso prévio"));
+    // A number of minimum wages, cents allowed ("1,50").
+    Eq.setKind(core::field(ValueKind::Quantity, "Q. de Salários"));
+    core::TypedField dia = core::field(ValueKind::WholeCount, "Dia do pagamento");
+    dia.ceiling = 31;
+    Rxurv.setKind(dia);
+    // Salaries and remuneration items are amounts without a sign, each
+    // column named by its title ("Salário de 03/2020").
+    ST1.setColumnKindsFrom(1, core::field(ValueKind::Money));
+    Sdsr.setColumnKind(3, core::field(ValueKind::Money));  // "Valor Pago"
+    Sferias.setColumnKind(0, core::field(ValueKind::Month));
 }
 
 void TFormEV::FormCreate()
@@ -186,11 +218,15 @@ core::Date TFormEV::inicioDoPeriodo() const
 
 core::Date TFormEV::lerData(const forms::Edit& campo, const char* nome)
 {
-    core::Date d;
-    if (!core::TryStrToDate(core::limpadata(core::trim(campo.text())), d))
-        throw core::ComputeError("Verifique a " + std::string(nome) + ": \"" + core::trim(campo.text()) +
-                                 "\" não é uma data válida.");
-    return d;
+    // Read through the field's kind: "1/2/2020" or "31/12/9999" is never
+    // taken for another day, whoever asks for the date.
+    const std::string texto = core::limpadata(core::trim(campo.text()));
+    const core::TypedField f =
+        campo.valueKind() ? *campo.valueKind() : core::field(core::ValueKind::Date, nome);
+    if (core::isBlank(texto) || !core::refusal(f, texto).empty())
+        throw core::TypedValueError("Verifique a " + std::string(nome) + ": \"" + core::trim(campo.text()) +
+                                    "\" não é uma data válida.");
+    return *core::readDate(f, texto);
 }
 
 // ---- Editors
@@ -305,6 +341,9 @@ void TFormEV::C1KeyDown(int& key)
 
 void TFormEV::BrepetirClick()
 {
+    // The grid is written again whole below: nothing is copied or rewritten
+    // while a cell does not read as an amount.
+    forms::checkGrid(ST1);
     const int c = ST1.col();
     const int r = ST1.row();
     if (r == 1) {
@@ -323,28 +362,32 @@ void TFormEV::Button1Click()
 {
     const int r = ST1.row();
     if (r < 1) return;
+    core::check(*Eq.valueKind(), Eq.text());
     ST1.setCell(ST1.col(), r, Ftd(app()).devvalor(Eq.text(), ST1.cell(0, r)));
     if (r + 1 < ST1.rowCount()) ST1.setRow(r + 1);
 }
 
+int TFormEV::diaDoPagamento() const
+{
+    core::TypedField f = *Rxurv.valueKind();
+    f.ceiling = 0;  // a day out of the month is told by the message below
+    const long double dia = core::readNumber(f, Rxurv.text(), f.name);
+    if (dia < 1 || dia > 31) throw core::ComputeError("Digite o dia do pagamento, de 1 a 31.");
+    return static_cast<int>(dia);
+}
+
 void TFormEV::urvx()
 {
-    long double dia = 0;
-    if (!core::TryStrToFloat(Rxurv.text(), dia) || dia < 1 || dia > 31)
-        throw core::ComputeError("Digite o dia do pagamento, de 1 a 31.");
+    const int dia = diaDoPagamento();
     TForm12& tabelas = Form12(app());
-    calc::converteURV(ST1, static_cast<int>(dia + 0.5L), [&](int d, int m) { return tabelas.devolveurv(d, m); },
-                      false);
+    calc::converteURV(ST1, dia, [&](int d, int m) { return tabelas.devolveurv(d, m); }, false);
 }
 
 void TFormEV::urvxd()
 {
-    long double dia = 0;
-    if (!core::TryStrToFloat(Rxurv.text(), dia) || dia < 1 || dia > 31)
-        throw core::ComputeError("Digite o dia do pagamento, de 1 a 31.");
+    const int dia = diaDoPagamento();
     TForm12& tabelas = Form12(app());
-    calc::converteURV(ST1, static_cast<int>(dia + 0.5L), [&](int d, int m) { return tabelas.devolveurv(d, m); },
-                      true);
+    calc::converteURV(ST1, dia, [&](int d, int m) { return tabelas.devolveurv(d, m); }, true);
 }
 
 // ---- Titles of this calculation and the rest-day dialog
@@ -377,7 +420,8 @@ void TFormEV::Button7Click()
 {
     TFdsrtrab& d = Fdsrtrab(app());
     d.show();
-    if (core::RP(d.dtaini.text()) == 0) d.dtaini.setText(Sdsr.cell(0, 1));
+    // A start day not given yet (no digit but zeros): the grid's first day.
+    if (d.dtaini.text().find_first_of("123456789") == std::string::npos) d.dtaini.setText(Sdsr.cell(0, 1));
 }
 
 // ---- Day grid and vacation-month grid

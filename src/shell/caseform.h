@@ -255,6 +255,16 @@ public:
     void encher();
 
 private:
+    // The kind of every field and grid column the user types into.
+    void declararTipos();
+    // Every value the press is about to read, read through its kind: the
+    // first one refused stops the press before anything changes.
+    void verificaPagina();
+    // The case's dates against each other and the span the grids lay out:
+    // refused by name before any grid is laid out.
+    void checaDatasDoCaso();
+    // "Dia do pagamento" of the URV conversion, 1 to 31.
+    int diaDoPagamento() const;
     void paginaOpcoes();     // the press on page 1
     void aplicarCorrecao();  // the correction table chosen on "Tabelas"
     void atualizarIncidencias();  // page 2: the user's incidence table with this calculation's rows

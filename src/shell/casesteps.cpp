@@ -10,6 +10,8 @@
 #include "core/numtext.h"
 #include "core/text.h"
 #include "core/typedkeep.h"
+#include "core/typedvalue.h"
+#include "forms/typedcheck.h"
 #include "platform/dialogs.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
@@ -56,11 +58,44 @@ std::vector<std::string> TFormEV::itensMarcados() const
 
 // ---- The press
 
+void TFormEV::verificaPagina()
+{
+    forms::TabSheet* pagina = PageControl1.activePage();
+    if (!pagina) return;
+    if (pagina != &TabSheet1) {
+        forms::checkTyped(*pagina);
+        if (pagina == &TabSheet8) calc::checaMarcasDosDias(Sdsr);
+        return;
+    }
+    // The inner pages "Itens de remuneração " and "Época Própria" only lead
+    // on: each answers for its own fields. "Tabelas" leads to the salary
+    // history, which reads the dates and options of all three.
+    CperiodoClick();
+    forms::TabSheet* interna = PageControl2.activePage();
+    if (interna && interna != &TabSheet7)
+        forms::checkTyped(*interna);
+    else
+        forms::checkTyped(TabSheet1);
+}
+
+void TFormEV::checaDatasDoCaso()
+{
+    // A date still blank is asked for by name further on (sbtn7).
+    auto data = [](const forms::Edit& e) -> std::optional<core::Date> {
+        return core::readDate(*e.valueKind(), core::trim(e.text()), e.valueKind()->name);
+    };
+    const std::optional<core::Date> adm = data(dtadmissao), dem = data(dtademissao);
+    const std::optional<core::Date> atual = data(dtaatual), distribuicao = data(Mdistribuicao);
+    if (adm && dem) calc::checaContrato(*adm, *dem);
+    if (distribuicao && atual) calc::checaAtualizacao(*distribuicao, *atual);
+}
+
 void TFormEV::BProximoClick()
 {
     setActiveControl(nullptr);
     if (escala()) return;
     if (!Cipcae.checked() && !Cinpc.checked() && !Ctr.checked() && !Rsemcor.checked()) Ctr.setChecked(true);
+    verificaPagina();
     try {
         switch (PageControl1.activePageIndex()) {
         case 0: {
@@ -179,6 +214,7 @@ void TFormEV::paginaOpcoes()
         PageControl2.setActivePageIndex(interna + 1);
         return;
     }
+    checaDatasDoCaso();
     if (Cperiodo.checked()) {
         if (core::RP(Epinpcini.text()) == 0)
             recusa("Digite a data inicial para aplicação do INPC/IPCA-E na tabela de correção monetária");
@@ -194,7 +230,7 @@ void TFormEV::paginaOpcoes()
         const core::Date fim = lerData(Epinpcfim, "data final do período do INPC/IPCA-E");
         if (fim < ini)
             recusa("A data final para aplicação do INPC/IPCA-E na tabela de correção monetária é anterior à data "
-                   "inicial");
+                   "inicial (" + core::DateToStr(fim) + " antes de " + core::DateToStr(ini) + ")");
     }
     aplicarCorrecao();
     // Manual marks of the day grid are kept unless the period's first or
@@ -287,9 +323,12 @@ void TFormEV::sbtn7()
 
 void TFormEV::sbtn1()
 {
-    // Every date first: nothing changes when one does not read.
+    // Every date first: nothing changes when one does not read, or when
+    // the dates do not make a contract the grids can lay out.
     const core::Date adm = admissao();
     const core::Date dem = demissao();
+    calc::checaContrato(adm, dem);
+    calc::checaAtualizacao(lerData(Mdistribuicao, "data da distribuição"), dataAtual());
     std::optional<core::Date> presc;
     if (Cpresc.checked())
         presc = calc::prescricaoAutomatica(lerData(Mdistribuicao, "data da distribuição"));

@@ -4,6 +4,7 @@
 #include "core/gridfile.h"
 #include "core/gridops.h"
 #include "core/numtext.h"
+#include "core/typedvalue.h"
 #include "core/useritem.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
@@ -15,6 +16,7 @@ namespace calvora {
 
 TFtd::TFtd(App& app) : Window(app, "Ftd", "Ftd")
 {
+    Edit1.setKind(core::field(core::ValueKind::Money, "Valor"));
     Edit1.OnChange = [this] { Edit1Change(); };
     Edit1.OnExit = [this] { Edit1Exit(); };
     Button1.OnClick = [this] { Button1Click(); };
@@ -79,7 +81,8 @@ void TFtd::novaszerar(forms::StringGrid& sprinx, forms::StringGrid& st1x, const 
 
 void TFtd::Edit1Change() {}
 
-void TFtd::Edit1Exit() { Edit1.setText(core::ft("r", core::RP(Edit1.text()))); }
+// An amount written "#,##0.00"; text that is no amount stays as typed.
+void TFtd::Edit1Exit() { Edit1.setText(core::dinheiroDigitado(Edit1.text())); }
 
 void TFtd::Button1Click() { core::salvarst("salvar", st); }
 

@@ -9,6 +9,7 @@
 #include "core/fileio.h"
 #include "core/numtext.h"
 #include "core/text.h"
+#include "core/typedvalue.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
 #include "shell/session.h"
@@ -21,6 +22,18 @@ constexpr int kLinhasDoArquivo = 36;
 constexpr int kOutrosFeriados = 20;
 // "feriados.tab" is a few hundred bytes; anything far larger is not it.
 constexpr std::size_t kMaxBytes = 64 * 1024;
+
+// Whether an entry of the other holidays is a day of the year, "dd/mm":
+// a day that exists in some year (29/02 does), blanks around it tolerated.
+bool diaDoAno(std::string_view t)
+{
+    if (t.size() != 5 || t[2] != '/') return false;
+    for (std::size_t i : {0, 1, 3, 4})
+        if (t[i] < '0' || t[i] > '9') return false;
+    const int dia = (t[0] - '0') * 10 + (t[1] - '0');
+    const int mes = (t[3] - '0') * 10 + (t[4] - '0');
+    return mes >= 1 && mes <= 12 && dia >= 1 && dia <= core::daysInMonth(2000, mes);
+}
 
 }  // namespace
 
@@ -69,10 +82,27 @@ void TForm8::lerFeriados()
     for (int r = 0; r < kOutrosFeriados; ++r) OutFer.setCell(0, r, linha(boxes.size() + r));
 }
 
+std::string TForm8::recusaOutroFeriado(std::string_view texto, int row)
+{
+    const std::string t = core::trim(texto);
+    if (core::isBlank(t) || diaDoAno(t)) return {};
+    return "'" + core::echoed(t) + "' não é um feriado válido: digite o dia e o mês, dd/mm (" +
+           core::whereInRow("Outros Feriados", "", row + 1) + ")";
+}
+
+void TForm8::checaOutrosFeriados() const
+{
+    for (int r = 0; r < OutFer.rowCount(); ++r) {
+        const std::string recusa = recusaOutroFeriado(OutFer.cell(0, r), r);
+        if (!recusa.empty()) throw core::TypedValueError(recusa);
+    }
+}
+
 void TForm8::GravarClick()
 {
     // A date still being typed in the grid is kept: the editor loses the focus first.
     setActiveControl(nullptr);
+    checaOutrosFeriados();
     Memo2.clear();
     for (forms::CheckBox* b : chaves()) Memo2.add(b->checked() ? "Sim" : "Nao");
     for (int r = 0; r < kOutrosFeriados; ++r) Memo2.add(core::oneLine(OutFer.cell(0, r)));
@@ -82,7 +112,14 @@ void TForm8::GravarClick()
     core::writeFileAtomic(session().dataFile("feriados.tab"), bytes);
 }
 
-void TForm8::Button11Click() { close(); }
+void TForm8::Button11Click()
+{
+    // The other holidays count from the moment they are typed: the window
+    // is not left holding one the calendar would never match.
+    setActiveControl(nullptr);
+    checaOutrosFeriados();
+    close();
+}
 
 void TForm8::OutFerGetEditMask(int ACol, int /*ARow*/, std::string& Value)
 {
@@ -91,13 +128,16 @@ void TForm8::OutFerGetEditMask(int ACol, int /*ARow*/, std::string& Value)
 
 core::HolidaySettings TForm8::ajustes() const
 {
+    // An entry that is no day of the year stops the computation that asks,
+    // before it writes anything: it would silently never be a holiday.
+    checaOutrosFeriados();
     core::HolidaySettings h;
     const auto boxes = const_cast<TForm8*>(this)->chaves();
     for (int i = 0; i < 8; ++i) {
         h.moveis[i] = boxes[i]->checked();
         h.fixos[i] = boxes[i + 8]->checked();
     }
-    for (int r = 0; r < OutFer.rowCount(); ++r) h.outros.push_back(OutFer.cell(0, r));
+    for (int r = 0; r < OutFer.rowCount(); ++r) h.outros.push_back(core::trim(OutFer.cell(0, r)));
     return h;
 }
 

@@ -55,13 +55,22 @@ public:
     void lerFeriados();
     // Writes the settings to "feriados.tab": 36 lines, windows-1252, CR LF,
     // replacing the file only once the new one is complete.
+    // Refuses, naming the row, an entry of OutFer that is no day of the year.
     void GravarClick();
+    // "Fechar": refused too while an entry is no day of the year.
     void Button11Click();
     void OutFerGetEditMask(int ACol, int ARow, std::string& Value);
 
     // ---- Calendar: adapters over core/calendar.h with the window's settings.
 
-    // The enabled holidays as the switches and the grid of other dates say.
+    // The other holidays' entries are days of the year "dd/mm" (blanks
+    // around them tolerated, a blank cell no entry): "" when texto is one,
+    // else the refusal naming the row (from 0) of OutFer.
+    static std::string recusaOutroFeriado(std::string_view texto, int row);
+    // Throws core::TypedValueError for the first entry that is not.
+    void checaOutrosFeriados() const;
+    // The enabled holidays as the switches and the grid of other dates say;
+    // an entry that is no day of the year is refused (checaOutrosFeriados).
     core::HolidaySettings ajustes() const;
 
     // Easter Sunday of a year (Gregorian calendar).

@@ -6,6 +6,8 @@
 #include "core/gridops.h"
 #include "core/salaryoption.h"
 #include "core/text.h"
+#include "core/typedvalue.h"
+#include "forms/typedcheck.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
 #include "shell/legaltables.h"
@@ -54,6 +56,8 @@ TFopsal::TFopsal(App& app, const OpcaoDeSalario& config) : Window(app, config.no
     Csalinsal.setItems({core::kSalario, core::kSalarioBase, core::kSalarioMinimo, core::kDigitarei});
     Csalinsal.setText(core::kSalario);
     Stemp.setVisible(false);
+    // The base of each month, typed under "Digitarei o valor".
+    ST1.setColumnKind(1, core::field(core::ValueKind::Money, "Valor"));
     if (config.comChop1) Chop1.emplace(*this, "Chop1", nullptr, "Usar essa opção de salário no cálculo");
     Csalinsal.OnClick = [this] { CsalinsalClick(); };
     Csalinsal.OnChange = [this] { ajustarEdicao(); };
@@ -81,6 +85,8 @@ void TFopsal::MdataGridpos(core::Grid& vb, const core::Grid& recebe) { core::res
 
 void TFopsal::Button1Click()
 {
+    // A value that is no amount keeps the window open, named by its month.
+    forms::checkGrid(ST1);
     core::fmta(ST1, -1);
     close();
 }
@@ -94,6 +100,7 @@ void TFopsal::Button2Click()
 
 void TFopsal::Button4Click()
 {
+    forms::checkGrid(ST1);
     core::repeteSalario(ST1);
     core::fmta(ST1, -1);
 }

@@ -6,7 +6,9 @@
 
 #include "calc/case_grids.h"
 #include "core/errors.h"
+#include "core/gridops.h"
 #include "core/numtext.h"
+#include "core/typedvalue.h"
 
 using namespace calc;
 using core::Date;
@@ -224,7 +226,9 @@ TEST(CaseDays, VacationMonthsEveryTwelfthFromTheThirteenth)
         EXPECT_EQ(marcados, (meses - 1) / 12) << meses;
         EXPECT_EQ(ferias.cell(3, 12), "Sim");  // December
         EXPECT_EQ(ferias.cell(3, 11), "Não");
-        if (meses >= 13) EXPECT_EQ(ferias.cell(2, 13), "Sim");
+        if (meses >= 13) {
+            EXPECT_EQ(ferias.cell(2, 13), "Sim");
+        }
     }
 }
 
@@ -281,4 +285,141 @@ TEST(CaseCorrection, OverlayOfAnIndexLinesUpMonthByMonth)
     }
     sobrepoeTaxas(tab, inpc, "do INPC", "12/2023", "");  // a month the table lacks: nothing
     EXPECT_EQ(tab.cell(1, 1), "0,1");
+}
+
+// The contract as the grids can lay it out: a slip in a year never lays out
+// rows by the hundred thousand, a reversed span is never an empty one.
+TEST(CaseSpans, ContractsAndSpansOutsideTheirBoundsAreRefused)
+{
+    struct Caso {
+        Date inicio, fim;
+        const char* contrato;  // checaContrato's refusal, nullptr: accepted
+        const char* periodo;   // montaMeses' and montaDias' refusal
+    };
+    const Caso casos[] = {
+        {d(15, 3, 2020), d(10, 1, 2020), "A Data de demissão (10/01/2020) vem antes da Data de admissão (15/03/2020).",
+         "A data de demissão (10/01/2020) é anterior ao início do período do cálculo (15/03/2020)."},
+        {d(31, 12, 1939), d(31, 12, 1939), "A Data de admissão (31/12/1939) vem antes de 1940.",
+         "O período do cálculo (31/12/1939) começa antes de 1940."},
+        {d(1, 1, 1950), d(2, 1, 2050),
+         "O contrato de 01/01/1950 a 02/01/2050 passa de 100 anos (Data de admissão, Data de demissão).",
+         "O período do cálculo de 01/01/1950 a 02/01/2050 passa de 100 anos."},
+        {d(1, 1, 1940), d(1, 1, 1940), nullptr, nullptr},
+        {d(1, 1, 1950), d(1, 1, 2050), nullptr, nullptr},
+    };
+    for (const Caso& c : casos) {
+        auto mensagem = [](const std::function<void()>& f) -> std::string {
+            try {
+                f();
+            } catch (const core::ComputeError& e) {
+                return e.what();
+            }
+            return {};
+        };
+        EXPECT_EQ(mensagem([&] { checaContrato(c.inicio, c.fim); }), c.contrato ? c.contrato : "");
+        Grid st1(2, 2), ssalind(3, 5), vazio(2, 2), dias(6, 2);
+        const std::string periodo = c.periodo ? c.periodo : "";
+        EXPECT_EQ(mensagem([&] { montaMeses(st1, ssalind, {}, c.inicio, c.fim, vazio); }), periodo);
+        if (c.periodo) {
+            EXPECT_EQ(mensagem([&] { montaDias(dias, c.inicio, c.fim, core::HolidaySettings{}); }), periodo);
+            EXPECT_EQ(st1.rowCount(), 2);
+            EXPECT_EQ(dias.rowCount(), 2);
+        }
+    }
+    // Amounts are updated to the filing date or later.
+    EXPECT_NO_THROW(checaAtualizacao(d(1, 6, 2024), d(1, 6, 2024)));
+    EXPECT_THROW(checaAtualizacao(d(1, 6, 2024), d(31, 5, 2024)), core::TypedValueError);
+}
+
+// What the user typed is read as an amount or refused, naming the column
+// and the month or day, before a single cell of any grid changes.
+TEST(CaseAmounts, TypedAmountsAreRefusedBeforeAnyCellChanges)
+{
+    auto recusa = [](const std::function<void()>& f) -> std::string {
+        try {
+            f();
+        } catch (const core::TypedValueError& e) {
+            return e.what();
+        }
+        return {};
+    };
+    struct Caso {
+        const char* typed;
+        const char* where;  // nullptr: read
+    };
+    const Caso casos[] = {{"22O", "'22O' não é um número válido"},
+                          {"2,2,0", "'2,2,0' não é um número válido"},
+                          {"-220", "'-220' não pode ser negativo"},
+                          {"1.5", "'1.5' não é um número válido"},
+                          {"12345678901234567890", "'12345678901234567890' passa do limite de 1.000.000.000.000,00"},
+                          {"1.500,00", nullptr},
+                          {"", nullptr}};
+    for (const Caso& c : casos) {
+        const std::string esperado = c.where ? c.where : "";
+        auto com = [&](const char* lugar) { return c.where ? esperado + " (" + lugar + ")" : esperado; };
+
+        // The corrected history reads every salary and item.
+        Grid st1(3, 3), sprin(2, 2), ssalind(3, 3);
+        core::enchegrid("Data#Salário#Gorjeta", st1, 0, 3);
+        st1.setCell(0, 1, "03/1994");
+        st1.setCell(0, 2, "04/1994");
+        st1.setCell(1, 1, "1.000,00");
+        st1.setCell(2, 2, c.typed);
+        const Grid antes = st1;
+        EXPECT_EQ(recusa([&] { montaHistoricoCorrigido(st1, sprin, ssalind, semCorrecao); }), com("Gorjeta de 04/1994"));
+        if (c.where) {
+            EXPECT_EQ(coluna(st1, 2), coluna(antes, 2));
+            EXPECT_EQ(sprin.rowCount(), 2);
+        }
+
+        // The URV conversion reads the salaries of 03 to 06/1994.
+        Grid urv(2, 3);
+        urv.setCell(0, 1, "03/1994");
+        urv.setCell(1, 1, "100,00");
+        urv.setCell(0, 2, "04/1994");
+        urv.setCell(1, 2, c.typed);
+        EXPECT_EQ(recusa([&] { converteURV(urv, 5, [](int, int) { return 2.0L; }, false); }), com("Salário de 04/1994"));
+        if (c.where) {
+            EXPECT_EQ(urv.cell(1, 1), "100,00");
+        }
+
+        // The deflation reads the last salary.
+        Grid hist(2, 3), stab1(4, 2);
+        hist.setCell(0, 1, "01/2024");
+        hist.setCell(1, 1, "5,00");
+        hist.setCell(0, 2, "02/2024");
+        EXPECT_EQ(recusa([&] { deflaciona(hist, c.typed, stab1, false); }), com("Último salário"));
+        if (c.where) {
+            EXPECT_EQ(hist.cell(1, 1), "5,00");
+        }
+
+        // The indemnity sheet reads the paid value of each day.
+        Grid sprinEV(7, 2), dias(6, 2), sheet(1, 1);
+        sprinEV.setCell(0, 1, "04/2021");
+        sprinEV.setCell(1, 1, "3.000,00");
+        montaDias(dias, d(1, 4, 2021), d(30, 4, 2021), core::HolidaySettings{});
+        dias.setCell(3, 6, c.typed);
+        EXPECT_EQ(recusa([&] { montaIndenizacaoDsr(sheet, sprinEV, dias, 2, OpcoesIndenizacao{}, semCorrecao); }),
+                  com("Valor Pago de 06/04/2021"));
+        if (c.where) {
+            EXPECT_EQ(sheet.rowCount(), 1);
+        }
+    }
+    // The FGTS percentage of the indemnity, when FGTS is computed.
+    Grid sprinEV(7, 2), dias(6, 2), sheet(1, 1);
+    sprinEV.setCell(0, 1, "04/2021");
+    OpcoesIndenizacao o;
+    o.fgts = true;
+    o.percentualFgts = "8,O0";
+    EXPECT_EQ(recusa([&] { montaIndenizacaoDsr(sheet, sprinEV, dias, 2, o, semCorrecao); }),
+              "'8,O0' não é um número válido (Percentual do FGTS (%))");
+    o.fgts = false;
+    EXPECT_NO_THROW(montaIndenizacaoDsr(sheet, sprinEV, dias, 2, o, semCorrecao));
+    // A mark the grid never writes is not read as "Não".
+    montaDias(dias, d(1, 4, 2021), d(30, 4, 2021), core::HolidaySettings{});
+    dias.setCell(2, 6, "sim");
+    EXPECT_EQ(recusa([&] { montaIndenizacaoDsr(sheet, sprinEV, dias, 2, o, semCorrecao); }),
+              "'sim' não é uma marca válida: Sim ou Não (DSR em Dobro? de 06/04/2021)");
+    dias.setCell(2, 6, " Sim ");
+    EXPECT_NO_THROW(montaIndenizacaoDsr(sheet, sprinEV, dias, 2, o, semCorrecao));
 }

@@ -361,3 +361,299 @@ TEST_F(CaseWindow, SavedReopenedAndWalkedAgain)
     EXPECT_EQ(ev().ST1.cell(1, 2), "2.000,00");
     EXPECT_EQ(ev().Sdsr.cell(3, 5), "35,00");
 }
+
+// ---- Typed values: read as typed or refused by name, before anything is
+// written and with the page where it was.
+
+namespace {
+
+std::vector<std::string> linhas(const core::Grid& g)
+{
+    std::vector<std::string> out;
+    for (int r = 0; r < g.rowCount(); ++r) {
+        std::string s;
+        for (int c = 0; c < g.colCount(); ++c) s += (c ? "|" : "") + g.cell(c, r);
+        out.push_back(s);
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST_F(CaseWindow, DatesAreReadAsTypedOrRefusedByTheirLabel)
+{
+    novo();
+    ev().ST1.setCell(1, 3, "1.234,56");
+    const auto historico = linhas(ev().ST1);
+    struct Caso {
+        forms::Edit* edit;
+        int interna;  // the inner page of page 1 the press is made on
+        const char* typed;
+        const char* recusa;  // nullptr: the press goes on
+    };
+    TFormEV& w = ev();
+    const Caso casos[] = {
+        {&w.dtadmissao, 0, "1/2/2020", "'1/2/2020' não é uma data válida (Data de admissão)"},
+        {&w.dtadmissao, 2, "1/2/2020", "'1/2/2020' não é uma data válida (Data de admissão)"},
+        {&w.dtademissao, 2, "31/12/9999", "'31/12/9999' não é uma data válida: o ano vai de 1900 a 2100 (Data de demissão)"},
+        {&w.dtademissao, 2, "31/02/2021", "'31/02/2021' não é uma data válida (Data de demissão)"},
+        {&w.dtaatual, 2, "01/13/2024", "'01/13/2024' não é uma data válida (Atualizar até)"},
+        {&w.Mdistribuicao, 2, "00/06/2024", "'00/06/2024' não é uma data válida (Data da Distribuição)"},
+        {&w.dtapresc, 2, "31/06/2019", "'31/06/2019' não é uma data válida (Data da Prescrição)"},
+        {&w.EINPC, 2, "29/02/2013", "'29/02/2013' não é uma data válida (Data inicial do INPC)"},
+        // The first inner page answers for its own fields only.
+        {&w.EINPC, 0, "29/02/2013", nullptr},
+        {&w.dtademissao, 2, "29/02/2024", nullptr},
+    };
+    for (const Caso& c : casos) {
+        const std::string antes = c.edit->text();
+        digita(*c.edit, c.typed);
+        ASSERT_EQ(c.edit->text(), c.typed);  // the exit leaves what is no date as typed
+        w.PageControl1.setActivePageIndex(1);
+        w.PageControl2.setActivePageIndex(c.interna);
+        dialogs.shown.clear();
+        proximo();
+        if (c.recusa) {
+            EXPECT_EQ(dialogs.texts(), std::vector<std::string>{c.recusa}) << c.typed;
+            EXPECT_EQ(pagina(), 1) << c.typed;
+            EXPECT_EQ(w.PageControl2.activePageIndex(), c.interna) << c.typed;
+            EXPECT_EQ(linhas(w.ST1), historico) << c.typed;
+        } else {
+            EXPECT_TRUE(dialogs.shown.empty()) << c.typed;
+        }
+        digita(*c.edit, antes);
+    }
+    // The dates every claim window asks the case for are read the same way.
+    digita(w.dtadmissao, "1/2/2020");
+    dialogs.shown.clear();
+    app->run([&] { w.admissao(); });
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Verifique a data de admissão: \"1/2/2020\" não é uma data válida."});
+}
+
+TEST_F(CaseWindow, SpansTheGridsCannotLayOutAreRefusedByName)
+{
+    novo();
+    TFormEV& w = ev();
+    struct Caso {
+        const char* adm;
+        const char* dem;
+        const char* presc;
+        const char* atual;
+        const char* recusa;  // nullptr: laid out
+    };
+    const Caso casos[] = {
+        {"15/03/2020", "10/01/2020", "01/01/2019", "01/06/2024",
+         "A Data de demissão (10/01/2020) vem antes da Data de admissão (15/03/2020)."},
+        {"15/03/2020", "10/05/2021", "01/06/2021", "01/06/2024",
+         "A data de demissão (10/05/2021) é anterior ao início do período do cálculo (01/06/2021)."},
+        {"31/12/1939", "10/05/2021", "01/01/2019", "01/06/2024", "A Data de admissão (31/12/1939) vem antes de 1940."},
+        {"01/01/1940", "10/05/2021", "01/01/2019", "01/06/2024", nullptr},
+        {"01/01/1950", "02/01/2050", "01/01/2019", "01/06/2024",
+         "O contrato de 01/01/1950 a 02/01/2050 passa de 100 anos (Data de admissão, Data de demissão)."},
+        {"01/01/1950", "01/01/2050", "01/01/2049", "01/06/2024", nullptr},
+        {"15/03/2020", "10/05/2021", "01/01/2019", "31/05/2024",
+         "A data \"Atualizar até\" (31/05/2024) vem antes da Data da Distribuição (01/06/2024)."},
+        {"15/03/2020", "10/05/2021", "01/01/2019", "01/06/2024", nullptr},
+    };
+    for (const Caso& c : casos) {
+        digita(w.dtadmissao, c.adm);
+        digita(w.dtademissao, c.dem);
+        digita(w.dtapresc, c.presc);
+        digita(w.dtaatual, c.atual);
+        w.PageControl1.setActivePageIndex(1);
+        w.PageControl2.setActivePageIndex(2);
+        const auto historico = linhas(w.ST1);
+        const auto meses = linhas(Ftemp(*app).SSalInd);
+        dialogs.shown.clear();
+        proximo();
+        if (!c.recusa) {
+            EXPECT_TRUE(dialogs.shown.empty()) << c.adm << " " << c.dem;
+            EXPECT_EQ(pagina(), 2);
+            continue;
+        }
+        EXPECT_EQ(dialogs.texts(), std::vector<std::string>{c.recusa});
+        EXPECT_EQ(pagina(), 1) << c.recusa;
+        EXPECT_EQ(linhas(w.ST1), historico) << c.recusa;
+        EXPECT_EQ(linhas(Ftemp(*app).SSalInd), meses) << c.recusa;
+    }
+    // The period of the INPC/IPCA-E rates: its end before its start.
+    w.Cinpc.setChecked(true);
+    w.Cperiodo.setChecked(true);
+    digita(w.Epinpcini, "01/11/2017");
+    digita(w.Epinpcfim, "14/03/2013");
+    w.PageControl1.setActivePageIndex(1);
+    w.PageControl2.setActivePageIndex(2);
+    const auto tabela = linhas(Form12(*app).Stab1);
+    dialogs.shown.clear();
+    proximo();
+    EXPECT_EQ(dialogs.texts(),
+              std::vector<std::string>{"A data final para aplicação do INPC/IPCA-E na tabela de correção monetária é "
+                                       "anterior à data inicial (14/03/2013 antes de 01/11/2017)"});
+    EXPECT_EQ(pagina(), 1);
+    EXPECT_EQ(linhas(Form12(*app).Stab1), tabela);
+}
+
+TEST_F(CaseWindow, AmountsOfTheHistoryAndTheDayGridAreReadAsTyped)
+{
+    novo("01/03/2021", "31/03/2021");
+    TFormEV& w = ev();
+    w.C1.setChecked(2, true);  // "Gorjeta"
+    w.PageControl1.setActivePageIndex(1);
+    w.PageControl2.setActivePageIndex(2);
+    proximo();
+    ASSERT_EQ(pagina(), 2);
+    ASSERT_EQ(w.ST1.cell(2, 0), "Gorjeta");
+    struct Caso {
+        int col;
+        const char* typed;
+        const char* recusa;  // nullptr: the press goes on
+    };
+    const Caso casos[] = {
+        {1, "22O", "'22O' não é um número válido (Salário de 03/2021)"},
+        {1, "2,2,0", "'2,2,0' não é um número válido (Salário de 03/2021)"},
+        {1, "1.5", "'1.5' não é um número válido (Salário de 03/2021)"},
+        {1, "1-2", "'1-2' não é um número válido (Salário de 03/2021)"},
+        {1, "-220", "'-220' não pode ser negativo (Salário de 03/2021)"},
+        {1, "12345678901234567890",
+         "'12345678901234567890' passa do limite de 1.000.000.000.000,00 (Salário de 03/2021)"},
+        {2, "dez", "'dez' não é um número válido (Gorjeta de 03/2021)"},
+        {1, "1500", nullptr},
+        {2, "", nullptr},
+    };
+    for (const Caso& c : casos) {
+        app->run([&] { w.ST1.userEdit(c.col, 1, c.typed); });
+        const auto corrigido = linhas(Ftemp(*app).sprinEV);
+        const auto meses = linhas(Ftemp(*app).SSalInd);
+        dialogs.shown.clear();
+        proximo();
+        if (!c.recusa) {
+            EXPECT_TRUE(dialogs.shown.empty()) << c.typed;
+            EXPECT_EQ(pagina(), 3) << c.typed;
+            anterior();
+            continue;
+        }
+        EXPECT_EQ(dialogs.texts(), std::vector<std::string>{c.recusa});
+        EXPECT_EQ(pagina(), 2) << c.typed;
+        EXPECT_EQ(w.ST1.cell(c.col, 1), c.typed);
+        EXPECT_EQ(linhas(Ftemp(*app).sprinEV), corrigido) << c.typed;
+        EXPECT_EQ(linhas(Ftemp(*app).SSalInd), meses) << c.typed;
+        // "Repetir" rewrites the whole grid: refused too, "22O" never "22,00".
+        const auto historico = linhas(w.ST1);
+        w.ST1.setCol(1);
+        w.ST1.setRow(2);
+        dialogs.shown.clear();
+        click(w.Brepetir);
+        EXPECT_EQ(dialogs.texts(), std::vector<std::string>{c.recusa});
+        EXPECT_EQ(linhas(w.ST1), historico) << c.typed;
+        app->run([&] { w.ST1.userEdit(c.col, 1, "0,00"); });
+    }
+    // "Valor Pago" of the day grid, by its day.
+    proximo();
+    proximo();
+    ASSERT_EQ(pagina(), 4);
+    app->run([&] {
+        w.Sdsr.userSelect(3, 5);
+        w.Sdsr.userEdit(3, 5, "35,O0");
+    });
+    const auto ferias = linhas(w.Sferias);
+    dialogs.shown.clear();
+    proximo();
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"'35,O0' não é um número válido (Valor Pago de 05/03/2021)"});
+    EXPECT_EQ(pagina(), 4);
+    EXPECT_TRUE(w.visible());
+    EXPECT_EQ(linhas(w.Sferias), ferias);
+    // A mark brought by a file as another text is not read as "Não".
+    app->run([&] { w.Sdsr.userEdit(3, 5, "35,00"); });
+    w.Sdsr.setCell(4, 7, "S");
+    dialogs.shown.clear();
+    proximo();
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"'S' não é uma marca válida: Sim ou Não (DSR? de 07/03/2021)"});
+    EXPECT_EQ(pagina(), 4);
+    EXPECT_EQ(linhas(w.Sferias), ferias);
+}
+
+TEST_F(CaseWindow, CountsAndTheLastSalaryAreReadAsTyped)
+{
+    novo();
+    TFormEV& w = ev();
+    // Days of notice, on the first inner page of page 1.
+    struct Caso {
+        const char* typed;
+        const char* recusa;
+    };
+    const Caso dias[] = {{"3O", "'3O' não é um número inteiro válido (Dias do aviso prévio)"},
+                         {"30,5", "'30,5' não é um número inteiro válido (Dias do aviso prévio)"},
+                         {"-30", "'-30' não pode ser negativo (Dias do aviso prévio)"},
+                         {"45", nullptr}};
+    for (const Caso& c : dias) {
+        w.EdiasAP.setText(c.typed);
+        w.PageControl1.setActivePageIndex(1);
+        w.PageControl2.setActivePageIndex(0);
+        dialogs.shown.clear();
+        proximo();
+        if (c.recusa)
+            EXPECT_EQ(dialogs.texts(), std::vector<std::string>{c.recusa});
+        else
+            EXPECT_TRUE(dialogs.shown.empty()) << c.typed;
+        EXPECT_EQ(w.PageControl2.activePageIndex(), c.recusa ? 0 : 1) << c.typed;
+    }
+    // The payment day of the URV conversion: a day of the month, whole.
+    w.ST1.setCell(1, 1, "1.000,00");
+    const auto historico = linhas(w.ST1);
+    const Caso urv[] = {{"1O", "'1O' não é um número inteiro válido (Dia do pagamento)"},
+                        {"1,5", "'1,5' não é um número inteiro válido (Dia do pagamento)"},
+                        {"-1", "'-1' não pode ser negativo (Dia do pagamento)"},
+                        {"0", "Digite o dia do pagamento, de 1 a 31."},
+                        {"32", "Digite o dia do pagamento, de 1 a 31."},
+                        {"5", "Não existe salário para converter referente as datas: mar/94-abr/94-mai/94-jun/94."}};
+    for (const Caso& c : urv) {
+        w.Rxurv.setText(c.typed);
+        dialogs.shown.clear();
+        click(w.Burv);
+        EXPECT_EQ(dialogs.texts(), std::vector<std::string>{c.recusa});
+        EXPECT_EQ(linhas(w.ST1), historico) << c.typed;
+        EXPECT_FALSE(w.Button6.enabled()) << c.typed;
+    }
+    // The last salary of the deflation: a paste that is no amount is
+    // refused by the field's name and the edit keeps what it held.
+    TFdeflacao& d = Fdeflacao(*app);
+    const std::string antes = d.Edeflacao.text();
+    dialogs.shown.clear();
+    app->run([&] { d.Edeflacao.setText("1.2O0,00"); });
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"'1.2O0,00' não é um número válido (Último salário)"});
+    EXPECT_EQ(d.Edeflacao.text(), antes);
+    app->run([&] { d.Edeflacao.setText("1.200,00"); });
+    click(d.Button1);
+    EXPECT_EQ(w.ST1.cell(1, 15), "1.200,00");
+}
+
+TEST_F(CaseWindow, TheRestDayDialogRefusesAStartThatIsNoDate)
+{
+    novo("01/03/2021", "31/03/2021");
+    proximo();
+    proximo();
+    ASSERT_EQ(pagina(), 4);
+    TFdsrtrab& dlg = Fdsrtrab(*app);
+    click(ev().Button7);
+    struct Caso {
+        const char* typed;
+        const char* mensagem;
+        bool marca;
+    };
+    const Caso casos[] = {{"1/3/2021", "'1/3/2021' não é uma data válida (Iniciar no dia)", false},
+                          {"31/02/2021", "'31/02/2021' não é uma data válida (Iniciar no dia)", false},
+                          {"01/04/2021", "Data inicial não encontrada.", false},
+                          {"02/03/2021", "Opções marcadas.", true}};
+    for (const Caso& c : casos) {
+        app->run([&] {
+            dlg.dtaini.setFocus();
+            dlg.dtaini.setText(c.typed);
+            dlg.setActiveControl(nullptr);
+        });
+        const auto dias = linhas(ev().Sdsr);
+        dialogs.shown.clear();
+        click(dlg.Button6);
+        EXPECT_EQ(dialogs.texts(), std::vector<std::string>{c.mensagem});
+        EXPECT_EQ(linhas(ev().Sdsr) != dias, c.marca) << c.typed;
+    }
+}

@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "core/errors.h"
+#include "core/text.h"
+#include "core/typedvalue.h"
 #include "overtime/overtime.h"
 #include "shell/appfixture.h"
 #include "shell/caseform.h"
@@ -65,12 +67,12 @@ TEST_F(Holidays, SettingsFileRoundTripsByteExact)
     f.CheckBox2.setChecked(true);
     f.CheckBox16.setChecked(true);
     f.OutFer.setCell(0, 0, "20/11");
-    f.OutFer.setCell(0, 1, "São João");
-    f.OutFer.setCell(0, 3, "linha\r\nquebrada");
+    f.OutFer.setCell(0, 1, "24/06");
+    f.OutFer.setCell(0, 3, "02/07");
     a.run([&] { f.Gravar.click(); });
     std::string expected = "Nao\r\nSim\r\n";
     for (int i = 3; i <= 15; ++i) expected += "Nao\r\n";
-    expected += "Sim\r\n20/11\r\nS\xE3o Jo\xE3o\r\n\r\nlinha  quebrada\r\n";
+    expected += "Sim\r\n20/11\r\n24/06\r\n\r\n02/07\r\n";
     for (int i = 4; i < 20; ++i) expected += "\r\n";
     const std::string bytes = testutil::readBytes(path);
     EXPECT_EQ(bytes, expected);
@@ -82,9 +84,22 @@ TEST_F(Holidays, SettingsFileRoundTripsByteExact)
     f.lerFeriados();
     EXPECT_TRUE(f.CheckBox2.checked());
     EXPECT_FALSE(f.CheckBox5.checked());
-    EXPECT_EQ(f.OutFer.cell(0, 1), "São João");
+    EXPECT_EQ(f.OutFer.cell(0, 1), "24/06");
     a.run([&] { f.Gravar.click(); });
     EXPECT_EQ(testutil::readBytes(path), bytes);
+
+    // A file is read as windows-1252; what it holds that is no day of the
+    // year is shown as it is and refused by row, the file left as it was.
+    std::string escrito = bytes;
+    escrito.replace(escrito.find("24/06"), 5, "S\xE3o Jo\xE3o");
+    testutil::writeBytes(path, escrito);
+    f.lerFeriados();
+    EXPECT_EQ(f.OutFer.cell(0, 1), "São João");
+    dialogs.shown.clear();
+    a.run([&] { f.Gravar.click(); });
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"'São João' não é um feriado válido: digite o dia e o mês, "
+                                                        "dd/mm (Outros Feriados da linha 2)"});
+    EXPECT_EQ(testutil::readBytes(path), escrito);
 
     // A short file: the missing lines count as empty.
     testutil::writeBytes(path, "Sim\r\nSim\r\nNao\r\n");
@@ -99,9 +114,53 @@ TEST_F(Holidays, SettingsFileRoundTripsByteExact)
 
     // "Fechar" only hides the window.
     f.show();
+    dialogs.shown.clear();
     f.Button11.click();
     EXPECT_FALSE(f.visible());
     EXPECT_TRUE(a.created("Form8"));
+}
+
+// The other holidays are days of the year "dd/mm": what is not one would
+// never match a day, so it is refused by row where the user meets it (the
+// window's two buttons) and by every computation that asks the calendar,
+// before anything is saved, closed or computed.
+TEST_F(Holidays, OtherHolidaysAreDaysOfTheYearOrRefused)
+{
+    App& a = start();
+    TForm8& f = Form8(a);
+    const std::string path = program + "feriados.tab";
+    struct Caso {
+        const char* typed;
+        bool refused;
+    };
+    const Caso casos[] = {{"31/02", true}, {"29/02", false}, {"30/04", false}, {"31/04", true}, {"00/05", true},
+                          {"15/13", true}, {"3O/12", true},  {"1/5", true},    {"1 /05", true}, {"20/11/2024", true},
+                          {" 20/11 ", false}, {"  /  ", false}};
+    for (const Caso& c : casos) {
+        f.OutFer.setCell(0, 0, "01/05");
+        f.OutFer.setCell(0, 1, c.typed);
+        std::filesystem::remove(path);
+        f.show();
+        dialogs.shown.clear();
+        a.run([&] { f.Gravar.click(); });
+        a.run([&] { f.Button11.click(); });
+        if (!c.refused) {
+            EXPECT_TRUE(dialogs.shown.empty()) << c.typed;
+            EXPECT_TRUE(std::filesystem::exists(path)) << c.typed;
+            EXPECT_FALSE(f.visible()) << c.typed;
+            continue;
+        }
+        const std::string recusa = "'" + core::trim(c.typed) +
+                                   "' não é um feriado válido: digite o dia e o mês, dd/mm (Outros Feriados da linha 2)";
+        EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{recusa, recusa})) << c.typed;
+        EXPECT_FALSE(std::filesystem::exists(path)) << c.typed;
+        EXPECT_TRUE(f.visible()) << c.typed;
+        // The calendar refuses it too rather than never matching the day.
+        EXPECT_THROW(f.feriados("Sex", "01/05/2024"), core::TypedValueError) << c.typed;
+    }
+    // Blanks around an entry are no part of it: the day matches.
+    f.OutFer.setCell(0, 1, " 20/11 ");
+    EXPECT_EQ(f.feriados("Qua", "20/11/2024"), "Feriado");
 }
 
 TEST_F(Holidays, WindowComponents)

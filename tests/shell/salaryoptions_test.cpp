@@ -340,3 +340,55 @@ TEST_F(SalaryOptionWalk, TheOvertimeWindowsSalaryOptionFollowsTheCase)
     EXPECT_EQ(coluna(w.ST1, 0), (Coluna{"01/2024", "02/2024", "03/2024"}));
     EXPECT_EQ(coluna(w.ST1, 1), (Coluna{"1.000,00", "2.222,00", "3.000,00"}));
 }
+
+// What the user types as a month's base is an amount: anything else keeps
+// the window open and the grid as it stands, named by its month; the sum of
+// remuneration items refuses an item of the salary history the same way.
+TEST_F(SalaryOption, TypedBasesAreAmountsOrRefusedByMonth)
+{
+    mostrarHorasExtras();
+    TFopsal& w = fopsal();
+    run([&] {
+        w.Csalinsal.userSelect(3);  // "Digitarei o valor"
+        w.mostrar();
+    });
+    struct Caso {
+        const char* typed;
+        const char* recusa;
+    };
+    const Caso casos[] = {{"22O", "'22O' não é um número válido (Valor de 02/2024)"},
+                          {"1.5", "'1.5' não é um número válido (Valor de 02/2024)"},
+                          {"-5", "'-5' não pode ser negativo (Valor de 02/2024)"},
+                          {"2.000,5", nullptr}};
+    for (const Caso& c : casos) {
+        for (forms::Button* b : {&w.Button4, &w.Button1}) {  // "Repetir Salário", "OK"
+            w.show();
+            app->run([&] {
+                w.ST1.userEdit(1, 2, c.typed);
+                w.ST1.userSelect(1, 3);
+            });
+            dialogs.shown.clear();
+            app->run([&] { b->click(); });
+            if (!c.recusa) {
+                EXPECT_TRUE(dialogs.shown.empty()) << c.typed;
+                EXPECT_EQ(w.ST1.cell(1, 2), "2.000,50");
+                continue;
+            }
+            EXPECT_EQ(dialogs.texts(), std::vector<std::string>{c.recusa});
+            EXPECT_EQ(coluna(w.ST1, 1), (Coluna{"2.400,00", c.typed, "2.600,00"}));
+            EXPECT_TRUE(w.visible());
+        }
+    }
+    EXPECT_FALSE(w.visible());
+
+    TFormEV& ev = FormEV(*app);
+    ev.ST1.setCell(2, 0, "Gratificação de serviço");
+    ev.ST1.setCell(2, 2, "3OO,00");
+    TFremuneracao& d = Fremuneracao(*app);
+    run([&] { w.Button2.click(); });
+    d.C1.userToggle(1);
+    const Coluna antes = coluna(w.ST1, 1);
+    app->run([&] { d.Button1.click(); });
+    EXPECT_EQ(dialogs.texts().back(), "'3OO,00' não é um número válido (Gratificação de serviço de 02/2024)");
+    EXPECT_EQ(coluna(w.ST1, 1), antes);
+}
