@@ -134,7 +134,8 @@ int diaDoPeriodo(std::string_view EPAq)
     f.ceiling = 28;
     const long double d = core::readNumber(f, EPAq);
     if (d < 1)
-        throw core::TypedValueError("'" + core::trim(EPAq) + "' não é um dia válido: vai de 1 a 28 (" + f.name + ")");
+        throw core::TypedValueError("'" + core::trim(EPAq) + "' não é um dia válido: vai de 1 a 28 (" + f.name +
+                                    ")");
     return static_cast<int>(d);
 }
 
@@ -150,7 +151,8 @@ void AdicionalHEN(core::Grid& stenvia, const core::Grid& stspan)
     const int colSpan = stspan.colCount() - 1;
     for (int r = 1; r < stenvia.rowCount(); ++r) {
         stenvia.setCell(anterior + 1, r, stspan.cell(colSpan, r));
-        stenvia.setCell(anterior + 2, r, core::ft("r", core::RP(stenvia.cell(anterior, r)) * (1 + percentuais[r] / 100)));
+        stenvia.setCell(anterior + 2, r,
+                        core::ft("r", core::RP(stenvia.cell(anterior, r)) * (1 + percentuais[r] / 100)));
     }
 }
 

@@ -3,12 +3,12 @@
 //
 // The computed card, its result columns filled, is copied into the printed
 // card (Sprint) in month blocks: a block ends on the day before the day of
-// the month EPAq (compared as a number, so "1" is "01") and on the dismissal
-// day; each block is followed by a "Total do mês" row with its sums, a row
-// listing its extra hours per overtime percentage and, between blocks, an
-// empty row (EPAq, "Período aquisitivo", is a whole day from 1 to 28, the
-// days the window offers; anything else is refused naming it). The extra hours of an ordinary day are cut into the overtime
-// bands of the day's own month (Sphe): up to 2 hours, the third, fourth and
+// the month EPAq (compared as a number, so "1" is "01"; a whole day from 1
+// to 28, the days the window offers, anything else refused naming it) and
+// on the dismissal day; each block is followed by a "Total do mês" row with
+// its sums, a row listing its extra hours per overtime percentage and,
+// between blocks, an empty row. The extra hours of an ordinary day are cut
+// into the overtime bands of the day's own month (Sphe): up to 2 hours, the third, fourth and
 // fifth hour, and the rest; those of a rest day or a holiday go whole to the
 // month's "Folga" or "Feriado" percentage. The demonstration grids (SdemoHEd,
 // SdemoHEn) hold one row per month of the case with the hours per percentage

@@ -45,7 +45,9 @@ core::CasoDSR casoDSR(const App& app)
     c.inicio = ev.inicioDoPeriodo();
     c.demissao = ev.dtademissao.text();
     auto dias = std::make_shared<core::DiasDoCaso>(ev.Sdsr);
-    c.diasUteis = [dias](const std::string& ini, const std::string& fim, int& dsr) { return dias->uteis(ini, fim, dsr); };
+    c.diasUteis = [dias](const std::string& ini, const std::string& fim, int& dsr) {
+        return dias->uteis(ini, fim, dsr);
+    };
     c.correcao = correcaoHE(app);
     return c;
 }

@@ -106,7 +106,8 @@ TEST(TimecardDay, ABlankTheDayCannotDoWithoutStopsBeforeAnythingIsWritten)
         const char* jornada;
         const char* mensagem;
     } casos[] = {
-        {Marcacao::REIFS, {"08:00", "  :  ", "00:00", "00:00"}, "08:00", "digite o horário (1º T. Saída de 05/03/2024)."},
+        {Marcacao::REIFS, {"08:00", "  :  ", "00:00", "00:00"}, "08:00",
+         "digite o horário (1º T. Saída de 05/03/2024)."},
         {Marcacao::REIFS, {"08:00", "", "00:00", "00:00"}, "08:00", "digite o horário (1º T. Saída de 05/03/2024)."},
         {Marcacao::REIFS, {"08:00", "12:00", "  :  ", "17:00"}, "08:00",
          "digite o horário (2º T. Entrada de 05/03/2024)."},

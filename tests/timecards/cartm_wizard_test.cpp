@@ -280,7 +280,6 @@ TEST_F(CardWizard, GridRulesWhileTheUserTypes)
 
     // The night extension repeated on every row below, once confirmed.
     c.Sphe.setCell(1, 1, "50");
-    c.SHEpagas.setCell(1, 1, "0,00");
     ateOCartao(c.RESI);
     ASSERT_EQ(pagina(), 6);
     c.Sprorrogacao.setRow(3);

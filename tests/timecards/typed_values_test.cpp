@@ -52,7 +52,6 @@ protected:
             }
         }
     }
-    V nada() { return {}; }
 };
 
 TEST_F(CardTypedValues, Divisors)
@@ -66,7 +65,8 @@ TEST_F(CardTypedValues, Divisors)
              {1, "-220", "'-220' não pode ser negativo (Divisor Mensal de 03/2024)"},
              {1, "0", "digite o Divisor Mensal de 03/2024."},
              {1, "  ", "digite o Divisor Mensal de 03/2024."},
-             {1, "12345678901234567890", "'12345678901234567890' passa do limite de 1.000.000 (Divisor Mensal de 03/2024)"},
+             {1, "12345678901234567890",
+              "'12345678901234567890' passa do limite de 1.000.000 (Divisor Mensal de 03/2024)"},
              {1, "220,5", ""}},
             [] { return V{}; });
 }
@@ -215,7 +215,8 @@ TEST_F(CardTypedValues, AutomaticFillersTemplateAndPeriod)
     const std::vector<std::pair<std::function<void()>, std::string>> casos{
         {[&] { f.S2T.userEdit(2, 1, "25:70"); },
          "'25:70' não é um horário válido: vai de 00:00 a 23:59 (Saída de Seg)"},
-        {[&] { f.S2T.userEdit(1, 8, "8:O0"); }, "'8:O0' não é um horário válido: vai de 00:00 a 23:59 (Entrada de Feriados)"},
+        {[&] { f.S2T.userEdit(1, 8, "8:O0"); },
+         "'8:O0' não é um horário válido: vai de 00:00 a 23:59 (Entrada de Feriados)"},
         {[&] {
              f.Eini.setFocus();
              f.Eini.setText("31/02/2024");
