@@ -1,10 +1,13 @@
 #include "calc/timecard_clipboard.h"
 
+#include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 #include "calc/timecard_pages.h"
 #include "core/datetext.h"
 #include "core/text.h"
+#include "core/typedvalue.h"
 
 namespace calc {
 
@@ -58,6 +61,32 @@ void copiaCartao(const Grid& S2T, Grid& ST3)
     ST3.takeCells(std::move(copia));
 }
 
+namespace {
+
+bool digito(char c) { return c >= '0' && c <= '9'; }
+
+// A pasted mark as "HH:MM": one colon, one or two hour digits, one or two
+// minute digits (one is the tens), a trailing ":00" of seconds allowed.
+// nullopt for anything else.
+std::optional<std::string> horaColada(std::string_view texto, const core::TypedField& f)
+{
+    std::string t = core::trim(texto);
+    if (t.size() > 3 && t.compare(t.size() - 3, 3, ":00") == 0 && std::count(t.begin(), t.end(), ':') == 2)
+        t.resize(t.size() - 3);
+    const std::size_t colon = t.find(':');
+    if (colon == std::string::npos || colon == 0 || colon > 2 || t.size() - colon - 1 < 1 || t.size() - colon - 1 > 2)
+        return std::nullopt;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        if (i != colon && !digito(t[i])) return std::nullopt;
+    const std::optional<long long> m = core::minutosDasHoras(t);
+    if (!m) return std::nullopt;
+    const std::string hora = core::horasNormalizadas(t).substr(1);  // "008:30" -> "08:30"
+    if (!core::refusal(f, hora).empty()) return std::nullopt;
+    return hora;
+}
+
+}  // namespace
+
 std::vector<std::string> colaCartao(Grid& S2T, Grid& ST2, std::string_view texto, Marcacao layout)
 {
     const std::vector<std::vector<std::string>> linhas = camposDoTexto(texto);
@@ -71,9 +100,10 @@ std::vector<std::string> colaCartao(Grid& S2T, Grid& ST2, std::string_view texto
     dias.reserve(buffer.rowCount());
     for (int r = 0; r < buffer.rowCount(); ++r) dias.emplace(buffer.cell(0, r), r);
 
-    std::vector<std::string> falhas;
+    // Every mark is read before the card changes.
     const int marcas = cardLayout(layout).marcas;
-    Grid::Batch lote(S2T);
+    std::vector<std::string> falhas;
+    std::vector<std::pair<int, std::vector<std::string>>> colados;
     for (int r = 1; r < S2T.rowCount(); ++r) {
         const std::string& dia = S2T.cell(0, r);
         const auto achado = dias.find(dia);
@@ -81,13 +111,39 @@ std::vector<std::string> colaCartao(Grid& S2T, Grid& ST2, std::string_view texto
             falhas.push_back(dia);
             continue;
         }
-        for (int k = 2; k < 2 + marcas; ++k) {
-            const std::string& colado = buffer.cell(k, achado->second);
-            std::string marca = core::devhora(colado, "00:00");
-            if (marca != colado || !horaDoDia(marca)) falhas.push_back(dia + " coluna " + std::to_string(k + 1));
-            S2T.setCell(k, r, std::move(marca));
+        std::vector<std::string_view> doDia;
+        for (int k = 0; k < marcas; ++k) doDia.push_back(buffer.cell(2 + k, achado->second));
+        const int falta = marcaQueFalta(doDia, layout);
+        std::vector<std::string> escritas;
+        for (int k = 0; k < marcas; ++k) {
+            const std::string& colado = buffer.cell(2 + k, achado->second);
+            const core::TypedField f = campoDaMarca(layout, k);
+            const std::string onde = core::whereInRow(core::trim(S2T.cell(2 + k, 0)), dia, r);
+            std::optional<std::string> marca;
+            if (marcaEmBranco(colado) && k != falta)
+                marca = "00:00";
+            else if (!marcaEmBranco(colado))
+                marca = horaColada(colado, f);
+            if (!marca) {
+                core::TypedField exigido = f;
+                exigido.required = true;
+                std::string recusa = core::refusal(exigido, colado, onde);
+                if (recusa.empty())
+                    recusa = "'" + core::echoed(core::trim(colado)) + "' não é " +
+                             (f.kind == core::ValueKind::Hours ? "uma quantidade de horas válida"
+                                                               : "um horário válido") +
+                             " (" + onde + ")";
+                throw core::TypedValueError(recusa);
+            }
+            if (*marca != colado) falhas.push_back(dia + " coluna " + std::to_string(k + 3));
+            escritas.push_back(std::move(*marca));
         }
+        colados.emplace_back(r, std::move(escritas));
     }
+
+    Grid::Batch lote(S2T);
+    for (auto& [r, escritas] : colados)
+        for (int k = 0; k < marcas; ++k) S2T.setCell(2 + k, r, std::move(escritas[k]));
     ST2.takeCells(std::move(buffer));
     return falhas;
 }

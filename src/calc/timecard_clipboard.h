@@ -8,15 +8,24 @@
 // (two TABs in a row give an empty field, a TAB at the end of a line none,
 // an empty line one empty field).
 //
-// A paste fills the paste buffer with the text (emptied first, so that no
-// row of an earlier, longer paste takes part) and takes each card day's marks
-// from the buffer row of the same day key, each repaired to time text
-// (core::devhora, "00:00" for a mark without a digit). Every day the text
-// lacks and every mark that needed repair or is no time of day is listed;
-// the other days are taken, and nothing is undone.
+// A paste reads every mark it takes before anything changes: a time of day
+// "HH:MM" (hours or minutes of one digit completed as the time editor
+// completes them, "7:5" is 07:50; the seconds ":00" a spreadsheet adds
+// dropped), in the RESI layout's third column the length of the break, up
+// to 23:59. A cell without a digit takes "00:00", unless its day cannot do
+// without it (the other side of a pair with a mark, the RESI break of a day
+// with a mark: calc/timecard_pages.h). Anything else is refused
+// (core::TypedValueError naming the mark by the card's column title and its
+// day, "'25:70' não é um horário válido: vai de 00:00 a 23:59 (Saída de
+// 05/03/2024)") and neither the card nor the buffer changes. Otherwise the
+// paste buffer takes the text (emptied first, so that no row of an earlier,
+// longer paste takes part) and each card day its marks from the buffer row of
+// the same day key. Every day the text lacks and every mark written other
+// than pasted ("7:5", "08:00:00", a blank) is listed; the other days are
+// taken.
 //
-// Nothing is rounded. Failure: none; a text of any size only fills the
-// buffer's extent.
+// Nothing is rounded. Failure: only the refusal above; a text of any size
+// only fills the buffer's extent.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "calc/timecard_hours.h"
+#include "calc/timecard_pages.h"
 #include "calc/timecard_time.h"
 #include "core/datetext.h"
 #include "core/errors.h"
 #include "core/numtext.h"
+#include "core/text.h"
+#include "core/typedvalue.h"
 
 namespace calc {
 
@@ -37,32 +40,25 @@ struct Resultado {
 Resultado calculaDia(const core::Grid& card, int r, const CardDay& dia, const CardLayout& lay, const CardOptions& o)
 {
     const Schedule* previsto = o.C5minutos ? &dia.previsto : nullptr;
+    // A blank mark is no mark: the checks have refused one beside a mark of
+    // its pair, so what is left blank here is a pair without work.
     Marcas m{};
     for (int k = 0; k < 2 * lay.pares; ++k) m[k] = marca(card.cell(CardLayout::kPrimeiraMarca + k, r));
-    // An empty cell is "00:00"; a mark left blank in its mask ("  :  ") is
-    // no mark, and a day with one counts no day or night hours.
-    bool completo = true;
-    for (int k = 0; k < lay.marcas; ++k) {
-        const std::string& t = card.cell(CardLayout::kPrimeiraMarca + k, r);
-        completo = completo && (t.empty() || core::cck(t));
-    }
 
     Minutes noturnas(0);
     for (int p = 0; p < lay.pares; ++p) noturnas = noturnas + horaNoturnaPar(m[2 * p], m[2 * p + 1], dia.noite, previsto);
-    const long double N = completo ? centesimal(noturnas) : 0;
-    const long double W = completo ? centesimal(horasTrabalhadas(m, lay.pares, previsto)) : 0;
+    const long double N = centesimal(noturnas);
+    const long double W = centesimal(horasTrabalhadas(m, lay.pares, previsto));
 
     long double td = 0;
-    if (completo) {
-        switch (lay.regraTD) {
-        case RegraTD::Comum: td = W >= N && N > 0 ? W - N : W; break;
-        case RegraTD::ZeroSeNoite: td = N > W ? 0 : (N == 0 ? W : W - N); break;
-        case RegraTD::ComIntervalo: {
-            const long double B = centesimal(marca(card.cell(lay.intervalo(), r)));
-            td = W >= N && N > 0 ? W - N - B : W - B;
-            break;
-        }
-        }
+    switch (lay.regraTD) {
+    case RegraTD::Comum: td = W >= N && N > 0 ? W - N : W; break;
+    case RegraTD::ZeroSeNoite: td = N > W ? 0 : (N == 0 ? W : W - N); break;
+    case RegraTD::ComIntervalo: {
+        const long double B = centesimal(marca(card.cell(lay.intervalo(), r)));
+        td = W >= N && N > 0 ? W - N - B : W - B;
+        break;
+    }
     }
 
     Resultado out;
@@ -95,14 +91,22 @@ Resultado calculaDia(const core::Grid& card, int r, const CardDay& dia, const Ca
 void checkCardMarks(const core::Grid& SCPonto, Marcacao layout)
 {
     const CardLayout lay = cardLayout(layout);
+    // The scheduled hours of a day: hours up to a whole day; blank, none.
+    core::TypedField jornada = core::field(core::ValueKind::Hours);
+    jornada.ceiling = 24;
+    const std::string tituloJornada = core::trim(SCPonto.cell(CardLayout::kJornada, 0));
     for (int r = 1; r < SCPonto.rowCount(); ++r) {
         for (int k = 0; k < lay.marcas; ++k) {
             const std::string& t = SCPonto.cell(CardLayout::kPrimeiraMarca + k, r);
             Minutes m;
-            if (core::cck(t) && !lerHorario(t, m))
-                throw core::ComputeError("O horário do cartão de ponto: " + t + " lançado no dia: " +
-                                         SCPonto.cell(0, r) + " não é válido");
+            if (!marcaEmBranco(t) && !lerHorario(t, m))
+                throw core::TypedValueError("O horário do cartão de ponto: " + t + " lançado no dia: " +
+                                            SCPonto.cell(0, r) + " não é válido");
         }
+        checaDia(SCPonto, r, CardLayout::kPrimeiraMarca, layout);
+        const std::string& s = SCPonto.cell(CardLayout::kJornada, r);
+        if (!core::refusal(jornada, s).empty())
+            core::check(jornada, s, core::whereInRow(tituloJornada, SCPonto.cell(0, r), r));
     }
 }
 

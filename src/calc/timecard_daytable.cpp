@@ -5,6 +5,7 @@
 #include "core/errors.h"
 #include "core/numtext.h"
 #include "core/text.h"
+#include "core/typedvalue.h"
 
 namespace calc {
 
@@ -64,6 +65,15 @@ int descansox(std::string_view dia, const core::Grid& Sdsr)
     return kDiaUtil;
 }
 
+long double percentualNoturno(const core::Grid& Span, int linha)
+{
+    const std::string& t = Span.cell(Span.colCount() - 1, linha);
+    const std::string onde = "Percentual do adicional noturno de " + Span.cell(0, linha);
+    // A blank is no 0 %: the wording the night-premium windows always had.
+    if (core::isBlank(t)) throw core::TypedValueError("digite o " + onde + ".");
+    return core::readNumber(core::field(core::ValueKind::Percentage), t, onde);
+}
+
 int emaxEfetivo(std::string_view Emax)
 {
     if (!core::cck(Emax)) return 100;
@@ -98,9 +108,14 @@ CardDayTable::CardDayTable(const core::Grid& SCPonto, const CardParameters& p, c
     const auto previstos = o.C5minutos ? indexar(S5m) : std::unordered_map<std::string, int>{};
     const auto descansos = indexar(Sdsr);
     const auto percentuais = indexar(Sphe);
-    const int colAdicional = Span.colCount() - 1;
 
     std::unordered_map<int, NightWindow> janelas;
+    std::unordered_map<int, long double> adicionais;
+    auto adicional = [&](int linha) {
+        auto a = adicionais.find(linha);
+        if (a == adicionais.end()) a = adicionais.emplace(linha, percentualNoturno(Span, linha)).first;
+        return a->second;
+    };
     std::unordered_map<int, MonthBands> faixas;
     const int linhas = SCPonto.rowCount() - 1;
     dias_.reserve(linhas > 0 ? linhas : 0);
@@ -119,10 +134,10 @@ CardDayTable::CardDayTable(const core::Grid& SCPonto, const CardParameters& p, c
                 if (j == janelas.end()) j = janelas.emplace(m->second, janelaDoMes(Span, m->second)).first;
                 d.noite = j->second;
             }
-            d.adicional = core::RP(Span.cell(colAdicional, m->second));
-        } else {
+            d.adicional = adicional(m->second);
+        } else if (Span.rowCount() > 1) {
             // The premium falls back on the first month; the window stays empty.
-            d.adicional = core::RP(Span.cell(colAdicional, 1));
+            d.adicional = adicional(1);
         }
         if (o.C5minutos) {
             const auto s = previstos.find(d.chave);

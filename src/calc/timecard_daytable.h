@@ -8,10 +8,12 @@
 //
 // Nothing is rounded here. Failure: building the table throws, before any
 // grid is written, core::ComputeError for a night time or a scheduled mark
-// that is not a time from 00:00 to 24:00 and for an overtime percentage that
-// is not a whole number from 1 to the highest percentage (Emax) — each
-// message names the month or the day and the column; core::ConvertError for
-// a day key that is not a date.
+// that is not a time from 00:00 to 24:00, for a night-premium percentage
+// that is blank ("digite o Percentual do adicional noturno de 03/2024.") or
+// that its kind refuses, and for an overtime percentage that is not a whole
+// number from 1 to the highest percentage (Emax) — each message names the
+// month or the day and the column; core::ConvertError for a day key that is
+// not a date.
 #include <array>
 #include <optional>
 #include <string>
@@ -84,6 +86,10 @@ private:
 // semana" 1 and "DSR?" 4): "Sim" under "DSR?" makes a rest day, a holiday
 // when the weekday reads "Feriado"; any other day, or one not in the grid, 0.
 int descansox(std::string_view dia, const core::Grid& Sdsr);
+// The night-premium percentage of Span row `linha` (its last column): a
+// percentage from 0 to 1 000; blank, negative or no number is refused
+// naming the month.
+long double percentualNoturno(const core::Grid& Span, int linha);
 // Emax text as a whole number, raised to 100.
 int emaxEfetivo(std::string_view Emax);
 // The bands of Sphe row `linha`, checked against 1 .. emax.

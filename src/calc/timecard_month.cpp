@@ -8,23 +8,11 @@
 #include "core/errors.h"
 #include "core/numtext.h"
 #include "core/text.h"
+#include "core/typedvalue.h"
 
 namespace calc {
 
 namespace {
-
-// EPAq as a day of the month; 0 (never a day) when it is not a number.
-int diaDoBloco(std::string_view EPAq)
-{
-    const std::string t = core::trim(EPAq);
-    int d = 0;
-    if (t.empty()) return 0;
-    for (char c : t) {
-        if (c < '0' || c > '9') return 0;
-        if (d < 100) d = d * 10 + (c - '0');
-    }
-    return d;
-}
 
 std::string detalhe(const PercentScratch& s)
 {
@@ -140,8 +128,21 @@ std::string dvphe(const core::Grid& gridphe, std::string_view s, int icont)
     return col ? gridphe.cell(col, icont) : std::string("50");
 }
 
+int diaDoPeriodo(std::string_view EPAq)
+{
+    core::TypedField f = core::field(core::ValueKind::WholeCount, "Período aquisitivo", true);
+    f.ceiling = 28;
+    const long double d = core::readNumber(f, EPAq);
+    if (d < 1)
+        throw core::TypedValueError("'" + core::trim(EPAq) + "' não é um dia válido: vai de 1 a 28 (" + f.name +
+                                    ")");
+    return static_cast<int>(d);
+}
+
 void AdicionalHEN(core::Grid& stenvia, const core::Grid& stspan)
 {
+    std::vector<long double> percentuais(stenvia.rowCount(), 0);
+    for (int r = 1; r < stenvia.rowCount() && r < stspan.rowCount(); ++r) percentuais[r] = percentualNoturno(stspan, r);
     core::Grid::Batch lote(stenvia);
     const int anterior = stenvia.colCount() - 1;
     stenvia.setColCount(anterior + 3);
@@ -149,10 +150,9 @@ void AdicionalHEN(core::Grid& stenvia, const core::Grid& stspan)
     stenvia.setCell(anterior + 2, 0, "HE + Adic. Noturno");
     const int colSpan = stspan.colCount() - 1;
     for (int r = 1; r < stenvia.rowCount(); ++r) {
-        const std::string& adicional = stspan.cell(colSpan, r);
-        stenvia.setCell(anterior + 1, r, adicional);
+        stenvia.setCell(anterior + 1, r, stspan.cell(colSpan, r));
         stenvia.setCell(anterior + 2, r,
-                        core::ft("r", core::RP(stenvia.cell(anterior, r)) * (1 + core::RP(adicional) / 100)));
+                        core::ft("r", core::RP(stenvia.cell(anterior, r)) * (1 + percentuais[r] / 100)));
     }
 }
 
@@ -163,7 +163,7 @@ MonthResult computeCardMonths(const core::Grid& SCPonto, const CardDayTable& dia
     const int ultima = SCPonto.rowCount() - 1;
     if (dias.size() != ultima) throw std::logic_error("the day table was built from another card");
     const core::Date demissao = core::StrToDate(in.dtademissao);
-    const int diaBloco = diaDoBloco(in.EPAq);
+    const int diaBloco = diaDoPeriodo(in.EPAq);
 
     std::vector<int> somadas;
     int colDia, colNoite = -1;

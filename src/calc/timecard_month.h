@@ -3,11 +3,12 @@
 //
 // The computed card, its result columns filled, is copied into the printed
 // card (Sprint) in month blocks: a block ends on the day before the day of
-// the month EPAq (compared as a number, so "1" is "01") and on the dismissal
-// day; each block is followed by a "Total do mês" row with its sums, a row
-// listing its extra hours per overtime percentage and, between blocks, an
-// empty row. The extra hours of an ordinary day are cut into the overtime
-// bands of the day's own month (Sphe): up to 2 hours, the third, fourth and
+// the month EPAq (compared as a number, so "1" is "01"; a whole day from 1
+// to 28, the days the window offers, anything else refused naming it) and
+// on the dismissal day; each block is followed by a "Total do mês" row with
+// its sums, a row listing its extra hours per overtime percentage and,
+// between blocks, an empty row. The extra hours of an ordinary day are cut
+// into the overtime bands of the day's own month (Sphe): up to 2 hours, the third, fourth and
 // fifth hour, and the rest; those of a rest day or a holiday go whole to the
 // month's "Folga" or "Feriado" percentage. The demonstration grids (SdemoHEd,
 // SdemoHEn) hold one row per month of the case with the hours per percentage
@@ -17,8 +18,10 @@
 // weighted terms are written "#,#00.00" and the totals with core::ft "r". A
 // sum column cell longer than five characters is left out of the block sum.
 // Failure: a dismissal date that is not a date raises core::ConvertError;
-// the percentages were checked when the day table was built. Nothing is
-// written into the caller's grids: the result is returned whole.
+// EPAq and the night-premium percentages are read through their kinds
+// (core::TypedValueError naming them); the bands were checked when the day
+// table was built. Nothing is written into the caller's grids: the result
+// is returned whole.
 #include <map>
 #include <string>
 #include <string_view>
@@ -64,8 +67,13 @@ std::string dvphe(const core::Grid& gridphe, std::string_view s, int icont);
 
 // Appends "Adic. Noturno" (the last column of stspan, same row) and "HE +
 // Adic. Noturno" (the former last column × (1 + premium / 100), "r") to
-// stenvia.
+// stenvia. Every percentage of a row stspan holds is read (percentualNoturno)
+// before stenvia changes; rows beyond stspan take none.
+
 void AdicionalHEN(core::Grid& stenvia, const core::Grid& stspan);
+
+// "Período aquisitivo": the day of the month each block starts on, 1 to 28.
+int diaDoPeriodo(std::string_view EPAq);
 
 struct MonthInputs {
     std::string EPAq;         // "Período aquisitivo": the day each block starts on

@@ -1,10 +1,12 @@
 #include "calc/timecard_setup.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "core/datetext.h"
 #include "core/numtext.h"
 #include "core/text.h"
+#include "core/typedvalue.h"
 
 namespace calc {
 
@@ -55,7 +57,8 @@ int ultimaDeTrabalho(Marcacao m)
 }
 
 // A day without a first entry counts as a day without work: these columns
-// take "00:00" where they hold no digit.
+// take "00:00" where they hold no digit, except the marks, whose blanks the
+// card's checks read (a blank beside a mark is no midnight).
 constexpr int kSemTrabalhoDe = 4;
 constexpr int kSemTrabalhoAte = 10;
 
@@ -70,10 +73,12 @@ void chaveEDia(Grid& g, int r, core::Date inicio, const std::vector<std::string>
     g.setCell(0, r, core::DateToStr(inicio.addDays(r - 1)));
 }
 
-void diaSemTrabalho(Grid& g, int r)
+void diaSemTrabalho(Grid& g, int r, Marcacao layout)
 {
     if (g.cell(3, r) != "00:00") return;
-    for (int c = kSemTrabalhoDe; c <= kSemTrabalhoAte && c < g.colCount(); ++c) zeraSemDigito(g, c, r);
+    const int depoisDasMarcas = CardLayout::kPrimeiraMarca + cardLayout(layout).marcas;
+    for (int c = std::max(kSemTrabalhoDe, depoisDasMarcas); c <= kSemTrabalhoAte && c < g.colCount(); ++c)
+        zeraSemDigito(g, c, r);
 }
 
 }  // namespace
@@ -179,7 +184,7 @@ void cardFirstPass(Grid& SCPonto, Marcacao layout, core::Date inicio, const std:
                 SCPonto.setCell(c, r, "");
         }
         chaveEDia(SCPonto, r, inicio, semana);
-        if (primeira) diaSemTrabalho(SCPonto, r);
+        if (primeira) diaSemTrabalho(SCPonto, r, layout);
     }
 }
 
@@ -191,7 +196,7 @@ void cardSecondPass(Grid& SCPonto, Marcacao layout, core::Date inicio, const std
         for (int c = CardLayout::kPrimeiraMarca; c <= ultima; ++c)
             if (SCPonto.cell(c, r).empty()) SCPonto.setCell(c, r, "00:00");
         chaveEDia(SCPonto, r, inicio, semana);
-        diaSemTrabalho(SCPonto, r);
+        diaSemTrabalho(SCPonto, r, layout);
     }
 }
 
@@ -237,7 +242,9 @@ void preenchecartao2(const Grid& S2T, Grid& SCPonto, Marcacao layout, const Prog
     for (int r = 1; r <= ultima; ++r) {
         for (int k = 2; k < marcas + 2; ++k) {
             const std::string& t = S2T.cell(k, r);
-            SCPonto.setCell(k + 1, r, mascara ? core::Rforhora(t) : t);
+            // A blank stays the blank of the mask: filled it would read as
+            // midnight, and as "" a later layout would fill it so.
+            SCPonto.setCell(k + 1, r, core::isBlank(t) ? std::string(kMarcaEmBranco) : mascara ? core::Rforhora(t) : t);
         }
         if (progresso) progresso(r, ultima);
     }

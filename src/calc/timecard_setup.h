@@ -13,8 +13,10 @@
 // digit afterwards takes its default.
 //
 // A mark is written "00:00" only into a cell without a digit, so a day that
-// starts at midnight keeps its other marks. Failure: none; dates come in as
-// dates.
+// starts at midnight keeps its other marks, and only where the set-up puts
+// a day in place: a mark the user left blank stays blank (the blank of the
+// time mask, "  :  ") for the card's checks to read, never midnight.
+// Failure: none; dates come in as dates.
 #include <string>
 #include <vector>
 
@@ -74,9 +76,12 @@ int entryMarks(Marcacao layout);
 // The entry card from the computed card: rows, the day key, the weekday and
 // the marks, title row included, copied as they stand.
 void preenchecartao(const core::Grid& SCPonto, core::Grid& S2T, Marcacao layout);
+// The blank of the time mask, as a blank mark is kept in the computed card.
+inline constexpr const char* kMarcaEmBranco = "  :  ";
 // The marks typed into the entry card back into the computed card; with two
-// or three pairs the time mask fill turns blanks into zeros, the RESI card
-// takes them as typed.
+// or three pairs the time mask fill turns the blanks of a partly typed mark
+// into zeros ("7 :30" is 70:30), the RESI card takes them as typed. A mark
+// without a digit goes as the blank mask.
 void preenchecartao2(const core::Grid& S2T, core::Grid& SCPonto, Marcacao layout, const Progress& progresso = {});
 
 }  // namespace calc

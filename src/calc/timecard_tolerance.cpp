@@ -7,6 +7,7 @@
 #include "core/errors.h"
 #include "core/numtext.h"
 #include "core/text.h"
+#include "core/typedvalue.h"
 
 namespace calc {
 
@@ -87,7 +88,7 @@ Schedule scheduledMarksRow(const core::Grid& S5m, int linha, std::string_view da
     Schedule s;
     for (int k = 0; k < 6 && k + 2 < S5m.colCount(); ++k) {
         const std::string& t = S5m.cell(k + 2, linha);
-        if (t == "00:00" || core::charCount(t) != 5 || !core::cck(t)) continue;
+        if (t == "00:00" || core::isBlank(t)) continue;
         Minutes m;
         if (!lerHorario(t, m))
             throw core::ComputeError("O horário previsto: " + t + " lançado no dia: " + std::string(dayKey) +
@@ -128,8 +129,18 @@ void monta5minutos(const core::Grid& S5minutos, core::Grid& S5m, std::string_vie
         int linha;
     };
     std::vector<Faixa> faixas;
-    for (int r = 1; r < S5minutos.rowCount(); ++r)
-        faixas.push_back({core::StrToDate(S5minutos.cell(0, r)), core::StrToDate(S5minutos.cell(1, r)), r});
+    for (int r = 1; r < S5minutos.rowCount(); ++r) {
+        auto data = [&](int c) {
+            const core::TypedField f = core::field(core::ValueKind::Date, core::trim(S5minutos.cell(c, 0)), true);
+            return *core::readDate(f, S5minutos.cell(c, r), core::whereInRow(f.name, "", r));
+        };
+        const Faixa f{data(0), data(1), r};
+        if (f.ate < f.de)
+            throw core::TypedValueError("A data final (" + core::DateToStr(f.ate) + ") vem antes da inicial (" +
+                                        core::DateToStr(f.de) + ") (Horários previstos da linha " +
+                                        std::to_string(r) + ")");
+        faixas.push_back(f);
+    }
 
     const int colunas = S5minutos.colCount();
     core::Grid::Batch lote(S5m);

@@ -14,9 +14,12 @@
 // one row per card day with that day's night start and end.
 //
 // Failure: scheduledMarks throws core::ComputeError naming the day when a
-// scheduled mark is not a time from 00:00 to 24:00; monta5minutos and
-// devprorrogacao throw core::ConvertError for a date that cannot be read,
-// before they change anything.
+// scheduled mark is neither blank, "00:00" nor a time from 00:00 to 24:00;
+// monta5minutos refuses (core::TypedValueError), before it changes
+// anything, a range date that is no date and a range whose final date comes
+// before its initial one (which would hold no day and turn the tolerance
+// off unseen), naming the row; devprorrogacao throws core::ConvertError for
+// a date that cannot be read.
 #include <array>
 #include <optional>
 #include <string>
@@ -46,8 +49,8 @@ Minutes dev5fim(Minutes punch, std::optional<Minutes> previsto, int& desvio);
 Marcas dev5min(const Marcas& marcas, const Schedule& previsto);
 
 // The scheduled marks of a day from S5m: the row whose column 0 is the day
-// key, row 1 when there is none. A cell applies when it is not "00:00", is
-// five characters long and holds a digit.
+// key, row 1 when there is none. A cell applies when it is not "00:00" and
+// not blank (no digit, only the blanks of its mask).
 Schedule scheduledMarks(std::string_view dayKey, const core::Grid& S5m);
 // The scheduled marks of S5m row `linha`, for the day dayKey.
 Schedule scheduledMarksRow(const core::Grid& S5m, int linha, std::string_view dayKey);

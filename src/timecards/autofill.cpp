@@ -3,6 +3,7 @@
 #include "core/date.h"
 #include "core/datetext.h"
 #include "core/numtext.h"
+#include "core/text.h"
 #include "platform/dialogs.h"
 #include "shell/casedialogs.h"
 
@@ -30,6 +31,8 @@ TPreenchimentoAutomatico::TPreenchimentoAutomatico(App& app, std::string name, P
     : Window(app, std::move(name), "Preenchimento Automático"), perfil_(perfil)
 {
     stayOnTop = true;
+    Eini.setKind(core::field(core::ValueKind::Date, "Data do Inicio"));
+    Efim.setKind(core::field(core::ValueKind::Date, "Data do Fim"));
     for (forms::Edit* e : {&Eini, &Efim}) {
         e->maxLength = 10;
         e->OnEnter = [e] { dataEntrar(*e); };
@@ -37,6 +40,7 @@ TPreenchimentoAutomatico::TPreenchimentoAutomatico(App& app, std::string name, P
         e->OnExit = [e] { dataSair(*e); };
     }
     S2T.editing = true;
+    S2T.setColumnKindsFrom(1, campoDoModelo());
     Ssem.colWidths = {81, 75, 78, 78, 78, 77};
     Ssem.flagColumns = {1, 2, 3, 4, 5};
     // Starting or ending the edit of a template row makes the next one the
@@ -53,6 +57,14 @@ TPreenchimentoAutomatico::TPreenchimentoAutomatico(App& app, std::string name, P
     Button5.OnClick = [this] { Button5Click(); };
     Button8.OnClick = [this] { close(); };
     Ssem.OnClick = [this] { SsemClick(); };
+}
+
+core::TypedField TPreenchimentoAutomatico::campoDoModelo() const
+{
+    if (!perfil_.modeloEmHoras) return core::field(core::ValueKind::TimeOfDay);
+    core::TypedField f = core::field(core::ValueKind::Hours);
+    f.ceiling = 24;
+    return f;
 }
 
 calc::RegraDaSemana TPreenchimentoAutomatico::regra() const
@@ -112,12 +124,19 @@ void TPreenchimentoAutomatico::Button1Click()
         plat::ShowMessage("Preencha a data do fim do preenchimento automático");
         return;
     }
-    const core::Date ini = core::StrToDate(Eini.text());
-    const core::Date fim = core::StrToDate(Efim.text());
+    const core::Date ini = *core::readDate(*Eini.valueKind(), Eini.text());
+    const core::Date fim = *core::readDate(*Efim.valueKind(), Efim.text());
     if (fim < ini) {
         plat::ShowMessage("A Data do Inicio é posterior à Data do Fim: nenhum dia foi preenchido");
         return;
     }
+    // Every template cell reads as what it says before the card changes; a
+    // kind of day names its row.
+    const int n = S2T.colCount() - 1;
+    for (int r = 1; r <= 8 && r < S2T.rowCount(); ++r)
+        for (int q = 1; q <= n; ++q)
+            if (const core::TypedField* f = S2T.columnKind(q))
+                core::check(*f, S2T.cell(q, r), core::trim(S2T.cell(q, 0)) + " de " + S2T.cell(0, r));
     // What the user typed on the card since this window opened is the card.
     antesDePreencher();
     core::Grid& c = cartao();
@@ -126,7 +145,6 @@ void TPreenchimentoAutomatico::Button1Click()
                           "preenchido");
         return;
     }
-    const int n = S2T.colCount() - 1;
     if (perfil_.modeloVazioValeZero) {
         core::Grid::Batch lote(S2T);
         for (int r = 1; r <= 8; ++r)

@@ -14,11 +14,15 @@
 // 1º dia do mês" is selected and from Monday when "A semana inicia-se na
 // segunda-feira" is, in every filler, as their help texts say. A period
 // that holds no day of the card is refused with a message, the filler open.
+// So is, before anything is written, a period date that is no date and a
+// template cell that its kind refuses ("25:70"), named by its column and
+// its kind of day.
 #include <string>
 #include <vector>
 
 #include "calc/timecard_fillers.h"
 #include "core/grid.h"
+#include "core/typedvalue.h"
 #include "shell/window.h"
 
 namespace calvora {
@@ -36,6 +40,9 @@ struct PerfilDoPreenchimento {
     bool fechaAoPreencher = false;
     // The "Repetir" row starts again at 1 each time the filler is shown.
     bool repetirDoInicio = false;
+    // The template holds a day's hours (up to 24:00) rather than times of
+    // day (up to 23:59).
+    bool modeloEmHoras = false;
 };
 
 class TPreenchimentoAutomatico : public Window {
@@ -69,6 +76,8 @@ public:
     int repetir = 0;
 
     const PerfilDoPreenchimento& perfil() const { return perfil_; }
+    // What a template cell holds.
+    core::TypedField campoDoModelo() const;
     calc::RegraDaSemana regra() const;
 
     // Shown from the card window: a period not filled in takes the card's

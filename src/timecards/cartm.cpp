@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "calc/timecard_pages.h"
 #include "calc/timecard_setup.h"
 #include "core/date.h"
 #include "core/datetext.h"
@@ -51,6 +52,7 @@ TF_CartM::TF_CartM(App& app) : ClaimWindow(app, "F_CartM", "Cartão de Ponto", 1
     for (forms::StringGrid* g : {&Sdm, &Span, &Sphe, &SJDia, &SHEpagas, &SHENpagas, &Sdsrpago, &Sdsrpagon,
                                  &S5minutos, &Sprorrogacao, &S2T, &SHreflxs, &SHreflxsn})
         g->editing = true;
+    declaraCampos();
     Bcopiar.setHint("Copiar para colar no Excel.");
     Bcolar.setHint("Colar da área de transferência, tabela do Excel.");
 
@@ -84,6 +86,64 @@ TF_CartM::TF_CartM(App& app) : ClaimWindow(app, "F_CartM", "Cartão de Ponto", 1
     Brefazer.OnClick = [this] { BrefazerClick(); };
     Snexibir.OnClick = [this] { SnexibirClick(); };
     ligarGrades();
+    // The step checks what it reads itself (checaPagina): the schedule page
+    // walks its three sub-pages one step at a time, and the card and the
+    // month grids keep the refusals they always had.
+    BProximo->OnClick = [this] { BProximoClick(); };
+}
+
+void TF_CartM::declaraCampos()
+{
+    using core::ValueKind;
+    auto horario = [](const char* nome, bool fimDoDia) {
+        core::TypedField f = core::field(ValueKind::TimeOfDay, nome, true);
+        f.endOfDay = fimDoDia;
+        return f;
+    };
+    auto dinheiro = [](const char* nome, bool negativo = false) {
+        core::TypedField f = core::field(ValueKind::Money, nome);
+        f.negative = negativo;
+        return f;
+    };
+    Sdm.setColumnKind(1, core::field(ValueKind::Divisor, "Divisor Mensal"));
+    Span.setColumnKind(1, horario("Hora do Inicio", false));
+    Span.setColumnKind(2, horario("Hora do Término", true));
+    // A blank percentage has its own wording (calc::checaPercentualNoturno).
+    Span.setColumnKind(3, core::field(ValueKind::Percentage, "Percentual do adicional noturno"));
+    Sphe.setColumnKindsFrom(1, core::field(ValueKind::Percentage, "Percentual {}"));
+    // The hours of a day's schedule: a cleared cell is no schedule of 0 hours.
+    core::TypedField jornada = core::field(ValueKind::Hours, "Jornada {}", true);
+    jornada.ceiling = 24;
+    SJDia.setColumnKindsFrom(1, jornada);
+    // The ranges of the scheduled marks, named by their titles; an exit may
+    // be scheduled at midnight.
+    for (int c : {0, 1}) S5minutos.setColumnKind(c, core::field(ValueKind::Date, {}, true));
+    core::TypedField previsto = core::field(ValueKind::TimeOfDay);
+    previsto.endOfDay = true;
+    S5minutos.setColumnKindsFrom(2, previsto);
+    Sprorrogacao.setColumnKind(1, horario("Antecipar até", false));
+    Sprorrogacao.setColumnKind(2, horario("Prorrogar até", true));
+    declaraMarcas(S2T, marcacao(), 2);
+    SHEpagas.setColumnKind(1, dinheiro("Horas Extras Pagas"));
+    Sdsrpago.setColumnKind(1, dinheiro("Reflexos nos DSRs pagos"));
+    SHENpagas.setColumnKind(1, dinheiro("Horas Noturnas Extras Pagas"));
+    Sdsrpagon.setColumnKind(1, dinheiro("Reflexos nos DSRs pagos das horas noturnas"));
+    // The reflection sheets typed over with "Gravar modificações": the
+    // hours and the value follow a difference, which may be negative; what
+    // was paid may not.
+    for (forms::StringGrid* g : {&SHreflxs, &SHreflxsn}) {
+        core::TypedField media = core::field(ValueKind::Quantity);
+        media.negative = true;
+        g->setColumnKind(2, media);
+        g->setColumnKind(3, dinheiro(""));
+        g->setColumnKind(4, dinheiro("", true));
+        g->setColumnKind(5, dinheiro(""));
+    }
+}
+
+void declaraMarcas(forms::StringGrid& g, calc::Marcacao m, int primeira)
+{
+    for (int k = 0; k < calc::entryMarks(m); ++k) g.setColumnKind(primeira + k, calc::campoDaMarca(m, k));
 }
 
 void TF_CartM::FormCreate()
@@ -178,7 +238,11 @@ void TF_CartM::sbtn1()
 
 void TF_CartM::jornadax() { calc::jornadax(SCPonto, SJDia); }
 
-void TF_CartM::preenchecartao() { calc::preenchecartao(SCPonto, S2T, marcacao()); }
+void TF_CartM::preenchecartao()
+{
+    calc::preenchecartao(SCPonto, S2T, marcacao());
+    declaraMarcas(S2T, marcacao(), 2);
+}
 
 void TF_CartM::preenchecartao2() { recebeMarcas(S2T); }
 

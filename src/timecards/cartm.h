@@ -298,6 +298,13 @@ public:
     std::string fimDoCartao() const;
 
 private:
+    // What every typed column and edit of the window holds (core/typedvalue.h).
+    void declaraCampos();
+    // What the step of the page shown reads, checked before the step reads
+    // any of it: a refusal leaves the page where it is and nothing written.
+    void checaPagina();
+    // What the whole computation reads, checked before it writes anything.
+    void checaCalculo(const calc::CardOptions& o);
     // The grid events of the month grids, the scheduled marks and the card.
     void ligarGrades();
     void abreCelula(forms::StringGrid& g, int col, int row);
@@ -333,5 +340,9 @@ private:
 
 // The window of that name.
 TF_CartM& F_CartM(const App& app);
+
+// The kinds of the mark columns of an entry grid from column `primeira`
+// under a punch layout: times of day, the RESI break a length of time.
+void declaraMarcas(forms::StringGrid& g, calc::Marcacao m, int primeira);
 
 }  // namespace calvora

@@ -6,6 +6,8 @@
 
 #include "calc/hour_rubric.h"
 #include "calc/timecard_day.h"
+#include "calc/timecard_month.h"
+#include "forms/typedcheck.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
 #include "shell/salaryoptions.h"
@@ -23,16 +25,28 @@ calc::MesesDaFolha TF_CartM::mesesDaFolha() const
     return c.meses;
 }
 
+void TF_CartM::checaCalculo(const calc::CardOptions& o)
+{
+    // The divisors, the night periods and premiums, the period day, the
+    // values paid and typed over, the marks, and (as the day table is built)
+    // the bands, the night times and the scheduled marks.
+    calc::checaDivisores(Sdm, mesesDaFolha());
+    calc::checaPercentualNoturno(Span);
+    forms::checkGrid(Span);
+    calc::diaDoPeriodo(EPAq.text());
+    for (const forms::StringGrid* g : {&SHEpagas, &Sdsrpago, &SHENpagas, &Sdsrpagon, &SHreflxs, &SHreflxsn})
+        forms::checkGrid(*g);
+    if (o.Cprorr) forms::checkGrid(Sprorrogacao);
+    calc::checkCardMarks(SCPonto, o.layout);
+    (void)tabelaDeDias(o);
+}
+
 void TF_CartM::sbtn17()
 {
     TFtemp& t = Ftemp(app());
     const calc::CardOptions o = opcoes();
-    // What the computation reads is checked before anything is written: the
-    // divisors, the marks, and (as the day table is built) the bands, the
-    // night times and the scheduled marks.
-    calc::checaDivisores(Sdm, mesesDaFolha());
-    calc::checkCardMarks(SCPonto, o.layout);
-    (void)tabelaDeDias(o);
+    // What the computation reads is checked before anything is written.
+    checaCalculo(o);
 
     t.SdemoHEn.clearAll();
     t.SdemoHEd.clearAll();

@@ -2,13 +2,17 @@
 // the buttons of its pages, and the rules of its grids while the user types.
 #include <string>
 
+#include "calc/hour_rubric.h"
 #include "calc/timecard_fillers.h"
+#include "calc/timecard_month.h"
 #include "calc/timecard_pages.h"
 #include "calc/timecard_setup.h"
 #include "core/datetext.h"
 #include "core/gridops.h"
 #include "core/numtext.h"
 #include "core/text.h"
+#include "core/typedvalue.h"
+#include "forms/typedcheck.h"
 #include "platform/dialogs.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
@@ -65,9 +69,36 @@ const forms::CheckBox& opcaoHE(const App& app, const char* nome)
 
 // ---- Forwards
 
+void TF_CartM::checaPagina()
+{
+    const int pagina = PageControl1.activePageIndex();
+    switch (pagina) {
+    case kNoturno:
+        // A blank percentage keeps its own wording before the kinds read it.
+        calc::checaPercentualNoturno(Span);
+        break;
+    case kOpcoes:
+        // A day the list does not offer is typed into the combo box.
+        calc::diaDoPeriodo(EPAq.text());
+        break;
+    case kJornada:
+        // Each sub-page is checked as it is left; the scheduled marks, with
+        // their dates repaired first, by their own step.
+        if (PageControl2.activePageIndex() != kPrevistos) forms::checkTyped(*PageControl2.activePage());
+        return;
+    case kCartao:
+        // The card's own wording first; the kinds then find nothing more.
+        calc::checaMarcas(S2T, marcacao());
+        break;
+    default: break;
+    }
+    if (forms::TabSheet* p = PageControl1.activePage()) forms::checkTyped(*p);
+}
+
 void TF_CartM::BProximoClick()
 {
     setActiveControl(nullptr);
+    checaPagina();
     const int pagina = PageControl1.activePageIndex();
     auto proxima = [this, pagina] { PageControl1.setActivePageIndex(pagina + 1); };
     switch (pagina) {
@@ -160,6 +191,12 @@ void TF_CartM::proximaSubpagina()
             plat::ShowMessage("Existe um campo na tabela sem data.");
             return;
         }
+        // A range is named by its line: its first cell is one of the dates
+        // being read.
+        for (int r = 1; r < S5minutos.rowCount(); ++r)
+            for (int c = 0; c < S5minutos.colCount(); ++c)
+                if (const core::TypedField* f = S5minutos.columnKind(c))
+                    core::check(*f, S5minutos.cell(c, r), core::whereInRow(S5minutos.columnName(c), "", r));
         monta5minutos();
         if (prorrogacao)
             paraAProrrogacao();
@@ -181,8 +218,7 @@ void TF_CartM::paraOCartao()
 
 void TF_CartM::deixaCartao()
 {
-    // The marks are read as the computed card will hold them.
-    calc::checaMarcas(S2T, marcacao());
+    // The marks were read as the computed card will hold them (checaPagina).
     preenchecartao2();
     dvcerto();
     PageControl1.setActivePageIndex(kPagas);
@@ -372,21 +408,26 @@ std::string TF_CartM::mascara(const forms::StringGrid& g, int col) const
 
 void TF_CartM::abreCelula(forms::StringGrid& g, int col, int row)
 {
-    // The other marks of a day being typed read as no work until typed.
+    // The other marks of a day being typed read as no work until typed. A
+    // mark the user cleared ("  :  ") is left for the card's check: next to
+    // a mark of its pair it is no midnight.
     if (row < 1) return;
     core::Grid::Batch lote(g);
     for (int c = 2; c <= 6 && c < g.colCount(); ++c)
-        if (c != col && !core::cck(g.cell(c, row))) g.setCell(c, row, "00:00");
+        if (c != col && core::trim(g.cell(c, row)).empty()) g.setCell(c, row, "00:00");
 }
 
 void TF_CartM::selecionaCelula(forms::StringGrid& g, int col, int row)
 {
     const int e = editado_;
     if (row == e || e >= g.rowCount()) return;
-    // A divisor keeps its digits and its comma ("220,5").
+    // A divisor or a percentage keeps its digits and its comma ("220,5",
+    // "60%" is 60); text that is no number stays as typed for the page's
+    // check to refuse ("22O" is never 22).
     auto numero = [](forms::StringGrid& x, int c, int r) {
         const std::string& t = x.cell(c, r);
-        if (core::cck(t)) x.setCell(c, r, core::RemoveCharInt(t));
+        if (core::cck(t) && core::numeroBemFormado(t, true) && t.find('-') == std::string::npos)
+            x.setCell(c, r, core::RemoveCharInt(t));
     };
     if (&g == &Sdm) {
         numero(Sdm, 1, e);
@@ -394,13 +435,13 @@ void TF_CartM::selecionaCelula(forms::StringGrid& g, int col, int row)
         if (e == 0) return;
         if (core::cck(Sphe.cell(1, e)))
             numero(Sphe, 1, e);
-        else
+        else if (core::trim(Sphe.cell(1, e)).empty())
             Sphe.setCell(1, e, "0");
     } else if (&g == &Span || &g == &Sprorrogacao) {
         if (col == 3 && e < Span.rowCount()) numero(Span, 3, e);
     } else {
         const std::string& t = g.cell(1, e);
-        if (core::cck(t)) g.setCell(1, e, core::ft("r", core::RP(t)));
+        if (core::cck(t)) g.setCell(1, e, core::dinheiroDigitado(t));
     }
 }
 

@@ -3,10 +3,13 @@
 #include <vector>
 
 #include "calc/timecard_fillers.h"
+#include "calc/timecard_pages.h"
 #include "calc/timecard_setup.h"
 #include "calc/timecard_time.h"
 #include "core/date.h"
 #include "core/numtext.h"
+#include "core/typedvalue.h"
+#include "forms/typedcheck.h"
 #include "platform/dialogs.h"
 #include "shell/app.h"
 #include "shell/casedialogs.h"
@@ -90,11 +93,19 @@ TFManual::TFManual(App& app) : Window(app, "FManual", "Preencher Manual")
     Button8.OnClick = [this] { close(); };
 }
 
-void TFManual::FormShow() { titulosDasMarcas(S2T, F_CartM(app()).marcacao(), 2); }
+void TFManual::FormShow()
+{
+    const calc::Marcacao m = F_CartM(app()).marcacao();
+    titulosDasMarcas(S2T, m, 2);
+    declaraMarcas(S2T, m, 2);
+}
 
 void TFManual::Button1Click()
 {
     TF_CartM& cartao = F_CartM(app());
+    // Read as the card's page reads them, before the card changes.
+    calc::checaMarcas(S2T, cartao.marcacao());
+    forms::checkGrid(S2T);
     cartao.recebeMarcas(S2T);
     cartao.preenchecartao();
 }
@@ -112,6 +123,14 @@ TFturnos::TFturnos(App& app) : Window(app, "Fturnos", "Turnos")
     S2T.editing = true;
     S2T.colWidths = {100, 100, 59, 52, 49, 50, 52, 49, 50, 57};
     Stemp.colWidths = S2T.colWidths;
+    // Columns 2 to 9 hold marks; turn n is columns 2n + 1 and 2n + 2.
+    S2T.setColumnKind(2, core::field(core::ValueKind::TimeOfDay, "Horário da coluna 3"));
+    for (int t = 0; t < 3; ++t) {
+        const std::string turno = std::to_string(t + 1) + "º turno";
+        S2T.setColumnKind(3 + 2 * t, core::field(core::ValueKind::TimeOfDay, "Entrada do " + turno));
+        S2T.setColumnKind(4 + 2 * t, core::field(core::ValueKind::TimeOfDay, "Saída do " + turno));
+    }
+    S2T.setColumnKind(9, core::field(core::ValueKind::TimeOfDay, "Horário da coluna 10"));
     for (forms::StringGrid* g : {&S2T, &Stemp})
         g->OnGetEditMask = [this](int col, int, std::string& mask) {
             const std::string& titulo = S2T.cell(col, 0);
@@ -124,6 +143,20 @@ TFturnos::TFturnos(App& app) : Window(app, "Fturnos", "Turnos")
 
 void TFturnos::Button1Click()
 {
+    // Every mark reads as a time of day, and a turn with an entry has its
+    // exit (and the reverse), before the card changes.
+    forms::checkGrid(S2T);
+    for (int r = S2T.fixedRows(); r < S2T.rowCount(); ++r)
+        for (int c = 3; c <= 7; c += 2) {
+            const std::string &entrada = S2T.cell(c, r), &saida = S2T.cell(c + 1, r);
+            const int falta = calc::marcaEmBranco(entrada) && calc::temMarca(saida)   ? c
+                              : calc::marcaEmBranco(saida) && calc::temMarca(entrada) ? c + 1
+                                                                                      : -1;
+            if (falta < 0) continue;
+            core::TypedField f = *S2T.columnKind(falta);
+            f.required = true;
+            core::check(f, S2T.cell(falta, r), forms::whereInGrid(S2T, falta, r));
+        }
     calc::turnos::preenche(S2T, Stemp, F_CartM(app()).SCPonto);
     plat::ShowMessage("Dados enviados para a tabela");
 }

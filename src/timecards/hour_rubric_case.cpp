@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "report/reportwindows.h"
+#include "core/dsrreflex.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
 #include "shell/ftd.h"
@@ -32,6 +32,24 @@ bool refleteEmHE(const App& app, const PremioComHE& p)
 {
     const forms::CheckListBox& verbas = FormEV(app).Chverbas;
     return p.item < verbas.count() && verbas.checked(p.item) && marcado(app, p.janela, "CheckHE");
+}
+
+// The case as the weekly-rest reflex reads it, from the case window now: its
+// dates, its day grid indexed, its correction (what the finalisation reads
+// for its own reflexes).
+core::CasoDSR casoDSR(const App& app)
+{
+    const TFormEV& ev = FormEV(app);
+    core::CasoDSR c;
+    c.linhas = ev.ST1.rowCount();
+    c.inicio = ev.inicioDoPeriodo();
+    c.demissao = ev.dtademissao.text();
+    auto dias = std::make_shared<core::DiasDoCaso>(ev.Sdsr);
+    c.diasUteis = [dias](const std::string& ini, const std::string& fim, int& dsr) {
+        return dias->uteis(ini, fim, dsr);
+    };
+    c.correcao = correcaoHE(app);
+    return c;
 }
 
 }  // namespace
@@ -87,14 +105,13 @@ void preparaCalculoHE(const App& app, calc::CalculoHR& c, const core::Grid& sdm,
     c.meses.salarios = &Fopsal(app).ST1;
     c.meses.ferias = &ev.Sferias;
     c.meses.excluirFerias = marcado(app, "F_HEs", "Cmesferias");
-    TFFim& fim = FFim(app);
     // The weekly-rest grids of one computation (up to five) see the same
     // case: nothing the computation runs writes the case window, so its day
     // grid is indexed and its correction walked once, at the first grid.
     auto caso = std::make_shared<std::optional<core::CasoDSR>>();
-    c.dsr = [&fim, caso](const core::Grid& stenvia, core::Grid& strecebe, const core::Grid& stpago, bool zerar,
+    c.dsr = [&app, caso](const core::Grid& stenvia, core::Grid& strecebe, const core::Grid& stpago, bool zerar,
                          int colvl) {
-        if (!*caso) *caso = fim.casoDSR();
+        if (!*caso) *caso = casoDSR(app);
         core::DSRcalx(stenvia, strecebe, stpago, zerar, colvl, **caso);
     };
     c.reflexo = reflexoHE(app);

@@ -5,6 +5,7 @@
 
 #include "calc/timecard_clipboard.h"
 #include "core/date.h"
+#include "core/typedvalue.h"
 #include "grid_fixture.h"
 
 using namespace calc;
@@ -77,25 +78,29 @@ TEST(TimecardClipboard, ASpreadsheetsCardPastesDayByDayAndListsWhatNeededRepair)
                                {"04/03/2024", "Seg", "00:00", "00:00", "00:00"},
                                {"05/03/2024", "Ter", "00:00", "00:00", "00:00"},
                                {"06/03/2024", "Qua", "07:00", "16:00", "01:00"},
-                               {"09/03/2024", "Sáb", "00:00", "00:00", "00:00"}});
+                               {"09/03/2024", "Sáb", "00:00", "00:00", "00:00"},
+                               {"10/03/2024", "Dom", "09:00", "10:00", "00:00"}});
     // Lines ended by LF, no TAB at their ends, the last line unended, the
-    // seconds a spreadsheet writes, a minute in one digit, a column beyond
-    // the marks, a day out of order.
+    // seconds a spreadsheet writes, a minute and an hour in one digit, a
+    // column beyond the marks, a day out of order, a day left blank.
     const std::string texto =
         "Data\tDia\tEntrada\tSaída\tIntervalo\n"
         "05/03/2024\tTer\t08:00:00\t17:00\t01:00\tobs\n"
         "04/03/2024\tSeg\t08:00\t17:00\t01:00\n"
-        "09/03/2024\tSáb\t7:5\t\t25:00";
+        "10/03/2024\tDom\t\t  :  \n"
+        "09/03/2024\tSáb\t7:5\t17:00\t1:00";
     core::Grid buffer = grade({{"antigo"}, {"06/03/2024", "", "09:00", "18:00", "01:00"}});
     const std::vector<std::string> falhas = colaCartao(cartao, buffer, texto, Marcacao::RESI);
     EXPECT_EQ(falhas, (std::vector<std::string>{"05/03/2024 coluna 3", "06/03/2024", "09/03/2024 coluna 3",
-                                                "09/03/2024 coluna 4", "09/03/2024 coluna 5"}));
+                                                "09/03/2024 coluna 5", "10/03/2024 coluna 3", "10/03/2024 coluna 4",
+                                                "10/03/2024 coluna 5"}));
     EXPECT_EQ(fixture::linhas(cartao),
               (std::vector<Linha>{{"04/03/2024", "Seg", "08:00", "17:00", "01:00"},
                                   {"05/03/2024", "Ter", "08:00", "17:00", "01:00"},
                                   // An older, longer paste is gone: the day keeps its marks.
                                   {"06/03/2024", "Qua", "07:00", "16:00", "01:00"},
-                                  {"09/03/2024", "Sáb", "07:50", "00:00", "25:00"}}));
+                                  {"09/03/2024", "Sáb", "07:50", "17:00", "01:00"},
+                                  {"10/03/2024", "Dom", "00:00", "00:00", "00:00"}}));
     EXPECT_EQ(buffer.cell(0, 0), "Data");
     EXPECT_EQ(buffer.rowCount(), cartao.rowCount());
     EXPECT_EQ(buffer.cell(5, 2), "");  // beyond the card's columns
@@ -106,6 +111,46 @@ TEST(TimecardClipboard, ASpreadsheetsCardPastesDayByDayAndListsWhatNeededRepair)
     EXPECT_EQ(colaCartao(tres, buffer, "04/03/2024\tSeg\t08:00\t12:00\t13:00\t17:00\t18:00\t20:00\r\n", Marcacao::RA3),
               std::vector<std::string>{});
     EXPECT_EQ(tres.cell(7, 1), "20:00");
+}
+
+// A pasted mark is read as a time of day (the break as hours up to 23:59)
+// or the whole paste is refused naming the cell: neither the card nor the
+// buffer changes, not even for the days before it.
+TEST(TimecardClipboard, AMarkThatDoesNotReadRefusesThePaste)
+{
+    const struct {
+        const char* marcas;
+        const char* mensagem;
+    } casos[] = {
+        {"25:70\t17:00\t01:00", "'25:70' não é um horário válido: vai de 00:00 a 23:59 (Entrada de 05/03/2024)"},
+        {"24:00\t17:00\t01:00", "'24:00' não é um horário válido: vai de 00:00 a 23:59 (Entrada de 05/03/2024)"},
+        {"8\t17:00\t01:00", "'8' não é um horário válido: vai de 00:00 a 23:59 (Entrada de 05/03/2024)"},
+        {"O8:00\t17:00\t01:00", "'O8:00' não é um horário válido: vai de 00:00 a 23:59 (Entrada de 05/03/2024)"},
+        {"08:00:30\t17:00\t01:00",
+         "'08:00:30' não é um horário válido: vai de 00:00 a 23:59 (Entrada de 05/03/2024)"},
+        {"08:00\t\t01:00", "digite o horário (Saída de 05/03/2024)."},
+        {"08:00\t17:00\t", "digite as horas (Intervalo de 05/03/2024)."},
+        {"08:00\t17:00\t25:00", "'25:00' passa do limite de 23:59 (Intervalo de 05/03/2024)"},
+        {"08:00\t17:00\t1-2", "'1-2' não é uma quantidade de horas válida (Intervalo de 05/03/2024)"},
+        {"08:00\t17:00\t1", "'1' não é uma quantidade de horas válida (Intervalo de 05/03/2024)"},
+    };
+    for (const auto& c : casos) {
+        core::Grid cartao = grade({{"Data", "Dia da Sem.", "Entrada", "Saída", "Intervalo"},
+                                   {"04/03/2024", "Seg", "00:00", "00:00", "00:00"},
+                                   {"05/03/2024", "Ter", "00:00", "00:00", "00:00"}});
+        const core::Grid antes = cartao;
+        core::Grid buffer = grade({{"antigo"}});
+        const std::string texto =
+            std::string("04/03/2024\tSeg\t08:00\t17:00\t01:00\n05/03/2024\tTer\t") + c.marcas + "\n";
+        try {
+            colaCartao(cartao, buffer, texto, Marcacao::RESI);
+            ADD_FAILURE() << c.marcas;
+        } catch (const core::TypedValueError& e) {
+            EXPECT_STREQ(e.what(), c.mensagem);
+        }
+        EXPECT_EQ(fixture::linhas(cartao), fixture::linhas(antes)) << c.marcas;
+        EXPECT_EQ(buffer.cell(0, 0), "antigo");
+    }
 }
 
 TEST(TimecardClipboard, RedoPutsBackTheCopiedDays)

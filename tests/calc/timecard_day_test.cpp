@@ -3,6 +3,7 @@
 #include "calc/timecard_day.h"
 #include "card_fixture.h"
 #include "core/errors.h"
+#include "core/typedvalue.h"
 
 using namespace calc;
 using calc::testing::CardFixture;
@@ -42,13 +43,11 @@ TEST(TimecardDay, OneDayPerLayoutAndOptions)
          {"06:00", "10:00", "11:00", "15:00", "16:00", "23:00"}, {"14,00", "1,14", "6,00", "1,14"}},
         {"RESI break charged to day hours at night", Marcacao::RESI, false, false, true, "00:00",
          {"23:00", "05:00", "01:00"}, {"-1,00", "6,00", "0,00", "5,00"}},
-        // An empty exit reads "00:00" (the pair runs to midnight); one left
-        // blank in its mask is no mark, and the day counts nothing.
-        {"empty exit", Marcacao::REIFS, false, false, true, "08:00", {"08:00", "", "00:00", "00:00"},
-         {"14,00", "2,00", "6,00", "2,00"}},
-        {"mark left blank", Marcacao::REIFS, false, false, true, "08:00", {"08:00", "  :  ", "00:00", "00:00"},
-         {"0,00", "0,00", "0,00", "0,00"}},
-        {"break left blank", Marcacao::RESI, false, false, true, "00:00", {"08:00", "12:00", "  :  "},
+        // A pair left blank on both sides is no pair; a day left blank, a
+        // day off.
+        {"second pair left blank", Marcacao::REIFS, false, false, true, "08:00",
+         {"08:00", "12:00", "  :  ", "  :  "}, {"4,00", "0,00", "0,00", "0,00"}},
+        {"day left blank", Marcacao::RESI, false, false, true, "08:00", {"  :  ", "", "  :  "},
          {"0,00", "0,00", "0,00", "0,00"}},
     };
     for (const DiaCaso& c : casos) {
@@ -95,6 +94,46 @@ TEST(TimecardDay, AnInvalidMarkStopsBeforeAnythingIsWritten)
 
     f.marca("05/03/2024", {"08:00", "12:00", "13:00", "18:00"});
     EXPECT_THROW(f.calculaDias(), core::ComputeError);  // 24:30 on the next day
+}
+
+// A blank beside a mark of its pair is no midnight: 08:00 and a cleared
+// exit would be 14 day hours and 2 night hours, all overtime.
+TEST(TimecardDay, ABlankTheDayCannotDoWithoutStopsBeforeAnythingIsWritten)
+{
+    const struct {
+        Marcacao layout;
+        std::vector<std::string> marcas;
+        const char* jornada;
+        const char* mensagem;
+    } casos[] = {
+        {Marcacao::REIFS, {"08:00", "  :  ", "00:00", "00:00"}, "08:00",
+         "digite o horário (1º T. Saída de 05/03/2024)."},
+        {Marcacao::REIFS, {"08:00", "", "00:00", "00:00"}, "08:00", "digite o horário (1º T. Saída de 05/03/2024)."},
+        {Marcacao::REIFS, {"08:00", "12:00", "  :  ", "17:00"}, "08:00",
+         "digite o horário (2º T. Entrada de 05/03/2024)."},
+        {Marcacao::RA3, {"06:00", "10:00", "11:00", "15:00", "16:00", "  :  "}, "08:00",
+         "digite o horário (3º T. Saída de 05/03/2024)."},
+        {Marcacao::RESI, {"08:00", "12:00", "  :  "}, "08:00", "digite as horas (Intervalo de 05/03/2024)."},
+        // The scheduled hours of a day: no more than the day.
+        {Marcacao::REIFS, {"08:00", "12:00", "00:00", "00:00"}, "25:00",
+         "'25:00' passa do limite de 24:00 (Carga Hor. de 05/03/2024)"},
+        {Marcacao::REIFS, {"08:00", "12:00", "00:00", "00:00"}, "08:75",
+         "'08:75' não é uma quantidade de horas válida: os minutos vão de 00 a 59 (Carga Hor. de 05/03/2024)"},
+    };
+    for (const auto& c : casos) {
+        CardFixture f(c.layout, false, "04/03/2024", "05/03/2024");
+        f.marca("04/03/2024", {"08:00", "12:00"});
+        f.marca("05/03/2024", c.marcas);
+        f.jornada("05/03/2024", c.jornada);
+        const core::Grid antes = f.SCPonto;
+        try {
+            f.calculaDias();
+            ADD_FAILURE() << c.mensagem;
+        } catch (const core::TypedValueError& e) {
+            EXPECT_STREQ(e.what(), c.mensagem);
+        }
+        for (int r = 0; r < antes.rowCount(); ++r) EXPECT_EQ(f.SCPonto.rowCells(r), antes.rowCells(r)) << c.mensagem;
+    }
 }
 
 TEST(TimecardDay, TheLastDayIsComputedLikeTheOthers)
@@ -184,6 +223,25 @@ TEST(TimecardDay, DayTableReadsEachGridOnce)
     EXPECT_EQ(f.tabela().emaxTexto(), "100");
     f.Emax = "150";
     EXPECT_EQ(f.tabela().emax(), 150);
+
+    // A night premium left blank is no 0 %.
+    const struct {
+        const char *percentual, *mensagem;
+    } recusas[] = {
+        {"", "digite o Percentual do adicional noturno de 03/2024."},
+        {"  ", "digite o Percentual do adicional noturno de 03/2024."},
+        {"-20", "'-20' não pode ser negativo (Percentual do adicional noturno de 03/2024)"},
+        {"2O", "'2O' não é um número válido (Percentual do adicional noturno de 03/2024)"},
+    };
+    for (const auto& r : recusas) {
+        f.Span.setCell(3, 1, r.percentual);
+        try {
+            f.tabela();
+            ADD_FAILURE() << r.percentual;
+        } catch (const core::TypedValueError& e) {
+            EXPECT_STREQ(e.what(), r.mensagem);
+        }
+    }
 }
 
 TEST(TimecardDay, NormalisationAndProgress)

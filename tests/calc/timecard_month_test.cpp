@@ -3,6 +3,7 @@
 #include "calc/timecard_month.h"
 #include "card_fixture.h"
 #include "core/errors.h"
+#include "core/typedvalue.h"
 
 using namespace calc;
 using calc::testing::CardFixture;
@@ -100,8 +101,26 @@ TEST(TimecardMonth, BlocksFollowThePeriodDay)
         EXPECT_EQ(m.Sprint.cell(0, 21), "01/02/2024");
         EXPECT_EQ(m.Sprint.cell(0, 0), "<b>Data</b>");
     }
-    // Not a day of the month: one block up to the dismissal.
-    EXPECT_EQ(linhasDoBloco(f.calculaMeses("xx").Sprint), std::string(56, 'd') + "Tb");
+    // Not a day the window offers: refused, not one block up to the
+    // dismissal.
+    const struct {
+        const char* EPAq;
+        const char* mensagem;
+    } recusas[] = {
+        {"xx", "'xx' não é um número inteiro válido (Período aquisitivo)"},
+        {"1O", "'1O' não é um número inteiro válido (Período aquisitivo)"},
+        {"0", "'0' não é um dia válido: vai de 1 a 28 (Período aquisitivo)"},
+        {"29", "'29' passa do limite de 28 (Período aquisitivo)"},
+        {"", "digite o valor (Período aquisitivo)."},
+    };
+    for (const auto& r : recusas) {
+        try {
+            f.calculaMeses(r.EPAq);
+            ADD_FAILURE() << r.EPAq;
+        } catch (const core::TypedValueError& e) {
+            EXPECT_STREQ(e.what(), r.mensagem);
+        }
+    }
 }
 
 TEST(TimecardMonth, EveryBlockEndingInAMonthAddsToIt)
@@ -202,6 +221,15 @@ TEST(TimecardMonth, NightPremiumColumns)
     EXPECT_EQ(demo.cell(4, 0), "HE + Adic. Noturno");
     EXPECT_EQ(demo.cell(3, 1), "20");
     EXPECT_EQ(demo.cell(4, 1), "12,00");
+
+    // A percentage that is none stops before a column is added.
+    Span.setCell(0, 1, "03/2024");
+    for (const char* p : {"2O", "-20", ""}) {
+        Span.setCell(3, 1, p);
+        core::Grid outra(3, 2);
+        EXPECT_THROW(AdicionalHEN(outra, Span), core::TypedValueError) << p;
+        EXPECT_EQ(outra.colCount(), 3);
+    }
 }
 
 // March 2024 on an REIFS card with the default parameters: a week of

@@ -45,12 +45,14 @@ TEST(TimecardPages, MarksAreTimesOfDayAfterTheMaskFill)
     } casos[] = {
         {"24:00", "O horário do cartão de ponto: 24:00 lançado no dia: 05/03/2024 não é válido"},
         {"25:00", "O horário do cartão de ponto: 25:00 lançado no dia: 05/03/2024 não é válido"},
-        {"", "O horário do cartão de ponto:  lançado no dia: 05/03/2024 não é válido"},
         // The mask fill makes this 70:30.
         {"7 :30", "O horário do cartão de ponto: 7 :30 lançado no dia: 05/03/2024 não é válido"},
         {"07:60", "O horário do cartão de ponto: 07:60 lançado no dia: 05/03/2024 não é válido"},
+        {"O8:00", "O horário do cartão de ponto: O8:00 lançado no dia: 05/03/2024 não é válido"},
         {"23:59", nullptr},
-        {"  :  ", nullptr},  // a mask left blank is no work
+        // A blank exit beside an entry is no midnight.
+        {"", "digite o horário (Saída de 05/03/2024)."},
+        {"  :  ", "digite o horário (Saída de 05/03/2024)."},
     };
     for (const auto& c : casos) {
         core::Grid s2t = grade({{"Data", "Dia", "Entrada", "Saída", "Intervalo"},
@@ -67,6 +69,14 @@ TEST(TimecardPages, MarksAreTimesOfDayAfterTheMaskFill)
             EXPECT_EQ(std::string(e.what()), c.mensagem);
         }
     }
+    // A day left blank is a day off; a pair left blank is no pair.
+    const core::Grid folga = grade({{"Data", "Dia", "Entrada", "Saída", "Intervalo"},
+                                    {"04/03/2024", "Seg", "  :  ", "", "  :  "},
+                                    {"05/03/2024", "Ter", "00:00", "  :  ", "00:00"}});
+    EXPECT_NO_THROW(checaMarcas(folga, Marcacao::RESI));
+    const core::Grid umPar = grade({{"Data", "Dia", "1", "2", "3", "4"},
+                                    {"04/03/2024", "Seg", "08:00", "12:00", "  :  ", "  :  "}});
+    EXPECT_NO_THROW(checaMarcas(umPar, Marcacao::REIFS));
     // Only the marks of the layout are read.
     const core::Grid s2t = grade({{"Data", "Dia", "1", "2", "3", "4", "5"},
                                   {"04/03/2024", "Seg", "08:00", "12:00", "13:00", "17:00", "lixo"}});

@@ -3,6 +3,7 @@
 #include "calc/timecard_hours.h"
 #include "calc/timecard_tolerance.h"
 #include "core/errors.h"
+#include "core/typedvalue.h"
 
 using namespace calc;
 
@@ -102,8 +103,50 @@ TEST(TimecardTolerance, ScheduledMarksByDay)
     // A day missing from the grid takes row 1.
     EXPECT_FALSE(scheduledMarks("01/01/2030", S5m).marcas[0]);
 
-    S5m.setCell(2, 2, "7 :30");
-    EXPECT_THROW(scheduledMarks("01/03/2024", S5m), core::ComputeError);
+    // A mark that is neither blank nor a time stops, however short.
+    for (const char* ruim : {"7 :30", "8:00", "O8:00"}) {
+        S5m.setCell(2, 2, ruim);
+        EXPECT_THROW(scheduledMarks("01/03/2024", S5m), core::ComputeError) << ruim;
+    }
+    S5m.setCell(2, 2, "  :  ");
+    EXPECT_FALSE(scheduledMarks("01/03/2024", S5m).marcas[0]);
+}
+
+// A range read the wrong way round would hold no day and turn the tolerance
+// off without a word.
+TEST(TimecardTolerance, ARangeIsReadAsTypedOrRefused)
+{
+    const struct {
+        const char *de, *ate, *mensagem;
+    } casos[] = {
+        {"31/03/2024", "01/03/2024",
+         "A data final (01/03/2024) vem antes da inicial (31/03/2024) (Horários previstos da linha 1)"},
+        {"31/02/2024", "31/03/2024", "'31/02/2024' não é uma data válida (Data Inicial da linha 1)"},
+        {"01/03/2024", "  /  /    ", "digite a data (Data Final da linha 1)."},
+        {"01/03/2024", "01/03/2024", nullptr},
+    };
+    for (const auto& c : casos) {
+        core::Grid S5minutos(4, 1);
+        p5minutos(S5minutos, Marcacao::RESI, c.de, c.ate);
+        S5minutos.setCell(0, 1, c.de);
+        S5minutos.setCell(1, 1, c.ate);
+        S5minutos.setCell(2, 1, "08:00");
+        core::Grid S5m(2, 2);
+        S5m.setCell(0, 1, "antes");
+        if (!c.mensagem) {
+            monta5minutos(S5minutos, S5m, "01/03/2024", "02/03/2024");
+            EXPECT_EQ(S5m.cell(2, 1), "08:00");
+            EXPECT_EQ(S5m.cell(2, 2), "00:00");
+            continue;
+        }
+        try {
+            monta5minutos(S5minutos, S5m, "01/03/2024", "02/03/2024");
+            ADD_FAILURE() << c.de << " " << c.ate;
+        } catch (const core::TypedValueError& e) {
+            EXPECT_STREQ(e.what(), c.mensagem);
+        }
+        EXPECT_EQ(S5m.cell(0, 1), "antes");
+    }
 }
 
 TEST(TimecardTolerance, NightExtensionGridKeepsTypedTimes)

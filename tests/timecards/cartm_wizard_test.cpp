@@ -104,19 +104,34 @@ TEST_F(CardWizard, TheCardPageRefusesAMarkThatIsNoTimeOfDay)
     TF_CartM& c = cartao();
     ateOCartao(c.REIFS);
     const V antes = c.SCPonto.rowCells(5);
-    for (const char* m : {"24:00", "", "7 :30"}) {
-        marca("05/03/2024", {"08:00", "12:00", m, "18:00"});
+    const struct {
+        const char *marca, *mensagem;
+    } casos[] = {
+        {"24:00", "O horário do cartão de ponto: 24:00 lançado no dia: 05/03/2024 não é válido"},
+        {"7 :30", "O horário do cartão de ponto: 7 :30 lançado no dia: 05/03/2024 não é válido"},
+        {"O8:00", "O horário do cartão de ponto: O8:00 lançado no dia: 05/03/2024 não é válido"},
+        // A mark cleared in the editor, or never typed, beside the exit of
+        // its pair: no midnight.
+        {"  :  ", "digite o horário (2º T. Entrada de 05/03/2024)."},
+        {"", "digite o horário (2º T. Entrada de 05/03/2024)."},
+    };
+    for (const auto& k : casos) {
+        marca("05/03/2024", {"08:00", "12:00", k.marca, "18:00"});
         dialogs.shown.clear();
         proximo();
-        EXPECT_EQ(pagina(), 6) << m;
-        EXPECT_EQ(dialogs.texts(),
-                  V{std::string("O horário do cartão de ponto: ") + m + " lançado no dia: 05/03/2024 não é válido"});
+        EXPECT_EQ(pagina(), 6) << k.marca;
+        EXPECT_EQ(dialogs.texts(), V{k.mensagem});
         EXPECT_EQ(c.SCPonto.rowCells(5), antes) << "nothing copied";
     }
-    marca("05/03/2024", {"08:00", "12:00", "13:00", "18:00"});
+    // A pair cleared on both sides is no pair; a day cleared, a day off.
+    marca("05/03/2024", {"08:00", "12:00", "  :  ", "  :  "});
+    marca("06/03/2024", {"  :  ", "  :  ", "  :  ", "  :  "});
+    dialogs.shown.clear();
     proximo();
     EXPECT_EQ(pagina(), 7);
-    EXPECT_EQ(c.SCPonto.cell(5, 5), "13:00");
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts()[0];
+    EXPECT_EQ(c.SCPonto.rowCells(5)[5], "00:00");
+    EXPECT_EQ(c.SCPonto.rowCells(6)[3], "00:00");
 }
 
 TEST_F(CardWizard, SavingButtonsTakeTheCardAsTyped)
@@ -218,12 +233,17 @@ TEST_F(CardWizard, GridRulesWhileTheUserTypes)
         const char* fica;
     };
     const Caso casos[] = {
-        {c.Sdm, 1, "220,5 h", 1, "220,5"},  // a divisor keeps its comma
+        {c.Sdm, 1, "220,5 h", 1, "220,5 h"},  // a letter stays for the page's check
+        {c.Sdm, 1, "22O", 1, "22O"},
+        {c.Sdm, 1, "-220", 1, "-220"},
+        {c.Sdm, 1, "2.220,5", 1, "2220,5"},  // a divisor keeps its comma
+        {c.Sdm, 1, " 220,5 ", 1, "220,5"},
         {c.Sphe, 1, "60%", 2, "60"},
         {c.Sphe, 1, "", 2, "0"},
         {c.Span, 3, "25 %", 1, "25 %"},  // the percentage only when its column is selected
         {c.Span, 3, "25 %", 3, "25"},
         {c.SHEpagas, 1, "1234,5", 1, "1.234,50"},
+        {c.SHEpagas, 1, "1-2", 1, "1-2"},
     };
     for (const Caso& k : casos) {
         run([&] {

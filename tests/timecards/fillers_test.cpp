@@ -136,17 +136,39 @@ TEST_F(CardFillers, ManualFillerSendsTheMarksBackByTheLayoutsRule)
     EXPECT_EQ(m.S2T.rowCells(4), (V{"04/03/2024", "Seg", "08:00", "17:00", "01:00"}));
     run([&] {
         EXPECT_EQ(m.S2T.editMaskFor(2, 5), "!99:99;1");
-        m.S2T.userEdit(2, 5, "7 :30");
+        m.S2T.userEdit(2, 5, "07:30");
         m.S2T.userSelect(2, 5);
         m.Button2.click();  // the row copied one row further
         m.Button1.click();
     });
-    EXPECT_EQ(m.S2T.cell(2, 6), "7 :30");
+    EXPECT_EQ(m.S2T.cell(2, 6), "07:30");
     // One entry, exit and break: the marks go as typed.
-    EXPECT_EQ(c.SCPonto.cell(3, 5), "7 :30");
+    EXPECT_EQ(c.SCPonto.cell(3, 5), "07:30");
     EXPECT_EQ(c.SCPonto.cell(2, 5), "08:00");  // the schedule stays
-    EXPECT_EQ(marcas("06/03/2024")[2], "7 :30");
+    EXPECT_EQ(marcas("06/03/2024")[2], "07:30");
     EXPECT_TRUE(dialogs.shown.empty());
+
+    // What the card's page would refuse is refused before the card changes:
+    // "7 :30" is 70:30 once its mask is filled, and a cleared exit beside
+    // an entry is no midnight.
+    const struct {
+        int col;
+        const char *marca, *mensagem;
+    } recusas[] = {
+        {2, "7 :30", "O horário do cartão de ponto: 7 :30 lançado no dia: 07/03/2024 não é válido"},
+        {3, "  :  ", "digite o horário (Saída de 07/03/2024)."},
+        {4, "25:00", "O horário do cartão de ponto: 25:00 lançado no dia: 07/03/2024 não é válido"},
+    };
+    for (const auto& r : recusas) {
+        const V antes = c.SCPonto.rowCells(7);
+        run([&] {
+            m.S2T.userEdit(r.col, 7, r.marca);
+            m.Button1.click();
+        });
+        EXPECT_EQ(dialogs.texts().back(), r.mensagem);
+        EXPECT_EQ(c.SCPonto.rowCells(7), antes);
+        run([&] { m.S2T.userEdit(r.col, 7, r.col == 4 ? "01:00" : r.col == 2 ? "08:00" : "17:00"); });
+    }
 
     // Three pairs: every mark through the time mask fill.
     caso();
