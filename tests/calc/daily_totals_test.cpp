@@ -101,13 +101,16 @@ TEST(DailyCard, TypedHoursStayUnderTheirDayAndTitle)
     }
 }
 
-TEST(DailyCard, HoursReadAsTheirDigits)
+// The one reader of hours: one minute digit is the tens, as the editor
+// completes it; text that is no hours stays as typed for the card's check.
+TEST(DailyCard, HoursAreReadAsTyped)
 {
     const struct {
         const char* typed;
         const char* kept;
-    } casos[] = {{"7:45", "07:45"}, {"07:45", "07:45"}, {"130", "01:30"}, {"1:30", "01:30"},
-                 {"12:5", "01:25"}, {"", "00:00"},      {"__:__", "00:00"}, {"23:59", "23:59"}};
+    } casos[] = {{"7:45", "07:45"},   {"07:45", "07:45"},   {"130", "01:30"}, {"1:30", "01:30"},
+                 {"12:5", "12:50"},   {"", "00:00"},        {"__:__", "00:00"}, {"23:59", "23:59"},
+                 {"12:75", "12:75"},  {"-01:00", "-01:00"}, {"1O:00", "1O:00"}};
     for (const auto& c : casos) EXPECT_EQ(horaDoCartao(c.typed), c.kept) << c.typed;
 }
 
