@@ -314,6 +314,11 @@ public:
 
 private:
     void ligar();
+    // The kinds of the typed edits and grid columns (core/typedvalue.h),
+    // named by the labels and titles beside them; the percentages again
+    // when their labels change with the mode.
+    void tipos();
+    void nomeiaPercentuais();
     // The routine of the rule chosen, then the card's fixed cells and the
     // paid grids: what leaving the card page computes.
     void calculaCartao();
