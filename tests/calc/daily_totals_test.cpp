@@ -178,6 +178,30 @@ TEST(DailyCard, NightHoursWithTheReducedHourAndThePremium)
     }
 }
 
+// The sums read every hour they add as what it says: "-01:00" counted as
+// +01:00 and "30:00" as thirty hours of one day.
+TEST(DailyCard, TheSumsRefuseHoursADayCannotHold)
+{
+    const struct {
+        const char* texto;
+        const char* mensagem;
+    } casos[] = {
+        {"-01:00", "'-01:00' não é uma quantidade de horas válida (100% Diurno de 10/02/2023)"},
+        {"30:00", "'30:00' passa do limite de 24:00 (100% Diurno de 10/02/2023)"},
+        {"02:60", "'02:60' não é uma quantidade de horas válida: os minutos vão de 00 a 59 (100% Diurno de 10/02/2023)"},
+    };
+    for (const auto& c : casos) {
+        Cartao k;
+        k.horas("10/02/2023", 3, c.texto);
+        try {
+            k.dia_();
+            ADD_FAILURE() << c.texto;
+        } catch (const core::TypedValueError& e) {
+            EXPECT_STREQ(e.what(), c.mensagem);
+        }
+    }
+}
+
 TEST(DailyCard, ACardFromTheFifteenthSumsOnlyItsDays)
 {
     Cartao c("15/01/2023");
