@@ -1,6 +1,7 @@
 #include "calc/weekly_entry.h"
 
 #include "calc/timecard_clipboard.h"
+#include "core/calendar.h"
 #include "core/datetext.h"
 #include "core/errors.h"
 #include "core/gridops.h"
@@ -67,6 +68,8 @@ std::string horaDigitada(std::string_view texto, std::string_view padrao, const 
 {
     const std::string digitado(texto);
     if (core::isBlank(texto)) return std::string(padrao);
+    if (f.kind == core::ValueKind::TimeOfDay)
+        if (const std::optional<int> m = core::minutosDoHorario(texto, f.endOfDay)) return core::horasDoDia(*m);
     std::string h, m;
     bool doisPontos = false;
     for (char c : texto) {
@@ -95,6 +98,18 @@ std::string horaDigitada(std::string_view texto, std::string_view padrao, const 
     }
     const std::string hora = h + ":" + m;
     return core::refusal(f, hora).empty() ? hora : digitado;
+}
+
+void normalizaMarcas(core::Grid& ST1)
+{
+    core::Grid::Batch lote(ST1);
+    for (int k = 0; k < 4; ++k) {
+        const core::TypedField f = campoDaMarca(k);
+        for (int r = 1; r < ST1.rowCount(); ++r) {
+            const std::string& t = ST1.cell(kPrimeiraMarca + k, r);
+            if (!core::isBlank(t)) ST1.setCell(kPrimeiraMarca + k, r, horaDigitada(t, t, f));
+        }
+    }
 }
 
 std::string numeroDigitado(std::string_view texto, std::string_view padrao)

@@ -36,7 +36,8 @@ core::TypedField campoDaMarca(int k);
 void checaMarcas(const core::Grid& ST1);
 
 // The exit repair of a time typed into a "__:__" edit, a mark or a piece of
-// a paste: a blank (or the blank mask) gives padrao; digits alone are hours
+// a paste: a blank (or the blank mask) gives padrao; a time of day in the
+// mask's shape is read as core::minutosDoHorario reads it; digits alone are hours
 // ("8" 08:00, "12" 12:00), hours and the tens of the minutes ("123" 12:30)
 // or hours and minutes ("0800" 08:00); with a colon the hours take a leading
 // zero and one minute digit is the tens ("8:5" 08:50). The repair is kept
@@ -44,6 +45,10 @@ void checaMarcas(const core::Grid& ST1);
 // field's check to refuse ("25:00", "2500", "8h"), never moved to a time
 // the user did not type.
 std::string horaDigitada(std::string_view texto, std::string_view padrao, const core::TypedField& f);
+// Every mark of the card's day rows that holds something through
+// horaDigitada ("8:00" 08:00); blank marks and slips stay for the card's
+// check.
+void normalizaMarcas(core::Grid& ST1);
 // The exit repair of a percentage or a count typed into an option edit: a
 // blank (or the blank mask) gives padrao, number text is kept without its
 // blanks and its "%" ("50 %" 50, "50,5" 50,5), anything else stays exactly

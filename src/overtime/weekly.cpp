@@ -110,6 +110,8 @@ TFHEsemanal::TFHEsemanal(App& app) : ClaimWindow(app, "FHEsemanal", "Horas Extra
     // right); the card's computation reads them all.
     BProximo->OnClick = [this] {
         const int p = PageControl1.activePageIndex();
+        // Marks typed without the mask ("8:00") are written plainly first.
+        if (p == 1) calc::semanal::normalizaMarcas(ST1);
         if (forms::TabSheet* pagina = p == 0 ? PageControl2.activePage() : PageControl1.activePage())
             forms::checkTyped(*pagina);
         BProximoClick();

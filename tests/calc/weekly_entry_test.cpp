@@ -89,7 +89,8 @@ TEST(WeeklyEntry, ExitRepairsNeverMisread)
         const char *digitado, *fica;
     } horas[] = {{"8", "08:00"},     {"12", "12:00"},   {"123", "12:30"},  {"0800", "08:00"}, {"8:5", "08:50"},
                  {"", "22:00"},      {"__:__", "22:00"}, {"24:00", "24:00"}, {"2500", "2500"},  {"830", "830"},
-                 {"24:01", "24:01"}, {"8h", "8h"},       {"12:75", "12:75"}, {"1:2:3", "1:2:3"}};
+                 {"24:01", "24:01"}, {"8h", "8h"},       {"12:75", "12:75"}, {"1:2:3", "1:2:3"},
+                 {"1_:3_", "10:30"}};
     for (const auto& h : horas) EXPECT_EQ(horaDigitada(h.digitado, "22:00", marca), h.fica) << h.digitado;
     const struct {
         const char *digitado, *fica;

@@ -140,8 +140,11 @@ TEST_F(SemanalDigitado, TheCardReadsItsMarksAndOptionsAsTyped)
     EXPECT_EQ(pagina(), 1);
     EXPECT_EQ(conteudo(s.SCPonto), cartao);
     s.Ehs.setText("44");
+    // A mark typed without the mask is written plainly, not refused.
+    run([&] { s.ST1.userEdit(2, seg, "8:00"); });
     proximo();
     ASSERT_EQ(pagina(), 2) << ultima();
+    EXPECT_EQ(s.ST1.cell(2, seg), "08:00");
 
     // The paid pages.
     run([&] { s.SHEpagas.userEdit(1, 1, "1-2"); });
