@@ -132,7 +132,7 @@ private:
         Marcas4 m;
         bool semMarcas = true;
         for (int k = 0; k < 4; ++k) {
-            l[2 + k] = core::devhora(ST1.cell(2 + k, i), "00:00");
+            l[2 + k] = horaDigitada(ST1.cell(2 + k, i), "00:00", campoDaMarca(k));
             m[k] = marca(l[2 + k]);
             semMarcas = semMarcas && l[2 + k] == "00:00";
         }

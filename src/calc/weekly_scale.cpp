@@ -113,7 +113,7 @@ Grid cartaoDaEscala(const Grid& ST1, const OpcoesDaEscala& o)
         g.setCell(1, r, dia);
         Marcas4 m;
         for (int k = 0; k < 4; ++k) {
-            g.setCell(2 + k, r, core::devhora(ST1.cell(2 + k, r), "00:00"));
+            g.setCell(2 + k, r, horaDigitada(ST1.cell(2 + k, r), "00:00", campoDaMarca(k)));
             m[k] = marca(g.cell(2 + k, r));
         }
         Schedule s;

@@ -11,6 +11,7 @@
 #include "core/text.h"
 #include "core/typedvalue.h"
 #include "forms/typedcheck.h"
+#include "overtime/overtime.h"
 #include "overtime/typed_grids.h"
 #include "platform/dialogs.h"
 #include "shell/app.h"
@@ -218,6 +219,10 @@ void TFHEsemanal::FormCreate()
 
 void TFHEsemanal::FormShow()
 {
+    // Shown without the overtime window's hand-over, the divisors are laid
+    // out on the months of the case as it lays them out: a grid that holds
+    // no month has no divisor the option page could accept.
+    if (!core::cck(Sdm.cell(0, 1))) F_HEs(app()).sbtnsemanais();
     mostra({&Edig26, &Label20}, R26.checked());
     if (vazio(Edig26)) Edig26.setText("26");
     limiteSemanal = 44;

@@ -4,6 +4,7 @@
 // written.
 #include <gtest/gtest.h>
 
+#include "calc/grid_fixture.h"
 #include "overtime/fillers.h"
 #include "overtime/weekly_fillers.h"
 #include "weekly_fixture.h"
@@ -84,6 +85,24 @@ TEST_F(SemanalDigitado, TheOptionPagesReadNumbersAndTimesAsTyped)
             {s.Esab, "8:75",
              "'8:75' não é uma quantidade de horas válida: os minutos vão de 00 a 59 (Limite de jornada do Sábado)"}},
            s.ST1);
+}
+
+// Shown without the overtime window's hand-over (its divisors never laid
+// out), the window lays them out itself: the divisor page can be left.
+TEST_F(SemanalDigitado, ShownAloneItsDivisorsAreLaidOutOnTheMonths)
+{
+    start();
+    caso::abre(*app, {"07/03/2021", "13/04/2021", false, "30", "Último Salário", "01/01/2020"});
+    caso::salarios(*app, [](int) { return "2.200,00"; });
+    caso::termina(*app, {10});
+    run([&] {
+        app->window("F_HEs").close();
+        w().show();
+    });
+    EXPECT_EQ(fixture::linhas(w().Sdm), (std::vector<V>{{"03/2021", "220"}, {"04/2021", "220"}}));
+    proximo();
+    proximo();
+    EXPECT_EQ(opcao(), 2) << ultima();
 }
 
 // A bank period typed end first was taken as empty and its days paid as
