@@ -1,6 +1,5 @@
 #include "calc/daily_totals.h"
 
-#include <cmath>
 #include <unordered_map>
 
 #include "calc/timecard_setup.h"
@@ -62,14 +61,19 @@ void dispoeCartaoDiario(Grid& Shemd, const std::vector<std::string>& titulos, Da
     Shemd.setFixedCols(2);
 }
 
+core::TypedField campoDoCartaoDiario(std::string nome)
+{
+    core::TypedField f = core::field(core::ValueKind::Hours, std::move(nome));
+    f.ceiling = 24;
+    return f;
+}
+
 std::string horaDoCartao(const std::string& texto)
 {
-    if (!core::cck(texto)) return "00:00";
-    // The pattern "00:00" over the number of the digits.
-    const long long n = std::llround(core::RP(texto));
-    const long long a = n < 0 ? -n : n;
-    auto dois = [](long long v) { return v < 10 ? "0" + std::to_string(v) : std::to_string(v); };
-    return (n < 0 ? "-" : "") + dois(a / 100) + ":" + dois(a % 100);
+    if (core::isBlank(texto)) return "00:00";
+    const std::optional<long long> m = core::minutosDasHoras(texto);
+    if (!m) return texto;
+    return core::horasDoDia(*m);
 }
 
 void normalizaCartaoDiario(Grid& Shemd)
@@ -85,12 +89,16 @@ Grid somasDoCartaoDiario(const Grid& Shemd, int de, const std::vector<std::strin
     std::unordered_map<std::string, int> linhaDoMes;
     for (int r = 1; r < SSalInd.rowCount(); ++r) linhaDoMes.emplace(SSalInd.cell(0, r), r);
     std::vector<long long> minutos(static_cast<std::size_t>(SSalInd.rowCount() * (n > 0 ? n : 1)), 0);
+    std::vector<core::TypedField> campos;
+    for (const std::string& t : titulos) campos.push_back(campoDoCartaoDiario(t));
     for (int r = 1; r < Shemd.rowCount(); ++r) {
         const std::string& dia = Shemd.cell(0, r);
         const auto it = linhaDoMes.find(dia.size() > 3 ? dia.substr(3) : std::string());
         if (it == linhaDoMes.end()) continue;
         for (int q = 0; q < n; ++q)
-            minutos[static_cast<std::size_t>(it->second * n + q)] += core::minutosDoDia(Shemd.cell(de + q, r));
+            minutos[static_cast<std::size_t>(it->second * n + q)] +=
+                core::readMinutes(campos[static_cast<std::size_t>(q)], Shemd.cell(de + q, r),
+                                  core::whereInRow(titulos[static_cast<std::size_t>(q)], dia, r));
     }
     Grid somas(1 + n, SSalInd.rowCount(), 1, 1);
     for (int r = 0; r < SSalInd.rowCount(); ++r) somas.setCell(0, r, SSalInd.cell(0, r));

@@ -11,20 +11,29 @@
 // and title, so that adding or removing a percentage leaves every hour under
 // its own title (the snapshot is taken before the card is retitled).
 //
-// The month sums are whole minutes added as core::AdicionaHora adds them
-// (a cell with mask blanks reads "0" for them) and written once, hours
-// beyond 99 kept ("123:45"); a day counts in the row of its own month of the
-// month list, and a day whose month is not listed counts nowhere. Nothing is
-// rounded here; the weighting is the hour-rubric engine's. Nothing here
-// fails: an hour cell without a digit is "00:00".
+// An hour cell holds the hours of one day: hours as core::minutosDasHoras
+// reads them, up to 24:00; a blank is none. The month sums are whole minutes
+// added as core::AdicionaHora adds them and written once, hours beyond 99
+// kept ("123:45"); a day counts in the row of its own month of the month
+// list, and a day whose month is not listed counts nowhere. Nothing is
+// rounded here; the weighting is the hour-rubric engine's.
+//
+// Failure: the sums read every cell they add through its field first; a
+// cell it refuses ("30:00", "-01:00", "12:75") throws core::TypedValueError
+// naming its column and day, before anything is summed.
 #include <string>
 #include <vector>
 
 #include "core/calendar.h"
 #include "core/date.h"
 #include "core/grid.h"
+#include "core/typedvalue.h"
 
 namespace calc {
+
+// The field of the card's hour cells: hours to 24:00, named nome ("{}" is
+// the column's title).
+core::TypedField campoDoCartaoDiario(std::string nome = "{}");
 
 // The hour-column titles of percentages ("50", "100"): each + "% Diurno",
 // then each + "% Noturno".
@@ -37,9 +46,10 @@ std::vector<std::string> titulosDoCartaoDiario(const std::vector<std::string>& p
 void dispoeCartaoDiario(core::Grid& Shemd, const std::vector<std::string>& titulos, core::Date inicio,
                         core::Date fim, const core::HolidaySettings& feriados, const core::Grid* instantaneo);
 
-// Every hour cell read as one number of its digits and written "00:00" (the
-// last two digits the minutes: 1:30 and 130 are 01:30); "00:00" without a
-// digit.
+// Every hour cell as the user leaves the card: the hours of
+// core::minutosDasHoras written "HH:MM" (1:30 and 130 are 01:30, 7:4 the
+// editor's 07:40), a blank "00:00", text that is no hours left exactly as
+// typed for the card's check to refuse.
 void normalizaCartaoDiario(core::Grid& Shemd);
 std::string horaDoCartao(const std::string& texto);
 

@@ -10,6 +10,7 @@
 #include "core/gridops.h"
 #include "core/numtext.h"
 #include "core/text.h"
+#include "core/typedvalue.h"
 
 namespace calc {
 
@@ -24,6 +25,18 @@ const char* const kUltimas =
     "Valor Pago#Diferença#Correção#Resultado#FGTS#Valor Tributável ao INSS#Valor Tributável IRRF";
 
 const std::string& ultimaColuna(const Grid& g, int r) { return g.cell(g.colCount() - 1, r); }
+
+// Amounts typed in column col of rows 1 to linhas - 1 read as money, named
+// by nome (the column's title when empty) and the row's month.
+void checaValores(const Grid& g, int col, int linhas, std::string nome, bool negativo = false)
+{
+    if (nome.empty()) nome = g.cell(col, 0);
+    if (nome.empty()) nome = "Valor Pago";
+    core::TypedField f = core::field(core::ValueKind::Money, nome);
+    f.negative = negativo;
+    for (int r = 1; r < linhas && r < g.rowCount(); ++r)
+        if (!core::refusal(f, g.cell(col, r)).empty()) core::check(f, g.cell(col, r), core::whereInRow(nome, g.cell(0, r), r));
+}
 
 }  // namespace
 
@@ -180,6 +193,7 @@ void val(const Grid& stenvia, const Grid& sdmx, const Grid& shempx, Grid& strece
          bool apenasAdicional)
 {
     checaDivisores(sdmx, caso);
+    checaValores(shempx, 1, caso.linhas, {});
     const bool noturno = cowcontx == 14;
     const int d = noturno ? 1 : 0;  // the columns after the hourly wage move right
     Grid folha(noturno ? 14 : 13, caso.linhas, 1, 1);
@@ -336,6 +350,7 @@ long double devmedia(const Grid& gridenvia, std::string_view dfim, int nmx)
 void VCom(Grid& gridrecebe, const Grid& gridenvia, int nmx, const ReflexoHE& o, const ListasDePeriodos& listas,
           const CasoReflexoHE& caso, const Grid& pagos)
 {
+    checaValores(gridrecebe, kPago, gridrecebe.rowCount(), "Valor Pago");
     const Meses meses(caso.historico);
     // The hourly wage of a month; "0,00" for a month the history lacks or,
     // when the hours must hold a digit, one without hours.
@@ -399,6 +414,9 @@ void VCom(Grid& gridrecebe, const Grid& gridenvia, int nmx, const ReflexoHE& o, 
 
 void VCom2(Grid& gridrecebe, bool zerar, const core::CorrecaoAte& correcao, Grid& pagos)
 {
+    // What the user may have typed over the sheet is read first.
+    checaValores(gridrecebe, 4, gridrecebe.rowCount(), "Valor", true);
+    checaValores(gridrecebe, kPago, gridrecebe.rowCount(), "Valor Pago");
     Grid folha(gridrecebe);
     Grid guardados(kPago + 1, gridrecebe.rowCount(), 0, 1);
     for (int r = 1; r < folha.rowCount(); ++r) {
@@ -417,6 +435,14 @@ void VCom2(Grid& gridrecebe, bool zerar, const core::CorrecaoAte& correcao, Grid
 void calculaHR(const CalculoHR& c)
 {
     checaDivisores(*c.sdm, c.meses);
+    // Every paid value is read before any sheet is built.
+    for (const LadoHR* l : {&c.dia, &c.noite}) {
+        if (!l->horas) continue;
+        if (l->pagos) checaValores(*l->pagos, 1, c.meses.linhas, {});
+        if (l->dsrPagos) checaValores(*l->dsrPagos, 1, l->dsrPagos->rowCount(), "Reflexos nos DSRs pagos");
+    }
+    for (const PremioBaseHR& p : c.premios)
+        if (p.dsrPagos) checaValores(*p.dsrPagos, 1, p.dsrPagos->rowCount(), "Reflexos nos DSRs pagos");
     const int desvio = c.colunas - 13;  // the 14-column form moves the columns after the wage
     const bool diferencas = c.diferencas && c.comDiferencas;
     // Every target is built aside and put in place at the end.

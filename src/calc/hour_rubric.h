@@ -36,9 +36,12 @@
 // without a digit "digite o Percentual do adicional noturno de " + month +
 // "."; a divisor, percentage or hours cell that its kind refuses
 // (core/typedvalue.h: "-220", "22O", "-50", "010:75") a
-// core::TypedValueError naming it. The computation builds every sheet aside
-// and puts them in place together, so a cell that does not read
-// (core::ConvertError) leaves every target as it was.
+// core::TypedValueError naming it; so does a paid value that is no amount
+// ("1-2", "dez", "-5": the paid grids, the paid weekly-rest reflexes, the
+// "Valor" and "Valor Pago" of a reflection sheet), named with its month.
+// The computation builds every sheet aside and puts them in place
+// together, so a cell that does not read (core::ConvertError) leaves every
+// target as it was.
 #include <functional>
 #include <string>
 #include <string_view>

@@ -6,6 +6,7 @@
 #include "core/gridops.h"
 #include "core/numtext.h"
 #include "core/salaryoption.h"
+#include "core/typedvalue.h"
 
 namespace calc {
 
@@ -25,6 +26,16 @@ const char* const kTitulosDigitados =
     "tributável ao IRRF";
 
 std::string money(long double v) { return core::ft("r", v); }
+
+// Column col of the data rows read as kind k before anything is built,
+// named by its title (or padrao) and the row's month.
+void confere(const Grid& g, int col, core::ValueKind k, const char* padrao)
+{
+    const std::string nome = g.cell(col, 0).empty() ? std::string(padrao) : g.cell(col, 0);
+    const core::TypedField f = core::field(k, nome);
+    for (int r = 1; r < g.rowCount(); ++r)
+        if (!core::refusal(f, g.cell(col, r)).empty()) core::check(f, g.cell(col, r), core::whereInRow(nome, g.cell(0, r), r));
+}
 
 // The text of a cell, "0" when it holds no digit.
 std::string ouZero(const std::string& t) { return core::cck(t) ? t : std::string("0"); }
@@ -130,6 +141,9 @@ void entradaDoPremio(Grid& ST1, std::string_view escolha, const FontesDoPremio& 
 
 void planilhaDoPremio(Grid& Sprin, Grid& ST1, const CasoMensal& caso, bool zerar)
 {
+    confere(ST1, 1, core::ValueKind::Money, "Salário");
+    confere(ST1, 2, core::ValueKind::Percentage, "Percentual");
+    confere(ST1, 3, core::ValueKind::Money, "Valor Pago");
     const int linhas = ST1.rowCount();
     Grid nova(11, linhas, 0, 1);
     core::enchegrid(kTitulosDoPremio, nova, 0, 11);
@@ -147,6 +161,11 @@ void planilhaDoPremio(Grid& Sprin, Grid& ST1, const CasoMensal& caso, bool zerar
 void planilhaDeComissoes(Grid& Sprin, Grid& ST1, const Grid& meses, const CasoMensal& caso, bool porcentagem,
                          bool zerar)
 {
+    if (porcentagem)
+        confere(ST1, 1, core::ValueKind::Percentage, "Porcentagem");
+    else
+        confere(ST1, 1, core::ValueKind::Money, "Valor das Comissões");
+    confere(ST1, 2, core::ValueKind::Money, "Valor Pago");
     const int linhas = ST1.rowCount();
     const int colunas = porcentagem ? 11 : 9;
     Grid nova(colunas, linhas, 0, 1);
@@ -173,6 +192,11 @@ void planilhaDeComissoes(Grid& Sprin, Grid& ST1, const Grid& meses, const CasoMe
 
 void reflexosPagos(Grid& STvresc, Grid& entrada, bool zerar, const CasoDeReflexo& caso)
 {
+    // The paid values of the rows that stay are read before any row goes.
+    const core::TypedField pago = core::field(core::ValueKind::Money, "Valor Pago");
+    for (int r = 1; r < entrada.rowCount(); ++r)
+        if (r == entrada.rowCount() - 1 || core::cck(entrada.cell(0, r)))
+            core::check(pago, entrada.cell(3, r), core::whereInRow(pago.name, entrada.cell(0, r), r));
     {
         Grid::Batch lote(entrada);
         for (int r = entrada.rowCount() - 2; r >= 1; --r)

@@ -14,8 +14,11 @@
 //
 // Arithmetic: every value is written to the cent ("r") or, for factors, to
 // nine decimals ("i"), and the next column reads the written text. Every
-// target is computed whole before it changes: a month that does not read
-// (ConvertError) leaves the grids as they were.
+// target is computed whole before it changes: the typed columns (base,
+// percentage, commissions, paid values) are read through their kinds first,
+// and a cell its kind refuses ("22O", "1-2", "-5") throws
+// core::TypedValueError naming the column and the month, leaving the grids
+// as they were; so does a month that does not read (ConvertError).
 #include <functional>
 #include <string>
 #include <string_view>

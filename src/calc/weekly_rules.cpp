@@ -4,9 +4,11 @@
 #include <optional>
 #include <vector>
 
+#include "calc/weekly_entry.h"
 #include "core/date.h"
 #include "core/datetext.h"
 #include "core/numtext.h"
+#include "core/typedvalue.h"
 
 namespace calc::semanal {
 
@@ -130,7 +132,7 @@ private:
         Marcas4 m;
         bool semMarcas = true;
         for (int k = 0; k < 4; ++k) {
-            l[2 + k] = core::devhora(ST1.cell(2 + k, i), "00:00");
+            l[2 + k] = horaDigitada(ST1.cell(2 + k, i), "00:00", campoDaMarca(k));
             m[k] = marca(l[2 + k]);
             semMarcas = semMarcas && l[2 + k] == "00:00";
         }
@@ -249,6 +251,28 @@ void titulos(core::Grid& g, const std::vector<std::string>& t)
 
 }  // namespace
 
+std::string nomeDoLimite(int i)
+{
+    static const char* const kNomes[8] = {"da Segunda-feira", "da Terça-feira", "da Quarta-feira",
+                                          "da Quinta-feira",  "da Sexta-feira", "do Sábado",
+                                          "do Domingo",       "do Feriado"};
+    return std::string("Limite de jornada ") + kNomes[i & 7];
+}
+
+void checaOpcoes(const OpcoesSemanais& o)
+{
+    core::check(core::field(core::ValueKind::Percentage, "Porcentagem do adicional noturno"), o.EPorAdNot);
+    core::TypedField limite = core::field(core::ValueKind::Hours);
+    limite.ceiling = 24;
+    for (int i = 0; i < 8; ++i) {
+        limite.name = nomeDoLimite(i);
+        core::check(limite, o.limites[i]);
+    }
+    core::TypedField semana = core::field(core::ValueKind::Quantity, "Total de horas semanais");
+    semana.ceiling = 7 * 24;
+    core::check(semana, o.Ehs);
+}
+
 Rotina rotinaDaRegra(Regra r, bool R26, bool Cbanco)
 {
     switch (r) {
@@ -292,6 +316,12 @@ void risco(core::Grid& SCPonto)
         }
 }
 
-core::Grid cartaoCalculado(const core::Grid& ST1, const OpcoesSemanais& o) { return Caminhada(o).caminha(ST1); }
+core::Grid cartaoCalculado(const core::Grid& ST1, const OpcoesSemanais& o)
+{
+    checaOpcoes(o);
+    checaMarcas(ST1);
+    if (o.tolerancia) checaTolerancia(*o.tolerancia);
+    return Caminhada(o).caminha(ST1);
+}
 
 }  // namespace calc::semanal

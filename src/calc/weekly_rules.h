@@ -25,9 +25,11 @@
 // night premium hours are added to the worked hours and to the day excess,
 // as the column "Horas Noturnas" shows them.
 //
-// Failure: a day key that is no date throws core::ConvertError, a scheduled
-// mark of the tolerance that is no time core::ComputeError, both before the
-// result exists; unreadable marks count "00:00".
+// Failure, before the result exists: a mark that is no time of day, a
+// cleared mark, a tolerance range or an option its field refuses throw
+// core::TypedValueError naming the field and its day (checaMarcas,
+// checaTolerancia, checaOpcoes); a day key that is no date throws
+// core::ConvertError.
 #include <array>
 #include <string>
 
@@ -72,6 +74,15 @@ struct OpcoesSemanais {
     // for the month sums.
     bool Ccaa = false;
 };
+
+// The field name of the day limit i (kDias order): "Limite de jornada da
+// Segunda-feira" ... "Limite de jornada do Feriado".
+std::string nomeDoLimite(int i);
+// The options read as numbers, through their fields: the night premium's
+// "Porcentagem" (a blank is 20), the day limits (hours to 24:00, a blank 0)
+// and the weekly hours (to 168). Throws core::TypedValueError naming the
+// field.
+void checaOpcoes(const OpcoesSemanais& o);
 
 // Row 0 of the computed card of the other rules (21 columns) and of the
 // hour-bank rule (20 columns).

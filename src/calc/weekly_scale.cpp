@@ -1,5 +1,6 @@
 #include "calc/weekly_scale.h"
 
+#include "calc/weekly_entry.h"
 #include "core/date.h"
 #include "core/datetext.h"
 #include "core/numtext.h"
@@ -92,6 +93,12 @@ Grid comTotais(const Grid& g, const OpcoesDaEscala& o)
 Grid cartaoDaEscala(const Grid& ST1, const OpcoesDaEscala& o)
 {
     const OpcoesSemanais& w = o.semana;
+    checaOpcoes(w);
+    checaMarcas(ST1);
+    if (w.tolerancia) checaTolerancia(*w.tolerancia);
+    core::TypedField horasDiarias = core::field(core::ValueKind::Hours, "Horas diárias");
+    horasDiarias.ceiling = 24;
+    if (o.jornada == Jornada::Routro) core::check(horasDiarias, o.Ehd);
     Grid g(kColunas, ST1.rowCount() < 1 ? 1 : ST1.rowCount(), 2, 1);
     titulos(g, w);
     const long double q = core::RP(w.EPorAdNot) / 100;
@@ -106,7 +113,7 @@ Grid cartaoDaEscala(const Grid& ST1, const OpcoesDaEscala& o)
         g.setCell(1, r, dia);
         Marcas4 m;
         for (int k = 0; k < 4; ++k) {
-            g.setCell(2 + k, r, core::devhora(ST1.cell(2 + k, r), "00:00"));
+            g.setCell(2 + k, r, horaDigitada(ST1.cell(2 + k, r), "00:00", campoDaMarca(k)));
             m[k] = marca(g.cell(2 + k, r));
         }
         Schedule s;

@@ -20,9 +20,12 @@
 // premium at 20 %, 2,74 together). Every cell is written "0.00" and the
 // month totals add the written texts.
 //
-// Failure: a day key that is no date throws core::ConvertError when the
-// tolerance is on (it finds the schedule by date); unreadable marks count
-// "00:00". Nothing is returned half-built.
+// Failure: the marks, the tolerance schedule, the options and "Digite as
+// horas diárias" of the user's own scale are read through their fields
+// first (calc/weekly_rules.h), a refusal throws core::TypedValueError
+// naming the field; a day key that is no date throws core::ConvertError
+// when the tolerance is on (it finds the schedule by date). Nothing is
+// returned half-built.
 #include <string>
 #include <string_view>
 #include <vector>

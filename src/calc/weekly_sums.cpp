@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "core/numtext.h"
 #include "core/text.h"
+#include "core/typedvalue.h"
 
 namespace calc::semanal {
 
@@ -303,20 +304,37 @@ struct Periodo {
 std::vector<Periodo> periodosDe(const Grid& Stbanco)
 {
     std::vector<Periodo> p;
+    const core::TypedField data = core::field(core::ValueKind::Date);
     for (int r = 1; r < Stbanco.rowCount(); ++r) {
         Periodo x;
-        const std::string ini = core::trim(Stbanco.cell(0, r)), fim = core::trim(Stbanco.cell(1, r));
-        if (ini.empty() && fim.empty()) {
+        const std::string& ini = Stbanco.cell(0, r);
+        const std::string& fim = Stbanco.cell(1, r);
+        if (core::isBlank(ini) && core::isBlank(fim)) {
             // A row left blank holds no day.
             x.inicio = core::Date::fromSerial(1);
             x.fim = core::Date::fromSerial(0);
-        } else if (!core::TryStrToDate(ini, x.inicio) ||
-                   !core::TryStrToDate(fim, x.fim)) {
-            throw core::ComputeError("Lance a data na linha " + std::to_string(r));
+            p.push_back(x);
+            continue;
         }
+        if (core::isBlank(ini) || core::isBlank(fim) || !core::refusal(data, ini).empty() ||
+            !core::refusal(data, fim).empty())
+            throw core::ComputeError("Lance a data na linha " + std::to_string(r));
+        x.inicio = *core::readDate(data, ini);
+        x.fim = *core::readDate(data, fim);
+        // A period that ends before it starts is a slip, never an empty one.
+        if (x.fim < x.inicio)
+            throw core::TypedValueError("A data final (" + core::DateToStr(x.fim) + ") vem antes da inicial (" +
+                                        core::DateToStr(x.inicio) + ") na linha " + std::to_string(r) +
+                                        " do acordo do banco de horas");
         p.push_back(x);
     }
     return p;
+}
+
+// A percentage the sums weigh by.
+void checaPercentual(const std::string& texto, const char* nome)
+{
+    core::check(core::field(core::ValueKind::Percentage, nome, true), texto);
 }
 
 }  // namespace
@@ -326,6 +344,8 @@ Grid bancoDeHoras(Grid& card, Grid& demo, ColunasDoMes& colunas, const OpcoesDas
     static const Grid vazio(2, 1, 0, 1);
     const Grid& Stbanco = o.Stbanco ? *o.Stbanco : vazio;
     const std::vector<Periodo> periodos = periodosDe(Stbanco);
+    checaPercentual(o.Ebanco1, "Percentual do banco de horas");
+    if (o.juntadff) checaPercentual(o.Ebancof, "Percentual do banco de horas nas folgas e feriados");
     std::vector<Banco> bancos;
     if (o.juntadff) {
         bancos = {{{11}, 19, 20, o.Ebanco1, "Banco de Horas (" + o.Ebanco1 + "%)"},
@@ -513,8 +533,15 @@ Grid sdemotranfere(const Grid& sdemoenvia, const ColunasDoMes& colunas, bool Cca
     return g;
 }
 
+void checaPeriodosDoBanco(const Grid& Stbanco) { periodosDe(Stbanco); }
+
 SomasDoMes somaMensal(const Grid& SCPonto, const std::vector<std::string>& meses, const OpcoesDasSomas& o)
 {
+    // What the sums weigh by is read before anything is summed.
+    if (o.soma != SomaMensal::somamensal2x && o.soma != SomaMensal::somamensalx)
+        checaPercentual(o.Epexc44, "Percentual do excedente semanal");
+    checaPercentual(o.Epnormais, "Percentual do excedente diário");
+    checaPercentual(o.Epfolga, "Percentual das folgas");
     SomasDoMes s;
     s.SCPonto = SCPonto;
     const std::vector<Mapeada> mapa = mapaDe(o);

@@ -41,10 +41,14 @@
 // the weighted columns are added ("#,##0.00"). The copy without rest days
 // weighs without rounding.
 //
-// Failure: an agreement period whose dates do not read stops with
-// core::ComputeError "Lance a data na linha " + the row before anything is
-// returned; a row left blank holds no day. Nothing else fails: cells
-// without a digit count 0.
+// Failure, before anything is returned: an agreement period with a date
+// missing or that is no date ("31/02/2021") stops with core::ComputeError
+// "Lance a data na linha " + the row; a period whose final date comes
+// before its initial one with core::TypedValueError "A data final
+// (dd/mm/yyyy) vem antes da inicial (dd/mm/yyyy) na linha n do acordo do
+// banco de horas"; a row left blank holds no day. The percentages the
+// sums weigh by must be percentages (core::TypedValueError naming them).
+// Nothing else fails: cells without a digit count 0.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -101,6 +105,10 @@ struct SomasDoMes {
     std::optional<core::Grid> Stotsem;  // the 26-hour rule
     std::optional<core::Grid> Sbanco;   // the hour bank
 };
+
+// The agreement periods of the hour bank ("Data inicial", "Data final" from
+// row 1) read as the sums read them; throws as above.
+void checaPeriodosDoBanco(const core::Grid& Stbanco);
 
 // The month sum o.soma of the computed card SCPonto on the months meses
 // (the month keys "mm/yyyy" of the case, in order; SdemoHEd gets one row

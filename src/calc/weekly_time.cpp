@@ -9,6 +9,7 @@
 #include "core/datetext.h"
 #include "core/numtext.h"
 #include "core/text.h"
+#include "core/typedvalue.h"
 
 namespace calc::semanal {
 
@@ -186,6 +187,28 @@ bool descanso(std::string_view dia, std::string_view data, const Folgas& f)
     if (f.Cdsrtab) return f.escalas && f.escalas->count(std::string(data)) > 0;
     const int i = indiceDoDia(dia);
     return i >= 0 && f.dias[i];
+}
+
+void checaTolerancia(const core::Grid& g)
+{
+    core::TypedField marca = core::field(core::ValueKind::TimeOfDay);
+    marca.endOfDay = true;
+    for (int r = 1; r < g.rowCount(); ++r) {
+        std::optional<core::Date> datas[2];
+        for (int c = 0; c < g.colCount(); ++c) {
+            core::TypedField f = c < 2 ? core::field(core::ValueKind::Date) : marca;
+            f.name = g.cell(c, 0);
+            const std::string onde = core::whereInRow(f.name, g.cell(0, r), r);
+            if (c < 2)
+                datas[c] = core::readDate(f, g.cell(c, r), onde);
+            else
+                core::check(f, g.cell(c, r), onde);
+        }
+        if (datas[0] && datas[1] && *datas[1] < *datas[0])
+            throw core::TypedValueError("A data final (" + core::DateToStr(*datas[1]) + ") vem antes da inicial (" +
+                                        core::DateToStr(*datas[0]) + ") na linha " + std::to_string(r) +
+                                        " dos horários previstos");
+    }
 }
 
 Schedule ToleranciaSemanal::previsto(core::Date dia, std::string_view dayKey) const

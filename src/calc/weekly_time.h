@@ -26,7 +26,8 @@
 // digit is 0.
 //
 // Failure: marks reach these routines repaired to time text; a scheduled
-// mark that is no time throws core::ComputeError naming the day.
+// mark that is no time throws core::ComputeError naming the day. The rules
+// check the schedule first (checaTolerancia).
 #include <array>
 #include <string>
 #include <string_view>
@@ -124,6 +125,15 @@ struct Folgas {
     const std::unordered_set<std::string>* escalas = nullptr;  // day keys marked "Sim" there
 };
 bool descanso(std::string_view dia, std::string_view data, const Folgas& f);
+
+// The schedule of the tolerance read through its fields before a card is
+// computed: each row's "Data Inicial" and "Data Final" (a row without
+// either holds no day), its scheduled marks (times of day to "24:00";
+// "00:00" or a blank schedules none) and a range that ends before it
+// starts, refused with "A data final (dd/mm/yyyy) vem antes da inicial
+// (dd/mm/yyyy) na linha n dos horários previstos". Throws
+// core::TypedValueError.
+void checaTolerancia(const core::Grid& S5minutos);
 
 // The schedule of the tolerance: one row per date range of S5minutos.
 class ToleranciaSemanal {

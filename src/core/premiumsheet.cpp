@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "core/gridops.h"
 #include "core/numtext.h"
+#include "core/typedvalue.h"
 
 namespace core {
 
@@ -41,13 +42,28 @@ void montar(const Folha& f, Grid& strecebe, const PremioHE& premio, const CasoPr
     const bool noturnas = f.membro != Membro::valInsal && caso.demonstrarNoturnas;
     const bool semFerias = f.membro != Membro::valInsal && caso.excluirFerias;
 
-    // A claimed premium needs the divisor of every month before anything is
-    // written.
-    if (premio.base)
-        for (int r = 1; r < caso.linhas; ++r)
-            if (RP(divisor(r)) == 0)
-                throw ComputeError("Horas extras sobre " + premio.opcao + ": digite o Divisor Mensal de " +
-                                   meses.cell(0, r) + ".");
+    // Everything the sheet reads is read through its kind before anything is
+    // written: a claimed premium needs the divisor of every month, and the
+    // premium's base, its percentage and the paid values must be amounts.
+    auto confere = [&](const TypedField& f, const std::string& texto, const std::string& nome, int r) {
+        const std::string recusa = refusal(f, texto, whereInRow(nome, meses.cell(0, r), r));
+        if (!recusa.empty()) throw TypedValueError("Horas extras sobre " + premio.opcao + ": " + recusa);
+    };
+    auto titulo = [](const Grid& g, int c, const char* padrao) {
+        return g.cell(c, 0).empty() ? std::string(padrao) : g.cell(c, 0);
+    };
+    for (int r = 1; r < caso.linhas; ++r) {
+        if (premio.base) {
+            confere(field(ValueKind::Divisor), divisor(r), "Divisor Mensal", r);
+            confere(field(ValueKind::Money), premio.base->cell(premio.colValor, r),
+                    titulo(*premio.base, premio.colValor, "Valor"), r);
+            if (premio.colPercentual >= 0)
+                confere(field(ValueKind::Percentage), premio.base->cell(premio.colPercentual, r),
+                        titulo(*premio.base, premio.colPercentual, "Percentual"), r);
+        }
+        confere(field(ValueKind::Money), f.shempx.cell(f.shempxcol, r), titulo(f.shempx, f.shempxcol, "Valor Pago"),
+                r);
+    }
 
     Grid folha(f.cowcontx, caso.linhas);
     enchegrid("Data#" + premio.opcao + "#Divisor#" + premio.nome +

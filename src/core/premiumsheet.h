@@ -15,9 +15,13 @@
 // paid value are copied as they stand and the correction factor is the
 // month list's. A month of a kind that applies needs a divisor: an empty or
 // zero one stops the sheet with a ComputeError naming the month before any
-// cell changes; a month whose kind does not apply (column 1 "0") gets "0,00"
-// per hour whatever its divisor. The sheet is built aside and put in place
-// whole, so a cell that does not read (ConvertError) leaves it as it was.
+// cell changes ("Horas extras sobre Insalubridade: digite o Divisor Mensal
+// de 04/2022."); a month whose kind does not apply (column 1 "0") gets
+// "0,00" per hour whatever its divisor. A divisor, the premium's base or
+// percentage, or a paid value that its kind refuses ("22O", "1-2", "-5")
+// stops it the same way with a TypedValueError naming the column and the
+// month. The sheet is built aside and put in place whole, so a cell that
+// does not read (ConvertError) leaves it as it was.
 #include <string>
 #include <string_view>
 

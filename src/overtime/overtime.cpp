@@ -3,7 +3,10 @@
 #include "calc/timecard_month.h"
 #include "core/gridops.h"
 #include "core/numtext.h"
+#include "core/typedvalue.h"
+#include "forms/typedcheck.h"
 #include "overtime/totdir.h"
+#include "overtime/typed_grids.h"
 #include "platform/dialogs.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
@@ -43,6 +46,18 @@ TF_HEs::TF_HEs(App& app) : ClaimWindow(app, "F_HEs", "Horas Extras", 10, kPagina
     for (forms::StringGrid* g : {&Sphe, &Sdm, &Span, &Shemd, &Shemn, &Shep, &Shenp, &Sdsrpago, &Sdsrpagon, &SHreflxs,
                                  &SHreflxsn})
         g->editing = true;
+    tiposDePercentuais(Sphe);
+    tiposDoDivisor(Sdm);
+    tiposDoPeriodoNoturno(Span);
+    // One column of hours per percentage, named by it.
+    Shemd.setColumnKindsFrom(1, core::field(core::ValueKind::Hours, "Horas a {}%"));
+    Shemn.setColumnKindsFrom(1, core::field(core::ValueKind::Hours, "Horas noturnas a {}%"));
+    tiposDoPago(Shep, "Valor Pago");
+    tiposDoPago(Shenp, "Valor Pago (HE Noturna)");
+    tiposDoPago(Sdsrpago, "Reflexos nos DSRs pagos");
+    tiposDoPago(Sdsrpagon, "Reflexos nos DSRs pagos");
+    tiposDosReflexos(SHreflxs);
+    tiposDosReflexos(SHreflxsn);
     Button8.OnClick = [this] { Button8Click(); };
     Button1.OnClick = [this] { Button1Click(); };
     Button2.OnClick = [this] { Button2Click(); };
@@ -321,8 +336,13 @@ void TF_HEs::hEhN(core::Grid& stc, const core::Grid& sh) const
 void TF_HEs::sbtn17()
 {
     TFtemp& t = Ftemp(app());
-    // Everything is read and checked before anything is written.
+    // Everything is read and checked before anything is written: every
+    // grid the computation reads, whichever page the user typed it on.
+    for (const forms::StringGrid* g : {&Sphe, &Sdm, &Span, &Shemd, &Shemn, &Shep, &Sdsrpago, &Shenp, &Sdsrpagon,
+                                       &SHreflxs, &SHreflxsn})
+        forms::checkGrid(*g);
     calc::checaPercentuais(Sphe);
+    calc::checaPercentualNoturno(Span);
     core::Grid horas, horasNoite;
     hEhD(horas, Shemd);
     hEhN(horasNoite, Shemn);
@@ -454,8 +474,9 @@ void TF_HEs::selecionaPago(forms::StringGrid& g, int row)
 {
     const int r = linhaEditada_;
     if (row == r || r < 1 || r >= g.rowCount()) return;
+    // Text that is no amount stays as typed for the page's check.
     const std::string& t = g.cell(1, r);
-    if (core::cck(t)) g.setCell(1, r, core::ft("r", core::RP(t)));
+    if (core::cck(t)) g.setCell(1, r, core::dinheiroDigitado(t));
 }
 
 void TF_HEs::abreSpan(int col, int row)

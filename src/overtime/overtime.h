@@ -11,6 +11,12 @@
 // The computation is the hour-rubric engine's (calc/hour_rubric.h); the
 // methods here keep the names the rest of the program calls them by, read
 // the window's components and the case's once, call it and write the grids.
+//
+// Every typed column has a kind (overtime/typed_grids.h): percentages,
+// divisors, the night period's times, hours of a month ("HHH:MM", minutes
+// 00 to 59), paid amounts. "&Próximo" reads the page's columns through them
+// before its step, and the computation reads every grid again before it
+// writes anything; a refusal names the column and its month or row.
 #include <string>
 #include <vector>
 

@@ -8,8 +8,11 @@
 #include "core/calendar.h"
 #include "core/gridops.h"
 #include "core/numtext.h"
+#include "core/typedvalue.h"
+#include "forms/typedcheck.h"
 #include "overtime/fillers.h"
 #include "overtime/overtime.h"
+#include "overtime/typed_grids.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
 #include "shell/ftd.h"
@@ -54,6 +57,17 @@ TFTotDir::TFTotDir(App& app) : ClaimWindow(app, "FTotDir", "Horas Extras - Total
     for (forms::StringGrid* g : {&Sphe, &Sdm, &Span, &Shemd, &Shep, &Shenp, &Sdsrpago, &Sdsrpagon, &SHreflxs,
                                  &SHreflxsn})
         g->editing = true;
+    tiposDePercentuais(Sphe);
+    tiposDoDivisor(Sdm);
+    tiposDoPeriodoNoturno(Span);
+    // A day's hours at each percentage, named by the column's title.
+    Shemd.setColumnKindsFrom(2, calc::campoDoCartaoDiario());
+    tiposDoPago(Shep, "Valor Pago");
+    tiposDoPago(Shenp, "Valor Pago (HE Noturna)");
+    tiposDoPago(Sdsrpago, "Reflexos nos DSRs pagos");
+    tiposDoPago(Sdsrpagon, "Reflexos nos DSRs pagos");
+    tiposDosReflexos(SHreflxs);
+    tiposDosReflexos(SHreflxsn);
     Button4.OnClick = [this] { Button4Click(); };
     Button6.OnClick = [this] { Button6Click(); };
     Button1.OnClick = [this] { Button1Click(); };
@@ -233,7 +247,11 @@ void TFTotDir::somas(core::Grid& dia, core::Grid& noite) const
 
 void TFTotDir::sbtn17()
 {
-    // Everything is read and checked before anything is written.
+    // Everything is read and checked before anything is written: every
+    // grid the computation reads, whichever page the user typed it on.
+    for (const forms::StringGrid* g :
+         {&Sphe, &Sdm, &Span, &Shemd, &Shep, &Sdsrpago, &Shenp, &Sdsrpagon, &SHreflxs, &SHreflxsn})
+        forms::checkGrid(*g);
     calc::checaPercentuais(Sphe);
     calc::checaPercentualNoturno(Span);
     core::Grid horas, horasNoite;
@@ -309,8 +327,9 @@ void TFTotDir::selecionaPago(forms::StringGrid& g, int row)
 {
     const int r = linhaEditada_;
     if (row == r || r < 1 || r >= g.rowCount()) return;
+    // Text that is no amount stays as typed for the page's check.
     const std::string& t = g.cell(1, r);
-    if (core::cck(t)) g.setCell(1, r, core::ft("r", core::RP(t)));
+    if (core::cck(t)) g.setCell(1, r, core::dinheiroDigitado(t));
 }
 
 TFTotDir& FTotDir(const App& app) { return app.get<TFTotDir>("FTotDir"); }

@@ -4,10 +4,15 @@
 
 #include <initializer_list>
 
+#include "calc/weekly_entry.h"
 #include "core/datetext.h"
 #include "core/errors.h"
 #include "core/numtext.h"
 #include "core/text.h"
+#include "core/typedvalue.h"
+#include "forms/typedcheck.h"
+#include "overtime/overtime.h"
+#include "overtime/typed_grids.h"
 #include "platform/dialogs.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
@@ -28,8 +33,9 @@ const char* const kTitulosDasPaginas[kPaginas] = {
 
 bool vazio(const forms::Edit& e) { return core::trim(e.text()).empty(); }
 
-// An edit that shows its blank mask empties when clicked or entered; left,
-// it keeps the digits of its text (or the default), or becomes time text.
+// An edit that shows its blank mask empties when clicked or entered; left
+// blank it takes the default, a number or a time is written plainly, and
+// text that is none stays as typed for the page's check to refuse.
 void reparo(forms::Edit& e, const char* mascara, bool hora, const char* padrao)
 {
     auto entrar = [&e, mascara] {
@@ -38,8 +44,26 @@ void reparo(forms::Edit& e, const char* mascara, bool hora, const char* padrao)
     e.OnClick = entrar;
     e.OnEnter = entrar;
     e.OnExit = [&e, hora, padrao] {
-        e.setText(hora ? core::devhora(e.text(), padrao) : core::devpor(e.text(), padrao));
+        e.setText(hora ? calc::semanal::horaDigitada(e.text(), padrao, *e.valueKind())
+                       : calc::semanal::numeroDigitado(e.text(), padrao));
     };
+}
+
+// A label's caption as a field's name: without the blanks and the colon
+// after it.
+std::string nomeDe(const forms::Label& l)
+{
+    std::string n = core::trim(l.caption());
+    while (!n.empty() && (n.back() == ':' || n.back() == ' ')) n.pop_back();
+    return n;
+}
+
+core::TypedField campo(core::ValueKind k, std::string nome, long double teto = 0, bool fimDoDia = false)
+{
+    core::TypedField f = core::field(k, std::move(nome));
+    f.ceiling = teto;
+    f.endOfDay = fimDoDia;
+    return f;
 }
 
 void habilita(std::initializer_list<forms::Component*> cs, bool sim)
@@ -77,10 +101,62 @@ TFHEsemanal::TFHEsemanal(App& app) : ClaimWindow(app, "FHEsemanal", "Horas Extra
     for (forms::Edit* e : {&Ehcom, &Ehfim, &Eprorrogar, &Ehd, &Eseg, &Eter, &Equar, &Equin, &Esex, &Esab, &Edom, &Efer})
         e->maxLength = 5;
     for (forms::StringGrid* g : {&ST1, &SHEpagas, &Sdsrpago, &SHreflxs, &Sdm, &S5minutos, &Stbanco}) g->editing = true;
+    tipos();
     Snexibir.flagColumns = {1};
     Bcopiar.setHint("Copiar para colar no Excel.");
     Button5.setHint("Colar da área de transferência, tabela do Excel.");
     ligar();
+    // The option pages share page 0: only the one in view is read as it is
+    // left (a value refused on another one could not be reached to be put
+    // right); the card's computation reads them all.
+    BProximo->OnClick = [this] {
+        const int p = PageControl1.activePageIndex();
+        // Marks typed without the mask ("8:00") are written plainly first.
+        if (p == 1) calc::semanal::normalizaMarcas(ST1);
+        if (forms::TabSheet* pagina = p == 0 ? PageControl2.activePage() : PageControl1.activePage())
+            forms::checkTyped(*pagina);
+        BProximoClick();
+    };
+}
+
+void TFHEsemanal::tipos()
+{
+    using core::ValueKind;
+    Edig26.setKind(campo(ValueKind::Quantity, "Acordo de horas"));
+    nomeiaPercentuais();
+    Ehcom.setKind(campo(ValueKind::TimeOfDay, "Início do horário noturno", 0, true));
+    Ehfim.setKind(campo(ValueKind::TimeOfDay, "Término do horário noturno", 0, true));
+    Eprorrogar.setKind(campo(ValueKind::TimeOfDay, nomeDe(Label8), 0, true));
+    EPorAdNot.setKind(campo(ValueKind::Percentage, "Porcentagem do adicional noturno"));
+    // A week has 168 hours.
+    Ehs.setKind(campo(ValueKind::Quantity, core::trim(GroupBox10.caption()), 7 * 24));
+    // The day's hours of a scale and the day limits are hours of one day.
+    Ehd.setKind(campo(ValueKind::Hours, "Horas diárias", 24));
+    forms::Edit* const limites[] = {&Eseg, &Eter, &Equar, &Equin, &Esex, &Esab, &Edom, &Efer};
+    for (int i = 0; i < 8; ++i) limites[i]->setKind(campo(ValueKind::Hours, calc::semanal::nomeDoLimite(i), 24));
+    Ebanco1.setKind(campo(ValueKind::Percentage, "Percentual do banco de horas"));
+    Ebancof.setKind(campo(ValueKind::Percentage, "Percentual do banco de horas nas folgas e feriados"));
+
+    tiposDoDivisor(Sdm);
+    // The tolerance schedule: its date range, then the scheduled marks
+    // ("00:00" or a blank for none), each named by its title.
+    S5minutos.setColumnKind(0, core::field(ValueKind::Date));
+    S5minutos.setColumnKind(1, core::field(ValueKind::Date));
+    S5minutos.setColumnKindsFrom(2, campo(ValueKind::TimeOfDay, "", 0, true));
+    Stbanco.setColumnKind(0, core::field(ValueKind::Date, "Data inicial"));
+    Stbanco.setColumnKind(1, core::field(ValueKind::Date, "Data final"));
+    for (int k = 0; k < 4; ++k) ST1.setColumnKind(2 + k, calc::semanal::campoDaMarca(k));
+    tiposDoPago(SHEpagas, "Horas Extras Pagas");
+    tiposDoPago(Sdsrpago, "Reflexos nos DSRs pagos");
+    tiposDosReflexos(SHreflxs);
+}
+
+void TFHEsemanal::nomeiaPercentuais()
+{
+    using core::ValueKind;
+    Epnormais.setKind(campo(ValueKind::Percentage, nomeDe(Label4)));
+    Epfolga.setKind(campo(ValueKind::Percentage, nomeDe(Label5)));
+    Epexc44.setKind(campo(ValueKind::Percentage, nomeDe(Label15)));
 }
 
 void TFHEsemanal::ligar()
@@ -143,6 +219,10 @@ void TFHEsemanal::FormCreate()
 
 void TFHEsemanal::FormShow()
 {
+    // Shown without the overtime window's hand-over, the divisors are laid
+    // out on the months of the case as it lays them out: a grid that holds
+    // no month has no divisor the option page could accept.
+    if (!core::cck(Sdm.cell(0, 1))) F_HEs(app()).sbtnsemanais();
     mostra({&Edig26, &Label20}, R26.checked());
     if (vazio(Edig26)) Edig26.setText("26");
     limiteSemanal = 44;
@@ -332,12 +412,13 @@ calc::semanal::Regra TFHEsemanal::regra() const
 
 calc::semanal::PeriodoNoturno TFHEsemanal::periodoNoturno() const
 {
-    auto hora = [](const forms::Edit& e) {
+    auto hora = [](const forms::Edit& e, const forms::Label& rotulo) {
         calc::Minutes m;
-        if (!calc::lerHorario(e.text(), m)) throw core::ComputeError("O horário noturno: " + e.text() + " não é válido");
+        if (!calc::lerHorario(e.text(), m))
+            throw core::TypedValueError("O horário noturno: " + e.text() + " não é válido (" + nomeDe(rotulo) + ")");
         return m;
     };
-    return {hora(Ehcom), hora(Ehfim), hora(Eprorrogar)};
+    return {hora(Ehcom, Label6), hora(Ehfim, Label7), hora(Eprorrogar, Label8)};
 }
 
 calc::semanal::OpcoesSemanais TFHEsemanal::opcoes(std::unordered_set<std::string>& escalas)

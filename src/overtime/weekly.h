@@ -10,6 +10,15 @@
 // The computations are calc's (calc/weekly_*.h): the methods here keep the
 // names the rest of the program calls them by, read the window's options
 // once, call them and write the grids back.
+//
+// Every typed edit and grid column has a kind named by the label or title
+// beside it (percentages, the weekly hours, times of day, a day's hours,
+// dates, divisors, amounts; a card mark is a time of day to 24:00 that may
+// not be left blank). "&Próximo" reads the option page in view (the other
+// option pages cannot be reached from it) or the page through them; the
+// card's computation reads every option page again, and the money step the
+// divisors and paid grids, before anything is written. The edits' exit
+// repairs write a number or a time plainly and leave a slip as typed.
 #include <array>
 #include <string>
 #include <unordered_set>
@@ -314,6 +323,11 @@ public:
 
 private:
     void ligar();
+    // The kinds of the typed edits and grid columns (core/typedvalue.h),
+    // named by the labels and titles beside them; the percentages again
+    // when their labels change with the mode.
+    void tipos();
+    void nomeiaPercentuais();
     // The routine of the rule chosen, then the card's fixed cells and the
     // paid grids: what leaving the card page computes.
     void calculaCartao();

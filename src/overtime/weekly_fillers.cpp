@@ -1,6 +1,8 @@
 #include "overtime/weekly_fillers.h"
 
 #include "core/datetext.h"
+#include "core/typedvalue.h"
+#include "forms/typedcheck.h"
 #include "overtime/weekly.h"
 #include "shell/app.h"
 #include "shell/casedialogs.h"
@@ -9,15 +11,20 @@ namespace calvora {
 
 namespace {
 
-void comoHora(forms::Edit& e)
+// A mark of the filler, named by its label: a blank is no mark ("00:00").
+void comoHora(forms::Edit& e, const forms::Label& rotulo, int k)
 {
+    core::TypedField f = calc::semanal::campoDaMarca(k);
+    f.name = rotulo.caption();
+    f.required = false;
+    e.setKind(f);
     e.maxLength = 5;
     auto entrar = [&e] {
         if (e.text() == "__:__") e.setText("");
     };
     e.OnEnter = entrar;
     e.OnClick = entrar;
-    e.OnExit = [&e] { e.setText(core::devhora(e.text(), "00:00")); };
+    e.OnExit = [&e, f] { e.setText(calc::semanal::horaDigitada(e.text(), "00:00", f)); };
 }
 
 }  // namespace
@@ -27,7 +34,12 @@ TFrepetir::TFrepetir(App& app) : Window(app, "Frepetir", "Repetir Período")
     stayOnTop = true;
     ligaData(Eini);
     ligaData(Efim);
-    for (forms::Edit* e : {&E1, &S1, &E2, &S2}) comoHora(*e);
+    Eini.setKind(core::field(core::ValueKind::Date, "Data do Inicio"));
+    Efim.setKind(core::field(core::ValueKind::Date, "Data do Fim"));
+    comoHora(E1, Label3, 0);
+    comoHora(S1, Label4, 1);
+    comoHora(E2, Label5, 2);
+    comoHora(S2, Label6, 3);
     using calc::semanal::Escala;
     const std::pair<forms::Button*, Escala> padroes[] = {{&Button1, Escala::E12x36}, {&Button2, Escala::E4x2},
                                                          {&Button3, Escala::E5x1},   {&Button5, Escala::E6x1},
@@ -39,6 +51,7 @@ TFrepetir::TFrepetir(App& app) : Window(app, "Frepetir", "Repetir Período")
 
 void TFrepetir::padrao(calc::semanal::Escala e)
 {
+    forms::checkTyped(*this);
     calc::semanal::repetePeriodo(FHEsemanal(app()).ST1, e, Eini.text(), Efim.text(),
                                  {E1.text(), S1.text(), E2.text(), S2.text()});
 }

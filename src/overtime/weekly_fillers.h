@@ -3,7 +3,9 @@
 // the working days of a shift pattern) and the automatic filler's window.
 // Both are created once when the program starts, are not modal and are not
 // stored with the calculation: their dates and marks stay from one use to
-// the next. The work is calc's (calc/weekly_entry.h).
+// the next. The work is calc's (calc/weekly_entry.h); a shift pattern first
+// reads the dates and the marks through their kinds, and a refusal names
+// the field with the card untouched.
 #include "calc/weekly_entry.h"
 #include "shell/window.h"
 

@@ -10,6 +10,7 @@
 // paid values kept aside in the window's Spag.
 #include "calc/hour_rubric.h"
 #include "calc/timecard_setup.h"
+#include "forms/typedcheck.h"
 #include "overtime/overtime.h"
 #include "overtime/weekly.h"
 #include "shell/app.h"
@@ -131,10 +132,13 @@ void TFHEsemanal::VCom2()
 }
 
 // ---- The money step: every sheet computed aside and put in place
-// together; a month without a divisor stops it before any sheet changes.
+// together; a month without a divisor, or a divisor or paid value its kind
+// refuses, stops it before any sheet changes.
 
 void TFHEsemanal::passoDosValores()
 {
+    // What the user typed on the pages before is read first.
+    for (const forms::StringGrid* g : {&Sdm, &SHEpagas, &Sdsrpago, &SHreflxs}) forms::checkGrid(*g);
     core::Grid* folhas[3] = {&Srechninsal, &Srechnperic, &Srechncom};
     core::Grid* folhasSemDsr[3] = {&SrechninsalSemDsr, &SrechnpericSemDsr, &SrechncomSemDsr};
     core::Grid* dsrs[3] = {&SHEnsalDSRInsal, &SHEnsalDSRPeric, &SHEnsalDSRCom};

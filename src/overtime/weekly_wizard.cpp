@@ -2,13 +2,18 @@
 // pages (checking them and fixing their defaults), computes the card, then
 // the paid values and reflexes, and hands over to the next claim;
 // "&Anterior" walks back to the overtime window.
+#include <cmath>
 #include <string>
 
+#include "calc/hour_rubric.h"
+#include "calc/weekly_sums.h"
+#include "calc/weekly_time.h"
 #include "core/datetext.h"
 #include "core/errors.h"
 #include "core/gridops.h"
 #include "core/numtext.h"
 #include "core/text.h"
+#include "forms/typedcheck.h"
 #include "overtime/weekly.h"
 #include "platform/dialogs.h"
 #include "shell/app.h"
@@ -35,6 +40,7 @@ void TFHEsemanal::prologo()
         Label15.setVisible(false);
         Cnexd.setVisible(false);
         Label4.setCaption("Dias Normais");
+        nomeiaPercentuais();
         if (vazio(Ehd)) Ehd.setText("08:00");
         Ehd.setVisible(Routro.checked());
         Label21.setVisible(Routro.checked());
@@ -61,6 +67,7 @@ void TFHEsemanal::prologo()
         const long double h = core::RP(Ehs.text());
         if (h == 0 || h > 26) Ehs.setText("26");
     }
+    nomeiaPercentuais();
     // Every weekly mode computes with the weekly hours of the window, not
     // with the 44 a show left there.
     limiteSemanal = core::RP(Ehs.text());
@@ -74,12 +81,12 @@ void TFHEsemanal::BProximoClick()
     case 1: calculaCartao(); return;
     case 2:
         PageControl1.setActivePageIndex(3);
-        core::fmta(SHEpagas, -1);
+        calc::normalizaDinheiro(SHEpagas, 1);
         return;
     case 3:
         if (!Rsim.checked() && !Rnao.checked()) Rnao.setChecked(true);
         PageControl1.setActivePageIndex(4);
-        core::fmta(Sdsrpago, -1);
+        calc::normalizaDinheiro(Sdsrpago, 1);
         return;
     case 4:
         passoDosValores();
@@ -96,7 +103,10 @@ void TFHEsemanal::BProximoClick()
 void TFHEsemanal::calculaCartao()
 {
     // The card is computed before the page turns: a failure leaves both as
-    // they were.
+    // they were. Every option it reads is read first, whichever option page
+    // it was typed on.
+    periodoNoturno();
+    forms::checkTyped(*pagina(0));
     if (modoSemanal()) {
         using calc::semanal::Rotina;
         const Rotina r = calc::semanal::rotinaDaRegra(regra(), R26.checked(), Cbanco.checked());
@@ -143,6 +153,8 @@ void TFHEsemanal::opcoesProximo()
                 plat::ShowMessage("Lance a data na linha " + std::to_string(r));
                 return;
             }
+        // A period that ends before it starts is refused, not taken as empty.
+        calc::semanal::checaPeriodosDoBanco(Stbanco);
         cartao();
         return;
     case 6: {
@@ -174,6 +186,7 @@ void TFHEsemanal::opcoesProximo()
         return;
     }
     case 4:
+        if (C5minutos.checked()) calc::semanal::checaTolerancia(S5minutos);
         for (forms::Edit* e : {&Eseg, &Eter, &Equar, &Equin, &Esex})
             if (semHora(*e)) e->setText("08:00");
         if (semHora(Esab)) Esab.setText("04:00");
@@ -211,7 +224,8 @@ void TFHEsemanal::opcoesProximo()
         return;
     default:
         if (R26.checked()) {
-            const long double n = static_cast<long double>(static_cast<long long>(core::RP(Edig26.text())));
+            // Whole hours; the kind has bounded the number already.
+            const long double n = std::truncl(core::RP(Edig26.text()));
             if (n > 26) {
                 plat::ShowMessage("As horas do acordo não podem ser superiores a 26hs.");
                 return;

@@ -101,13 +101,16 @@ TEST(DailyCard, TypedHoursStayUnderTheirDayAndTitle)
     }
 }
 
-TEST(DailyCard, HoursReadAsTheirDigits)
+// The one reader of hours: one minute digit is the tens, as the editor
+// completes it; text that is no hours stays as typed for the card's check.
+TEST(DailyCard, HoursAreReadAsTyped)
 {
     const struct {
         const char* typed;
         const char* kept;
-    } casos[] = {{"7:45", "07:45"}, {"07:45", "07:45"}, {"130", "01:30"}, {"1:30", "01:30"},
-                 {"12:5", "01:25"}, {"", "00:00"},      {"__:__", "00:00"}, {"23:59", "23:59"}};
+    } casos[] = {{"7:45", "07:45"},   {"07:45", "07:45"},   {"130", "01:30"}, {"1:30", "01:30"},
+                 {"12:5", "12:50"},   {"", "00:00"},        {"__:__", "00:00"}, {"23:59", "23:59"},
+                 {"12:75", "12:75"},  {"-01:00", "-01:00"}, {"1O:00", "1O:00"}};
     for (const auto& c : casos) EXPECT_EQ(horaDoCartao(c.typed), c.kept) << c.typed;
 }
 
@@ -172,6 +175,30 @@ TEST(DailyCard, NightHoursWithTheReducedHourAndThePremium)
         core::Grid noite = horasPonderadas(c.noite(), {false, "Horas Centesimais Noturnas", k.fator});
         AdicionalHEN(noite, span);
         EXPECT_EQ(noite.rowCells(1), (Linha{"01/2023", "07:00", "00:00", k.ponderadas, "20", k.comAdicional}));
+    }
+}
+
+// The sums read every hour they add as what it says: "-01:00" counted as
+// +01:00 and "30:00" as thirty hours of one day.
+TEST(DailyCard, TheSumsRefuseHoursADayCannotHold)
+{
+    const struct {
+        const char* texto;
+        const char* mensagem;
+    } casos[] = {
+        {"-01:00", "'-01:00' não é uma quantidade de horas válida (100% Diurno de 10/02/2023)"},
+        {"30:00", "'30:00' passa do limite de 24:00 (100% Diurno de 10/02/2023)"},
+        {"02:60", "'02:60' não é uma quantidade de horas válida: os minutos vão de 00 a 59 (100% Diurno de 10/02/2023)"},
+    };
+    for (const auto& c : casos) {
+        Cartao k;
+        k.horas("10/02/2023", 3, c.texto);
+        try {
+            k.dia_();
+            ADD_FAILURE() << c.texto;
+        } catch (const core::TypedValueError& e) {
+            EXPECT_STREQ(e.what(), c.mensagem);
+        }
     }
 }
 

@@ -3,7 +3,10 @@
 // rows when the sheet is rebuilt.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "calc/hour_rubric.h"
+#include "core/typedvalue.h"
 #include "grid_fixture.h"
 
 using namespace calc;
@@ -156,4 +159,40 @@ TEST_F(Reflexos, LeavingThePageKeepsThePaidValuesAside)
     o.aviso = false;
     monta();
     EXPECT_EQ(pago("13o. Salário (5/12)"), "30,00");
+}
+
+// What is typed over a reflection sheet is read as an amount before the
+// sheet is recomputed or rebuilt: "1-2", "dez" and "-30" leave it, and the
+// values kept aside, as they were.
+TEST_F(Reflexos, TypedValuesThatAreNoAmountChangeNothing)
+{
+    monta();
+    const struct {
+        int col;
+        const char* texto;
+        const char* mensagem;
+        bool reconstrucaoLe;  // the rebuild reads the column too
+    } casos[] = {
+        {5, "1-2", "'1-2' não é um número válido (Valor Pago de 05/2019)", true},
+        {5, "-30", "'-30' não pode ser negativo (Valor Pago de 05/2019)", true},
+        {4, "dez", "'dez' não é um número válido (Valor de 05/2019)", false},
+    };
+    auto recusa = [](const std::function<void()>& passo, const char* mensagem) {
+        try {
+            passo();
+            ADD_FAILURE() << mensagem;
+        } catch (const core::TypedValueError& e) {
+            EXPECT_STREQ(e.what(), mensagem);
+        }
+    };
+    for (const auto& c : casos) {
+        const std::string antes = reflexos.cell(c.col, 2);
+        reflexos.setCell(c.col, 2, c.texto);
+        const std::vector<Linha> linhas = fixture::linhas(reflexos), guardados = fixture::linhas(pagos);
+        recusa([&] { recalcula(); }, c.mensagem);
+        if (c.reconstrucaoLe) recusa([&] { monta(); }, c.mensagem);
+        EXPECT_EQ(fixture::linhas(reflexos), linhas) << c.texto;
+        EXPECT_EQ(fixture::linhas(pagos), guardados) << c.texto;
+        reflexos.setCell(c.col, 2, antes);
+    }
 }

@@ -5,6 +5,7 @@
 
 #include "calc/hour_rubric.h"
 #include "core/errors.h"
+#include "core/typedvalue.h"
 #include "grid_fixture.h"
 
 using namespace calc;
@@ -105,6 +106,35 @@ TEST(HourRubricSheets, AMonthWithoutADivisorStopsBeforeAnythingIsWritten)
     f.sdm.setCell(1, 1, "220,5");
     f.monta();
     EXPECT_EQ(f.folha.cell(3, 1), "9,98");
+}
+
+// A divisor or a paid value that is no amount stopped half-way (or read
+// "22O" as 22): the sheet stays as it was, the month named.
+TEST(HourRubricSheets, ADivisorOrPaidValueThatIsNoAmountChangesNothing)
+{
+    const struct {
+        int col;
+        const char* texto;
+        const char* mensagem;
+    } casos[] = {
+        {0, "22O", "'22O' não é um número válido (Divisor Mensal de 04/2024)"},
+        {0, "2,2,0", "'2,2,0' não é um número válido (Divisor Mensal de 04/2024)"},
+        {1, "1-2", "'1-2' não é um número válido (Valor de 04/2024)"},
+        {1, "dez", "'dez' não é um número válido (Valor de 04/2024)"},
+        {1, "-5", "'-5' não pode ser negativo (Valor de 04/2024)"},
+    };
+    for (const auto& c : casos) {
+        Folha f;
+        f.folha = grade({{"anterior"}});
+        (c.col == 0 ? f.sdm : f.pagos).setCell(1, 2, c.texto);
+        try {
+            f.monta();
+            ADD_FAILURE() << c.texto;
+        } catch (const core::TypedValueError& e) {
+            EXPECT_STREQ(e.what(), c.mensagem);
+        }
+        EXPECT_EQ(f.folha.rowCells(0), Linha{"anterior"});
+    }
 }
 
 TEST(HourRubricSheets, DifferenceSheetShowsWhatIsStillOwed)

@@ -6,6 +6,7 @@
 
 #include "calc/premium_sheets.h"
 #include "core/numtext.h"
+#include "core/typedvalue.h"
 #include "grid_fixture.h"
 
 using namespace calc;
@@ -88,6 +89,49 @@ TEST(PremiumSheets, AFailedCorrectionChangesNothing)
     EXPECT_THROW(planilhaDoPremio(Sprin, ST1, c, false), std::runtime_error);
     EXPECT_EQ(Sprin.cell(0, 0), "antes");
     EXPECT_EQ(ST1.cell(2, 1), "");
+}
+
+// Typed entries that are no amount or percentage ("1-2" paid, "2O" %)
+// were read as something else or stopped half-way: both grids stay.
+TEST(PremiumSheets, EntriesThatAreNoAmountChangeNothing)
+{
+    const struct {
+        int col;
+        const char* texto;
+        const char* mensagem;
+    } casos[] = {
+        {1, "1.OOO,00", "'1.OOO,00' não é um número válido (Salário de 04/2020)"},
+        {2, "2O", "'2O' não é um número válido (Percentual de 04/2020)"},
+        {2, "-20", "'-20' não pode ser negativo (Percentual de 04/2020)"},
+        {3, "1-2", "'1-2' não é um número válido (Valor Pago de 04/2020)"},
+    };
+    for (const auto& c : casos) {
+        Grid ST1 = grade({{"Data", "Salário", "Percentual", "Valor Pago"},
+                          {"03/2020", "1.000,00", "20", ""},
+                          {"04/2020", "1.000,00", "20", "30,00"}});
+        ST1.setCell(c.col, 2, c.texto);
+        const std::vector<Linha> entrada = fixture::linhas(ST1);
+        Grid Sprin = grade({{"antes"}});
+        try {
+            planilhaDoPremio(Sprin, ST1, caso("01/03/2020", "30/04/2020"), false);
+            ADD_FAILURE() << c.texto;
+        } catch (const core::TypedValueError& e) {
+            EXPECT_STREQ(e.what(), c.mensagem);
+        }
+        EXPECT_EQ(Sprin.rowCells(0), Linha{"antes"});
+        EXPECT_EQ(fixture::linhas(ST1), entrada);
+    }
+    // The commissions, typed or by percentage.
+    Grid ST1 = grade({{"Data", "Valor das Comissões", "Valor Pago"}, {"03/2020", "dez", ""}});
+    Grid Sprin = grade({{"antes"}});
+    const Grid meses = grade({{"Data", "Salário"}, {"03/2020", "1.000,00"}});
+    EXPECT_THROW(planilhaDeComissoes(Sprin, ST1, meses, caso("01/03/2020", "31/03/2020"), false, false),
+                 core::TypedValueError);
+    ST1 = grade({{"Data", "Porcentagem", "Valor Pago"}, {"03/2020", "10", "1-2"}});
+    EXPECT_THROW(planilhaDeComissoes(Sprin, ST1, meses, caso("01/03/2020", "31/03/2020"), true, false),
+                 core::TypedValueError);
+    EXPECT_EQ(Sprin.rowCells(0), Linha{"antes"});
+    EXPECT_EQ(ST1.cell(2, 1), "1-2");
 }
 
 TEST(PremiumSheets, BaseBySource)

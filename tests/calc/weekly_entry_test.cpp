@@ -57,6 +57,48 @@ TEST(WeeklyEntry, BlockPasteWritesOnlyRepairedMarks)
     EXPECT_EQ(g.cell(2, 3), "00:00");
 }
 
+TEST(WeeklyEntry, APasteThatIsNoTimeChangesNothing)
+{
+    core::Grid g = cartao("01/03/2021", 3);
+    const core::Grid antes = g;
+    const struct {
+        const char* texto;
+        const char* mensagem;
+    } casos[] = {
+        {"08:00\t8h", "'8h' não é um horário válido: vai de 00:00 a 24:00 (1ª Saída de 01/03/2021)"},
+        {"08:00\r\n25:00", "'25:00' não é um horário válido: vai de 00:00 a 24:00 (1ª Entrada de 02/03/2021)"},
+        {"08:00\t12:75", "'12:75' não é um horário válido: vai de 00:00 a 24:00 (1ª Saída de 01/03/2021)"},
+    };
+    for (const auto& c : casos) {
+        try {
+            colaBloco(g, 2, 1, c.texto);
+            ADD_FAILURE() << c.texto;
+        } catch (const core::TypedValueError& e) {
+            EXPECT_STREQ(e.what(), c.mensagem);
+        }
+        EXPECT_EQ(fixture::linhas(g), fixture::linhas(antes)) << c.texto;
+    }
+}
+
+// The exit repairs of the weekly window's edits write what was typed
+// plainly or leave it as typed; they never move it to another value.
+TEST(WeeklyEntry, ExitRepairsNeverMisread)
+{
+    const core::TypedField marca = campoDaMarca(0);
+    const struct {
+        const char *digitado, *fica;
+    } horas[] = {{"8", "08:00"},     {"12", "12:00"},   {"123", "12:30"},  {"0800", "08:00"}, {"8:5", "08:50"},
+                 {"", "22:00"},      {"__:__", "22:00"}, {"24:00", "24:00"}, {"2500", "2500"},  {"830", "830"},
+                 {"24:01", "24:01"}, {"8h", "8h"},       {"12:75", "12:75"}, {"1:2:3", "1:2:3"},
+                 {"1_:3_", "10:30"}};
+    for (const auto& h : horas) EXPECT_EQ(horaDigitada(h.digitado, "22:00", marca), h.fica) << h.digitado;
+    const struct {
+        const char *digitado, *fica;
+    } numeros[] = {{"", "50"},      {"__", "50"},     {"50 %", "50"},      {"50,5", "50,5"},
+                   {"5a0%", "5a0%"}, {"-50", "-50"},  {"5,0,0", "5,0,0"}, {"5O", "5O"}};
+    for (const auto& n : numeros) EXPECT_EQ(numeroDigitado(n.digitado, "50"), n.fica) << n.digitado;
+}
+
 TEST(WeeklyEntry, RepeatsTakeTheRowAbove)
 {
     core::Grid g = cartao("01/03/2021", 3);
@@ -94,7 +136,6 @@ TEST(WeeklyEntry, ShiftPatterns)
         {"begins before the card", Escala::E5x1, "20/02/2021", "08/03/2021", {1, 2, 3, 4, 5, 7, 8}},
         {"starts at the row of Eini", Escala::E4x2, "05/03/2021", "12/03/2021", {5, 6, 7, 8, 11, 12}},
         {"after the card", Escala::E6x1, "20/03/2021", "25/03/2021", {}},
-        {"end before start", Escala::E6x1, "10/03/2021", "05/03/2021", {}},
     };
     for (const Caso& c : casos) {
         core::Grid g = cartao("01/03/2021", 14);
@@ -118,6 +159,30 @@ TEST(WeeklyEntry, TheFillerChecksItsDatesAndNeverWritesABlankMask)
         EXPECT_STREQ(e.what(), "Digite a Data do Fim");
     }
     EXPECT_THROW(repetePeriodo(g, Escala::E4x2, "", "07/03/2021", kMarcas), core::ComputeError);
+    // What the filler does not read as typed is refused, named, before any
+    // mark is written (a reversed period filled nothing; 25:00 was 24:00).
+    const struct {
+        const char *ini, *fim;
+        std::array<std::string, 4> marcas;
+        const char* mensagem;
+    } recusas[] = {
+        {"10/03/2021", "05/03/2021", kMarcas, "A Data do Fim (05/03/2021) vem antes da Data do Inicio (10/03/2021)"},
+        {"31/02/2021", "07/03/2021", kMarcas, "'31/02/2021' não é uma data válida (Data do Inicio)"},
+        {"01/03/2021", "07/03/2021", {"25:00", "12:00", "13:00", "17:00"},
+         "'25:00' não é um horário válido: vai de 00:00 a 24:00 (Entrada)"},
+        {"01/03/2021", "07/03/2021", {"08:00", "2500", "13:00", "17:00"},
+         "'2500' não é um horário válido: vai de 00:00 a 24:00 (Saída Intervalo)"},
+        {"01/03/2021", "07/03/2021", {"08:00", "12:00", "13:00", "17h"},
+         "'17h' não é um horário válido: vai de 00:00 a 24:00 (Saída)"},
+    };
+    for (const auto& r : recusas) {
+        try {
+            repetePeriodo(g, Escala::E5x2, r.ini, r.fim, r.marcas);
+            ADD_FAILURE() << r.mensagem;
+        } catch (const core::TypedValueError& e) {
+            EXPECT_STREQ(e.what(), r.mensagem);
+        }
+    }
     EXPECT_EQ(fixture::linhas(g), fixture::linhas(antes));
     zeraCartao(g);
     EXPECT_EQ(g.rowCells(6), (V{"06/03/2021", "Sáb", "00:00", "00:00", "00:00", "00:00"}));

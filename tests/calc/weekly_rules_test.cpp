@@ -9,6 +9,7 @@
 #include "core/calendar.h"
 #include "core/datetext.h"
 #include "core/errors.h"
+#include "core/typedvalue.h"
 #include "grid_fixture.h"
 
 using namespace calc::semanal;
@@ -268,6 +269,41 @@ TEST(WeeklyRules, FolgaFromTheSpecialScaleTableAndHolidays)
     EXPECT_EQ(g.cell(10, linha(g, "08/03/2023")), "0,00");
     // Sunday is a workday now.
     EXPECT_EQ(g.cell(6, linha(g, "05/03/2023")), "4,00");
+}
+
+// What the card reads is read through its fields before anything is
+// computed: a cleared mark is no midnight, the weekly hours no "4O".
+TEST(WeeklyRules, TheCardRefusesWhatItCannotReadAsTyped)
+{
+    const struct {
+        const char* nome;
+        Marcas marcas;
+        std::function<void(OpcoesSemanais&)> ajuste;
+        const char* mensagem;
+    } casos[] = {
+        {"cleared mark", {"08:00", "  :  ", "00:00", "00:00"}, [](OpcoesSemanais&) {},
+         "digite o horário (1ª Saída de 06/03/2023)."},
+        {"past the day", {"08:00", "24:30", "00:00", "00:00"}, [](OpcoesSemanais&) {},
+         "'24:30' não é um horário válido: vai de 00:00 a 24:00 (1ª Saída de 06/03/2023)"},
+        {"negative week", k9h, [](OpcoesSemanais& o) { o.Ehs = "-44"; },
+         "'-44' não pode ser negativo (Total de horas semanais)"},
+        {"letter O", k9h, [](OpcoesSemanais& o) { o.Ehs = "4O"; },
+         "'4O' não é um número válido (Total de horas semanais)"},
+        {"premium", k9h, [](OpcoesSemanais& o) { o.EPorAdNot = "2,0,0"; },
+         "'2,0,0' não é um número válido (Porcentagem do adicional noturno)"},
+        {"day limit", k9h, [](OpcoesSemanais& o) { o.limites[0] = "25:00"; },
+         "'25:00' passa do limite de 24:00 (Limite de jornada da Segunda-feira)"},
+    };
+    for (const auto& c : casos) {
+        OpcoesSemanais o;
+        c.ajuste(o);
+        try {
+            cartaoCalculado(cartao("05/03/2023", 7, {{"06/03/2023", c.marcas}}), o);
+            ADD_FAILURE() << c.nome;
+        } catch (const core::TypedValueError& e) {
+            EXPECT_STREQ(e.what(), c.mensagem) << c.nome;
+        }
+    }
 }
 
 TEST(WeeklyRules, RiscoAndABadDayKey)

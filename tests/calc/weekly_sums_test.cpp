@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/errors.h"
+#include "core/typedvalue.h"
 #include "grid_fixture.h"
 
 namespace calc::semanal {
@@ -371,6 +372,34 @@ TEST(WeeklyHourBank, AnUnreadablePeriodStopsTheSum)
             }
         },
         core::ComputeError);
+}
+
+// A period typed end first held no day, and its days were paid as ordinary
+// overtime; it is refused, as are the rates the sums weigh by.
+TEST(WeeklyHourBank, AReversedPeriodOrARateThatIsNoPercentageIsRefused)
+{
+    const core::Grid card = cartaoDoBanco({{"01/03/2021", "2,00", ""}});
+    const struct {
+        const char *ini, *fim, *Ebanco1, *Epfolga;
+        const char* mensagem;
+    } casos[] = {
+        {"30/04/2021", "01/03/2021", "50", "100",
+         "A data final (01/03/2021) vem antes da inicial (30/04/2021) na linha 1 do acordo do banco de horas"},
+        {"01/03/2021", "31/03/2021", "5O", "100", "'5O' não é um número válido (Percentual do banco de horas)"},
+        {"01/03/2021", "31/03/2021", "50", "-100", "'-100' não pode ser negativo (Percentual das folgas)"},
+    };
+    for (const auto& c : casos) {
+        const core::Grid p = periodos({{c.ini, c.fim}});
+        OpcoesDasSomas o = banco(p);
+        o.Ebanco1 = c.Ebanco1;
+        o.Epfolga = c.Epfolga;
+        try {
+            somaMensal(card, {"03/2021"}, o);
+            ADD_FAILURE() << c.mensagem;
+        } catch (const core::TypedValueError& e) {
+            EXPECT_STREQ(e.what(), c.mensagem);
+        }
+    }
 }
 
 }  // namespace

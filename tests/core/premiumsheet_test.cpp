@@ -9,6 +9,7 @@
 #include "core/errors.h"
 #include "core/grid.h"
 #include "core/premiumsheet.h"
+#include "core/typedvalue.h"
 
 namespace {
 
@@ -94,6 +95,36 @@ TEST_F(Folha, AClaimedPremiumWithoutDivisorStopsBeforeAnythingChanges)
     dia.setCell(2, 3, "1-2");
     EXPECT_THROW(valInsal2(), core::ConvertError);
     EXPECT_EQ(folha.cell(0, 1), "anterior");
+}
+
+// "22O" was read as a divisor of 22, a paid "1-2" stopped half-way: the
+// sheet stays as it was, the column and month named.
+TEST_F(Folha, WhatTheSheetReadsMustBeWhatItSays)
+{
+    folha.setCell(0, 1, "anterior");
+    const struct {
+        core::Grid* grade;
+        int col;
+        const char* texto;
+        const char* mensagem;
+    } casos[] = {
+        {&sdm, 1, "22O", "Horas extras sobre Insalubridade: '22O' não é um número válido (Divisor Mensal de 03/2024)"},
+        {&sdm, 1, "-220", "Horas extras sobre Insalubridade: '-220' não pode ser negativo (Divisor Mensal de 03/2024)"},
+        {&pago, 1, "1-2", "Horas extras sobre Insalubridade: '1-2' não é um número válido (Valor Pago de 03/2024)"},
+        {&insal, 2, "4O", "Horas extras sobre Insalubridade: '4O' não é um número válido (Percentual de 03/2024)"},
+    };
+    for (const auto& c : casos) {
+        const std::string antes = c.grade->cell(c.col, 2);
+        c.grade->setCell(c.col, 2, c.texto);
+        try {
+            valInsal2();
+            ADD_FAILURE() << c.texto;
+        } catch (const core::TypedValueError& e) {
+            EXPECT_EQ(std::string(e.what()), c.mensagem);
+        }
+        EXPECT_EQ(folha.cell(0, 1), "anterior");
+        c.grade->setCell(c.col, 2, antes);
+    }
 }
 
 TEST_F(Folha, VacationMonthsAndNegativeDifferences)

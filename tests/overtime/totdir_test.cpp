@@ -61,6 +61,12 @@ protected:
     // Hours typed into the card's column col on day d.
     void horas(const std::string& d, int col, const std::string& h) { w().Shemd.setCell(col, linha(w().Shemd, d), h); }
     std::string horas(const std::string& d, int col) { return w().Shemd.cell(col, linha(w().Shemd, d)); }
+    static std::vector<V> conteudo(const core::Grid& g)
+    {
+        std::vector<V> v;
+        for (int r = 0; r < g.rowCount(); ++r) v.push_back(g.rowCells(r));
+        return v;
+    }
 };
 
 }  // namespace
@@ -278,4 +284,113 @@ TEST_F(TotalDiario, NightPaidValuesStayInTheNightSheet)
     // The help on "Gravar modificações".
     click(w().Button5);
     EXPECT_TRUE(ultima().starts_with("Use a opção \"Gravar Modificações\" se desejar")) << ultima();
+}
+
+// Every typed grid of the window refuses on its page, named with its month
+// or row, what it cannot read as typed; the page stays and the grids its
+// step would lay out are left as they were.
+TEST_F(TotalDiario, EachPageRefusesWhatItCannotReadAsTyped)
+{
+    caso("01/02/2022", "31/01/2024");
+    // Each page's step lays out or rewrites the grid given after the text.
+    struct Caso {
+        int pagina;
+        forms::StringGrid& grade;
+        int col, row;
+        const char* texto;
+        const char* mensagem;
+        const core::Grid& seguinte;
+    };
+    TFTotDir& t = w();
+    const Caso casos[] = {
+        {0, t.Sphe, 0, 1, "5O", "'5O' não é um número válido (Percentual de horas extras da linha 1)", t.Sdm},
+        {0, t.Sphe, 0, 2, "-100", "'-100' não pode ser negativo (Percentual de horas extras da linha 2)", t.Sdm},
+        {1, t.Sdm, 1, 2, "22O", "'22O' não é um número válido (Divisor Mensal de 03/2022)", t.Span},
+        {1, t.Sdm, 1, 2, "-220", "'-220' não pode ser negativo (Divisor Mensal de 03/2022)", t.Span},
+        {2, t.Span, 3, 2, "2,0,0", "'2,0,0' não é um número válido (Percentual do adicional noturno de 03/2022)",
+         t.Shemd},
+        {4, t.Shep, 1, 2, "1-2", "'1-2' não é um número válido (Valor Pago de 03/2022)", t.Shep},
+        {4, t.Sdsrpago, 1, 2, "dez", "'dez' não é um número válido (Reflexos nos DSRs pagos de 03/2022)", t.Shep},
+        {5, t.Shenp, 1, 2, "1-2", "'1-2' não é um número válido (Valor Pago (HE Noturna) de 03/2022)", t.Shenp},
+        {5, t.Sdsrpagon, 1, 2, "-3", "'-3' não pode ser negativo (Reflexos nos DSRs pagos de 03/2022)", t.Shenp},
+    };
+    for (const Caso& c : casos) {
+        ate(c.pagina);
+        ASSERT_EQ(pagina(), c.pagina) << ultima();
+        const std::string antes = c.grade.cell(c.col, c.row);
+        c.grade.setCell(c.col, c.row, c.texto);
+        const auto seguinte = conteudo(c.seguinte);
+        proximo();
+        EXPECT_EQ(ultima(), c.mensagem);
+        EXPECT_EQ(pagina(), c.pagina) << c.texto;
+        EXPECT_EQ(conteudo(c.seguinte), seguinte) << c.texto;
+        c.grade.setCell(c.col, c.row, antes);
+    }
+}
+
+// A day holds 24 hours: "30:00" was taken and "-01:00" counted as +01:00.
+TEST_F(TotalDiario, TheCardHoldsADaysHoursAsTyped)
+{
+    caso("01/02/2022", "31/03/2022");
+    ate(3);
+    ASSERT_EQ(pagina(), 3);
+    const struct {
+        int col;
+        const char* texto;
+        const char* mensagem;
+    } casos[] = {
+        {2, "30:00", "'30:00' passa do limite de 24:00 (50% Diurno de 02/02/2022)"},
+        {4, "-01:00", "'-01:00' não é uma quantidade de horas válida (50% Noturno de 02/02/2022)"},
+        {3, "12:75", "'12:75' não é uma quantidade de horas válida: os minutos vão de 00 a 59 (100% Diurno de 02/02/2022)"},
+        {5, "1O:00", "'1O:00' não é uma quantidade de horas válida (100% Noturno de 02/02/2022)"},
+    };
+    for (const auto& c : casos) {
+        horas("02/02/2022", c.col, c.texto);
+        proximo();
+        EXPECT_EQ(ultima(), c.mensagem);
+        EXPECT_EQ(pagina(), 3);
+        EXPECT_EQ(horas("02/02/2022", c.col), c.texto);
+        horas("02/02/2022", c.col, "00:00");
+    }
+    // A whole day, and the editor's completion of a partly typed time.
+    horas("02/02/2022", 2, "24:00");
+    horas("03/02/2022", 2, "7:4");
+    proximo();
+    ASSERT_EQ(pagina(), 4) << ultima();
+    EXPECT_EQ(horas("03/02/2022", 2), "07:40");
+}
+
+// The filler wrote 357:45, 675:00 and 2717:33 into a month from a day of
+// "12:75", "25:00" and "99:99".
+TEST_F(TotalDiario, TheFillerRefusesWhatADayCannotHold)
+{
+    caso("01/03/2023", "31/05/2023");
+    ate(3);
+    ASSERT_EQ(pagina(), 3);
+    click(w().Button1);
+    TF_PreenDir& f = F_PreenDir(*app);
+    ASSERT_TRUE(f.visible());
+    const auto cartao = conteudo(w().Shemd);
+    const std::string minutos = "não é uma quantidade de horas válida: os minutos vão de 00 a 59";
+    const struct {
+        forms::Component* campo;
+        const char* texto;
+        std::string mensagem;
+    } casos[] = {
+        {&f.S2T, "12:75", "'12:75' " + minutos + " (50% Diurno da linha 1)"},
+        {&f.S2T, "25:00", "'25:00' passa do limite de 24:00 (50% Diurno da linha 1)"},
+        {&f.S2T, "99:99", "'99:99' " + minutos + " (50% Diurno da linha 1)"},
+        {&f.Eini, "31/02/2023", "'31/02/2023' não é uma data válida (Data do Inicio)"},
+    };
+    for (const auto& c : casos) {
+        run([&] {
+            f.S2T.userEdit(1, 1, c.campo == &f.S2T ? c.texto : "01:00");
+            f.Eini.setText(c.campo == &f.Eini ? c.texto : "01/03/2023");
+            f.Button1.click();
+        });
+        EXPECT_EQ(ultima(), c.mensagem);
+        EXPECT_TRUE(f.visible());
+        EXPECT_EQ(conteudo(w().Shemd), cartao) << c.texto;
+    }
+    click(f.Button8);
 }

@@ -26,8 +26,9 @@ TEST_F(Semanal, TheShowStepFillsOnlyWhatIsEmptyAndEditsRepairOnLeaving)
         const char* digitado;
         const char* fica;
     };
-    const Caso casos[] = {{s.Epfolga, "", "100"},      {s.Eprorrogar, "", "05:00"}, {s.Epexc44, "", "150"},
-                          {s.Epnormais, "5a0%", "50"}, {s.Esab, "", "04:00"},       {s.Ehcom, "2300", "23:00"}};
+    // A slip is kept as typed for the page to refuse, never cut to its digits.
+    const Caso casos[] = {{s.Epfolga, "", "100"},        {s.Eprorrogar, "", "05:00"}, {s.Epexc44, "", "150"},
+                          {s.Epnormais, "5a0%", "5a0%"}, {s.Esab, "", "04:00"},       {s.Ehcom, "2300", "23:00"}};
     for (const Caso& c : casos) {
         digita(c.e, c.digitado);
         EXPECT_EQ(c.e.text(), c.fica) << c.e.name();
@@ -223,7 +224,7 @@ TEST_F(Semanal, TheCardIsComputedWalkedAndHandedOn)
     dialogs.shown.clear();
     proximo();
     EXPECT_EQ(pagina(), 1);
-    EXPECT_EQ(dialogs.texts(), V{"O horário noturno: xx não é válido"});
+    EXPECT_EQ(dialogs.texts(), V{"O horário noturno: xx não é válido (Início)"});
     EXPECT_EQ(s.SCPonto.rowCells(2), antes);
     s.Ehcom.setText("22:00");
 
