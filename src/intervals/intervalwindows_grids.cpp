@@ -18,6 +18,7 @@
 #include "shell/ftd.h"
 #include "shell/scratch.h"
 #include "timecards/cartm.h"
+#include "timecards/hour_rubric_case.h"
 
 namespace calvora {
 
@@ -135,7 +136,7 @@ void TJanelaDeIntervalo::ligarGrades()
     for (forms::StringGrid* g : {&Shemd, &Shemn}) ligarHoras(app(), membro.nome, *g, "Horas a {}%");
     ligarPeriodo(Span);
     for (forms::StringGrid* g : {&Shep, &Shenp, &Sdsrpago}) ligarPago(*g);
-    for (forms::StringGrid* g : {&SHreflxs, &SHreflxsn}) tipoPlanilha(*g);
+    for (forms::StringGrid* g : {&SHreflxs, &SHreflxsn}) declaraFolhaDeReflexos(*g);
 
     for (const ReflexosPagos::Aba& a : reflexosPagos.grades())
         ligarReflexo(*a.grade, *a.repetir, core::trim(a.rotulo->caption()));

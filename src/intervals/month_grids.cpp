@@ -13,6 +13,7 @@
 #include "shell/app.h"
 #include "shell/ftd.h"
 #include "shell/scratch.h"
+#include "timecards/hour_rubric_case.h"
 
 namespace calvora {
 
@@ -43,7 +44,7 @@ int& estadoDaJanela(App& app, const std::string& janela, const char* qual)
 
 void tipoDivisor(forms::StringGrid& Sdm)
 {
-    Sdm.setColumnKind(1, core::field(core::ValueKind::Divisor, "Divisor Mensal"));
+    declaraDivisor(Sdm);
 }
 
 void dispoeDivisor(const App& app, forms::StringGrid& Sdm, forms::StringGrid& StempDM)
@@ -217,23 +218,11 @@ void ligarReflexo(forms::StringGrid& g, forms::Button& repetir, const std::strin
 
 void ligarPeriodo(forms::StringGrid& Span)
 {
-    Span.setColumnKind(1, core::field(core::ValueKind::TimeOfDay, "Hora do Inicio", true));
-    core::TypedField termino = core::field(core::ValueKind::TimeOfDay, "Hora do Término", true);
-    termino.endOfDay = true;
-    Span.setColumnKind(2, termino);
-    Span.setColumnKind(3, core::field(core::ValueKind::Percentage, "Percentual do adicional noturno"));
+    declaraPeriodoNoturno(Span, true);
     Span.OnGetEditMask = [&Span](int col, int, std::string& mask) {
         const std::string& t = Span.cell(col, 0);
         if (t == "Hora do Inicio" || t == "Hora do Término") mask = "!99:99;1";
     };
-}
-
-void tipoPlanilha(forms::StringGrid& reflexos)
-{
-    reflexos.setColumnKind(2, core::field(core::ValueKind::Quantity, "Média Horas"));
-    reflexos.setColumnKind(3, core::field(core::ValueKind::Money, "S. Hora"));
-    reflexos.setColumnKind(4, core::field(core::ValueKind::Money, "Valor"));
-    reflexos.setColumnKind(5, core::field(core::ValueKind::Money, "Valor Pago"));
 }
 
 void checaGrades(std::initializer_list<const forms::StringGrid*> grades)

@@ -81,10 +81,8 @@ void ligarReflexo(forms::StringGrid& g, forms::Button& repetir, const std::strin
 // percentage ("Percentual do adicional noturno", as the engine names it
 // when it is missing).
 void ligarPeriodo(forms::StringGrid& Span);
-// A reflection sheet: "Valor Pago" is an amount the user types there, and
-// while "Gravar modificações" is ticked so are "Valor" and "S. Hora"; the
-// "Média Horas" a quantity.
-void tipoPlanilha(forms::StringGrid& reflexos);
+// A reflection sheet's kinds are the hour-rubric windows' own
+// (timecards/hour_rubric_case.h: declaraFolhaDeReflexos).
 
 // Every typed column of the grids, checked before a computation reads them
 // (those on other pages than the one shown included).

@@ -3,25 +3,12 @@
 #include "calc/daily_totals.h"
 #include "calc/weekly_entry.h"
 #include "core/typedvalue.h"
-#include "forms/typedcheck.h"
 #include "overtime/totdir.h"
 #include "shell/app.h"
 
 namespace calvora {
 
 namespace {
-
-// The dates of a filler, and its fill button reading every typed value
-// before it writes the card.
-void confereAntes(TPreenchimentoAutomatico& f)
-{
-    f.Eini.setKind(core::field(core::ValueKind::Date, "Data do Inicio"));
-    f.Efim.setKind(core::field(core::ValueKind::Date, "Data do Fim"));
-    f.Button1.OnClick = [&f] {
-        forms::checkTyped(f);
-        f.Button1Click();
-    };
-}
 
 // The weekly card is reached by name: the weekly window is another part of
 // the program. (The cards' windows are re-created with every calculation,
@@ -40,7 +27,6 @@ TF_PreenDir::TF_PreenDir(App& app)
                                 .fechaAoPreencher = true,
                                 .repetirDoInicio = true})
 {
-    confereAntes(*this);
 }
 
 core::Grid& TF_PreenDir::cartao() { return FTotDir(app()).Shemd; }
@@ -66,7 +52,6 @@ std::vector<std::string> TF_PreenDir::ajudaDoModelo() const
 TF_preenSem::TF_preenSem(App& app)
     : TPreenchimentoAutomatico(app, "F_preenSem", {.botaoPreencher = "Preencher Cartão", .primeiraColunaDoCartao = 2})
 {
-    confereAntes(*this);
     // The four marks of the card; a cell left blank is copied as it stands
     // and the card's own check asks for it.
     for (int q = 1; q <= 4; ++q) {

@@ -6,7 +6,6 @@
 #include "core/typedvalue.h"
 #include "forms/typedcheck.h"
 #include "overtime/totdir.h"
-#include "overtime/typed_grids.h"
 #include "platform/dialogs.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
@@ -46,18 +45,19 @@ TF_HEs::TF_HEs(App& app) : ClaimWindow(app, "F_HEs", "Horas Extras", 10, kPagina
     for (forms::StringGrid* g : {&Sphe, &Sdm, &Span, &Shemd, &Shemn, &Shep, &Shenp, &Sdsrpago, &Sdsrpagon, &SHreflxs,
                                  &SHreflxsn})
         g->editing = true;
-    tiposDePercentuais(Sphe);
-    tiposDoDivisor(Sdm);
-    tiposDoPeriodoNoturno(Span);
+    // An empty row keeps the window's own request for it.
+    Sphe.setColumnKind(0, core::field(core::ValueKind::Percentage, "Percentual de horas extras"));
+    declaraDivisor(Sdm);
+    declaraPeriodoNoturno(Span, false);
     // One column of hours per percentage, named by it.
     Shemd.setColumnKindsFrom(1, core::field(core::ValueKind::Hours, "Horas a {}%"));
     Shemn.setColumnKindsFrom(1, core::field(core::ValueKind::Hours, "Horas noturnas a {}%"));
-    tiposDoPago(Shep, "Valor Pago");
-    tiposDoPago(Shenp, "Valor Pago (HE Noturna)");
-    tiposDoPago(Sdsrpago, "Reflexos nos DSRs pagos");
-    tiposDoPago(Sdsrpagon, "Reflexos nos DSRs pagos");
-    tiposDosReflexos(SHreflxs);
-    tiposDosReflexos(SHreflxsn);
+    declaraPago(Shep, "Valor Pago");
+    declaraPago(Shenp, "Valor Pago (HE Noturna)");
+    declaraPago(Sdsrpago, "Reflexos nos DSRs pagos");
+    declaraPago(Sdsrpagon, "Reflexos nos DSRs pagos");
+    declaraFolhaDeReflexos(SHreflxs);
+    declaraFolhaDeReflexos(SHreflxsn);
     Button8.OnClick = [this] { Button8Click(); };
     Button1.OnClick = [this] { Button1Click(); };
     Button2.OnClick = [this] { Button2Click(); };

@@ -12,7 +12,7 @@
 // methods here keep the names the rest of the program calls them by, read
 // the window's components and the case's once, call it and write the grids.
 //
-// Every typed column has a kind (overtime/typed_grids.h): percentages,
+// Every typed column has a kind (timecards/hour_rubric_case.h): percentages,
 // divisors, the night period's times, hours of a month ("HHH:MM", minutes
 // 00 to 59), paid amounts. "&Próximo" reads the page's columns through them
 // before its step, and the computation reads every grid again before it

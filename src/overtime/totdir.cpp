@@ -12,7 +12,6 @@
 #include "forms/typedcheck.h"
 #include "overtime/fillers.h"
 #include "overtime/overtime.h"
-#include "overtime/typed_grids.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
 #include "shell/ftd.h"
@@ -57,17 +56,18 @@ TFTotDir::TFTotDir(App& app) : ClaimWindow(app, "FTotDir", "Horas Extras - Total
     for (forms::StringGrid* g : {&Sphe, &Sdm, &Span, &Shemd, &Shep, &Shenp, &Sdsrpago, &Sdsrpagon, &SHreflxs,
                                  &SHreflxsn})
         g->editing = true;
-    tiposDePercentuais(Sphe);
-    tiposDoDivisor(Sdm);
-    tiposDoPeriodoNoturno(Span);
+    // An empty row keeps the window's own request for it.
+    Sphe.setColumnKind(0, core::field(core::ValueKind::Percentage, "Percentual de horas extras"));
+    declaraDivisor(Sdm);
+    declaraPeriodoNoturno(Span, false);
     // A day's hours at each percentage, named by the column's title.
     Shemd.setColumnKindsFrom(2, calc::campoDoCartaoDiario());
-    tiposDoPago(Shep, "Valor Pago");
-    tiposDoPago(Shenp, "Valor Pago (HE Noturna)");
-    tiposDoPago(Sdsrpago, "Reflexos nos DSRs pagos");
-    tiposDoPago(Sdsrpagon, "Reflexos nos DSRs pagos");
-    tiposDosReflexos(SHreflxs);
-    tiposDosReflexos(SHreflxsn);
+    declaraPago(Shep, "Valor Pago");
+    declaraPago(Shenp, "Valor Pago (HE Noturna)");
+    declaraPago(Sdsrpago, "Reflexos nos DSRs pagos");
+    declaraPago(Sdsrpagon, "Reflexos nos DSRs pagos");
+    declaraFolhaDeReflexos(SHreflxs);
+    declaraFolhaDeReflexos(SHreflxsn);
     Button4.OnClick = [this] { Button4Click(); };
     Button6.OnClick = [this] { Button6Click(); };
     Button1.OnClick = [this] { Button1Click(); };

@@ -14,7 +14,7 @@
 // (calc/hour_rubric.h) with this window's own grids as its targets; the
 // methods keep the names the rest of the program calls them by.
 //
-// The typed columns have the overtime window's kinds (overtime/typed_grids.h);
+// The typed columns have the overtime window's kinds (timecards/hour_rubric_case.h);
 // a cell of the card holds a day's hours, up to 24:00. "&Próximo" reads the
 // page through them, and the computation every grid again, before anything
 // is written; a refusal names the column and its month or day.

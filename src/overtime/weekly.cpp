@@ -12,10 +12,10 @@
 #include "core/typedvalue.h"
 #include "forms/typedcheck.h"
 #include "overtime/overtime.h"
-#include "overtime/typed_grids.h"
 #include "platform/dialogs.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
+#include "timecards/hour_rubric_case.h"
 
 namespace calvora {
 
@@ -137,7 +137,7 @@ void TFHEsemanal::tipos()
     Ebanco1.setKind(campo(ValueKind::Percentage, "Percentual do banco de horas"));
     Ebancof.setKind(campo(ValueKind::Percentage, "Percentual do banco de horas nas folgas e feriados"));
 
-    tiposDoDivisor(Sdm);
+    declaraDivisor(Sdm);
     // The tolerance schedule: its date range, then the scheduled marks
     // ("00:00" or a blank for none), each named by its title.
     S5minutos.setColumnKind(0, core::field(ValueKind::Date));
@@ -146,9 +146,9 @@ void TFHEsemanal::tipos()
     Stbanco.setColumnKind(0, core::field(ValueKind::Date, "Data inicial"));
     Stbanco.setColumnKind(1, core::field(ValueKind::Date, "Data final"));
     for (int k = 0; k < 4; ++k) ST1.setColumnKind(2 + k, calc::semanal::campoDaMarca(k));
-    tiposDoPago(SHEpagas, "Horas Extras Pagas");
-    tiposDoPago(Sdsrpago, "Reflexos nos DSRs pagos");
-    tiposDosReflexos(SHreflxs);
+    declaraPago(SHEpagas, "Horas Extras Pagas");
+    declaraPago(Sdsrpago, "Reflexos nos DSRs pagos");
+    declaraFolhaDeReflexos(SHreflxs);
 }
 
 void TFHEsemanal::nomeiaPercentuais()

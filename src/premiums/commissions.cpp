@@ -23,7 +23,6 @@ constexpr const char* kDigitadas = "Data#Valor das Comissões#Valor Pago";
 TForm_comissoes::TForm_comissoes(App& app) : TJanelaComPagos(app, "Form_comissoes", "Comissões", 3, kPaginas)
 {
     criarBotoes();
-    verificaAntesDoProximo(*this);
     for (forms::CheckBox* oculta : {&CheckBox3, &CheckBox5, &CheckBox6}) oculta->setVisible(false);
     // Titled from the start: an empty window shows what goes where.
     core::enchegrid(kPorcentagem, ST1, 0, 3);

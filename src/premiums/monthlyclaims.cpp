@@ -85,53 +85,6 @@ void formataPagos(forms::StringGrid& g)
     }
 }
 
-namespace {
-
-bool alcancavel(const forms::Component& c)
-{
-    for (const forms::Component* p = &c; p; p = p->parent())
-        if (!p->visible() || !p->enabled()) return false;
-    return true;
-}
-
-bool dentro(const forms::Component& c, const forms::Component& pagina)
-{
-    for (const forms::Component* p = &c; p; p = p->parent())
-        if (p == &pagina) return true;
-    return false;
-}
-
-void verificaGrade(const forms::StringGrid& g)
-{
-    for (int c = 0; c < g.colCount(); ++c) {
-        const core::TypedField* f = g.columnKind(c);
-        if (!f) continue;
-        for (int r = 1; r < g.rowCount(); ++r)
-            if (!core::refusal(*f, g.cell(c, r)).empty()) core::check(*f, g.cell(c, r), forms::whereInGrid(g, c, r));
-    }
-}
-
-}  // namespace
-
-void verificaPagina(const forms::Component& pagina)
-{
-    for (const forms::Component* c : pagina.form().components()) {
-        if (!dentro(*c, pagina) || !alcancavel(*c)) continue;
-        if (const auto* g = dynamic_cast<const forms::StringGrid*>(c))
-            verificaGrade(*g);
-        else if (const auto* e = dynamic_cast<const forms::Edit*>(c); e && e->valueKind() && !e->readOnly)
-            core::check(*e->valueKind(), e->text(), e->valueKind()->name);
-    }
-}
-
-void verificaAntesDoProximo(ClaimWindow& w)
-{
-    w.BProximo->OnClick = [&w] {
-        if (const forms::TabSheet* pagina = w.PageControl1.activePage()) verificaPagina(*pagina);
-        w.BProximoClick();
-    };
-}
-
 void tiposDosPagos(forms::StringGrid& g) { g.setColumnKind(1, core::field(core::ValueKind::Money)); }
 
 void tiposDosReflexos(forms::StringGrid& g)

@@ -48,16 +48,6 @@ std::string dinheiroNaSaida(const core::TypedField& f, std::string_view texto);
 // Leaving an entry or paid-value grid: every data cell from column 1 on
 // repaired as its column's kind reads it (dinheiroNaSaida).
 void formataPagos(forms::StringGrid& g);
-// The page check of these windows: every kinded edit and every kinded grid
-// column the user can reach on the page read through its kind (as
-// forms::checkTyped), a grid's data read from row 1 on, so that a grid
-// holding only its titles (a reflection grid with no reflection) has
-// nothing to refuse. Throws TypedValueError naming the field and its month
-// or row.
-void verificaPagina(const forms::Component& pagina);
-// "&Próximo" of w runs verificaPagina on the page shown, then the window's
-// own step.
-void verificaAntesDoProximo(ClaimWindow& w);
 // The kinds of a paid-value grid's column (money) and of a reflection entry
 // grid's "Valor" (money, negative where the claim's difference is) and
 // "Valor Pago".

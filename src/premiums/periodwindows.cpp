@@ -37,9 +37,6 @@ void TJanelaDeLista::ligar(const Componentes& c)
 {
     c_ = std::make_unique<Componentes>(c);
     criarBotoes();
-    // The list's own check reads every row through its kinds
-    // (calc::verificaLista) and shows the first refusal as its other rules.
-    BProximo->OnClick = [this] { BProximoClick(); };
     c.Cfmedia.OnClick = [this] { CfmediaClick(); };
     c.modificar.OnClick = [this] { ModificarClick(); };
     c.inserir.OnClick = [this] { InserirClick(); };

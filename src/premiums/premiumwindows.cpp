@@ -131,7 +131,6 @@ TJanelaDePremio::TJanelaDePremio(App& app, const ConfiguracaoDoPremio& c)
     : TJanelaComPagos(app, c.nome, c.titulo, c.indice, kPaginasDoPremio), configuracao(c)
 {
     criarBotoes();
-    verificaAntesDoProximo(*this);
     fonte.setItems({core::kSalario, core::kSalarioBase, core::kSalarioMinimo, core::kDigitarei});
     fonte.setText(core::kSalarioBase);
     for (forms::CheckBox* oculta : {&CheckBox3, &CheckBox5, &CheckBox6}) oculta->setVisible(false);

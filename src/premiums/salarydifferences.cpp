@@ -24,7 +24,6 @@ void TJanelaDeDiferenca::ligar(forms::StringGrid& st1, forms::Button& primeira, 
 {
     st1_ = &st1;
     criarBotoes();
-    verificaAntesDoProximo(*this);
     st1.editing = true;
     // Every column after the month is an amount.
     st1.setColumnKindsFrom(1, calc::campoDaDiferenca());

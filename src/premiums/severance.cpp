@@ -79,11 +79,6 @@ TForm_VResc::TForm_VResc(App& app) : ClaimWindow(app, "Form_VResc", "Verbas Resc
     E467.setKind(calc::campoDaMulta467());
     E467.setMoney(true);
     criarBotoes();
-    // The step reads what the page shows, named by its item.
-    BProximo->OnClick = [this] {
-        verificarPagina();
-        BProximoClick();
-    };
     SVResc.setColumnKind(0, calc::campoDoMesDoOutro());
     SVResc.setColumnKind(2, calc::campoDoValorDoOutro());
     RescSvlpago.setColumnKind(3, calc::campoDoPago());
@@ -177,7 +172,7 @@ void TForm_VResc::outravez()
 
 // ---- Wizard
 
-void TForm_VResc::verificarPagina()
+void TForm_VResc::conferePagina()
 {
     if (PageControl1.activePageIndex() != 0) {
         calc::checaPagos(RescSvlpago);

@@ -144,11 +144,12 @@ public:
     // A pop-up item: a row below the current one with its description.
     void inserirItem(const std::string& descricao);
 
-private:
     // Before the step: what its page shows read through the kinds (the
     // art. 467 value; the other values, their months repaired first; the
     // paid values), the first refusal naming its item.
-    void verificarPagina();
+    void conferePagina() override;
+
+private:
     // Before the paid values: each other value's month repaired, and one
     // blank before the description of a value dated before admission.
     void repararOutros();

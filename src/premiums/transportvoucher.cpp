@@ -21,7 +21,6 @@ constexpr int kPaginas = 3;
 TForm_ValeT::TForm_ValeT(App& app) : ClaimWindow(app, "Form_ValeT", "Vale Transporte", 9, kPaginas)
 {
     criarBotoes();
-    verificaAntesDoProximo(*this);
     Czerado.setVisible(false);
     // Titled from the start: an empty window shows what goes where.
     core::enchegrid(calc::kEntradaDoVale, ST1, 0, 11);

@@ -25,10 +25,12 @@ TFVDiv::TFVDiv(App& app) : ClaimWindow(app, "FVDiv", "Verbas Diversas", 13, 1)
     Button1.OnClick = [this] { Button1Click(); };
     Button2.OnClick = [this] { Button2Click(); };
     criarBotoes();
-    BProximo->OnClick = [this, passo = BProximo->OnClick] {
-        confereLinhas();
-        passo();
-    };
+}
+
+void TFVDiv::conferePagina()
+{
+    confereLinhas();
+    ClaimWindow::conferePagina();
 }
 
 void TFVDiv::confereLinhas() const

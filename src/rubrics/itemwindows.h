@@ -44,6 +44,7 @@ public:
     // The lines are free, several may share a month: a value or month that
     // does not read is named by its line ("Data da linha 2"), before the
     // step's own check.
+    void conferePagina() override;
     void confereLinhas() const;
 };
 
@@ -329,6 +330,10 @@ public:
     void FormCreate() override;
     void FormShow() override;
     void BProximoClick() override;
+    // A month of the input grid that does not read is answered with the
+    // window's own message and its row selected, before the check of the
+    // values typed on the page.
+    void conferePagina() override;
     void BAnteriorClick() override;
     void BFecharClick() override;
     void CdigidataClick();

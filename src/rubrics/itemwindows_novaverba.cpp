@@ -109,13 +109,6 @@ TFVNovasN::TFVNovasN(App& app, int janela)
       Ssomar(seHouver<forms::StringGrid>(membro.soma, *this, "Ssomar", pagina(4), 2, 2, 0, 1))
 {
     criarBotoes();
-    // A month of the input grid that does not read is answered with the
-    // window's own message and its row selected, before the check of the
-    // values typed on the page.
-    BProximo->OnClick = [this, passo = BProximo->OnClick] {
-        if (PageControl1.activePageIndex() == kEntrada && !datasValidas()) return;
-        passo();
-    };
     Ev1.setText(membro.nome);
     if (Eformula) Eformula->setVisible(false);
     Bacres.setVisible(false);
@@ -390,6 +383,12 @@ void TFVNovasN::avanca()
         BProximo->setEnabled(true);
     }
     ev.vai(indice + 1, *this);
+}
+
+void TFVNovasN::conferePagina()
+{
+    if (PageControl1.activePageIndex() == kEntrada && !datasValidas()) throw core::SilentAbort();
+    ClaimWindow::conferePagina();
 }
 
 void TFVNovasN::BProximoClick()

@@ -14,6 +14,7 @@
 #include "shell/holidays.h"
 #include "shell/scratch.h"
 #include "shell/smallwindows.h"
+#include "timecards/hour_rubric_case.h"
 
 namespace calvora {
 
@@ -86,10 +87,6 @@ TF_CartM::TF_CartM(App& app) : ClaimWindow(app, "F_CartM", "Cartão de Ponto", 1
     Brefazer.OnClick = [this] { BrefazerClick(); };
     Snexibir.OnClick = [this] { SnexibirClick(); };
     ligarGrades();
-    // The step checks what it reads itself (checaPagina): the schedule page
-    // walks its three sub-pages one step at a time, and the card and the
-    // month grids keep the refusals they always had.
-    BProximo->OnClick = [this] { BProximoClick(); };
 }
 
 void TF_CartM::declaraCampos()
@@ -100,16 +97,8 @@ void TF_CartM::declaraCampos()
         f.endOfDay = fimDoDia;
         return f;
     };
-    auto dinheiro = [](const char* nome, bool negativo = false) {
-        core::TypedField f = core::field(ValueKind::Money, nome);
-        f.negative = negativo;
-        return f;
-    };
-    Sdm.setColumnKind(1, core::field(ValueKind::Divisor, "Divisor Mensal"));
-    Span.setColumnKind(1, horario("Hora do Inicio", false));
-    Span.setColumnKind(2, horario("Hora do Término", true));
-    // A blank percentage has its own wording (calc::checaPercentualNoturno).
-    Span.setColumnKind(3, core::field(ValueKind::Percentage, "Percentual do adicional noturno"));
+    declaraDivisor(Sdm);
+    declaraPeriodoNoturno(Span, true);
     Sphe.setColumnKindsFrom(1, core::field(ValueKind::Percentage, "Percentual {}"));
     // The hours of a day's schedule: a cleared cell is no schedule of 0 hours.
     core::TypedField jornada = core::field(ValueKind::Hours, "Jornada {}", true);
@@ -124,21 +113,11 @@ void TF_CartM::declaraCampos()
     Sprorrogacao.setColumnKind(1, horario("Antecipar até", false));
     Sprorrogacao.setColumnKind(2, horario("Prorrogar até", true));
     declaraMarcas(S2T, marcacao(), 2);
-    SHEpagas.setColumnKind(1, dinheiro("Horas Extras Pagas"));
-    Sdsrpago.setColumnKind(1, dinheiro("Reflexos nos DSRs pagos"));
-    SHENpagas.setColumnKind(1, dinheiro("Horas Noturnas Extras Pagas"));
-    Sdsrpagon.setColumnKind(1, dinheiro("Reflexos nos DSRs pagos das horas noturnas"));
-    // The reflection sheets typed over with "Gravar modificações": the
-    // hours and the value follow a difference, which may be negative; what
-    // was paid may not.
-    for (forms::StringGrid* g : {&SHreflxs, &SHreflxsn}) {
-        core::TypedField media = core::field(ValueKind::Quantity);
-        media.negative = true;
-        g->setColumnKind(2, media);
-        g->setColumnKind(3, dinheiro(""));
-        g->setColumnKind(4, dinheiro("", true));
-        g->setColumnKind(5, dinheiro(""));
-    }
+    declaraPago(SHEpagas, "Horas Extras Pagas");
+    declaraPago(Sdsrpago, "Reflexos nos DSRs pagos");
+    declaraPago(SHENpagas, "Horas Noturnas Extras Pagas");
+    declaraPago(Sdsrpagon, "Reflexos nos DSRs pagos das horas noturnas");
+    for (forms::StringGrid* g : {&SHreflxs, &SHreflxsn}) declaraFolhaDeReflexos(*g);
 }
 
 void declaraMarcas(forms::StringGrid& g, calc::Marcacao m, int primeira)

@@ -233,6 +233,10 @@ public:
     // ---- The wizard: each page's step forwards and back, and the buttons
     // of the bottom panel.
     void BProximoClick() override;
+    // What the step of the page shown reads, checked before the step reads
+    // any of it: the schedule page one sub-page at a time, the card and the
+    // month grids with the refusals they always had.
+    void conferePagina() override;
     void BAnteriorClick() override;
     // "&Fechar" and the close box: the card as typed is kept first.
     void BFecharClick() override;
@@ -300,9 +304,6 @@ public:
 private:
     // What every typed column and edit of the window holds (core/typedvalue.h).
     void declaraCampos();
-    // What the step of the page shown reads, checked before the step reads
-    // any of it: a refusal leaves the page where it is and nothing written.
-    void checaPagina();
     // What the whole computation reads, checked before it writes anything.
     void checaCalculo(const calc::CardOptions& o);
     // The grid events of the month grids, the scheduled marks and the card.

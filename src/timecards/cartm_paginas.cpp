@@ -69,7 +69,7 @@ const forms::CheckBox& opcaoHE(const App& app, const char* nome)
 
 // ---- Forwards
 
-void TF_CartM::checaPagina()
+void TF_CartM::conferePagina()
 {
     const int pagina = PageControl1.activePageIndex();
     switch (pagina) {
@@ -98,7 +98,6 @@ void TF_CartM::checaPagina()
 void TF_CartM::BProximoClick()
 {
     setActiveControl(nullptr);
-    checaPagina();
     const int pagina = PageControl1.activePageIndex();
     auto proxima = [this, pagina] { PageControl1.setActivePageIndex(pagina + 1); };
     switch (pagina) {
@@ -218,7 +217,7 @@ void TF_CartM::paraOCartao()
 
 void TF_CartM::deixaCartao()
 {
-    // The marks were read as the computed card will hold them (checaPagina).
+    // The marks were read as the computed card will hold them (conferePagina).
     preenchecartao2();
     dvcerto();
     PageControl1.setActivePageIndex(kPagas);

@@ -157,4 +157,32 @@ void refleteHE(const App& app, core::Grid& gridrecebe, const core::Grid& gridenv
     calc::VCom(gridrecebe, gridenvia, nmx, o, listas, casoReflexoHE(app), pagos);
 }
 
+// ---- The kinds of the typed grids.
+
+void declaraDivisor(forms::StringGrid& Sdm) { Sdm.setColumnKind(1, core::field(core::ValueKind::Divisor, "Divisor Mensal")); }
+
+void declaraPeriodoNoturno(forms::StringGrid& Span, bool horariosObrigatorios)
+{
+    Span.setColumnKind(1, core::field(core::ValueKind::TimeOfDay, "Hora do Inicio", horariosObrigatorios));
+    core::TypedField fim = core::field(core::ValueKind::TimeOfDay, "Hora do Término", horariosObrigatorios);
+    fim.endOfDay = true;
+    Span.setColumnKind(2, fim);
+    // A blank percentage keeps its own request (calc::checaPercentualNoturno).
+    Span.setColumnKind(3, core::field(core::ValueKind::Percentage, "Percentual do adicional noturno"));
+}
+
+void declaraPago(forms::StringGrid& g, const std::string& nome) { g.setColumnKind(1, core::field(core::ValueKind::Money, nome)); }
+
+void declaraFolhaDeReflexos(forms::StringGrid& g)
+{
+    core::TypedField media = core::field(core::ValueKind::Quantity, "Média Horas");
+    media.negative = true;
+    core::TypedField valor = core::field(core::ValueKind::Money, "Valor");
+    valor.negative = true;
+    g.setColumnKind(2, media);
+    g.setColumnKind(3, core::field(core::ValueKind::Money, "S. Hora"));
+    g.setColumnKind(4, valor);
+    g.setColumnKind(5, core::field(core::ValueKind::Money, "Valor Pago"));
+}
+
 }  // namespace calvora

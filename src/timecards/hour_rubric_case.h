@@ -13,6 +13,19 @@ namespace calvora {
 
 class App;
 
+// The kinds (core/typedvalue.h) of the grids every hour-rubric window
+// types into, declared alike wherever they stand: the divisor of a month;
+// the night period (start and end times of day, the end up to "24:00",
+// and the premium's percentage; a blank time is refused where the window
+// has no default for it); a paid grid's column 1 (an amount, named nome);
+// and the reflection sheet typed over with "Gravar modificações" ("Média
+// Horas" and "Valor" follow a difference, which may be negative, "S. Hora"
+// and "Valor Pago" may not).
+void declaraDivisor(forms::StringGrid& Sdm);
+void declaraPeriodoNoturno(forms::StringGrid& Span, bool horariosObrigatorios);
+void declaraPago(forms::StringGrid& g, const std::string& nome);
+void declaraFolhaDeReflexos(forms::StringGrid& g);
+
 // Where the three premium-base sheets and their weekly-rest reflexes go,
 // in the order unhealthy work, dangerous work, commissions.
 struct DestinosDePremio {

@@ -377,9 +377,9 @@ TEST_F(TotalDiario, TheFillerRefusesWhatADayCannotHold)
         const char* texto;
         std::string mensagem;
     } casos[] = {
-        {&f.S2T, "12:75", "'12:75' " + minutos + " (50% Diurno da linha 1)"},
-        {&f.S2T, "25:00", "'25:00' passa do limite de 24:00 (50% Diurno da linha 1)"},
-        {&f.S2T, "99:99", "'99:99' " + minutos + " (50% Diurno da linha 1)"},
+        {&f.S2T, "12:75", "'12:75' " + minutos + " (50% Diurno de Seg)"},
+        {&f.S2T, "25:00", "'25:00' passa do limite de 24:00 (50% Diurno de Seg)"},
+        {&f.S2T, "99:99", "'99:99' " + minutos + " (50% Diurno de Seg)"},
         {&f.Eini, "31/02/2023", "'31/02/2023' não é uma data válida (Data do Inicio)"},
     };
     for (const auto& c : casos) {

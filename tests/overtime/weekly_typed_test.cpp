@@ -121,7 +121,7 @@ TEST_F(SemanalDigitado, AReversedBankPeriodIsRefused)
     EXPECT_EQ((std::pair{pagina(), opcao()}), (std::pair{0, 7}));
     s.Stbanco.setCell(0, 1, "31/04/2021");
     proximo();
-    EXPECT_EQ(ultima(), "'31/04/2021' não é uma data válida (Data inicial de 31/04/2021)");
+    EXPECT_EQ(ultima(), "'31/04/2021' não é uma data válida (Data inicial da linha 1)");
     EXPECT_EQ(opcao(), 7);
 }
 
@@ -229,7 +229,7 @@ TEST_F(SemanalDigitado, ThePasteAndTheFillersWriteNothingTheyCannotRead)
         f.S2T.userEdit(4, 1, "24:30");
         f.Button1.click();
     });
-    EXPECT_EQ(ultima(), "'24:30' não é um horário válido: vai de 00:00 a 24:00 (Saída da linha 1)");
+    EXPECT_EQ(ultima(), "'24:30' não é um horário válido: vai de 00:00 a 24:00 (Saída de Seg)");
     EXPECT_EQ(conteudo(s.ST1), cartao);
     EXPECT_TRUE(f.visible());
 }
