@@ -43,13 +43,7 @@ void checaPeriodo(Date inicio, Date fim)
 // or day.
 void checaDinheiro(const Grid& g, int de, int ate, const std::string& nome = {})
 {
-    const core::TypedField f = core::field(core::ValueKind::Money);
-    for (int c = de; c <= ate; ++c)
-        for (int r = 1; r < g.rowCount(); ++r) {
-            const std::string& t = g.cell(c, r);
-            if (core::refusal(f, t).empty()) continue;
-            core::check(f, t, core::whereInRow(nome.empty() ? core::trim(g.cell(c, 0)) : nome, g.cell(0, r), r));
-        }
+    for (int c = de; c <= ate; ++c) core::checkColumn(g, c, core::field(core::ValueKind::Money, nome));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // The pre-checks of the claim computations (premiums, commissions, salary
 // differences, transport voucher, termination items, period lists): before
 // a sheet is built, every typed cell it will read is read through its
-// column's kind (core/typedvalue.h), and the claimed span must run forward.
+// column's kind (core::checkColumn), and the claimed span must run forward.
 // The first refusal throws core::TypedValueError naming the field and its
 // month or row, the same words the window's own page check uses, and
 // nothing has been written yet.
@@ -14,15 +14,6 @@
 #include "core/typedvalue.h"
 
 namespace calc {
-
-// How a refusal names a column: the field's name, "{}" in it standing for
-// the column's title, or the title itself when the field has no name (as a
-// window names its grid column).
-std::string nomeDaColuna(const core::Grid& g, int col, const core::TypedField& f);
-
-// The data rows (from row 1) of column col read through f; a cell is named
-// by its column and the month (or day) in column 0, else its row number.
-void checaColuna(const core::Grid& g, int col, const core::TypedField& f);
 
 // The claimed span, from its first day to the dismissal: a dismissal before
 // the first day is refused, never taken as an empty or one-day span. The

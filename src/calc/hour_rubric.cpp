@@ -34,8 +34,7 @@ void checaValores(const Grid& g, int col, int linhas, std::string nome, bool neg
     if (nome.empty()) nome = "Valor Pago";
     core::TypedField f = core::field(core::ValueKind::Money, nome);
     f.negative = negativo;
-    for (int r = 1; r < linhas && r < g.rowCount(); ++r)
-        if (!core::refusal(f, g.cell(col, r)).empty()) core::check(f, g.cell(col, r), core::whereInRow(nome, g.cell(0, r), r));
+    core::checkColumn(g, col, f, 1, linhas);
 }
 
 }  // namespace

@@ -207,7 +207,7 @@ std::string verificaLista(const Grid& ST1, bool ferias, const Grid& historico)
     for (int r = 1; r < ST1.rowCount(); ++r) {
         for (const auto& [c, campo] : tipadas) {
             // A month refused is named by its row, not by itself.
-            const std::string onde = core::whereInRow(nomeDaColuna(ST1, c, campo), c == 0 ? "" : ST1.cell(0, r), r);
+            const std::string onde = core::whereInRow(core::columnFieldName(ST1, c, campo), c == 0 ? "" : ST1.cell(0, r), r);
             if (std::string recusa = core::refusal(campo, ST1.cell(c, r), onde); !recusa.empty()) return recusa;
         }
         const std::string& data = ST1.cell(0, r);

@@ -31,10 +31,7 @@ std::string money(long double v) { return core::ft("r", v); }
 // named by its title (or padrao) and the row's month.
 void confere(const Grid& g, int col, core::ValueKind k, const char* padrao)
 {
-    const std::string nome = g.cell(col, 0).empty() ? std::string(padrao) : g.cell(col, 0);
-    const core::TypedField f = core::field(k, nome);
-    for (int r = 1; r < g.rowCount(); ++r)
-        if (!core::refusal(f, g.cell(col, r)).empty()) core::check(f, g.cell(col, r), core::whereInRow(nome, g.cell(0, r), r));
+    core::checkColumn(g, col, core::field(k, g.cell(col, 0).empty() ? std::string(padrao) : g.cell(col, 0)));
 }
 
 // The text of a cell, "0" when it holds no digit.

@@ -57,7 +57,7 @@ void planilhaDaEquiparacao(Grid& Sprin, Grid& ST1, core::Date admissao, core::Da
                            const core::CorrecaoAte& correcao)
 {
     checaPeriodo(admissao, demissao, "da data de admissão");
-    for (int c = 1; c <= 2; ++c) checaColuna(ST1, c, campoDaDiferenca());
+    for (int c = 1; c <= 2; ++c) core::checkColumn(ST1, c, campoDaDiferenca());
     const int linhas = ST1.rowCount();
     const std::string mesDaAdmissao = mesDe(admissao);
     const std::string mesDaDemissao = mesDe(demissao);
@@ -99,7 +99,7 @@ void planilhaDaEquiparacao(Grid& Sprin, Grid& ST1, core::Date admissao, core::Da
 
 void planilhaCorrigida(Grid& Sprin, Grid& ST1, const std::string& titulo, const core::CorrecaoAte& correcao)
 {
-    checaColuna(ST1, 1, campoDaDiferenca());
+    core::checkColumn(ST1, 1, campoDaDiferenca());
     const int linhas = ST1.rowCount();
     Grid nova(7, linhas, 0, 1);
     nova.setCell(0, 0, "Data");

@@ -104,8 +104,8 @@ void planilhaDoVale(Grid& Sprin, Grid& Scont, const Grid& ST1, const Grid& Svtpa
 {
     // Everything typed is read through its kind before anything is built.
     checaPeriodo(periodo.inicio, periodo.fim);
-    for (int c = 1; c < ST1.colCount() && c <= kDeducao; ++c) checaColuna(ST1, c, campoDaEntradaDoVale(c));
-    checaColuna(Svtpago, 1, campoDoPagoDoVale());
+    for (int c = 1; c < ST1.colCount() && c <= kDeducao; ++c) core::checkColumn(ST1, c, campoDaEntradaDoVale(c));
+    core::checkColumn(Svtpago, 1, campoDoPagoDoVale());
 
     const int linhas = ST1.rowCount();
     Grid nova(11, linhas, 0, 1);

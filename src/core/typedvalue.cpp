@@ -376,6 +376,25 @@ std::string whereInRow(std::string_view name, std::string_view rowKey, int row)
     return out + (chave ? "de " + std::string(k) : "da linha " + std::to_string(row));
 }
 
+std::string columnFieldName(const Grid& g, int col, const TypedField& f)
+{
+    const std::string titulo = trim(g.cell(col, 0));
+    if (f.name.empty()) return titulo;
+    std::string nome = f.name;
+    if (const auto p = nome.find("{}"); p != std::string::npos) nome.replace(p, 2, titulo);
+    return nome;
+}
+
+void checkColumn(const Grid& g, int col, const TypedField& f, int firstRow, int lastRow)
+{
+    const int fim = lastRow < 0 || lastRow > g.rowCount() ? g.rowCount() : lastRow;
+    for (int r = firstRow; r < fim; ++r) {
+        const std::string& t = g.cell(col, r);
+        if (!refusal(f, t).empty())
+            check(f, t, whereInRow(columnFieldName(g, col, f), col == 0 ? std::string() : g.cell(0, r), r));
+    }
+}
+
 PrefixState typingState(const TypedField& f, std::string_view text)
 {
     const std::string_view t = trimmed(text);

@@ -36,6 +36,7 @@
 
 #include "core/date.h"
 #include "core/errors.h"
+#include "core/grid.h"
 
 namespace core {
 
@@ -132,6 +133,16 @@ std::string dinheiroDigitado(std::string_view text);
 // " de " and the row's month or day when column 0 holds one that exists,
 // else " da linha " and the row number.
 std::string whereInRow(std::string_view name, std::string_view rowKey, int row);
+
+// The name a refusal gives a grid column read through f: f's name, "{}"
+// in it standing for the column's title (row 0), or the title itself when
+// f has no name.
+std::string columnFieldName(const Grid& g, int col, const TypedField& f);
+// Reads column col of g through f, from firstRow up to lastRow (not
+// included; the row count when -1): the first refused throws
+// TypedValueError named by columnFieldName and the row (whereInRow with
+// column 0's month or day; column 0 itself by its row number).
+void checkColumn(const Grid& g, int col, const TypedField& f, int firstRow = 1, int lastRow = -1);
 
 // How much of a field the editor may hold while it is being typed: a
 // validator's answer. Invalid text can never become acceptable by typing

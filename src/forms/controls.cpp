@@ -370,11 +370,7 @@ const core::TypedField* StringGrid::columnKind(int col) const
 std::string StringGrid::columnName(int col) const
 {
     const core::TypedField* f = columnKind(col);
-    const std::string titulo = core::trim(cell(col, 0));
-    if (!f || f->name.empty()) return titulo;
-    std::string nome = f->name;
-    if (const auto p = nome.find("{}"); p != std::string::npos) nome.replace(p, 2, titulo);
-    return nome;
+    return f ? core::columnFieldName(*this, col, *f) : core::trim(cell(col, 0));
 }
 
 // ---- Memo

@@ -42,12 +42,7 @@ std::string whereInGrid(const StringGrid& g, int col, int row)
 
 void checkColumn(const StringGrid& g, int col)
 {
-    const core::TypedField* f = g.columnKind(col);
-    if (!f) return;
-    for (int r = g.declaredFixedRows(); r < g.rowCount(); ++r) {
-        const std::string& t = g.cell(col, r);
-        if (!core::refusal(*f, t).empty()) core::check(*f, t, whereInGrid(g, col, r));
-    }
+    if (const core::TypedField* f = g.columnKind(col)) core::checkColumn(g, col, *f, g.declaredFixedRows());
 }
 
 void checkGrid(const StringGrid& g)

@@ -34,14 +34,6 @@ const Layout& layout(FonteDoCartao f)
 
 std::string mesDoDia(const std::string& dia) { return core::qs(dia, 4, 10); }
 
-// Column col of the data rows of g read by f, named by the column's title
-// and the row's day.
-void checaColuna(const core::Grid& g, int col, const core::TypedField& f)
-{
-    for (int r = 1; r < g.rowCount(); ++r)
-        core::check(f, g.cell(col, r), core::whereInRow(g.cell(col, 0), g.cell(0, r), r));
-}
-
 }  // namespace
 
 core::TypedField campoPeriodo() { return campoDiario("Período de descanso"); }
@@ -106,7 +98,7 @@ void preencheDias(core::Grid& ST1, const core::Grid& fonte, FonteDoCartao f, boo
 void calculaInterjornada(core::Grid& ST1, const std::string& periodo)
 {
     const long long descanso = core::readMinutes(campoPeriodo(), periodo);
-    for (int c : {2, 3}) checaColuna(ST1, c, campoMarca());
+    for (int c : {2, 3}) core::checkColumn(ST1, c, campoMarca());
     core::Grid::Batch lote(ST1);
     ST1.setColCount(6);
     ST1.setCell(4, 0, "Final do Período");
@@ -134,7 +126,7 @@ void calculaInterjornada(core::Grid& ST1, const std::string& periodo)
 
 void enviaInterjornada(core::Grid& Shemd, int col, const core::Grid& ST1)
 {
-    checaColuna(ST1, 5, core::field(core::ValueKind::Hours));
+    core::checkColumn(ST1, 5, core::field(core::ValueKind::Hours));
     core::Grid::Batch lote(Shemd);
     std::unordered_map<std::string, int> linha;
     for (int r = 1; r < Shemd.rowCount(); ++r) {

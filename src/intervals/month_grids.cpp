@@ -233,9 +233,7 @@ void checaGrades(std::initializer_list<const forms::StringGrid*> grades)
 
 void checaValoresDoMes(const core::Grid& g, int col, int linhas, const std::string& nome)
 {
-    const core::TypedField valor = core::field(core::ValueKind::Money, nome);
-    for (int r = 1; r < linhas && r < g.rowCount(); ++r)
-        core::check(valor, g.cell(col, r), core::whereInRow(nome, g.cell(0, r), r));
+    core::checkColumn(g, col, core::field(core::ValueKind::Money, nome), 1, linhas);
 }
 
 }  // namespace calvora
