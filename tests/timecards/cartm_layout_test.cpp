@@ -129,3 +129,37 @@ TEST_F(CardLayoutChange, AnOpenedCalculationChangesItsLayoutTheSameWay)
     EXPECT_EQ(pagina(), 10);
     EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts()[0];
 }
+
+// "Refazer original" after the layout changed: the copy's marks go under
+// their titles; a mark the copy has no column for keeps what was typed.
+TEST_F(CardLayoutChange, TheCopyComesBackUnderItsTitles)
+{
+    const struct {
+        Marcacao de, para;
+        V copiadas, digitadas, refeitas;
+    } casos[] = {
+        {Marcacao::RESI, Marcacao::REIFS, kResi, {"07:00", "11:00", "12:00", "16:00"},
+         {"07:00", "11:00", "12:00", "16:00"}},
+        {Marcacao::REIFS, Marcacao::RA3, kDoisPares, {"07:00", "11:00", "12:00", "16:00", "18:00", "20:00"},
+         {"08:00", "12:00", "13:00", "17:00", "18:00", "20:00"}},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(std::string(nome(k.de)) + " -> " + nome(k.para));
+        caso();
+        paraOCartao();
+        TF_CartM& c = cartao();
+        ateOCartao(radio(k.de));
+        marca("04/03/2024", k.copiadas);
+        click(c.Bcopiar);
+        voltaAoLayout();
+        radio(k.para).setChecked(true);
+        ate(6);
+        marca("04/03/2024", k.digitadas);
+        dialogs.shown.clear();
+        click(c.Brefazer);
+        EXPECT_EQ(soMarcas("04/03/2024"), k.refeitas);
+        proximo();
+        EXPECT_EQ(pagina(), 7);
+        EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts()[0];
+    }
+}
