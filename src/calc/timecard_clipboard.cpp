@@ -154,11 +154,22 @@ bool refazCartao(Grid& S2T, const Grid& ST3)
     std::unordered_map<std::string, int> dias;
     dias.reserve(ST3.rowCount());
     for (int r = 0; r < ST3.rowCount(); ++r) dias.emplace(ST3.cell(0, r), r);
+    // The copy's column of each card column, -1 for none.
+    std::vector<int> fonte(static_cast<std::size_t>(S2T.colCount()));
+    for (int c = 0; c < S2T.colCount(); ++c) {
+        const std::string& titulo = S2T.cell(c, 0);
+        fonte[c] = c;
+        if (c < 2 || core::trim(titulo).empty() || (c < ST3.colCount() && ST3.cell(c, 0) == titulo)) continue;
+        fonte[c] = -1;
+        for (int k = 2; k < ST3.colCount(); ++k)
+            if (ST3.cell(k, 0) == titulo) fonte[c] = k;
+    }
     Grid::Batch lote(S2T);
     for (int r = 1; r < S2T.rowCount(); ++r) {
         const auto achado = dias.find(core::trim(S2T.cell(0, r)));
         if (achado == dias.end()) continue;
-        for (int c = 0; c < S2T.colCount(); ++c) S2T.setCell(c, r, ST3.cell(c, achado->second));
+        for (int c = 0; c < S2T.colCount(); ++c)
+            if (fonte[c] >= 0) S2T.setCell(c, r, ST3.cell(fonte[c], achado->second));
     }
     return true;
 }

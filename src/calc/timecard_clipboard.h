@@ -49,8 +49,11 @@ void copiaCartao(const core::Grid& S2T, core::Grid& ST3);
 std::vector<std::string> colaCartao(core::Grid& S2T, core::Grid& ST2, std::string_view texto, Marcacao layout);
 
 // The card's days back from the copy ST3, found by their trimmed day keys;
-// days the copy lacks keep their marks. False, and nothing changes, when
-// there is no copy (its first cell is blank).
+// days the copy lacks keep their marks. A mark comes back under its title:
+// a copy taken under another punch layout gives each mark column the copy's
+// column of the same title, and a mark column the copy lacks keeps what the
+// card holds (a column without a title goes by position). False, and
+// nothing changes, when there is no copy (its first cell is blank).
 bool refazCartao(core::Grid& S2T, const core::Grid& ST3);
 
 }  // namespace calc

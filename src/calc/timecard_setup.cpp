@@ -1,6 +1,8 @@
 #include "calc/timecard_setup.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <unordered_map>
 
 #include "core/datetext.h"
@@ -131,20 +133,31 @@ void completeMonthGrid(Grid& g, MonthGrid kind, const std::vector<std::string>& 
     }
 }
 
+const std::vector<std::string>& cardMarkTitles(Marcacao layout)
+{
+    static const std::vector<std::string> resi{"Entrada", "Saída", "Intervalo"};
+    static const std::vector<std::string> doisPares{"1º T. Entrada", "1º T. Saída", "2º T. Entrada", "2º T. Saída"};
+    static const std::vector<std::string> tresPares{"1º T. Entrada", "1º T. Saída", "2º T. Entrada",
+                                                    "2º T. Saída",   "3º T. Entrada", "3º T. Saída"};
+    switch (layout) {
+    case Marcacao::RESI: return resi;
+    case Marcacao::REIFS: return doisPares;
+    case Marcacao::RA3: break;
+    }
+    return tresPares;
+}
+
 void layCardTitles(Grid& SCPonto, const CardOptions& o)
 {
     const CardLayout lay = cardLayout(o.layout);
-    static const char* const kMarcas[6] = {"1º T. Entrada", "1º T. Saída", "2º T. Entrada",
-                                           "2º T. Saída",   "3º T. Entrada", "3º T. Saída"};
-    static const char* const kMarcasResi[3] = {"Entrada", "Saída", "Intervalo"};
     const bool resi = o.layout == Marcacao::RESI;
     Grid::Batch lote(SCPonto);
     SCPonto.setColCount(lay.colunas(o.Chdhn));
     SCPonto.setCell(0, 0, "Data");
     SCPonto.setCell(1, 0, "Dia da Sem.");
     SCPonto.setCell(CardLayout::kJornada, 0, resi ? "Jornada" : "Carga Hor.");
-    for (int k = 0; k < lay.marcas; ++k)
-        SCPonto.setCell(CardLayout::kPrimeiraMarca + k, 0, resi ? kMarcasResi[k] : kMarcas[k]);
+    const std::vector<std::string>& marcas = cardMarkTitles(o.layout);
+    for (int k = 0; k < lay.marcas; ++k) SCPonto.setCell(CardLayout::kPrimeiraMarca + k, 0, marcas[k]);
     std::string noturno = "Total Noturno";
     if (!o.Chredap) noturno += " + H. Reduzidas";
     if (!o.Chdhn && !o.Cpnot) noturno += " + Adic. Not.";
@@ -156,6 +169,50 @@ void layCardTitles(Grid& SCPonto, const CardOptions& o)
         SCPonto.setCell(lay.ENAdicional(), 0, "Extra Noturno + Adic. Not.");
         SCPonto.setCell(lay.Juntas(), 0, "Extra Diurno + Extra Noturno");
         SCPonto.setCell(lay.Juntas() + 1, 0, "");
+    }
+}
+
+namespace {
+
+// The mark columns of a title row: column to title, for every title that
+// names a mark under some punch layout.
+std::map<int, std::string> colunasDeMarca(const std::vector<std::string>& titulos)
+{
+    std::set<std::string> nomes;
+    for (Marcacao m : {Marcacao::RESI, Marcacao::REIFS, Marcacao::RA3})
+        nomes.insert(cardMarkTitles(m).begin(), cardMarkTitles(m).end());
+    std::map<int, std::string> out;
+    for (int c = CardLayout::kPrimeiraMarca; c < static_cast<int>(titulos.size()); ++c)
+        if (nomes.count(titulos[c]) > 0) out.emplace(c, titulos[c]);
+    return out;
+}
+
+}  // namespace
+
+void cardMarksByTitle(Grid& Stemp, const std::vector<std::string>& antes, Marcacao layout)
+{
+    const std::map<int, std::string> velhas = colunasDeMarca(antes);
+    std::map<int, std::string> novas;
+    const std::vector<std::string>& titulos = cardMarkTitles(layout);
+    for (int k = 0; k < static_cast<int>(titulos.size()); ++k)
+        novas.emplace(CardLayout::kPrimeiraMarca + k, titulos[k]);
+    if (velhas.empty() || velhas == novas) return;
+
+    // Where each new mark column finds its marks in the snapshot, -1 nowhere.
+    std::vector<int> origem;
+    for (const auto& [coluna, titulo] : novas) {
+        int de = -1;
+        for (const auto& [c, t] : velhas)
+            if (t == titulo && c < Stemp.colCount()) de = c;
+        origem.push_back(de);
+    }
+    const int primeiroResultado = CardLayout::kPrimeiraMarca + static_cast<int>(titulos.size());
+    Grid::Batch lote(Stemp);
+    for (int r = 1; r < Stemp.rowCount(); ++r) {
+        const std::vector<std::string> linha = Stemp.rowCells(r);
+        for (int k = 0; k < static_cast<int>(origem.size()); ++k)
+            Stemp.setCell(CardLayout::kPrimeiraMarca + k, r, origem[k] < 0 ? std::string() : linha[origem[k]]);
+        for (int c = primeiroResultado; c < Stemp.colCount(); ++c) Stemp.setCell(c, r, "");
     }
 }
 

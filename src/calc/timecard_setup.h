@@ -53,6 +53,18 @@ void completeMonthGrid(core::Grid& g, MonthGrid kind, const std::vector<std::str
 // The computed card's column count and titles for the punch layout, the
 // joined columns (Chdhn) and the night-total options (Chredap, Cpnot).
 void layCardTitles(core::Grid& SCPonto, const CardOptions& o);
+// The titles of the mark columns of the computed card (from column 3).
+const std::vector<std::string>& cardMarkTitles(Marcacao layout);
+// A snapshot of the computed card taken before the restore, made over when
+// the card was laid out under another punch layout before: `antes` is the
+// card's title row as it stood before it was titled anew. Each mark column
+// of `layout` takes the snapshot's column of the same title, so a mark stays
+// the mark it was; a mark column the old layout lacked is emptied, and so
+// is every result column (results are never marks, and they are computed
+// again): the second pass then gives them "00:00" as in a new card. Nothing
+// changes when the old card has its marks under the same titles in the same
+// columns, or has no mark title at all (nothing tells its columns apart).
+void cardMarksByTitle(core::Grid& Stemp, const std::vector<std::string>& antes, Marcacao layout);
 // Weekday text ("Dom" ... "Sáb", or "Feriado") of each day of the card.
 std::vector<std::string> cardWeekdays(core::Date inicio, int dias, const core::HolidaySettings& h);
 // The day rows of the card, one per weekday text from inicio: day key and

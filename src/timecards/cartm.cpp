@@ -202,9 +202,13 @@ void TF_CartM::sbtn1()
 
     t.S100.clearAll();
     t.s1002.clearAll();
+    // The titles the card had: a changed punch layout takes its marks back
+    // by title, never by position.
+    const std::vector<std::string> antes = SCPonto.rowCells(0);
     calc::layCardTitles(SCPonto, o);
     const bool guarda = ftd.guarda(SCPonto);
     ftd.MdataGrid(SCPonto, t.StempSCPonto);
+    if (guarda) calc::cardMarksByTitle(t.StempSCPonto, antes, o.layout);
     calc::cardFirstPass(SCPonto, o.layout, inicio, semana, !guarda);
     // A first layout has nothing to restore. Otherwise the restore may end
     // the set-up here without a word (the card's days all changed).

@@ -187,3 +187,17 @@ TEST(TimecardSetup, EntryCardAndBack)
     preenchecartao2(S2T, card, Marcacao::RESI);
     EXPECT_EQ(card.cell(4, 1), "7 :30");
 }
+
+// A card whose title row names no mark tells nothing of its columns: its
+// snapshot is restored as it stands, whatever the layout now.
+TEST(TimecardSetup, AnUntitledCardKeepsItsSnapshotUnderAnyLayout)
+{
+    core::Grid Stemp(10, 2);
+    const std::vector<std::string> dia{"04/03/2024", "Seg", "08:00", "08:00", "17:00", "01:00", "8,00", "0,00",
+                                       "0,00", "0,00"};
+    for (int c = 0; c < 10; ++c) Stemp.setCell(c, 1, dia[c]);
+    for (Marcacao m : {Marcacao::REIFS, Marcacao::RA3}) {
+        cardMarksByTitle(Stemp, std::vector<std::string>(10, ""), m);
+        EXPECT_EQ(linha(Stemp, 1), dia);
+    }
+}
