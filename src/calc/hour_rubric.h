@@ -204,7 +204,9 @@ long double devmedia(const core::Grid& gridenvia, std::string_view dfim, int nmx
 // Rebuilds the reflection sheet from the value sheet gridenvia (its column
 // nmx the hourly wage, nmx + 1 the hours), keeping the paid values typed in
 // it and, for a row whose paid value reads zero, the one kept aside in
-// pagos (column 0 Data, 1 Descrição, 5 the value).
+// pagos (column 0 Data, 1 Descrição, 5 the value). A paid value follows its
+// row's Data and Descrição; rows that share both (the thirds of two
+// vacation periods of one month) by their order (calc/keyed_values.h).
 void VCom(core::Grid& gridrecebe, const core::Grid& gridenvia, int nmx, const ReflexoHE& o,
           const ListasDePeriodos& listas, const CasoReflexoHE& caso, const core::Grid& pagos);
 

@@ -1,23 +1,45 @@
 #include "calc/keyed_values.h"
 
 #include <map>
-#include <set>
 
 namespace calc {
+
+std::vector<int> linhasPorChave(const std::vector<std::string>& chavesAntigas,
+                                const std::vector<std::string>& chavesNovas)
+{
+    // The old rows of each key, in order; each new row of the key takes the
+    // next one.
+    std::map<std::string, std::vector<int>> porChave;
+    for (std::size_t i = 0; i < chavesAntigas.size(); ++i)
+        porChave[chavesAntigas[i]].push_back(static_cast<int>(i));
+    std::map<std::string, std::size_t> usadas;
+    std::vector<int> linhas;
+    linhas.reserve(chavesNovas.size());
+    for (const std::string& chave : chavesNovas) {
+        const auto it = porChave.find(chave);
+        std::size_t& n = usadas[chave];
+        linhas.push_back(it != porChave.end() && n < it->second.size() ? it->second[n++] : -1);
+    }
+    return linhas;
+}
 
 std::vector<std::string> valoresPorChave(const std::vector<ValorComChave>& antigos,
                                          const std::vector<std::string>& chavesNovas, const std::string& padrao)
 {
-    std::map<std::string, std::string> porChave;
-    for (const ValorComChave& a : antigos) porChave[a.chave] = a.valor;  // the last row of a key wins
-    const std::set<std::string> novas(chavesNovas.begin(), chavesNovas.end());
+    std::vector<std::string> chavesAntigas;
+    chavesAntigas.reserve(antigos.size());
+    for (const ValorComChave& a : antigos) chavesAntigas.push_back(a.chave);
+    const std::vector<int> seguidas = linhasPorChave(chavesAntigas, chavesNovas);
+    std::vector<bool> seguida(antigos.size(), false);
+    for (int i : seguidas)
+        if (i >= 0) seguida[i] = true;
 
     std::vector<std::string> valores;
     valores.reserve(chavesNovas.size());
     for (std::size_t i = 0; i < chavesNovas.size(); ++i) {
-        if (const auto it = porChave.find(chavesNovas[i]); it != porChave.end()) {
-            valores.push_back(it->second);
-        } else if (i < antigos.size() && !antigos[i].valor.empty() && !novas.contains(antigos[i].chave)) {
+        if (seguidas[i] >= 0) {
+            valores.push_back(antigos[seguidas[i]].valor);
+        } else if (i < antigos.size() && !antigos[i].valor.empty() && !seguida[i]) {
             valores.push_back(antigos[i].valor);
         } else {
             valores.push_back(padrao);

@@ -4,11 +4,15 @@
 // the row they belong to, found by its key, not the row's position: when
 // periods come or go the other rows keep their own values.
 //
-// A new row whose key the old list held takes that row's value (the last
-// such row when the key repeats). A new row with a new key takes the value
-// of the old row at its position, but only when that old row held a value
-// and its key is gone from the new list (a period whose dates moved); any
-// other row gets the default.
+// A key may repeat (two vacation periods in one month give two "1/3
+// Constitucional de Férias" of that month): rows of one key are told apart
+// by their order, so the n-th new row with a key follows the n-th old row
+// with that key, and every old row hands its value to one new row at most.
+//
+// A new row that follows no old row (a new key, or more rows of a key than
+// before) takes the value of the old row at its position, but only when
+// that old row held a value and no new row follows it (a period whose
+// dates moved); any other row gets the default.
 #include <string>
 #include <vector>
 
@@ -18,6 +22,10 @@ struct ValorComChave {
     std::string chave;
     std::string valor;
 };
+
+// For each new key, the index of the old row it follows, -1 when none.
+std::vector<int> linhasPorChave(const std::vector<std::string>& chavesAntigas,
+                                const std::vector<std::string>& chavesNovas);
 
 std::vector<std::string> valoresPorChave(const std::vector<ValorComChave>& antigos,
                                          const std::vector<std::string>& chavesNovas, const std::string& padrao);

@@ -24,18 +24,19 @@ struct Periodo {
     int meses = 0;
 };
 
+// A row of a list as it stands: Data, Descrição, Proporção, Tipo.
+struct Linha {
+    std::string data;
+    std::string descricao;
+    std::string proporcao;
+    std::string tipo;
+};
+
 Date primeiroDia(Date d) { return d.addDays(1 - d.day()); }
 
 Date ultimoDia(Date d) { return primeiroDia(d).addMonths(1).addDays(-1); }
 
 std::string mesDe(Date d) { return core::FormatDate("mm/yyyy", d); }
-
-// The day in column 1 of row k of the month grid: the month's last day, the
-// dismissal for the last row.
-Date diaFinal(const ContratoDasListas& c, int k)
-{
-    return k == c.meses - 1 ? c.fim : ultimoDia(primeiroDia(c.inicio).addMonths(k));
-}
 
 // The month grid; returns whether each month counts.
 std::vector<int> montaMeses(Grid& stx, const ContratoDasListas& c)
@@ -54,11 +55,16 @@ std::vector<int> montaMeses(Grid& stx, const ContratoDasListas& c)
         stx.setCell(0, k, core::DateToStr(k == 0 ? c.inicio : mes));
         stx.setCell(1, k, k == c.meses - 1 ? c.fimDigitado : core::DateToStr(ultimoDia(mes)));
     }
-    // Days worked in the first month, from the start to its last day, and in
-    // the last one, from its first day to the dismissal. (Whole months
-    // between those days are always 0: they lie in one month.)
-    if (ultimoDia(c.inicio) - c.inicio + 1 < kDiasQueContam) conta.front() = 0;
-    if (c.fim - primeiroDia(c.fim) + 1 < kDiasQueContam) conta.back() = 0;
+    if (c.meses == 1) {
+        // A contract inside one month counts by the days it lasted, not by
+        // each end tested against the whole month.
+        conta.front() = c.fim - c.inicio + 1 >= kDiasQueContam;
+    } else {
+        // Days worked in the first month, from the start to its last day,
+        // and in the last one, from its first day to the dismissal.
+        if (ultimoDia(c.inicio) - c.inicio + 1 < kDiasQueContam) conta.front() = 0;
+        if (c.fim - primeiroDia(c.fim) + 1 < kDiasQueContam) conta.back() = 0;
+    }
     for (int k = 0; k < c.meses; ++k) stx.setCell(3, k, conta[k] ? "1" : "0");
     return conta;
 }
@@ -83,22 +89,234 @@ void juntaUltimos(std::vector<Periodo>& lista)
     lista.pop_back();
 }
 
-void escreveLista(Grid& ST1, const std::string& titulos, int colunas, const std::vector<Periodo>& lista,
-                  const char* descricao, const std::vector<std::string>& tipos)
+// The periods that close in a month grid (column 4), dated as the list
+// dates them: a 13th salary by the month of the row's last day; a vacation
+// period by the month after the row's, the last one by the month of
+// dismissal itself. The same reading serves the grid just built and the
+// one a former build left, so that both lists are compared alike. Empty
+// when the grid does not read.
+std::vector<Periodo> periodosDoMes(const Grid& stx, bool ferias)
+{
+    std::vector<Periodo> lista;
+    const int n = stx.rowCount();
+    auto mes = [](const std::string& texto, std::string& data) {
+        Date d;
+        if (!core::TryStrToDate(core::trim(texto), d)) return false;
+        data = mesDe(d);
+        return true;
+    };
+    for (int k = 0; k < n; ++k) {
+        const std::string& meses = stx.cell(4, k);
+        if (meses.empty()) continue;
+        Periodo p;
+        const bool datado = ferias ? mes(stx.cell(0, k == n - 1 ? k : k + 1), p.data) : mes(stx.cell(1, k), p.data);
+        if (!datado || !core::TryStrToInt(meses, p.meses)) return {};
+        lista.push_back(p);
+    }
+    juntaUltimos(lista);
+    return lista;
+}
+
+std::vector<Linha> linhasDe(const Grid& ST1)
+{
+    std::vector<Linha> linhas;
+    const bool temTipo = ST1.colCount() > 3;
+    for (int r = 1; r < ST1.rowCount(); ++r)
+        linhas.push_back({ST1.cell(0, r), ST1.cell(1, r), ST1.cell(2, r), temTipo ? ST1.cell(3, r) : ""});
+    return linhas;
+}
+
+bool temDigito(const std::string& texto)
+{
+    return texto.find_first_of("0123456789") != std::string::npos;
+}
+
+// The type a built period gets unless the user chose one: a last period
+// shorter than 12 months is proportional, any other was taken.
+std::string tipoPadrao(const std::string& proporcao, bool ultimo)
+{
+    int meses = 0;
+    return ultimo && core::TryStrToInt(core::trim(proporcao), meses) && meses < 12 ? "Prop" : "Goz";
+}
+
+// What the user changed of a list since the build it came from. Each row of
+// the list stands for the built period of its month, or, when the user
+// retyped the month, for a period left over, in order; a row that stands
+// for none was inserted, a built period no row stands for was deleted. A
+// cell the user typed is one that differs from what the build wrote; an
+// emptied cell is no choice.
+class Correcoes {
+public:
+    Correcoes(const Grid& ST1, const Grid& stxAnterior, bool ferias)
+        : linhas_(linhasDe(ST1)), construidas_(construidas(stxAnterior, ferias))
+    {
+        std::vector<std::string> meses;
+        for (const Linha& l : linhas_) meses.push_back(l.data);
+        periodo_ = linhasPorChave(chaves(), meses);
+        linha_.assign(construidas_.size(), -1);
+        for (std::size_t i = 0; i < periodo_.size(); ++i)
+            if (periodo_[i] >= 0) linha_[periodo_[i]] = static_cast<int>(i);
+        std::size_t sobra = 0;
+        for (std::size_t i = 0; i < periodo_.size(); ++i) {
+            if (periodo_[i] >= 0) continue;
+            while (sobra < construidas_.size() && linha_[sobra] >= 0) ++sobra;
+            if (sobra == construidas_.size()) break;
+            periodo_[i] = static_cast<int>(sobra);
+            linha_[sobra] = static_cast<int>(i);
+        }
+    }
+
+    // The months of the former build, in order: the keys new periods are
+    // found by.
+    std::vector<std::string> chaves() const
+    {
+        std::vector<std::string> c;
+        for (const Linha& l : construidas_) c.push_back(l.data);
+        return c;
+    }
+    int periodos() const { return static_cast<int>(construidas_.size()); }
+    int linhas() const { return static_cast<int>(linhas_.size()); }
+    // The row standing for former period p, -1 when the user deleted it.
+    int linhaDoPeriodo(int p) const { return linha_[p]; }
+    // The former period row i stands for, -1 when the user inserted it.
+    int periodoDaLinha(int i) const { return periodo_[i]; }
+    const Linha& linha(int i) const { return linhas_[i]; }
+
+    // The month and Proporção of row i, when typed; "" when not.
+    std::string mesDigitado(int i) const { return digitado(i, &Linha::data); }
+    std::string proporcaoDigitada(int i) const { return digitado(i, &Linha::proporcao); }
+    // The type of row i, and whether the user chose it rather than left
+    // the one its period was built with.
+    std::string tipo(int i, bool& escolhido) const
+    {
+        const std::string& tipo = linhas_[i].tipo;
+        escolhido = false;
+        if (core::trim(tipo).empty()) return "";
+        const int p = periodo_[i];
+        escolhido = p < 0 || tipo != tipoPadrao(construidas_[p].proporcao, p == periodos() - 1);
+        return tipo;
+    }
+    // An inserted row the user typed something into.
+    bool inseridaComValor(int i) const
+    {
+        const Linha& l = linhas_[i];
+        return periodo_[i] < 0 && (temDigito(l.data) || temDigito(l.proporcao) || !core::trim(l.tipo).empty());
+    }
+
+private:
+    // The former build from the month grid it left; the list as it stands
+    // when that grid does not read (nothing the user typed can then be told
+    // from what was built, but every type they chose still can).
+    std::vector<Linha> construidas(const Grid& stx, bool ferias) const
+    {
+        const std::vector<Periodo> periodos = periodosDoMes(stx, ferias);
+        if (periodos.empty()) return linhas_;
+        std::vector<Linha> c;
+        for (const Periodo& p : periodos) c.push_back({p.data, "", core::IntToStr(p.meses), ""});
+        return c;
+    }
+    std::string digitado(int i, std::string Linha::*campo) const
+    {
+        const int p = periodo_[i];
+        const std::string& texto = linhas_[i].*campo;
+        return p >= 0 && temDigito(texto) && texto != construidas_[p].*campo ? texto : std::string();
+    }
+
+    std::vector<Linha> linhas_;
+    std::vector<Linha> construidas_;
+    std::vector<int> periodo_;  // per row
+    std::vector<int> linha_;    // per former period
+};
+
+// The new build of a list laid over the list as the user left it: a period
+// whose month the former build had keeps the month, Proporção and type the
+// user typed for it (a type the user did not choose follows the build); a
+// period deleted stays deleted; a period whose dates moved takes the type
+// of the row in its place; a row the user inserted stays after the row it
+// followed. The last period built, shorter than 12 months, is proportional
+// unless the user chose its type.
+std::vector<Linha> sobrepoe(const std::vector<Periodo>& novos, const Correcoes& c, bool ferias,
+                            const char* descricao)
+{
+    std::vector<std::string> meses;
+    for (const Periodo& p : novos) meses.push_back(p.data);
+    const std::vector<int> anterior = linhasPorChave(c.chaves(), meses);
+    std::vector<bool> segue(c.periodos(), false);
+    for (int p : anterior)
+        if (p >= 0) segue[p] = true;
+
+    // The rows inserted after each new period (index + 1; 0 the start).
+    std::vector<std::vector<int>> inseridas(novos.size() + 1);
+    std::vector<int> novoDoPeriodo(c.periodos(), -1);
+    for (std::size_t i = 0; i < anterior.size(); ++i)
+        if (anterior[i] >= 0) novoDoPeriodo[anterior[i]] = static_cast<int>(i);
+    int depois = 0;
+    for (int i = 0; i < c.linhas(); ++i) {
+        const int p = c.periodoDaLinha(i);
+        if (p >= 0 && novoDoPeriodo[p] >= 0) depois = novoDoPeriodo[p] + 1;
+        if (c.inseridaComValor(i)) inseridas[depois].push_back(i);
+    }
+
+    std::vector<Linha> lista;
+    auto insere = [&](int depoisDe) {
+        for (int i : inseridas[depoisDe]) lista.push_back(c.linha(i));
+    };
+    insere(0);
+    for (std::size_t n = 0; n < novos.size(); ++n) {
+        const int p = anterior[n];
+        const int i = p >= 0 ? c.linhaDoPeriodo(p) : -1;
+        if (p >= 0 && i < 0) continue;  // deleted by the user
+        Linha l{novos[n].data, descricao, core::IntToStr(novos[n].meses), ""};
+        bool escolhido = false;
+        if (i >= 0) {
+            if (std::string mes = c.mesDigitado(i); !mes.empty()) l.data = mes;
+            if (std::string m = c.proporcaoDigitada(i); !m.empty()) l.proporcao = m;
+            l.tipo = c.tipo(i, escolhido);
+        } else if (const int j = static_cast<int>(n); j < c.linhas() && c.periodoDaLinha(j) >= 0 &&
+                                                      !segue[c.periodoDaLinha(j)]) {
+            l.tipo = c.tipo(j, escolhido);
+        }
+        if (l.tipo.empty()) l.tipo = "Goz";
+        if (n + 1 == novos.size() && !escolhido && tipoPadrao(l.proporcao, true) == "Prop") l.tipo = "Prop";
+        if (!ferias) l.tipo.clear();
+        lista.push_back(l);
+        insere(static_cast<int>(n) + 1);
+    }
+    return lista;
+}
+
+void escreveLista(Grid& ST1, const std::string& titulos, int colunas, const std::vector<Linha>& lista)
 {
     Grid nova(colunas, 2, 0, 1);
     core::enchegrid(titulos, nova, 0, colunas);
     nova.setRowCount(1 + std::max<int>(1, static_cast<int>(lista.size())));
     for (std::size_t i = 0; i < lista.size(); ++i) {
         const int r = static_cast<int>(i) + 1;
-        nova.setCell(0, r, lista[i].data);
-        nova.setCell(1, r, descricao);
-        nova.setCell(2, r, core::IntToStr(lista[i].meses));
-        if (colunas > 3) nova.setCell(3, r, tipos[i]);
+        const Linha& l = lista[i];
+        nova.setCell(0, r, l.data);
+        nova.setCell(1, r, l.descricao);
+        nova.setCell(2, r, l.proporcao);
+        if (colunas > 3) nova.setCell(3, r, l.tipo);
     }
     ST1.takeCells(std::move(nova));
     ST1.setFixedRows(1);
     ST1.setFixedCols(0);
+}
+
+// The list rebuilt from the month grid just built, over the list as the
+// user left it and the month grid of its own build.
+void reconstroi(Grid& ST1, Grid& stx, Grid&& meses, bool ferias)
+{
+    const std::vector<Periodo> novos = periodosDoMes(meses, ferias);
+    if (novos.empty())
+        throw core::ComputeError("'" + meses.cell(1, meses.rowCount() - 1) + "' não é uma data válida");
+    const Correcoes correcoes(ST1, stx, ferias);
+    const std::vector<Linha> lista = sobrepoe(novos, correcoes, ferias, ferias ? "Férias" : "13o. Salário");
+    if (ferias)
+        escreveLista(ST1, "Data#Descrição#Proporção#Tipo", 4, lista);
+    else
+        escreveLista(ST1, "Data#Descrição#Proporção", 3, lista);
+    stx.takeCells(std::move(meses));
 }
 
 }  // namespace
@@ -110,20 +328,14 @@ void contadecter2(Grid& ST1, Grid& stx, const ContratoDasListas& c)
     int soma = 0;
     for (int k = 0; k < c.meses; ++k) {
         soma += conta[k];
-        if (diaFinal(c, k).month() == 12) {
+        const Date fimDoMes = k == c.meses - 1 ? c.fim : ultimoDia(primeiroDia(c.inicio).addMonths(k));
+        if (fimDoMes.month() == 12) {
             meses.setCell(4, k, core::IntToStr(soma));
             soma = 0;
         }
     }
     fechaUltimo(meses, soma, c.avisoIndenizado);
-
-    std::vector<Periodo> lista;
-    for (int k = 0; k < c.meses; ++k)
-        if (!meses.cell(4, k).empty())
-            lista.push_back({mesDe(diaFinal(c, k)), core::StrToInt(meses.cell(4, k))});
-    juntaUltimos(lista);
-    escreveLista(ST1, "Data#Descrição#Proporção", 3, lista, "13o. Salário", {});
-    stx.takeCells(std::move(meses));
+    reconstroi(ST1, stx, std::move(meses), false);
 }
 
 void contaferias2(Grid& ST1, Grid& stx, const ContratoDasListas& c)
@@ -142,27 +354,7 @@ void contaferias2(Grid& ST1, Grid& stx, const ContratoDasListas& c)
         }
     }
     fechaUltimo(meses, soma, c.avisoIndenizado);
-
-    // A period is dated the month after it ends; the last one, the month of
-    // dismissal itself.
-    std::vector<Periodo> lista;
-    const Date primeiroMes = primeiroDia(c.inicio);
-    for (int k = 0; k < c.meses; ++k) {
-        if (meses.cell(4, k).empty()) continue;
-        const Date mes = primeiroMes.addMonths(k == c.meses - 1 ? k : k + 1);
-        lista.push_back({mesDe(mes), core::StrToInt(meses.cell(4, k))});
-    }
-    juntaUltimos(lista);
-
-    std::vector<ValorComChave> antigos;
-    for (int r = 1; r < ST1.rowCount(); ++r) antigos.push_back({ST1.cell(0, r), ST1.cell(3, r)});
-    std::vector<std::string> chaves;
-    for (const Periodo& p : lista) chaves.push_back(p.data);
-    std::vector<std::string> tipos = valoresPorChave(antigos, chaves, "Goz");
-    if (!lista.empty() && lista.back().meses < 12 && core::trim(tipos.back()) != "Dob") tipos.back() = "Prop";
-
-    escreveLista(ST1, "Data#Descrição#Proporção#Tipo", 4, lista, "Férias", tipos);
-    stx.takeCells(std::move(meses));
+    reconstroi(ST1, stx, std::move(meses), true);
 }
 
 void sbtn1(Grid& ST1)

@@ -8,11 +8,20 @@
 //
 // A month counts when at least 15 days of it were worked (Lei 4.090/62,
 // art. 1 § 2): the first month from the start date to its last day, the
-// last month from its first day to the dismissal, both days included. A
-// notice paid in lieu ("Indenizado") projects one more month into the last
+// last month from its first day to the dismissal, both days included; a
+// contract inside one month, from the start to the dismissal. A notice
+// paid in lieu ("Indenizado") projects one more month into the last
 // period. A vacation period closes once 12 counted months were walked, so
 // a first month that does not count makes the first period 13 calendar
 // months long.
+//
+// A rebuild keeps what the user corrected since the list was last built
+// (the month grid stx holds that build, and travels with the list in the
+// calculation file): a period whose month is built again keeps the month,
+// Proporção and type typed over it, a period deleted stays deleted and a
+// row inserted stays after the row it followed; what was left as built
+// follows the dates. A period whose dates moved takes the type of the row
+// in its place (calc/keyed_values.h).
 //
 // Both lists are computed in full before their grids change; a list that
 // cannot be built (no month in the salary history, a dismissal before the
@@ -44,10 +53,9 @@ struct ContratoDasListas {
 // The 13th-salary list ST1, "Data#Descrição#Proporção": a period closes in
 // each December and in the last month. One empty row when none is due.
 void contadecter2(core::Grid& ST1, core::Grid& stx, const ContratoDasListas& c);
-// The vacation list ST1, "Data#Descrição#Proporção#Tipo". A type the user
-// chose stays with its period when the list is rebuilt (calc/keyed_values.h;
-// a new period is "Goz"); a last period shorter than 12 months becomes
-// "Prop" unless it is "Dob".
+// The vacation list ST1, "Data#Descrição#Proporção#Tipo". A new period is
+// "Goz"; the last one, shorter than 12 months, becomes "Prop" unless the
+// user chose its type.
 void contaferias2(core::Grid& ST1, core::Grid& stx, const ContratoDasListas& c);
 
 // The description of every vacation row whose (trimmed) type is one of

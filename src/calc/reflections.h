@@ -16,8 +16,8 @@
 //   ready for the incidence fillers (rows whose Valor is "0,00" dropped);
 // - the entry grid, 4 columns "Data#Descrição#Valor#Valor Pago", whose
 //   paid values the user types: a paid value stays with its reflection,
-//   found by Data and Descrição, when the grid is rebuilt
-//   (calc/keyed_values.h);
+//   found by Data and Descrição (rows that share both by their order), when
+//   the grid is rebuilt (calc/keyed_values.h);
 // - the paid reflection sheet, 10 columns, an entry grid with its paid
 //   values subtracted and corrected (VComNV2).
 //
@@ -94,7 +94,8 @@ void montaReflexos(core::Grid& destino, const PedidoDeReflexo& pedido, const Lis
 
 // Column 3 (Valor Pago) of the entry grid nova, rebuilt, from the grid it
 // replaces: each paid value stays with its reflection (the same Data and
-// Descrição, calc/keyed_values.h), other rows empty.
+// Descrição, the n-th of them the n-th, calc/keyed_values.h), other rows
+// empty.
 void mantemPagos(core::Grid& nova, const core::Grid& antiga);
 
 // The paid reflection sheet of an entry grid: Valor Pago subtracted (a

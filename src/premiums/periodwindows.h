@@ -4,7 +4,8 @@
 // vacation period, with the months that count towards it). The lists are
 // rebuilt from the case's dates when the case window is finished and when
 // the wizard enters the window, unless "Gravar modificações" froze them;
-// the user may correct them after "Modificar". On "&Próximo" each row is
+// the user may correct them after "Modificar", and a rebuild keeps those
+// corrections (calc/period_lists.h). On "&Próximo" each row is
 // checked, a change may be frozen, and the vacation rows get their
 // descriptions from their types ("Dob" is "Férias Dobradas" ...), which the
 // computations read.

@@ -6,6 +6,7 @@
 
 #include "calc/period_lists.h"
 #include "core/errors.h"
+#include "core/text.h"
 #include "grid_fixture.h"
 #include "refusal_fixture.h"
 
@@ -106,8 +107,33 @@ TEST(PeriodLists, NoticeProjectionAndTheMergeOfTheLastPeriods)
     EXPECT_EQ(ferias(contrato("01/03/2020", "10/03/2021")), (std::vector<Linha>{{"03/2021", "Férias", "12", "Goz"}}));
     // A first month that does not count makes the first period 13 months long.
     EXPECT_EQ(ferias(contrato("20/03/2020", "10/05/2021")).front(), (Linha{"04/2021", "Férias", "12", "Goz"}));
-    // A contract of one month: both ends tested on the same month.
-    EXPECT_EQ(ferias(contrato("10/03/2020", "20/03/2020")), (std::vector<Linha>{{"03/2020", "Férias", "1", "Prop"}}));
+    // A contract of one month counts by the days it lasted: 11 days are no
+    // twelfth.
+    EXPECT_EQ(ferias(contrato("10/03/2020", "20/03/2020")), (std::vector<Linha>{{"03/2020", "Férias", "0", "Prop"}}));
+}
+
+// A contract inside one month counts when it lasted 15 days, in both lists,
+// however many days each end leaves in the month; the notice still adds one.
+TEST(PeriodLists, AContractInsideOneMonth)
+{
+    struct Caso {
+        const char* inicio;
+        const char* fim;
+        bool indenizado;
+        const char* meses;
+    };
+    const Caso casos[] = {
+        {"10/03/2021", "20/03/2021", false, "0"}, {"01/03/2021", "15/03/2021", false, "1"},
+        {"01/03/2021", "14/03/2021", false, "0"}, {"17/03/2021", "31/03/2021", false, "1"},
+        {"14/02/2021", "28/02/2021", false, "1"}, {"15/02/2021", "28/02/2021", false, "0"},
+        {"10/03/2021", "20/03/2021", true, "1"},  {"01/12/2021", "31/12/2021", true, "2"},
+    };
+    for (const Caso& c : casos) {
+        const ContratoDasListas contratado = contrato(c.inicio, c.fim, c.indenizado);
+        EXPECT_EQ(decTerc(contratado), (std::vector<Linha>{{core::qs(c.fim, 4, 10), "13o. Salário", c.meses}}))
+            << c.inicio << " - " << c.fim;
+        EXPECT_EQ(ferias(contratado).at(0).at(2), c.meses) << c.inicio << " - " << c.fim;
+    }
 }
 
 // A type chosen for a period stays with that period when the list is built
@@ -138,6 +164,99 @@ TEST(PeriodLists, TypesFollowTheirPeriods)
     // A short last period doubled stays doubled, even typed with blanks.
     const Grid dobrada = grade({{"Data", "Descrição", "Proporção", "Tipo"}, {"07/2010", "Férias", "5", " Dob "}});
     EXPECT_EQ(ferias(contrato("10/03/2010", "20/07/2010"), dobrada).back()[3], " Dob ");
+}
+
+namespace {
+
+// A list the user corrected and the program rebuilds from the dates, each
+// rebuild over the month grid the last one left, as the windows do.
+struct Corrigida {
+    Grid st1{4, 2, 0, 1};
+    Grid stx{5, 1, 0, 0};
+    bool ferias = true;
+
+    std::vector<Linha> monta(const ContratoDasListas& c)
+    {
+        ferias ? contaferias2(st1, stx, c) : contadecter2(st1, stx, c);
+        return linhas(st1);
+    }
+    // Row r as typed over (its description as the list writes it).
+    void digita(int r, const Linha& l)
+    {
+        if (st1.rowCount() <= r) st1.setRowCount(r + 1);
+        for (int c = 0; c < static_cast<int>(l.size()); ++c) st1.setCell(c, r, l[c]);
+    }
+    void insere(int r, const Linha& l)
+    {
+        std::vector<Linha> todas = linhas(st1);
+        todas.insert(todas.begin() + (r - 1), l);
+        for (std::size_t i = 0; i < todas.size(); ++i) digita(static_cast<int>(i) + 1, todas[i]);
+    }
+    void exclui(int r)
+    {
+        std::vector<Linha> todas = linhas(st1);
+        todas.erase(todas.begin() + (r - 1));
+        st1.setRowCount(static_cast<int>(todas.size()) + 1);
+        for (std::size_t i = 0; i < todas.size(); ++i) digita(static_cast<int>(i) + 1, todas[i]);
+    }
+};
+
+}  // namespace
+
+// What the user typed over a built list stays when the list is rebuilt:
+// the type of a short last period ("Goz" once went back to "Prop"), a
+// Proporção, a month, a row inserted and a row deleted. What the user left
+// as built follows the dates.
+TEST(PeriodLists, TheRebuildKeepsWhatTheUserTyped)
+{
+    // 01/03/2021 to 30/09/2023: 03/2022 12, 03/2023 12, 09/2023 7 (8 with
+    // the notice paid).
+    const ContratoDasListas pago = contrato("01/03/2021", "30/09/2023", true);
+    const ContratoDasListas trabalhado = contrato("01/03/2021", "30/09/2023");
+    Corrigida l;
+    l.monta(pago);
+    l.digita(3, {"09/2023", "Férias", "8", "Goz"});
+    EXPECT_EQ(l.monta(pago).back(), (Linha{"09/2023", "Férias", "8", "Goz"}));
+    l.digita(1, {"03/2022", "Férias Gozadas", "11", "Goz"});
+    l.digita(2, {"04/2023", "Férias Gozadas", "12", "Ind"});
+    l.insere(3, {"04/2023", "Férias", "2", "Dob"});
+    const std::vector<Linha> corrigida = {{"03/2022", "Férias", "11", "Goz"},
+                                          {"04/2023", "Férias", "12", "Ind"},
+                                          {"04/2023", "Férias", "2", "Dob"},
+                                          {"09/2023", "Férias", "8", "Goz"}};
+    EXPECT_EQ(l.monta(pago), corrigida);
+    EXPECT_EQ(l.monta(pago), corrigida);
+    // The notice worked: the last period's untyped Proporção follows.
+    EXPECT_EQ(l.monta(trabalhado).back(), (Linha{"09/2023", "Férias", "7", "Goz"}));
+    // A period deleted stays deleted while its month is built.
+    l.exclui(1);
+    EXPECT_EQ(l.monta(pago).front(), (Linha{"04/2023", "Férias", "12", "Ind"}));
+    EXPECT_EQ(l.monta(pago).size(), 3u);
+
+    // A type left as built still follows the dates: a last period that
+    // becomes short is proportional.
+    Corrigida f;
+    f.monta(contrato("01/03/2020", "28/02/2021"));
+    EXPECT_EQ(f.monta(contrato("01/03/2020", "10/02/2021")),
+              (std::vector<Linha>{{"02/2021", "Férias", "11", "Prop"}}));
+
+    // The 13th-salary list keeps a typed Proporção and month alike; an
+    // inserted row with nothing typed into it goes.
+    Corrigida d;
+    d.ferias = false;
+    d.monta(pago);
+    d.digita(1, {"11/2021", "13o. Salário", "10"});
+    d.digita(3, {"09/2023", "13o. Salário", "9"});
+    d.insere(2, {"", "13o. Salário", ""});
+    EXPECT_EQ(d.monta(pago), (std::vector<Linha>{{"11/2021", "13o. Salário", "10"},
+                                                 {"12/2022", "13o. Salário", "12"},
+                                                 {"09/2023", "13o. Salário", "9"}}));
+    // A later admission: the periods keep what was typed, the first one's
+    // Proporção, left as built, follows.
+    EXPECT_EQ(d.monta(contrato("01/06/2021", "30/09/2023", true)),
+              (std::vector<Linha>{{"11/2021", "13o. Salário", "7"},
+                                  {"12/2022", "13o. Salário", "12"},
+                                  {"09/2023", "13o. Salário", "9"}}));
 }
 
 TEST(PeriodLists, DescriptionsFromTypes)

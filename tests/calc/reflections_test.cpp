@@ -229,6 +229,28 @@ TEST(Reflections, PaidValuesStayWithTheirReflections)
     EXPECT_EQ(r.destino.cell(3, 3), "50,00");
 }
 
+// Two vacation periods in one month give two thirds of the same Data and
+// Descrição: each keeps its own paid value (both once read the last one's).
+TEST(Reflections, PaidValuesOfTwoThirdsOfOneMonth)
+{
+    Reflexos r;
+    r.destino = Grid(4, 1, 0, 1);
+    r.ferias = grade({{"Data", "Descrição", "Proporção", "Tipo"},
+                      {"03/2023", "Férias Indenizadas", "12", "Ind"},
+                      {"03/2023", "Férias Indenizadas", "12", "Ind"}});
+    r.monta(Reflexo::VComNVantx, {false, false, true});
+    ASSERT_EQ(fixture::coluna(r.destino, 1),
+              (Linha{"Férias Indenizadas (12/12)", "Férias Indenizadas (12/12)", "1/3 Constitucional de Férias",
+                     "1/3 Constitucional de Férias"}));
+    for (const auto& [linha, pago] : {std::pair{1, "100,00"}, {2, "90,00"}, {3, "40,00"}, {4, "5,00"}})
+        r.destino.setCell(3, linha, pago);
+    r.monta(Reflexo::VComNVantx, {false, false, true});
+    EXPECT_EQ(fixture::coluna(r.destino, 3), (Linha{"100,00", "90,00", "40,00", "5,00"}));
+    // With the notice in front every row moves down; each value goes along.
+    r.monta(Reflexo::VComNVantx, {true, false, true});
+    EXPECT_EQ(fixture::coluna(r.destino, 3), (Linha{"", "100,00", "90,00", "40,00", "5,00"}));
+}
+
 TEST(Reflections, PaidReflectionSheet)
 {
     Grid entrada = grade({{"Data", "Descrição", "Valor", "Valor Pago"},

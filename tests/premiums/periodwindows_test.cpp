@@ -198,3 +198,79 @@ TEST_F(PeriodWindows, CorrectedRowsAreReadAsTheySay)
     EXPECT_EQ(w.ST1.rowCells(3), (Linha{"09/2023", "13o. Salário", "9"}));
     EXPECT_TRUE(ferias().visible());
 }
+
+// What the user chose in the lists stays chosen when going back and forth
+// rebuilds them, and when the calculation is reopened and walked again:
+// the last vacation period marked as taken ("Prop" came back, and the
+// termination items paid 2.200,00 and a third of 733,33 for it) and a 13th
+// salary's Proporção corrected without freezing the list.
+TEST_F(PeriodWindows, ChoicesSurviveTheRebuilds)
+{
+    semJustaCausa();
+    TForm_DecTerc& d = decTerc();
+    click(d.BModificar);
+    app->run([&] { d.ST1.userEdit(2, 3, "9"); });
+    dialogs.answer(plat::mrNo);  // not frozen
+    proximo(d);
+    TForm_Ferias& f = ferias();
+    app->run([&] {
+        f.ST1.userSelect(3, 3);
+        f.CB.userSelect(1);  // "Goz"
+    });
+    proximo(f);
+    TForm_VResc& v = Form_VResc(*app);
+    ASSERT_TRUE(v.visible());
+    anterior(v);
+    anterior(f);
+    proximo(d);  // the vacation list is built again
+    EXPECT_EQ(f.ST1.rowCells(3), (Linha{"09/2023", "Férias", "8", "Goz"}));
+    anterior(f);
+    anterior(d);
+    ASSERT_TRUE(ev().visible());
+    proximo(ev());  // both lists are built again
+    ASSERT_TRUE(d.visible());
+    EXPECT_EQ(linhas(d.ST1), (std::vector<Linha>{{"12/2021", "13o. Salário", "10"},
+                                                  {"12/2022", "13o. Salário", "12"},
+                                                  {"09/2023", "13o. Salário", "9"}}));
+    salvarCalculo();
+    reabrirCalculo();
+    ev().PageControl1.setActivePageIndex(1);
+    ev().PageControl2.setActivePageIndex(2);
+    for (int i = 0; i < 4; ++i) proximo(ev());
+    ASSERT_TRUE(decTerc().visible());
+    EXPECT_EQ(decTerc().ST1.cell(2, 3), "9");
+    proximo(decTerc());
+    EXPECT_EQ(ferias().ST1.rowCells(3), (Linha{"09/2023", "Férias", "8", "Goz"}));
+    proximo(ferias());
+
+    TForm_VResc& w = Form_VResc(*app);
+    ASSERT_TRUE(w.visible());
+    proximo(w);
+    proximo(w);
+    ASSERT_EQ(w.PageControl1.activePageIndex(), 1);
+    const std::vector<Linha> itens = linhas(w.RescSvlpago);
+    auto valor = [&](const std::string& descricao) {
+        std::string v = "?";
+        for (const Linha& l : itens)
+            if (l[1] == descricao) v = l[2];  // the last of that description
+        return v;
+    };
+    EXPECT_EQ(valor("13o. Salário (9/12)"), "2.475,00");
+    EXPECT_EQ(valor("Férias Gozadas (8/12)"), "0,00");
+    EXPECT_EQ(valor("1/3 Constitucional de Férias"), "0,00");
+}
+
+// A contract of 11 days inside one month is no twelfth of either list,
+// however many days each end leaves in the month.
+TEST_F(PeriodWindows, ElevenDaysInsideOneMonth)
+{
+    novo({"10/03/2021", "20/03/2021", false, "30", "Último Salário", "01/01/2000"});
+    salarios([](int) { return "3.000,00"; });
+    termina({0, 1});
+    EXPECT_EQ(linhas(decTerc().ST1), (std::vector<Linha>{{"03/2021", "13o. Salário", "0"}}));
+    proximo(decTerc());
+    ASSERT_TRUE(ferias().visible());
+    EXPECT_EQ(linhas(ferias().ST1), (std::vector<Linha>{{"03/2021", "Férias", "0", "Prop"}}));
+    // A vacation period of no month is not let through.
+    EXPECT_EQ(mensagemDoProximo(ferias()), "Lance uma proporção de meses ou exclua a linha");
+}
