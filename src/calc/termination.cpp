@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/claim_checks.h"
+#include "calc/keyed_values.h"
 #include "calc/period_lists.h"
 #include "core/errors.h"
 #include "core/gridops.h"
@@ -50,11 +51,16 @@ std::string chave(const std::string& descricao, const std::string& data) { retur
 
 // The paid values of the grid as it stands, by item (the last row of an
 // item wins).
-std::map<std::string, std::string> pagosPorItem(const Grid& RescSvlpago)
+// The paid values typed for the items by description and month; the
+// values of one key in the order of their rows, so that two items of one
+// key (two premiums of one month) keep theirs apart.
+using PagosPorItem = std::map<std::string, std::vector<std::string>>;
+
+PagosPorItem pagosPorItem(const Grid& RescSvlpago)
 {
-    std::map<std::string, std::string> pagos;
+    PagosPorItem pagos;
     for (int r = 1; r < RescSvlpago.rowCount(); ++r)
-        pagos[chave(RescSvlpago.cell(1, r), RescSvlpago.cell(0, r))] = RescSvlpago.cell(3, r);
+        pagos[chave(RescSvlpago.cell(1, r), RescSvlpago.cell(0, r))].push_back(RescSvlpago.cell(3, r));
     return pagos;
 }
 
@@ -86,7 +92,7 @@ class Rescisao {
 public:
     Rescisao(const EntradaRescisao& e) : e_(e), sal_(*e.salarios), mes_(core::qs(e.demissao, 4, 10)) {}
 
-    Grid monta(const std::map<std::string, std::string>& pagos)
+    Grid monta(const PagosPorItem& pagos)
     {
         aviso();
         saldoEMulta477();
@@ -196,10 +202,11 @@ private:
         }
     }
 
-    void outros(const std::map<std::string, std::string>& pagos)
+    void outros(const PagosPorItem& pagos)
     {
         const Grid& g = *e_.outros;
         const long double percentual = RP(e_.percentualFgts) / 100;
+        std::map<std::string, std::size_t> vistos;  // the items of each key so far
         for (int r = 1; r < g.rowCount(); ++r) {
             const std::string& data = g.cell(0, r);
             const std::string& descricao = g.cell(1, r);
@@ -208,8 +215,10 @@ private:
             Grid& f = folha_.grade();
             soma467(e_.base467.outros, f.cell(2, linha));
             // The paid value of this very item, wherever its row stood.
-            const auto pago = pagos.find(chave(descricao, data));
-            f.setCell(3, linha, money(pago == pagos.end() ? 0 : RP(pago->second)));
+            const std::string k = chave(descricao, data);
+            const std::size_t n = vistos[k]++;
+            const auto pago = pagos.find(k);
+            f.setCell(3, linha, money(pago == pagos.end() || n >= pago->second.size() ? 0 : RP(pago->second[n])));
             long double total = RP(f.cell(2, linha)) - RP(f.cell(3, linha));
             if (total < 0 && e_.zerar) total = 0;
             f.setCell(4, linha, money(total));
@@ -279,7 +288,7 @@ void sbtn7(Grid& ST1, Grid& RescSvlpago, Grid& Sback, const EntradaRescisao& e)
         throw core::ComputeError(
             "A Evolução Salarial não tem nenhum mês: digite as datas de admissão e demissão do cálculo.");
     checaEntrada(e, RescSvlpago);
-    const std::map<std::string, std::string> pagos = pagosPorItem(RescSvlpago);
+    const PagosPorItem pagos = pagosPorItem(RescSvlpago);
     Grid folha = Rescisao(e).monta(pagos);
 
     // The paid values as they stood, then each item's own paid value.
@@ -289,10 +298,17 @@ void sbtn7(Grid& ST1, Grid& RescSvlpago, Grid& Sback, const EntradaRescisao& e)
     Grid pagosNovos(4, folha.rowCount(), 0, 1);
     for (int r = 0; r < folha.rowCount(); ++r)
         for (int c = 0; c < 3; ++c) pagosNovos.setCell(c, r, folha.cell(c, r));
-    for (int r = 1; r < folha.rowCount(); ++r) {
-        const auto it = pagos.find(chave(folha.cell(1, r), folha.cell(0, r)));
-        if (it != pagos.end()) pagosNovos.setCell(3, r, it->second);
-    }
+    // Each item takes the paid value typed for it, found by its description
+    // and month; two items of one key (two thirds of vacation in one month)
+    // keep theirs apart, in order.
+    std::vector<std::string> chavesAntigas, chavesNovas;
+    for (int r = 1; r < RescSvlpago.rowCount(); ++r)
+        chavesAntigas.push_back(chave(RescSvlpago.cell(1, r), RescSvlpago.cell(0, r)));
+    for (int r = 1; r < folha.rowCount(); ++r) chavesNovas.push_back(chave(folha.cell(1, r), folha.cell(0, r)));
+    const std::vector<int> origem = linhasPorChave(chavesAntigas, chavesNovas);
+    for (int r = 1; r < folha.rowCount(); ++r)
+        if (const int antiga = origem[static_cast<std::size_t>(r - 1)]; antiga >= 0)
+            pagosNovos.setCell(3, r, RescSvlpago.cell(3, antiga + 1));
     pagosNovos.setCell(3, 0, "Valor Pago");
 
     // Items without a month go from both grids, which stay row for row.

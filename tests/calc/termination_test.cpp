@@ -224,6 +224,27 @@ TEST(Termination, PaidValuesStayWithTheirItems)
     EXPECT_EQ(t.ST1.cell(6, 1), "0,00");
 }
 
+// Two items of one description and month (two premiums of 07/2023) keep
+// their own paid values through a rebuild, in order.
+TEST(Termination, PaidValuesOfItemsThatShareAKeyStayApart)
+{
+    Rescisao t;
+    t.e.decTerc = t.e.ferias = t.e.aviso = false;
+    t.outros = grade({{"Data", "Descrição", "Valor", "FGTS (sim/não)", "INSS (sim/não)", "IRFF (sim/não)"},
+                      {"07/2023", "Prêmio", "1.000,00", "Não", "Não", "Não"},
+                      {"07/2023", "Prêmio", "300,00", "Não", "Não", "Não"}});
+    t.monta();
+    ASSERT_EQ(fixture::coluna(t.pagos, 1), (Linha{"Saldo Salarial", "Multa do art. 477", "Prêmio", "Prêmio",
+                                                  "Multa do art. 467(50% parc. rescisórias)"}));
+    t.pagos.setCell(3, 3, "40,00");
+    t.pagos.setCell(3, 4, "5,00");
+    t.monta();
+    EXPECT_EQ(t.pagos.cell(3, 3), "40,00");
+    EXPECT_EQ(t.pagos.cell(3, 4), "5,00");
+    EXPECT_EQ(t.ST1.cell(3, 3), "40,00");
+    EXPECT_EQ(t.ST1.cell(3, 4), "5,00");
+}
+
 TEST(Termination, NoMonthInTheSalaryHistory)
 {
     Rescisao t;
