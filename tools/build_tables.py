@@ -35,6 +35,11 @@ FIRST_CORRECTION_MONTH = (1991, 2)
 # The first month of the income-tax table for income received cumulatively:
 # the table in force when that rule came (IN RFB 1.127/2011) and every later one.
 RRA_FROM = "2011-01-01"
+# Tables whose every month is fixed by rule (no correction: 0; interest of
+# debtors other than the treasury: 1 % a month) do not wait for a
+# publication: they run to this month, so that a case can be updated to any
+# day up to it. Tables of published rates end at their last published month.
+RULE_TABLES_THROUGH = (2030, 12)
 # Upper limit that marks the last INSS bracket.
 INSS_MARKER = "999999999999999999"
 
@@ -180,9 +185,19 @@ def correction_tables():
             out.append([month_key(ym), plain(rate) if rate else "", name, divisor])
         return out
 
+    def no_correction():
+        # The months of the TR with their currencies and divisors (amounts in
+        # old currencies still come out in reais), then the months the rule
+        # alone fixes, in the last currency.
+        out = table("Sem correção (%)", lambda ym, tr: "0")
+        last, _, name, _ = rows[-1]
+        for ym in months(next_month(last), RULE_TABLES_THROUGH):
+            out.append([month_key(ym), "0", name, ""])
+        return out
+
     return {
         "jt.tab": table("TR (%)", lambda ym, tr: tr),
-        "Sem correção.tab": table("Sem correção (%)", lambda ym, tr: "0"),
+        "Sem correção.tab": no_correction(),
         "Sinpc.tab": table("INPC (%)", lambda ym, tr: inpc.get(ym, "")),
         "Sipcae.tab": table("IPCA-E (%)", lambda ym, tr: ipcae.get(ym, "")),
     }
@@ -370,10 +385,9 @@ INTEREST_TABLES = (
 def interest_tables():
     """The monthly interest rate of each kind of debtor, by the periods the law
     gives: two heading rows (the computations read from the third), then one
-    row per month, oldest first. A period without a last month runs through the
-    last month of the correction table; after the last sourced period the
-    months are left out."""
-    last_correction = correction_months()[-1][0]
+    row per month, oldest first. A period without a last month is the rule in
+    force and runs through RULE_TABLES_THROUGH; after the last sourced period
+    the months are left out."""
     periods = read_csv("juros_mensal.csv")
     out = OrderedDict()
     for name, debtor, title in INTEREST_TABLES:
@@ -381,7 +395,7 @@ def interest_tables():
         expected = None
         for p in sorted((p for p in periods if p["debtor"] == debtor), key=lambda p: month_of(p["first_month"])):
             first = month_of(p["first_month"])
-            last = month_of(p["last_month"]) if p["last_month"].strip() else last_correction
+            last = month_of(p["last_month"]) if p["last_month"].strip() else RULE_TABLES_THROUGH
             if expected is not None and first != expected:
                 raise BuildError("interest %s: the period from %s does not follow the one before" %
                                  (debtor, month_key(first)))

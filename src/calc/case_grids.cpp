@@ -5,6 +5,7 @@
 #include "core/datetext.h"
 #include "core/errors.h"
 #include "core/gridops.h"
+#include "core/legal.h"
 #include "core/numtext.h"
 #include "core/text.h"
 #include "core/typedkeep.h"
@@ -236,6 +237,33 @@ void deflaciona(Grid& ST1, const std::string& ultimoSalario, const Grid& Stab1, 
 
 // ---- Correction table
 
+namespace {
+
+// A month key "mm/yyyy" as a month count; -1 for anything else.
+int contaMes(const std::string& mes)
+{
+    Date d;
+    if (core::charCount(mes) != 7 || !core::TryStrToDate("01/" + mes, d)) return -1;
+    return d.year() * 12 + d.month() - 1;
+}
+
+}  // namespace
+
+std::string ultimoMesComTaxa(const Grid& indice)
+{
+    for (int r = indice.rowCount() - 1; r >= 1; --r)
+        if (!core::trim(indice.cell(1, r)).empty()) return indice.cell(0, r);
+    return {};
+}
+
+std::string ateDoIndice(const Grid& indice, const std::string& mesAtualizacao)
+{
+    const std::string ultimo = ultimoMesComTaxa(indice);
+    if (ultimo.empty()) return mesAtualizacao;  // no rate at all: the overlay says so
+    const int atual = contaMes(mesAtualizacao);
+    return atual < 0 || contaMes(ultimo) < atual ? ultimo : mesAtualizacao;
+}
+
 void sobrepoeTaxas(Grid& Stab1, const Grid& indice, const std::string& nomeIndice, const std::string& de,
                    const std::string& ate)
 {
@@ -250,9 +278,15 @@ void sobrepoeTaxas(Grid& Stab1, const Grid& indice, const std::string& nomeIndic
                 fim = r;
                 break;
             }
-    // The index must give each month's rate in the table's own row.
+    // The index must give each month's rate in the table's own row. A
+    // month after its last rate has not been published yet, or not brought
+    // in: said so, rather than as a hole in the table.
+    const std::string ultimo = ultimoMesComTaxa(indice);
+    const int ultimoConta = contaMes(ultimo);
     for (int r = inicio; r <= fim; ++r) {
         const std::string& mes = Stab1.cell(0, r);
+        if (ultimoConta >= 0 && contaMes(mes) > ultimoConta)
+            throw core::ComputeError(core::fimDaTabela(nomeIndice, ultimo));
         if (indice.cell(0, r) != mes)
             throw core::ComputeError("A tabela " + nomeIndice + " não tem o mês " + mes +
                                      " na mesma linha da tabela de correção monetária (linha " +
@@ -297,6 +331,13 @@ void checaMarcasDosDias(const Grid& dias)
             throw core::TypedValueError("'" + core::echoed(t) + "' não é uma marca válida: Sim ou Não (" +
                                         core::whereInRow(core::trim(dias.cell(c, 0)), dias.cell(0, r), r) + ")");
         }
+}
+
+bool temValoresDigitados(const Grid& dias)
+{
+    for (int r = 1; r < dias.rowCount(); ++r)
+        if (core::trim(dias.cell(2, r)) == "Sim" || core::cck(dias.cell(3, r))) return true;
+    return false;
 }
 
 bool marcaEscala(Grid& dias, const std::string& inicio, int trabalho, int ciclo, int col, bool feriadoDescansa)

@@ -90,10 +90,26 @@ void deflaciona(Grid& ST1, const std::string& ultimoSalario, const Grid& Stab1, 
 
 // ---- Correction table.
 
+// The last month ("mm/yyyy") an index (Sinpc, Sipcae) has a rate for; ""
+// when it has none. An index is published a month or more after the month
+// it measures, so its file runs ahead of its figures by a few empty rows.
+std::string ultimoMesComTaxa(const Grid& indice);
+
+// How far an index laid over "the rest of the table" reaches: the month of
+// the update date (mesAtualizacao, "mm/yyyy"; later months correct
+// nothing), or the index's last rated month when that comes first, so that
+// a case updated to today still takes every rate published. Without an
+// update month, the last rated month.
+std::string ateDoIndice(const Grid& indice, const std::string& mesAtualizacao);
+
 // Lays the rates of an index (Sinpc, Sipcae) over the correction table's
-// rates from month `de` ("mm/yyyy") on, up to month `ate` when given.
-// Refuses, naming the table and the month, an index row that is not the
-// same month as the table's row, and a month without its rate.
+// rates from month `de` ("mm/yyyy") on, up to month `ate` when given (else
+// to the table's end); a start month the table does not hold changes
+// nothing. Every month laid over must have its rate: a month after the
+// index's last rated month is refused naming that month and "Atualizar
+// Tabelas" (core::fimDaTabela), a gap before it naming the month; an index
+// row that is not the table's month is refused too. Nothing changes when it
+// refuses.
 void sobrepoeTaxas(Grid& Stab1, const Grid& indice, const std::string& nomeIndice, const std::string& de,
                    const std::string& ate);
 
@@ -111,6 +127,10 @@ void montaDias(Grid& dias, Date inicio, Date fim, const core::HolidaySettings& f
 // Any other text is refused with a TypedValueError naming the column and
 // the day, rather than read as "Não".
 void checaMarcasDosDias(const Grid& dias);
+
+// The day grid holds what only the user puts there: a "DSR em Dobro?" mark
+// or a "Valor Pago".
+bool temValoresDigitados(const Grid& dias);
 
 // Marks a cyclic work scale into column col of the day grid from the day
 // `inicio` ("dd/mm/yyyy"): trabalho working days ("Não"), then rest ("Sim")

@@ -260,6 +260,12 @@ int linhaDoPeriodo(const LegalTable& t, const std::string& dta)
 
 bool lerTaxa(std::string_view texto, long double& valor) { return TryStrToFloat(texto, valor); }
 
+std::string fimDaTabela(const std::string& descricao, const std::string& ultimoMes)
+{
+    return "A tabela " + descricao + " termina em " + ultimoMes +
+           ": use \"Atualizar Tabelas\" para obter os meses seguintes.";
+}
+
 void carregarTabela(LegalTable& t, Grid& destino, const std::string& path)
 {
     Regras r;

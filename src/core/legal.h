@@ -46,6 +46,11 @@ struct LegalTable {
 // comma and no thousands point, blanks around it allowed.
 bool lerTaxa(std::string_view texto, long double& valor);
 
+// A table of published rates asked for a month after its last one: the
+// message names the table ("do INPC") and its last month ("mm/aaaa"), and
+// points to the command that brings the months published since.
+std::string fimDaTabela(const std::string& descricao, const std::string& ultimoMes);
+
 // Reads the table file at path into grid (the grid t points at), replacing
 // its whole content, after checking it against its kind. On any problem the
 // grid is emptied, t.problema says why, and the error is thrown.

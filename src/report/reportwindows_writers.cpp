@@ -43,6 +43,17 @@ Cadastro cadastroDoCaso(const App& app)
     c.fimPeriodo = ev.Epinpcfim.text();
     c.desdeIpcae = ev.Eipcae.text();
     c.desdeInpc = ev.EINPC.text();
+    // An index whose table ends before the update date was laid over up to
+    // its last month only, the TR table's rates after it: the header gives
+    // that span, as it gives an index laid over a period, whether or not the
+    // kind of table is shown otherwise.
+    const std::string ate = ev.indiceTerminaEm();
+    if (!ate.empty()) {
+        c.exibirTabela = true;
+        c.periodo = true;
+        c.inicioPeriodo = c.inpc ? c.desdeInpc : c.desdeIpcae;
+        c.fimPeriodo = "01/" + ate;
+    }
     return c;
 }
 

@@ -205,6 +205,11 @@ core::Date TFormEV::dataAtual() const { return lerData(dtaatual, "data de atuali
 
 std::optional<core::Date> TFormEV::prescricao() const
 {
+    // "Prescrição automática": five years before the filing, which the step
+    // on page 1 also writes into the edit (ticking the box blanks it). Until
+    // a filing date is typed, the edit is all there is.
+    if (Cpresc.checked() && core::cck(Mdistribuicao.text()))
+        return calc::prescricaoAutomatica(lerData(Mdistribuicao, "data da distribuição"));
     if (!core::cck(dtapresc.text())) return std::nullopt;
     return lerData(dtapresc, "data da prescrição");
 }

@@ -168,10 +168,17 @@ public:
     core::Date admissao() const;
     core::Date demissao() const;
     core::Date dataAtual() const;
-    // The limitation date when one is filled in.
+    // The limitation date: with "Prescrição automática" five years before
+    // the filing, else the one typed (none while it is blank).
     std::optional<core::Date> prescricao() const;
-    // The first day claimed: the later of admission and limitation.
+    // The first day claimed: the later of admission and limitation. The
+    // salary history, the day grid and every claim window start there.
     core::Date inicioDoPeriodo() const;
+    // The last month ("mm/aaaa") the chosen index (INPC or IPCA-E, not over a
+    // period of the user's) is laid over to when its table ends before the
+    // month of "Atualizar até": the later months keep the TR table's rates.
+    // "" when the index reaches that month, or no index is chosen.
+    std::string indiceTerminaEm() const;
     // "Época própria": a month's correction starts in the month after it.
     bool epocaPropria() const { return !REPnao.checked(); }
 
@@ -266,7 +273,22 @@ private:
     // "Dia do pagamento" of the URV conversion, 1 to 31.
     int diaDoPagamento() const;
     void paginaOpcoes();     // the press on page 1
-    void aplicarCorrecao();  // the correction table chosen on "Tabelas"
+    // The correction table chosen on "Tabelas": the file it starts from and
+    // the index laid over it from month de to month ate ("mm/aaaa").
+    struct EscolhaDeCorrecao {
+        bool semCorrecao = false;            // "Sem correção.tab", else "jt.tab"
+        const core::Grid* indice = nullptr;  // Sinpc or Sipcae; nullptr: none
+        std::string nome, de, ate;           // "do INPC", months
+    };
+    // The choice, its start refused with the page's messages.
+    EscolhaDeCorrecao escolhaDeCorrecao();
+    void aplicarCorrecao(const EscolhaDeCorrecao& escolha);
+    // The four dates the month layout needs: a blank one is asked for on the
+    // page where it is typed.
+    void checaDatasExigidas();
+    // The span of the salary history and the day grid, from the first day
+    // claimed to dismissal, every date read and checked.
+    std::pair<core::Date, core::Date> periodoDoCalculo() const;
     void atualizarIncidencias();  // page 2: the user's incidence table with this calculation's rows
     // The items of C1 that are ticked, in list order.
     std::vector<std::string> itensMarcados() const;

@@ -28,6 +28,9 @@ namespace {
 
 bool vazio(const forms::Edit& e) { return core::trim(e.text()).empty(); }
 
+// The month key "mm/yyyy" of a date edit's text.
+std::string mesDaData(const forms::Edit& e) { return core::qs(core::trim(e.text()), 4, 10); }
+
 // The month "yyyymm" of a date text read as a number (0 without digits).
 long double anoMes(const std::string& data) { return core::RP(core::qs(data, 7, 10) + core::qs(data, 4, 5)); }
 
@@ -214,6 +217,9 @@ void TFormEV::paginaOpcoes()
         PageControl2.setActivePageIndex(interna + 1);
         return;
     }
+    // Every refusal of the press comes before its first change: a press
+    // refused leaves the correction table, the salary history and the day
+    // grid's marks as they were, to be walked again once the date is right.
     checaDatasDoCaso();
     if (Cperiodo.checked()) {
         if (core::RP(Epinpcini.text()) == 0)
@@ -232,81 +238,78 @@ void TFormEV::paginaOpcoes()
             recusa("A data final para aplicação do INPC/IPCA-E na tabela de correção monetária é anterior à data "
                    "inicial (" + core::DateToStr(fim) + " antes de " + core::DateToStr(ini) + ")");
     }
-    aplicarCorrecao();
-    // Manual marks of the day grid are kept unless the period's first or
-    // last month changes (the period starts at the later of admission and
-    // limitation, as the month layout below lays it out).
-    core::Date inicio, fim;
-    if (ST1.rowCount() > 1 && core::TryStrToDate(core::trim(dtadmissao.text()), inicio) &&
-        core::TryStrToDate(core::trim(dtademissao.text()), fim)) {
-        core::Date presc;
-        bool temPresc = false;
-        if (Cpresc.checked()) {
-            temPresc = core::TryStrToDate(core::trim(Mdistribuicao.text()), presc);
-            if (temPresc) presc = calc::prescricaoAutomatica(presc);
-        } else {
-            temPresc = core::TryStrToDate(core::trim(dtapresc.text()), presc);
-        }
-        if (temPresc && presc > inicio) inicio = presc;
-        if (core::FormatDate("mm/yyyy", inicio) != ST1.cell(0, 1) ||
-            core::FormatDate("mm/yyyy", fim) != ST1.cell(0, ST1.rowCount() - 1))
-            Cminha.setChecked(false);
-    }
+    const EscolhaDeCorrecao correcao = escolhaDeCorrecao();
+    checaDatasExigidas();
+    periodoDoCalculo();
+    aplicarCorrecao(correcao);
     sbtn7();
     sbtn1();
     PageControl1.setActivePageIndex(2);
 }
 
-void TFormEV::aplicarCorrecao()
+TFormEV::EscolhaDeCorrecao TFormEV::escolhaDeCorrecao()
 {
+    EscolhaDeCorrecao e;
     TForm12& tabelas = Form12(app());
-    auto sobrepoe = [&](const core::Grid& indice, const char* nome, const std::string& de, const std::string& ate) {
-        // Each overlay starts from the TR table whole: nothing of an earlier
-        // choice stays outside the new range.
-        tabelas.carregarTabelaTR();
-        calc::sobrepoeTaxas(tabelas.Stab1, indice, nome, de, ate);
-    };
-    auto mes = [](const forms::Edit& e) { return core::qs(core::trim(e.text()), 4, 10); };
-    // An index laid over "the rest of the table" goes as far as the update
-    // date: later months correct nothing, and an index is often a month or
-    // two behind the TR table.
-    core::Date atual;
-    const bool temAtual = core::TryStrToDate(core::trim(dtaatual.text()), atual);
-    // Without an update date yet, as far as the index has rates.
-    auto ateIndice = [&](const core::Grid& indice) {
-        if (temAtual) return mes(dtaatual);
-        for (int r = indice.rowCount() - 1; r >= 1; --r)
-            if (!core::trim(indice.cell(1, r)).empty()) return indice.cell(0, r);
-        return std::string();
-    };
-    if (Cinpc.checked()) {
-        if (Cperiodo.checked()) {
-            sobrepoe(tabelas.Sinpc, "do INPC", mes(Epinpcini), mes(Epinpcfim));
-            return;
-        }
-        if (anoMes(EINPC.text()) == 0) recusa("Digite a data inicial para aplicação do INPC na tabela de correção monetária");
+    e.semCorrecao = Rsemcor.checked();
+    if (!Cinpc.checked() && !Cipcae.checked()) return e;
+    const bool inpc = Cinpc.checked();
+    e.indice = inpc ? &tabelas.Sinpc : &tabelas.Sipcae;
+    e.nome = inpc ? "do INPC" : "do IPCA-E";
+    if (Cperiodo.checked()) {
+        e.de = mesDaData(Epinpcini);
+        e.ate = mesDaData(Epinpcfim);
+        return e;
+    }
+    const forms::Edit& desde = inpc ? EINPC : Eipcae;
+    if (inpc) {
+        if (anoMes(EINPC.text()) == 0)
+            recusa("Digite a data inicial para aplicação do INPC na tabela de correção monetária");
         if (anoMes(EINPC.text()) < 199102)
             recusa("A data inicial para aplicação do INPC na tabela de correção monetária deve ser posterior a 01/1991");
-        sobrepoe(tabelas.Sinpc, "do INPC", mes(EINPC), ateIndice(tabelas.Sinpc));
-    } else if (Cipcae.checked()) {
-        if (Cperiodo.checked()) {
-            sobrepoe(tabelas.Sipcae, "do IPCA-E", mes(Epinpcini), mes(Epinpcfim));
-            return;
-        }
+    } else {
         if (anoMes(Eipcae.text()) == 0)
             recusa("Digite a data inicial para aplicação do IPCA-E na tabela de correção monetária");
         if (anoMes(Eipcae.text()) < 199202)
             recusa("A data inicial para aplicação do IPCA-E na tabela de correção monetária deve ser posterior a "
                    "02/1992");
-        sobrepoe(tabelas.Sipcae, "do IPCA-E", mes(Eipcae), ateIndice(tabelas.Sipcae));
-    } else if (Ctr.checked()) {
-        tabelas.carregarTabelaTR();
-    } else if (Rsemcor.checked()) {
-        tabelas.carregarSemCorrecao();
     }
+    e.de = mesDaData(desde);
+    // "The rest of the table" goes as far as the update date (later months
+    // correct nothing), or as far as the index has rates when its table ends
+    // first: an index is published a month or more late, and a case updated
+    // to today still takes every rate there is.
+    core::Date atual;
+    const bool temAtual = core::TryStrToDate(core::trim(dtaatual.text()), atual);
+    e.ate = calc::ateDoIndice(*e.indice, temAtual ? mesDaData(dtaatual) : std::string());
+    return e;
 }
 
-void TFormEV::sbtn7()
+void TFormEV::aplicarCorrecao(const EscolhaDeCorrecao& escolha)
+{
+    TForm12& tabelas = Form12(app());
+    // Each overlay starts from the TR table whole: nothing of an earlier
+    // choice stays outside the new range.
+    if (escolha.indice)
+        tabelas.carregarTabelaTR(*escolha.indice, escolha.nome, escolha.de, escolha.ate);
+    else if (escolha.semCorrecao)
+        tabelas.carregarSemCorrecao();
+    else
+        tabelas.carregarTabelaTR();
+}
+
+std::string TFormEV::indiceTerminaEm() const
+{
+    if (Cperiodo.checked() || (!Cinpc.checked() && !Cipcae.checked())) return {};
+    core::Date atual;
+    if (!core::TryStrToDate(core::trim(dtaatual.text()), atual)) return {};
+    const TForm12& tabelas = Form12(app());
+    const std::string mes = mesDaData(dtaatual);
+    const std::string ate = calc::ateDoIndice(Cinpc.checked() ? tabelas.Sinpc : tabelas.Sipcae, mes);
+    return ate == mes ? std::string() : ate;
+}
+
+void TFormEV::checaDatasExigidas()
 {
     const std::pair<const forms::Edit*, const char*> datas[] = {{&dtadmissao, "Digite a data de admissão"},
                                                                  {&dtademissao, "Digite a data de demissão"},
@@ -318,10 +321,15 @@ void TFormEV::sbtn7()
             PageControl2.setActivePageIndex(0);
             recusa(mensagem);
         }
+}
+
+void TFormEV::sbtn7()
+{
+    checaDatasExigidas();
     core::MdataGrid(ST1, Ftemp(app()).StempEV);
 }
 
-void TFormEV::sbtn1()
+std::pair<core::Date, core::Date> TFormEV::periodoDoCalculo() const
 {
     // Every date first: nothing changes when one does not read, or when
     // the dates do not make a contract the grids can lay out.
@@ -329,18 +337,20 @@ void TFormEV::sbtn1()
     const core::Date dem = demissao();
     calc::checaContrato(adm, dem);
     calc::checaAtualizacao(lerData(Mdistribuicao, "data da distribuição"), dataAtual());
-    std::optional<core::Date> presc;
-    if (Cpresc.checked())
-        presc = calc::prescricaoAutomatica(lerData(Mdistribuicao, "data da distribuição"));
-    else if (!core::cck(dtapresc.text()))
+    if (!Cpresc.checked() && !core::cck(dtapresc.text()))
         throw core::ComputeError("Digite a data da prescrição ou marque \"Prescrição automática\".");
-    else
-        presc = lerData(dtapresc, "data da prescrição");
-    const core::Date inicio = presc && *presc > adm ? *presc : adm;
+    const core::Date inicio = inicioDoPeriodo();
     if (dem < inicio)
         throw core::ComputeError("A data de demissão (" + core::DateToStr(dem) +
                                  ") é anterior ao início do período do cálculo (" + core::DateToStr(inicio) + ").");
-    if (Cpresc.checked()) dtapresc.setText(core::DateToStr(*presc));
+    return {inicio, dem};
+}
+
+void TFormEV::sbtn1()
+{
+    const auto [inicio, dem] = periodoDoCalculo();
+    if (const std::optional<core::Date> presc = prescricao(); presc && Cpresc.checked())
+        dtapresc.setText(core::DateToStr(*presc));
     TFtemp& temp = Ftemp(app());
     calc::montaMeses(ST1, temp.SSalInd, itensMarcados(), inicio, dem, temp.StempEV);
 }
@@ -455,11 +465,15 @@ void TFormEV::dsrcalcx()
     const core::Date inicio = inicioDoPeriodo();
     const core::Date fim = demissao();
     TFtemp& temp = Ftemp(app());
-    // Sundays and holidays are rest days in every new layout; a user's own
-    // marks come back over them when "Gravar modificações" is ticked.
+    // Sundays and holidays are rest days in every new layout; what the user
+    // marked or typed comes back over them below.
     calc::montaDias(temp.Sdsr1, inicio, fim, Form8(app()).ajustes());
     TFtd& ftd = Ftd(app());
-    if (Cminha.checked()) ftd.MdataGrid(Sdsr, temp.Sdrx);
+    // With "Gravar modificações" ticked (any click on the grid ticks it), or
+    // a mark or paid value only the user puts there, the days still in the
+    // span get back what they held, by their day when the span moved.
+    const bool guarda = Cminha.checked() || calc::temValoresDigitados(Sdsr);
+    if (guarda) ftd.MdataGrid(Sdsr, temp.Sdrx);
     {
         core::Grid::Batch batch(Sdsr);
         Sdsr.setColCount(6);
@@ -467,7 +481,7 @@ void TFormEV::dsrcalcx()
         for (int r = 0; r < temp.Sdsr1.rowCount(); ++r)
             for (int c = 0; c < 6; ++c) Sdsr.setCell(c, r, temp.Sdsr1.cell(c, r));
     }
-    if (Cminha.checked())
+    if (guarda)
         ftd.MdataGridposdsr(Sdsr, temp.Sdrx);
     else
         ftd.disposta(Sdsr);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "calc/case_grids.h"
 #include "core/date.h"
 #include "core/datetext.h"
 #include "core/errors.h"
@@ -97,6 +98,22 @@ bool TForm12::carregarSeguroDesemprego() { return carregar(SEGDES, "sgdes.tab");
 bool TForm12::carregarTabelaTR() { return carregar(JT, "jt.tab"); }
 
 bool TForm12::carregarSemCorrecao() { return carregar(JT, "Sem correção.tab"); }
+
+void TForm12::carregarTabelaTR(const core::Grid& indice, const std::string& nome, const std::string& de,
+                               const std::string& ate)
+{
+    core::LegalTable t = tabelas_[JT];
+    core::Grid nova(static_cast<const core::Grid&>(Stab1));
+    const std::string path = session().dataFile("jt.tab");
+    if (core::fileExists(path)) {
+        t.arquivo = "jt.tab";
+        core::carregarTabela(t, nova, path);
+    }
+    calc::sobrepoeTaxas(nova, indice, nome, de, ate);
+    Stab1.takeCells(std::move(nova));
+    tabelas_[JT].arquivo = t.arquivo;
+    tabelas_[JT].problema = t.problema;
+}
 
 // ---------------------------------------------------------------- lookups
 

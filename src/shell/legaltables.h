@@ -103,6 +103,13 @@ public:
     // false when the file is missing; throw when it cannot be used.
     bool carregarTabelaTR();
     bool carregarSemCorrecao();
+    // "jt.tab" with the rates of an index (Sinpc or Sipcae, named as "do
+    // INPC") laid over from month de to month ate ("mm/yyyy", see
+    // calc::sobrepoeTaxas). Built aside and put in place whole: a file that
+    // cannot be used or an overlay that is refused throws and leaves Stab1 as
+    // it was. Without "jt.tab" the rates go over the table in hand.
+    void carregarTabelaTR(const core::Grid& indice, const std::string& nome, const std::string& de,
+                          const std::string& ate);
 
     // ---- Lookups. Dates and months are text.
 

@@ -271,20 +271,51 @@ TEST(CaseCorrection, OverlayOfAnIndexLinesUpMonthByMonth)
     }
     sobrepoeTaxas(tab, inpc, "do INPC", "02/2024", "03/2024");
     EXPECT_EQ(coluna(tab, 1), (std::vector<std::string>{"0,1", "0,5", "0,5", "0,1"}));
-    // A missing rate, or an index out of step with the table, changes nothing.
-    inpc.setCell(1, 4, "");
-    EXPECT_THROW(sobrepoeTaxas(tab, inpc, "do INPC", "01/2024", ""), core::ComputeError);
-    EXPECT_EQ(tab.cell(1, 1), "0,1");
-    inpc.setCell(1, 4, "0,5");
-    inpc.setCell(0, 3, "04/2024");
-    try {
-        sobrepoeTaxas(tab, inpc, "do INPC", "01/2024", "");
-        FAIL();
-    } catch (const core::ComputeError& e) {
-        EXPECT_NE(std::string(e.what()).find("03/2024"), std::string::npos);
-    }
     sobrepoeTaxas(tab, inpc, "do INPC", "12/2023", "");  // a month the table lacks: nothing
     EXPECT_EQ(tab.cell(1, 1), "0,1");
+    // A month past the index's last rate, a hole before it, or an index out
+    // of step with the table: refused, and nothing changes.
+    struct Caso {
+        int linha;
+        const char* mes;   // the index's month in that row
+        const char* taxa;  // its rate
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {4, "04/2024", "",
+         "A tabela do INPC termina em 03/2024: use \"Atualizar Tabelas\" para obter os meses seguintes."},
+        {2, "02/2024", "", "A tabela do INPC não tem a taxa do mês 02/2024."},
+        {3, "04/2024", "0,5",
+         "A tabela do INPC não tem o mês 03/2024 na mesma linha da tabela de correção monetária (linha 4)."},
+    };
+    for (const Caso& c : casos) {
+        Grid indice = inpc;
+        indice.setCell(0, c.linha, c.mes);
+        indice.setCell(1, c.linha, c.taxa);
+        Grid t = tab;
+        try {
+            sobrepoeTaxas(t, indice, "do INPC", "01/2024", "");
+            ADD_FAILURE() << c.mensagem;
+        } catch (const core::ComputeError& e) {
+            EXPECT_EQ(std::string(e.what()), c.mensagem);
+        }
+        EXPECT_EQ(coluna(t, 1), coluna(tab, 1)) << c.mensagem;
+    }
+}
+
+// "The rest of the table" runs to the update month, or to the index's last
+// rated month when that comes first.
+TEST(CaseCorrection, AnIndexReachesTheUpdateMonthOrItsLastRate)
+{
+    Grid inpc(4, 5);
+    const char* meses[] = {"01/2024", "02/2024", "03/2024", "04/2024"};
+    for (int r = 1; r <= 4; ++r) {
+        inpc.setCell(0, r, meses[r - 1]);
+        inpc.setCell(1, r, r < 4 ? "0,5" : "");
+    }
+    const std::pair<const char*, const char*> casos[] = {
+        {"02/2024", "02/2024"}, {"03/2024", "03/2024"}, {"04/2024", "03/2024"}, {"12/2026", "03/2024"}, {"", "03/2024"}};
+    for (const auto& [atualizacao, ate] : casos) EXPECT_EQ(ateDoIndice(inpc, atualizacao), ate) << atualizacao;
 }
 
 // The contract as the grids can lay it out: a slip in a year never lays out

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/cp1252.h"
+#include "core/datetext.h"
 #include "core/fileio.h"
 #include "core/gridfile.h"
 #include "core/ini.h"
@@ -16,6 +17,21 @@
 
 using namespace calvora;
 namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> linhas(const core::Grid& g)
+{
+    std::vector<std::string> out;
+    for (int r = 0; r < g.rowCount(); ++r) {
+        std::string s;
+        for (int c = 0; c < g.colCount(); ++c) s += (c ? "|" : "") + g.cell(c, r);
+        out.push_back(s);
+    }
+    return out;
+}
+
+}  // namespace
 
 class CaseWindow : public AppFixture {
 protected:
@@ -252,6 +268,123 @@ TEST_F(CaseWindow, DayGridAndItsIndemnity)
     EXPECT_EQ(w.Sdsr.cell(4, 28), "Sim");
 }
 
+// What the user marked and typed on the day grid: "DSR em Dobro?" on the
+// 3rd, "Valor Pago" on the 5th, "DSR?" taken off Sunday the 7th.
+class DayGridMarks : public CaseWindow {
+protected:
+    void marca()
+    {
+        novo("01/03/2021", "31/03/2021");
+        proximo();
+        proximo();
+        ASSERT_EQ(pagina(), 4);
+        app->run([&] {
+            ev().Sdsr.userSelect(2, 3);
+            ev().Sdsr.click();
+            ev().Sdsr.userSelect(4, 7);
+            ev().Sdsr.click();
+            ev().Sdsr.userSelect(3, 5);
+            ev().Sdsr.userEdit(3, 5, "35,00");
+        });
+        ASSERT_EQ(ev().Sdsr.cell(4, 7), "Não");
+        anterior();
+        anterior();
+        anterior();
+        ASSERT_EQ(pagina(), 1);
+        ev().PageControl2.setActivePageIndex(2);
+    }
+    // The marks, found by their days wherever the rows now are; a Sunday
+    // the user never touched keeps its rest day.
+    void conferir(const std::string& domingo)
+    {
+        ASSERT_EQ(pagina(), 4);
+        auto celula = [&](int col, const std::string& dia) {
+            for (int r = 1; r < ev().Sdsr.rowCount(); ++r)
+                if (ev().Sdsr.cell(0, r) == dia) return ev().Sdsr.cell(col, r);
+            return std::string("(sem o dia)");
+        };
+        EXPECT_EQ(celula(2, "03/03/2021"), "Sim");
+        EXPECT_EQ(celula(3, "05/03/2021"), "35,00");
+        EXPECT_EQ(celula(4, "07/03/2021"), "Não");
+        EXPECT_EQ(celula(4, "14/03/2021"), "Sim");
+        EXPECT_EQ(celula(4, domingo), "Sim");
+    }
+};
+
+// A press refused for a date the user then corrects keeps the marks, the
+// correction table and the salary history as they were.
+TEST_F(DayGridMarks, ARefusedPressChangesNothing)
+{
+    marca();
+    ev().Cinpc.setChecked(true);
+    digita(ev().dtademissao, "30/04/2021");
+    digita(ev().Mdistribuicao, "");
+    const auto tabela = linhas(Form12(*app).Stab1);
+    const auto historico = linhas(ev().ST1);
+    dialogs.shown.clear();
+    proximo();
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Digite a data da distribuição"});
+    EXPECT_TRUE(ev().Cminha.checked());
+    EXPECT_EQ(linhas(Form12(*app).Stab1), tabela);
+    EXPECT_EQ(linhas(ev().ST1), historico);
+    digita(ev().Mdistribuicao, "01/06/2024");
+    digita(ev().dtademissao, "31/03/2021");
+    ev().Rsemcor.setChecked(true);
+    ev().PageControl2.setActivePageIndex(2);
+    proximo();
+    proximo();
+    proximo();
+    conferir("28/03/2021");
+}
+
+// The contract's first or last month changed: every day still in the span
+// keeps what the user marked and typed, also when "Gravar modificações" is
+// unticked, as a file saved with it unticked brings it.
+TEST_F(DayGridMarks, ANewFirstOrLastMonthKeepsThemByDay)
+{
+    struct Caso {
+        const char* admissao;
+        const char* demissao;
+        bool gravar;
+        const char* domingo;  // a Sunday the new span adds, or one it keeps
+    };
+    const Caso casos[] = {{"01/03/2021", "30/04/2021", true, "04/04/2021"},
+                          {"01/02/2021", "30/04/2021", true, "07/02/2021"},
+                          {"01/02/2021", "31/03/2021", false, "28/02/2021"}};
+    marca();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.admissao) + " " + c.demissao);
+        ev().Cminha.setChecked(c.gravar);
+        digita(ev().dtadmissao, c.admissao);
+        digita(ev().dtademissao, c.demissao);
+        ev().PageControl1.setActivePageIndex(1);
+        ev().PageControl2.setActivePageIndex(2);
+        dialogs.shown.clear();
+        proximo();
+        proximo();
+        proximo();
+        EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
+        conferir(c.domingo);
+    }
+}
+
+// Ticking "Prescrição automática" blanks the limitation date until the next
+// press writes it: whoever asks in between gets the same first day as the
+// salary history is then laid out from.
+TEST_F(CaseWindow, TheFirstDayClaimedIsTheOneTheHistoryStartsOn)
+{
+    novo("15/03/2018", "10/05/2021");  // filed 01/06/2024
+    anterior();
+    ASSERT_EQ(pagina(), 1);
+    click(ev().Cpresc);
+    ASSERT_TRUE(ev().Cpresc.checked());
+    EXPECT_EQ(core::DateToStr(ev().inicioDoPeriodo()), "01/06/2019");
+    ev().PageControl2.setActivePageIndex(2);
+    proximo();
+    EXPECT_EQ(ev().dtapresc.text(), "01/06/2019");
+    EXPECT_EQ(ev().ST1.cell(0, 1), "06/2019");
+}
+
 TEST_F(CaseWindow, WalkingBackAndForthKeepsWhatWasTyped)
 {
     novo();
@@ -364,21 +497,6 @@ TEST_F(CaseWindow, SavedReopenedAndWalkedAgain)
 
 // ---- Typed values: read as typed or refused by name, before anything is
 // written and with the page where it was.
-
-namespace {
-
-std::vector<std::string> linhas(const core::Grid& g)
-{
-    std::vector<std::string> out;
-    for (int r = 0; r < g.rowCount(); ++r) {
-        std::string s;
-        for (int c = 0; c < g.colCount(); ++c) s += (c ? "|" : "") + g.cell(c, r);
-        out.push_back(s);
-    }
-    return out;
-}
-
-}  // namespace
 
 TEST_F(CaseWindow, DatesAreReadAsTypedOrRefusedByTheirLabel)
 {

@@ -303,7 +303,17 @@ TEST(ShippedTables, CorrectionTablesHoldEveryMonthInTheSameRows)
     ASSERT_GT(jt.rowCount(), 400);
     EXPECT_EQ(jt.cell(0, 0), "Mês");  // read back from windows-1252
     EXPECT_EQ(jt.cell(0, 1), "02/1991");
-    for (const core::Grid* g : {&sem, &inpc, &ipcae}) ASSERT_EQ(g->rowCount(), jt.rowCount());
+    for (const core::Grid* g : {&inpc, &ipcae}) ASSERT_EQ(g->rowCount(), jt.rowCount());
+    // "Sem correção" fixes every month by rule: it runs past the published
+    // TR to the end of 2030, every month 0, in reais.
+    ASSERT_GT(sem.rowCount(), jt.rowCount());
+    EXPECT_EQ(sem.cell(0, sem.rowCount() - 1), "12/2030");
+    for (int r = jt.rowCount(); r < sem.rowCount(); ++r) {
+        EXPECT_EQ(month(sem.cell(0, r)), month(sem.cell(0, r - 1)) + 1) << "row " << r;
+        EXPECT_EQ(sem.cell(1, r), "0");
+        EXPECT_EQ(sem.cell(2, r), jt.cell(2, jt.rowCount() - 1));
+        EXPECT_EQ(sem.cell(3, r), "");
+    }
     for (int r = 1; r < jt.rowCount(); ++r) {
         if (r > 1) {
             EXPECT_EQ(month(jt.cell(0, r)), month(jt.cell(0, r - 1)) + 1) << "row " << r;

@@ -253,7 +253,6 @@ TEST(RegressiveInterest, ThreeColumnsTheirSumsAndASecondRunReusesThem)
 
 TEST(ShippedInterestTables, RatesByThePeriodsOfTheLaw)
 {
-    const testes::Tabela jt{core::LegalKind::Correcao, "de correção monetária", "jt.tab", 1};
     core::Grid ge, gf;
     const std::string pasta = std::string(CALVORA_DATA) + "/";
     const TabelaDeJuros te = lerArquivoDeJuros(pasta + "JFpelk.tab", ge, "de juros", "JFpelk.tab");
@@ -274,9 +273,8 @@ TEST(ShippedInterestTables, RatesByThePeriodsOfTheLaw)
             EXPECT_EQ(core::RP(t.taxas[i]), core::RP(taxa)) << t.meses[i] / 12 << "/" << t.meses[i] % 12 + 1;
         }
     };
-    const std::string ultimaCorrecao = jt.grid.cell(0, jt.grid.rowCount() - 1);
-    const int ultimo = std::stoi(ultimaCorrecao.substr(3, 4)) * 12 + std::stoi(ultimaCorrecao.substr(0, 2)) - 1;
-    conferir(te, {{0, "0,5"}, {1987 * 12 + 2, "1,0"}}, ultimo);
+    // 1 % a month is the rule in force: the table runs to the end of 2030.
+    conferir(te, {{0, "0,5"}, {1987 * 12 + 2, "1,0"}}, 2030 * 12 + 11);
     conferir(tf, {{0, "0,5"}, {1987 * 12 + 2, "1,0"}, {2001 * 12 + 8, "0,5"}}, 2012 * 12 + 3);
 
     EXPECT_EQ(r(soma3(te, d("10/03/2023"), d("10/03/2024"))), "12,00");
