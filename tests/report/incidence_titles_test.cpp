@@ -173,3 +173,24 @@ TEST_F(IntervalosFinalizados, TheInterjornadaIsInTheSummaryItsTotalAndTheReport)
     EXPECT_EQ(subtotal(), "<b>" + core::ft("r", soma - 150) + "</b>");
     EXPECT_EQ(relatorio().find("<b>INTERJORNADA</b>"), std::string::npos);
 }
+
+TEST_F(IntervalosFinalizados, EachRunListsTheTitlesTheTableLacksOnce)
+{
+    const int r = linha("Intrajornada");
+    ASSERT_GT(r, 0);
+    sinc().setCell(0, r, "Intervalo para refeição");
+    const std::vector<std::string> esperado = {
+        "O título \"Intrajornada\" não está na tabela de incidências: seu valor não entra no Resumo Geral dos "
+        "Haveres."};
+    for (int vez = 0; vez < 2; ++vez) {
+        finalizar();
+        EXPECT_TRUE(Faviso(*app).visible()) << vez;
+        EXPECT_EQ(Faviso(*app).Mex.lines(), esperado) << vez;
+    }
+    // With the title back, the next run has nothing to say.
+    sinc().setCell(0, r, "Intrajornada");
+    finalizar();
+    EXPECT_FALSE(Faviso(*app).visible());
+    EXPECT_TRUE(Faviso(*app).Mex.lines().empty());
+    EXPECT_EQ(verbas()[1], "Intrajornada||150,00");
+}
