@@ -220,6 +220,7 @@ void TFFim::BfinalizarClick()
     // Nothing is written, the window stays, when a value is refused.
     conferirDigitados();
     Form1(a).liberabotoes();
+    Finc(a).completarTitulos();
 
     // The per-calculation summary layouts, made on the first run that uses them.
     TFmeuresumo& meu = Fmeuresumo(a);

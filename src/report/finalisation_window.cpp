@@ -124,6 +124,9 @@ void TFFim::FormShow()
     padrao({&Rfp, &Remp}, Remp);
     padrao({&Cat3, &Cat6}, Cat3);
     tiposDosValores();
+    // Every title the claims post has its row before the FGTS switches are
+    // laid out row by row over the table.
+    Finc(app()).completarTitulos();
     criafgtsm();
 }
 

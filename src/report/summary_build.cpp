@@ -194,19 +194,17 @@ void TFFim::resumoxcd()
     deducoesSemSinal(STresumo);
 
     // A claimed item whose title the incidence table lacks counts in no
-    // total: say so rather than leave the amount out unseen.
+    // total: say so rather than leave the amount out unseen. Each run lists
+    // its own titles, once each.
     std::vector<std::string> vistos;
+    std::vector<std::string> linhas;
     for (const std::string& t : r.ausentes) {
         if (std::find(vistos.begin(), vistos.end(), t) != vistos.end()) continue;
         vistos.push_back(t);
+        linhas.push_back("O título \"" + t +
+                         "\" não está na tabela de incidências: seu valor não entra no Resumo Geral dos Haveres.");
     }
-    if (!vistos.empty()) {
-        TFaviso& aviso = Faviso(app());
-        for (const std::string& t : vistos)
-            aviso.Mex.add("O título \"" + t +
-                          "\" não está na tabela de incidências: seu valor não entra no Resumo Geral dos Haveres.");
-        aviso.show();
-    }
+    Faviso(app()).avisar(linhas);
 }
 
 std::string TFFim::devres(const core::Grid& titulo, int linha)

@@ -77,10 +77,25 @@ void TFNVerba::refaz(int num, int numsic)
     std::string nome = core::trim(core::oneLine(ENVerba.text()));
     if (nome.empty()) nome = "Nova Verba " + std::to_string(num - 15);
     TFormEV& ev = FormEV(app());
+    core::Grid& sinc = componente<forms::StringGrid>(app(), "Finc", "Sinc");
+    core::Grid& copia = componente<forms::StringGrid>(app(), "Finc", "Sinctemp");
     bool repetido = false;
     for (const std::string& propria : nomesDeVerbasProprias()) repetido = repetido || core::sameTextNoCase(nome, propria);
     for (int k = 16; k <= 24 && k < ev.Chverbas.count(); ++k)
         if (k != num) repetido = repetido || core::sameTextNoCase(nome, core::trim(ev.Chverbas.items()[k]));
+    // A title another row of the incidence table holds would be the key of
+    // two rows, and the claim of that row (the salary history, a premium, a
+    // reflex) would take the item's flags or lend them its own. The table
+    // first gets every title the claims post, also those a reload of an
+    // older user table left out.
+    app().runSteps("Finc.completarTitulos");
+    const std::string titulos[3] = {nome, "REFLEXO - " + nome + " NAS DEMAIS VERBAS",
+                                    "REFLEXO - " + nome + " NOS DSRs"};
+    for (int r = 1; r < sinc.rowCount() && !repetido; ++r) {
+        if (r >= numsic && r <= numsic + 2) continue;
+        const std::string outro = core::trim(sinc.cell(0, r));
+        for (const std::string& t : titulos) repetido = repetido || (!outro.empty() && core::sameTextNoCase(t, outro));
+    }
     if (repetido) {
         plat::ShowMessage("Este nome de verba já existe");
         throw core::SilentAbort();
@@ -88,12 +103,8 @@ void TFNVerba::refaz(int num, int numsic)
     ENVerba.setText(nome);
     if (num < ev.Chverbas.count()) ev.Chverbas.setItemText(num, nome);
 
-    core::Grid& sinc = componente<forms::StringGrid>(app(), "Finc", "Sinc");
     core::Grid::Batch lote(sinc);
-    sinc.setCell(0, numsic, nome);
-    sinc.setCell(0, numsic + 1, "REFLEXO - " + nome + " NAS DEMAIS VERBAS");
-    sinc.setCell(0, numsic + 2, "REFLEXO - " + nome + " NOS DSRs");
-    core::Grid& copia = componente<forms::StringGrid>(app(), "Finc", "Sinctemp");
+    for (int i = 0; i < 3; ++i) sinc.setCell(0, numsic + i, titulos[i]);
     core::Grid::Batch loteCopia(copia);
     copia.setRowCount(sinc.rowCount());
     copia.setColCount(sinc.colCount());

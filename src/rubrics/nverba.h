@@ -38,10 +38,12 @@ public:
     // Gives the user-defined item of rubric index num (16 to 24) the name in
     // ENVerba (its default name when blank): its entry in the case window's
     // list of items and the titles of its three incidence rows from row
-    // numsic. A name of one of the program's items, or of another
-    // user-defined item, compared without regard to blanks around it, case
-    // or accents, is refused with a message, and the caller's step stops
-    // (core::SilentAbort).
+    // numsic. A name of one of the program's items or of another
+    // user-defined item, or one that would give the item's rows a title
+    // another row of the incidence table holds ("Evolução Salarial",
+    // "Reflexo das Horas Extras nos DSRs"), compared without regard to
+    // blanks around it, case or accents, is refused with a message, and the
+    // caller's step stops (core::SilentAbort).
     void refaz(int num, int numsic);
 
     void Button4Click();  // "Cadastrar"

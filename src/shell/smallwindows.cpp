@@ -83,6 +83,14 @@ void TFaviso::Button1Click()
     close();
 }
 
+void TFaviso::avisar(const std::vector<std::string>& linhas)
+{
+    Mex.clear();
+    for (const std::string& linha : linhas) Mex.add(linha);
+    if (!linhas.empty()) show();
+    else if (visible()) close();
+}
+
 void TFaviso::transferencia(const std::vector<std::string>& falhas)
 {
     Mex.clear();

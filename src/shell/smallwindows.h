@@ -37,6 +37,10 @@ public:
     forms::Button Button1{*this, "Button1", &Panel1, "Fechar"};
     forms::Memo Mex{*this, "Mex"};
     void Button1Click();
+    // The warnings of one computation: they replace the lines an earlier
+    // run left, so that a computation run again lists each case once; the
+    // window is shown with them, or closed when there is none.
+    void avisar(const std::vector<std::string>& linhas);
     // The end of a card pasted from a spreadsheet: the days and marks that
     // failed listed here and shown, or the success told.
     void transferencia(const std::vector<std::string>& falhas);

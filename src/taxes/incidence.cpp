@@ -1,5 +1,6 @@
 #include "taxes/incidence.h"
 
+#include <algorithm>
 #include <optional>
 #include <unordered_map>
 
@@ -82,12 +83,93 @@ const char* const kTitles62to79[] = {
     "Reflexo do Sobreaviso nas demais verbas",
 };
 
+// The first row from `de` up to `ate` (excluded) whose title is titulo,
+// letter case ignored as the table's readers ignore it; -1 when none is.
+int linhaEntre(const core::Grid& g, const std::string& titulo, int de, int ate)
+{
+    const std::string alvo = core::ToUpper(titulo);
+    for (int r = de; r < ate && r < g.rowCount(); ++r)
+        if (core::ToUpper(g.cell(0, r)) == alvo) return r;
+    return -1;
+}
+
+bool ehMarca(const std::string& v) { return core::sameTextNoCase(v, "Sim") || core::sameTextNoCase(v, "Não"); }
+
+// Older files name the reflection rows in the plural.
+void repararTitulosDe(core::Grid& sinc)
+{
+    for (int r = 0; r < sinc.rowCount(); ++r) {
+        const std::string& before = sinc.cell(0, r);
+        std::string t = core::SubstituiStr(before, "REFLEXOS", "REFLEXO");
+        t = core::SubstituiStr(t, "Reflexos", "Reflexo");
+        // "Reflexos nas" becomes "Reflexo das"; a singular title the user
+        // wrote ("REFLEXO NÃO INCIDE") is not an older plural and stays.
+        if (t == before) continue;
+        t = core::SubstituiStr(t, "REFLEXO N", "REFLEXO D");
+        t = core::SubstituiStr(t, "Reflexo n", "Reflexo d");
+        sinc.setCell(0, r, t);
+    }
+}
+
 }  // namespace
+
+const std::vector<TituloAcrescido>& titulosAcrescidos()
+{
+    static const std::vector<TituloAcrescido> lista = [] {
+        std::vector<TituloAcrescido> v;
+        // The premium reflexes on a claim of hours: each with the row of the
+        // same reflex on the overtime, whose taxes the fillers give it.
+        const char* const premios[3] = {"Reflexo das Comissões", "Reflexo da Insalubridade",
+                                        "Reflexo da Periculosidade"};
+        auto reflexos = [&](const std::string& em, const std::string& de) {
+            for (const char* p : premios) {
+                const std::string base = p;
+                v.push_back({base + " " + em, base + " nas Horas Extras"});
+                v.push_back({base + " nos DSRs " + de, base + " nos DSRs das Horas Extras"});
+            }
+        };
+        reflexos("no Adicional Noturno", "do Adicional Noturno");
+        reflexos("na Intrajornada", "da Intrajornada");
+        reflexos("nas Horas In Itinere", "das Horas In Itinere");
+        v.push_back({"Interjornada", "Intrajornada"});
+        v.push_back({"Reflexo da Interjornada nos DSRs", "Reflexo da Intrajornada nos DSRs"});
+        v.push_back({"Reflexo da Interjornada nas demais verbas", "Reflexo da Intrajornada nas demais verbas"});
+        reflexos("na Interjornada", "da Interjornada");
+        reflexos("no Sobreaviso", "do Sobreaviso");
+        return v;
+    }();
+    return lista;
+}
+
+void completarTabela(core::Grid& sinc, int proprias, const core::Grid* anterior)
+{
+    const int suas = proprias < 0 || proprias > sinc.rowCount() ? sinc.rowCount() : proprias;
+    core::Grid::Batch batch(sinc);
+    for (const TituloAcrescido& t : titulosAcrescidos()) {
+        if (linhaEntre(sinc, t.titulo, 1, suas) >= 0) continue;
+        std::string marcas[6] = {"Sim", "Sim", "Sim", "Sim", "Sim", "Sim"};
+        const core::Grid* fonte = &sinc;
+        int origem = anterior ? linhaEntre(*anterior, t.titulo, 1, anterior->rowCount()) : -1;
+        if (origem >= 0) fonte = anterior;
+        else origem = linhaEntre(sinc, t.irmao, 1, suas);
+        if (origem >= 0)
+            for (int c = 1; c <= 6; ++c)
+                if (ehMarca(fonte->cell(c, origem))) marcas[c - 1] = fonte->cell(c, origem);
+        int destino = linhaEntre(sinc, t.titulo, suas, sinc.rowCount());
+        if (destino < 0) {
+            destino = sinc.rowCount();
+            sinc.setRowCount(destino + 1);
+            sinc.clearRow(destino);
+            sinc.setCell(0, destino, t.titulo);
+        }
+        for (int c = 1; c <= 6; ++c) sinc.setCell(c, destino, marcas[c - 1]);
+    }
+}
 
 void buildDefaultIncidenceTable(core::Grid& sinc)
 {
     core::Grid::Batch batch(sinc);
-    sinc.setRowCount(83);
+    sinc.setRowCount(kLinhasDaTabela);
     sinc.setColCount(7);
     for (int c = 0; c < 7; ++c) sinc.setCell(c, 0, kHeaders[c]);
     for (int r = 1; r <= 34; ++r) sinc.setCell(0, r, kTitles1to34[r - 1]);
@@ -101,11 +183,11 @@ void buildDefaultIncidenceTable(core::Grid& sinc)
         }
     }
     for (int r = 62; r <= 79; ++r) sinc.setCell(0, r, kTitles62to79[r - 62]);
+    int linha = 83;
+    for (const TituloAcrescido& t : titulosAcrescidos()) sinc.setCell(0, linha++, t.titulo);
     for (int r = 1; r < sinc.rowCount(); ++r)
-        for (int c = 1; c <= 6; ++c) {
-            const std::string& v = sinc.cell(c, r);
-            if (!core::sameTextNoCase(v, "Sim") && !core::sameTextNoCase(v, "Não")) sinc.setCell(c, r, "Sim");
-        }
+        for (int c = 1; c <= 6; ++c)
+            if (!ehMarca(sinc.cell(c, r))) sinc.setCell(c, r, "Sim");
 }
 
 void alternarMarca(core::Grid& g, int col, int row)
@@ -172,6 +254,7 @@ void TFinc::FormCreate()
     const std::string path = session().dataFile("opcoes.dat");
     if (core::fileExists(path)) {
         core::LFFexact(path, Sinc);
+        completarTabela(Sinc);
         return;
     }
     buildDefaultIncidenceTable(Sinc);
@@ -187,10 +270,16 @@ void TFinc::Button1Click()
     if (caminho) core::STF(*caminho, Sinc);
 }
 
+void TFinc::FormShow() { completarTitulos(); }
+
+void TFinc::completarTitulos() { completarTabela(Sinc, -1, &Sinctemp); }
+
 void TFinc::Button4Click()
 {
     const std::string path = session().dataFile("opcoes.dat");
-    if (core::fileExists(path)) core::LFFexact(path, Sinc);
+    if (!core::fileExists(path)) return;
+    core::LFFexact(path, Sinc);
+    completarTabela(Sinc);
 }
 
 void TFinc::SincClick() { alternarMarca(Sinc, Sinc.col(), Sinc.row()); }
@@ -392,29 +481,33 @@ void TFinc::readSection(const core::IniFile& ini, const std::function<void(int)>
     const int rows = Sinc.rowCount();
     Window::readSection(ini, step, staging);
     core::Grid& sinc = staging ? staging->stage(Sinc) : static_cast<core::Grid&>(Sinc);
+    // The calculation's table as the file gave it: the rows the kept count
+    // shows past it are the table's before the file was read, and a row the
+    // kept count hides keeps its flags when it comes back.
+    const core::Grid doArquivo = sinc;
+    int suas = std::min(doArquivo.rowCount(), rows);
+    const core::Grid* anterior = &doArquivo;
+    core::Grid doUsuario;
     sinc.setRowCount(rows);
     if (sinc.rowCount() <= 82 || sinc.cell(1, 0) != "FGTS") {
         const std::string opcoes = session().dataFile("opcoes.dat");
-        if (core::fileExists(opcoes)) core::LFF(opcoes, sinc);
+        anterior = nullptr;
+        if (core::fileExists(opcoes)) {
+            core::LFF(opcoes, sinc);
+            doUsuario = sinc;
+            anterior = &doUsuario;
+        }
         sinc.setRowCount(83);
+        suas = 83;
     }
+    // A calculation saved before its claims had all their rows gets them
+    // after its own, flagged as their siblings are in its table: their
+    // titles as they read once an older plural is put in the singular.
+    repararTitulosDe(sinc);
+    completarTabela(sinc, suas, anterior);
 }
 
-void TFinc::repararTitulos()
-{
-    // Older files name the reflection rows in the plural.
-    for (int r = 0; r < Sinc.rowCount(); ++r) {
-        const std::string& before = Sinc.cell(0, r);
-        std::string t = core::SubstituiStr(before, "REFLEXOS", "REFLEXO");
-        t = core::SubstituiStr(t, "Reflexos", "Reflexo");
-        // "Reflexos nas" becomes "Reflexo das"; a singular title the user
-        // wrote ("REFLEXO NÃO INCIDE") is not an older plural and stays.
-        if (t == before) continue;
-        t = core::SubstituiStr(t, "REFLEXO N", "REFLEXO D");
-        t = core::SubstituiStr(t, "Reflexo n", "Reflexo d");
-        Sinc.setCell(0, r, t);
-    }
-}
+void TFinc::repararTitulos() { repararTitulosDe(Sinc); }
 
 void fincx(App& app)
 {
@@ -426,7 +519,8 @@ void fincx(App& app)
         core::LFFexact(app.session().dataFile("opcoes.dat"), finc.Sinc);
         lida = true;
     });
-    if (!lida) buildDefaultIncidenceTable(finc.Sinc);
+    if (lida) completarTabela(finc.Sinc);
+    else buildDefaultIncidenceTable(finc.Sinc);
 }
 
 TF_opcoes& F_opcoes(const App& app) { return app.get<TF_opcoes>("F_opcoes"); }

@@ -11,9 +11,37 @@
 
 namespace calvora {
 
-// Builds the default incidence table over the grid: 83 rows, 7 columns, the
+// The row count of the default incidence table: the title row, the 82 rows
+// of the items, and a row for each title of titulosAcrescidos().
+inline constexpr int kLinhasDaTabela = 116;
+
+// Builds the default incidence table over the grid: 116 rows, 7 columns, the
 // titles, and "Sim" in every flag cell that holds neither "Sim" nor "Não".
 void buildDefaultIncidenceTable(core::Grid& sinc);
+
+// The titles the claim windows post that tables of 83 rows lack: the
+// interjornada and its two reflexes, and the reflexes of the commissions
+// and of the unhealthy-work and dangerous-work premiums on the night
+// premium and on the four interval claims. They follow row 82, in this
+// order. Each names its sibling: the row whose flags it takes where a table
+// lacks it (the premium reflexes are taxed as those on the overtime, the
+// interjornada as the intrajornada).
+struct TituloAcrescido {
+    std::string titulo;
+    std::string irmao;
+};
+const std::vector<TituloAcrescido>& titulosAcrescidos();
+
+// Every title of titulosAcrescidos() that rows 1 to proprias - 1 of the
+// table lack (all its rows when proprias is negative) gets a row, so that
+// its claim carries incidences, prints its annex and counts in the summary:
+// the row of that title past those rows when there is one, else a new row
+// at the end; no other row moves or changes. Its flags are those of the
+// same title in `anterior` (the table this one replaced) when it holds it,
+// else those of the sibling row, else "Sim"; a flag that reads neither
+// "Sim" nor "Não" becomes "Sim".
+void completarTabela(core::Grid& sinc, int proprias = -1, const core::Grid* anterior = nullptr);
+
 // The click on a flag cell: "Não" becomes "Sim", anything else "Não"; only
 // a data cell (row and column 1 on) changes.
 void alternarMarca(core::Grid& g, int col, int row);
@@ -21,16 +49,22 @@ void alternarMarca(core::Grid& g, int col, int row);
 class TFinc : public Window {
 public:
     explicit TFinc(App& app);
-    forms::StringGrid Sinc{*this, "Sinc", nullptr, 7, 83, 1, 1};
-    forms::StringGrid Sinctemp{*this, "Sinctemp", nullptr, 7, 83, 1, 1};
+    forms::StringGrid Sinc{*this, "Sinc", nullptr, 7, kLinhasDaTabela, 1, 1};
+    forms::StringGrid Sinctemp{*this, "Sinctemp", nullptr, 7, kLinhasDaTabela, 1, 1};
     forms::Panel Panel1{*this, "Panel1"};
     forms::Button Button1{*this, "Button1", &Panel1, "Gravar para usar em todos os cálculos"};
     forms::Button Button3{*this, "Button3", &Panel1, "Usar apenas para este cálculo"};
     forms::Button Button4{*this, "Button4", &Panel1, "Restaurar original"};
     forms::Button Button2{*this, "Button2", &Panel1, "Fechar"};
     void FormCreate() override;
+    // The table shown holds every title the claims post.
+    void FormShow() override;
     void readSection(const core::IniFile& ini, const std::function<void(int)>& step,
                      core::GridStaging* staging) override;
+    // The titles the table lacks added (completarTabela); a row the case
+    // window's reload of "opcoes.dat" dropped comes back as the scratch
+    // copy Sinctemp kept it.
+    void completarTitulos();
     // The reflection titles of older files, put in the singular.
     void repararTitulos();
     // "Gravar para usar em todos os cálculos": the table to a file the user

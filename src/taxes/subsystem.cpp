@@ -26,6 +26,9 @@ void registerTaxes(App& app)
     });
     app.addStep(kMomentoAntesDeRecriar, [](App& a) { fincx(a); });
     app.addStep(kMomentoCalculoLido, [](App& a) { Finc(a).repararTitulos(); });
+    // The rename of a user-defined item checks its name against a table
+    // that holds every title the claims post.
+    app.addStep("Finc.completarTitulos", [](App& a) { Finc(a).completarTitulos(); });
 }
 
 }  // namespace calvora

@@ -257,12 +257,13 @@ TEST(SectionTable, WhichSectionsAReportPrints)
              e.celula("Adicional Noturno", 6, "Não");
          },
          99, 109, {100, 102, 103}},
-        {"in itinere: the premium reflex without a gate",
+        {"in itinere: the premium reflexes, the first without a gate",
          [](Escolha& e) {
              e.itens = {27, 7};
              e.marcados.insert({"F_III.Rdvm", "F_III.CInsal"});
+             e.celula("Reflexo da Insalubridade nas Horas In Itinere", 4, "Não");
          },
-         120, 129, {120, 121, 122, 123, 126}},
+         120, 129, {120, 121, 122, 123, 126, 127}},
         {"INSS: nothing when the amount is typed",
          [](Escolha& e) {
              e.itens = {11};

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "premiums/contract_fixture.h"
+#include "rubrics/itemwindows.h"
 #include "rubrics/nverba.h"
 #include "shell/appfixture.h"
 #include "shell/caseform.h"
@@ -143,4 +145,36 @@ TEST_F(Rename, HelpText)
     EXPECT_EQ(linhas[0], "Cadastre contas Verbas desejar e feche esta janela. ");
     EXPECT_EQ(linhas[7], "o programa salvará para cada cálculo o nome que usou para a verba, na janela da própria verba.");
     for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(linhas[i].back() == ' ', i != 5 && i != 7) << i;
+}
+
+// Nova Verba 1 named in its window: a title another row of the incidence
+// table holds would share that row's key, and the salary history, a premium
+// or a reflex would take the item's flags (or the item theirs).
+class RenameInTheWindow : public Contrato {};
+
+TEST_F(RenameInTheWindow, TitlesOfTheIncidenceTableAreRefused)
+{
+    semJustaCausa({16});
+    TFVNovasN& w = novaVerba(*app, 1);
+    ASSERT_TRUE(w.visible());
+    core::Grid& sinc = componente<forms::StringGrid>(*app, "Finc", "Sinc");
+    const core::Grid antes = sinc;
+    // Leaving the first option page applies the name.
+    auto nomear = [&](const std::string& nome) {
+        dialogs.shown.clear();
+        app->run([&] { w.Ev1.userSetText(nome); });
+        for (int i = 0; i < 4 && w.PageControl1.activePageIndex() == 0 && dialogs.shown.empty(); ++i) proximo(w);
+    };
+    for (const char* nome : {"Evolução Salarial", "adicional de insalubridade", "Reflexo das Horas Extras nos DSRs",
+                             "Interjornada", "REFLEXO DA INTERJORNADA NAS DEMAIS VERBAS"}) {
+        nomear(nome);
+        EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Este nome de verba já existe"}) << nome;
+        EXPECT_EQ(w.PageControl1.activePageIndex(), 0) << nome;
+        EXPECT_EQ(FormEV(*app).Chverbas.items()[16], "Nova Verba 1") << nome;
+        for (int r = 0; r < antes.rowCount(); ++r) EXPECT_EQ(sinc.rowCells(r), antes.rowCells(r)) << nome << " " << r;
+    }
+    nomear("Gratificação");
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
+    EXPECT_EQ(w.PageControl1.activePageIndex(), 1);
+    EXPECT_EQ(sinc.cell(0, 35), "Gratificação");
 }

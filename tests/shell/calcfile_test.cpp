@@ -149,7 +149,7 @@ TEST_F(CalculationFile, IncidenceTableKeepsItsRowCount)
                        "Sinc@1=\"Evolução Salarial\",Não\r\n";
     testutil::writeBytes(path, core::utf8ToCp1252(text));
     a.run([&] { FormEV(a).novox(path); });
-    EXPECT_EQ(Finc(a).Sinc.rowCount(), 83);  // the count it had before
+    EXPECT_EQ(Finc(a).Sinc.rowCount(), kLinhasDaTabela);  // the count it had before
     EXPECT_EQ(Finc(a).Sinc.cell(1, 1), "Não");
 
     // A table of 82 rows or fewer is replaced by the user's table file.
@@ -159,7 +159,7 @@ TEST_F(CalculationFile, IncidenceTableKeepsItsRowCount)
     core::STF(program + "opcoes.dat", user);
     Finc(a).Sinc.setRowCount(50);
     a.run([&] { FormEV(a).novox(path); });
-    EXPECT_EQ(Finc(a).Sinc.rowCount(), 83);
+    EXPECT_EQ(Finc(a).Sinc.rowCount(), kLinhasDaTabela);  // 83, and the titles added after them
     EXPECT_EQ(Finc(a).Sinc.cell(0, 1), "Da tabela do usuário");
 }
 

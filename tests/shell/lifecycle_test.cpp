@@ -358,7 +358,7 @@ TEST_F(Lifecycle, NewCalculationsIncidenceTable)
     Finc(*app).Sinc.setCell(3, 80, "não");
     click(main().SpeedButton1);
     const core::Grid& sinc = Finc(*app).Sinc;
-    EXPECT_EQ(sinc.rowCount(), 83);
+    EXPECT_EQ(sinc.rowCount(), kLinhasDaTabela);
     EXPECT_EQ(sinc.cell(0, 38), "Prêmio produtividade");  // a user item keeps its name
     EXPECT_EQ(sinc.cell(0, 41), "Nova Verba 3");
     EXPECT_EQ(sinc.cell(2, 80), "Sim");
@@ -371,9 +371,12 @@ TEST_F(Lifecycle, NewCalculationsIncidenceTable)
     click(ev().BFechar);
     dialogs.answer(plat::mrNo);
     click(main().SpeedButton1);
-    EXPECT_EQ(Finc(*app).Sinc.rowCount(), 40);
+    // The titles the claims post follow its 40 rows.
+    const int acrescidos = static_cast<int>(titulosAcrescidos().size());
+    EXPECT_EQ(Finc(*app).Sinc.rowCount(), 40 + acrescidos);
+    EXPECT_EQ(Finc(*app).Sinc.cell(0, 40), titulosAcrescidos()[0].titulo);
     Finc(*app).Sinc.setRowCount(83);
-    EXPECT_EQ(Finc(*app).Sinc.cell(0, 68), "");
+    EXPECT_EQ(Finc(*app).Sinc.cell(0, 79), "");
 }
 
 TEST_F(Lifecycle, BackupFolderThatCannotBeWritten)

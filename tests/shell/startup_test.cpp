@@ -239,9 +239,9 @@ TEST(SuppliedData, IncidenceTableIsTheDefaultOne)
     buildDefaultIncidenceTable(built);
     core::Grid shipped(1, 1);
     core::LFF(std::string(CALVORA_DATA) + "/opcoes.dat", shipped);
-    ASSERT_EQ(shipped.rowCount(), 83);
+    ASSERT_EQ(shipped.rowCount(), kLinhasDaTabela);
     ASSERT_EQ(shipped.colCount(), 7);
-    for (int r = 0; r < 83; ++r)
+    for (int r = 0; r < kLinhasDaTabela; ++r)
         for (int c = 0; c < 7; ++c) EXPECT_EQ(shipped.cell(c, r), built.cell(c, r)) << c << "," << r;
     EXPECT_EQ(shipped.cell(0, 68), "Horas In Itinere");
 }

@@ -7,7 +7,11 @@
 #include <string>
 
 #include "core/gridfile.h"
+#include "premiums/case_walk.h"
+#include "report/reportwindows.h"
 #include "shell/appfixture.h"
+#include "shell/caseform.h"
+#include "shell/mainwindow.h"
 #include "taxes/incidence.h"
 #include "testutil.h"
 
@@ -19,6 +23,18 @@ protected:
     {
         AppFixture::SetUp();
         start();
+    }
+    // The case window closed, which writes the working file, and the file
+    // opened with the main window's "Abrir", the question about saving the
+    // calculation in hand answered No.
+    void abrir()
+    {
+        click(FormEV(*app).BFechar);
+        const std::string arquivo = Form1(*app).workingFile();
+        if (Form1(*app).isalvx == 1) dialogs.answer(plat::mrNo);
+        fileDialogs.answer(arquivo);
+        click(Form1(*app).SpeedButton18);
+        dialogs.shown.clear();
     }
     // A click on a cell, as the grid gets it: the cell becomes current, then
     // the click handler runs.
@@ -101,15 +117,17 @@ TEST_F(IncidenceWindows, TheTableIsSavedWhereTheUserSaysAndRestoredFromTheDataFo
     core::Grid salva(1, 1);
     core::LFF(dir.file("tabela.dat"), salva);
     EXPECT_EQ(salva.cell(1, 3), "Não");
-    EXPECT_EQ(salva.rowCount(), 83);
-    // "Restaurar original": the data folder's table, whole.
+    EXPECT_EQ(salva.rowCount(), kLinhasDaTabela);
+    // "Restaurar original": the data folder's table, whole, and the titles
+    // the claims post after it.
     core::Grid curta(7, 10);
     buildDefaultIncidenceTable(curta);
     curta.setRowCount(10);
     core::STF(program + "opcoes.dat", curta);
     app->run([&] { f.Button4.click(); });
-    EXPECT_EQ(f.Sinc.rowCount(), 10);
+    EXPECT_EQ(f.Sinc.rowCount(), 10 + static_cast<int>(titulosAcrescidos().size()));
     EXPECT_EQ(f.Sinc.cell(1, 3), "Sim");
+    EXPECT_EQ(f.Sinc.cell(0, 10), titulosAcrescidos()[0].titulo);
 }
 
 TEST_F(IncidenceWindows, WithoutTheUsersTableTheStartOffersToSaveTheDefaultOne)
@@ -122,7 +140,7 @@ TEST_F(IncidenceWindows, WithoutTheUsersTableTheStartOffersToSaveTheDefaultOne)
               "O arquivo de incidências não existe, ao abrir a caixa de salvamento clique em OK para criá-lo");
     core::Grid salva(1, 1);
     core::LFF(program + "opcoes.dat", salva);
-    EXPECT_EQ(salva.rowCount(), 83);
+    EXPECT_EQ(salva.rowCount(), kLinhasDaTabela);
     EXPECT_EQ(salva.cell(1, 82), "Sim");
     EXPECT_EQ(salva.cell(0, 80), "");
 }
@@ -163,7 +181,7 @@ TEST_F(IncidenceWindows, MonthMarksStayWithTheirMonthAndDates)
     Finc(*app).Sinc.setCell(0, 35, "Prêmio");
     m.Sinc.setCell(1, 35, "Sim");
     m.criarChaves(Finc(*app).Sinc);
-    EXPECT_EQ(m.Sinc.rowCount(), 83);
+    EXPECT_EQ(m.Sinc.rowCount(), kLinhasDaTabela);
     EXPECT_EQ(m.Sinc.cell(0, 0), "Anexos");
     EXPECT_EQ(m.Sinc.cell(0, 35), "Prêmio");
     EXPECT_EQ(m.Sinc.cell(1, 35), "Sim");
@@ -188,4 +206,125 @@ TEST_F(IncidenceWindows, MarkAllAndThePagesOfTheMonthWindow)
     m.show();
     app->run([&] { m.Button5.click(); });
     EXPECT_FALSE(m.visible());
+}
+
+// ---- The titles the claims post beyond the 82 item rows of older tables.
+
+namespace {
+
+// A table as saved before those titles had rows: the default's first 83
+// rows, with a few choices of the user's.
+core::Grid tabelaAntiga()
+{
+    core::Grid g(7, 1);
+    buildDefaultIncidenceTable(g);
+    g.setRowCount(83);
+    auto marca = [&g](const std::string& titulo, int col, const char* valor) {
+        for (int r = 1; r < 83; ++r)
+            if (g.cell(0, r) == titulo) g.setCell(col, r, valor);
+    };
+    marca("Intrajornada", 2, "Não");
+    marca("Reflexo das Comissões nos DSRs das Horas Extras", 3, "Não");
+    g.setCell(0, 80, "Minha linha");
+    g.setCell(1, 80, "Não");
+    return g;
+}
+
+int linhaDe(const core::Grid& g, const std::string& titulo)
+{
+    for (int r = 1; r < g.rowCount(); ++r)
+        if (g.cell(0, r) == titulo) return r;
+    return -1;
+}
+
+// Rows 0 to 82 as the older table has them, the added titles after them in
+// their order, flagged as their siblings: "Interjornada" as "Intrajornada",
+// the premium reflexes as those on the overtime.
+void conferirTabelaCompletada(const core::Grid& sinc, const core::Grid& antiga)
+{
+    ASSERT_EQ(sinc.rowCount(), kLinhasDaTabela);
+    for (int r = 0; r < 83; ++r) EXPECT_EQ(sinc.rowCells(r), antiga.rowCells(r)) << r;
+    for (std::size_t i = 0; i < titulosAcrescidos().size(); ++i)
+        EXPECT_EQ(sinc.cell(0, 83 + static_cast<int>(i)), titulosAcrescidos()[i].titulo) << i;
+    EXPECT_EQ(sinc.rowCells(linhaDe(sinc, "Interjornada")),
+              (std::vector<std::string>{"Interjornada", "Sim", "Não", "Sim", "Sim", "Sim", "Sim"}));
+    for (const char* t : {"Reflexo das Comissões nos DSRs da Interjornada",
+                          "Reflexo das Comissões nos DSRs do Adicional Noturno"})
+        EXPECT_EQ(sinc.cell(3, linhaDe(sinc, t)), "Não") << t;
+    EXPECT_EQ(sinc.cell(3, linhaDe(sinc, "Reflexo das Comissões na Interjornada")), "Sim");
+}
+
+}  // namespace
+
+TEST_F(IncidenceWindows, TheUsersOlderTableGetsTheClaimsTitlesAfterItsOwnRows)
+{
+    app.reset();
+    const core::Grid antiga = tabelaAntiga();
+    core::STF(program + "opcoes.dat", antiga);
+    const std::string arquivo = testutil::readBytes(program + "opcoes.dat");
+    start();
+    EXPECT_TRUE(dialogs.shown.empty());
+    conferirTabelaCompletada(Finc(*app).Sinc, antiga);
+    // A new calculation reads it again the same way; the file is the user's
+    // and is written only when the user saves the table.
+    Finc(*app).Sinc.setRowCount(50);
+    click(Form1(*app).SpeedButton1);
+    conferirTabelaCompletada(Finc(*app).Sinc, antiga);
+    EXPECT_EQ(testutil::readBytes(program + "opcoes.dat"), arquivo);
+}
+
+TEST_F(IncidenceWindows, ACalculationSavedWithTheOlderTableKeepsItAndGetsTheNewRowsAfterIt)
+{
+    click(Form1(*app).SpeedButton1);
+    const core::Grid antiga = tabelaAntiga();
+    static_cast<core::Grid&>(Finc(*app).Sinc) = antiga;
+    EXPECT_NE(salvarCalculo().find("Sinc=83\r\n"), std::string::npos);  // what an older version wrote
+    // The user's table has other flags for the added titles: the
+    // calculation's own rows decide, not the table of the day.
+    core::Grid usuario(7, 1);
+    buildDefaultIncidenceTable(usuario);
+    usuario.setCell(4, linhaDe(usuario, "Reflexo das Comissões na Interjornada"), "Não");
+    core::STF(program + "opcoes.dat", usuario);
+    abrir();
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
+    conferirTabelaCompletada(Finc(*app).Sinc, antiga);
+    EXPECT_EQ(Finc(*app).Sinc.cell(4, linhaDe(Finc(*app).Sinc, "Reflexo das Comissões na Interjornada")), "Sim");
+
+    // Saved again with its new rows, a choice made on one of them stays.
+    Finc(*app).Sinc.setCell(1, linhaDe(Finc(*app).Sinc, "Reflexo da Interjornada nos DSRs"), "Não");
+    const core::Grid completa = Finc(*app).Sinc;
+    abrir();
+    for (int r = 0; r < kLinhasDaTabela; ++r) EXPECT_EQ(Finc(*app).Sinc.rowCells(r), completa.rowCells(r)) << r;
+}
+
+TEST_F(IncidenceWindows, TheCaseWindowsReloadOfAnOlderUserTableLosesNoChoiceOnTheNewRows)
+{
+    app.reset();
+    core::STF(program + "opcoes.dat", tabelaAntiga());
+    start();
+    caso::abre(*app, {"01/01/2024", "31/03/2024"});
+    caso::salarios(*app, [](int) { return "2.000,00"; });
+    // Past the salary history, which lays the calculation's table over the
+    // user's: the user's table has no row for the interjornada.
+    TFormEV& ev = FormEV(*app);
+    click(ev.BProximo);
+    ASSERT_EQ(ev.PageControl1.activePageIndex(), 3);
+    // The incidence window, opened from the case window, shows every title;
+    // the user takes the FGTS off the interjornada for this calculation.
+    TFinc& f = Finc(*app);
+    app->run([&] { f.show(); });
+    ASSERT_EQ(f.Sinc.rowCount(), kLinhasDaTabela);
+    f.Sinc.setCell(1, linhaDe(f.Sinc, "Interjornada"), "Não");
+    app->run([&] { f.Button3.click(); });
+    // Back to the salary history and forward again: laid over the user's
+    // table once more.
+    click(ev.BAnterior);
+    click(ev.BProximo);
+    ASSERT_EQ(ev.PageControl1.activePageIndex(), 3);
+    // The finalisation window lays the FGTS switches out over the table:
+    // the row is back, with the user's choice.
+    app->run([&] { FFim(*app).show(); });
+    ASSERT_EQ(f.Sinc.rowCount(), kLinhasDaTabela);
+    EXPECT_EQ(f.Sinc.cell(1, linhaDe(f.Sinc, "Interjornada")), "Não");
+    EXPECT_EQ(Ffgts(*app).Sinc.rowCount(), kLinhasDaTabela);
 }

@@ -69,8 +69,8 @@ TEST(TitleLookup, FillersTakeTheLastMatchTheUserItemFillersTheFirst)
     sinc.setCell(0, 40, "GRATIFICAÇÃO");
     EXPECT_EQ(linhaPorTitulo(sinc, "gratificação"), 40);
     EXPECT_EQ(primeiraLinhaPorTitulo(sinc, "gratificação", 99), 5);
-    EXPECT_EQ(linhaPorTitulo(sinc, "Interjornada"), 1);          // not in the table: row 1
-    EXPECT_EQ(primeiraLinhaPorTitulo(sinc, "Interjornada", 37), 37);
+    EXPECT_EQ(linhaPorTitulo(sinc, "Título ausente"), 1);          // not in the table: row 1
+    EXPECT_EQ(primeiraLinhaPorTitulo(sinc, "Título ausente", 37), 37);
     EXPECT_EQ(primeiraLinhaPorTitulo(sinc, "anexos", 37), 0);     // the title row is searched too
 }
 
