@@ -2,6 +2,7 @@
 // its state from the model.
 #include "ui/binding.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -23,6 +24,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <vector>
 
 #include "forms/controls.h"
@@ -322,12 +324,95 @@ public:
     const char* widgetClass() const override { return "QListWidget"; }
 };
 
+// A grid's view: the columns are fitted again whenever the view changes
+// size.
+class GridView final : public QTableView {
+public:
+    using QTableView::QTableView;
+    std::function<void()> onResize;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QTableView::resizeEvent(event);
+        if (onResize) onResize();
+    }
+};
+
+// The current cell as the window sets it, without scrolling the view to it:
+// a view not yet laid out would scroll its title column away for a cell
+// that fits once the window has its size.
+void setCurrentQuietly(Binding& b, QTableView* view, const QModelIndex& index)
+{
+    const bool autoScroll = view->hasAutoScroll();
+    b.syncing = true;
+    view->setAutoScroll(false);
+    view->setCurrentIndex(index);
+    view->setAutoScroll(autoScroll);
+    b.syncing = false;
+}
+
+// Columns are never made wider than this to read a long text whole, unless
+// the view has the room.
+constexpr int kLimite = 320;
+
+// What a cell needs to be read whole: its text and margins, and a flag's
+// picture.
+int cellWidth(const Binding& b, const QFontMetrics& fm, const QModelIndex& cell)
+{
+    const QVariant font = cell.data(Qt::FontRole);
+    const int text = font.isValid() ? QFontMetrics(font.value<QFont>()).horizontalAdvance(cell.data().toString())
+                                    : fm.horizontalAdvance(cell.data().toString());
+    return text + 14 + (b.grid->isFlag(cell) ? 22 : 0);
+}
+
+// The widths of a grid's columns. Each column is as wide as the window
+// makes it (its own width, else the grid's default), and wider when its
+// title or the text of its first rows (or any cell written since) needs it,
+// up to kLimite pixels; an amount column has room for "999.999,99" before
+// any is typed (the titles are cells: there is no header to widen a column
+// by hand). When the columns leave room in the view, the columns cut by the
+// limit take it, up to what they need.
+void fitColumns(Binding& b)
+{
+    auto* view = static_cast<QTableView*>(b.widget);
+    if (!b.component || !b.grid) return;
+    auto& grid = static_cast<forms::StringGrid&>(*b.component);
+    const QFontMetrics fm = view->fontMetrics();
+    const int cols = b.grid->columnCount();
+    const int rows = std::min(grid.rowCount(), 200);
+    std::vector<int> widths(cols), wanted(cols);
+    int total = 0;
+    for (int col = 0; col < cols; ++col) {
+        const int base = col < static_cast<int>(grid.colWidths.size()) && grid.colWidths[col] >= 0
+                             ? grid.colWidths[col]
+                             : grid.defaultColWidth;
+        int need = base;
+        for (int r = 0; r < rows; ++r) need = std::max(need, cellWidth(b, fm, b.grid->index(r, col)));
+        if (col < static_cast<int>(b.widest.size())) need = std::max(need, b.widest[col]);
+        if (const core::TypedField* k = grid.columnKind(col); k && k->kind == core::ValueKind::Money)
+            need = std::max(need, fm.horizontalAdvance(QStringLiteral("999.999,99")) + 14);
+        widths[col] = std::max(base, std::min(kLimite, need));
+        wanted[col] = need;
+        total += widths[col];
+    }
+    int room = view->viewport()->width() - total;
+    for (int col = 0; col < cols && room > 0; ++col) {
+        const int more = std::min(room, wanted[col] - widths[col]);
+        if (more <= 0) continue;
+        widths[col] += more;
+        room -= more;
+    }
+    for (int col = 0; col < cols; ++col)
+        if (view->columnWidth(col) != widths[col]) view->setColumnWidth(col, widths[col]);
+}
+
 class GridBinder final : public Binder {
 public:
-    QWidget* create(Binding&, QWidget* parent) const override { return new QTableView(parent); }
+    QWidget* create(Binding&, QWidget* parent) const override { return new GridView(parent); }
     void connect(Binding& b) const override
     {
-        auto* view = static_cast<QTableView*>(b.widget);
+        auto* view = static_cast<GridView*>(b.widget);
         auto& grid = static_cast<forms::StringGrid&>(*b.component);
         // The view shows the grid through a model over its cells (never a
         // widget item per cell: grids have thousands of rows).
@@ -343,6 +428,21 @@ public:
         view->setSelectionBehavior(QAbstractItemView::SelectItems);
         view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                               QAbstractItemView::AnyKeyPressed);
+        view->onResize = [&b] { fitColumns(b); };
+        // A cell written wider than its column (an amount computed, a value
+        // typed) widens it at once.
+        QObject::connect(b.grid, &QAbstractItemModel::dataChanged, view, [&b, view](const QModelIndex& cell) {
+            if (!b.component || !cell.isValid()) return;
+            const int col = cell.column();
+            const int width = view->columnWidth(col);
+            if (width >= kLimite) return;
+            const int need = cellWidth(b, view->fontMetrics(), cell);
+            if (need <= width) return;
+            if (static_cast<int>(b.widest.size()) <= col) b.widest.resize(col + 1, 0);
+            b.widest[col] = std::max(b.widest[col], need);
+            fitColumns(b);
+        });
+        QObject::connect(b.grid, &QAbstractItemModel::modelReset, view, [&b] { b.widest.clear(); });
 
         QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged, b.window,
                          [&b, &grid, view](const QModelIndex& current, const QModelIndex& previous) {
@@ -366,36 +466,17 @@ public:
             });
         });
         // The grid's current cell when the view is first shown.
-        b.syncing = true;
         if (grid.row() < b.grid->rowCount() && grid.col() < b.grid->columnCount())
-            view->setCurrentIndex(b.grid->index(grid.row(), grid.col()));
-        b.syncing = false;
+            setCurrentQuietly(b, view, b.grid->index(grid.row(), grid.col()));
     }
     void refresh(Binding& b) const override
     {
         auto* view = static_cast<QTableView*>(b.widget);
         auto& grid = static_cast<forms::StringGrid&>(*b.component);
-        // A column the window gives no width to is as wide as its title and
-        // the first rows need (the titles are cells: there is no header to
-        // widen it by hand), never less than the window's default.
-        const QFontMetrics fm = view->fontMetrics();
-        const int rows = std::min(grid.rowCount(), 200);
-        for (int col = 0; col < b.grid->columnCount(); ++col) {
-            int width = grid.defaultColWidth;
-            if (col < static_cast<int>(grid.colWidths.size()) && grid.colWidths[col] >= 0) {
-                width = grid.colWidths[col];
-            } else {
-                for (int r = 0; r < rows; ++r)
-                    width = std::max(width, std::min(320, fm.horizontalAdvance(qs(grid.cell(col, r))) + 14));
-            }
-            if (view->columnWidth(col) != width) view->setColumnWidth(col, width);
-        }
+        fitColumns(b);
         const QModelIndex current = b.grid->index(grid.row(), grid.col());
-        if (current.isValid() && view->currentIndex() != current && !view->currentIndex().isValid()) {
-            b.syncing = true;
-            view->setCurrentIndex(current);
-            b.syncing = false;
-        }
+        if (current.isValid() && view->currentIndex() != current && !view->currentIndex().isValid())
+            setCurrentQuietly(b, view, current);
     }
     const char* widgetClass() const override { return "QTableView"; }
 };
@@ -528,7 +609,29 @@ public:
         return frame;
     }
     void connect(Binding&) const override {}
-    void refresh(Binding&) const override {}
+    void refresh(Binding& b) const override
+    {
+        // A panel with a caption is the title of what it heads: the caption
+        // is shown inside the frame, above what the view put in it. A frame
+        // laid out by bounds has no room set aside for it.
+        auto* frame = static_cast<QFrame*>(b.widget);
+        const QString caption = withoutMnemonic(b.component->caption()).trimmed();
+        auto* title = frame->findChild<QLabel*>(QStringLiteral("calvoraLegenda"), Qt::FindDirectChildrenOnly);
+        if (!title && !caption.isEmpty()) {
+            auto* box = qobject_cast<QBoxLayout*>(frame->layout());
+            if (!box) return;
+            title = new QLabel(frame);
+            title->setObjectName(QStringLiteral("calvoraLegenda"));
+            title->setWordWrap(true);
+            QFont bold = title->font();
+            bold.setBold(true);
+            title->setFont(bold);
+            box->insertWidget(0, title);
+        }
+        if (!title) return;
+        title->setText(caption);
+        title->setVisible(!caption.isEmpty());
+    }
     const char* widgetClass() const override { return "QFrame"; }
 };
 
@@ -536,7 +639,11 @@ class GroupBinder final : public Binder {
 public:
     QWidget* create(Binding&, QWidget* parent) const override { return new QGroupBox(parent); }
     void connect(Binding&) const override {}
-    void refresh(Binding& b) const override { static_cast<QGroupBox*>(b.widget)->setTitle(qs(b.component->caption())); }
+    void refresh(Binding& b) const override
+    {
+        const std::string& caption = b.component->caption();
+        static_cast<QGroupBox*>(b.widget)->setTitle(qs(caption.empty() ? b.viewCaption : caption));
+    }
     const char* widgetClass() const override { return "QGroupBox"; }
 };
 

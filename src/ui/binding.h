@@ -4,6 +4,7 @@
 // model's state on it. One binder per kind (binders.cpp); the window asks
 // binderFor(kind) and never switches over kinds itself.
 #include <string>
+#include <vector>
 
 #include "forms/component.h"
 #include "ui/edit_mask.h"
@@ -27,6 +28,12 @@ struct Binding final : forms::ComponentObserver {
     DockLayout* placedIn = nullptr;  // the layout placing the widget, if any
     GridModel* grid = nullptr;
     std::string maskSource;  // the mask edit's mask as last applied
+    // The caption the window's view gives a frame the model leaves without
+    // one (a group box of radio buttons that says whose they are).
+    std::string viewCaption;
+    // A grid's cells written since its last reset, by column: the widest
+    // text each column was given beyond the rows its width is measured on.
+    std::vector<int> widest;
     EditMask mask;
     bool syncing = false;  // the window itself moves a grid's current cell
     bool placed = false;     // the window's layout holds the widget

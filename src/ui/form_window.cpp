@@ -176,6 +176,12 @@ void FormWindow::buildWithLayout(const WindowLayout& view)
         if (!b->placed) layoutErrors_.push_back(form.name() + ": o componente " + b->name + " não tem lugar na janela");
     for (auto& b : bindings_)
         if (b->offscreen || !b->placed) b->widget->hide();
+    for (const auto& [name, caption] : view.captions) {
+        if (Binding* b = bindingNamed(name))
+            b->viewCaption = caption;
+        else
+            layoutErrors_.push_back(form.name() + ": o componente " + name + " não existe");
+    }
     // The tab order is the order in which the view placed the widgets.
     QWidget* previous = nullptr;
     for (QWidget* w : tabOrder_) {

@@ -2,7 +2,11 @@
 
 #include "ui/cp1252_validator.h"
 
+#include <QFont>
 #include <QGuiApplication>
+#include <QHelpEvent>
+#include <QToolTip>
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPalette>
@@ -62,8 +66,8 @@ int GridModel::columnCount(const QModelIndex& parent) const { return parent.isVa
 
 namespace {
 
-// The two pictures of a flag cell: an empty box for "Não", a ticked one for
-// "Sim", drawn once.
+// The two pictures of a flag cell, shown beside its word: an empty box for
+// "Não", a ticked one for "Sim", drawn once.
 QPixmap drawFlag(bool tick)
 {
     const int s = 14;
@@ -114,29 +118,41 @@ bool pareceValor(const std::string& t)
     return digito;
 }
 
+// A cell the report prints ("<b>Total</b>") read as text: the inline
+// marks are the report's, the word is the reader's.
+QString semMarcacao(const std::string& text)
+{
+    QString t = QString::fromUtf8(text);
+    if (!t.contains(QLatin1Char('<'))) return t;
+    for (const char* marca : {"<b>", "</b>", "<i>", "</i>", "<u>", "</u>"})
+        t.remove(QLatin1String(marca), Qt::CaseInsensitive);
+    return t;
+}
+
 }  // namespace
 
 QVariant GridModel::data(const QModelIndex& index, int role) const
 {
     if (!grid_ || !index.isValid()) return {};
-    if (isFlag(index)) {
-        const std::string& text = grid_->cell(index.column(), index.row());
-        switch (role) {
-        case Qt::DecorationRole:
-            if (text == "Sim" || text == "Não") return flagPicture(text == "Sim");
-            return {};
-        case Qt::DisplayRole: return text == "Sim" || text == "Não" ? QVariant() : QString::fromUtf8(text);
-        case Qt::ToolTipRole:
-        case Qt::EditRole: return QString::fromUtf8(text);
-        default: break;
-        }
-    }
+    const std::string& text = grid_->cell(index.column(), index.row());
+    if (role == Qt::DecorationRole && isFlag(index) && (text == "Sim" || text == "Não"))
+        return flagPicture(text == "Sim");
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole: return QString::fromUtf8(grid_->cell(index.column(), index.row()));
+        if (index.row() == 0 && isFixed(index) && blankTitle && text.empty())
+            return QString::fromUtf8(blankTitle(index.column()));
+        return semMarcacao(text);
+    case Qt::FontRole:
+        if (text.find("<b>") != std::string::npos) {
+            QFont bold = QGuiApplication::font();
+            bold.setBold(true);
+            return bold;
+        }
+        return {};
+    case Qt::EditRole: return QString::fromUtf8(text);
     case Qt::TextAlignmentRole:
         // Amounts, rates and counts line up on their right edge, as on paper.
-        if (!isFixed(index) && pareceValor(grid_->cell(index.column(), index.row())))
+        if (!isFixed(index) && pareceValor(semMarcacao(text).toStdString()))
             return QVariant(Qt::AlignRight | Qt::AlignVCenter);
         return {};
     case Qt::BackgroundRole:
@@ -218,6 +234,23 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     validateByKind(e, gm && gm->stringGrid() ? gm->stringGrid()->columnKind(index.column()) : nullptr);
     if (onEditorCreated) onEditorCreated(e);
     return e;
+}
+
+bool GridDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                             const QModelIndex& index)
+{
+    if (!event || event->type() != QEvent::ToolTip || !index.isValid())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    // A cell cut short by its column is read whole under the pointer (the
+    // text with its margins and a flag's picture against the cell).
+    QStyleOptionViewItem whole = option;
+    initStyleOption(&whole, index);
+    const int picture = whole.features & QStyleOptionViewItem::HasDecoration ? whole.decorationSize.width() + 8 : 0;
+    if (whole.fontMetrics.horizontalAdvance(whole.text) + 8 + picture > option.rect.width())
+        QToolTip::showText(event->globalPos(), index.data(Qt::DisplayRole).toString(), view->viewport(), option.rect);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const

@@ -33,8 +33,12 @@ public:
     forms::StringGrid* stringGrid() const { return stringGrid_; }
 
     bool isFixed(const QModelIndex& index) const;
-    // A data cell of one of the grid's flag columns: shown as a picture.
+    // A data cell of one of the grid's flag columns: its word ("Sim",
+    // "Não") is shown with a picture beside it.
     bool isFlag(const QModelIndex& index) const;
+    // What the title row shows where the grid's own title is blank, by
+    // column ("" for nothing); unset, a blank title shows blank.
+    std::function<std::string(int col)> blankTitle;
     // The toolkit edit mask of a cell ("" for none).
     std::string editMask(const QModelIndex& index) const;
 
@@ -74,6 +78,9 @@ public:
                           const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    // The whole text of a cell its column cuts short, as a tip.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
 };
 
 }  // namespace ui

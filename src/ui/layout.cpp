@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSpacerItem>
 #include <QTabWidget>
 #include <map>
 
@@ -57,8 +58,13 @@ void Layout::addItem(QBoxLayout* box, const Item& item)
 
 Layout& Layout::fields(std::initializer_list<Field> rows)
 {
+    // The fields' column takes the width; a field that cannot grow (a date,
+    // an hour) leaves what it does not take to an empty column after it, so
+    // that the room never opens between a label and its field.
     auto* grid = new QGridLayout;
-    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(1, 1000);
+    grid->setColumnStretch(2, 1);
+    grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 2);
     int r = 0;
     for (const Field& f : rows) {
         QWidget* label = f.label.empty() ? nullptr : take(f.label);

@@ -13,6 +13,7 @@
 // buddy, so its "&" accelerator moves the focus to the field.
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,9 @@ struct WindowLayout {
     std::vector<std::string> offscreen;
     int width = 0;
     int height = 0;
+    // Captions for frames (group boxes) that the model leaves without one,
+    // by component name: what the frame holds, in the system's own words.
+    std::map<std::string, std::string> captions;
     // A touch of the window's own once it is built and bound (a modality, a
     // signal the model needs), or nothing.
     std::function<void(FormWindow&)> touch;

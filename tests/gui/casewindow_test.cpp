@@ -1,6 +1,6 @@
-// The case window on screen: a case walked to its day grid, whose flags are
-// pictures changed by a click, and whose salary history takes the Tab key
-// from cell to cell.
+// The case window on screen: a case walked to its day grid, whose flags
+// show their word and picture and are changed by a click, and whose salary
+// history takes the Tab key from cell to cell.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -26,7 +26,7 @@ void shot(QWidget* w, const char* name)
 
 }  // namespace
 
-TEST(CaseWindowOnScreen, DayGridFlagsArePicturesToggledByAClick)
+TEST(CaseWindowOnScreen, DayGridFlagsShowTheirWordAndPictureAndAClickTogglesThem)
 {
     ProgramFolder folder("casewindow");
     plat::HeadlessDialogs dialogs;
@@ -68,7 +68,8 @@ TEST(CaseWindowOnScreen, DayGridFlagsArePicturesToggledByAClick)
     ASSERT_NE(view, nullptr);
     const QModelIndex flag = view->model()->index(3, 2);
     EXPECT_FALSE(view->model()->data(flag, Qt::DecorationRole).isNull());
-    EXPECT_TRUE(view->model()->data(flag, Qt::DisplayRole).isNull());
+    // The word beside the picture, so that a reader sees which is which.
+    EXPECT_EQ(view->model()->data(flag, Qt::DisplayRole).toString().toStdString(), ev.Sdsr.cell(2, 3));
     EXPECT_FALSE(view->model()->flags(flag) & Qt::ItemIsEditable);
     EXPECT_TRUE(view->model()->flags(view->model()->index(3, 3)) & Qt::ItemIsEditable);
     view->scrollTo(flag);

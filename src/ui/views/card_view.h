@@ -27,10 +27,6 @@ void trocaEditor(QTableView* view, GridDelegate* novo);
 // Every grid of a window edits its times with EditorDeHora.
 void editoresDeHora(FormWindow& w);
 
-// The caption of panel painel shown inside it, bold (the title over a
-// reflection sheet).
-void legendaDoPainel(FormWindow& w, const char* painel);
-
 // The view of an automatic filler ("Preenchimento Automático"), one for
 // every card it fills: the buttons, the period, the template, the choice of
 // how weeks are counted and the week flags; template times are edited with

@@ -4,13 +4,7 @@
 #include <string>
 #include <vector>
 
-#include <QBoxLayout>
-#include <QLabel>
-#include <QLayout>
-
-#include "forms/form.h"
 #include "intervals/intervalwindows.h"
-#include "ui/form_window.h"
 #include "ui/layout.h"
 #include "ui/views/claim_view.h"
 #include "ui/views/views.h"
@@ -20,21 +14,6 @@ namespace ui {
 namespace {
 
 using S = Item;
-
-// A panel with a caption shows its text inside the frame, above what it
-// holds.
-void legenda(FormWindow& w, const char* nome)
-{
-    QWidget* painel = w.widgetFor(nome);
-    const forms::Component* c = w.form() ? w.form()->findComponent(nome) : nullptr;
-    if (!painel || !c || !painel->layout()) return;
-    auto* texto = new QLabel(QString::fromStdString(c->caption()), painel);
-    texto->setWordWrap(true);
-    if (auto* box = qobject_cast<QBoxLayout*>(painel->layout()))
-        box->insertWidget(0, texto);
-    else
-        painel->layout()->addWidget(texto);
-}
 
 // ---- The interval claims: one layout, the member's own buttons.
 
@@ -142,10 +121,6 @@ void registerInterval(const calvora::MembroDeIntervalo& m)
     v.offscreen = foraDaTela(m);
     v.width = 780;
     v.height = 460;
-    v.touch = [](FormWindow& w) {
-        legenda(w, "Panel11");
-        legenda(w, "Panel19");
-    };
     registerLayout(m.nome, std::move(v));
 }
 
@@ -206,10 +181,6 @@ void registerNightPremium()
     // the paid reflexes, read whole.
     v.width = 780;
     v.height = 420;
-    v.touch = [](FormWindow& w) {
-        legenda(w, "Panel11");
-        legenda(w, "Panel20");
-    };
     registerLayout("FADnoturno", std::move(v));
 }
 

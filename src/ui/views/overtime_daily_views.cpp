@@ -76,8 +76,6 @@ WindowLayout totaisDiarios()
     v.width = 640;
     v.height = 440;
     v.touch = [](FormWindow& w) {
-        legendaDoPainel(w, "Panel1");
-        legendaDoPainel(w, "Panel2");
         editoresDeHora(w);
         if (auto* card = qobject_cast<QTableView*>(w.widgetFor("Shemd"))) trocaEditor(card, new DiaDestacado(card));
     };

@@ -130,11 +130,6 @@ WindowLayout horasExtras()
     v.offscreen = {"Crdsr", "Ckss"};
     v.width = 552;
     v.height = 368;
-    // The title over each reflection sheet.
-    v.touch = [](FormWindow& w) {
-        legendaDoPainel(w, "Panel1");
-        legendaDoPainel(w, "Panel2");
-    };
     return v;
 }
 
@@ -345,8 +340,13 @@ void registerRepetir()
 {
     WindowLayout v;
     v.body = [](Layout& l) {
-        l.fields({{"Label1", {"Eini", S::stretch()}}, {"Label2", {"Efim", S::stretch()}}});
-        l.fields({{"Label3", {"E1"}}, {"Label4", {"S1"}}, {"Label5", {"E2"}}, {"Label6", {"S2"}}});
+        // One column of fields, so that the marks line up under the dates.
+        l.fields({{"Label1", {"Eini"}},
+                  {"Label2", {"Efim"}},
+                  {"Label3", {"E1"}},
+                  {"Label4", {"S1"}},
+                  {"Label5", {"E2"}},
+                  {"Label6", {"S2"}}});
         l.row({"Button1", "Button2", "Button3", "Button5", "Button6", "Button7"});
         l.row({"Zerar", S::stretch(), "Button4"});
     };

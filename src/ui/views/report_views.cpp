@@ -1,7 +1,11 @@
 // The views of the finalisation, summary and title windows.
 #include <QTableView>
 
+#include "report/reportwindows.h"
+#include "report/settingswindows.h"
+#include "shell/app.h"
 #include "ui/form_window.h"
+#include "ui/grid_model.h"
 #include "ui/layout.h"
 #include "ui/views/views.h"
 
@@ -66,13 +70,16 @@ void registerReportViews()
                          }},
                         {"TabSheet5",
                          [](Layout& p) {
+                             // Each fee in a frame of its own: its amount, how it is
+                             // computed and how the summary shows it.
                              p.columns({[](Layout& c) {
-                                            c.fields({{"LabelPerito", {"Ehonoperito"}}});
                                             c.group("GroupPerito", [](Layout& g) {
-                                                g.widget("Rhonovlperito").widget("Rhonoporcperito").widget("Rhononcperito");
-                                            });
-                                            c.group("GroupExibePerito", [](Layout& g) {
-                                                g.widget("Rstot").widget("Rsubtot").widget("Rapdemo");
+                                                g.fields({{"LabelPerito", {"Ehonoperito"}}});
+                                                g.widget("Rhonovlperito").widget("Rhonoporcperito");
+                                                g.widget("Rhononcperito");
+                                                g.group("GroupExibePerito", [](Layout& e) {
+                                                    e.widget("Rstot").widget("Rsubtot").widget("Rapdemo");
+                                                });
                                             });
                                             c.fields({{"LabelCustas", {"Ehonocustas"}}});
                                             c.group("GroupCustas", [](Layout& g) {
@@ -80,12 +87,12 @@ void registerReportViews()
                                             });
                                         },
                                         [](Layout& c) {
-                                            c.fields({{"Label4", {"Ehono"}}});
                                             c.group("GroupHono", [](Layout& g) {
+                                                g.fields({{"Label4", {"Ehono"}}});
                                                 g.widget("Rhonovl").widget("Rhonoporc").widget("Rhononc");
-                                            });
-                                            c.group("GroupExibeHono", [](Layout& g) {
-                                                g.widget("Rstoth").widget("Rsubtoth").widget("Rapdemoh");
+                                                g.group("GroupExibeHono", [](Layout& e) {
+                                                    e.widget("Rstoth").widget("Rsubtoth").widget("Rapdemoh");
+                                                });
                                             });
                                             c.widget("Ccalsegdes");
                                             c.fields({{"LabelParcelas", {"CparcelasSegdes"}}});
@@ -115,6 +122,8 @@ void registerReportViews()
                        "Stitulos",  "Stfgts",       "Esomafgts",    "Svp",     "Esegdes",      "Ejuntafgts",
                        "Czerado",   "Stevfgts",     "Rcalcautofgts", "EJuros", "Ejdec",        "Ejfgts",
                        "CHonoSuc",  "EJurosdanos",  "EJurosdanosm", "EJurosdanose"};
+        // Whose fee each frame holds, in the words the summary prints.
+        v.captions = {{"GroupPerito", "Honorários do Perito"}, {"GroupHono", "Honorários"}};
         v.width = 720;
         v.height = 520;
         registerLayout("FFim", std::move(v));
@@ -164,6 +173,16 @@ void registerReportViews()
         };
         v.width = 1060;
         v.height = 560;
+        // The list is this calculation's copy of "Meus Títulos": until it is
+        // filled (or where its file left a title blank) its columns are
+        // titled as there.
+        v.touch = [](FormWindow& w) {
+            auto* janela = dynamic_cast<calvora::TFtitulos2*>(w.form());
+            GridModel* grade = janela ? w.gridModelFor(janela->Stitulos) : nullptr;
+            if (!grade) return;
+            calvora::App* app = &janela->app();
+            grade->blankTitle = [app](int col) { return calvora::Ftitulos(*app).Stitulos.cell(col, 0); };
+        };
         registerLayout("Ftitulos2", std::move(v));
     }
     {

@@ -1,7 +1,5 @@
 // The views of the time-card windows.
 #include <QAbstractItemView>
-#include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QTableView>
 
@@ -166,18 +164,6 @@ QString completaHora(QString t)
 
 }  // namespace
 
-void legendaDoPainel(FormWindow& w, const char* nome)
-{
-    QWidget* painel = w.widgetFor(nome);
-    const forms::Component* c = w.form() ? w.form()->findComponent(nome) : nullptr;
-    if (!painel || !c || !painel->layout()) return;
-    auto* rotulo = new QLabel(QString::fromStdString(c->caption()).trimmed(), painel);
-    QFont f = rotulo->font();
-    f.setBold(true);
-    rotulo->setFont(f);
-    painel->layout()->addWidget(rotulo);
-}
-
 void EditorDeHora::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
     auto* e = qobject_cast<QLineEdit*>(editor);
@@ -222,12 +208,7 @@ void registerCartao()
     v.offscreen = {"Rjd", "GroupBox5", "Cpnot", "Emax", "Button6", "Binserir", "Button13"};
     v.width = 720;
     v.height = 480;
-    // The title over the night reflections is a panel's caption: it stands
-    // inside the frame.
-    v.touch = [](FormWindow& w) {
-        legendaDoPainel(w, "Panel1");
-        editoresDeHora(w);
-    };
+    v.touch = [](FormWindow& w) { editoresDeHora(w); };
     registerLayout("F_CartM", std::move(v));
 }
 

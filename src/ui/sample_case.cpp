@@ -1,0 +1,164 @@
+#include "ui/sample_case.h"
+
+#include <functional>
+
+#include "forms/controls.h"
+#include "overtime/overtime.h"
+#include "report/reportwindows.h"
+#include "report/settingswindows.h"
+#include "shell/app.h"
+#include "shell/caseform.h"
+#include "shell/mainwindow.h"
+#include "timecards/cartm.h"
+
+namespace ui {
+
+namespace {
+
+using calvora::App;
+
+// The claimed items of the case window's list, by position: 13th salary,
+// vacation, termination items, overtime, INSS, IRRF.
+const std::vector<int> kVerbas = {0, 1, 2, 10, 11, 12};
+
+// A field typed and left, so that its exit handler repairs what it holds.
+void digita(forms::Form& janela, forms::Edit& campo, const std::string& texto)
+{
+    campo.setFocus();
+    campo.setText(texto);
+    janela.setActiveControl(nullptr);
+}
+
+// A button as the user presses it: only when it is there to be pressed.
+bool pressiona(App& app, forms::Component& botao)
+{
+    if (!botao.visible() || !botao.enabled()) return false;
+    app.run([&] { botao.click(); });
+    return true;
+}
+
+// The visible window of the chain whose "&Próximo" can be pressed.
+forms::Form* janelaDaCadeia(App& app)
+{
+    for (forms::Form* w : app.windows()) {
+        if (!w->visible() || w->name() == "Form1" || w->name() == "FormEV") continue;
+        forms::Component* proximo = w->findComponent("BProximo");
+        if (proximo && proximo->visible() && proximo->enabled()) return w;
+    }
+    return nullptr;
+}
+
+// The case window: the dates, the notice, the salary history and the items.
+void preencheOCaso(App& app)
+{
+    app.run([&] { calvora::Form1(app).SpeedButton1.click(); });
+    calvora::TFormEV& ev = calvora::FormEV(app);
+    app.run([&] {
+        digita(ev, ev.Edit_ProcN, "0001234-56.2024.5.01.0001");
+        digita(ev, ev.Edit_Reclamente, "Maria da Silva");
+        digita(ev, ev.Edit_Reclamada, "Comércio Exemplo Ltda.");
+        ev.BProximo.click();  // the case header -> the dates and options
+        digita(ev, ev.dtadmissao, "01/03/2022");
+        digita(ev, ev.dtademissao, "29/02/2024");
+        digita(ev, ev.dtaatual, "01/06/2024");
+        digita(ev, ev.Mdistribuicao, "01/06/2024");
+        ev.Cpresc.setChecked(false);
+        digita(ev, ev.dtapresc, "01/01/2020");
+        ev.Rsemcor.setChecked(true);
+        ev.RAPind.setChecked(true);
+        ev.EdiasAP.setText("36");
+        for (int i = 0; i < 3; ++i) ev.BProximo.click();  // -> the salary history
+    });
+    app.run([&] {
+        // Row 1 is March 2022: the raise comes with row 13, March 2023.
+        for (int r = 1; r < ev.ST1.rowCount(); ++r) ev.ST1.userEdit(1, r, r >= 13 ? "2.750,00" : "2.500,00");
+    });
+    app.run([&] {
+        ev.BProximo.click();  // -> the claimed items
+        for (int k : kVerbas) ev.Chverbas.setChecked(k, true);
+        // "Configurar títulos para esse cálculo": the list of this
+        // calculation's titles, looked at and closed.
+        ev.Button9.click();
+        calvora::Ftitulos2(app).Button5.click();
+        ev.BProximo.click();  // -> the rest days
+        ev.BProximo.click();  // the lists are built, the chain begins
+    });
+}
+
+// The card of March 2023, typed day by day: two turns on weekdays.
+void digitaOCartao(App& app, calvora::TF_CartM& cartao)
+{
+    static const char* const marcas[] = {"08:00", "12:00", "13:00", "18:30"};
+    app.run([&] {
+        for (int r = cartao.S2T.fixedRows(); r < cartao.S2T.rowCount(); ++r) {
+            const std::string& data = cartao.S2T.cell(0, r);
+            const std::string& dia = cartao.S2T.cell(1, r);
+            if (data.size() != 10 || data.substr(3) != "03/2023" || dia == "Sáb" || dia == "Dom" || dia == "Feriado")
+                continue;
+            for (int k = 0; k < 4; ++k) cartao.S2T.userEdit(2 + k, r, marcas[k]);
+        }
+    });
+}
+
+// Each claim window of the chain walked with "&Próximo"; the overtime
+// window takes the time card, the card gets its month.
+void percorreACadeia(App& app, std::vector<std::string>& problemas)
+{
+    calvora::TFFim& fim = calvora::FFim(app);
+    bool cartaoDigitado = false;
+    for (int passos = 0; passos < 400 && !fim.visible(); ++passos) {
+        forms::Form* w = janelaDaCadeia(app);
+        if (!w) {
+            problemas.push_back("a cadeia de verbas parou antes de \"Finalizar\"");
+            return;
+        }
+        if (w->name() == "F_HEs") {
+            auto& he = static_cast<calvora::TF_HEs&>(*w);
+            if (he.PageControl1.activePageIndex() == 0 && !he.Rdvucp.checked()) {
+                pressiona(app, he.Rdvucp);
+                // "Opção de salário": the salary base of the overtime
+                // looked at, and confirmed with "OK".
+                pressiona(app, he.Button8);
+                forms::Form& opcao = app.window("Fopsal");
+                if (opcao.visible()) pressiona(app, *opcao.findComponent("Button1"));
+            }
+        }
+        if (w->name() == "F_CartM") {
+            auto& cartao = static_cast<calvora::TF_CartM&>(*w);
+            if (cartao.PageControl1.activePageIndex() == 2 && !cartao.REIFS.checked()) pressiona(app, cartao.REIFS);
+            if (cartao.PageControl1.activePageIndex() == 6 && !cartaoDigitado) {
+                digitaOCartao(app, cartao);
+                cartaoDigitado = true;
+            }
+        }
+        pressiona(app, *w->findComponent("BProximo"));
+    }
+    if (!fim.visible()) problemas.push_back("a janela \"Finalizar\" não foi alcançada");
+    if (!cartaoDigitado) problemas.push_back("o cartão de ponto não foi digitado");
+}
+
+// "Finalizar": its pages walked to the last, then "Finali&zar".
+void finaliza(App& app, std::vector<std::string>& problemas)
+{
+    calvora::TFFim& fim = calvora::FFim(app);
+    for (int i = 0; i < 8 && !fim.Bfinalizar.visible(); ++i)
+        if (!pressiona(app, fim.BProximo)) break;
+    if (!pressiona(app, fim.Bfinalizar)) {
+        problemas.push_back("\"Finali&zar\" não pôde ser pressionado");
+        return;
+    }
+    if (fim.STresumo.rowCount() < 3) problemas.push_back("o Resumo Geral ficou vazio");
+}
+
+}  // namespace
+
+std::vector<std::string> buildSampleCase(App& app)
+{
+    std::vector<std::string> problemas;
+    preencheOCaso(app);
+    percorreACadeia(app, problemas);
+    if (problemas.empty()) finaliza(app, problemas);
+    return problemas;
+}
+
+}  // namespace ui
