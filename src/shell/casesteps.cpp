@@ -394,11 +394,14 @@ void TFormEV::atualizarIncidencias()
     // titles are the calculation's renamings.
     const int v = linhaDe(temp, "Vale Transporte");
     const int w = linhaDe(sinc, "Vale Transporte");
-    if (v < 0 || w < 0) return;
-    for (int i = 7; i <= 34; ++i) {
-        if (v + i >= temp.rowCount() || w + i >= sinc.rowCount()) break;
-        for (int c = 0; c < sinc.colCount(); ++c) sinc.setCell(c, w + i, temp.cell(c, v + i));
-    }
+    if (v >= 0 && w >= 0)
+        for (int i = 7; i <= 34; ++i) {
+            if (v + i >= temp.rowCount() || w + i >= sinc.rowCount()) break;
+            for (int c = 0; c < sinc.colCount(); ++c) sinc.setCell(c, w + i, temp.cell(c, v + i));
+        }
+    // A user table saved before some claims had rows lacks them: they come
+    // back at the end, with the calculation's own flags.
+    app().runSteps("Finc.completarTitulos");
 }
 
 void TFormEV::encher()

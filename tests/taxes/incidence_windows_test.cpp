@@ -321,8 +321,11 @@ TEST_F(IncidenceWindows, TheCaseWindowsReloadOfAnOlderUserTableLosesNoChoiceOnTh
     click(ev.BAnterior);
     click(ev.BProximo);
     ASSERT_EQ(ev.PageControl1.activePageIndex(), 3);
-    // The finalisation window lays the FGTS switches out over the table:
-    // the row is back, with the user's choice.
+    // The reload itself brings the row back, with the user's choice.
+    ASSERT_EQ(f.Sinc.rowCount(), kLinhasDaTabela);
+    EXPECT_EQ(f.Sinc.cell(1, linhaDe(f.Sinc, "Interjornada")), "Não");
+    // And so does the finalisation window, which lays the FGTS switches out
+    // over the table.
     app->run([&] { FFim(*app).show(); });
     ASSERT_EQ(f.Sinc.rowCount(), kLinhasDaTabela);
     EXPECT_EQ(f.Sinc.cell(1, linhaDe(f.Sinc, "Interjornada")), "Não");
