@@ -171,7 +171,8 @@ constexpr std::string_view kRenamesMark = ".calvora-trocas.";
 
 // A pending entry for the temporary file of path and the temporary file
 // itself, under the same six random characters. Returns the open temporary
-// file; entry and tmp get their paths.
+// file; entry and tmp get their paths. Returns -1 (entry empty) when the
+// journal folder takes no entry.
 int openJournaledTemp(const std::string& path, const std::string& journalFolder, std::string& entry,
                       std::string& tmp)
 {
@@ -181,8 +182,9 @@ int openJournaledTemp(const std::string& path, const std::string& journalFolder,
         operacao();
         const int efd = ::mkstemp(entry.data());
         if (efd < 0) {
+            // A data folder that takes no entry must not stop the save.
             entry.clear();
-            writeError(path, errno);
+            return -1;
         }
         tmp = prefix + entry.substr(entry.size() - 6);
         const bool written = writeAll(efd, tmp) && (operacao(), ::fsync(efd) == 0);
@@ -217,9 +219,11 @@ void writeFileAtomic(const std::string& path, std::string_view bytes, const std:
     std::string tmpl;
     std::string entry;
     int fd;
-    if (!journalFolder.empty() && withSlash(journalFolder) != folderOf(path)) {
+    if (!journalFolder.empty() && withSlash(journalFolder) != folderOf(path))
         fd = openJournaledTemp(path, journalFolder, entry, tmpl);
-    } else {
+    else
+        fd = -1;
+    if (fd < 0) {
         tmpl = folderOf(path) + "." + baseName(path) + std::string(kTempMark) + "XXXXXX";
         operacao();
         fd = ::mkstemp(tmpl.data());
