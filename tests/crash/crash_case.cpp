@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "forms/controls.h"
+#include "intervals/nightpremium.h"
 #include "overtime/overtime.h"
 #include "report/reportwindows.h"
 #include "shell/app.h"
@@ -53,7 +54,7 @@ void preencheOCaso(App& app)
         digita(ev, ev.Edit_Reclamente, "Maria da Silva");
         digita(ev, ev.Edit_Reclamada, "Comércio Exemplo Ltda.");
         ev.BProximo.click();
-        digita(ev, ev.dtadmissao, "01/03/2022");
+        digita(ev, ev.dtadmissao, "01/03/2020");
         digita(ev, ev.dtademissao, "29/02/2024");
         digita(ev, ev.dtaatual, "01/06/2024");
         digita(ev, ev.Mdistribuicao, "01/06/2024");
@@ -65,7 +66,8 @@ void preencheOCaso(App& app)
         for (int i = 0; i < 3; ++i) ev.BProximo.click();
     });
     app.run([&] {
-        for (int r = 1; r < ev.ST1.rowCount(); ++r) ev.ST1.userEdit(1, r, r >= 13 ? "2.750,00" : "2.500,00");
+        // Row 1 is March 2020: the raise comes with row 37, March 2023.
+        for (int r = 1; r < ev.ST1.rowCount(); ++r) ev.ST1.userEdit(1, r, r >= 37 ? "2.750,00" : "2.500,00");
     });
     app.run([&] {
         ev.BProximo.click();
@@ -75,15 +77,20 @@ void preencheOCaso(App& app)
     });
 }
 
+// The card of March 2023, typed day by day: two turns on weekdays, the
+// second running into the night on Fridays.
 void digitaOCartao(App& app, calvora::TF_CartM& cartao)
 {
-    static const char* const marcas[] = {"13:00", "17:00", "18:00", "23:00"};
+    static const char* const dia[] = {"08:00", "12:00", "13:00", "18:30"};
+    static const char* const sexta[] = {"08:00", "12:00", "13:00", "23:30"};
     app.run([&] {
         for (int r = cartao.S2T.fixedRows(); r < cartao.S2T.rowCount(); ++r) {
             const std::string& data = cartao.S2T.cell(0, r);
-            const std::string& dia = cartao.S2T.cell(1, r);
-            if (data.size() != 10 || data.substr(3) != "03/2023" || dia == "Sáb" || dia == "Dom" || dia == "Feriado")
+            const std::string& semana = cartao.S2T.cell(1, r);
+            if (data.size() != 10 || data.substr(3) != "03/2023" || semana == "Sáb" || semana == "Dom" ||
+                semana == "Feriado")
                 continue;
+            const char* const* marcas = semana == "Sex" ? sexta : dia;
             for (int k = 0; k < 4; ++k) cartao.S2T.userEdit(2 + k, r, marcas[k]);
         }
     });
@@ -93,6 +100,7 @@ void percorreACadeia(App& app, std::vector<std::string>& problemas)
 {
     calvora::TFFim& fim = calvora::FFim(app);
     bool cartaoDigitado = false;
+    bool noturnoDoCartao = false;
     for (int passos = 0; passos < 400 && !fim.visible(); ++passos) {
         forms::Form* w = janelaDaCadeia(app);
         if (!w) {
@@ -111,10 +119,18 @@ void percorreACadeia(App& app, std::vector<std::string>& problemas)
                 cartaoDigitado = true;
             }
         }
+        if (w->name() == "FADnoturno") {
+            auto& noturno = static_cast<calvora::TFADnoturno&>(*w);
+            if (noturno.PageControl1.activePageIndex() == 4 && !noturnoDoCartao) {
+                pressiona(app, noturno.Bcartao);
+                noturnoDoCartao = true;
+            }
+        }
         pressiona(app, *w->findComponent("BProximo"));
     }
     if (!fim.visible()) problemas.push_back("a janela \"Finalizar\" não foi alcançada");
     if (!cartaoDigitado) problemas.push_back("o cartão de ponto não foi digitado");
+    if (!noturnoDoCartao) problemas.push_back("as horas noturnas não vieram do cartão");
 }
 
 }  // namespace
@@ -129,8 +145,10 @@ std::vector<std::string> finalizar(App& app, bool pressionar)
     }
     for (int i = 0; i < 8 && !fim.Bfinalizar.visible(); ++i)
         if (!pressiona(app, fim.BProximo)) break;
-    if (!fim.Bfinalizar.visible()) problemas.push_back("\"Finali&zar\" não apareceu");
-    else if (pressionar && !pressiona(app, fim.Bfinalizar)) problemas.push_back("\"Finali&zar\" não pôde ser pressionado");
+    if (!fim.Bfinalizar.visible())
+        problemas.push_back("\"Finali&zar\" não apareceu");
+    else if (pressionar && !pressiona(app, fim.Bfinalizar))
+        problemas.push_back("\"Finali&zar\" não pôde ser pressionado");
     return problemas;
 }
 

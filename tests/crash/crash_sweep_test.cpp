@@ -14,11 +14,11 @@
 #include <chrono>
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -171,8 +171,6 @@ protected:
             c.preparar();
             core::setCrashPoint(n > 0 ? n : LONG_MAX);
             c.agir();
-            if (n == 0) return;
-            core::setCrashPoint(0);
         });
     }
 
@@ -188,8 +186,9 @@ protected:
         return foto();
     }
 
-    // Every calculation file of the folders opened by a started program:
-    // the messages that opening showed.
+    // Every calculation file of the folders opened by a started program
+    // ("Backup" with the file chosen), each showing its claimant: the
+    // messages that opening showed.
     std::vector<std::string> abrirCalculos()
     {
         std::vector<std::string> calculos;
@@ -201,9 +200,10 @@ protected:
             for (const std::string& c : calculos) {
                 fileDialogs.answer(c);
                 click(Form1(*app).SpeedButton4);
+                if (FormEV(*app).Edit_Reclamente.text().rfind("Maria", 0) != 0) throw std::runtime_error(c);
             }
         });
-        EXPECT_EQ(s.codigo, 0);
+        EXPECT_EQ(s.codigo, 0) << "um cálculo não abriu";
         EXPECT_GE(calculos.size(), 2u);
         return s.mensagens;
     }
@@ -280,6 +280,16 @@ protected:
     {
         start();
         ASSERT_EQ(crashcase::entrar(*app), std::vector<std::string>{});
+        // What makes the files worth keeping: overtime and the night
+        // premium in the summary.
+        const core::Grid& resumo = FFim(*app).STresumo;
+        for (const char* verba : {"Horas Extras", "Adicional Noturno"}) {
+            std::string valor;
+            for (int r = 1; r < resumo.rowCount(); ++r)
+                if (resumo.cell(0, r) == verba) valor = resumo.cell(2, r);
+            EXPECT_NE(valor, "") << verba;
+            EXPECT_NE(valor, "0,00") << verba;
+        }
         fileDialogs.answer(processos + "caso.pre");
         click(Form1(*app).SpeedButton17);
         FormEV(*app).Edit_Reclamente.setText("Maria da Silva Souza");
