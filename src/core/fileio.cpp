@@ -283,10 +283,51 @@ void endRenames(const std::string& journal) { unlinkQuietly(journal); }
 
 void renameTogether(const std::string& folder, const std::vector<std::pair<std::string, std::string>>& names)
 {
-    const std::string journal = beginRenames(folder, names);
     const std::string base = withSlash(folder);
-    for (const auto& [from, to] : names) renameFile(base + from, base + to);
+    const std::string journal = beginRenames(folder, names);
+    // Each file replaced is kept aside until the last rename is done, so
+    // that a rename that fails can be undone.
+    std::vector<std::string> aside(names.size());
+    std::vector<bool> placed(names.size(), false);
+    try {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const auto& [from, to] = names[i];
+            struct stat st{};
+            if (::lstat((base + to).c_str(), &st) == 0) {
+                renameFile(base + to, base + "." + to + ".antigo");
+                aside[i] = "." + to + ".antigo";
+            }
+            renameFile(base + from, base + to);
+            placed[i] = true;
+        }
+    } catch (const Error&) {
+        // The way back replaces the journal before it is taken, so that a
+        // process killed on it is taken back by the next start too. Each
+        // of its steps holds when repeated: an old file comes back over
+        // the new one, a file that had none is deleted.
+        std::string back;
+        for (std::size_t i = names.size(); i-- > 0;) {
+            if (!aside[i].empty()) back += aside[i] + "\t" + names[i].second + "\r\n";
+            else if (placed[i]) back += names[i].second + "\t\r\n";
+        }
+        try {
+            writeFileAtomic(journal, back);
+        } catch (const Error&) {
+        }
+        for (std::size_t i = names.size(); i-- > 0;) {
+            if (!aside[i].empty()) {
+                operacao();
+                ::rename((base + aside[i]).c_str(), (base + names[i].second).c_str());
+            } else if (placed[i]) {
+                unlinkQuietly(base + names[i].second);
+            }
+        }
+        endRenames(journal);
+        throw;
+    }
     endRenames(journal);
+    for (const std::string& a : aside)
+        if (!a.empty()) unlinkQuietly(base + a);
 }
 
 namespace {
@@ -528,12 +569,15 @@ int completePendingRenames(const std::string& folder, std::int64_t before)
             if (tab == std::string_view::npos) continue;
             const std::string_view from = line.substr(0, tab);
             const std::string_view to = line.substr(tab + 1);
-            if (!plainName(from) || !plainName(to)) continue;
+            // No target: the file is deleted (the way back of a step that
+            // failed, for a file that was not there before it).
+            if (!plainName(from) || (!to.empty() && !plainName(to))) continue;
             const std::string source = base + std::string(from);
             struct stat st{};
             if (::lstat(source.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
             operacao();
-            if (::rename(source.c_str(), (base + std::string(to)).c_str()) == 0) ++done;
+            if (to.empty() ? ::unlink(source.c_str()) == 0 : ::rename(source.c_str(), (base + std::string(to)).c_str()) == 0)
+                ++done;
         }
         unlinkQuietly(journal);
     }

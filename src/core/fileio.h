@@ -47,13 +47,17 @@ bool removeFile(const std::string& path);
 // journal in the folder before the first one, and the journal removed after
 // the last. From the journal on, the step is decided: a process killed in
 // the middle leaves it, and completePendingRenames at the next start does
-// the renames that are left. The names are of files of folder (no "/").
-// beginRenames returns the journal's path, for endRenames.
+// the renames that are left (a line without a target deletes its file).
+// The names are of files of folder (no "/"). beginRenames returns the
+// journal's path, for endRenames.
 std::string beginRenames(const std::string& folder, const std::vector<std::pair<std::string, std::string>>& names);
 void endRenames(const std::string& journal);
-// beginRenames, each rename, endRenames. On a failed rename the journal
-// stays, so that the next start finishes what this one could not; throws
-// FileError.
+// beginRenames, each rename, endRenames: all the files replaced or none.
+// Each file replaced waits aside (".<name>.antigo") until the last rename;
+// on a failed rename the journal becomes the way back and the old files
+// return (a process killed then is taken back by the next start), and the
+// error is thrown (FileError). New files not yet renamed in stay where they
+// were, for the caller to remove.
 void renameTogether(const std::string& folder, const std::vector<std::pair<std::string, std::string>>& names);
 
 // The start-up repair of the program's data folder, for what a killed

@@ -116,7 +116,13 @@ void gravarRelatorios(const std::string& continuo, std::string_view bytesContinu
     // pair is never a new continuous report beside an old paged one.
     const auto nome = [](const std::string& caminho) { return caminho.substr(caminho.find_last_of('/') + 1); };
     const std::string pasta = continuo.substr(0, continuo.size() - nome(continuo).size());
-    core::renameTogether(pasta, {{nome(novoContinuo), nome(continuo)}, {nome(novoPaginado), nome(paginado)}});
+    try {
+        core::renameTogether(pasta, {{nome(novoContinuo), nome(continuo)}, {nome(novoPaginado), nome(paginado)}});
+    } catch (...) {
+        core::removeFile(novoContinuo);
+        core::removeFile(novoPaginado);
+        throw;
+    }
 }
 
 namespace {

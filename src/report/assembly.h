@@ -16,8 +16,8 @@ inline constexpr const char* kRelatorioPaginado = "calpelkq.html";
 // folder (".calpelk.html.novo"); only when both are on disk are they renamed
 // over the old ones, as one step of the file layer (core::renameTogether),
 // which the next start finishes when the process dies half-way. Both files
-// are in one folder. A failure before the renames leaves both old files as
-// they were (FileError).
+// are in one folder. A failure leaves both old files as they were and no
+// new one waiting (FileError).
 void gravarRelatorios(const std::string& continuo, std::string_view bytesContinuo, const std::string& paginado,
                       std::string_view bytesPaginado);
 

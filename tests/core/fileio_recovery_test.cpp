@@ -4,10 +4,12 @@
 // writing now.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
 
+#include "core/errors.h"
 #include "core/fileio.h"
 #include "testutil.h"
 
@@ -47,9 +49,13 @@ TEST_F(Recuperacao, AJournalFinishesItsRenamesInsideItsFolderOnly)
     arquivo(dados + ".calpelkq.html.novo", "novo p");
     arquivo(dados + "calpelkq.html", "velho p");
     arquivo(dados + "fora.txt", "meu");
+    // A line without a target deletes its file, in the folder only.
+    arquivo(dados + "sem-antigo.tab", "novo");
+    arquivo(usuario + "y", "do usuário");
     arquivo(dados + ".calvora-trocas.1-1",
             ".calpelk.html.novo\tcalpelk.html\r\n.calpelkq.html.novo\tcalpelkq.html\r\n"
-            "fora.txt\t../usuario/fora.txt\r\n../dados/fora.txt\tx\r\nlinha sem tabulação\r\n");
+            "fora.txt\t../usuario/fora.txt\r\n../dados/fora.txt\tx\r\nlinha sem tabulação\r\n"
+            "sem-antigo.tab\t\r\n../usuario/y\t\r\n");
     // Another instance's journal, written in this second: not touched.
     arquivo(dados + ".b.novo", "b", false);
     arquivo(dados + ".calvora-trocas.2-1", ".b.novo\tb\r\n", false);
@@ -61,6 +67,8 @@ TEST_F(Recuperacao, AJournalFinishesItsRenamesInsideItsFolderOnly)
     EXPECT_TRUE(existe(dados + "fora.txt"));
     EXPECT_FALSE(existe(usuario + "fora.txt"));
     EXPECT_FALSE(existe(dados + "x"));
+    EXPECT_FALSE(existe(dados + "sem-antigo.tab"));
+    EXPECT_TRUE(existe(usuario + "y"));
     EXPECT_TRUE(existe(dados + ".calvora-trocas.2-1"));
     EXPECT_TRUE(existe(dados + ".b.novo"));
     EXPECT_FALSE(existe(dados + "b"));
@@ -116,4 +124,28 @@ TEST_F(Recuperacao, ScratchFilesOfTheDataFolderGoAndASaveLeavesNoEntry)
     for (const auto& e : fs::directory_iterator(dados))
         EXPECT_EQ(e.path().filename().string().find(".calvora-pend."), std::string::npos) << e.path();
     EXPECT_EQ(std::distance(fs::directory_iterator(usuario), fs::directory_iterator()), 1);
+}
+
+TEST_F(Recuperacao, AFailedRenameTakesTheWholeSetBack)
+{
+    arquivo(dados + "a", "velho a");
+    arquivo(dados + "b", "velho b");
+    arquivo(dados + ".a.novo", "novo a");
+    // The second new file is not there: its rename fails after the first
+    // file was replaced and the second put aside.
+    EXPECT_THROW(core::renameTogether(dados, {{".a.novo", "a"}, {".b.novo", "b"}, {".c.novo", "c"}}),
+                 core::FileError);
+    EXPECT_EQ(testutil::readBytes(dados + "a"), "velho a");
+    EXPECT_EQ(testutil::readBytes(dados + "b"), "velho b");
+    EXPECT_FALSE(existe(dados + "c"));
+    // No journal, no old copy aside.
+    std::vector<std::string> nomes;
+    for (const auto& e : fs::directory_iterator(dados)) nomes.push_back(e.path().filename().string());
+    std::sort(nomes.begin(), nomes.end());
+    EXPECT_EQ(nomes, (std::vector<std::string>{"a", "b"}));
+
+    // A file that had no older version is taken away again.
+    arquivo(dados + ".x.novo", "novo x");
+    EXPECT_THROW(core::renameTogether(dados, {{".x.novo", "x"}, {".y.novo", "y"}}), core::FileError);
+    EXPECT_FALSE(existe(dados + "x"));
 }
