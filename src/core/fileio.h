@@ -65,7 +65,10 @@ void renameTogether(const std::string& folder, const std::vector<std::pair<std::
 // decided are done; the temporary copies its pending entries name are
 // removed wherever they are; the hidden scratch files of the program's own
 // steps (".<name>.novo", ".<name>.antigo") and its temporary files are
-// removed. Returns how many files were removed.
+// removed. Returns how many files were removed. Nothing read there is
+// trusted: a journal's names outside its folder are ignored, and an entry
+// removes only a hidden temporary file named whole, with the entry's own
+// six characters.
 int recoverDataFolder(const std::string& folder, std::int64_t before);
 int completePendingRenames(const std::string& folder, std::int64_t before);
 int removePendingTempFiles(const std::string& journalFolder, std::int64_t before);
