@@ -115,28 +115,127 @@ std::string readFileBytes(const std::string& path, std::size_t maxBytes)
     return bytes;
 }
 
-void writeFileAtomic(const std::string& path, std::string_view bytes)
+namespace {
+
+long crashAt = 0;
+long operations = 0;
+
+// Every operation of the layer that changes the disk passes here first.
+inline void operacao()
+{
+    if (crashAt == 0) return;
+    if (++operations >= crashAt) ::_exit(kCrashExitCode);
+}
+
+std::string folderOf(const std::string& path)
 {
     const auto slash = path.find_last_of('/');
-    const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    std::string tmpl = dir + "." + baseName(path) + std::string(kTempMark) + "XXXXXX";
-    const int fd = ::mkstemp(tmpl.data());
-    if (fd < 0)
-        throw FileError("Não foi possível gravar o arquivo \"" + path + "\": " + reason(errno) + ".");
-    auto fail = [&](int err) {
-        ::close(fd);
-        ::unlink(tmpl.c_str());
-        throw FileError("Não foi possível gravar o arquivo \"" + path + "\": " + reason(err) + ".");
-    };
+    return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
+}
+
+std::string withSlash(const std::string& folder)
+{
+    return folder.empty() || folder.back() == '/' ? folder : folder + "/";
+}
+
+[[noreturn]] void writeError(const std::string& path, int err)
+{
+    throw FileError("Não foi possível gravar o arquivo \"" + path + "\": " + reason(err) + ".");
+}
+
+bool writeAll(int fd, std::string_view bytes)
+{
     std::size_t done = 0;
     while (done < bytes.size()) {
+        operacao();
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            fail(errno);
+            return false;
         }
         done += static_cast<std::size_t>(n);
     }
+    return true;
+}
+
+void unlinkQuietly(const std::string& path)
+{
+    if (path.empty()) return;
+    operacao();
+    ::unlink(path.c_str());
+}
+
+// Names of the journals in the data folder.
+constexpr std::string_view kPendingMark = ".calvora-pend.";
+constexpr std::string_view kRenamesMark = ".calvora-trocas.";
+
+// A pending entry for the temporary file of path and the temporary file
+// itself, under the same six random characters. Returns the open temporary
+// file; entry and tmp get their paths. Returns -1 (entry empty) when the
+// journal folder takes no entry.
+int openJournaledTemp(const std::string& path, const std::string& journalFolder, std::string& entry,
+                      std::string& tmp)
+{
+    const std::string prefix = folderOf(path) + "." + baseName(path) + std::string(kTempMark);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        entry = withSlash(journalFolder) + std::string(kPendingMark) + "XXXXXX";
+        operacao();
+        const int efd = ::mkstemp(entry.data());
+        if (efd < 0) {
+            // A data folder that takes no entry must not stop the save.
+            entry.clear();
+            return -1;
+        }
+        tmp = prefix + entry.substr(entry.size() - 6);
+        const bool written = writeAll(efd, tmp) && (operacao(), ::fsync(efd) == 0);
+        const int err = errno;
+        operacao();
+        if (::close(efd) != 0 || !written) {
+            unlinkQuietly(entry);
+            writeError(path, written ? errno : err);
+        }
+        operacao();
+        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) return fd;
+        const int openErr = errno;
+        unlinkQuietly(entry);
+        if (openErr != EEXIST) writeError(path, openErr);
+    }
+    writeError(path, EEXIST);
+}
+
+}  // namespace
+
+void setCrashPoint(long n)
+{
+    crashAt = n;
+    operations = 0;
+}
+
+long fileOperations() { return operations; }
+
+void writeFileAtomic(const std::string& path, std::string_view bytes, const std::string& journalFolder)
+{
+    std::string tmpl;
+    std::string entry;
+    int fd;
+    if (!journalFolder.empty() && withSlash(journalFolder) != folderOf(path))
+        fd = openJournaledTemp(path, journalFolder, entry, tmpl);
+    else
+        fd = -1;
+    if (fd < 0) {
+        tmpl = folderOf(path) + "." + baseName(path) + std::string(kTempMark) + "XXXXXX";
+        operacao();
+        fd = ::mkstemp(tmpl.data());
+        if (fd < 0) writeError(path, errno);
+    }
+    auto fail = [&](int err, bool open) {
+        if (open) ::close(fd);
+        unlinkQuietly(tmpl);
+        unlinkQuietly(entry);
+        writeError(path, err);
+    };
+    if (!writeAll(fd, bytes)) fail(errno, true);
     // Keep the permissions of the file being replaced, or the usual ones.
     struct stat old{};
     mode_t mode;
@@ -147,17 +246,88 @@ void writeFileAtomic(const std::string& path, std::string_view bytes)
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) fail(errno);
-    if (::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(tmpl.c_str());
-        throw FileError("Não foi possível gravar o arquivo \"" + path + "\": " + reason(err) + ".");
+    if (::fchmod(fd, mode) != 0) fail(errno, true);
+    operacao();
+    if (::fsync(fd) != 0) fail(errno, true);
+    operacao();
+    if (::close(fd) != 0) fail(errno, false);
+    operacao();
+    if (::rename(tmpl.c_str(), path.c_str()) != 0) fail(errno, false);
+    unlinkQuietly(entry);
+}
+
+void renameFile(const std::string& from, const std::string& to)
+{
+    operacao();
+    if (::rename(from.c_str(), to.c_str()) != 0) writeError(to, errno);
+}
+
+bool removeFile(const std::string& path)
+{
+    operacao();
+    return ::unlink(path.c_str()) == 0;
+}
+
+std::string beginRenames(const std::string& folder, const std::vector<std::pair<std::string, std::string>>& names)
+{
+    static long serial = 0;
+    std::string text;
+    for (const auto& [from, to] : names) text += from + "\t" + to + "\r\n";
+    const std::string journal = withSlash(folder) + std::string(kRenamesMark) + std::to_string(::getpid()) + "-" +
+                                std::to_string(++serial);
+    writeFileAtomic(journal, text);
+    return journal;
+}
+
+void endRenames(const std::string& journal) { unlinkQuietly(journal); }
+
+void renameTogether(const std::string& folder, const std::vector<std::pair<std::string, std::string>>& names)
+{
+    const std::string base = withSlash(folder);
+    const std::string journal = beginRenames(folder, names);
+    // Each file replaced is kept aside until the last rename is done, so
+    // that a rename that fails can be undone.
+    std::vector<std::string> aside(names.size());
+    std::vector<bool> placed(names.size(), false);
+    try {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const auto& [from, to] = names[i];
+            struct stat st{};
+            if (::lstat((base + to).c_str(), &st) == 0) {
+                renameFile(base + to, base + "." + to + ".antigo");
+                aside[i] = "." + to + ".antigo";
+            }
+            renameFile(base + from, base + to);
+            placed[i] = true;
+        }
+    } catch (const Error&) {
+        // The way back replaces the journal before it is taken, so that a
+        // process killed on it is taken back by the next start too. Each
+        // of its steps holds when repeated: an old file comes back over
+        // the new one, a file that had none is deleted.
+        std::string back;
+        for (std::size_t i = names.size(); i-- > 0;) {
+            if (!aside[i].empty()) back += aside[i] + "\t" + names[i].second + "\r\n";
+            else if (placed[i]) back += names[i].second + "\t\r\n";
+        }
+        try {
+            writeFileAtomic(journal, back);
+        } catch (const Error&) {
+        }
+        for (std::size_t i = names.size(); i-- > 0;) {
+            if (!aside[i].empty()) {
+                operacao();
+                ::rename((base + aside[i]).c_str(), (base + names[i].second).c_str());
+            } else if (placed[i]) {
+                unlinkQuietly(base + names[i].second);
+            }
+        }
+        endRenames(journal);
+        throw;
     }
-    if (::rename(tmpl.c_str(), path.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(tmpl.c_str());
-        throw FileError("Não foi possível gravar o arquivo \"" + path + "\": " + reason(err) + ".");
-    }
+    endRenames(journal);
+    for (const std::string& a : aside)
+        if (!a.empty()) unlinkQuietly(base + a);
 }
 
 namespace {
@@ -336,9 +506,126 @@ int removeStaleTempFiles(const std::string& folder, std::int64_t before)
         const std::string path = base + std::string(name);
         struct stat st{};
         if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_mtime >= before) continue;
+        operacao();
         if (::unlink(path.c_str()) == 0) ++removed;
     }
     ::closedir(dir);
+    return removed;
+}
+
+}  // namespace core
+
+namespace core {
+
+namespace {
+
+bool staleRegularFile(const std::string& path, std::int64_t before)
+{
+    struct stat st{};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_mtime < before;
+}
+
+// The names of folder that start with prefix.
+std::vector<std::string> namesStartingWith(const std::string& folder, std::string_view prefix)
+{
+    std::vector<std::string> out;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return out;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string_view name(e->d_name);
+        if (name.substr(0, prefix.size()) == prefix) out.emplace_back(name);
+    }
+    ::closedir(dir);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// A plain name of a file of the folder: not a path, not "." or "..".
+bool plainName(std::string_view name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos;
+}
+
+}  // namespace
+
+int completePendingRenames(const std::string& folder, std::int64_t before)
+{
+    const std::string base = withSlash(folder);
+    int done = 0;
+    for (const std::string& name : namesStartingWith(folder, kRenamesMark)) {
+        if (name.find(kTempMark) != std::string::npos) continue;  // a journal still being written
+        const std::string journal = base + name;
+        if (!staleRegularFile(journal, before)) continue;
+        std::string text;
+        try {
+            text = readFileBytes(journal, 1 << 20);
+        } catch (const Error&) {
+            continue;
+        }
+        std::string_view line;
+        for (LineReader r(text); r.next(line);) {
+            const auto tab = line.find('\t');
+            if (tab == std::string_view::npos) continue;
+            const std::string_view from = line.substr(0, tab);
+            const std::string_view to = line.substr(tab + 1);
+            // No target: the file is deleted (the way back of a step that
+            // failed, for a file that was not there before it).
+            if (!plainName(from) || (!to.empty() && !plainName(to))) continue;
+            const std::string source = base + std::string(from);
+            struct stat st{};
+            if (::lstat(source.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+            operacao();
+            if (to.empty() ? ::unlink(source.c_str()) == 0 : ::rename(source.c_str(), (base + std::string(to)).c_str()) == 0)
+                ++done;
+        }
+        unlinkQuietly(journal);
+    }
+    return done;
+}
+
+int removePendingTempFiles(const std::string& journalFolder, std::int64_t before)
+{
+    const std::string base = withSlash(journalFolder);
+    int removed = 0;
+    for (const std::string& name : namesStartingWith(journalFolder, kPendingMark)) {
+        const std::string entry = base + name;
+        if (name.size() != kPendingMark.size() + 6 || !staleRegularFile(entry, before)) continue;
+        std::string tmp;
+        try {
+            tmp = readFileBytes(entry, 1 << 16);
+        } catch (const Error&) {
+            continue;
+        }
+        // Only a whole entry names a file: its last characters are the
+        // entry's own, after the mark of a temporary file, in a hidden name.
+        const std::string suffix = name.substr(name.size() - 6);
+        const std::string file = baseName(tmp);
+        const bool ours = !tmp.empty() && tmp[0] == '/' && file.size() > kTempMark.size() + 7 && file[0] == '.' &&
+                          file.compare(file.size() - 6 - kTempMark.size(), kTempMark.size(), kTempMark) == 0 &&
+                          file.compare(file.size() - 6, 6, suffix) == 0 && tmp.find('\0') == std::string::npos;
+        if (ours && staleRegularFile(tmp, before)) {
+            operacao();
+            if (::unlink(tmp.c_str()) == 0) ++removed;
+        }
+        unlinkQuietly(entry);
+    }
+    return removed;
+}
+
+int recoverDataFolder(const std::string& folder, std::int64_t before)
+{
+    completePendingRenames(folder, before);
+    int removed = removePendingTempFiles(folder, before);
+    removed += removeStaleTempFiles(folder, before);
+    const std::string base = withSlash(folder);
+    for (const std::string& name : namesStartingWith(folder, ".")) {
+        const bool scratch = (name.size() > 6 && name.compare(name.size() - 5, 5, ".novo") == 0) ||
+                             (name.size() > 8 && name.compare(name.size() - 7, 7, ".antigo") == 0);
+        if (!scratch || !staleRegularFile(base + name, before)) continue;
+        operacao();
+        if (::unlink((base + name).c_str()) == 0) ++removed;
+    }
     return removed;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace core {
@@ -28,7 +29,59 @@ std::string readFileBytes(const std::string& path, std::size_t maxBytes = kMaxFi
 
 // Writes bytes to a temporary file in the same folder and renames it over
 // path, so that a failure leaves any older file whole. Throws FileError.
-void writeFileAtomic(const std::string& path, std::string_view bytes);
+//
+// A folder the program does not clean at start (one the user chose) gets a
+// pending entry in journalFolder (the data folder) naming the temporary
+// file before it is made, cleared after the rename: a process killed in
+// between leaves the entry, and removePendingTempFiles at the next start
+// removes the copy it names.
+void writeFileAtomic(const std::string& path, std::string_view bytes, const std::string& journalFolder = {});
+
+// A rename and a delete of the file layer, counted as crash points as the
+// writes are. renameFile throws FileError; removeFile is quiet about a file
+// that is not there and tells whether it removed one.
+void renameFile(const std::string& from, const std::string& to);
+bool removeFile(const std::string& path);
+
+// Files of one folder replaced as one step: the renames are written to a
+// journal in the folder before the first one, and the journal removed after
+// the last. From the journal on, the step is decided: a process killed in
+// the middle leaves it, and completePendingRenames at the next start does
+// the renames that are left (a line without a target deletes its file).
+// The names are of files of folder (no "/"). beginRenames returns the
+// journal's path, for endRenames.
+std::string beginRenames(const std::string& folder, const std::vector<std::pair<std::string, std::string>>& names);
+void endRenames(const std::string& journal);
+// beginRenames, each rename, endRenames: all the files replaced or none.
+// Each file replaced waits aside (".<name>.antigo") until the last rename;
+// on a failed rename the journal becomes the way back and the old files
+// return (a process killed then is taken back by the next start), and the
+// error is thrown (FileError). New files not yet renamed in stay where they
+// were, for the caller to remove.
+void renameTogether(const std::string& folder, const std::vector<std::pair<std::string, std::string>>& names);
+
+// The start-up repair of the program's data folder, for what a killed
+// process left there before the time `before`: the renames its journals
+// decided are done; the temporary copies its pending entries name are
+// removed wherever they are; the hidden scratch files of the program's own
+// steps (".<name>.novo", ".<name>.antigo") and its temporary files are
+// removed. Returns how many files were removed. Nothing read there is
+// trusted: a journal's names outside its folder are ignored, and an entry
+// removes only a hidden temporary file named whole, with the entry's own
+// six characters.
+int recoverDataFolder(const std::string& folder, std::int64_t before);
+int completePendingRenames(const std::string& folder, std::int64_t before);
+int removePendingTempFiles(const std::string& journalFolder, std::int64_t before);
+
+// Crash points, for the tests that kill the program in the middle of a
+// command: with n > 0 the process ends at once (_exit, no destructors, no
+// flush) just before the n-th file operation from now (each create, write,
+// flush, fsync, rename and delete of this layer). Off (0) in a normal run,
+// where the check costs one comparison.
+inline constexpr int kCrashExitCode = 86;
+void setCrashPoint(long n);
+// Operations counted since the last setCrashPoint.
+long fileOperations();
 
 // Removes from folder the temporary files of writeFileAtomic that a process
 // killed in the middle of a write left behind: only files of its own name

@@ -268,7 +268,9 @@ bool TFEditor::SpeedButton14Click()
     o.overwritePrompt = true;
     const auto escolhido = plat::fileDialogs().save(o);
     if (!escolhido) return false;
-    core::writeFileAtomic(plat::withDefaultExtension(*escolhido, "html"), paginaParaArquivo(html));
+    // The user's folder is cleaned by no start: the copy under way is noted
+    // in the data folder, whose next start removes it after a crash.
+    core::writeFileAtomic(plat::withDefaultExtension(*escolhido, "html"), paginaParaArquivo(html), session().meudir);
     modificado = false;
     return true;
 }

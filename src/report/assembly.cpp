@@ -2,7 +2,6 @@
 // under their conditions, from the grids as they stand.
 #include "report/assembly.h"
 
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -109,15 +108,20 @@ void gravarRelatorios(const std::string& continuo, std::string_view bytesContinu
     try {
         core::writeFileAtomic(novoPaginado, bytesPaginado);
     } catch (...) {
-        std::remove(novoContinuo.c_str());
+        core::removeFile(novoContinuo);
         throw;
     }
-    for (const auto& [de, para] : {std::pair{novoContinuo, continuo}, std::pair{novoPaginado, paginado}}) {
-        if (std::rename(de.c_str(), para.c_str()) != 0) {
-            std::remove(novoContinuo.c_str());
-            std::remove(novoPaginado.c_str());
-            throw core::FileError("Não foi possível gravar o arquivo \"" + para + "\".");
-        }
+    // Both renames under one journal: a process killed between them leaves
+    // the journal, and the next start puts the second file in too, so the
+    // pair is never a new continuous report beside an old paged one.
+    const auto nome = [](const std::string& caminho) { return caminho.substr(caminho.find_last_of('/') + 1); };
+    const std::string pasta = continuo.substr(0, continuo.size() - nome(continuo).size());
+    try {
+        core::renameTogether(pasta, {{nome(novoContinuo), nome(continuo)}, {nome(novoPaginado), nome(paginado)}});
+    } catch (...) {
+        core::removeFile(novoContinuo);
+        core::removeFile(novoPaginado);
+        throw;
     }
 }
 

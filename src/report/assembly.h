@@ -12,9 +12,12 @@ namespace calvora {
 inline constexpr const char* kRelatorioContinuo = "calpelk.html";
 inline constexpr const char* kRelatorioPaginado = "calpelkq.html";
 
-// Writes the two files together: each goes first to a temporary file of its
-// folder; only when both are on disk are they renamed over the old ones.
-// A failure before that leaves both old files as they were (FileError).
+// Writes the two files together: each goes first to a hidden file of its
+// folder (".calpelk.html.novo"); only when both are on disk are they renamed
+// over the old ones, as one step of the file layer (core::renameTogether),
+// which the next start finishes when the process dies half-way. Both files
+// are in one folder. A failure leaves both old files as they were and no
+// new one waiting (FileError).
 void gravarRelatorios(const std::string& continuo, std::string_view bytesContinuo, const std::string& paginado,
                       std::string_view bytesPaginado);
 

@@ -390,7 +390,9 @@ bool TForm1::salvarCopia(bool untilSaved)
             return false;
         }
         try {
-            core::writeFileAtomic(target, core::readFileBytes(workingFile()));
+            // A folder of the user's choice: the copy under way is noted in the
+            // data folder, so that a killed save leaves nothing there for good.
+            core::writeFileAtomic(target, core::readFileBytes(workingFile()), meudir);
             isalvx = 0;
         } catch (const core::Error&) {
             plat::ShowMessage("Erro ao copiar para " + target);
@@ -585,7 +587,7 @@ void TForm1::AbrirarquivonoEditorPadrodoWindows1Click()
     const auto chosen = plat::fileDialogs().save(o);
     if (!chosen) return;
     const std::string target = plat::withDefaultExtension(*chosen, "html");
-    core::writeFileAtomic(target, text);
+    core::writeFileAtomic(target, text, meudir);
     session().documentoDoEditor = target;
     app().runSteps(kMomentoAbrirNoEditor);
     app().window("FEditor").show();

@@ -188,8 +188,11 @@ void TForm1::FormCreate()
     openDialogFolder = saveDialogFolder = docs;
     // Saves cut short by a killed process leave their temporary files; the
     // files they were replacing are whole, so those copies are of no use.
-    for (const std::string& folder : {meusdocs, meudir})
-        if (!folder.empty()) core::removeStaleTempFiles(folder, inicio);
+    // The data folder also holds the journals of such a process: the renames
+    // it had decided (the two report files) are finished first, and the
+    // copies it was writing in folders of the user's choice are removed.
+    if (!meudir.empty()) core::recoverDataFolder(meudir, inicio);
+    if (!meusdocs.empty()) core::removeStaleTempFiles(meusdocs, inicio);
 }
 
 void TForm1::lerFonte()

@@ -71,10 +71,14 @@ struct Troca {
     bool posto = false;     // the new table is in place
 };
 
-void removerSemErro(const std::string& path)
+void removerSemErro(const std::string& path) { core::removeFile(path); }
+
+void renomearSemErro(const std::string& de, const std::string& para)
 {
-    std::error_code ec;
-    fs::remove(path, ec);
+    try {
+        core::renameFile(de, para);
+    } catch (const core::Error&) {
+    }
 }
 
 }  // namespace
@@ -106,13 +110,20 @@ void instalarTabelas(const std::string& folder, const std::vector<ArquivoDoPacot
         t.antigo = marca + std::to_string(i) + ".antigo";
         trocas.push_back(t);
     }
+    // From the journal on, the new set is decided: a process killed during
+    // the renames (or while undoing them) leaves it, and the next start
+    // renames in every new table still waiting, so the folder never holds
+    // some new tables beside old ones.
+    std::string diario;
     const auto desfazer = [&] {
+        // Each new table goes back under its waiting name, so that the
+        // journal, until it is removed, still finds every one of them.
         for (auto it = trocas.rbegin(); it != trocas.rend(); ++it) {
-            std::error_code ec;
-            if (it->posto) fs::remove(it->destino, ec);
-            if (it->guardado) fs::rename(it->antigo, it->destino, ec);
-            removerSemErro(it->novo);
+            if (it->posto) renomearSemErro(it->destino, it->novo);
+            if (it->guardado) renomearSemErro(it->antigo, it->destino);
         }
+        if (!diario.empty()) core::endRenames(diario);
+        for (const Troca& t : trocas) removerSemErro(t.novo);
     };
     try {
         // Every table written and read back before anything is replaced.
@@ -129,16 +140,20 @@ void instalarTabelas(const std::string& folder, const std::vector<ArquivoDoPacot
                                             " Nada foi instalado.");
             }
         }
+        std::vector<std::pair<std::string, std::string>> nomes;
+        for (std::size_t i = 0; i < trocas.size(); ++i)
+            nomes.emplace_back(trocas[i].novo.substr(folder.size()), arquivos[i].nome);
+        diario = core::beginRenames(folder, nomes);
         for (std::size_t i = 0; i < trocas.size(); ++i) {
             Troca& t = trocas[i];
             if (antesDeRenomear) antesDeRenomear(i);
             std::error_code ec;
             t.tinhaAntigo = fs::exists(t.destino, ec);
             if (t.tinhaAntigo) {
-                fs::rename(t.destino, t.antigo);
+                core::renameFile(t.destino, t.antigo);
                 t.guardado = true;
             }
-            fs::rename(t.novo, t.destino);
+            core::renameFile(t.novo, t.destino);
             t.posto = true;
         }
     } catch (const core::Error&) {
@@ -149,6 +164,7 @@ void instalarTabelas(const std::string& folder, const std::vector<ArquivoDoPacot
         throw core::FileError(std::string("Não foi possível instalar as tabelas: ") + e.what() +
                               ". As tabelas anteriores foram mantidas.");
     }
+    core::endRenames(diario);
     for (const Troca& t : trocas)
         if (t.guardado) removerSemErro(t.antigo);
 }

@@ -6,7 +6,10 @@
 // the interest tables' own); only when every table passed are they renamed
 // over the old ones, each old copy kept aside until every rename succeeded
 // and put back otherwise. On any failure the folder holds what it held
-// before and the error says why; no temporary file stays behind.
+// before and the error says why; no temporary file stays behind. The
+// renames run under a journal of the file layer (core::beginRenames): a
+// process killed among them leaves the journal, and the next start puts
+// the rest of the new set in.
 #include <cstddef>
 #include <functional>
 #include <string>
