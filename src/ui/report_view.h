@@ -21,6 +21,8 @@ public:
     QPrinter& printer() { return printer_; }
     // Stops using the model (it may be gone already when it is not alive).
     void releaseModel(bool alive);
+    // True while a report is still being added to the view.
+    bool loading() const { return false; }
     // Prints the page shown: a table wider than the page (a long time card)
     // is scaled down to the page width, never cut or wrapped.
     void printFitted(QPrinter* printer) const;
