@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageSetupDialog>
+#include <QPainter>
 #include <QPrintPreviewDialog>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -16,6 +18,7 @@
 #include "core/cp1252.h"
 #include "core/fileio.h"
 #include "ui/guard.h"
+#include "ui/report_pages.h"
 
 namespace ui {
 
@@ -35,6 +38,10 @@ namespace {
 // square of a table's rows, so a long table (a card of years) is shown as
 // consecutive tables of this many rows, each with the head row.
 constexpr int kLinhasPorTabela = 40;
+
+// Table rows of a report shown at once, and added at each idle turn after.
+constexpr int kLinhasNoInicio = 400;
+constexpr int kLinhasPorPedaco = 200;
 
 }  // namespace
 
@@ -109,6 +116,9 @@ ReportView::ReportView(forms::Browser& model, QWidget* parent) : QTextBrowser(pa
     setAcceptDrops(false);
     viewport()->setAcceptDrops(false);
     setObjectName(QString::fromStdString(model.name()));
+    document()->setUndoRedoEnabled(false);
+    pedaco_.setInterval(0);
+    connect(&pedaco_, &QTimer::timeout, this, [this] { guard([&] { addPiece(); }); });
     model_->setObserver(this);
     model_->commandHook = [this](forms::Browser::Command c) { command(c); };
     connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { guard([&] { onAnchor(url); }); });
@@ -139,16 +149,48 @@ void ReportView::load()
 {
     shown_ = model_ ? model_->location() : std::string();
     navigations_ = model_ ? model_->navigations() : -1;
+    pedaco_.stop();
+    pedacos_.clear();
+    proximo_ = 0;
+    relatorio_.reset();
+    paginas_.reset();
     if (shown_.empty() || shown_ == "about:blank" || !core::fileExists(shown_)) {
         clear();
         return;
     }
     guard([&] {
-        const QString html = reportForDisplay(readPage(shown_));
+        const QString pagina = readPage(shown_);
+        relatorio_ = RelatorioParaQt::ler(pagina);
         document()->setMetaInformation(QTextDocument::DocumentUrl,
                                        QUrl::fromLocalFile(QString::fromStdString(shown_)).toString());
-        setHtml(html);
+        if (!relatorio_) {
+            setHtml(reportForDisplay(pagina));
+            return;
+        }
+        pedacos_ = relatorio_->pedacosParaTela(kLinhasNoInicio, kLinhasPorPedaco);
+        document()->setDefaultFont(relatorio_->fonte());
+        setHtml(pedacos_.front());
+        proximo_ = 1;
+        if (loading()) pedaco_.start();
     });
+}
+
+void ReportView::addPiece()
+{
+    if (!loading()) {
+        pedaco_.stop();
+        return;
+    }
+    QTextCursor fim(document());
+    fim.movePosition(QTextCursor::End);
+    fim.insertHtml(pedacos_[proximo_]);
+    pedacos_[proximo_++].clear();
+    if (!loading()) pedaco_.stop();
+}
+
+void ReportView::finishLoading()
+{
+    while (loading()) addPiece();
 }
 
 QVariant ReportView::loadResource(int type, const QUrl& name)
@@ -181,7 +223,10 @@ void ReportView::onAnchor(const QUrl& url)
         return;
     }
     if (target != shown_) model_->navigate(target);
-    if (!place.isEmpty() && shown_ == target) scrollToAnchor(place);
+    if (!place.isEmpty() && shown_ == target) {
+        finishLoading();
+        scrollToAnchor(place);
+    }
 }
 
 namespace {
@@ -217,9 +262,49 @@ QSizeF printPage(const QTextDocument& doc, const QPrinter& printer)
 
 void ReportView::printFitted(QPrinter* printer) const
 {
-    std::unique_ptr<QTextDocument> doc(document()->clone());
-    doc->setPageSize(printPage(*document(), *printer));
-    doc->print(printer);
+    if (!relatorio_) {
+        std::unique_ptr<QTextDocument> doc(document()->clone());
+        doc->setPageSize(printPage(*document(), *printer));
+        doc->print(printer);
+        return;
+    }
+    // The paper in layout units (pixels of 96 per inch).
+    const QRectF pontos = printer->pageLayout().paintRect(QPageLayout::Point);
+    const QSizeF papel(pontos.width() / 72 * 96, pontos.height() / 72 * 96);
+    if (!paginas_ || papel_ != papel) {
+        paginas_ = std::make_shared<PaginasDoRelatorio>(relatorio_->paginar(papel));
+        papel_ = papel;
+        ++paginacoes_;
+    }
+    const std::shared_ptr<const PaginasDoRelatorio> paginas = paginas_;
+    const int total = static_cast<int>(paginas->paginas.size());
+    int de = 1, ate = total;
+    if (printer->printRange() == QPrinter::PageRange && printer->fromPage() > 0) {
+        de = std::max(1, printer->fromPage());
+        ate = std::min(total, printer->toPage() > 0 ? printer->toPage() : total);
+    }
+    QProgressDialog progresso(QStringLiteral("Imprimindo o relatório..."), QStringLiteral("Cancelar"), 0, ate - de + 1,
+                              const_cast<ReportView*>(this));
+    progresso.setWindowTitle(QStringLiteral("Imprimir"));
+    progresso.setWindowModality(Qt::WindowModal);
+    progresso.setMinimumDuration(500);
+    QPainter p(printer);
+    if (!p.isActive()) return;
+    // Layout units to the printer's pixels, scaled down to the paper when
+    // the page is wider than it.
+    const qreal escala = printer->resolution() / 96.0 * papel.width() / paginas->pagina.width();
+    for (int n = de; n <= ate; ++n) {
+        if (n > de) printer->newPage();
+        p.save();
+        p.scale(escala, escala);
+        relatorio_->desenhar(p, *paginas, n - 1);
+        p.restore();
+        progresso.setValue(n - de + 1);
+        if (progresso.wasCanceled()) {
+            printer->abort();
+            break;
+        }
+    }
 }
 
 void ReportView::command(forms::Browser::Command c)
@@ -238,8 +323,14 @@ void ReportView::command(forms::Browser::Command c)
         dialog.exec();
         break;
     }
-    case forms::Browser::Command::Copy: copy(); break;
-    case forms::Browser::Command::SelectAll: selectAll(); break;
+    case forms::Browser::Command::Copy:
+        finishLoading();
+        copy();
+        break;
+    case forms::Browser::Command::SelectAll:
+        finishLoading();
+        selectAll();
+        break;
     }
 }
 

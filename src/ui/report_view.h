@@ -3,12 +3,20 @@
 // follows links through the model, prints and previews. It runs no scripts
 // and loads nothing from the network.
 #include <QPrinter>
+#include <QStringList>
 #include <QTextBrowser>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
 
 #include "forms/component.h"
 #include "forms/controls.h"
 
 namespace ui {
+
+class RelatorioParaQt;
+struct PaginasDoRelatorio;
 
 class ReportView : public QTextBrowser, public forms::ComponentObserver {
     Q_OBJECT
@@ -21,21 +29,38 @@ public:
     QPrinter& printer() { return printer_; }
     // Stops using the model (it may be gone already when it is not alive).
     void releaseModel(bool alive);
-    // True while a report is still being added to the view.
-    bool loading() const { return false; }
+    // A report is shown at once from its start (the summary and the first
+    // sections); the rest is added in idle time, a piece at a time, so that
+    // the window answers the user meanwhile. True while pieces remain.
+    bool loading() const { return proximo_ < pedacos_.size(); }
+    // Adds what remains of the report now.
+    void finishLoading();
     // Prints the page shown: a table wider than the page (a long time card)
-    // is scaled down to the page width, never cut or wrapped.
+    // is scaled down to the page width, never cut or wrapped. A report's
+    // pages are laid out once for a page size and drawn again for the
+    // preview, "Imprimir" and a PDF; a long job shows its progress and can
+    // be cancelled.
     void printFitted(QPrinter* printer) const;
+    // How many times the pages of the report shown were laid out.
+    int paginations() const { return paginacoes_; }
 
 private:
     void load();
     void onAnchor(const QUrl& url);
     void command(forms::Browser::Command c);
+    void addPiece();
 
     forms::Browser* model_;
     std::string shown_;
     int navigations_ = -1;
     QPrinter printer_;
+    std::shared_ptr<const RelatorioParaQt> relatorio_;
+    QStringList pedacos_;
+    qsizetype proximo_ = 0;
+    QTimer pedaco_;
+    mutable std::shared_ptr<const PaginasDoRelatorio> paginas_;
+    mutable QSizeF papel_;
+    mutable int paginacoes_ = 0;
 };
 
 // The text of a local HTML file of the program, decoded from windows-1252
