@@ -67,7 +67,7 @@ std::pair<double, double> esperaTudo(ui::ReportView& view, const QElapsedTimer& 
     const double limite = ms(relogio) + 60000;
     while (ms(relogio) < limite) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        if (!view.loading() && ms(relogio) - ultimaMudanca > 300) break;
+        if (ms(relogio) - ultimaMudanca > 300) break;
     }
     QObject::disconnect(view.document()->documentLayout(), nullptr, &view, nullptr);
     return {ultimaMudanca, maiorIntervalo};

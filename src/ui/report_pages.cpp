@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 
 #include <algorithm>
@@ -20,10 +22,6 @@ const QString kCadastro = QStringLiteral("<td id=\"para1\">");
 const QString kCelula = QStringLiteral("<td><div align=");
 const QString kFimDaCelula = QStringLiteral("</div></td>");
 
-// Table rows of one table on screen: the rich-text layout slows down with
-// the square of a table's rows, so a long table (a card of years) is shown
-// as consecutive tables of this many rows, each with the head row.
-constexpr int kLinhasPorTabela = 40;
 constexpr qreal kEspaco = 2;  // cell padding, in layout units
 constexpr qreal kDpi = 96;    // layout units per inch
 
@@ -85,6 +83,14 @@ void textoSemMarcas(QStringView html, QString& saida, bool& branco)
 
 QString semMarcas(QStringView html)
 {
+    // Most cells are a plain number or word.
+    bool simples = html.isEmpty() || (!html.front().isSpace() && !html.back().isSpace());
+    for (qsizetype i = 0; simples && i < html.size(); ++i) {
+        const QChar c = html[i];
+        simples = c != QLatin1Char('<') && c != QLatin1Char('&') &&
+                  !(c.isSpace() && (c != QLatin1Char(' ') || html[i + 1] == QLatin1Char(' ')));
+    }
+    if (simples) return html.toString();
     QString t;
     bool branco = true;
     textoSemMarcas(html, t, branco);
@@ -201,9 +207,9 @@ std::shared_ptr<const RelatorioParaQt> RelatorioParaQt::ler(const QString& html)
         if (l.startsWith(kCadastro) && l.endsWith(QLatin1String("</td>"))) {
             partes.back().cadastro = true;
             CelulaDoRelatorio c;
-            c.html = l.sliced(kCadastro.size(), l.size() - kCadastro.size() - 5).toString();
-            c.negrito = c.html.contains(QLatin1String("<b>"));
-            c.texto = semMarcas(c.html);
+            const QStringView h = l.sliced(kCadastro.size(), l.size() - kCadastro.size() - 5);
+            c.negrito = h.contains(QLatin1String("<b>"));
+            c.texto = semMarcas(h);
             linha().celulas.push_back(std::move(c));
             continue;
         }
@@ -224,9 +230,9 @@ std::shared_ptr<const RelatorioParaQt> RelatorioParaQt::ler(const QString& html)
                 }
                 const qsizetype f = l.indexOf(kFimDaCelula);
                 if (f < 0) return nullptr;
-                c.html = l.first(f).toString();
-                c.negrito = destino.cabecalho || c.html.contains(QLatin1String("<b>"));
-                c.texto = semMarcas(c.html);
+                const QStringView h = l.first(f);
+                c.negrito = destino.cabecalho || h.contains(QLatin1String("<b>"));
+                c.texto = semMarcas(h);
                 destino.celulas.push_back(std::move(c));
                 l = l.sliced(f + kFimDaCelula.size());
             }
@@ -260,89 +266,6 @@ QFont RelatorioParaQt::fonte() const
     return f;
 }
 
-namespace {
-
-QString abreTabelaNaTela(const ParteDoRelatorio& p, bool quebra)
-{
-    const QString q = quebra ? QStringLiteral("; page-break-before: always") : QString();
-    if (p.cadastro)
-        return QStringLiteral("<table width=\"99%\" cellspacing=\"0\" cellpadding=\"2\" "
-                              "style=\"border-collapse: collapse") +
-               q + QStringLiteral("\">");
-    return QStringLiteral("<table width=\"99%\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\" "
-                          "style=\"border-collapse: collapse; border-style: solid; border-color: #000000") +
-           q + QStringLiteral("\">");
-}
-
-void linhaNaTela(const ParteDoRelatorio& p, const LinhaDoRelatorio& l, QString& h)
-{
-    h += QStringLiteral("<tr>");
-    for (const CelulaDoRelatorio& c : l.celulas) {
-        if (p.cadastro)
-            h += QStringLiteral("<td style=\"border-bottom: 1px solid #000000\">");
-        else if (c.direita)
-            h += QStringLiteral("<td align=\"right\">");
-        else
-            h += QStringLiteral("<td>");
-        if (l.cabecalho) h += QStringLiteral("<b>");
-        h += c.html;
-        if (l.cabecalho) h += QStringLiteral("</b>");
-        h += QStringLiteral("</td>");
-    }
-    h += QStringLiteral("</tr>\r\n");
-}
-
-}  // namespace
-
-QStringList RelatorioParaQt::pedacosParaTela(int linhasNoInicio, int linhasPorPedaco) const
-{
-    QStringList pedacos;
-    QString h;
-    int linhas = 0;
-    int limite = linhasNoInicio;
-    auto corta = [&] {
-        if (linhas < limite) return;
-        pedacos.push_back(std::move(h));
-        h.clear();
-        linhas = 0;
-        limite = linhasPorPedaco;
-    };
-    for (const ParteDoRelatorio& p : partes_) {
-        if (!p.tabela) {
-            if (p.quebraAntes) h += QStringLiteral("<p style=\"page-break-before: always; margin: 0\">");
-            h += p.html;
-            continue;
-        }
-        const bool comCabecalho = !p.linhas.empty() && p.linhas.front().cabecalho;
-        h += abreTabelaNaTela(p, p.quebraAntes);
-        int naTabela = 0;
-        for (std::size_t r = 0; r < p.linhas.size(); ++r) {
-            const LinhaDoRelatorio& l = p.linhas[r];
-            if (comCabecalho && r > 0 && naTabela >= kLinhasPorTabela) {
-                h += QStringLiteral("</table>\r\n");
-                corta();
-                h += abreTabelaNaTela(p, false);
-                naTabela = 0;
-            }
-            if (naTabela == 0 && comCabecalho) {
-                h += QStringLiteral("<thead>");
-                linhaNaTela(p, p.linhas.front(), h);
-                h += QStringLiteral("</thead>\r\n");
-                ++naTabela;
-                ++linhas;
-                if (r == 0) continue;
-            }
-            linhaNaTela(p, l, h);
-            ++naTabela;
-            ++linhas;
-        }
-        h += QStringLiteral("</table>\r\n");
-        corta();
-    }
-    if (!h.isEmpty() || pedacos.isEmpty()) pedacos.push_back(std::move(h));
-    return pedacos;
-}
-
 void RelatorioParaQt::medir()
 {
     QFont normal = fonte();
@@ -355,6 +278,7 @@ void RelatorioParaQt::medir()
     linhas_.assign(partes_.size(), {});
     naturais_.assign(partes_.size(), {});
     maisLarga_ = 0;
+    QHash<QString, qreal> larguraNormal, larguraNegrito;
     for (std::size_t i = 0; i < partes_.size(); ++i) {
         const ParteDoRelatorio& p = partes_[i];
         if (p.tabela) {
@@ -364,11 +288,17 @@ void RelatorioParaQt::medir()
                 for (std::size_t c = 0; c < l.celulas.size(); ++c) {
                     const CelulaDoRelatorio& cel = l.celulas[c];
                     if (cel.texto.isEmpty()) continue;
-                    w[c] = std::max(w[c], (cel.negrito ? fb : fn).horizontalAdvance(cel.texto));
+                    // A card repeats the same few texts thousands of times.
+                    QHash<QString, qreal>& medidas = cel.negrito ? larguraNegrito : larguraNormal;
+                    auto it = medidas.constFind(cel.texto);
+                    if (it == medidas.constEnd())
+                        it = medidas.insert(cel.texto, (cel.negrito ? fb : fn).horizontalAdvance(cel.texto));
+                    w[c] = std::max(w[c], *it);
                 }
             }
             qreal total = 0;
             for (qreal& c : w) total += (c = std::ceil(c) + 2 * kEspaco + 3);
+            const_cast<ParteDoRelatorio&>(p).colunas = static_cast<int>(w.size());
             maisLarga_ = std::max(maisLarga_, total);
             continue;
         }
@@ -456,9 +386,10 @@ std::vector<qreal> RelatorioParaQt::colunas(int parte, qreal largura) const
 {
     std::vector<qreal> w = naturais_[static_cast<std::size_t>(parte)];
     const qreal natural = larguraNatural(parte);
-    // The room left is shared in proportion to what each column needs.
-    if (natural > 0 && natural < largura)
-        for (qreal& c : w) c *= largura / natural;
+    // The room left is shared evenly, as the rich-text layout of a table of
+    // 99 % did.
+    if (!w.empty() && natural < largura)
+        for (qreal& c : w) c += (largura - natural) / static_cast<qreal>(w.size());
     return w;
 }
 
@@ -525,70 +456,143 @@ PaginasDoRelatorio RelatorioParaQt::paginar(QSizeF papel) const
     return r;
 }
 
-void RelatorioParaQt::desenhar(QPainter& p, const PaginasDoRelatorio& paginas, int n) const
+std::pair<QFont, QFont> RelatorioParaQt::fontesPara(const QPainter& p) const
 {
-    const qreal dpi = p.device()->logicalDpiY();
-    QFont normal = fonte();
-    normal.setHintingPreference(QFont::PreferNoHinting);
     // The painter is in layout units: the font is sized so that the
     // device's resolution and the painter's scale together give its size.
-    normal.setPointSizeF(pontos_ * kDpi / dpi);
+    QFont normal = fonte();
+    normal.setHintingPreference(QFont::PreferNoHinting);
+    normal.setPointSizeF(pontos_ * kDpi / p.device()->logicalDpiY());
     QFont negrito = normal;
     negrito.setBold(true);
+    return {normal, negrito};
+}
+
+qreal RelatorioParaQt::desenharLinhas(QPainter& p, int parte, int de, int ate, qreal y, const std::vector<qreal>& w,
+                                      bool cabecalho) const
+{
+    const ParteDoRelatorio& t = partes_[static_cast<std::size_t>(parte)];
+    const auto [normal, negrito] = fontesPara(p);
     const qreal linha = alturaDaLinha();
+    auto desenhaLinha = [&](const LinhaDoRelatorio& l) {
+        qreal x = 0;
+        for (std::size_t c = 0; c < w.size(); ++c) {
+            const QRectF caixa(x, y, w[c], linha);
+            if (c < l.celulas.size() && !l.celulas[c].texto.isEmpty()) {
+                const CelulaDoRelatorio& cel = l.celulas[c];
+                p.setFont(cel.negrito ? negrito : normal);
+                p.drawText(caixa.adjusted(kEspaco + 1, 0, -kEspaco - 1, 0),
+                           (cel.direita ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine,
+                           cel.texto);
+            }
+            if (t.cadastro)
+                p.drawLine(caixa.bottomLeft(), caixa.bottomRight());
+            else
+                p.drawRect(caixa);
+            x += w[c];
+        }
+        y += linha;
+    };
+    if (cabecalho) desenhaLinha(t.linhas.front());
+    for (int k = de; k < ate; ++k) desenhaLinha(t.linhas[static_cast<std::size_t>(k)]);
+    return y;
+}
+
+void RelatorioParaQt::desenhar(QPainter& p, const PaginasDoRelatorio& paginas, int n) const
+{
+    const auto [normal, negrito] = fontesPara(p);
     const qreal largura = paginas.pagina.width() * 0.99;
     p.save();
     p.setPen(QPen(Qt::black, 0.75));
     for (const FatiaDaPagina& f : paginas.paginas[static_cast<std::size_t>(n)]) {
         const ParteDoRelatorio& parte = partes_[static_cast<std::size_t>(f.parte)];
-        if (!parte.tabela) {
-            qreal y = f.y;
-            for (int k = f.primeira; k < f.ultima; ++k) {
-                const Linha& l = *linhas_[static_cast<std::size_t>(f.parte)][static_cast<std::size_t>(k)];
-                if (!l.imagem.isNull()) {
-                    p.drawImage(QRectF(0, y, l.imagem.width(), l.imagem.height()), l.imagem);
-                } else {
-                    qreal x = 0;
-                    for (const Linha::Trecho& t : l.trechos) {
-                        QFont fonte = t.negrito ? negrito : normal;
-                        fonte.setItalic(t.italico);
-                        fonte.setUnderline(t.sublinhado);
-                        p.setFont(fonte);
-                        const QRectF caixa(x, y, paginas.pagina.width() - x, l.altura);
-                        QRectF usado;
-                        p.drawText(caixa, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, t.texto, &usado);
-                        x += usado.width();
-                    }
-                }
-                y += l.altura;
-            }
+        if (parte.tabela) {
+            desenharLinhas(p, f.parte, f.primeira, f.ultima, f.y, colunas(f.parte, largura), f.repeteCabecalho);
             continue;
         }
-        const std::vector<qreal> w = colunas(f.parte, largura);
         qreal y = f.y;
-        auto desenhaLinha = [&](const LinhaDoRelatorio& l) {
-            qreal x = 0;
-            for (std::size_t c = 0; c < w.size(); ++c) {
-                const QRectF caixa(x, y, w[c], linha);
-                if (c < l.celulas.size()) {
-                    const CelulaDoRelatorio& cel = l.celulas[c];
-                    p.setFont(cel.negrito ? negrito : normal);
-                    p.drawText(caixa.adjusted(kEspaco + 1, 0, -kEspaco - 1, 0),
-                               (cel.direita ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine,
-                               cel.texto);
+        for (int k = f.primeira; k < f.ultima; ++k) {
+            const Linha& l = *linhas_[static_cast<std::size_t>(f.parte)][static_cast<std::size_t>(k)];
+            if (!l.imagem.isNull()) {
+                p.drawImage(QRectF(0, y, l.imagem.width(), l.imagem.height()), l.imagem);
+            } else {
+                qreal x = 0;
+                for (const Linha::Trecho& t : l.trechos) {
+                    QFont fonte = t.negrito ? negrito : normal;
+                    fonte.setItalic(t.italico);
+                    fonte.setUnderline(t.sublinhado);
+                    p.setFont(fonte);
+                    const QRectF caixa(x, y, paginas.pagina.width() - x, l.altura);
+                    QRectF usado;
+                    p.drawText(caixa, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, t.texto, &usado);
+                    x += usado.width();
                 }
-                if (parte.cadastro)
-                    p.drawLine(caixa.bottomLeft(), caixa.bottomRight());
-                else
-                    p.drawRect(caixa);
-                x += w[c];
             }
-            y += linha;
-        };
-        if (f.repeteCabecalho) desenhaLinha(parte.linhas.front());
-        for (int k = f.primeira; k < f.ultima; ++k) desenhaLinha(parte.linhas[static_cast<std::size_t>(k)]);
+            y += l.altura;
+        }
     }
     p.restore();
+}
+
+void RelatorioParaQt::montar(QTextDocument& doc) const
+{
+    doc.clear();
+    doc.setDefaultFont(fonte());
+    QTextCursor c(&doc);
+    QTextBlockFormat quebra;
+    quebra.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    for (std::size_t i = 0; i < partes_.size(); ++i) {
+        const ParteDoRelatorio& p = partes_[i];
+        if (!p.tabela) {
+            if (p.quebraAntes) c.insertBlock(quebra);
+            c.insertHtml(p.html);
+            continue;
+        }
+        QTextBlockFormat bloco;
+        if (p.quebraAntes) bloco = quebra;
+        c.insertBlock(bloco, QTextCharFormat());
+        QTextCharFormat tabela;
+        tabela.setObjectType(kTipoDeTabela);
+        tabela.setProperty(kParte, static_cast<int>(i));
+        c.insertText(QString(QChar::ObjectReplacementCharacter), tabela);
+        c.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    }
+}
+
+QSizeF RelatorioParaQt::tamanhoNaTela(int parte, qreal largura) const
+{
+    const ParteDoRelatorio& t = partes_[static_cast<std::size_t>(parte)];
+    return {std::max(largura * 0.99, larguraNatural(parte)), alturaDaLinha() * static_cast<qreal>(t.linhas.size()) + 1};
+}
+
+void RelatorioParaQt::desenharNaTela(QPainter& p, int parte, QRectF onde, QRectF visivel) const
+{
+    const ParteDoRelatorio& t = partes_[static_cast<std::size_t>(parte)];
+    const qreal linha = alturaDaLinha();
+    const int total = static_cast<int>(t.linhas.size());
+    int de = 0, ate = total;
+    if (visivel.isValid()) {
+        de = std::clamp(static_cast<int>((visivel.top() - onde.top()) / linha) - 1, 0, total);
+        ate = std::clamp(static_cast<int>((visivel.bottom() - onde.top()) / linha) + 2, de, total);
+    }
+    p.save();
+    p.translate(onde.topLeft());
+    p.setPen(QPen(Qt::black, 1));
+    desenharLinhas(p, parte, de, ate, de * linha, colunas(parte, onde.width()), false);
+    p.restore();
+}
+
+QString RelatorioParaQt::textoDaTabela(int parte) const
+{
+    QString texto;
+    for (const LinhaDoRelatorio& l : partes_[static_cast<std::size_t>(parte)].linhas) {
+        for (std::size_t c = 0; c < l.celulas.size(); ++c) {
+            if (c) texto += QLatin1Char('\t');
+            texto += l.celulas[c].texto;
+        }
+        texto += QLatin1Char('\n');
+    }
+    return texto;
 }
 
 }  // namespace ui

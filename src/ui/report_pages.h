@@ -2,11 +2,12 @@
 // A report file of the program read once into its parts (text between the
 // tables, the case header and the section tables with their rows and cells),
 // so that the screen and the printer get it in a form that is quick for Qt:
-// - the view gets lean markup, in pieces it can add one at a time while the
-//   user reads the first page: the report font is the document's, borders
-//   are set once per table and a cell carries its own alignment (the file's
-//   style sheet, matched against every cell, is what made the file slow to
-//   show);
+// - the view gets the text between the tables as lean markup and each table
+//   as one object of the document that draws only the rows in sight (the
+//   file's style sheet, matched against every cell, and the rich-text
+//   layout of tens of thousands of cells are what made the file slow to
+//   show); copying a selection gives the tables' rows as lines of cells
+//   separated by tabs;
 // - the printer gets pages laid out once per page size and drawn row by row
 //   with QPainter: columns from font metrics, the head row repeated on every
 //   page, a new page where the paged report starts a section, everything
@@ -24,15 +25,15 @@
 #include <vector>
 
 class QPainter;
-class QPagedPaintDevice;
+class QTextDocument;
+class QMimeData;
 
 namespace ui {
 
 struct CelulaDoRelatorio {
-    QString html;  // the cell's text as the file has it (entities, marks)
+    QString texto;  // without marks, entities decoded: never read as markup
     bool direita = false;
-    bool negrito = false;  // the whole text is bold
-    QString texto;         // for the printer: the text without marks
+    bool negrito = false;
 };
 
 struct LinhaDoRelatorio {
@@ -49,6 +50,7 @@ struct ParteDoRelatorio {
     // table, whose first row is its head when `cabecalho` is set on it.
     bool cadastro = false;
     std::vector<LinhaDoRelatorio> linhas;
+    int colunas = 0;
 };
 
 // One item of a printed page: lines of a text part, or rows of a table.
@@ -75,10 +77,18 @@ public:
     // The report font, as the file's style gives it.
     QFont fonte() const;
 
-    // The markup for the view in pieces: the first holds the parts up to
-    // about `linhasNoInicio` table rows, each following one about
-    // `linhasPorPedaco` rows. Together they are the whole report.
-    QStringList pedacosParaTela(int linhasNoInicio, int linhasPorPedaco) const;
+    // Fills `doc` with the report: its font, the text parts as markup and
+    // each table as an object drawn by `objeto`, a handler registered with
+    // the document's layout for the type kTipoDeTabela.
+    void montar(QTextDocument& doc) const;
+    static constexpr int kTipoDeTabela = 0x1000 + 0x52;  // a user object type
+    static constexpr int kParte = 0x100000 + 0x52;       // the part it draws
+    // The size of table `parte` in a document `largura` wide, and drawing
+    // it in `onde`, only the rows within `visivel` (all when not valid).
+    QSizeF tamanhoNaTela(int parte, qreal largura) const;
+    void desenharNaTela(QPainter& p, int parte, QRectF onde, QRectF visivel) const;
+    // A table's rows as lines of cells separated by tabs.
+    QString textoDaTabela(int parte) const;
 
     // The layout unit is a pixel of 96 per inch: the report font keeps its
     // size on paper. The page for a paper of `papel` layout units: as wide
@@ -97,6 +107,11 @@ private:
     void medir();
     std::vector<qreal> colunas(int parte, qreal largura) const;
     qreal alturaDaLinha() const;
+    // Rows [de, ate) of table `parte` with columns `w` from y down, the
+    // head row first when `cabecalho`; returns the y below them.
+    qreal desenharLinhas(QPainter& p, int parte, int de, int ate, qreal y, const std::vector<qreal>& w,
+                         bool cabecalho) const;
+    std::pair<QFont, QFont> fontesPara(const QPainter& p) const;
 
     QString familia_ = QStringLiteral("Arial");
     qreal pontos_ = 9;

@@ -3,16 +3,21 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMimeData>
+#include <QTextObjectInterface>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QProgressDialog>
 #include <QScreen>
 #include <QTextDocument>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextFrame>
 #include <QTextTable>
 #include <QUrl>
 
+#include <array>
 #include <memory>
 
 #include "core/cp1252.h"
@@ -28,8 +33,21 @@ QString readPage(const std::string& path)
     const std::string head = bytes.substr(0, 1024);
     const bool utf8 = head.find("charset=utf-8") != std::string::npos ||
                       head.find("charset=UTF-8") != std::string::npos || head.compare(0, 3, "\xEF\xBB\xBF") == 0;
-    const std::string text = utf8 ? bytes : core::cp1252ToUtf8(bytes);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (utf8) return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    // A report is megabytes of windows-1252: each byte is one character,
+    // the characters of the bytes taken once from the codec.
+    static const std::array<char16_t, 256> caracteres = [] {
+        std::array<char16_t, 256> t{};
+        for (int b = 0; b < 256; ++b) {
+            const std::string um(1, static_cast<char>(b));
+            t[static_cast<std::size_t>(b)] = QString::fromUtf8(core::cp1252ToUtf8(um)).at(0).unicode();
+        }
+        return t;
+    }();
+    QString texto(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    char16_t* saida = reinterpret_cast<char16_t*>(texto.data());
+    for (unsigned char b : bytes) *saida++ = caracteres[b];
+    return texto;
 }
 
 namespace {
@@ -39,9 +57,40 @@ namespace {
 // consecutive tables of this many rows, each with the head row.
 constexpr int kLinhasPorTabela = 40;
 
-// Table rows of a report shown at once, and added at each idle turn after.
-constexpr int kLinhasNoInicio = 400;
-constexpr int kLinhasPorPedaco = 200;
+// Draws a report's tables in the view: each is one object of the document,
+// as wide as the view (or as its columns need) and as tall as its rows;
+// only the rows in sight are drawn.
+class TabelasNaTela : public QObject, public QTextObjectInterface {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+public:
+    using QObject::QObject;
+    std::shared_ptr<const RelatorioParaQt> relatorio;
+
+    QSizeF intrinsicSize(QTextDocument* doc, int, const QTextFormat& f) override
+    {
+        const int parte = parteDe(f);
+        if (parte < 0) return {};
+        const qreal largura = doc->textWidth() > 0 ? doc->textWidth() : doc->pageSize().width();
+        return relatorio->tamanhoNaTela(parte, largura - 2 * doc->documentMargin() - 2);
+    }
+    void drawObject(QPainter* p, const QRectF& onde, QTextDocument*, int, const QTextFormat& f) override
+    {
+        const int parte = parteDe(f);
+        if (parte < 0) return;
+        relatorio->desenharNaTela(*p, parte, onde, p->hasClipping() ? p->clipBoundingRect() : QRectF());
+    }
+
+private:
+    int parteDe(const QTextFormat& f) const
+    {
+        const int parte = f.property(RelatorioParaQt::kParte).toInt();
+        if (!relatorio || parte < 0 || parte >= static_cast<int>(relatorio->partes().size()) ||
+            !relatorio->partes()[static_cast<std::size_t>(parte)].tabela)
+            return -1;
+        return parte;
+    }
+};
 
 }  // namespace
 
@@ -117,8 +166,8 @@ ReportView::ReportView(forms::Browser& model, QWidget* parent) : QTextBrowser(pa
     viewport()->setAcceptDrops(false);
     setObjectName(QString::fromStdString(model.name()));
     document()->setUndoRedoEnabled(false);
-    pedaco_.setInterval(0);
-    connect(&pedaco_, &QTimer::timeout, this, [this] { guard([&] { addPiece(); }); });
+    tabelas_ = new TabelasNaTela(this);
+    document()->documentLayout()->registerHandler(RelatorioParaQt::kTipoDeTabela, tabelas_);
     model_->setObserver(this);
     model_->commandHook = [this](forms::Browser::Command c) { command(c); };
     connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { guard([&] { onAnchor(url); }); });
@@ -149,10 +198,8 @@ void ReportView::load()
 {
     shown_ = model_ ? model_->location() : std::string();
     navigations_ = model_ ? model_->navigations() : -1;
-    pedaco_.stop();
-    pedacos_.clear();
-    proximo_ = 0;
     relatorio_.reset();
+    static_cast<TabelasNaTela*>(tabelas_)->relatorio.reset();
     paginas_.reset();
     if (shown_.empty() || shown_ == "about:blank" || !core::fileExists(shown_)) {
         clear();
@@ -167,30 +214,54 @@ void ReportView::load()
             setHtml(reportForDisplay(pagina));
             return;
         }
-        pedacos_ = relatorio_->pedacosParaTela(kLinhasNoInicio, kLinhasPorPedaco);
-        document()->setDefaultFont(relatorio_->fonte());
-        setHtml(pedacos_.front());
-        proximo_ = 1;
-        if (loading()) pedaco_.start();
+        static_cast<TabelasNaTela*>(tabelas_)->relatorio = relatorio_;
+        relatorio_->montar(*document());
+        // The view starts at the top of the report, as after setHtml.
+        setTextCursor(QTextCursor(document()));
     });
 }
 
-void ReportView::addPiece()
+QString ReportView::textOf(const QTextCursor& selecao) const
 {
-    if (!loading()) {
-        pedaco_.stop();
-        return;
+    const int de = selecao.selectionStart();
+    const int ate = selecao.selectionEnd();
+    QString texto;
+    for (QTextBlock b = document()->findBlock(de); b.isValid() && b.position() < ate; b = b.next()) {
+        if (b.position() > de) texto += QLatin1Char('\n');
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const int inicio = std::max(f.position(), de);
+            const int fim = std::min(f.position() + f.length(), ate);
+            if (inicio >= fim) continue;
+            if (f.charFormat().objectType() == RelatorioParaQt::kTipoDeTabela) {
+                const int parte = f.charFormat().property(RelatorioParaQt::kParte).toInt();
+                if (relatorio_ && parte >= 0 && parte < static_cast<int>(relatorio_->partes().size()))
+                    texto += relatorio_->textoDaTabela(parte);
+                continue;
+            }
+            texto += f.text().mid(inicio - f.position(), fim - inicio);
+        }
     }
-    QTextCursor fim(document());
-    fim.movePosition(QTextCursor::End);
-    fim.insertHtml(pedacos_[proximo_]);
-    pedacos_[proximo_++].clear();
-    if (!loading()) pedaco_.stop();
+    texto.replace(QChar::Nbsp, QLatin1Char(' '));
+    texto.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    texto.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return texto;
 }
 
-void ReportView::finishLoading()
+QString ReportView::shownText() const
 {
-    while (loading()) addPiece();
+    if (!relatorio_) return toPlainText();
+    QTextCursor tudo(document());
+    tudo.select(QTextCursor::Document);
+    return textOf(tudo);
+}
+
+QMimeData* ReportView::createMimeDataFromSelection() const
+{
+    if (!relatorio_) return QTextBrowser::createMimeDataFromSelection();
+    auto* dados = new QMimeData;
+    dados->setText(textOf(textCursor()));
+    return dados;
 }
 
 QVariant ReportView::loadResource(int type, const QUrl& name)
@@ -223,10 +294,7 @@ void ReportView::onAnchor(const QUrl& url)
         return;
     }
     if (target != shown_) model_->navigate(target);
-    if (!place.isEmpty() && shown_ == target) {
-        finishLoading();
-        scrollToAnchor(place);
-    }
+    if (!place.isEmpty() && shown_ == target) scrollToAnchor(place);
 }
 
 namespace {
@@ -323,15 +391,11 @@ void ReportView::command(forms::Browser::Command c)
         dialog.exec();
         break;
     }
-    case forms::Browser::Command::Copy:
-        finishLoading();
-        copy();
-        break;
-    case forms::Browser::Command::SelectAll:
-        finishLoading();
-        selectAll();
-        break;
+    case forms::Browser::Command::Copy: copy(); break;
+    case forms::Browser::Command::SelectAll: selectAll(); break;
     }
 }
 
 }  // namespace ui
+
+#include "report_view.moc"

@@ -3,9 +3,7 @@
 // follows links through the model, prints and previews. It runs no scripts
 // and loads nothing from the network.
 #include <QPrinter>
-#include <QStringList>
 #include <QTextBrowser>
-#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -29,12 +27,9 @@ public:
     QPrinter& printer() { return printer_; }
     // Stops using the model (it may be gone already when it is not alive).
     void releaseModel(bool alive);
-    // A report is shown at once from its start (the summary and the first
-    // sections); the rest is added in idle time, a piece at a time, so that
-    // the window answers the user meanwhile. True while pieces remain.
-    bool loading() const { return proximo_ < pedacos_.size(); }
-    // Adds what remains of the report now.
-    void finishLoading();
+    // The text of the page shown as copying it all gives it: a report's
+    // tables as lines of cells separated by tabs.
+    QString shownText() const;
     // Prints the page shown: a table wider than the page (a long time card)
     // is scaled down to the page width, never cut or wrapped. A report's
     // pages are laid out once for a page size and drawn again for the
@@ -48,16 +43,15 @@ private:
     void load();
     void onAnchor(const QUrl& url);
     void command(forms::Browser::Command c);
-    void addPiece();
+    QString textOf(const QTextCursor& selection) const;
+    QMimeData* createMimeDataFromSelection() const override;
 
     forms::Browser* model_;
     std::string shown_;
     int navigations_ = -1;
     QPrinter printer_;
     std::shared_ptr<const RelatorioParaQt> relatorio_;
-    QStringList pedacos_;
-    qsizetype proximo_ = 0;
-    QTimer pedaco_;
+    QObject* tabelas_;  // draws the report's tables in the view
     mutable std::shared_ptr<const PaginasDoRelatorio> paginas_;
     mutable QSizeF papel_;
     mutable int paginacoes_ = 0;
