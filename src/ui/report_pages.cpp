@@ -98,7 +98,8 @@ QString semMarcas(QStringView html)
     return t;
 }
 
-// A font measured and drawn in layout units.
+// The device the report font is measured on: 96 pixels per inch, the
+// layout unit.
 const QPaintDevice& referencia()
 {
     static QImage imagem = [] {
@@ -298,7 +299,6 @@ void RelatorioParaQt::medir()
             }
             qreal total = 0;
             for (qreal& c : w) total += (c = std::ceil(c) + 2 * kEspaco + 3);
-            const_cast<ParteDoRelatorio&>(p).colunas = static_cast<int>(w.size());
             maisLarga_ = std::max(maisLarga_, total);
             continue;
         }

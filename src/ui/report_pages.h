@@ -13,20 +13,17 @@
 //   page, a new page where the paged report starts a section, everything
 //   scaled down to the paper when the widest table is wider than the page.
 // The file itself is never changed. Pages that are not reports (start pages,
-// annexes) are not read here: lerRelatorio gives them back as null.
+// annexes) are not read here: RelatorioParaQt::ler gives them back as null,
+// and the view shows them as rich text.
 #include <QFont>
-#include <QList>
 #include <QSizeF>
 #include <QString>
-#include <QStringList>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
 class QPainter;
 class QTextDocument;
-class QMimeData;
 
 namespace ui {
 
@@ -50,7 +47,6 @@ struct ParteDoRelatorio {
     // table, whose first row is its head when `cabecalho` is set on it.
     bool cadastro = false;
     std::vector<LinhaDoRelatorio> linhas;
-    int colunas = 0;
 };
 
 // One item of a printed page: lines of a text part, or rows of a table.
@@ -78,11 +74,12 @@ public:
     QFont fonte() const;
 
     // Fills `doc` with the report: its font, the text parts as markup and
-    // each table as an object drawn by `objeto`, a handler registered with
-    // the document's layout for the type kTipoDeTabela.
+    // each table as one character of the object type kTipoDeTabela, with the
+    // table's part in the property kParte; the view registers the handler
+    // that sizes and draws it.
     void montar(QTextDocument& doc) const;
-    static constexpr int kTipoDeTabela = 0x1000 + 0x52;  // a user object type
-    static constexpr int kParte = 0x100000 + 0x52;       // the part it draws
+    static constexpr int kTipoDeTabela = 0x1000 + 0x52;  // past QTextFormat::UserObject
+    static constexpr int kParte = 0x100000 + 0x52;       // past QTextFormat::UserProperty
     // The size of table `parte` in a document `largura` wide, and drawing
     // it in `onde`, only the rows within `visivel` (all when not valid).
     QSizeF tamanhoNaTela(int parte, qreal largura) const;
@@ -95,8 +92,8 @@ public:
     // as the widest table when that is wider, with the paper's shape.
     QSizeF paginaPara(QSizeF papel) const;
     PaginasDoRelatorio paginar(QSizeF papel) const;
-    // Draws page `n` on a painter whose device is a page of the paper
-    // `papel` was made for (a printer's page, a PDF page, a picture).
+    // Draws page `n` on a painter scaled to layout units, whose device is
+    // a page of the paper the pages were made for (a printer's, a PDF's).
     void desenhar(QPainter& p, const PaginasDoRelatorio& paginas, int n) const;
 
     // The width a table needs for no cell to wrap, in layout units.

@@ -211,6 +211,7 @@ void ReportView::load()
         document()->setMetaInformation(QTextDocument::DocumentUrl,
                                        QUrl::fromLocalFile(QString::fromStdString(shown_)).toString());
         if (!relatorio_) {
+            document()->setDefaultFont(font());
             setHtml(reportForDisplay(pagina));
             return;
         }
