@@ -340,8 +340,11 @@ void ReportView::printFitted(QPrinter* printer) const
     // The paper in layout units (pixels of 96 per inch).
     const QRectF pontos = printer->pageLayout().paintRect(QPageLayout::Point);
     const QSizeF papel(pontos.width() / 72 * 96, pontos.height() / 72 * 96);
+    // The progress bar lets the window run meanwhile: what is printed is
+    // held here even if another page is shown before the job ends.
+    const std::shared_ptr<const RelatorioParaQt> relatorio = relatorio_;
     if (!paginas_ || papel_ != papel) {
-        paginas_ = std::make_shared<PaginasDoRelatorio>(relatorio_->paginar(papel));
+        paginas_ = std::make_shared<PaginasDoRelatorio>(relatorio->paginar(papel));
         papel_ = papel;
         ++paginacoes_;
     }
@@ -366,7 +369,7 @@ void ReportView::printFitted(QPrinter* printer) const
         if (n > de) printer->newPage();
         p.save();
         p.scale(escala, escala);
-        relatorio_->desenhar(p, *paginas, n - 1);
+        relatorio->desenhar(p, *paginas, n - 1);
         p.restore();
         progresso.setValue(n - de + 1);
         if (progresso.wasCanceled()) {
