@@ -1,6 +1,7 @@
 #include "ui/report_view.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -359,7 +360,7 @@ void ReportView::printFitted(QPrinter* printer) const
                               const_cast<ReportView*>(this));
     progresso.setWindowTitle(QStringLiteral("Imprimir"));
     progresso.setWindowModality(Qt::WindowModal);
-    progresso.setMinimumDuration(500);
+    progresso.setMinimumDuration(esperaDoProgresso_);
     QPainter p(printer);
     if (!p.isActive()) return;
     // Layout units to the printer's pixels, scaled down to the paper when
@@ -374,6 +375,10 @@ void ReportView::printFitted(QPrinter* printer) const
         progresso.setValue(n - de + 1);
         if (progresso.wasCanceled()) {
             printer->abort();
+            p.end();
+            // A PDF of some of the pages would pass for the report.
+            if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty())
+                QFile::remove(printer->outputFileName());
             break;
         }
     }

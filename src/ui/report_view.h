@@ -38,6 +38,8 @@ public:
     void printFitted(QPrinter* printer) const;
     // How many times the pages of the report shown were laid out.
     int paginations() const { return paginacoes_; }
+    // How long a print runs before its progress bar shows.
+    void setProgressDelay(int ms) { esperaDoProgresso_ = ms; }
 
 private:
     void load();
@@ -55,6 +57,7 @@ private:
     mutable std::shared_ptr<const PaginasDoRelatorio> paginas_;
     mutable QSizeF papel_;
     mutable int paginacoes_ = 0;
+    int esperaDoProgresso_ = 500;
 };
 
 // The text of a local HTML file of the program, decoded from windows-1252

@@ -13,6 +13,9 @@
 #include <QPrinter>
 #include <QClipboard>
 #include <QDir>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
 #include <QTextCursor>
 #include <QTextFrame>
 #include <QTextTable>
@@ -338,4 +341,43 @@ TEST(ReportView, PreviewPrintAndPdfShareOnePagination)
     previa.updatePreview();
     EXPECT_EQ(view.paginations(), 3);
     EXPECT_EQ(previa.pageCount(), paginas);
+}
+
+TEST(ReportView, CancelStopsALongPrint)
+{
+    Pasta pasta;
+    const std::string arquivo = pasta.arquivo("calpelkq.html");
+    core::writeFileAtomic(arquivo, relatorioPaginado(cadastroHostil(), 3));
+    Janela janela;
+    ui::ReportView view(janela.ht);
+    janela.ht.navigate(arquivo);
+    view.setProgressDelay(0);
+    // The user presses "Cancelar" as soon as the progress bar shows.
+    QString rotulo;
+    int paginasAoCancelar = -1;
+    QTimer cancela;
+    QObject::connect(&cancela, &QTimer::timeout, [&] {
+        auto* progresso = view.findChild<QProgressDialog*>();
+        if (!progresso || !progresso->isVisible() || progresso->value() < 2) return;
+        auto* botao = progresso->findChild<QPushButton*>();
+        ASSERT_NE(botao, nullptr);
+        rotulo = botao->text();
+        paginasAoCancelar = progresso->value();
+        botao->click();
+        cancela.stop();
+    });
+    cancela.start(0);
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setOutputFileName(QString::fromStdString(pasta.arquivo("relatorio.pdf")));
+    view.printFitted(&pdf);
+    EXPECT_EQ(rotulo, QStringLiteral("Cancelar"));
+    EXPECT_GE(paginasAoCancelar, 2);
+    // No PDF of some of the pages is left to pass for the report.
+    EXPECT_FALSE(std::filesystem::exists(pasta.arquivo("relatorio.pdf")));
+    // Printed again, the whole report.
+    cancela.disconnect();
+    view.printFitted(&pdf);
+    EXPECT_GT(paginasDoPdf(pasta.arquivo("relatorio.pdf")), paginasAoCancelar + 2);
 }
