@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -536,27 +537,39 @@ void RelatorioParaQt::desenhar(QPainter& p, const PaginasDoRelatorio& paginas, i
 
 void RelatorioParaQt::montar(QTextDocument& doc) const
 {
-    doc.clear();
-    doc.setDefaultFont(fonte());
-    QTextCursor c(&doc);
-    QTextBlockFormat quebra;
-    quebra.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    // One pass of the rich-text reader over the text parts, each table a
+    // paragraph of one picture, as a table is a block of its own; the
+    // pictures then become the tables' objects.
+    static const QString marca = QStringLiteral("tabela-do-relatorio:");
+    QString html;
     for (std::size_t i = 0; i < partes_.size(); ++i) {
         const ParteDoRelatorio& p = partes_[i];
         if (!p.tabela) {
-            if (p.quebraAntes) c.insertBlock(quebra);
-            c.insertHtml(p.html);
+            if (p.quebraAntes) html += QStringLiteral("<p style=\"page-break-before: always; margin: 0\">");
+            html += p.html;
             continue;
         }
-        QTextBlockFormat bloco;
-        if (p.quebraAntes) bloco = quebra;
-        c.insertBlock(bloco, QTextCharFormat());
-        QTextCharFormat tabela;
-        tabela.setObjectType(kTipoDeTabela);
-        tabela.setProperty(kParte, static_cast<int>(i));
-        c.insertText(QString(QChar::ObjectReplacementCharacter), tabela);
-        c.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        html += p.quebraAntes ? QStringLiteral("<p style=\"page-break-before: always; margin: 0\">")
+                              : QStringLiteral("<p style=\"margin: 0\">");
+        html += QStringLiteral("<img src=\"") + marca + QString::number(i) +
+                QStringLiteral("\" width=\"1\" height=\"1\"></p>\r\n");
     }
+    doc.setDefaultFont(fonte());
+    doc.setHtml(html);
+    QTextCursor c(&doc);
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (!f.charFormat().isImageFormat()) continue;
+            const QString nome = f.charFormat().toImageFormat().name();
+            if (!nome.startsWith(marca)) continue;
+            QTextCharFormat tabela;
+            tabela.setObjectType(kTipoDeTabela);
+            tabela.setProperty(kParte, nome.sliced(marca.size()).toInt());
+            c.setPosition(f.position());
+            c.setPosition(f.position() + f.length(), QTextCursor::KeepAnchor);
+            c.setCharFormat(tabela);
+        }
 }
 
 QSizeF RelatorioParaQt::tamanhoNaTela(int parte, qreal largura) const
