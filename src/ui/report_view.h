@@ -6,7 +6,6 @@
 #include <QTextBrowser>
 
 #include <memory>
-#include <optional>
 
 #include "forms/component.h"
 #include "forms/controls.h"
