@@ -1,21 +1,30 @@
 #include "ui/report_view.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMimeData>
+#include <QTextObjectInterface>
 #include <QPageSetupDialog>
+#include <QPainter>
 #include <QPrintPreviewDialog>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QTextDocument>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextFrame>
 #include <QTextTable>
 #include <QUrl>
 
+#include <array>
 #include <memory>
 
 #include "core/cp1252.h"
 #include "core/fileio.h"
 #include "ui/guard.h"
+#include "ui/report_pages.h"
 
 namespace ui {
 
@@ -25,8 +34,21 @@ QString readPage(const std::string& path)
     const std::string head = bytes.substr(0, 1024);
     const bool utf8 = head.find("charset=utf-8") != std::string::npos ||
                       head.find("charset=UTF-8") != std::string::npos || head.compare(0, 3, "\xEF\xBB\xBF") == 0;
-    const std::string text = utf8 ? bytes : core::cp1252ToUtf8(bytes);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (utf8) return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    // A report is megabytes of windows-1252: each byte is one character,
+    // the characters of the bytes taken once from the codec.
+    static const std::array<char16_t, 256> caracteres = [] {
+        std::array<char16_t, 256> t{};
+        for (int b = 0; b < 256; ++b) {
+            const std::string um(1, static_cast<char>(b));
+            t[static_cast<std::size_t>(b)] = QString::fromUtf8(core::cp1252ToUtf8(um)).at(0).unicode();
+        }
+        return t;
+    }();
+    QString texto(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    char16_t* saida = reinterpret_cast<char16_t*>(texto.data());
+    for (unsigned char b : bytes) *saida++ = caracteres[b];
+    return texto;
 }
 
 namespace {
@@ -35,6 +57,41 @@ namespace {
 // square of a table's rows, so a long table (a card of years) is shown as
 // consecutive tables of this many rows, each with the head row.
 constexpr int kLinhasPorTabela = 40;
+
+// Draws a report's tables in the view: each is one object of the document,
+// as wide as the view (or as its columns need) and as tall as its rows;
+// only the rows in sight are drawn.
+class TabelasNaTela : public QObject, public QTextObjectInterface {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+public:
+    using QObject::QObject;
+    std::shared_ptr<const RelatorioParaQt> relatorio;
+
+    QSizeF intrinsicSize(QTextDocument* doc, int, const QTextFormat& f) override
+    {
+        const int parte = parteDe(f);
+        if (parte < 0) return {};
+        const qreal largura = doc->textWidth() > 0 ? doc->textWidth() : doc->pageSize().width();
+        return relatorio->tamanhoNaTela(parte, largura - 2 * doc->documentMargin() - 2);
+    }
+    void drawObject(QPainter* p, const QRectF& onde, QTextDocument*, int, const QTextFormat& f) override
+    {
+        const int parte = parteDe(f);
+        if (parte < 0) return;
+        relatorio->desenharNaTela(*p, parte, onde, p->hasClipping() ? p->clipBoundingRect() : QRectF());
+    }
+
+private:
+    int parteDe(const QTextFormat& f) const
+    {
+        const int parte = f.property(RelatorioParaQt::kParte).toInt();
+        if (!relatorio || parte < 0 || parte >= static_cast<int>(relatorio->partes().size()) ||
+            !relatorio->partes()[static_cast<std::size_t>(parte)].tabela)
+            return -1;
+        return parte;
+    }
+};
 
 }  // namespace
 
@@ -109,6 +166,9 @@ ReportView::ReportView(forms::Browser& model, QWidget* parent) : QTextBrowser(pa
     setAcceptDrops(false);
     viewport()->setAcceptDrops(false);
     setObjectName(QString::fromStdString(model.name()));
+    document()->setUndoRedoEnabled(false);
+    tabelas_ = new TabelasNaTela(this);
+    document()->documentLayout()->registerHandler(RelatorioParaQt::kTipoDeTabela, tabelas_);
     model_->setObserver(this);
     model_->commandHook = [this](forms::Browser::Command c) { command(c); };
     connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { guard([&] { onAnchor(url); }); });
@@ -139,16 +199,71 @@ void ReportView::load()
 {
     shown_ = model_ ? model_->location() : std::string();
     navigations_ = model_ ? model_->navigations() : -1;
+    relatorio_.reset();
+    static_cast<TabelasNaTela*>(tabelas_)->relatorio.reset();
+    paginas_.reset();
     if (shown_.empty() || shown_ == "about:blank" || !core::fileExists(shown_)) {
         clear();
         return;
     }
     guard([&] {
-        const QString html = reportForDisplay(readPage(shown_));
+        const QString pagina = readPage(shown_);
+        relatorio_ = RelatorioParaQt::ler(pagina);
         document()->setMetaInformation(QTextDocument::DocumentUrl,
                                        QUrl::fromLocalFile(QString::fromStdString(shown_)).toString());
-        setHtml(html);
+        if (!relatorio_) {
+            document()->setDefaultFont(font());
+            setHtml(reportForDisplay(pagina));
+            return;
+        }
+        static_cast<TabelasNaTela*>(tabelas_)->relatorio = relatorio_;
+        relatorio_->montar(*document());
+        // The view starts at the top of the report, as after setHtml.
+        setTextCursor(QTextCursor(document()));
     });
+}
+
+QString ReportView::textOf(const QTextCursor& selecao) const
+{
+    const int de = selecao.selectionStart();
+    const int ate = selecao.selectionEnd();
+    QString texto;
+    for (QTextBlock b = document()->findBlock(de); b.isValid() && b.position() < ate; b = b.next()) {
+        if (b.position() > de) texto += QLatin1Char('\n');
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const int inicio = std::max(f.position(), de);
+            const int fim = std::min(f.position() + f.length(), ate);
+            if (inicio >= fim) continue;
+            if (f.charFormat().objectType() == RelatorioParaQt::kTipoDeTabela) {
+                const int parte = f.charFormat().property(RelatorioParaQt::kParte).toInt();
+                if (relatorio_ && parte >= 0 && parte < static_cast<int>(relatorio_->partes().size()))
+                    texto += relatorio_->textoDaTabela(parte);
+                continue;
+            }
+            texto += f.text().mid(inicio - f.position(), fim - inicio);
+        }
+    }
+    texto.replace(QChar::Nbsp, QLatin1Char(' '));
+    texto.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    texto.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return texto;
+}
+
+QString ReportView::shownText() const
+{
+    if (!relatorio_) return toPlainText();
+    QTextCursor tudo(document());
+    tudo.select(QTextCursor::Document);
+    return textOf(tudo);
+}
+
+QMimeData* ReportView::createMimeDataFromSelection() const
+{
+    if (!relatorio_) return QTextBrowser::createMimeDataFromSelection();
+    auto* dados = new QMimeData;
+    dados->setText(textOf(textCursor()));
+    return dados;
 }
 
 QVariant ReportView::loadResource(int type, const QUrl& name)
@@ -217,9 +332,56 @@ QSizeF printPage(const QTextDocument& doc, const QPrinter& printer)
 
 void ReportView::printFitted(QPrinter* printer) const
 {
-    std::unique_ptr<QTextDocument> doc(document()->clone());
-    doc->setPageSize(printPage(*document(), *printer));
-    doc->print(printer);
+    if (!relatorio_) {
+        std::unique_ptr<QTextDocument> doc(document()->clone());
+        doc->setPageSize(printPage(*document(), *printer));
+        doc->print(printer);
+        return;
+    }
+    // The paper in layout units (pixels of 96 per inch).
+    const QRectF pontos = printer->pageLayout().paintRect(QPageLayout::Point);
+    const QSizeF papel(pontos.width() / 72 * 96, pontos.height() / 72 * 96);
+    // The progress bar lets the window run meanwhile: what is printed is
+    // held here even if another page is shown before the job ends.
+    const std::shared_ptr<const RelatorioParaQt> relatorio = relatorio_;
+    if (!paginas_ || papel_ != papel) {
+        paginas_ = std::make_shared<PaginasDoRelatorio>(relatorio->paginar(papel));
+        papel_ = papel;
+        ++paginacoes_;
+    }
+    const std::shared_ptr<const PaginasDoRelatorio> paginas = paginas_;
+    const int total = static_cast<int>(paginas->paginas.size());
+    int de = 1, ate = total;
+    if (printer->printRange() == QPrinter::PageRange && printer->fromPage() > 0) {
+        de = std::max(1, printer->fromPage());
+        ate = std::min(total, printer->toPage() > 0 ? printer->toPage() : total);
+    }
+    QProgressDialog progresso(QStringLiteral("Imprimindo o relatório..."), QStringLiteral("Cancelar"), 0, ate - de + 1,
+                              const_cast<ReportView*>(this));
+    progresso.setWindowTitle(QStringLiteral("Imprimir"));
+    progresso.setWindowModality(Qt::WindowModal);
+    progresso.setMinimumDuration(esperaDoProgresso_);
+    QPainter p(printer);
+    if (!p.isActive()) return;
+    // Layout units to the printer's pixels, scaled down to the paper when
+    // the page is wider than it.
+    const qreal escala = printer->resolution() / 96.0 * papel.width() / paginas->pagina.width();
+    for (int n = de; n <= ate; ++n) {
+        if (n > de) printer->newPage();
+        p.save();
+        p.scale(escala, escala);
+        relatorio->desenhar(p, *paginas, n - 1);
+        p.restore();
+        progresso.setValue(n - de + 1);
+        if (progresso.wasCanceled()) {
+            printer->abort();
+            p.end();
+            // A PDF of some of the pages would pass for the report.
+            if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty())
+                QFile::remove(printer->outputFileName());
+            break;
+        }
+    }
 }
 
 void ReportView::command(forms::Browser::Command c)
@@ -244,3 +406,5 @@ void ReportView::command(forms::Browser::Command c)
 }
 
 }  // namespace ui
+
+#include "report_view.moc"

@@ -5,10 +5,15 @@
 #include <QPrinter>
 #include <QTextBrowser>
 
+#include <memory>
+
 #include "forms/component.h"
 #include "forms/controls.h"
 
 namespace ui {
+
+class RelatorioParaQt;
+struct PaginasDoRelatorio;
 
 class ReportView : public QTextBrowser, public forms::ComponentObserver {
     Q_OBJECT
@@ -21,19 +26,37 @@ public:
     QPrinter& printer() { return printer_; }
     // Stops using the model (it may be gone already when it is not alive).
     void releaseModel(bool alive);
+    // The text of the page shown as copying it all gives it: a report's
+    // tables as lines of cells separated by tabs.
+    QString shownText() const;
     // Prints the page shown: a table wider than the page (a long time card)
-    // is scaled down to the page width, never cut or wrapped.
+    // is scaled down to the page width, never cut or wrapped. A report's
+    // pages are laid out once for a page size and drawn again for the
+    // preview, "Imprimir" and a PDF; a long job shows its progress and can
+    // be cancelled.
     void printFitted(QPrinter* printer) const;
+    // How many times the pages of the report shown were laid out.
+    int paginations() const { return paginacoes_; }
+    // How long a print runs before its progress bar shows.
+    void setProgressDelay(int ms) { esperaDoProgresso_ = ms; }
 
 private:
     void load();
     void onAnchor(const QUrl& url);
     void command(forms::Browser::Command c);
+    QString textOf(const QTextCursor& selection) const;
+    QMimeData* createMimeDataFromSelection() const override;
 
     forms::Browser* model_;
     std::string shown_;
     int navigations_ = -1;
     QPrinter printer_;
+    std::shared_ptr<const RelatorioParaQt> relatorio_;
+    QObject* tabelas_;  // draws the report's tables in the view
+    mutable std::shared_ptr<const PaginasDoRelatorio> paginas_;
+    mutable QSizeF papel_;
+    mutable int paginacoes_ = 0;
+    int esperaDoProgresso_ = 500;
 };
 
 // The text of a local HTML file of the program, decoded from windows-1252

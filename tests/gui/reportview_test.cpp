@@ -1,26 +1,36 @@
 // The report in the Qt view, on the offscreen platform: the files as the
 // writers make them are shown as text (no markup from the data takes
-// effect), every navigation shows the file again, each paged section starts
-// a page with its table head repeated, and a long time card is scaled to the
-// page width when printed.
+// effect) with every table row and cell Qt itself reads in them, copying
+// gives the tables as lines of cells, every navigation shows the file again,
+// each paged section starts a printed page, a table that goes on to another
+// page repeats its head row there, nothing is printed twice or left out, a
+// long time card is scaled to the page width, and the pages are laid out
+// once for the preview, "Imprimir" and a PDF.
 #include <gtest/gtest.h>
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
-#include <QScreen>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QTextBlock>
+#include <QClipboard>
+#include <QDir>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <QTextCursor>
 #include <QTextFrame>
 #include <QTextTable>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <set>
 
+#include "core/cp1252.h"
 #include "core/fileio.h"
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "report/htmlreport.h"
+#include "ui/report_pages.h"
 #include "ui/report_view.h"
 
 namespace {
@@ -121,6 +131,60 @@ void foto(QWidget* w, const char* nome)
     if (const char* pasta = std::getenv("CALVORA_SHOTS")) w->grab().save(QString(pasta) + "/" + nome + ".png");
 }
 
+// The number of pages a PDF file holds.
+int paginasDoPdf(const std::string& arquivo)
+{
+    const std::string pdf = core::readFileBytes(arquivo);
+    int paginas = 0;
+    for (std::size_t p = pdf.find("/Type /Page\n"); p != std::string::npos; p = pdf.find("/Type /Page\n", p + 1))
+        ++paginas;
+    return paginas;
+}
+
+// Every table of a document as Qt's own HTML reading gives it: one text per
+// row, its cells' texts joined by "|".
+std::vector<std::vector<QString>> tabelasDoQt(const QString& html)
+{
+    QTextDocument doc;
+    doc.setHtml(html);
+    std::vector<std::vector<QString>> tabelas;
+    std::function<void(QTextFrame*)> visita = [&](QTextFrame* frame) {
+        for (QTextFrame* f : frame->childFrames()) {
+            auto* t = qobject_cast<QTextTable*>(f);
+            if (!t || t->rows() == 0) continue;
+            std::vector<QString> linhas;
+            for (int r = 0; r < t->rows(); ++r) {
+                QStringList celulas;
+                for (int c = 0; c < t->columns(); ++c) {
+                    QTextCursor a = t->cellAt(r, c).firstCursorPosition();
+                    a.setPosition(t->cellAt(r, c).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                    celulas << a.selectedText().replace(QChar::Nbsp, QLatin1Char(' ')).trimmed();
+                }
+                linhas.push_back(celulas.join(QLatin1Char('|')));
+            }
+            tabelas.push_back(std::move(linhas));
+        }
+    };
+    visita(doc.rootFrame());
+    return tabelas;
+}
+
+std::vector<std::vector<QString>> tabelasLidas(const ui::RelatorioParaQt& r)
+{
+    std::vector<std::vector<QString>> tabelas;
+    for (const ui::ParteDoRelatorio& p : r.partes()) {
+        if (!p.tabela) continue;
+        std::vector<QString> linhas;
+        for (const ui::LinhaDoRelatorio& l : p.linhas) {
+            QStringList celulas;
+            for (const ui::CelulaDoRelatorio& c : l.celulas) celulas << QString(c.texto).replace(QChar::Nbsp, QLatin1Char(' ')).trimmed();
+            linhas.push_back(celulas.join(QLatin1Char('|')));
+        }
+        tabelas.push_back(std::move(linhas));
+    }
+    return tabelas;
+}
+
 }  // namespace
 
 TEST(ReportView, TextFromTheDataShowsAsTextAndNothingIsFetched)
@@ -131,13 +195,44 @@ TEST(ReportView, TextFromTheDataShowsAsTextAndNothingIsFetched)
     Janela janela;
     ui::ReportView view(janela.ht);
     janela.ht.navigate(arquivo);
-    const QString texto = view.toPlainText();
-    EXPECT_TRUE(texto.contains(QStringLiteral("<script>alert(1)</script>")));
+    // What "Selecionar tudo" and "Copiar" put on the clipboard: the data as
+    // typed, and each table row as its cells separated by tabs.
+    janela.ht.exec(forms::Browser::Command::SelectAll);
+    janela.ht.exec(forms::Browser::Command::Copy);
+    const QString texto = QGuiApplication::clipboard()->text();
+    EXPECT_EQ(texto, view.shownText());
+    EXPECT_TRUE(texto.contains(QStringLiteral("Número do Processo:\t<script>alert(1)</script>\tVara:\t\n")));
     EXPECT_TRUE(texto.contains(QStringLiteral("Silva & Filhos")));
     EXPECT_TRUE(texto.contains(QStringLiteral("Łukasz Nowak")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("RESUMO GERAL DOS HAVERES")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("\nVerba\t\tValor\nHoras Extras\t\t1.000,00\nTotal\t\t1.000,00\n")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("30/12/2014\tSeg\t08:00")));
     EXPECT_FALSE(view.loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("http://exemplo.com/x.png"))).isValid());
     view.resize(900, 700);
     foto(&view, "relatorio_paginado");
+}
+
+TEST(ReportView, EveryTableRowAndCellQtReadsInTheReportFilesIsShown)
+{
+    // The report files of the finalisation's tests and a hostile case, read
+    // by the view's reader and by Qt's own HTML reader.
+    std::vector<QString> paginas;
+    const QDir golden(QStringLiteral(CALVORA_FIXTURES "/../report/golden"));
+    for (const QString& nome : golden.entryList({QStringLiteral("*.html")}))
+        paginas.push_back(ui::readPage(golden.filePath(nome).toStdString()));
+    ASSERT_GE(paginas.size(), 6u);
+    paginas.push_back(QString::fromUtf8(core::cp1252ToUtf8(relatorioPaginado(cadastroHostil()))));
+    for (const QString& html : paginas) {
+        const auto r = ui::RelatorioParaQt::ler(html);
+        ASSERT_TRUE(r) << html.left(200).toStdString();
+        EXPECT_EQ(tabelasLidas(*r), tabelasDoQt(html));
+    }
+    // A page that is no report, or has lines no report writer makes, is
+    // left to the rich-text view as it is.
+    EXPECT_FALSE(ui::RelatorioParaQt::ler(QStringLiteral("<html><body><p>anexo</p></body></html>")));
+    QString estranho = paginas.back();
+    estranho.replace(QStringLiteral("<tbody></b><tr>"), QStringLiteral("<tbody><tr class=\"x\">"));
+    EXPECT_FALSE(ui::RelatorioParaQt::ler(estranho));
 }
 
 TEST(ReportView, EveryNavigationShowsTheFileAgain)
@@ -148,13 +243,66 @@ TEST(ReportView, EveryNavigationShowsTheFileAgain)
     Janela janela;
     ui::ReportView view(janela.ht);
     janela.ht.navigate(arquivo);
-    EXPECT_TRUE(view.toPlainText().contains(QStringLiteral("primeiro")));
+    EXPECT_TRUE(view.shownText().contains(QStringLiteral("primeiro")));
+    core::writeFileAtomic(arquivo, relatorioPaginado(cadastroHostil()));
+    janela.ht.navigate(arquivo);
+    EXPECT_TRUE(view.shownText().contains(QStringLiteral("Horas Extras\t\t1.000,00")));
     core::writeFileAtomic(arquivo, "<html><body>segundo</body></html>");
     janela.ht.navigate(arquivo);
-    EXPECT_TRUE(view.toPlainText().contains(QStringLiteral("segundo")));
+    EXPECT_EQ(view.shownText(), QStringLiteral("segundo"));
 }
 
-TEST(ReportView, PagedSectionsStartAPageWithTheirHeadRepeated)
+TEST(ReportView, PagesBreakAtSectionsRepeatTheHeadAndHoldEveryRowOnce)
+{
+    const auto r = ui::RelatorioParaQt::ler(QString::fromUtf8(core::cp1252ToUtf8(relatorioPaginado(cadastroHostil(), 2))));
+    ASSERT_TRUE(r);
+    const QSizeF a4(793.7, 1122.5);  // 210 x 297 mm in pixels of 96 per inch
+    const ui::PaginasDoRelatorio p = r->paginar(a4);
+    // The card is wider than the paper: the page grows, with the paper's
+    // shape, to the card's width, and the print is scaled down to the paper.
+    EXPECT_GT(p.pagina.width(), a4.width() * 1.2);
+    EXPECT_NEAR(p.pagina.height() / p.pagina.width(), a4.height() / a4.width(), 1e-9);
+    EXPECT_NEAR(r->paginar(a4 * 3).pagina.width(), a4.width() * 3, 1e-9);  // wide paper: kept
+
+    // Every line and row once, in order; the head row again on top of a page
+    // a table goes on to; every section after the summary on a page of its
+    // own; nothing below the page's foot.
+    std::vector<std::pair<int, int>> vistos;
+    std::set<int> quebras;
+    for (std::size_t n = 0; n < p.paginas.size(); ++n) {
+        const auto& fatias = p.paginas[n];
+        ASSERT_FALSE(fatias.empty()) << "page " << n;
+        for (std::size_t k = 0; k < fatias.size(); ++k) {
+            const ui::FatiaDaPagina& f = fatias[k];
+            const ui::ParteDoRelatorio& parte = r->partes()[static_cast<std::size_t>(f.parte)];
+            if (parte.tabela && k == 0 && f.primeira > 0) {
+                EXPECT_TRUE(f.repeteCabecalho) << "page " << n;
+            }
+            if (k == 0 && f.primeira == 0) quebras.insert(f.parte);
+            for (int i = f.primeira; i < f.ultima; ++i) vistos.emplace_back(f.parte, i);
+            EXPECT_LE(f.y, p.pagina.height());
+        }
+    }
+    std::vector<std::pair<int, int>> todos;
+    int secoes = 0;
+    for (int i = 0; i < static_cast<int>(r->partes().size()); ++i) {
+        const ui::ParteDoRelatorio& parte = r->partes()[static_cast<std::size_t>(i)];
+        if (parte.quebraAntes) {
+            ++secoes;
+            EXPECT_TRUE(quebras.count(i)) << "part " << i << " does not start a page";
+        }
+        if (parte.tabela)
+            for (int k = 0; k < static_cast<int>(parte.linhas.size()); ++k) todos.emplace_back(i, k);
+    }
+    EXPECT_EQ(secoes, 2);  // the month sheet and the card; the summary is on the first page
+    std::vector<std::pair<int, int>> linhasVistas;
+    for (const auto& v : vistos)
+        if (r->partes()[static_cast<std::size_t>(v.first)].tabela) linhasVistas.push_back(v);
+    EXPECT_EQ(linhasVistas, todos);
+    EXPECT_GT(p.paginas.size(), 5u);
+}
+
+TEST(ReportView, PreviewPrintAndPdfShareOnePagination)
 {
     Pasta pasta;
     const std::string arquivo = pasta.arquivo("calpelkq.html");
@@ -162,43 +310,6 @@ TEST(ReportView, PagedSectionsStartAPageWithTheirHeadRepeated)
     Janela janela;
     ui::ReportView view(janela.ht);
     janela.ht.navigate(arquivo);
-    QTextDocument* doc = view.document();
-    // The page breaks: before the two sections after the summary.
-    int quebras = 0;
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
-        if (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) ++quebras;
-    for (QTextFrame* f : doc->rootFrame()->childFrames())
-        if (f->frameFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) ++quebras;
-    EXPECT_EQ(quebras, 2);
-    // Every report table has one head row (the case header has none).
-    std::vector<int> cabecalhos;
-    for (QTextFrame* f : doc->rootFrame()->childFrames())
-        if (auto* t = qobject_cast<QTextTable*>(f)) cabecalhos.push_back(t->format().headerRowCount());
-    // A long card is shown as tables of a few rows, each with the head.
-    ASSERT_GT(cabecalhos.size(), 4u);
-    EXPECT_EQ(cabecalhos[0], 0);
-    for (std::size_t i = 1; i < cabecalhos.size(); ++i) EXPECT_EQ(cabecalhos[i], 1) << "table " << i;
-
-    // Printed: the card is wider than the page, so the page grows to the
-    // card's width and the print is scaled down to the paper.
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(pasta.arquivo("relatorio.pdf")));
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    // The card is wider than the paper: it is laid out on a wider page and
-    // scaled down; a report of narrow tables keeps the paper's width.
-    const qreal papel = printer.pageLayout().paintRect(QPageLayout::Point).width();
-    EXPECT_GT(ui::printPage(*doc, printer).width(), papel * 1.2);
-    QTextDocument estreito;
-    estreito.setHtml(QStringLiteral("<table width=\"99%\"><tr><td>1</td><td>2</td></tr></table>"));
-    const QScreen* s = QGuiApplication::primaryScreen();
-    EXPECT_NEAR(ui::printPage(estreito, printer).width(), papel / 72 * (s ? s->logicalDotsPerInchX() : 96), 0.5);
-    view.printFitted(&printer);
-    const std::string pdf = core::readFileBytes(pasta.arquivo("relatorio.pdf"));
-    int paginas = 0;
-    for (std::size_t p = pdf.find("/Type /Page\n"); p != std::string::npos; p = pdf.find("/Type /Page\n", p + 1))
-        ++paginas;
-    EXPECT_GE(paginas, 3);
 
     QPrinter tela(QPrinter::ScreenResolution);
     tela.setPageSize(QPageSize(QPageSize::A4));
@@ -211,4 +322,62 @@ TEST(ReportView, PagedSectionsStartAPageWithTheirHeadRepeated)
     previa.updatePreview();
     previa.fitInView();
     foto(&previa, "relatorio_impressao");
+    const int paginas = previa.pageCount();
+    EXPECT_GE(paginas, 3);
+    // "Imprimir" in the preview, to a PDF on the same paper: the same pages,
+    // not laid out again.
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setOutputFileName(QString::fromStdString(pasta.arquivo("relatorio.pdf")));
+    view.printFitted(&pdf);
+    EXPECT_EQ(paginasDoPdf(pasta.arquivo("relatorio.pdf")), paginas);
+    EXPECT_EQ(view.paginations(), 1);
+    // Another paper is another layout; a new report is laid out anew.
+    pdf.setPageSize(QPageSize(QPageSize::A3));
+    view.printFitted(&pdf);
+    EXPECT_EQ(view.paginations(), 2);
+    janela.ht.navigate(arquivo);
+    previa.updatePreview();
+    EXPECT_EQ(view.paginations(), 3);
+    EXPECT_EQ(previa.pageCount(), paginas);
+}
+
+TEST(ReportView, CancelStopsALongPrint)
+{
+    Pasta pasta;
+    const std::string arquivo = pasta.arquivo("calpelkq.html");
+    core::writeFileAtomic(arquivo, relatorioPaginado(cadastroHostil(), 3));
+    Janela janela;
+    ui::ReportView view(janela.ht);
+    janela.ht.navigate(arquivo);
+    view.setProgressDelay(0);
+    // The user presses "Cancelar" as soon as the progress bar shows.
+    QString rotulo;
+    int paginasAoCancelar = -1;
+    QTimer cancela;
+    QObject::connect(&cancela, &QTimer::timeout, [&] {
+        auto* progresso = view.findChild<QProgressDialog*>();
+        if (!progresso || !progresso->isVisible() || progresso->value() < 2) return;
+        auto* botao = progresso->findChild<QPushButton*>();
+        ASSERT_NE(botao, nullptr);
+        rotulo = botao->text();
+        paginasAoCancelar = progresso->value();
+        botao->click();
+        cancela.stop();
+    });
+    cancela.start(0);
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setOutputFileName(QString::fromStdString(pasta.arquivo("relatorio.pdf")));
+    view.printFitted(&pdf);
+    EXPECT_EQ(rotulo, QStringLiteral("Cancelar"));
+    EXPECT_GE(paginasAoCancelar, 2);
+    // No PDF of some of the pages is left to pass for the report.
+    EXPECT_FALSE(std::filesystem::exists(pasta.arquivo("relatorio.pdf")));
+    // Printed again, the whole report.
+    cancela.disconnect();
+    view.printFitted(&pdf);
+    EXPECT_GT(paginasDoPdf(pasta.arquivo("relatorio.pdf")), paginasAoCancelar + 2);
 }

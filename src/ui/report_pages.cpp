@@ -1,0 +1,611 @@
+#include "ui/report_pages.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ui {
+
+namespace {
+
+const QString kTabela = QStringLiteral("<table id=\"para2\">");
+const QString kQuebra = QStringLiteral("<br class=\"quebrapagina\"><br>");
+const QString kFonte = QStringLiteral("<span style=\"font-size:");
+const QString kCadastro = QStringLiteral("<td id=\"para1\">");
+const QString kCelula = QStringLiteral("<td><div align=");
+const QString kFimDaCelula = QStringLiteral("</div></td>");
+
+constexpr qreal kEspaco = 2;  // cell padding, in layout units
+constexpr qreal kDpi = 96;    // layout units per inch
+
+// A named entity of the file as text; the few names a report uses are
+// decoded once by Qt's own parser.
+QString entidade(const QString& nome)
+{
+    static QHash<QString, QString> conhecidas;
+    auto it = conhecidas.constFind(nome);
+    if (it != conhecidas.constEnd()) return *it;
+    const QString texto = QTextDocumentFragment::fromHtml(QLatin1Char('&') + nome + QLatin1Char(';')).toPlainText();
+    return *conhecidas.insert(nome, texto);
+}
+
+// Appends the text of `html` without its marks, entities decoded and blanks
+// folded as a browser shows them; `branco` says whether the text so far
+// ends in a blank (or is at the start of a line, where blanks are dropped).
+void textoSemMarcas(QStringView html, QString& saida, bool& branco)
+{
+    for (qsizetype i = 0; i < html.size(); ++i) {
+        const QChar c = html[i];
+        if (c == QLatin1Char('<')) {
+            const qsizetype f = html.indexOf(QLatin1Char('>'), i);
+            if (f < 0) break;
+            i = f;
+            continue;
+        }
+        if (c == QLatin1Char('&')) {
+            const qsizetype f = html.indexOf(QLatin1Char(';'), i);
+            if (f > i + 1 && f - i < 12) {
+                const QStringView nome = html.sliced(i + 1, f - i - 1);
+                QString t;
+                if (nome.startsWith(QLatin1Char('#'))) {
+                    bool ok = false;
+                    const uint u = nome.startsWith(QLatin1String("#x")) || nome.startsWith(QLatin1String("#X"))
+                                       ? nome.sliced(2).toUInt(&ok, 16)
+                                       : nome.sliced(1).toUInt(&ok);
+                    if (ok) t = QString::fromUcs4(reinterpret_cast<const char32_t*>(&u), 1);
+                } else {
+                    t = entidade(nome.toString());
+                }
+                if (!t.isEmpty()) {
+                    saida += t;
+                    branco = false;
+                    i = f;
+                    continue;
+                }
+            }
+        }
+        if (c.isSpace() && c != QChar::Nbsp) {
+            if (!branco) saida += QLatin1Char(' ');
+            branco = true;
+            continue;
+        }
+        saida += c;
+        branco = false;
+    }
+}
+
+QString semMarcas(QStringView html)
+{
+    // Most cells are a plain number or word.
+    bool simples = html.isEmpty() || (!html.front().isSpace() && !html.back().isSpace());
+    for (qsizetype i = 0; simples && i < html.size(); ++i) {
+        const QChar c = html[i];
+        simples = c != QLatin1Char('<') && c != QLatin1Char('&') &&
+                  !(c.isSpace() && (c != QLatin1Char(' ') || html[i + 1] == QLatin1Char(' ')));
+    }
+    if (simples) return html.toString();
+    QString t;
+    bool branco = true;
+    textoSemMarcas(html, t, branco);
+    if (t.endsWith(QLatin1Char(' '))) t.chop(1);
+    return t;
+}
+
+// The device the report font is measured on: 96 pixels per inch, the
+// layout unit.
+const QPaintDevice& referencia()
+{
+    static QImage imagem = [] {
+        QImage i(1, 1, QImage::Format_ARGB32);
+        i.setDotsPerMeterX(qRound(kDpi / 0.0254));
+        i.setDotsPerMeterY(qRound(kDpi / 0.0254));
+        return i;
+    }();
+    return imagem;
+}
+
+}  // namespace
+
+// A line of a text part: runs of text in their weight and style, or a
+// picture (the letterhead).
+struct RelatorioParaQt::Linha {
+    struct Trecho {
+        QString texto;
+        bool negrito = false, italico = false, sublinhado = false;
+    };
+    std::vector<Trecho> trechos;
+    QImage imagem;
+    qreal altura = 0;
+};
+
+std::shared_ptr<const RelatorioParaQt> RelatorioParaQt::ler(const QString& html)
+{
+    if (!html.contains(kTabela)) return nullptr;
+    const qsizetype corpo = html.indexOf(QLatin1String("</head><body>"));
+    if (corpo < 0) return nullptr;
+    auto r = std::shared_ptr<RelatorioParaQt>(new RelatorioParaQt);
+    std::vector<ParteDoRelatorio>& partes = r->partes_;
+    bool quebra = false;         // a page break waits for the next part
+    bool naTabela = false;       // the last part is an open table
+    bool fonteLida = false;
+    auto texto = [&]() -> QString& {
+        if (partes.empty() || partes.back().tabela || quebra) {
+            partes.emplace_back();
+            partes.back().quebraAntes = quebra;
+            quebra = false;
+        }
+        return partes.back().html;
+    };
+    auto abreTabela = [&] {
+        // A table of no rows (a card period left out) shows nothing.
+        if (naTabela && partes.back().linhas.empty()) partes.pop_back();
+        partes.emplace_back();
+        partes.back().tabela = true;
+        partes.back().quebraAntes = quebra;
+        quebra = false;
+        naTabela = true;
+    };
+    auto fechaTabela = [&] {
+        if (naTabela && partes.back().linhas.empty()) partes.pop_back();
+        naTabela = false;
+    };
+    auto linha = [&]() -> LinhaDoRelatorio& {
+        if (partes.back().linhas.empty()) partes.back().linhas.emplace_back();
+        return partes.back().linhas.back();
+    };
+
+    for (QStringView l : QStringView(html).sliced(corpo + 13).tokenize(QLatin1String("\r\n"))) {
+        if (!naTabela) {
+            if (l.startsWith(kQuebra)) {
+                quebra = true;
+                l = l.sliced(kQuebra.size());
+            }
+            if (l.startsWith(kFonte) && l.endsWith(QLatin1String("\">"))) {
+                // The report font, on the body and on every section's title.
+                if (!fonteLida) {
+                    const qsizetype pt = l.indexOf(QLatin1String("pt;font-family:"));
+                    if (pt < 0) return nullptr;
+                    bool ok = false;
+                    const qreal tamanho = l.sliced(kFonte.size(), pt - kFonte.size()).toDouble(&ok);
+                    if (ok && tamanho > 0 && tamanho < 200) r->pontos_ = tamanho;
+                    r->familia_ = l.sliced(pt + 15, l.size() - pt - 15 - 2).toString();
+                    fonteLida = true;
+                }
+                continue;
+            }
+            if (l == QLatin1String("</span>") || l == QLatin1String("</table>")) continue;
+            const qsizetype t = l.indexOf(kTabela);
+            if (t >= 0) {
+                if (t > 0) texto() += l.first(t);
+                abreTabela();
+                continue;
+            }
+            QString& h = texto();
+            h += l;
+            h += QStringLiteral("\r\n");
+            continue;
+        }
+        if (l == QLatin1String("</table>")) {
+            fechaTabela();
+            continue;
+        }
+        if (l == QLatin1String("</tr>") || l == QLatin1String("<tbody></b></tbody>") ||
+            l == QLatin1String("<thead></thead>"))
+            continue;
+        if (l == QLatin1String("<tr>") || l == QLatin1String(" <tr>") || l == QLatin1String("<thead><tr>") ||
+            l == QLatin1String("<tbody></b><tr>")) {
+            partes.back().linhas.emplace_back();
+            partes.back().linhas.back().cabecalho = l.startsWith(QLatin1String("<thead>"));
+            continue;
+        }
+        if (l.startsWith(kCadastro) && l.endsWith(QLatin1String("</td>"))) {
+            partes.back().cadastro = true;
+            CelulaDoRelatorio c;
+            const QStringView h = l.sliced(kCadastro.size(), l.size() - kCadastro.size() - 5);
+            c.negrito = h.contains(QLatin1String("<b>"));
+            c.texto = semMarcas(h);
+            linha().celulas.push_back(std::move(c));
+            continue;
+        }
+        if (l.startsWith(kCelula)) {
+            if (l.endsWith(QLatin1String("</thead>")) || l.endsWith(QLatin1String("</tbody>"))) l.chop(8);
+            LinhaDoRelatorio& destino = linha();
+            while (!l.isEmpty()) {
+                if (!l.startsWith(kCelula)) return nullptr;
+                l = l.sliced(kCelula.size());
+                CelulaDoRelatorio c;
+                if (l.startsWith(QLatin1String("Right>"))) {
+                    c.direita = true;
+                    l = l.sliced(6);
+                } else if (l.startsWith(QLatin1String("Left>"))) {
+                    l = l.sliced(5);
+                } else {
+                    return nullptr;
+                }
+                const qsizetype f = l.indexOf(kFimDaCelula);
+                if (f < 0) return nullptr;
+                const QStringView h = l.first(f);
+                c.negrito = destino.cabecalho || h.contains(QLatin1String("<b>"));
+                c.texto = semMarcas(h);
+                destino.celulas.push_back(std::move(c));
+                l = l.sliced(f + kFimDaCelula.size());
+            }
+            continue;
+        }
+        const qsizetype t = l.indexOf(kTabela);
+        if (t >= 0 && (l.first(t).trimmed().isEmpty() || l.first(t) == QLatin1String("<br> "))) {
+            // A card period opens while the one before it was left out.
+            fechaTabela();
+            if (t > 0) texto() += l.first(t);
+            abreTabela();
+            continue;
+        }
+        if (l.startsWith(kQuebra) && l.sliced(kQuebra.size()) == kTabela) {
+            fechaTabela();
+            quebra = true;
+            abreTabela();
+            continue;
+        }
+        return nullptr;  // a line no writer of the report makes
+    }
+    fechaTabela();
+    r->medir();
+    return r;
+}
+
+QFont RelatorioParaQt::fonte() const
+{
+    QFont f(familia_);
+    f.setPointSizeF(pontos_);
+    return f;
+}
+
+void RelatorioParaQt::medir()
+{
+    QFont normal = fonte();
+    normal.setHintingPreference(QFont::PreferNoHinting);
+    QFont negrito = normal;
+    negrito.setBold(true);
+    const QFontMetricsF fn(normal, &referencia());
+    const QFontMetricsF fb(negrito, &referencia());
+    const qreal altura = fn.height();
+    linhas_.assign(partes_.size(), {});
+    naturais_.assign(partes_.size(), {});
+    maisLarga_ = 0;
+    QHash<QString, qreal> larguraNormal, larguraNegrito;
+    for (std::size_t i = 0; i < partes_.size(); ++i) {
+        const ParteDoRelatorio& p = partes_[i];
+        if (p.tabela) {
+            std::vector<qreal>& w = naturais_[i];
+            for (const LinhaDoRelatorio& l : p.linhas) {
+                if (w.size() < l.celulas.size()) w.resize(l.celulas.size(), 0);
+                for (std::size_t c = 0; c < l.celulas.size(); ++c) {
+                    const CelulaDoRelatorio& cel = l.celulas[c];
+                    if (cel.texto.isEmpty()) continue;
+                    // A card repeats the same few texts thousands of times.
+                    QHash<QString, qreal>& medidas = cel.negrito ? larguraNegrito : larguraNormal;
+                    auto it = medidas.constFind(cel.texto);
+                    if (it == medidas.constEnd())
+                        it = medidas.insert(cel.texto, (cel.negrito ? fb : fn).horizontalAdvance(cel.texto));
+                    w[c] = std::max(w[c], *it);
+                }
+            }
+            qreal total = 0;
+            for (qreal& c : w) total += (c = std::ceil(c) + 2 * kEspaco + 3);
+            maisLarga_ = std::max(maisLarga_, total);
+            continue;
+        }
+        // The text between the tables: its lines, its bold, italic and
+        // underlined runs and its pictures; blanks folded as a browser does.
+        std::vector<std::shared_ptr<Linha>>& saida = linhas_[i];
+        auto atual = std::make_shared<Linha>();
+        bool b = false, it = false, u = false;
+        bool branco = true;
+        auto fecha = [&] {
+            atual->altura = atual->imagem.isNull() ? altura : atual->imagem.height();
+            saida.push_back(atual);
+            atual = std::make_shared<Linha>();
+            branco = true;
+        };
+        auto vazia = [&] {
+            for (const Linha::Trecho& t : atual->trechos)
+                if (!t.texto.trimmed().isEmpty() || t.texto.contains(QChar::Nbsp)) return false;
+            return atual->imagem.isNull();
+        };
+        const QStringView h = p.html;
+        qsizetype de = 0;
+        auto texto = [&](qsizetype ate) {
+            if (ate <= de) return;
+            if (atual->trechos.empty() || atual->trechos.back().negrito != b || atual->trechos.back().italico != it ||
+                atual->trechos.back().sublinhado != u)
+                atual->trechos.push_back({QString(), b, it, u});
+            textoSemMarcas(h.sliced(de, ate - de), atual->trechos.back().texto, branco);
+        };
+        for (qsizetype k = 0; k < h.size(); ++k) {
+            if (h[k] != QLatin1Char('<')) continue;
+            texto(k);
+            const qsizetype f = h.indexOf(QLatin1Char('>'), k);
+            if (f < 0) break;
+            const QStringView tag = h.sliced(k + 1, f - k - 1);
+            const QString nome = tag.split(QLatin1Char(' ')).front().toString().toLower();
+            if (nome == QLatin1String("br") || nome == QLatin1String("/br") || nome == QLatin1String("br/")) {
+                fecha();
+            } else if (nome == QLatin1String("p")) {
+                if (!vazia()) fecha();
+            } else if (nome == QLatin1String("/p")) {
+                fecha();
+            } else if (nome == QLatin1String("b") || nome == QLatin1String("/b")) {
+                b = nome == QLatin1String("b");
+            } else if (nome == QLatin1String("i") || nome == QLatin1String("/i")) {
+                it = nome == QLatin1String("i");
+            } else if (nome == QLatin1String("u") || nome == QLatin1String("/u")) {
+                u = nome == QLatin1String("u");
+            } else if (nome == QLatin1String("img")) {
+                const qsizetype s = tag.indexOf(QLatin1String("src=\""));
+                if (s >= 0) {
+                    const qsizetype e = tag.indexOf(QLatin1Char('"'), s + 5);
+                    QImage imagem(tag.sliced(s + 5, e - s - 5).toString());
+                    if (!imagem.isNull()) {
+                        if (!vazia()) fecha();
+                        atual->imagem = imagem;
+                        fecha();
+                    }
+                }
+            }
+            k = f;
+            de = f + 1;
+        }
+        texto(h.size());
+        if (!vazia()) fecha();
+    }
+}
+
+qreal RelatorioParaQt::larguraNatural(int parte) const
+{
+    qreal total = 0;
+    for (qreal c : naturais_[static_cast<std::size_t>(parte)]) total += c;
+    return total;
+}
+
+QSizeF RelatorioParaQt::paginaPara(QSizeF papel) const
+{
+    // A table takes 99 % of the page, as on screen.
+    const qreal largura = maisLarga_ / 0.99;
+    if (largura > papel.width()) papel *= largura / papel.width();
+    return papel;
+}
+
+std::vector<qreal> RelatorioParaQt::colunas(int parte, qreal largura) const
+{
+    std::vector<qreal> w = naturais_[static_cast<std::size_t>(parte)];
+    const qreal natural = larguraNatural(parte);
+    // The room left is shared evenly, as the rich-text layout of a table of
+    // 99 % did.
+    if (!w.empty() && natural < largura)
+        for (qreal& c : w) c += (largura - natural) / static_cast<qreal>(w.size());
+    return w;
+}
+
+qreal RelatorioParaQt::alturaDaLinha() const
+{
+    QFont f = fonte();
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return std::ceil(QFontMetricsF(f, &referencia()).height()) + 2 * kEspaco + 1;
+}
+
+PaginasDoRelatorio RelatorioParaQt::paginar(QSizeF papel) const
+{
+    PaginasDoRelatorio r;
+    r.pagina = paginaPara(papel);
+    const qreal altura = r.pagina.height();
+    const qreal linha = alturaDaLinha();
+    r.paginas.emplace_back();
+    qreal y = 0;
+    auto novaPagina = [&] {
+        r.paginas.emplace_back();
+        y = 0;
+    };
+    // Adds item `k` of part `parte` at y, to the slice in hand when it
+    // goes on from it.
+    auto poe = [&](int parte, int k, bool repete) {
+        std::vector<FatiaDaPagina>& fatias = r.paginas.back();
+        if (!repete && !fatias.empty() && fatias.back().parte == parte && fatias.back().ultima == k) {
+            ++fatias.back().ultima;
+            return;
+        }
+        fatias.push_back({parte, k, k + 1, y, repete});
+    };
+    for (int i = 0; i < static_cast<int>(partes_.size()); ++i) {
+        const ParteDoRelatorio& p = partes_[static_cast<std::size_t>(i)];
+        if (p.quebraAntes && !r.paginas.back().empty()) novaPagina();
+        if (!p.tabela) {
+            const auto& ls = linhas_[static_cast<std::size_t>(i)];
+            for (int k = 0; k < static_cast<int>(ls.size()); ++k) {
+                const qreal h = ls[static_cast<std::size_t>(k)]->altura;
+                if (y + h > altura && !r.paginas.back().empty()) novaPagina();
+                poe(i, k, false);
+                y += h;
+            }
+            continue;
+        }
+        const bool comCabecalho = !p.linhas.empty() && p.linhas.front().cabecalho;
+        for (int k = 0; k < static_cast<int>(p.linhas.size()); ++k) {
+            if (y + linha > altura && !r.paginas.back().empty()) {
+                novaPagina();
+                // The head row again on top of the page.
+                if (comCabecalho && k > 0) {
+                    poe(i, 0, true);
+                    r.paginas.back().back().ultima = k;
+                    r.paginas.back().back().primeira = k;
+                    y += linha;
+                }
+            }
+            poe(i, k, false);
+            y += linha;
+        }
+        y += kEspaco;
+    }
+    if (r.paginas.size() > 1 && r.paginas.back().empty()) r.paginas.pop_back();
+    return r;
+}
+
+std::pair<QFont, QFont> RelatorioParaQt::fontesPara(const QPainter& p) const
+{
+    // The painter is in layout units: the font is sized so that the
+    // device's resolution and the painter's scale together give its size.
+    QFont normal = fonte();
+    normal.setHintingPreference(QFont::PreferNoHinting);
+    normal.setPointSizeF(pontos_ * kDpi / p.device()->logicalDpiY());
+    QFont negrito = normal;
+    negrito.setBold(true);
+    return {normal, negrito};
+}
+
+qreal RelatorioParaQt::desenharLinhas(QPainter& p, int parte, int de, int ate, qreal y, const std::vector<qreal>& w,
+                                      bool cabecalho) const
+{
+    const ParteDoRelatorio& t = partes_[static_cast<std::size_t>(parte)];
+    const auto [normal, negrito] = fontesPara(p);
+    const qreal linha = alturaDaLinha();
+    auto desenhaLinha = [&](const LinhaDoRelatorio& l) {
+        qreal x = 0;
+        for (std::size_t c = 0; c < w.size(); ++c) {
+            const QRectF caixa(x, y, w[c], linha);
+            if (c < l.celulas.size() && !l.celulas[c].texto.isEmpty()) {
+                const CelulaDoRelatorio& cel = l.celulas[c];
+                p.setFont(cel.negrito ? negrito : normal);
+                p.drawText(caixa.adjusted(kEspaco + 1, 0, -kEspaco - 1, 0),
+                           (cel.direita ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine,
+                           cel.texto);
+            }
+            if (t.cadastro)
+                p.drawLine(caixa.bottomLeft(), caixa.bottomRight());
+            else
+                p.drawRect(caixa);
+            x += w[c];
+        }
+        y += linha;
+    };
+    if (cabecalho) desenhaLinha(t.linhas.front());
+    for (int k = de; k < ate; ++k) desenhaLinha(t.linhas[static_cast<std::size_t>(k)]);
+    return y;
+}
+
+void RelatorioParaQt::desenhar(QPainter& p, const PaginasDoRelatorio& paginas, int n) const
+{
+    const auto [normal, negrito] = fontesPara(p);
+    const qreal largura = paginas.pagina.width() * 0.99;
+    p.save();
+    p.setPen(QPen(Qt::black, 0.75));
+    for (const FatiaDaPagina& f : paginas.paginas[static_cast<std::size_t>(n)]) {
+        const ParteDoRelatorio& parte = partes_[static_cast<std::size_t>(f.parte)];
+        if (parte.tabela) {
+            desenharLinhas(p, f.parte, f.primeira, f.ultima, f.y, colunas(f.parte, largura), f.repeteCabecalho);
+            continue;
+        }
+        qreal y = f.y;
+        for (int k = f.primeira; k < f.ultima; ++k) {
+            const Linha& l = *linhas_[static_cast<std::size_t>(f.parte)][static_cast<std::size_t>(k)];
+            if (!l.imagem.isNull()) {
+                p.drawImage(QRectF(0, y, l.imagem.width(), l.imagem.height()), l.imagem);
+            } else {
+                qreal x = 0;
+                for (const Linha::Trecho& t : l.trechos) {
+                    QFont fonte = t.negrito ? negrito : normal;
+                    fonte.setItalic(t.italico);
+                    fonte.setUnderline(t.sublinhado);
+                    p.setFont(fonte);
+                    const QRectF caixa(x, y, paginas.pagina.width() - x, l.altura);
+                    QRectF usado;
+                    p.drawText(caixa, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, t.texto, &usado);
+                    x += usado.width();
+                }
+            }
+            y += l.altura;
+        }
+    }
+    p.restore();
+}
+
+void RelatorioParaQt::montar(QTextDocument& doc) const
+{
+    // One pass of the rich-text reader over the text parts, each table a
+    // paragraph of one picture, as a table is a block of its own; the
+    // pictures then become the tables' objects.
+    static const QString marca = QStringLiteral("tabela-do-relatorio:");
+    QString html;
+    for (std::size_t i = 0; i < partes_.size(); ++i) {
+        const ParteDoRelatorio& p = partes_[i];
+        if (!p.tabela) {
+            if (p.quebraAntes) html += QStringLiteral("<p style=\"page-break-before: always; margin: 0\">");
+            html += p.html;
+            continue;
+        }
+        html += p.quebraAntes ? QStringLiteral("<p style=\"page-break-before: always; margin: 0\">")
+                              : QStringLiteral("<p style=\"margin: 0\">");
+        html += QStringLiteral("<img src=\"") + marca + QString::number(i) +
+                QStringLiteral("\" width=\"1\" height=\"1\"></p>\r\n");
+    }
+    doc.setDefaultFont(fonte());
+    doc.setHtml(html);
+    QTextCursor c(&doc);
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (!f.charFormat().isImageFormat()) continue;
+            const QString nome = f.charFormat().toImageFormat().name();
+            if (!nome.startsWith(marca)) continue;
+            QTextCharFormat tabela;
+            tabela.setObjectType(kTipoDeTabela);
+            tabela.setProperty(kParte, nome.sliced(marca.size()).toInt());
+            c.setPosition(f.position());
+            c.setPosition(f.position() + f.length(), QTextCursor::KeepAnchor);
+            c.setCharFormat(tabela);
+        }
+}
+
+QSizeF RelatorioParaQt::tamanhoNaTela(int parte, qreal largura) const
+{
+    const ParteDoRelatorio& t = partes_[static_cast<std::size_t>(parte)];
+    return {std::max(largura * 0.99, larguraNatural(parte)), alturaDaLinha() * static_cast<qreal>(t.linhas.size()) + 1};
+}
+
+void RelatorioParaQt::desenharNaTela(QPainter& p, int parte, QRectF onde, QRectF visivel) const
+{
+    const ParteDoRelatorio& t = partes_[static_cast<std::size_t>(parte)];
+    const qreal linha = alturaDaLinha();
+    const int total = static_cast<int>(t.linhas.size());
+    int de = 0, ate = total;
+    if (visivel.isValid()) {
+        de = std::clamp(static_cast<int>((visivel.top() - onde.top()) / linha) - 1, 0, total);
+        ate = std::clamp(static_cast<int>((visivel.bottom() - onde.top()) / linha) + 2, de, total);
+    }
+    p.save();
+    p.translate(onde.topLeft());
+    p.setPen(QPen(Qt::black, 1));
+    desenharLinhas(p, parte, de, ate, de * linha, colunas(parte, onde.width()), false);
+    p.restore();
+}
+
+QString RelatorioParaQt::textoDaTabela(int parte) const
+{
+    QString texto;
+    for (const LinhaDoRelatorio& l : partes_[static_cast<std::size_t>(parte)].linhas) {
+        for (std::size_t c = 0; c < l.celulas.size(); ++c) {
+            if (c) texto += QLatin1Char('\t');
+            texto += l.celulas[c].texto;
+        }
+        texto += QLatin1Char('\n');
+    }
+    return texto;
+}
+
+}  // namespace ui
