@@ -23,6 +23,7 @@
 #include "premiums/periodwindows.h"
 #include "premiums/severance.h"
 #include "headless_program.h"
+#include "heaviest_case.h"
 #include "report/reportwindows.h"
 #include "shell/app.h"
 #include "shell/mainwindow.h"
@@ -94,42 +95,8 @@ BENCHMARK(BM_finalizar)->Unit(benchmark::kMillisecond);
 
 // The claim windows walked to the finalisation window, each left with
 // "&Próximo"; the premiums on the minimum wage at 20 % and 30 %.
-struct ProgramCompleto : ProgramaSemTela {
-    int paginas = 0;
-
-    ProgramCompleto() : ProgramaSemTela("finalisation_bench_completo")
-    {
-        app.run([&] { Form1(app).show(); });
-        cartaodiario::montar(app, clipboard, {0, 1, 2, 7, 8, 10, 11, 12, 16});
-        for (; paginas < 400 && !FFim(app).visible(); ++paginas) {
-            forms::Form* w = visivel();
-            if (!w) break;
-            premio(*w);
-            forms::Component* proximo = w->findComponent("BProximo");
-            if (!proximo) break;
-            app.run([&] { proximo->click(); });
-        }
-        opcoesDoFim(app);
-    }
-    forms::Form* visivel()
-    {
-        for (const std::string& n : App::creationOrder()) {
-            if (n == "Form1" || n == "FormEV" || n == "FFim" || !app.created(n)) continue;
-            forms::Form& w = app.window(n);
-            if (w.visible() && w.findComponent("BProximo")) return &w;
-        }
-        return nullptr;
-    }
-    void premio(forms::Form& w)
-    {
-        const bool insal = &w == static_cast<forms::Form*>(&Form_Insal(app));
-        if (!insal && &w != static_cast<forms::Form*>(&Form_Peric(app))) return;
-        auto* paginas = dynamic_cast<forms::PageControl*>(w.findComponent("PageControl1"));
-        auto* st1 = dynamic_cast<forms::StringGrid*>(w.findComponent("ST1"));
-        if (!paginas || !st1 || paginas->activePageIndex() != 1 || st1->cell(2, 1) != "") return;
-        for (int r = 1; r < st1->rowCount(); ++r) st1->setCell(2, r, insal ? "20" : "30");
-    }
-    void finalizar() { finalizarCaso(app); }
+struct ProgramCompleto : CasoMaisPesado {
+    ProgramCompleto() : CasoMaisPesado("finalisation_bench_completo") {}
 };
 
 void BM_finalizar_completo(benchmark::State& state)
