@@ -1,5 +1,6 @@
 #include "core/legal.h"
 
+#include <cmath>
 #include <optional>
 
 #include <vector>
@@ -160,14 +161,20 @@ void validar(const Grid& g, const std::string& arquivo, const Regras& r)
         anterior = k;
 
         long double v = 0;
-        for (int col : r.estritas)
+        // A month's rate takes at most the whole value away: below -100%
+        // the corrected value would change sign.
+        const auto taxa = [&](int col) {
             if (!lerTaxa(g.cell(col, row), v)) erroLinha(arquivo, row, naoNumero(g, col, row));
+            if (v <= -100)
+                erroLinha(arquivo, row, "a taxa da coluna " + std::to_string(col + 1) + " não é maior que -100");
+        };
+        for (int col : r.estritas) taxa(col);
         for (int col : r.estritasOpc)
-            if (!semValor(g.cell(col, row)) && !lerTaxa(g.cell(col, row), v))
-                erroLinha(arquivo, row, naoNumero(g, col, row));
+            if (!semValor(g.cell(col, row))) taxa(col);
         if (r.divisor >= 0 && !semValor(g.cell(r.divisor, row))) {
             if (!lerTaxa(g.cell(r.divisor, row), v)) erroLinha(arquivo, row, naoNumero(g, r.divisor, row));
             if (v == 0) erroLinha(arquivo, row, "o divisor da coluna " + std::to_string(r.divisor + 1) + " é zero");
+            if (v < 0) erroLinha(arquivo, row, "o divisor da coluna " + std::to_string(r.divisor + 1) + " é negativo");
         }
         for (int col : r.numeros)
             if (!(r.vazioNaURV && naURV && semValor(g.cell(col, row))) && !numeroTexto(g.cell(col, row), v))
@@ -258,7 +265,17 @@ int linhaDoPeriodo(const LegalTable& t, const std::string& dta)
 
 }  // namespace
 
-bool lerTaxa(std::string_view texto, long double& valor) { return TryStrToFloat(texto, valor); }
+bool lerTaxa(std::string_view texto, long double& valor)
+{
+    // A plain number: a power of ten written after it would carry a rate
+    // past any a table publishes, and one too long for a number past the
+    // range of the computation.
+    if (texto.find_first_of("eE") != std::string_view::npos) return false;
+    long double v = 0;
+    if (!TryStrToFloat(texto, v) || !std::isfinite(v)) return false;
+    valor = v;
+    return true;
+}
 
 std::string fimDaTabela(const std::string& descricao, const std::string& ultimoMes)
 {
@@ -432,7 +449,13 @@ long double passo(const LegalTable& t, int mes, int r, long double f)
                            textoMes(mes - 1) + " (linha " + std::to_string(r) + ").");
     long double p = 0;
     if (!lerTaxa(celTaxa, p)) erroLinha(t.arquivo, r - 1, naoNumero(*t.grid, 1, r - 1));
-    return (f + f * p / 100) / divisorDaLinha(t, r);
+    const long double passo = (f + f * p / 100) / divisorDaLinha(t, r);
+    // Rates that read one by one may still compound past the numbers the
+    // computation holds; no figure is written from such a factor.
+    if (!std::isfinite(passo))
+        throw ComputeError("A tabela " + t.descricao + " (" + aspas(t.arquivo) + ") leva o fator de correção além do " +
+                           "que o cálculo comporta no mês " + textoMes(mes - 1) + " (linha " + std::to_string(r) + ").");
+    return passo;
 }
 
 }  // namespace
