@@ -12,6 +12,7 @@
 #include "core/gridfile.h"
 #include "core/numtext.h"
 #include "core/text.h"
+#include "core/typedvalue.h"
 
 namespace core {
 
@@ -79,6 +80,9 @@ bool numeroTexto(std::string_view s, long double& v)
 }
 
 std::string aspas(std::string_view s) { return "\"" + std::string(s) + "\""; }
+// A cell of a table file quoted in a message: a file may hold a cell of any
+// length, the message shows its start.
+std::string citado(std::string_view s) { return aspas(echoed(s)); }
 
 [[noreturn]] void erroLinha(const std::string& arquivo, int row, const std::string& detalhe)
 {
@@ -88,7 +92,7 @@ std::string aspas(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
 std::string naoNumero(const Grid& g, int col, int row)
 {
-    return "o valor " + aspas(g.cell(col, row)) + " da coluna " + std::to_string(col + 1) + " não é um número";
+    return "o valor " + citado(g.cell(col, row)) + " da coluna " + std::to_string(col + 1) + " não é um número";
 }
 
 // What a table file must hold for the lookups and the readers of its grid.
@@ -137,15 +141,15 @@ void validar(const Grid& g, const std::string& arquivo, const Regras& r)
         bool naURV = false;
         switch (r.chave) {
         case Regras::Chave::Mes:
-            if (!chaveMes(chave, k)) erroLinha(arquivo, row, aspas(chave) + " não é um mês (mm/aaaa)");
+            if (!chaveMes(chave, k)) erroLinha(arquivo, row, citado(chave) + " não é um mês (mm/aaaa)");
             break;
         case Regras::Chave::Periodo:
             if (!chavePeriodo(trim(chave), k))
-                erroLinha(arquivo, row, aspas(chave) + " não é uma data no formato aaaammdd");
+                erroLinha(arquivo, row, citado(chave) + " não é uma data no formato aaaammdd");
             break;
         case Regras::Chave::Data: {
             Date d;
-            if (!TryStrToDate(chave, d)) erroLinha(arquivo, row, aspas(chave) + " não é uma data válida");
+            if (!TryStrToDate(chave, d)) erroLinha(arquivo, row, citado(chave) + " não é uma data válida");
             k = d.serial();
             naURV = mesEmURV(mesDe(d));
             break;
@@ -154,9 +158,9 @@ void validar(const Grid& g, const std::string& arquivo, const Regras& r)
         }
         if (row > r.primeira && r.chave != Regras::Chave::Livre) {
             if (r.contiguo && k > anterior + 1)
-                erroLinha(arquivo, row, "falta o mês " + textoMes(anterior + 1) + " antes de " + aspas(chave));
+                erroLinha(arquivo, row, "falta o mês " + textoMes(anterior + 1) + " antes de " + citado(chave));
             if ((r.ordem > 0 && k <= anterior) || (r.ordem < 0 && k >= anterior))
-                erroLinha(arquivo, row, aspas(chave) + " está fora de ordem");
+                erroLinha(arquivo, row, citado(chave) + " está fora de ordem");
         }
         anterior = k;
 
@@ -233,7 +237,7 @@ int mesDaLinha(const LegalTable& t, int row)
 {
     int mes = 0;
     if (!chaveMes(t.grid->cell(0, row), mes))
-        erroLinha(t.arquivo, row, aspas(t.grid->cell(0, row)) + " não é um mês (mm/aaaa)");
+        erroLinha(t.arquivo, row, citado(t.grid->cell(0, row)) + " não é um mês (mm/aaaa)");
     return mes;
 }
 
@@ -256,7 +260,7 @@ int linhaDoPeriodo(const LegalTable& t, const std::string& dta)
         const std::string k = trim(g.cell(0, r));
         if (k.empty()) continue;
         int inicio = 0;
-        if (!TryStrToInt(k, inicio)) erroLinha(t.arquivo, r, aspas(k) + " não é uma data no formato aaaammdd");
+        if (!TryStrToInt(k, inicio)) erroLinha(t.arquivo, r, citado(k) + " não é uma data no formato aaaammdd");
         if (inicio <= chave) return r;
     }
     // A day before the first period: the table does not say what applied.
@@ -583,7 +587,7 @@ std::string devsalmin(const LegalTable& t, const std::string& dta)
     int linha = 0;
     for (int r = 1; r < g.rowCount(); ++r) {
         Date d;
-        if (!TryStrToDate(g.cell(0, r), d)) erroLinha(t.arquivo, r, aspas(g.cell(0, r)) + " não é uma data válida");
+        if (!TryStrToDate(g.cell(0, r), d)) erroLinha(t.arquivo, r, citado(g.cell(0, r)) + " não é uma data válida");
         if (d <= dia) {
             valor = g.cell(1, r);
             linha = r;

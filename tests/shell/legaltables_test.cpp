@@ -166,8 +166,13 @@ TEST_F(AppFixture, UnusableTableFilesAreRefusedNamingFileAndLine)
         std::string_view bytes;
         const char* message;
     };
+    // A cell of any length is quoted by its start.
+    const std::string longa = "M\tT\t\r\n01/2024\t" + std::string(5000, '7') + "x\t\r\n";
+    const std::string longaCitada = "O arquivo \"jt.tab\" tem um erro na linha 2: o valor \"" + std::string(40, '7') +
+                                    "…\" da coluna 2 não é um número.";
     const Case cases[] = {
         {"jt.tab", ""sv, "O arquivo \"jt.tab\" está vazio."},
+        {"jt.tab", longa, longaCitada.c_str()},
         {"jt.tab", "M\xEAs\tTaxa\t\r\n"sv, "O arquivo \"jt.tab\" não tem nenhuma linha de dados."},
         {"jt.tab", "M\tT\t\r\n01/2024\t0,5\t\r\n02/2024\t"sv,
          "O arquivo \"jt.tab\" tem um erro na linha 3: o valor \"\" da coluna 2 não é um número."},
