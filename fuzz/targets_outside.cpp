@@ -273,89 +273,77 @@ bool hexaMinusculo(const std::string& s)
 
 // ---- Report markup
 
-// The tags of a document in order: "<name" or "</name" with the name only.
-// Every '<' must open a tag the report writes and every '&' an entity; a
-// tag's quotes must close inside it. How the tags nest is the writer's own
-// layout, the same for every text, and is compared rather than checked.
-std::vector<std::string> marcacao(std::string_view doc)
+bool letraOuDigito(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+// The tags of a document in order, one per line: "<name" or "</name" and
+// what the tag holds outside its quotes. Every '<' must open a tag the
+// report writes and every '&' an entity; a tag's quotes must close inside
+// it. A style sheet's body and a comment are passed over. How the tags nest
+// is the writer's own layout, the same for every text, and is compared
+// rather than checked.
+std::string marcacao(std::string_view doc)
 {
-    static const char* const kTags[] = {"html", "head", "meta", "title", "style", "body", "span", "table", "tr",
-                                        "td", "th", "thead", "tbody", "b", "i", "u", "img", "br", "p", "div", "center"};
-    std::vector<std::string> tags;
-    for (std::size_t i = 0; i < doc.size(); ++i) {
+    static constexpr std::string_view kTags[] = {"html", "head",  "meta",  "title", "style", "body", "span",
+                                                 "table", "tr",   "td",    "th",    "thead", "tbody", "b",
+                                                 "i",    "u",     "img",   "br",    "p",     "div",  "center"};
+    std::string tags;
+    for (std::size_t i = doc.find_first_of("<>&"); i != std::string_view::npos; i = doc.find_first_of("<>&", i + 1)) {
         if (doc[i] == '&') {
             std::size_t j = i + 1;
             if (j < doc.size() && doc[j] == '#') {
-                ++j;
-                const std::size_t d = j;
+                const std::size_t d = ++j;
                 while (j < doc.size() && doc[j] >= '0' && doc[j] <= '9') ++j;
                 check(j > d && j - d <= 7, "an entity number has digits");
             } else {
                 const std::size_t d = j;
-                while (j < doc.size() && ((doc[j] >= 'a' && doc[j] <= 'z') || (doc[j] >= 'A' && doc[j] <= 'Z') ||
-                                          (doc[j] >= '0' && doc[j] <= '9')))
-                    ++j;
+                while (j < doc.size() && letraOuDigito(doc[j])) ++j;
                 check(j > d, "an '&' opens an entity");
             }
             check(j < doc.size() && doc[j] == ';', "an entity ends with ';'");
+            i = j;
             continue;
         }
-        if (doc[i] == '>') throw Violation("a '>' outside a tag");
-        if (doc[i] != '<') continue;
-        std::size_t j = i + 1;
-        std::string tag = "<";
-        if (j < doc.size() && (doc[j] == '/' || doc[j] == '!')) tag += doc[j++];
-        while (j < doc.size() && ((doc[j] >= 'a' && doc[j] <= 'z') || (doc[j] >= 'A' && doc[j] <= 'Z') ||
-                                  (doc[j] >= '0' && doc[j] <= '9')))
-            tag += static_cast<char>(doc[j] | 0x20), ++j;
-        if (tag == "<!doctype" || tag == "<!") {
-            // A declaration or a comment the writer puts in the head.
-        } else {
-            bool conhecida = false;
-            const std::string nome = tag.substr(tag[1] == '/' ? 2 : 1);
-            for (const char* k : kTags) conhecida = conhecida || nome == k;
-            if (!conhecida) throw Violation("a '<' opens only a tag the report writes: " + tag);
-        }
-        if (tag == "<!") {
-            // A comment ends at "-->".
+        check(doc[i] == '<', "no '>' outside a tag");
+        if (doc.substr(i, 4) == "<!--") {
             const std::size_t fim = doc.find("-->", i);
             check(fim != std::string_view::npos, "a comment closes");
-            tags.push_back(tag);
+            tags += "<!--\n";
             i = fim + 2;
             continue;
         }
+        std::size_t j = i + 1;
+        const std::size_t inicio = tags.size();
+        tags += '<';
+        if (j < doc.size() && (doc[j] == '/' || doc[j] == '!')) tags += doc[j++];
+        const std::size_t nome = j;
+        while (j < doc.size() && letraOuDigito(doc[j])) tags += static_cast<char>(doc[j++] | 0x20);
+        const std::string nomeDaTag = tags.substr(tags.size() - (j - nome));
+        const bool declaracao = tags[inicio + 1] == '!';
+        if (!declaracao) {
+            bool conhecida = false;
+            for (std::string_view k : kTags) conhecida = conhecida || nomeDaTag == k;
+            if (!conhecida) throw Violation("a '<' opens only a tag the report writes: " + tags.substr(inicio));
+        }
+        const bool estilo = tags[inicio + 1] != '/' && nomeDaTag == "style";
         // The tag's attributes outside their quotes: a quote in a text that
         // was not escaped would move them.
         bool aspas = false;
         for (; j < doc.size() && (aspas || doc[j] != '>'); ++j) {
             check(aspas || doc[j] != '<', "no '<' inside a tag");
             if (doc[j] == '"') aspas = !aspas;
-            if (!aspas || doc[j] == '"') tag += doc[j];
+            if (!aspas || doc[j] == '"') tags += doc[j];
         }
         check(j < doc.size(), "a tag closes");
-        tags.push_back(tag);
+        tags += '\n';
         i = j;
+        if (estilo) {
+            // Selectors such as "table>tbody": the sheet is the writer's own.
+            const std::size_t fim = doc.find("</style>", i);
+            check(fim != std::string_view::npos, "the style sheet closes");
+            i = fim - 1;
+        }
     }
     return tags;
-}
-
-// The style sheet of the head holds braces and selectors but no tags: the
-// document is read outside it.
-std::string semEstilo(const std::string& doc)
-{
-    std::string out;
-    std::size_t i = 0;
-    for (;;) {
-        const std::size_t a = doc.find("<style", i);
-        if (a == std::string::npos) break;
-        const std::size_t b = doc.find("</style>", a);
-        check(b != std::string::npos, "the style sheet closes");
-        out.append(doc, i, a - i);
-        out += "<style></style>";
-        i = b + 8;
-    }
-    out.append(doc, i);
-    return out;
 }
 
 // Text with the characters of markup turned into a letter: the same shape,
@@ -703,6 +691,11 @@ void report(std::string_view data)
     } catch (const core::Error&) {
         recusado = true;
     }
+    // Texts without a markup character are their own neutral form.
+    if (data.find_first_of("<>&\"'") == std::string_view::npos) {
+        if (!recusado) (void)marcacao(escrito);
+        return;
+    }
     try {
         neutroDoc = documento(montar(true), modo);
     } catch (const core::Error&) {
@@ -711,12 +704,13 @@ void report(std::string_view data)
     check(recusado == recusadoNeutro, "markup characters do not decide whether a report is written");
     if (recusado) return;
     // The user's texts change letters, never the markup.
-    const std::vector<std::string> tags = marcacao(semEstilo(escrito)), tagsNeutras = marcacao(semEstilo(neutroDoc));
+    const std::string tags = marcacao(escrito), tagsNeutras = marcacao(neutroDoc);
     if (tags != tagsNeutras) {
         std::size_t k = 0;
         while (k < tags.size() && k < tagsNeutras.size() && tags[k] == tagsNeutras[k]) ++k;
-        throw Violation("user text never becomes markup: " + (k < tags.size() ? tags[k] : std::string("(end)")) +
-                        " where the writer put " + (k < tagsNeutras.size() ? tagsNeutras[k] : std::string("(end)")));
+        const std::size_t antes = k == 0 ? std::string::npos : tags.rfind('\n', k - 1);
+        const std::size_t linha = antes == std::string::npos ? 0 : antes + 1;
+        throw Violation("user text never becomes markup: " + tags.substr(linha, tags.find('\n', k) - linha));
     }
 }
 
