@@ -126,3 +126,9 @@ TEST(FuzzBrief, FormulaLongRuns)
     EXPECT_EQ(r.failure, "") << "input " << quoted(r.input);
     EXPECT_EQ(r.runs, static_cast<int>(inputs.size()));
 }
+
+// Input from outside the calculation.
+TEST(FuzzBrief, LegalTable) { brief("legal_table", legalTable, 3000); }
+TEST(FuzzBrief, Update) { brief("update", update, 3000); }
+TEST(FuzzBrief, Paste) { brief("paste", paste, 5000); }
+TEST(FuzzBrief, Report) { brief("report", report, 3000); }

@@ -36,4 +36,28 @@ void typedValue(std::string_view data);
 // reason, and nothing else.
 void formula(std::string_view data);
 
+// ---- Input from outside the calculation (targets_outside.cpp).
+
+// A legal or interest table of the data folder, the first byte picking which
+// (and the lookups' options): the update's check and the store's load agree;
+// a refusal names the file and leaves the store's grid empty; a table that
+// loads stays within the file limits and its lookups answer with finite
+// numbers or the system's own errors.
+void legalTable(std::string_view data);
+// What the update server sends: a key, the list of files, its signature, the
+// version file and the table package, cut at 0x1E after a mode byte. A list
+// is read only when the key's signature of it verifies (the target signs
+// some inputs with a key of its own); the version and the package only when
+// the list vouches for their size and sum; what reads keeps its promises.
+void update(std::string_view data);
+// Spreadsheet text pasted into the time card (any punch layout) and the
+// weekly card: refused with a message naming the day and nothing changed, or
+// pasted within the card, its days kept, leaving a card the computation
+// takes.
+void paste(std::string_view data);
+// The user's texts (font, letterhead, case header, titles, cells) through
+// the report writers: the page is well-formed and the markup is the same as
+// with every markup character of those texts turned into a letter.
+void report(std::string_view data);
+
 }  // namespace calvora::fuzz

@@ -13,6 +13,14 @@ namespace calc {
 
 using core::Grid;
 
+core::TypedValueError recusaDeColagem(std::string_view mensagem)
+{
+    std::string texto(mensagem);
+    for (char& c : texto)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return core::TypedValueError(texto);
+}
+
 std::string textoDoCartao(const Grid& S2T)
 {
     std::string out;
@@ -133,7 +141,7 @@ std::vector<std::string> colaCartao(Grid& S2T, Grid& ST2, std::string_view texto
                              (f.kind == core::ValueKind::Hours ? "uma quantidade de horas válida"
                                                                : "um horário válido") +
                              " (" + onde + ")";
-                throw core::TypedValueError(recusa);
+                throw recusaDeColagem(recusa);
             }
             if (*marca != colado) falhas.push_back(dia + " coluna " + std::to_string(k + 3));
             escritas.push_back(std::move(*marca));

@@ -32,8 +32,14 @@
 
 #include "calc/timecard_options.h"
 #include "core/grid.h"
+#include "core/typedvalue.h"
 
 namespace calc {
+
+// The refusal of a paste with message as its text, each control character
+// of it (pasted text is quoted there: a NUL would end the message before its
+// day) shown as "?".
+core::TypedValueError recusaDeColagem(std::string_view mensagem);
 
 // The card as clipboard text.
 std::string textoDoCartao(const core::Grid& S2T);

@@ -158,7 +158,8 @@ void colaBloco(core::Grid& ST1, int col, int row, std::string_view texto)
             if (c < kPrimeiraMarca || c > kUltimaMarca || c >= ST1.colCount()) continue;
             const core::TypedField f = campoDaMarca(c - kPrimeiraMarca);
             std::string hora = horaDigitada(linhas[k][j], "00:00", f);
-            core::check(f, hora, core::whereInRow(f.name, ST1.cell(0, r), r));
+            const std::string recusa = core::refusal(f, hora, core::whereInRow(f.name, ST1.cell(0, r), r));
+            if (!recusa.empty()) throw recusaDeColagem(recusa);
             escritas.push_back({c, r, std::move(hora)});
         }
     }

@@ -1,5 +1,6 @@
 #include "core/legal.h"
 
+#include <cmath>
 #include <optional>
 
 #include <vector>
@@ -11,6 +12,7 @@
 #include "core/gridfile.h"
 #include "core/numtext.h"
 #include "core/text.h"
+#include "core/typedvalue.h"
 
 namespace core {
 
@@ -78,6 +80,9 @@ bool numeroTexto(std::string_view s, long double& v)
 }
 
 std::string aspas(std::string_view s) { return "\"" + std::string(s) + "\""; }
+// A cell of a table file quoted in a message: a file may hold a cell of any
+// length, the message shows its start.
+std::string citado(std::string_view s) { return aspas(echoed(s)); }
 
 [[noreturn]] void erroLinha(const std::string& arquivo, int row, const std::string& detalhe)
 {
@@ -87,7 +92,7 @@ std::string aspas(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
 std::string naoNumero(const Grid& g, int col, int row)
 {
-    return "o valor " + aspas(g.cell(col, row)) + " da coluna " + std::to_string(col + 1) + " não é um número";
+    return "o valor " + citado(g.cell(col, row)) + " da coluna " + std::to_string(col + 1) + " não é um número";
 }
 
 // What a table file must hold for the lookups and the readers of its grid.
@@ -136,15 +141,15 @@ void validar(const Grid& g, const std::string& arquivo, const Regras& r)
         bool naURV = false;
         switch (r.chave) {
         case Regras::Chave::Mes:
-            if (!chaveMes(chave, k)) erroLinha(arquivo, row, aspas(chave) + " não é um mês (mm/aaaa)");
+            if (!chaveMes(chave, k)) erroLinha(arquivo, row, citado(chave) + " não é um mês (mm/aaaa)");
             break;
         case Regras::Chave::Periodo:
             if (!chavePeriodo(trim(chave), k))
-                erroLinha(arquivo, row, aspas(chave) + " não é uma data no formato aaaammdd");
+                erroLinha(arquivo, row, citado(chave) + " não é uma data no formato aaaammdd");
             break;
         case Regras::Chave::Data: {
             Date d;
-            if (!TryStrToDate(chave, d)) erroLinha(arquivo, row, aspas(chave) + " não é uma data válida");
+            if (!TryStrToDate(chave, d)) erroLinha(arquivo, row, citado(chave) + " não é uma data válida");
             k = d.serial();
             naURV = mesEmURV(mesDe(d));
             break;
@@ -153,21 +158,27 @@ void validar(const Grid& g, const std::string& arquivo, const Regras& r)
         }
         if (row > r.primeira && r.chave != Regras::Chave::Livre) {
             if (r.contiguo && k > anterior + 1)
-                erroLinha(arquivo, row, "falta o mês " + textoMes(anterior + 1) + " antes de " + aspas(chave));
+                erroLinha(arquivo, row, "falta o mês " + textoMes(anterior + 1) + " antes de " + citado(chave));
             if ((r.ordem > 0 && k <= anterior) || (r.ordem < 0 && k >= anterior))
-                erroLinha(arquivo, row, aspas(chave) + " está fora de ordem");
+                erroLinha(arquivo, row, citado(chave) + " está fora de ordem");
         }
         anterior = k;
 
         long double v = 0;
-        for (int col : r.estritas)
+        // A month's rate takes at most the whole value away: below -100%
+        // the corrected value would change sign.
+        const auto taxa = [&](int col) {
             if (!lerTaxa(g.cell(col, row), v)) erroLinha(arquivo, row, naoNumero(g, col, row));
+            if (v <= -100)
+                erroLinha(arquivo, row, "a taxa da coluna " + std::to_string(col + 1) + " não é maior que -100");
+        };
+        for (int col : r.estritas) taxa(col);
         for (int col : r.estritasOpc)
-            if (!semValor(g.cell(col, row)) && !lerTaxa(g.cell(col, row), v))
-                erroLinha(arquivo, row, naoNumero(g, col, row));
+            if (!semValor(g.cell(col, row))) taxa(col);
         if (r.divisor >= 0 && !semValor(g.cell(r.divisor, row))) {
             if (!lerTaxa(g.cell(r.divisor, row), v)) erroLinha(arquivo, row, naoNumero(g, r.divisor, row));
             if (v == 0) erroLinha(arquivo, row, "o divisor da coluna " + std::to_string(r.divisor + 1) + " é zero");
+            if (v < 0) erroLinha(arquivo, row, "o divisor da coluna " + std::to_string(r.divisor + 1) + " é negativo");
         }
         for (int col : r.numeros)
             if (!(r.vazioNaURV && naURV && semValor(g.cell(col, row))) && !numeroTexto(g.cell(col, row), v))
@@ -226,7 +237,7 @@ int mesDaLinha(const LegalTable& t, int row)
 {
     int mes = 0;
     if (!chaveMes(t.grid->cell(0, row), mes))
-        erroLinha(t.arquivo, row, aspas(t.grid->cell(0, row)) + " não é um mês (mm/aaaa)");
+        erroLinha(t.arquivo, row, citado(t.grid->cell(0, row)) + " não é um mês (mm/aaaa)");
     return mes;
 }
 
@@ -249,7 +260,7 @@ int linhaDoPeriodo(const LegalTable& t, const std::string& dta)
         const std::string k = trim(g.cell(0, r));
         if (k.empty()) continue;
         int inicio = 0;
-        if (!TryStrToInt(k, inicio)) erroLinha(t.arquivo, r, aspas(k) + " não é uma data no formato aaaammdd");
+        if (!TryStrToInt(k, inicio)) erroLinha(t.arquivo, r, citado(k) + " não é uma data no formato aaaammdd");
         if (inicio <= chave) return r;
     }
     // A day before the first period: the table does not say what applied.
@@ -258,7 +269,17 @@ int linhaDoPeriodo(const LegalTable& t, const std::string& dta)
 
 }  // namespace
 
-bool lerTaxa(std::string_view texto, long double& valor) { return TryStrToFloat(texto, valor); }
+bool lerTaxa(std::string_view texto, long double& valor)
+{
+    // A plain number: a power of ten written after it would carry a rate
+    // past any a table publishes, and one too long for a number past the
+    // range of the computation.
+    if (texto.find_first_of("eE") != std::string_view::npos) return false;
+    long double v = 0;
+    if (!TryStrToFloat(texto, v) || !std::isfinite(v)) return false;
+    valor = v;
+    return true;
+}
 
 std::string fimDaTabela(const std::string& descricao, const std::string& ultimoMes)
 {
@@ -432,7 +453,13 @@ long double passo(const LegalTable& t, int mes, int r, long double f)
                            textoMes(mes - 1) + " (linha " + std::to_string(r) + ").");
     long double p = 0;
     if (!lerTaxa(celTaxa, p)) erroLinha(t.arquivo, r - 1, naoNumero(*t.grid, 1, r - 1));
-    return (f + f * p / 100) / divisorDaLinha(t, r);
+    const long double passo = (f + f * p / 100) / divisorDaLinha(t, r);
+    // Rates that read one by one may still compound past the numbers the
+    // computation holds; no figure is written from such a factor.
+    if (!std::isfinite(passo))
+        throw ComputeError("A tabela " + t.descricao + " (" + aspas(t.arquivo) + ") leva o fator de correção além do " +
+                           "que o cálculo comporta no mês " + textoMes(mes - 1) + " (linha " + std::to_string(r) + ").");
+    return passo;
 }
 
 }  // namespace
@@ -560,7 +587,7 @@ std::string devsalmin(const LegalTable& t, const std::string& dta)
     int linha = 0;
     for (int r = 1; r < g.rowCount(); ++r) {
         Date d;
-        if (!TryStrToDate(g.cell(0, r), d)) erroLinha(t.arquivo, r, aspas(g.cell(0, r)) + " não é uma data válida");
+        if (!TryStrToDate(g.cell(0, r), d)) erroLinha(t.arquivo, r, citado(g.cell(0, r)) + " não é uma data válida");
         if (d <= dia) {
             valor = g.cell(1, r);
             linha = r;

@@ -43,7 +43,10 @@ struct LegalTable {
 };
 
 // A rate or divisor of the correction tables: a plain number with a decimal
-// comma and no thousands point, blanks around it allowed.
+// comma and no thousands point, blanks around it allowed; no power of ten
+// and nothing past the range of the computation. A table file holds rates
+// above -100 and divisors above zero; rates that compound past that range
+// stop the correction lookups with a ComputeError naming the month.
 bool lerTaxa(std::string_view texto, long double& valor);
 
 // A table of published rates asked for a month after its last one: the

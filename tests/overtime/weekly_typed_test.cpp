@@ -196,6 +196,11 @@ TEST_F(SemanalDigitado, ThePasteAndTheFillersWriteNothingTheyCannotRead)
     run([&] { s.ST1.keyDown('V', false, true); });
     EXPECT_EQ(ultima(), "'8h' não é um horário válido: vai de 00:00 a 24:00 (1ª Entrada de 09/03/2021)");
     EXPECT_EQ(conteudo(s.ST1), cartao);
+    // Control characters of the text are shown, not let cut the message.
+    clipboard.setText(std::string("08:00\t1\0002:00", 12));
+    run([&] { s.ST1.keyDown('V', false, true); });
+    EXPECT_EQ(ultima(), "'1?2:00' não é um horário válido: vai de 00:00 a 24:00 (1ª Saída de 08/03/2021)");
+    EXPECT_EQ(conteudo(s.ST1), cartao);
 
     click(s.Button7);
     TFrepetir& r = Frepetir(*app);

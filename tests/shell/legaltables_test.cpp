@@ -166,8 +166,13 @@ TEST_F(AppFixture, UnusableTableFilesAreRefusedNamingFileAndLine)
         std::string_view bytes;
         const char* message;
     };
+    // A cell of any length is quoted by its start.
+    const std::string longa = "M\tT\t\r\n01/2024\t" + std::string(5000, '7') + "x\t\r\n";
+    const std::string longaCitada = "O arquivo \"jt.tab\" tem um erro na linha 2: o valor \"" + std::string(40, '7') +
+                                    "…\" da coluna 2 não é um número.";
     const Case cases[] = {
         {"jt.tab", ""sv, "O arquivo \"jt.tab\" está vazio."},
+        {"jt.tab", longa, longaCitada.c_str()},
         {"jt.tab", "M\xEAs\tTaxa\t\r\n"sv, "O arquivo \"jt.tab\" não tem nenhuma linha de dados."},
         {"jt.tab", "M\tT\t\r\n01/2024\t0,5\t\r\n02/2024\t"sv,
          "O arquivo \"jt.tab\" tem um erro na linha 3: o valor \"\" da coluna 2 não é um número."},
@@ -197,6 +202,14 @@ TEST_F(AppFixture, UnusableTableFilesAreRefusedNamingFileAndLine)
         {"fgtstodos.tab", "M\t3\t6\t\r\n01/2024\t0,002\t\t\r\n"sv,
          "O arquivo \"fgtstodos.tab\" tem um erro na linha 2: o valor \"\" da coluna 3 não é um número."},
         {"inss2.tab", "20240101\t7,5\t1.412,00\x00\t\r\n"sv, "não é um arquivo de texto"},
+        // Rates and divisors that would take the factor out of range or
+        // turn its sign.
+        {"jt.tab", "M\tT\t\r\n01/2024\t8888E8880\t\r\n"sv,
+         "O arquivo \"jt.tab\" tem um erro na linha 2: o valor \"8888E8880\" da coluna 2 não é um número."},
+        {"Sinpc.tab", "M\tT\t\r\n01/2024\t0,5\t\r\n02/2024\t-100\t\r\n"sv,
+         "O arquivo \"Sinpc.tab\" tem um erro na linha 3: a taxa da coluna 2 não é maior que -100."},
+        {"jt.tab", "M\tT\tMoeda\tDivisor\t\r\n01/2024\t0,5\tReal\t-1000\t\r\n"sv,
+         "O arquivo \"jt.tab\" tem um erro na linha 2: o divisor da coluna 4 é negativo."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ": " + c.message);
@@ -209,6 +222,22 @@ TEST_F(AppFixture, UnusableTableFilesAreRefusedNamingFileAndLine)
         std::filesystem::copy_file(std::string(CALVORA_DATA) + "/" + c.file, program + c.file,
                                    std::filesystem::copy_options::overwrite_existing);
     }
+}
+
+// Rates each within range may compound past what the computation holds: the
+// lookup stops, naming the table and the month, instead of answering.
+TEST_F(AppFixture, ACorrectionFactorOutOfRangeStopsTheLookup)
+{
+    const std::string enorme = "1" + std::string(3000, '0');
+    testutil::writeBytes(program + "jt.tab", "M\tT\t\r\n01/2024\t0\t\r\n02/2024\t" + enorme + "\t\r\n03/2024\t" +
+                                                 enorme + "\t\r\n04/2024\t0\t\r\n");
+    App& a = start();
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(erro([&] { Form12(a).dvein("02/2024", "04/2024"); }), "(nenhum erro)");
+    const std::string mensagem = "A tabela de correção monetária (\"jt.tab\") leva o fator de correção além do que o "
+                                 "cálculo comporta no mês 02/2024 (linha 3).";
+    EXPECT_EQ(erro([&] { Form12(a).dvein("01/2024", "04/2024"); }), mensagem);
+    EXPECT_EQ(erro([&] { Form12(a).fatoresDeCorrecao()("01/2024", "04/2024"); }), mensagem);
 }
 
 TEST_F(FixtureTables, BlankLinesAtTheEndOfATableAreNotRows)

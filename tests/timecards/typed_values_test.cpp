@@ -289,4 +289,10 @@ TEST_F(CardTypedValues, ASpreadsheetsMarkThatDoesNotReadRefusesThePaste)
         EXPECT_EQ(c.S2T.rowCells(4), antes);
         EXPECT_FALSE(Faviso(*app).visible());
     }
+    // A NUL or another control character quoted from the text neither cuts
+    // the message short of its day nor reaches the dialog.
+    clipboard.content = std::string("05/03/2024\tTer\t8\0:0\x1a\t17:00\t01:00\n", 33);
+    click(c.Bcolar);
+    EXPECT_EQ(dialogs.texts().back(), "'8?:0?' não é um horário válido: vai de 00:00 a 23:59 (Entrada de 05/03/2024)");
+    EXPECT_EQ(c.S2T.rowCells(4), antes);
 }
