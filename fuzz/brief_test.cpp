@@ -126,3 +126,7 @@ TEST(FuzzBrief, FormulaLongRuns)
     EXPECT_EQ(r.failure, "") << "input " << quoted(r.input);
     EXPECT_EQ(r.runs, static_cast<int>(inputs.size()));
 }
+
+// The whole program opens each file over a calculation in hand: a few
+// hundred inputs at most, as each one opens, saves and opens again.
+TEST(FuzzBrief, CalculationFile) { brief("calc_file", calcFile, 100); }

@@ -36,4 +36,10 @@ void typedValue(std::string_view data);
 // reason, and nothing else.
 void formula(std::string_view data);
 
+// A calculation file opened by the whole program through the main window's
+// "Abrir", over a calculation in hand: it opens, or a message names the file
+// and the calculation in hand stays whole; the grids stay within the cell
+// ceiling; what opened saves, and the saved file reopens to the same bytes.
+void calcFile(std::string_view data);
+
 }  // namespace calvora::fuzz
