@@ -89,11 +89,12 @@ std::string fechar(Programa& p)
     return lerArquivo(Form1(p.app()).workingFile());
 }
 
+// The cells of the grids of every window a calculation file may hold.
 std::uint64_t celulas(App& a)
 {
     std::uint64_t n = 0;
-    for (const forms::Form* w : a.windows())
-        for (const forms::Component* c : w->components())
+    for (const std::string& nome : TFormEV::secoesDoArquivo())
+        for (const forms::Component* c : a.window(nome).components())
             if (c->kind() == forms::Kind::StringGrid) {
                 const auto& g = static_cast<const forms::StringGrid&>(*c);
                 n += static_cast<std::uint64_t>(g.rowCount()) * static_cast<std::uint64_t>(g.colCount());
@@ -101,9 +102,9 @@ std::uint64_t celulas(App& a)
     return n;
 }
 
-// The cells every window holds before any file is read: the program's own
-// option and scratch grids, which no file sizes.
-std::uint64_t celulasDoPrograma(App& a)
+// What those grids hold before any file is read: the windows a file leaves
+// out keep them.
+std::uint64_t celulasIniciais(App& a)
 {
     static const std::uint64_t n = celulas(a);
     return n;
@@ -117,13 +118,20 @@ bool semMensagens(const Programa& p)
     return true;
 }
 
+bool algumaMensagemNomeia(const Programa& p, const std::string& path)
+{
+    for (const std::string& t : p.dialogs.textos)
+        if (t.find("\"" + path + "\"") != std::string::npos) return true;
+    return false;
+}
+
 }  // namespace
 
 void calcFile(std::string_view data)
 {
     Programa& p = Programa::instancia();
     App& a = p.app();
-    celulasDoPrograma(a);
+    celulasIniciais(a);
     const std::string anterior = p.documentos() + "anterior.pre";
     const std::string arquivo = p.documentos() + "aberto.pre";
     // The previous calculation in hand, as the last input may have left
@@ -145,10 +153,7 @@ void calcFile(std::string_view data)
     if (nomeDoCalculo(a) != "aberto.pre") {
         // Refused: a message names the file, and the calculation in hand is
         // whole, in the windows and in its working file.
-        bool nomeado = false;
-        for (const std::string& t : p.dialogs.textos)
-            nomeado = nomeado || t.find("\"" + arquivo + "\"") != std::string::npos;
-        check(nomeado, "a refused file is named in a message");
+        check(algumaMensagemNomeia(p, arquivo), "a refused file is named in a message");
         check(nomeDoCalculo(a) == "anterior.pre", "the previous working file stays in hand");
         check(Form1(a).windowsHoldWorkingFile, "the previous calculation stays bound to its file");
         check(FormEV(a).textoDoCalculo() == antes, "the previous calculation stays whole");
@@ -157,13 +162,16 @@ void calcFile(std::string_view data)
         return;
     }
     check(Form1(a).windowsHoldWorkingFile, "an opened calculation is bound to its file");
-    check(celulas(a) <= kMaxCalculationCells + celulasDoPrograma(a), "the grids stay within the cell ceiling");
+    check(celulas(a) <= kMaxCalculationCells + celulasIniciais(a), "the grids stay within the cell ceiling");
     // What opened saves, and the saved file opens to the same bytes.
     p.dialogs.textos.clear();
     const std::string primeira = fechar(p);
     check(semMensagens(p), "an opened calculation saves");
     abrir(p, arquivo);
-    check(nomeDoCalculo(a) == "aberto.pre", "a saved calculation opens again");
+    // The calculation in hand has the same name: a refusal shows only in
+    // its message.
+    check(nomeDoCalculo(a) == "aberto.pre" && !algumaMensagemNomeia(p, arquivo), "a saved calculation opens again");
+    p.dialogs.textos.clear();
     const std::string segunda = fechar(p);
     check(semMensagens(p), "a reopened calculation saves");
     check(primeira == segunda, "a saved calculation reopens to the same bytes");
