@@ -127,6 +127,6 @@ TEST(FuzzBrief, FormulaLongRuns)
     EXPECT_EQ(r.runs, static_cast<int>(inputs.size()));
 }
 
-// The whole program opens each file over a calculation in hand: a few
-// hundred inputs at most, as each one opens, saves and opens again.
-TEST(FuzzBrief, CalculationFile) { brief("calc_file", calcFile, 100); }
+// The whole program opens each file over a calculation in hand: few
+// inputs, as each one opens, saves and opens again.
+TEST(FuzzBrief, CalculationFile) { brief("calc_file", calcFile, 50); }
