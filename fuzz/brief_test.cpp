@@ -132,3 +132,7 @@ TEST(FuzzBrief, LegalTable) { brief("legal_table", legalTable, 3000); }
 TEST(FuzzBrief, Update) { brief("update", update, 3000); }
 TEST(FuzzBrief, Paste) { brief("paste", paste, 5000); }
 TEST(FuzzBrief, Report) { brief("report", report, 3000); }
+
+// The whole program opens each file over a calculation in hand: few
+// inputs, as each one opens, saves and opens again.
+TEST(FuzzBrief, CalculationFile) { brief("calc_file", calcFile, 50); }

@@ -60,4 +60,10 @@ void paste(std::string_view data);
 // with every markup character of those texts turned into a letter.
 void report(std::string_view data);
 
+// A calculation file opened by the whole program through the main window's
+// "Abrir", over a calculation in hand: it opens, or a message names the file
+// and the calculation in hand stays whole; the grids stay within the cell
+// ceiling; what opened saves, and the saved file reopens to the same bytes.
+void calcFile(std::string_view data);
+
 }  // namespace calvora::fuzz

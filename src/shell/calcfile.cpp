@@ -26,9 +26,9 @@ namespace {
 // A file the program accepts is one it can save and open again: every grid
 // the file sizes (with or without its column key) stays within the grid
 // ceilings, and all of them together within a cell ceiling, so that neither
-// reading nor the next save can grow without bound from a few bytes.
-void checkGridSizes(const core::IniFile& ini, const std::vector<forms::Form*>& windows, const std::string& path,
-                    std::size_t fileBytes)
+// reading nor the next save can grow without bound from a few bytes. The
+// reason a file breaks them, or "" when it does not.
+std::string gridSizeFault(const core::IniFile& ini, const std::vector<forms::Form*>& windows, std::size_t fileBytes)
 {
     std::uint64_t cells = 0;
     std::uint64_t lines = 0;
@@ -45,10 +45,8 @@ void checkGridSizes(const core::IniFile& ini, const std::vector<forms::Form*>& w
             const std::uint64_t rows = fileRows > 0 ? fileRows : g.rowCount();
             if (cols > static_cast<std::uint64_t>(core::kMaxFileCols) ||
                 rows > static_cast<std::uint64_t>(core::kMaxFileRows))
-                throw core::FileFormatError("O arquivo \"" + path + "\" não pode ser lido: a grade " + g.name() +
-                                            " da seção " + section + " tem tamanho inválido (" +
-                                            std::to_string(rows) + " linhas, " + std::to_string(cols) +
-                                            " colunas).");
+                return "a grade " + g.name() + " da seção " + section + " tem tamanho inválido (" +
+                       std::to_string(rows) + " linhas, " + std::to_string(cols) + " colunas)";
             cells += rows * cols;
             lines += rows + 2;
             // A saved row: its key, "=", a comma between cells, CR LF.
@@ -57,9 +55,15 @@ void checkGridSizes(const core::IniFile& ini, const std::vector<forms::Form*>& w
     }
     if (cells > kMaxCalculationCells || bytes > core::kMaxFileBytes ||
         lines > static_cast<std::uint64_t>(core::kMaxIniLines))
-        throw core::FileFormatError("O arquivo \"" + path +
-                                    "\" não pode ser lido: as grades somam mais células do que um cálculo pode ter (" +
-                                    std::to_string(cells) + " células).");
+        return "as grades somam mais células do que um cálculo pode ter (" + std::to_string(cells) + " células)";
+    return "";
+}
+
+void checkGridSizes(const core::IniFile& ini, const std::vector<forms::Form*>& windows, const std::string& path,
+                    std::size_t fileBytes)
+{
+    const std::string fault = gridSizeFault(ini, windows, fileBytes);
+    if (!fault.empty()) throw core::FileFormatError("O arquivo \"" + path + "\" não pode ser lido: " + fault + ".");
 }
 
 }  // namespace
@@ -379,6 +383,18 @@ void TFormEV::novoxLoaded(const core::IniFile* file)
         }
     }
     app().runSteps(kMomentoCalculoLido);
+    // The read lays out grids from the file's own (the FGTS months follow
+    // the salary history): what the windows now hold is what the next save
+    // writes, and it must open again, so it is held to the same ceilings.
+    if (file) {
+        const std::string text = textoDoCalculo();
+        const std::size_t bytes = core::utf8ToCp1252(text).size();
+        std::string fault = gridSizeFault(core::IniFile::fromText(text, false), app().windows(), bytes);
+        if (fault.empty() && (bytes > core::kMaxFileBytes ||
+                              std::count(text.begin(), text.end(), '\n') > core::kMaxIniLines))
+            fault = "o cálculo ficaria grande demais para ser gravado (" + core::byteSizeText(bytes) + ")";
+        if (!fault.empty()) throw core::FileFormatError(fault + ".");
+    }
     PageControl1.setActivePageIndex(0);
     show();
 }

@@ -191,6 +191,32 @@ TEST_F(CalculationFile, BadFilesAreRefusedOrReadSafely)
     EXPECT_EQ(FormEV(a).ST1.cell(1, 1), "1.00");
 }
 
+// The grids a read lays out from the file's own (the FGTS months follow the
+// salary history) count against the cell ceiling too: a file that opens
+// opens again once saved, and one that would not is refused at once.
+TEST_F(CalculationFile, GridsLaidOutFromTheFileCountAgainstTheCeiling)
+{
+    App& a = begin();
+    FormEV(a).Edit_ProcN.setText("caso atual");
+    a.run([&] { FormEV(a).salvarx(); });
+    const std::string before = testutil::readBytes(working());
+    // 7 999 000 cells of salary history: within the ceiling alone, beyond it
+    // with the FGTS months the program lays out from them.
+    const std::string path = dir.file("grande.pre");
+    testutil::writeBytes(path, "[Inicio]\r\nVersao=Vers 2.2\r\n[FormEV]\r\nST1@c=1000\r\nST1=7999\r\n");
+    dialogs.answer(plat::mrNo);  // "Deseja salvar o cálculo anterior?"
+    fileDialogs.answer(path);
+    click(Form1(a).SpeedButton18);
+    ASSERT_EQ(dialogs.shown.size(), 2u) << testing::PrintToString(dialogs.texts());
+    EXPECT_EQ(dialogs.texts()[1], "O arquivo \"" + path +
+                                      "\" não pode ser lido: as grades somam mais células do que um cálculo pode ter "
+                                      "(8016764 células).");
+    EXPECT_EQ(FNCalc(a).Encalc.text(), "teste.pre");
+    EXPECT_EQ(FormEV(a).Edit_ProcN.text(), "caso atual");
+    EXPECT_EQ(FormEV(a).ST1.rowCount(), 2);
+    EXPECT_EQ(testutil::readBytes(working()), before);
+}
+
 TEST_F(CalculationFile, AFailedWholeWriteLeavesThePreviousFile)
 {
     App& a = begin();
