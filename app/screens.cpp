@@ -17,7 +17,7 @@
 
 #include "platform/system.h"
 #include "ui/program.h"
-#include "ui/sample_case.h"
+#include "subsystems/sample_case.h"
 #include "ui/window_pictures.h"
 
 namespace {
@@ -80,7 +80,7 @@ int main(int argc, char** argv)
     plat::setDialogs(&dialogs);
     program.start({});
 
-    std::vector<std::string> problemas = ui::buildSampleCase(program.app());
+    std::vector<std::string> problemas = calvora::buildSampleCase(program.app());
     for (const std::string& t : dialogs.texts) problemas.push_back("mensagem no cálculo de exemplo: " + t);
     dialogs.texts.clear();
     const ui::PictureRun run = ui::pictureWindows(program, folder);

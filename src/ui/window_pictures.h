@@ -2,7 +2,7 @@
 // Pictures of the program's windows, for a person to review: every window
 // that has a view, and each page of its page controls, saved as a PNG named
 // after the window (and the page) into a folder. Taken on a program whose
-// calculation is in hand (ui/sample_case.h), so that the grids show data.
+// calculation is in hand (subsystems/sample_case.h), so that the grids show data.
 #include <string>
 #include <vector>
 

@@ -23,7 +23,6 @@
 #include <vector>
 
 #include "core/fileio.h"
-#include "crash/crash_case.h"
 #include "editor/feditor.h"
 #include "editor/htmlpage.h"
 #include "platform/http.h"
@@ -32,6 +31,7 @@
 #include "shell/appfixture.h"
 #include "shell/caseform.h"
 #include "shell/mainwindow.h"
+#include "subsystems/sample_case.h"
 #include "update/fatualizacao.h"
 #include "update/update_server.h"
 
@@ -39,6 +39,10 @@ using namespace calvora;
 namespace fs = std::filesystem;
 
 namespace {
+
+// Four years of contract, the night premium taken from the time card, whose
+// Fridays run to 23:30: a case that writes every kind of file.
+const SampleCase kCaso{"01/03/2020", true, false};
 
 // Every file under the test's folders, by its path below them, with its bytes.
 using Estado = std::map<std::string, std::string>;
@@ -279,7 +283,7 @@ protected:
     void montar()
     {
         start();
-        ASSERT_EQ(crashcase::entrar(*app), std::vector<std::string>{});
+        ASSERT_EQ(calvora::buildSampleCase(*app, kCaso), std::vector<std::string>{});
         // What makes the files worth keeping: overtime and the night
         // premium in the summary.
         const core::Grid& resumo = FFim(*app).STresumo;
@@ -359,7 +363,7 @@ protected:
             {"Finalizar",
              [this] {
                  FFim(*app).Ehono.setText("12,00");
-                 crashcase::finalizar(*app, false);
+                 calvora::finalizeSampleCase(*app, false);
              },
              [this] { click(FFim(*app).Bfinalizar); }, {relatorios}, relatorios, {}},
             {"Atualizar tabelas", [] {},

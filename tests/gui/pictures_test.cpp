@@ -16,7 +16,7 @@
 #include "timecards/cartm.h"
 #include "ui/layout.h"
 #include "ui/program.h"
-#include "ui/sample_case.h"
+#include "subsystems/sample_case.h"
 #include "ui/window_pictures.h"
 
 TEST(Retratos, TheSampleCaseIsEnteredFinalisedAndEveryWindowPictured)
@@ -29,7 +29,7 @@ TEST(Retratos, TheSampleCaseIsEnteredFinalisedAndEveryWindowPictured)
     program.start({});
     calvora::App& app = program.app();
 
-    EXPECT_EQ(ui::buildSampleCase(app), std::vector<std::string>{});
+    EXPECT_EQ(calvora::buildSampleCase(app), std::vector<std::string>{});
     EXPECT_EQ(dialogs.texts, std::vector<std::string>{});
     // What the pictures are for: grids with data in them.
     const calvora::TFormEV& ev = calvora::FormEV(app);

@@ -1,8 +1,10 @@
-#include "ui/sample_case.h"
+#include "subsystems/sample_case.h"
 
 #include <functional>
+#include <string>
 
 #include "forms/controls.h"
+#include "intervals/nightpremium.h"
 #include "overtime/overtime.h"
 #include "report/reportwindows.h"
 #include "report/settingswindows.h"
@@ -11,15 +13,14 @@
 #include "shell/mainwindow.h"
 #include "timecards/cartm.h"
 
-namespace ui {
+namespace calvora {
 
 namespace {
 
-using calvora::App;
-
 // The claimed items of the case window's list, by position: 13th salary,
-// vacation, termination items, overtime, INSS, IRRF.
+// vacation, termination items, overtime, INSS, IRRF; the night premium.
 const std::vector<int> kVerbas = {0, 1, 2, 10, 11, 12};
+constexpr int kNoturno = 25;
 
 // A field typed and left, so that its exit handler repairs what it holds.
 void digita(forms::Form& janela, forms::Edit& campo, const std::string& texto)
@@ -49,16 +50,16 @@ forms::Form* janelaDaCadeia(App& app)
 }
 
 // The case window: the dates, the notice, the salary history and the items.
-void preencheOCaso(App& app)
+void preencheOCaso(App& app, const SampleCase& caso)
 {
-    app.run([&] { calvora::Form1(app).SpeedButton1.click(); });
-    calvora::TFormEV& ev = calvora::FormEV(app);
+    app.run([&] { Form1(app).SpeedButton1.click(); });
+    TFormEV& ev = FormEV(app);
     app.run([&] {
         digita(ev, ev.Edit_ProcN, "0001234-56.2024.5.01.0001");
         digita(ev, ev.Edit_Reclamente, "Maria da Silva");
         digita(ev, ev.Edit_Reclamada, "Comércio Exemplo Ltda.");
         ev.BProximo.click();  // the case header -> the dates and options
-        digita(ev, ev.dtadmissao, "01/03/2022");
+        digita(ev, ev.dtadmissao, caso.admissao);
         digita(ev, ev.dtademissao, "29/02/2024");
         digita(ev, ev.dtaatual, "01/06/2024");
         digita(ev, ev.Mdistribuicao, "01/06/2024");
@@ -70,31 +71,39 @@ void preencheOCaso(App& app)
         for (int i = 0; i < 3; ++i) ev.BProximo.click();  // -> the salary history
     });
     app.run([&] {
-        // Row 1 is March 2022: the raise comes with row 13, March 2023.
-        for (int r = 1; r < ev.ST1.rowCount(); ++r) ev.ST1.userEdit(1, r, r >= 13 ? "2.750,00" : "2.500,00");
+        // Row 1 is the month of admission: the raise comes with March 2023.
+        const int aumento = (2023 - std::stoi(caso.admissao.substr(6))) * 12 + 3 - std::stoi(caso.admissao.substr(3, 2)) + 1;
+        for (int r = 1; r < ev.ST1.rowCount(); ++r) ev.ST1.userEdit(1, r, r >= aumento ? "2.750,00" : "2.500,00");
     });
     app.run([&] {
         ev.BProximo.click();  // -> the claimed items
         for (int k : kVerbas) ev.Chverbas.setChecked(k, true);
-        // "Configurar títulos para esse cálculo": the list of this
-        // calculation's titles, looked at and closed.
-        ev.Button9.click();
-        calvora::Ftitulos2(app).Button5.click();
+        if (caso.noturno) ev.Chverbas.setChecked(kNoturno, true);
+        if (caso.abrirOpcoes) {
+            // "Configurar títulos para esse cálculo": the list of this
+            // calculation's titles, looked at and closed.
+            ev.Button9.click();
+            Ftitulos2(app).Button5.click();
+        }
         ev.BProximo.click();  // -> the rest days
         ev.BProximo.click();  // the lists are built, the chain begins
     });
 }
 
-// The card of March 2023, typed day by day: two turns on weekdays.
-void digitaOCartao(App& app, calvora::TF_CartM& cartao)
+// The card of March 2023, typed day by day: two turns on weekdays, the
+// second running into the night on Fridays with the night premium.
+void digitaOCartao(App& app, TF_CartM& cartao, bool noturno)
 {
-    static const char* const marcas[] = {"08:00", "12:00", "13:00", "18:30"};
+    static const char* const dia[] = {"08:00", "12:00", "13:00", "18:30"};
+    static const char* const sexta[] = {"08:00", "12:00", "13:00", "23:30"};
     app.run([&] {
         for (int r = cartao.S2T.fixedRows(); r < cartao.S2T.rowCount(); ++r) {
             const std::string& data = cartao.S2T.cell(0, r);
-            const std::string& dia = cartao.S2T.cell(1, r);
-            if (data.size() != 10 || data.substr(3) != "03/2023" || dia == "Sáb" || dia == "Dom" || dia == "Feriado")
+            const std::string& semana = cartao.S2T.cell(1, r);
+            if (data.size() != 10 || data.substr(3) != "03/2023" || semana == "Sáb" || semana == "Dom" ||
+                semana == "Feriado")
                 continue;
+            const char* const* marcas = noturno && semana == "Sex" ? sexta : dia;
             for (int k = 0; k < 4; ++k) cartao.S2T.userEdit(2 + k, r, marcas[k]);
         }
     });
@@ -102,10 +111,11 @@ void digitaOCartao(App& app, calvora::TF_CartM& cartao)
 
 // Each claim window of the chain walked with "&Próximo"; the overtime
 // window takes the time card, the card gets its month.
-void percorreACadeia(App& app, std::vector<std::string>& problemas)
+void percorreACadeia(App& app, const SampleCase& caso, std::vector<std::string>& problemas)
 {
-    calvora::TFFim& fim = calvora::FFim(app);
+    TFFim& fim = FFim(app);
     bool cartaoDigitado = false;
+    bool noturnoDoCartao = false;
     for (int passos = 0; passos < 400 && !fim.visible(); ++passos) {
         forms::Form* w = janelaDaCadeia(app);
         if (!w) {
@@ -113,52 +123,69 @@ void percorreACadeia(App& app, std::vector<std::string>& problemas)
             return;
         }
         if (w->name() == "F_HEs") {
-            auto& he = static_cast<calvora::TF_HEs&>(*w);
+            auto& he = static_cast<TF_HEs&>(*w);
             if (he.PageControl1.activePageIndex() == 0 && !he.Rdvucp.checked()) {
                 pressiona(app, he.Rdvucp);
+                if (caso.abrirOpcoes) {
                 // "Opção de salário": the salary base of the overtime
                 // looked at, and confirmed with "OK".
-                pressiona(app, he.Button8);
-                forms::Form& opcao = app.window("Fopsal");
-                if (opcao.visible()) pressiona(app, *opcao.findComponent("Button1"));
+                    pressiona(app, he.Button8);
+                    forms::Form& opcao = app.window("Fopsal");
+                    if (opcao.visible()) pressiona(app, *opcao.findComponent("Button1"));
+                }
             }
         }
         if (w->name() == "F_CartM") {
-            auto& cartao = static_cast<calvora::TF_CartM&>(*w);
+            auto& cartao = static_cast<TF_CartM&>(*w);
             if (cartao.PageControl1.activePageIndex() == 2 && !cartao.REIFS.checked()) pressiona(app, cartao.REIFS);
             if (cartao.PageControl1.activePageIndex() == 6 && !cartaoDigitado) {
-                digitaOCartao(app, cartao);
+                digitaOCartao(app, cartao, caso.noturno);
                 cartaoDigitado = true;
+            }
+        }
+        if (w->name() == "FADnoturno") {
+            // The night hours taken from the card typed above.
+            auto& noturno = static_cast<TFADnoturno&>(*w);
+            if (noturno.PageControl1.activePageIndex() == 4 && !noturnoDoCartao) {
+                pressiona(app, noturno.Bcartao);
+                noturnoDoCartao = true;
             }
         }
         pressiona(app, *w->findComponent("BProximo"));
     }
     if (!fim.visible()) problemas.push_back("a janela \"Finalizar\" não foi alcançada");
     if (!cartaoDigitado) problemas.push_back("o cartão de ponto não foi digitado");
-}
-
-// "Finalizar": its pages walked to the last, then "Finali&zar".
-void finaliza(App& app, std::vector<std::string>& problemas)
-{
-    calvora::TFFim& fim = calvora::FFim(app);
-    for (int i = 0; i < 8 && !fim.Bfinalizar.visible(); ++i)
-        if (!pressiona(app, fim.BProximo)) break;
-    if (!pressiona(app, fim.Bfinalizar)) {
-        problemas.push_back("\"Finali&zar\" não pôde ser pressionado");
-        return;
-    }
-    if (fim.STresumo.rowCount() < 3) problemas.push_back("o Resumo Geral ficou vazio");
+    if (caso.noturno && !noturnoDoCartao) problemas.push_back("as horas noturnas não vieram do cartão");
 }
 
 }  // namespace
 
-std::vector<std::string> buildSampleCase(App& app)
+std::vector<std::string> finalizeSampleCase(App& app, bool pressionar)
 {
     std::vector<std::string> problemas;
-    preencheOCaso(app);
-    percorreACadeia(app, problemas);
-    if (problemas.empty()) finaliza(app, problemas);
+    TFFim& fim = FFim(app);
+    if (!fim.visible()) {
+        fim.PageControl1.setActivePageIndex(0);
+        app.run([&] { fim.show(); });
+    }
+    for (int i = 0; i < 8 && !fim.Bfinalizar.visible(); ++i)
+        if (!pressiona(app, fim.BProximo)) break;
+    if (!fim.Bfinalizar.visible())
+        problemas.push_back("\"Finali&zar\" não apareceu");
+    else if (pressionar && !pressiona(app, fim.Bfinalizar))
+        problemas.push_back("\"Finali&zar\" não pôde ser pressionado");
+    else if (pressionar && fim.STresumo.rowCount() < 3)
+        problemas.push_back("o Resumo Geral ficou vazio");
     return problemas;
 }
 
-}  // namespace ui
+std::vector<std::string> buildSampleCase(App& app, const SampleCase& caso)
+{
+    std::vector<std::string> problemas;
+    preencheOCaso(app, caso);
+    percorreACadeia(app, caso, problemas);
+    if (problemas.empty()) problemas = finalizeSampleCase(app);
+    return problemas;
+}
+
+}  // namespace calvora
