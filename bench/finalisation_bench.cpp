@@ -35,28 +35,6 @@ namespace {
 
 using namespace calvora;
 
-// The final items and summaries every run here asks for.
-void opcoesDoFim(App& app)
-{
-    TFFim& f = FFim(app);
-    f.Cjam.setChecked(true);
-    f.Ccalsegdes.setChecked(true);
-    f.Ehono.setText("15,00");
-    f.Cexmeuresumo1.setChecked(true);
-    f.Cexmeuresumo2.setChecked(true);
-}
-
-// "Finali&zar" on the finalisation window.
-void finalizarCaso(App& app)
-{
-    app.run([&] {
-        TFFim& f = FFim(app);
-        f.show();
-        f.Bfinalizar.setVisible(true);
-        f.Bfinalizar.click();
-    });
-}
-
 struct Program : ProgramaSemTela {
     Program() : ProgramaSemTela("finalisation_bench")
     {

@@ -16,6 +16,29 @@
 #include "shell/app.h"
 #include "shell/mainwindow.h"
 
+// The final items and summaries every finalisation benchmark asks for: the
+// JAM update, the unemployment insurance, fees of 15 %, both user summaries.
+inline void opcoesDoFim(calvora::App& app)
+{
+    calvora::TFFim& f = calvora::FFim(app);
+    f.Cjam.setChecked(true);
+    f.Ccalsegdes.setChecked(true);
+    f.Ehono.setText("15,00");
+    f.Cexmeuresumo1.setChecked(true);
+    f.Cexmeuresumo2.setChecked(true);
+}
+
+// "Finali&zar" on the finalisation window.
+inline void finalizarCaso(calvora::App& app)
+{
+    app.run([&] {
+        calvora::TFFim& f = calvora::FFim(app);
+        f.show();
+        f.Bfinalizar.setVisible(true);
+        f.Bfinalizar.click();
+    });
+}
+
 struct CasoMaisPesado : ProgramaSemTela {
     int paginas = 0;
 
@@ -32,26 +55,12 @@ struct CasoMaisPesado : ProgramaSemTela {
             if (!proximo) break;
             app.run([&] { proximo->click(); });
         }
-        TFFim& f = FFim(app);
-        f.Cjam.setChecked(true);
-        f.Ccalsegdes.setChecked(true);
-        f.Ehono.setText("15,00");
-        f.Cexmeuresumo1.setChecked(true);
-        f.Cexmeuresumo2.setChecked(true);
+        opcoesDoFim(app);
     }
 
     bool pronto() { return calvora::FFim(app).visible(); }
 
-    // "Finali&zar" on the finalisation window.
-    void finalizar()
-    {
-        app.run([&] {
-            calvora::TFFim& f = calvora::FFim(app);
-            f.show();
-            f.Bfinalizar.setVisible(true);
-            f.Bfinalizar.click();
-        });
-    }
+    void finalizar() { finalizarCaso(app); }
 
 private:
     forms::Form* visivel()
