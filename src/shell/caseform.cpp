@@ -96,7 +96,7 @@ TFormEV::TFormEV(App& app) : Window(app, "FormEV", "Evolução Salarial")
     // Each "M" shows the edit of its label's own caption, or hides it.
     const std::pair<forms::SpeedButton*, forms::Edit*> mudar[] = {
         {&SpeedButton1, &Mrec}, {&SpeedButton2, &Mrec2}, {&SpeedButton3, &Mrec3}, {&SpeedButton5, &Mrec4}};
-    for (const auto& [b, e] : mudar) b->OnClick = [e] { e->setVisible(!e->visible()); };
+    for (const auto& [b, e] : mudar) b->OnClick = [e = e] { e->setVisible(!e->visible()); };
     Mrec.OnExit = [this] { MrecExit(Mrec, Label8, "Reclamante:"); };
     Mrec2.OnExit = [this] { MrecExit(Mrec2, Label10, "Reclamada:"); };
     Mrec3.OnExit = [this] { MrecExit(Mrec3, Label9, "Advogado do Reclamante:"); };

@@ -145,22 +145,35 @@ void completarTabela(core::Grid& sinc, int proprias, const core::Grid* anterior)
 {
     const int suas = proprias < 0 || proprias > sinc.rowCount() ? sinc.rowCount() : proprias;
     core::Grid::Batch batch(sinc);
+    // The titles compared without case, each upper-cased once: every file
+    // opened passes here, and the rows times the titles added were most of
+    // the time of an open.
+    std::vector<std::string> maiusculas;
+    maiusculas.reserve(static_cast<std::size_t>(sinc.rowCount()) + titulosAcrescidos().size());
+    for (int r = 0; r < sinc.rowCount(); ++r) maiusculas.push_back(core::ToUpper(sinc.cell(0, r)));
+    const auto linha = [&](const std::string& titulo, int de, int ate) {
+        const std::string alvo = core::ToUpper(titulo);
+        for (int r = std::max(de, 0); r < ate && r < static_cast<int>(maiusculas.size()); ++r)
+            if (maiusculas[static_cast<std::size_t>(r)] == alvo) return r;
+        return -1;
+    };
     for (const TituloAcrescido& t : titulosAcrescidos()) {
-        if (linhaEntre(sinc, t.titulo, 1, suas) >= 0) continue;
+        if (linha(t.titulo, 1, suas) >= 0) continue;
         std::string marcas[6] = {"Sim", "Sim", "Sim", "Sim", "Sim", "Sim"};
         const core::Grid* fonte = &sinc;
         int origem = anterior ? linhaEntre(*anterior, t.titulo, 1, anterior->rowCount()) : -1;
         if (origem >= 0) fonte = anterior;
-        else origem = linhaEntre(sinc, t.irmao, 1, suas);
+        else origem = linha(t.irmao, 1, suas);
         if (origem >= 0)
             for (int c = 1; c <= 6; ++c)
                 if (ehMarca(fonte->cell(c, origem))) marcas[c - 1] = fonte->cell(c, origem);
-        int destino = linhaEntre(sinc, t.titulo, suas, sinc.rowCount());
+        int destino = linha(t.titulo, suas, sinc.rowCount());
         if (destino < 0) {
             destino = sinc.rowCount();
             sinc.setRowCount(destino + 1);
             sinc.clearRow(destino);
             sinc.setCell(0, destino, t.titulo);
+            maiusculas.push_back(core::ToUpper(t.titulo));
         }
         for (int c = 1; c <= 6; ++c) sinc.setCell(c, destino, marcas[c - 1]);
     }
