@@ -347,14 +347,16 @@ std::string marcacao(std::string_view doc)
 }
 
 // Text with the characters of markup turned into a letter: the same shape,
-// nothing a writer could pass through as markup. In cells "<b>" and "</b>"
-// stay, the bold the report lets through there.
+// nothing a writer could pass through as markup. In cells "<b>", "</b>",
+// "<br>" and "</br>" stay, the marks the report lets through there.
 std::string neutro(std::string_view s, bool celula)
 {
     std::string out;
     for (std::size_t i = 0; i < s.size(); ++i) {
-        if (celula && (s.substr(i, 3) == "<b>" || s.substr(i, 4) == "</b>")) {
-            const std::size_t n = s[i + 1] == '/' ? 4 : 3;
+        std::size_t n = 0;
+        for (std::string_view m : {"<b>", "</b>", "<br>", "</br>"})
+            if (celula && s.substr(i, m.size()) == m) n = m.size();
+        if (n > 0) {
             out.append(s.substr(i, n));
             i += n - 1;
             continue;

@@ -267,6 +267,15 @@ namespace {
 
 bool especial(char c) { return c == '&' || c == '<' || c == '>' || c == '"'; }
 
+// A mark a cell of the program's grids may start with: "<b>", "</b>",
+// "<br>" or "</br>"; empty when it starts with none.
+std::string_view marcaDaCelula(std::string_view s)
+{
+    for (std::string_view m : {"<b>", "</b>", "<br>", "</br>"})
+        if (s.substr(0, m.size()) == m) return m;
+    return {};
+}
+
 // textoSeguro(s, negrito) appended to out. The check is a plain byte loop:
 // find_first_of with a set of four costs a search of the set per byte, on
 // every cell of the report.
@@ -277,15 +286,15 @@ void acrescentarSeguro(std::string& out, std::string_view s, bool negrito)
         return;
     }
     for (std::size_t i = 0; i < s.size(); ++i) {
-        if (negrito && s.compare(i, 3, "<b>") == 0) {
-            out += "<b>";
-            i += 2;
-            continue;
-        }
-        if (negrito && s.compare(i, 4, "</b>") == 0) {
-            out += "</b>";
-            i += 3;
-            continue;
+        // The marks the program writes into its own cells: bold heads and
+        // the time card's lines of hours per percentage.
+        if (negrito) {
+            const std::string_view marca = marcaDaCelula(s.substr(i));
+            if (!marca.empty()) {
+                out += marca;
+                i += marca.size() - 1;
+                continue;
+            }
         }
         switch (s[i]) {
         case '&': out += "&amp;"; break;

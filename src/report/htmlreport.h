@@ -91,7 +91,8 @@ std::string devolvetitulo(const core::Grid& titulos, std::string_view ttl, bool 
 std::string maiusculas(std::string_view s);
 
 // A cell text or a typed text made safe for the report: "&", "<", ">" and
-// '"' escaped; with negrito, "<b>" and "</b>" pass as markup.
+// '"' escaped; with negrito (the cells of the program's grids), "<b>",
+// "</b>", "<br>" and "</br>" pass as markup.
 std::string textoSeguro(std::string_view s, bool negrito = false);
 
 class RelatorioHtml {

@@ -374,7 +374,10 @@ TEST(RelatorioHtml, TextFromTheUserIsEscapedAndTheMarkupKept)
     const core::Grid g = grade({{"Verba", "Valor"},
                                 {"<script>alert(1)</script>", "1,00"},
                                 {"Silva & Filhos \"SA\"", "<b>2,00</b>"},
-                                {"<img src=x onerror=alert(1)>", "<b onclick=x>3</b>"}});
+                                {"<img src=x onerror=alert(1)>", "<b onclick=x>3</b>"},
+                                // The time card's hours per percentage, a line each.
+                                {"", "<br><b>Com 50% :10:00</b></br><br><b>Com 100% :02:00</b></br>"},
+                                {"<brx>", "<br onclick=x>"}});
     RelatorioHtml r;
     r.secao(g, "VERBA <I>", true, false, Formato::Continuo);
     const std::string t = r.texto();
@@ -385,6 +388,9 @@ TEST(RelatorioHtml, TextFromTheUserIsEscapedAndTheMarkupKept)
     EXPECT_NE(t.find("Silva &amp; Filhos &quot;SA&quot;"), std::string::npos);
     EXPECT_NE(t.find("<b>2,00</b>"), std::string::npos);
     EXPECT_NE(t.find("<b>VERBA &lt;I&gt;</b>"), std::string::npos);
+    EXPECT_NE(t.find("<br><b>Com 50% :10:00</b></br><br><b>Com 100% :02:00</b></br>"), std::string::npos);
+    EXPECT_NE(t.find("&lt;brx&gt;"), std::string::npos);
+    EXPECT_NE(t.find("&lt;br onclick=x&gt;"), std::string::npos);
     for (const char* s : {"", "Arial", "São Paulo, 1ª Vara", "13º"}) EXPECT_EQ(textoSeguro(s, true), s);
 }
 
