@@ -5,9 +5,12 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
+
+#include "core/grid.h"
 
 namespace testutil {
 
@@ -51,6 +54,18 @@ inline std::string secao(const std::string& arquivo, const std::string& nome)
     if (inicio == std::string::npos) return {};
     const std::size_t fim = arquivo.find("\r\n[", inicio);
     return arquivo.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio);
+}
+
+// A grid's rows, each as its cells joined by "|": two grids compare whole.
+inline std::vector<std::string> linhasDaGrade(const core::Grid& g)
+{
+    std::vector<std::string> out;
+    for (int r = 0; r < g.rowCount(); ++r) {
+        std::string s;
+        for (int c = 0; c < g.colCount(); ++c) s += (c ? "|" : "") + g.cell(c, r);
+        out.push_back(s);
+    }
+    return out;
 }
 
 inline std::string fixture(const std::string& name) { return std::string(CALVORA_FIXTURES) + "/" + name; }

@@ -18,21 +18,6 @@
 using namespace calvora;
 namespace fs = std::filesystem;
 
-namespace {
-
-std::vector<std::string> linhas(const core::Grid& g)
-{
-    std::vector<std::string> out;
-    for (int r = 0; r < g.rowCount(); ++r) {
-        std::string s;
-        for (int c = 0; c < g.colCount(); ++c) s += (c ? "|" : "") + g.cell(c, r);
-        out.push_back(s);
-    }
-    return out;
-}
-
-}  // namespace
-
 class CaseWindow : public AppFixture {
 protected:
     TFormEV& ev() { return FormEV(*app); }
@@ -319,14 +304,14 @@ TEST_F(DayGridMarks, ARefusedPressChangesNothing)
     ev().Cinpc.setChecked(true);
     digita(ev().dtademissao, "30/04/2021");
     digita(ev().Mdistribuicao, "");
-    const auto tabela = linhas(Form12(*app).Stab1);
-    const auto historico = linhas(ev().ST1);
+    const auto tabela = testutil::linhasDaGrade(Form12(*app).Stab1);
+    const auto historico = testutil::linhasDaGrade(ev().ST1);
     dialogs.shown.clear();
     proximo();
     EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Digite a data da distribuição"});
     EXPECT_TRUE(ev().Cminha.checked());
-    EXPECT_EQ(linhas(Form12(*app).Stab1), tabela);
-    EXPECT_EQ(linhas(ev().ST1), historico);
+    EXPECT_EQ(testutil::linhasDaGrade(Form12(*app).Stab1), tabela);
+    EXPECT_EQ(testutil::linhasDaGrade(ev().ST1), historico);
     digita(ev().Mdistribuicao, "01/06/2024");
     digita(ev().dtademissao, "31/03/2021");
     ev().Rsemcor.setChecked(true);
@@ -502,7 +487,7 @@ TEST_F(CaseWindow, DatesAreReadAsTypedOrRefusedByTheirLabel)
 {
     novo();
     ev().ST1.setCell(1, 3, "1.234,56");
-    const auto historico = linhas(ev().ST1);
+    const auto historico = testutil::linhasDaGrade(ev().ST1);
     struct Caso {
         forms::Edit* edit;
         int interna;  // the inner page of page 1 the press is made on
@@ -535,7 +520,7 @@ TEST_F(CaseWindow, DatesAreReadAsTypedOrRefusedByTheirLabel)
             EXPECT_EQ(dialogs.texts(), std::vector<std::string>{c.recusa}) << c.typed;
             EXPECT_EQ(pagina(), 1) << c.typed;
             EXPECT_EQ(w.PageControl2.activePageIndex(), c.interna) << c.typed;
-            EXPECT_EQ(linhas(w.ST1), historico) << c.typed;
+            EXPECT_EQ(testutil::linhasDaGrade(w.ST1), historico) << c.typed;
         } else {
             EXPECT_TRUE(dialogs.shown.empty()) << c.typed;
         }
@@ -580,8 +565,8 @@ TEST_F(CaseWindow, SpansTheGridsCannotLayOutAreRefusedByName)
         digita(w.dtaatual, c.atual);
         w.PageControl1.setActivePageIndex(1);
         w.PageControl2.setActivePageIndex(2);
-        const auto historico = linhas(w.ST1);
-        const auto meses = linhas(Ftemp(*app).SSalInd);
+        const auto historico = testutil::linhasDaGrade(w.ST1);
+        const auto meses = testutil::linhasDaGrade(Ftemp(*app).SSalInd);
         dialogs.shown.clear();
         proximo();
         if (!c.recusa) {
@@ -591,8 +576,8 @@ TEST_F(CaseWindow, SpansTheGridsCannotLayOutAreRefusedByName)
         }
         EXPECT_EQ(dialogs.texts(), std::vector<std::string>{c.recusa});
         EXPECT_EQ(pagina(), 1) << c.recusa;
-        EXPECT_EQ(linhas(w.ST1), historico) << c.recusa;
-        EXPECT_EQ(linhas(Ftemp(*app).SSalInd), meses) << c.recusa;
+        EXPECT_EQ(testutil::linhasDaGrade(w.ST1), historico) << c.recusa;
+        EXPECT_EQ(testutil::linhasDaGrade(Ftemp(*app).SSalInd), meses) << c.recusa;
     }
     // The period of the INPC/IPCA-E rates: its end before its start.
     w.Cinpc.setChecked(true);
@@ -601,14 +586,14 @@ TEST_F(CaseWindow, SpansTheGridsCannotLayOutAreRefusedByName)
     digita(w.Epinpcfim, "14/03/2013");
     w.PageControl1.setActivePageIndex(1);
     w.PageControl2.setActivePageIndex(2);
-    const auto tabela = linhas(Form12(*app).Stab1);
+    const auto tabela = testutil::linhasDaGrade(Form12(*app).Stab1);
     dialogs.shown.clear();
     proximo();
     EXPECT_EQ(dialogs.texts(),
               std::vector<std::string>{"A data final para aplicação do INPC/IPCA-E na tabela de correção monetária é "
                                        "anterior à data inicial (14/03/2013 antes de 01/11/2017)"});
     EXPECT_EQ(pagina(), 1);
-    EXPECT_EQ(linhas(Form12(*app).Stab1), tabela);
+    EXPECT_EQ(testutil::linhasDaGrade(Form12(*app).Stab1), tabela);
 }
 
 TEST_F(CaseWindow, AmountsOfTheHistoryAndTheDayGridAreReadAsTyped)
@@ -640,8 +625,8 @@ TEST_F(CaseWindow, AmountsOfTheHistoryAndTheDayGridAreReadAsTyped)
     };
     for (const Caso& c : casos) {
         app->run([&] { w.ST1.userEdit(c.col, 1, c.typed); });
-        const auto corrigido = linhas(Ftemp(*app).sprinEV);
-        const auto meses = linhas(Ftemp(*app).SSalInd);
+        const auto corrigido = testutil::linhasDaGrade(Ftemp(*app).sprinEV);
+        const auto meses = testutil::linhasDaGrade(Ftemp(*app).SSalInd);
         dialogs.shown.clear();
         proximo();
         if (!c.recusa) {
@@ -653,16 +638,16 @@ TEST_F(CaseWindow, AmountsOfTheHistoryAndTheDayGridAreReadAsTyped)
         EXPECT_EQ(dialogs.texts(), std::vector<std::string>{c.recusa});
         EXPECT_EQ(pagina(), 2) << c.typed;
         EXPECT_EQ(w.ST1.cell(c.col, 1), c.typed);
-        EXPECT_EQ(linhas(Ftemp(*app).sprinEV), corrigido) << c.typed;
-        EXPECT_EQ(linhas(Ftemp(*app).SSalInd), meses) << c.typed;
+        EXPECT_EQ(testutil::linhasDaGrade(Ftemp(*app).sprinEV), corrigido) << c.typed;
+        EXPECT_EQ(testutil::linhasDaGrade(Ftemp(*app).SSalInd), meses) << c.typed;
         // "Repetir" rewrites the whole grid: refused too, "22O" never "22,00".
-        const auto historico = linhas(w.ST1);
+        const auto historico = testutil::linhasDaGrade(w.ST1);
         w.ST1.setCol(1);
         w.ST1.setRow(2);
         dialogs.shown.clear();
         click(w.Brepetir);
         EXPECT_EQ(dialogs.texts(), std::vector<std::string>{c.recusa});
-        EXPECT_EQ(linhas(w.ST1), historico) << c.typed;
+        EXPECT_EQ(testutil::linhasDaGrade(w.ST1), historico) << c.typed;
         app->run([&] { w.ST1.userEdit(c.col, 1, "0,00"); });
     }
     // "Valor Pago" of the day grid, by its day.
@@ -673,13 +658,13 @@ TEST_F(CaseWindow, AmountsOfTheHistoryAndTheDayGridAreReadAsTyped)
         w.Sdsr.userSelect(3, 5);
         w.Sdsr.userEdit(3, 5, "35,O0");
     });
-    const auto ferias = linhas(w.Sferias);
+    const auto ferias = testutil::linhasDaGrade(w.Sferias);
     dialogs.shown.clear();
     proximo();
     EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"'35,O0' não é um número válido (Valor Pago de 05/03/2021)"});
     EXPECT_EQ(pagina(), 4);
     EXPECT_TRUE(w.visible());
-    EXPECT_EQ(linhas(w.Sferias), ferias);
+    EXPECT_EQ(testutil::linhasDaGrade(w.Sferias), ferias);
     // A mark brought by a file as another text is not read as "Não".
     app->run([&] { w.Sdsr.userEdit(3, 5, "35,00"); });
     w.Sdsr.setCell(4, 7, "S");
@@ -687,7 +672,7 @@ TEST_F(CaseWindow, AmountsOfTheHistoryAndTheDayGridAreReadAsTyped)
     proximo();
     EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"'S' não é uma marca válida: Sim ou Não (DSR? de 07/03/2021)"});
     EXPECT_EQ(pagina(), 4);
-    EXPECT_EQ(linhas(w.Sferias), ferias);
+    EXPECT_EQ(testutil::linhasDaGrade(w.Sferias), ferias);
 }
 
 TEST_F(CaseWindow, CountsAndTheLastSalaryAreReadAsTyped)
@@ -717,7 +702,7 @@ TEST_F(CaseWindow, CountsAndTheLastSalaryAreReadAsTyped)
     }
     // The payment day of the URV conversion: a day of the month, whole.
     w.ST1.setCell(1, 1, "1.000,00");
-    const auto historico = linhas(w.ST1);
+    const auto historico = testutil::linhasDaGrade(w.ST1);
     const Caso urv[] = {{"1O", "'1O' não é um número inteiro válido (Dia do pagamento)"},
                         {"1,5", "'1,5' não é um número inteiro válido (Dia do pagamento)"},
                         {"-1", "'-1' não pode ser negativo (Dia do pagamento)"},
@@ -729,7 +714,7 @@ TEST_F(CaseWindow, CountsAndTheLastSalaryAreReadAsTyped)
         dialogs.shown.clear();
         click(w.Burv);
         EXPECT_EQ(dialogs.texts(), std::vector<std::string>{c.recusa});
-        EXPECT_EQ(linhas(w.ST1), historico) << c.typed;
+        EXPECT_EQ(testutil::linhasDaGrade(w.ST1), historico) << c.typed;
         EXPECT_FALSE(w.Button6.enabled()) << c.typed;
     }
     // The last salary of the deflation: a paste that is no amount is
@@ -768,10 +753,10 @@ TEST_F(CaseWindow, TheRestDayDialogRefusesAStartThatIsNoDate)
             dlg.dtaini.setText(c.typed);
             dlg.setActiveControl(nullptr);
         });
-        const auto dias = linhas(ev().Sdsr);
+        const auto dias = testutil::linhasDaGrade(ev().Sdsr);
         dialogs.shown.clear();
         click(dlg.Button6);
         EXPECT_EQ(dialogs.texts(), std::vector<std::string>{c.mensagem});
-        EXPECT_EQ(linhas(ev().Sdsr) != dias, c.marca) << c.typed;
+        EXPECT_EQ(testutil::linhasDaGrade(ev().Sdsr) != dias, c.marca) << c.typed;
     }
 }

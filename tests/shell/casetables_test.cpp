@@ -19,17 +19,6 @@ using namespace calvora;
 
 namespace {
 
-std::vector<std::string> linhas(const core::Grid& g)
-{
-    std::vector<std::string> out;
-    for (int r = 0; r < g.rowCount(); ++r) {
-        std::string s;
-        for (int c = 0; c < g.colCount(); ++c) s += (c ? "|" : "") + g.cell(c, r);
-        out.push_back(s);
-    }
-    return out;
-}
-
 int linhaDoMes(const core::Grid& g, const std::string& mes)
 {
     for (int r = 1; r < g.rowCount(); ++r)
@@ -217,13 +206,13 @@ TEST_F(TabelasAteHoje, ASpanPastTheIndexsLastMonthIsRefusedNamingItAndChangesNot
         c.marca();
         e.PageControl1.setActivePageIndex(1);
         e.PageControl2.setActivePageIndex(2);
-        const auto tabela = linhas(Form12(*app).Stab1);
-        const auto historico = linhas(e.ST1);
+        const auto tabela = testutil::linhasDaGrade(Form12(*app).Stab1);
+        const auto historico = testutil::linhasDaGrade(e.ST1);
         dialogs.shown.clear();
         click(e.BProximo);
         EXPECT_EQ(dialogs.texts(), std::vector<std::string>{c.mensagem});
         EXPECT_EQ(e.PageControl1.activePageIndex(), 1);
-        EXPECT_EQ(linhas(Form12(*app).Stab1), tabela);
-        EXPECT_EQ(linhas(e.ST1), historico);
+        EXPECT_EQ(testutil::linhasDaGrade(Form12(*app).Stab1), tabela);
+        EXPECT_EQ(testutil::linhasDaGrade(e.ST1), historico);
     }
 }
