@@ -22,6 +22,7 @@
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "premiums/case_walk.h"
+#include "onscreen.h"
 #include "programfolder.h"
 #include "report/reportwindows.h"
 #include "report/settingswindows.h"
@@ -43,20 +44,9 @@ std::string celula(const QModelIndex& i, int role = Qt::DisplayRole) { return i.
 
 namespace {
 
-class Legivel : public ::testing::Test {
+class Legivel : public ProgramaNaTela {
 protected:
-    void SetUp() override
-    {
-        plat::setSystem(&folder.system);
-        plat::setDialogs(&dialogs);
-        program.start({});
-    }
-    void TearDown() override
-    {
-        plat::setDialogs(nullptr);
-        plat::setSystem(nullptr);
-    }
-    App& app() { return program.app(); }
+    Legivel() : ProgramaNaTela("gui_legivel") {}
     // The window of a form shown as the program shows it, laid out.
     ui::FormWindow* mostra(forms::Form& f)
     {
@@ -76,9 +66,6 @@ protected:
     // The rectangle of a widget in its window's coordinates.
     static QRect emJanela(const QWidget* x) { return QRect(x->mapTo(x->window(), QPoint(0, 0)), x->size()); }
 
-    ProgramFolder folder{"gui_legivel"};
-    plat::HeadlessDialogs dialogs;
-    ui::Program program;
 };
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "premiums/case_walk.h"
+#include "onscreen.h"
 #include "programfolder.h"
 #include "testutil.h"
 #include "report/reportwindows.h"
@@ -33,20 +34,9 @@ using namespace calvora;
 
 namespace {
 
-class DailyOnScreen : public ::testing::Test {
+class DailyOnScreen : public ProgramaNaTela {
 protected:
-    void SetUp() override
-    {
-        plat::setSystem(&folder.system);
-        plat::setDialogs(&dialogs);
-        program.start({});
-    }
-    void TearDown() override
-    {
-        plat::setDialogs(nullptr);
-        plat::setSystem(nullptr);
-    }
-    App& app() { return program.app(); }
+    DailyOnScreen() : ProgramaNaTela("totdir") {}
     ui::FormWindow* janela(forms::Form& f)
     {
         QApplication::processEvents();
@@ -77,9 +67,6 @@ protected:
         return view->viewport()->grab().toImage().pixelColor(r.right() - 3, r.center().y());
     }
 
-    ProgramFolder folder{"totdir"};
-    plat::HeadlessDialogs dialogs;
-    ui::Program program;
 };
 
 }  // namespace
