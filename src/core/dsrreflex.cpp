@@ -5,6 +5,7 @@
 #include "core/datetext.h"
 #include "core/gridops.h"
 #include "core/numtext.h"
+#include "core/sheetrows.h"
 #include "core/text.h"
 
 namespace core {
@@ -72,6 +73,9 @@ int DiasDoCaso::uteis(const std::string& dataini, const std::string& datafin, in
 
 namespace {
 
+// The key of a month excluded from the claim as vacation.
+constexpr const char* kFerias = "Férias";
+
 enum class Membro { DSRcalx, DSRcal2, DSRcal };
 
 void montar(Membro membro, const Grid& stenvia, Grid& strecebe, const Grid* stpago, bool Chnegativas, int colvl,
@@ -104,32 +108,47 @@ void montar(Membro membro, const Grid& stenvia, Grid& strecebe, const Grid* stpa
                   g, 0, 13);
         g.setColCount(13);
     } else {
+        // A grid narrower than its titles (a calculation saved with the
+        // grid at its old default width) could not hold its incidence
+        // columns: the fillers write them at the last three columns.
+        if (g.colCount() < 11) g.setColCount(11);
         enchegrid("Data inicial#Data final#Valor#Dias úteis#DSR#Valor Reflexo#Correção#Resultado#FGTS#"
                   "Valor Tributável ao INSS#Valor Tributável IRRF",
                   g, 0, 11);
     }
 
+    const LinhasDoMes linhas(stenvia);
     for (int r = 1; r <= ultima; ++r) {
-        const std::string mes = limpadata(stenvia.cell(0, r));
+        // The value row of the span's month, found by its month: rows a merge
+        // put into the sheet never shift the months below them.
+        const std::string mesDaLinha = DateToStr(primeiroMes.addMonths(r - 1)).substr(3);
+        const int s = linhas.linha(mesDaLinha, r);
+        const std::string mes = s > 0 ? limpadata(stenvia.cell(0, s)) : std::string();
+        const bool ferias = trim(mes) == kFerias;
         if (!comPago && !cck(mes)) continue;
-        g.setCell(2, r, stenvia.cell(colvl, r));
+        g.setCell(2, r, ferias ? std::string(kFerias) : s > 0 ? stenvia.cell(colvl, s) : std::string());
         int dsr = 0;
         const int uteis = caso.diasUteis(g.cell(0, r), g.cell(1, r), dsr);
         g.setCell(3, r, IntToStr(uteis));
         g.setCell(4, r, IntToStr(dsr));
-        g.setCell(5, r, g.cell(3, r) != "0"
+        // A vacation month excluded from the claim owes no reflex.
+        g.setCell(5, r, ferias ? std::string("0,00")
+                        : g.cell(3, r) != "0"
                             ? ft("r", RP(g.cell(2, r)) / RP(g.cell(3, r)) * RP(g.cell(4, r)))
                             : std::string("0"));
+        // The month's own factor: a month the sheet lacks, or excluded as
+        // vacation, is still that month.
+        const std::string mesDaCorrecao = s > 0 && !ferias ? mes : mesDaLinha;
         if (comPago) {
             const std::string& pago = stpago->cell(1, r);
             g.setCell(6, r, membro == Membro::DSRcal2 ? ft("r", RP(pago)) : pago);
-            g.setCell(7, r, ft("r", RP(g.cell(5, r)) - RP(g.cell(6, r))));
+            g.setCell(7, r, ferias ? std::string("0,00") : ft("r", RP(g.cell(5, r)) - RP(g.cell(6, r))));
             if (Chnegativas && RP(g.cell(7, r)) < 0) g.setCell(7, r, "0,00");
-            g.setCell(8, r, ft("i", caso.correcao(mes)));
+            g.setCell(8, r, ft("i", caso.correcao(mesDaCorrecao)));
             g.setCell(9, r, ft("r", RP(g.cell(7, r)) * RP(g.cell(8, r))));
             limpfir(g, 10, 11, 12, r);
         } else {
-            g.setCell(6, r, ft("i", caso.correcao(mes)));
+            g.setCell(6, r, ft("i", caso.correcao(mesDaCorrecao)));
             g.setCell(7, r, ft("r", RP(g.cell(5, r)) * RP(g.cell(6, r))));
             limpfir(g, 8, 9, 10, r);
         }

@@ -10,10 +10,15 @@
 //
 // Amounts are written with ft ("r" money, "i" the nine-decimal correction)
 // and read back by the next column. A month without working days gives a
-// reflex of "0". The correction is taken from the month of the value row
-// (its date annotation cut), so a month marked "Férias" gets the factor of
-// that text (0). The grid is built aside and put in place whole: a date or
-// a cell that does not read (ConvertError) leaves it as it was.
+// reflex of "0". Each month's value row is found in the value grid by its
+// month (core/sheetrows.h), so reflection rows merged into a claim's sheet
+// never move a value to another month; a month the grid lacks has no value.
+// A month the claim excluded as vacation (its value row keyed "Férias")
+// shows "Férias" as its value and owes nothing: reflex, total and result
+// "0,00", beside the month's own correction. The correction is the month's,
+// taken from the value row's key (its date annotation cut). The grid is
+// built aside and put in place whole: a date or a cell that does not read
+// (ConvertError) leaves it as it was.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -66,8 +71,9 @@ void DSRcalx(const Grid& stenvia, Grid& strecebe, const Grid& stpago, bool Chneg
 void DSRcal2(const Grid& stenvia, Grid& strecebe, const Grid& stpago, int colvl, bool Chnegativas,
              const CasoDSR& caso);
 // The 11-column variant without a paid value: columns 0 to 9 are cleared,
-// the column count is left as the grid has it, and only the months whose
-// value row holds a month are filled.
+// the column count is left as the grid has it when it has 11 or more (a
+// narrower grid is widened to 11), and only the months whose value row
+// holds a month are filled.
 void DSRcal(const Grid& stenvia, Grid& strecebe, int colvl, const CasoDSR& caso);
 
 }  // namespace core

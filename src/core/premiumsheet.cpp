@@ -25,6 +25,21 @@ struct Folha {
 
 const std::string& ultimaColuna(const Grid& g, int r) { return g.cell(g.colCount() - 1, r); }
 
+// An overtime grid with hours in some month (its last column).
+bool temHoras(const Grid& g, int linhas)
+{
+    for (int r = 1; r < linhas && r < g.rowCount(); ++r) {
+        const std::string& h = ultimaColuna(g, r);
+        if (!cck(h)) continue;
+        try {
+            if (RP(h) != 0) return true;
+        } catch (const Error&) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string premioDoMes(const PremioHE& p, int r)
 {
     if (!p.base) return "0";
@@ -39,7 +54,11 @@ void montar(const Folha& f, Grid& strecebe, const PremioHE& premio, const CasoPr
     auto divisor = [&](int r) -> std::string {
         return f.sdmx ? f.sdmx->cell(1, r) : std::string(f.divisorUnico);
     };
-    const bool noturnas = f.membro != Membro::valInsal && caso.demonstrarNoturnas;
+    // Night overtime hours raise the premium's overtime too: they are added
+    // whenever the night grid holds hours, not only when they are shown
+    // apart, so that the box changes what is shown, never what is owed.
+    const bool noturnas =
+        f.membro != Membro::valInsal && (caso.demonstrarNoturnas || (f.stenvian && temHoras(*f.stenvian, caso.linhas)));
     const bool semFerias = f.membro != Membro::valInsal && caso.excluirFerias;
 
     // Everything the sheet reads is read through its kind before anything is

@@ -51,7 +51,8 @@ struct CasoPremioHE {
 };
 
 // The sheet from the day hours stenvia and, when the night hours are shown
-// apart, the night hours stenvian added to them (the last column of each);
+// apart or the night grid holds hours, the night hours stenvian added to
+// them (the last column of each);
 // paid values in column shempxcol of shempx, divisors in column 1 of sdmx.
 void valInsal2(const Grid& stenvia, const Grid& stenvian, const Grid& shempx, Grid& strecebe, const Grid& sdmx,
                int shempxcol, int cowcontx, const PremioHE& premio, const CasoPremioHE& caso, bool Chnegativas);

@@ -9,11 +9,15 @@
 // - Every amount is written with ft "r" and read back by the next column:
 //   the hourly value is rounded to cents before it is multiplied by the
 //   hours (200,00 / 220 = 0,91; x 10 h = 9,10).
-// - The rubric overtime sheet matches the item's grids to the overtime
-//   sheet by row position (both follow the month list). Its value column is
-//   chosen by the layout of the item's grid: 11 columns (the computed
-//   modes) give "Total" after the paid value (5) or the value before it
-//   (3), 9 columns (typed values) give 3 or 1.
+// - The rubric overtime sheet finds the item's month in the item's grid by
+//   the month (core/sheetrows.h): reflections merged into that grid never
+//   move a value to another month; the paid reflexes follow the month list
+//   row by row. Its value column is chosen by the layout of the item's
+//   grid: 11 columns (the computed modes) give "Total" after the paid value
+//   (5) or the value before it (3), 9 columns (typed values) give 3 or 1.
+//   For an item paid per working day or per rest day this is the month's
+//   amount (value x days), not the value of one day: the item raises the
+//   hourly wage by what it adds to the month's pay, as a salary does.
 // - A month whose divisor reads 0 is worth "0,00" when it has no hours;
 //   with hours it stops the sheet with a message naming the month and
 //   "Divisor". A cell that does not read as a number stops it too. Nothing

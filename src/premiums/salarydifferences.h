@@ -80,7 +80,7 @@ public:
     // Never shown: the snapshot of ST1, the DSR reflex (written at the
     // finalisation), the paid reflection sheet, the monthly sheet.
     forms::StringGrid Stemp{*this, "Stemp", ocultas_};
-    forms::StringGrid SEqsalDSR{*this, "SEqsalDSR", ocultas_};
+    forms::StringGrid SEqsalDSR{*this, "SEqsalDSR", ocultas_, 11};
     forms::StringGrid STvresc{*this, "STvresc", ocultas_, 10, 2, 0, 1};
     forms::StringGrid Sprin{*this, "Sprin", ocultas_, 9, 2, 0, 1};
 

@@ -10,6 +10,7 @@
 #include "core/fileio.h"
 #include "report/report_sections.h"
 #include "report/reportwindows.h"
+#include "report/summary.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
 #include "shell/mainwindow.h"
@@ -76,6 +77,7 @@ LeitorDeCondicoes leitorDoCaso(const App& app)
         return k >= 0 && k < verbas.count() && verbas.checked(k);
     };
     l.anexo = [&app](std::string_view titulo, int coluna) { return veranexo(Finc(app).Sinc, titulo, coluna); };
+    l.noturnas = [&app] { return horasNoturnasNoResumo(app); };
     return l;
 }
 

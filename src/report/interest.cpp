@@ -15,6 +15,7 @@
 #include "core/text.h"
 #include "report/posting_support.h"
 #include "report/reportwindows.h"
+#include "report/summary.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
 #include "taxes/incidence.h"
@@ -37,8 +38,10 @@ constexpr const char* kAtualizacao = "data de atualização (\"Atualizar até\")
 //
 // A gate is a list of conditions separated by blanks, all of which must
 // hold: a number is an item of the claimed-item list that must be ticked;
-// "window.box" a check box or radio button that must be checked, "!" before
-// it one that must not be. A box that is not there is not checked.
+// "noturnas" the night overtime that reaches the summaries
+// (horasNoturnasNoResumo); "window.box" a check box or radio button that
+// must be checked, "!" before it one that must not be. A box that is not
+// there is not checked.
 struct Passo {
     std::string portao;
     std::string grade;
@@ -76,9 +79,9 @@ const Passo kDepois[] = {
     {"10 F_HEs.Rdvm", "Ftemp.SrechnHEM", "Horas Extras"},
     {"10 F_HEs.Rdvm", "Ftemp.SHEnsalDSRHEM", "Reflexo das Horas Extras nos DSRs"},
     {"10 F_HEs.Rdvm", "F_HEs.SHreflxs", "Reflexo das Horas Extras nas demais verbas"},
-    {"10 F_HEs.Rdvm F_HEs.CdemoHN", "Ftemp.SrechntHEM", "Horas Extras Noturnas"},
-    {"10 F_HEs.Rdvm F_HEs.CdemoHN", "Ftemp.SHEnsalDSRnHEM", "Reflexo das Horas Extras Noturnas nos DSRs"},
-    {"10 F_HEs.Rdvm F_HEs.CdemoHN", "F_HEs.SHreflxsn", "Reflexo das Horas Extras Noturnas nas demais verbas"},
+    {"10 F_HEs.Rdvm noturnas", "Ftemp.SrechntHEM", "Horas Extras Noturnas"},
+    {"10 F_HEs.Rdvm noturnas", "Ftemp.SHEnsalDSRnHEM", "Reflexo das Horas Extras Noturnas nos DSRs"},
+    {"10 F_HEs.Rdvm noturnas", "F_HEs.SHreflxsn", "Reflexo das Horas Extras Noturnas nas demais verbas"},
     {"10 F_HEs.Rdvm 7 Form_Insal.CheckHE", "Ftemp.SrechninsalHEM", "Reflexo da Insalubridade nas Horas Extras"},
     {"10 F_HEs.Rdvm 7 Form_Insal.CheckHE", "Ftemp.SHEnsalDSRInsalHEM", "Reflexo da Insalubridade nos DSRs das Horas Extras"},
     {"10 F_HEs.Rdvm 8 Form_Peric.CheckHE", "Ftemp.SrechnpericHEM", "Reflexo da Periculosidade nas Horas Extras"},
@@ -89,9 +92,9 @@ const Passo kDepois[] = {
     {"10 F_HEs.Rdvucp", "Ftemp.Srechn", "Horas Extras"},
     {"10 F_HEs.Rdvucp", "Ftemp.SHEnsalDSR", "Reflexo das Horas Extras nos DSRs"},
     {"10 F_HEs.Rdvucp", "F_CartM.SHreflxs", "Reflexo das Horas Extras nas demais verbas"},
-    {"10 F_HEs.Rdvucp F_HEs.CdemoHN", "Ftemp.Srechnt", "Horas Extras Noturnas"},
-    {"10 F_HEs.Rdvucp F_HEs.CdemoHN", "Ftemp.SHEnsalDSRn", "Reflexo das Horas Extras Noturnas nos DSRs"},
-    {"10 F_HEs.Rdvucp F_HEs.CdemoHN", "F_CartM.SHreflxsn", "Reflexo das Horas Extras Noturnas nas demais verbas"},
+    {"10 F_HEs.Rdvucp noturnas", "Ftemp.Srechnt", "Horas Extras Noturnas"},
+    {"10 F_HEs.Rdvucp noturnas", "Ftemp.SHEnsalDSRn", "Reflexo das Horas Extras Noturnas nos DSRs"},
+    {"10 F_HEs.Rdvucp noturnas", "F_CartM.SHreflxsn", "Reflexo das Horas Extras Noturnas nas demais verbas"},
     {"10 F_HEs.Rdvucp 7 Form_Insal.CheckHE", "Ftemp.Srechninsal", "Reflexo da Insalubridade nas Horas Extras"},
     {"10 F_HEs.Rdvucp 7 Form_Insal.CheckHE", "Ftemp.SHEnsalDSRInsal", "Reflexo da Insalubridade nos DSRs das Horas Extras"},
     {"10 F_HEs.Rdvucp 8 Form_Peric.CheckHE", "Ftemp.Srechnperic", "Reflexo da Periculosidade nas Horas Extras"},
@@ -102,9 +105,9 @@ const Passo kDepois[] = {
     {"10 F_HEs.Rdqtd", "FTotDir.Srechn", "Horas Extras"},
     {"10 F_HEs.Rdqtd", "FTotDir.SHEnsalDSR", "Reflexo das Horas Extras nos DSRs"},
     {"10 F_HEs.Rdqtd", "FTotDir.SHreflxs", "Reflexo das Horas Extras nas demais verbas"},
-    {"10 F_HEs.Rdqtd F_HEs.CdemoHN", "FTotDir.Srechnt", "Horas Extras Noturnas"},
-    {"10 F_HEs.Rdqtd F_HEs.CdemoHN", "FTotDir.SHEnsalDSRn", "Reflexo das Horas Extras Noturnas nos DSRs"},
-    {"10 F_HEs.Rdqtd F_HEs.CdemoHN", "FTotDir.SHreflxsn", "Reflexo das Horas Extras Noturnas nas demais verbas"},
+    {"10 F_HEs.Rdqtd noturnas", "FTotDir.Srechnt", "Horas Extras Noturnas"},
+    {"10 F_HEs.Rdqtd noturnas", "FTotDir.SHEnsalDSRn", "Reflexo das Horas Extras Noturnas nos DSRs"},
+    {"10 F_HEs.Rdqtd noturnas", "FTotDir.SHreflxsn", "Reflexo das Horas Extras Noturnas nas demais verbas"},
     {"10 F_HEs.Rdqtd 7 Form_Insal.CheckHE", "FTotDir.Srechninsal", "Reflexo da Insalubridade nas Horas Extras"},
     {"10 F_HEs.Rdqtd 7 Form_Insal.CheckHE", "FTotDir.SHEnsalDSRInsal", "Reflexo da Insalubridade nos DSRs das Horas Extras"},
     {"10 F_HEs.Rdqtd 8 Form_Peric.CheckHE", "FTotDir.Srechnperic", "Reflexo da Periculosidade nas Horas Extras"},
@@ -232,6 +235,8 @@ bool abre(const App& app, const std::string& portao)
         int item = 0;
         if (core::TryStrToInt(c, item)) {
             if (!itemMarcado(app, item)) return false;
+        } else if (c == "noturnas") {
+            if (!horasNoturnasNoResumo(app)) return false;
         } else if (c[0] == '!' ? ligado(app, c.substr(1)) : !ligado(app, c)) {
             return false;
         }

@@ -188,15 +188,15 @@ std::vector<Bloco> montarBlocos()
         {31, "REFLEXO DAS HORAS EXTRAS NAS DEMAIS VERBAS", "F_HEs.SHreflxs", "F_HEs.Czerado",
          {anexo("Reflexo das Horas Extras nas demais verbas", A6)}},
         {32, "HORAS EXTRAS NOTURNAS", "Ftemp.SrechntHEM", "F_HEs.Czerado",
-         {se("F_HEs.CdemoHN"), anexo("Horas Extras Noturnas", A6)}},
+         {noturnas(), anexo("Horas Extras Noturnas", A6)}},
         {33, "CONVERSÃO DAS HORAS EXTRAS NOTURNAS PARA HORAS CENTESIMAIS", "Ftemp.Stconvrn", "F_HEs.Czerado",
-         {se("F_HEs.CdemoHN"), anexo("Horas Extras Noturnas", A6)}},
+         {noturnas(), anexo("Horas Extras Noturnas", A6)}},
         {34, "DEMONSTRATIVO DAS DIFERENÇAS DAS HORAS EXTRAS NOTURNAS", "F_HEs.Srechnt2", "F_HEs.Czerado",
-         {se("F_HEs.CdemoHN"), anexo("Horas Extras Noturnas", A6), se("F_HEs.Cdemodif"), se("F_HEs.Rsim")}},
+         {noturnas(), anexo("Horas Extras Noturnas", A6), se("F_HEs.Cdemodif"), se("F_HEs.Rsim")}},
         {35, "REFLEXO DAS HORAS EXTRAS NOTURNAS NOS DSRs", "Ftemp.SHEnsalDSRnHEM", "F_HEs.Czerado",
-         {se("F_HEs.CdemoHN"), anexo("Reflexo das Horas Extras Noturnas nos DSRs", A6)}},
+         {noturnas(), anexo("Reflexo das Horas Extras Noturnas nos DSRs", A6)}},
         {36, "REFLEXO DAS HORAS EXTRAS NOTURNAS NAS DEMAIS VERBAS", "F_HEs.SHreflxsn", "F_HEs.Czerado",
-         {se("F_HEs.CdemoHN"), anexo("Reflexo das Horas Extras Noturnas nas demais verbas", A6)}},
+         {noturnas(), anexo("Reflexo das Horas Extras Noturnas nas demais verbas", A6)}},
     }, reflexosNasHorasExtras(37, {"Ftemp.SrechninsalHEM", "Ftemp.SHEnsalDSRInsalHEM",
                                    "Ftemp.SrechnpericHEM", "Ftemp.SHEnsalDSRPericHEM",
                                    "Ftemp.SrechncomHEM", "Ftemp.SHEnsalDSRComHEM"}))});
@@ -213,15 +213,15 @@ std::vector<Bloco> montarBlocos()
         {48, "REFLEXO DAS HORAS EXTRAS NAS DEMAIS VERBAS", "F_CartM.SHreflxs", "F_HEs.Czerado",
          {anexo("Reflexo das Horas Extras nas demais verbas", A6)}},
         {49, "HORAS EXTRAS NOTURNAS", "Ftemp.Srechnt", "F_HEs.Czerado",
-         {se("F_HEs.CdemoHN"), anexo("Horas Extras Noturnas", A6)}},
+         {noturnas(), anexo("Horas Extras Noturnas", A6)}},
         {50, "DEMONSTRATIVO DE CONVERSÃO DE HORAS EXTRAS NOTURNAS", "Ftemp.SdemoHEn", "F_HEs.Czerado",
-         {se("F_HEs.CdemoHN"), anexo("Horas Extras Noturnas", A6)}},
+         {noturnas(), anexo("Horas Extras Noturnas", A6)}},
         {51, "DEMONSTRATIVO DAS DIFERENÇAS DAS HORAS EXTRAS NOTURNAS", "F_CartM.Srechnt2", "F_HEs.Czerado",
-         {se("F_HEs.CdemoHN"), anexo("Horas Extras Noturnas", A6), se("F_CartM.Cdemodif"), se("F_CartM.Rsim")}},
+         {noturnas(), anexo("Horas Extras Noturnas", A6), se("F_CartM.Cdemodif"), se("F_CartM.Rsim")}},
         {52, "REFLEXO HORAS EXTRAS NOTURNAS NOS DSRs", "Ftemp.SHEnsalDSRn", "F_HEs.Czerado",
-         {se("F_HEs.CdemoHN"), anexo("Reflexo das Horas Extras Noturnas nos DSRs", A6)}},
+         {noturnas(), anexo("Reflexo das Horas Extras Noturnas nos DSRs", A6)}},
         {53, "REFLEXO DAS HORAS EXTRAS NOTURNAS NAS DEMAIS VERBAS", "F_CartM.SHreflxsn", "F_HEs.Czerado",
-         {se("F_HEs.CdemoHN"), anexo("Reflexo das Horas Extras Noturnas nas demais verbas", A6)}},
+         {noturnas(), anexo("Reflexo das Horas Extras Noturnas nas demais verbas", A6)}},
     }, reflexosNasHorasExtras(54, {"Ftemp.Srechninsal", "Ftemp.SHEnsalDSRInsal",
                                    "Ftemp.Srechnperic", "Ftemp.SHEnsalDSRPeric",
                                    "Ftemp.Srechncom", "Ftemp.SHEnsalDSRCom"}))});
@@ -237,15 +237,15 @@ std::vector<Bloco> montarBlocos()
         {64, "REFLEXO DAS HORAS EXTRAS NAS DEMAIS VERBAS", "FTotDir.SHreflxs", "F_HEs.Czerado",
          {anexo("Reflexo das Horas Extras nas demais verbas", A6)}},
         {65, "HORAS EXTRAS NOTURNAS", "FTotDir.Srechnt", "F_HEs.Czerado",
-         {se("F_HEs.CdemoHN"), anexo("Horas Extras Noturnas", A6)}},
+         {noturnas(), anexo("Horas Extras Noturnas", A6)}},
         {66, "CONVERSÃO DAS HORAS EXTRAS NOTURNAS PARA HORAS CENTESIMAIS", "FTotDir.Stconvrn", "F_HEs.Czerado",
-         {se("F_HEs.CdemoHN"), anexo("Horas Extras Noturnas", A6)}},
+         {noturnas(), anexo("Horas Extras Noturnas", A6)}},
         {67, "DEMONSTRATIVO DAS DIFERENÇAS DAS HORAS EXTRAS NOTURNAS", "FTotDir.Srechnt2", "F_HEs.Czerado",
-         {se("F_HEs.CdemoHN"), se("FTotDir.Cdemodif"), se("FTotDir.Rsim")}},
+         {noturnas(), se("FTotDir.Cdemodif"), se("FTotDir.Rsim")}},
         {68, "REFLEXO DAS HORAS EXTRAS NOTURNAS NOS DSRs", "FTotDir.SHEnsalDSRn", "F_HEs.Czerado",
-         {se("F_HEs.CdemoHN"), anexo("Reflexo das Horas Extras Noturnas nos DSRs", A6)}},
+         {noturnas(), anexo("Reflexo das Horas Extras Noturnas nos DSRs", A6)}},
         {69, "REFLEXO DAS HORAS EXTRAS NOTURNAS NAS DEMAIS VERBAS", "FTotDir.SHreflxsn", "F_HEs.Czerado",
-         {se("F_HEs.CdemoHN"), anexo("Reflexo das Horas Extras Noturnas nas demais verbas", A6)}},
+         {noturnas(), anexo("Reflexo das Horas Extras Noturnas nas demais verbas", A6)}},
     }, reflexosNasHorasExtras(70, {"FTotDir.Srechninsal", "FTotDir.SHEnsalDSRInsal",
                                    "FTotDir.Srechnperic", "FTotDir.SHEnsalDSRPeric",
                                    "FTotDir.Srechncom", "FTotDir.SHEnsalDSRCom"}))});
@@ -449,6 +449,7 @@ bool vale(const std::vector<Condicao>& condicoes, const LeitorDeCondicoes& leito
         case Condicao::Tipo::Desmarcado: ok = !leitor.marcado(c.nome); break;
         case Condicao::Tipo::Item: ok = leitor.item(c.numero); break;
         case Condicao::Tipo::Anexo: ok = leitor.anexo(c.nome, c.numero); break;
+        case Condicao::Tipo::Noturnas: ok = leitor.noturnas && leitor.noturnas(); break;
         }
         if (!ok) return false;
     }

@@ -23,7 +23,7 @@
 namespace calvora {
 
 struct Condicao {
-    enum class Tipo { Marcado, Desmarcado, Item, Anexo };
+    enum class Tipo { Marcado, Desmarcado, Item, Anexo, Noturnas };
     Tipo tipo;
     std::string_view nome;  // "Window.Component" of a box, or the gate's title
     int numero = 0;         // the item index, or the gate's column
@@ -34,6 +34,9 @@ constexpr Condicao se(std::string_view caixa) { return {Condicao::Tipo::Marcado,
 constexpr Condicao nao(std::string_view caixa) { return {Condicao::Tipo::Desmarcado, caixa, 0}; }
 constexpr Condicao item(int k) { return {Condicao::Tipo::Item, {}, k}; }
 constexpr Condicao anexo(std::string_view titulo, int coluna) { return {Condicao::Tipo::Anexo, titulo, coluna}; }
+// The night overtime reaches the summaries (horasNoturnasNoResumo): its
+// sheets are printed whenever it adds to the total.
+constexpr Condicao noturnas() { return {Condicao::Tipo::Noturnas, {}, 0}; }
 
 // Column 6 of the incidence table: "Visualizar Anexo"; column 4: "Somar ao
 // Resumo Geral", which several sections read as their gate.
@@ -85,6 +88,7 @@ struct LeitorDeCondicoes {
     std::function<bool(std::string_view caixa)> marcado;
     std::function<bool(int item)> item;
     std::function<bool(std::string_view titulo, int coluna)> anexo;
+    std::function<bool()> noturnas;
 };
 
 bool vale(const std::vector<Condicao>& condicoes, const LeitorDeCondicoes& leitor);

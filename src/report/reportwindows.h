@@ -291,8 +291,8 @@ public:
     void fii2vd();
     // Merges the reflections of senvia into the monthly sheet srecebe titled
     // nomex (fii3: layouts 0, 1, 3; fii32, a user-defined item num's: 2,
-    // 21); the rows it overwrites give back the bases the sheet's filler
-    // posted for them.
+    // 21), each a row of its own below its month; a row an earlier run
+    // merged gives back the bases the sheet's filler posted for it.
     void fii3(core::Grid& senvia, core::Grid& srecebe, int ni, const std::string& nomex);
     void fii32(core::Grid& senvia, core::Grid& srecebe, int ni, int num, const std::string& nomex);
     // The finalisation of user-defined item numx (14 to 24) when it is

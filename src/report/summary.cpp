@@ -1,6 +1,7 @@
 // The summary builder and the table of the summaries' rubric rows.
 #include "report/summary.h"
 
+#include "core/errors.h"
 #include "core/numtext.h"
 #include "core/text.h"
 #include "report/reportwindows.h"
@@ -117,6 +118,38 @@ const std::vector<ModoDasHorasExtras>& modosDasHorasExtras()
              {"FHEsemanal.Srechn", "", "FHEsemanal.SHEnsalDSR", "", "FHEsemanal.SHreflxs", ""}),
     };
     return modos;
+}
+
+namespace {
+
+// A column of a sheet holds an amount other than zero (its totals row
+// included; a cell that does not read as a number counts as one).
+bool temValor(const core::Grid* g, int coluna)
+{
+    if (!g) return false;
+    for (int r = 1; r < g->rowCount(); ++r) {
+        const std::string& c = g->cell(coluna, r);
+        if (!core::cck(c)) continue;
+        try {
+            if (core::RP(c) != 0) return true;
+        } catch (const core::Error&) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool horasNoturnasNoResumo(const App& app)
+{
+    if (opcaoDoPrograma(app, "F_HEs", "CdemoHN")) return true;
+    for (const ModoDasHorasExtras& m : modosDasHorasExtras()) {
+        if (m.noite.empty() || !opcaoDoPrograma(app, "F_HEs", m.radio)) continue;
+        return temValor(gradeDoPrograma(app, m.noite), 9) || temValor(gradeDoPrograma(app, m.dsrNoite), 9) ||
+               temValor(gradeDoPrograma(app, m.reflexosNoite), 8);
+    }
+    return false;
 }
 
 const PremioReflexo (&premiosReflexos())[3]
@@ -247,7 +280,9 @@ std::vector<LinhaDoResumo> montarTabela()
         v.push_back(verba(10, "Reflexo das Horas Extras nos DSRs", md.dsr, 9));
         v.push_back(verba(10, "Reflexo das Horas Extras nas demais verbas", md.reflexos, 8));
         if (!md.noite.empty()) {
-            const std::vector<CondicaoDoResumo> n = {sim("F_HEs", "CdemoHN")};
+            CondicaoDoResumo noturnas;
+            noturnas.noturnas = true;
+            const std::vector<CondicaoDoResumo> n = {noturnas};
             v.push_back(verba(10, "Horas Extras Noturnas", md.noite, 9, n));
             v.push_back(verba(10, "Reflexo das Horas Extras Noturnas nos DSRs", md.dsrNoite, 9, n));
             v.push_back(verba(10, "Reflexo das Horas Extras Noturnas nas demais verbas", md.reflexosNoite, 8, n));
@@ -354,6 +389,7 @@ bool condicoes(const App& app, const LinhaDoResumo& l, const std::string& janela
 {
     for (const CondicaoDoResumo& c : l.condicoes) {
         if (c.item >= 0 && !itemDoCaso(app, c.item)) return false;
+        if (c.noturnas && !horasNoturnasNoResumo(app)) return false;
         if (c.componente) {
             const std::string j = c.janela ? std::string(c.janela) : janela;
             if (opcaoDoPrograma(app, j, c.componente) != c.marcado) return false;

@@ -85,6 +85,7 @@ struct CondicaoDoResumo {
     const char* janela = nullptr;
     const char* componente = nullptr;
     bool marcado = true;
+    bool noturnas = false;  // the night overtime reaches the summaries (horasNoturnasNoResumo)
 };
 
 struct LinhaDoResumo {
@@ -115,6 +116,13 @@ struct ModoDasHorasExtras {
 // ("Rdvm"), the time card ("Rdvucp"), daily totals ("Rdqtd"), weekly 44
 // hours ("Rcart44").
 const std::vector<ModoDasHorasExtras>& modosDasHorasExtras();
+
+// Whether the night overtime of the overtime input mode in use reaches the
+// summaries, the interest and the report: always when "Demonstrar Horas
+// Noturnas" is ticked, and whenever its night sheets hold an amount, so
+// that computed night overtime is never left out of the total; the box only
+// decides whether night sheets without an amount are shown too.
+bool horasNoturnasNoResumo(const App& app);
 
 // The premium reflexes on overtime-like claims: the item, the box of the
 // premium window (overtime) and the titles' word for each premium.

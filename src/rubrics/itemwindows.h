@@ -128,7 +128,7 @@ public:
     // de Serviço", the paid reflexes on the weekly rest, on overtime and on
     // the weekly rest of overtime.
     forms::StringGrid Sprin{*this, "Sprin", pagina(3), 11, 2, 0, 1};
-    forms::StringGrid Sdsr{*this, "Sdsr", pagina(3)};
+    forms::StringGrid Sdsr{*this, "Sdsr", pagina(3), 11};
     forms::StringGrid StInsalDSR{*this, "StInsalDSR", pagina(3)};
     forms::StringGrid StempST1{*this, "StempST1", pagina(3)};
     const std::unique_ptr<forms::StringGrid> SdsrPago;
@@ -305,7 +305,7 @@ public:
 
     // ---- Never shown: the DSR reflex (written by the finalisation), the
     // result grid, the snapshots, and Nova Verba 9's sum.
-    forms::StringGrid Sdsr{*this, "Sdsr", pagina(4)};
+    forms::StringGrid Sdsr{*this, "Sdsr", pagina(4), 11};
     forms::StringGrid Sprin{*this, "Sprin", pagina(4), 11, 2, 0, 1};
     forms::StringGrid StempST1{*this, "StempST1", pagina(4)};
     forms::StringGrid StempST2{*this, "StempST2", pagina(4)};

@@ -230,23 +230,21 @@ void retirarBases(const Grid& sprx, int r, bool empregador, Destinos& destinos)
 
 namespace {
 
-// Which columns of the month row are emptied and where the reflection's
-// columns de .. ate go (each shifted by desloc).
+// Where the reflection's columns de .. ate go in the sheet (each shifted by
+// desloc).
 struct Disposicao {
     int ni;
     int de;
     int ate;
     int desloc;
-    bool esvazia;       // columns 1 and 2 of the month row are emptied
-    bool chaveDaData;   // a replaced month row's key starts from the reflection's date text
 };
 
 constexpr Disposicao kDisposicoes[] = {
-    {0, 2, 7, -1, false, false},   // undue discounts, salary losses: 8-column reflections, 7-column sheet
-    {1, 2, 9, +1, true, false},    // premiums: paid reflection sheet, 11-column sheet
-    {3, 4, 9, -1, true, true},     // salary equalisation: 9-column sheet
-    {2, 2, 9, +1, true, false},    // user-defined item, computed modes: 11-column sheet
-    {21, 2, 9, -1, false, false},  // user-defined item, typed values: 9-column sheet
+    {0, 2, 7, -1},   // undue discounts, salary losses: 8-column reflections, 7-column sheet
+    {1, 2, 9, +1},   // premiums: paid reflection sheet, 11-column sheet
+    {3, 4, 9, -1},   // salary equalisation: 9-column sheet
+    {2, 2, 9, +1},   // user-defined item, computed modes: 11-column sheet
+    {21, 2, 9, -1},  // user-defined item, typed values: 9-column sheet
 };
 
 class Juncao {
@@ -261,48 +259,36 @@ public:
     {
         const std::string data = core::limpadata(senvia_.cell(0, p));
         if (core::trim(data).empty()) return;
-        const std::string& descricao = senvia_.cell(1, p);
-        const std::string anotacao = "(" + descricao + ")";
-        const bool ferias = core::startsWith(descricao, "Férias") && !core::startsWith(descricao, "Férias P");
+        const std::string anotacao = "(" + senvia_.cell(1, p) + ")";
 
-        // The rows of its month from the bottom up: the last one, the first
-        // bare month row, and the highest row an earlier run merged it into.
-        int ultima = -1, nua = -1, propria = -1;
+        // Every reflection is a row of its own below its month, vacation
+        // included: a month's own value stays the month's, so that the
+        // merged sheet owes what the sheet and its reflections owe apart.
+        // The rows of its month from the bottom up: the last one, and the
+        // highest row an earlier run merged it into.
+        int ultima = -1, propria = -1;
         for (int f = srecebe_.rowCount() - 1; f >= 1; --f) {
             const std::string& chave = srecebe_.cell(0, f);
             if (core::limpadata(chave) != data) continue;
             if (ultima < 0) ultima = f;
-            if (nua < 0 && core::charCount(core::trim(chave)) == 7) nua = f;
             if (!tomada_[f] && data + anotacao == chave) propria = f;
         }
         if (propria >= 0) {
-            sobrescrever(p, propria, srecebe_.cell(0, propria));
-        } else if (ferias && nua >= 0) {
-            sobrescrever(p, nua, (d_.chaveDaData ? senvia_.cell(0, p) : srecebe_.cell(0, nua)) + anotacao);
-        } else {
-            const int f = ultima >= 0 ? ultima + 1 : posicaoDoMes(data);
-            core::Insrow(srecebe_, f);
-            tomada_.insert(tomada_.begin() + f, true);
-            srecebe_.setCell(0, f, senvia_.cell(0, p) + anotacao);
-            copiar(p, f);
+            // The row an earlier run gave it: the bases posted for it go
+            // back, then it takes the reflection's values again.
+            if (bases_) retirarBases(srecebe_, propria, empregador_, *bases_);
+            copiar(p, propria);
+            tomada_[propria] = true;
+            return;
         }
+        const int f = ultima >= 0 ? ultima + 1 : posicaoDoMes(data);
+        core::Insrow(srecebe_, f);
+        tomada_.insert(tomada_.begin() + f, true);
+        srecebe_.setCell(0, f, senvia_.cell(0, p) + anotacao);
+        copiar(p, f);
     }
 
 private:
-    // A row the monthly filler posted: its bases go back, then it becomes
-    // the reflection's.
-    void sobrescrever(int p, int f, const std::string& chave)
-    {
-        if (bases_) retirarBases(srecebe_, f, empregador_, *bases_);
-        srecebe_.setCell(0, f, chave);
-        if (d_.esvazia) {
-            srecebe_.setCell(1, f, "");
-            srecebe_.setCell(2, f, "");
-        }
-        copiar(p, f);
-        tomada_[f] = true;
-    }
-
     void copiar(int p, int f)
     {
         for (int k = d_.de; k <= d_.ate; ++k) srecebe_.setCell(k + d_.desloc, f, senvia_.cell(k, p));

@@ -135,10 +135,14 @@ void retirarBases(const core::Grid& sprx, int r, bool empregador, Destinos& dest
 // ---- The merge
 
 // Merges the reflections of senvia into the monthly sheet srecebe by layout
-// ni (0, 1, 3, 2 or 21: which columns of the month row are emptied and
-// where the reflection's values go); any other code changes nothing. The
-// rows it overwrites give back their bases when bases is given (the monthly
-// filler's employer rule in empregador).
+// ni (0, 1, 3, 2 or 21: where the reflection's values go); any other code
+// changes nothing. Each reflection becomes a row of its own below the rows
+// of its month, keyed by its month and its description in parentheses; no
+// month row is replaced, so the sheet owes merged what it and its
+// reflections owe apart. A row an earlier run merged the same reflection
+// into takes it again, and gives back the bases the sheet's filler posted
+// for it when bases is given (the monthly filler's employer rule in
+// empregador).
 void juntar(core::Grid& senvia, core::Grid& srecebe, int ni, bool empregador, Destinos* bases);
 
 }  // namespace tributos

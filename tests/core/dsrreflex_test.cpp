@@ -11,6 +11,7 @@
 #include "core/dsrreflex.h"
 #include "core/errors.h"
 #include "core/grid.h"
+#include "core/gridops.h"
 
 namespace {
 
@@ -125,21 +126,74 @@ TEST_F(Reflexo, NegativeTotalsAndPaidValues)
     EXPECT_EQ(grade.cell(7, 2), "-10,00");
 }
 
+// A month the claim excluded as vacation shows what it is and owes
+// nothing, beside its own month's correction; a month without working days
+// gives no reflex rather than a division by zero.
 TEST_F(Reflexo, VacationMonthsAndMonthsWithoutWorkingDays)
 {
     valores.setCell(0, 2, "Férias");
     valores.setCell(5, 2, "260,00");
+    pagos.setCell(1, 2, "10,00");
     // Every day of May a rest day.
     for (int r = 1; r < dias.rowCount(); ++r)
         if (dias.cell(0, r).substr(3) == "05/2024") dias.setCell(4, r, "Sim");
     valores.setCell(5, 3, "100,00");
     core::DSRcalx(valores, grade, pagos, false, 5, c);
-    EXPECT_EQ(grade.cell(5, 2), "40,00");
-    EXPECT_EQ(grade.cell(8, 2), "0,000000000");
-    EXPECT_EQ(grade.cell(9, 2), "0,00");
+    EXPECT_EQ(grade.rowCells(2), (Linha{"01/04/2024", "30/04/2024", "Férias", "26", "4", "0,00", "10,00", "0,00",
+                                        "1,500000000", "0,00", "0,00", "0,00", "0,00"}));
+    EXPECT_EQ(pedidos[1], "04/2024");
     EXPECT_EQ(grade.rowCells(3)[3], "0");
     EXPECT_EQ(grade.rowCells(3)[4], "31");
     EXPECT_EQ(grade.rowCells(3)[5], "0");  // no division by zero
+}
+
+// Each month's value is found by its month: reflection rows merged into
+// the sheet below a month, and its totals row, change no month's figures;
+// a month the sheet lacks reads as nothing, not as its neighbour.
+TEST_F(Reflexo, MonthsAreFoundByTheirMonthNotByTheirRow)
+{
+    for (int r = 1; r <= 4; ++r) valores.setCell(7, r, std::to_string(100 * r) + ",00");
+    pagos.setCell(1, 3, "5,00");
+    core::DSRcalx(valores, grade, pagos, false, 7, c);
+    const core::Grid semJuntar = grade;
+
+    core::Grid juntada = valores;
+    core::Insrow(juntada, 2);
+    juntada.setCell(0, 2, "03/2024(Aviso Prévio)");
+    juntada.setCell(7, 2, "999,00");
+    core::Insrow(juntada, 4);
+    juntada.setCell(0, 4, "04/2024(13o. Salário (2/12))");
+    juntada.setCell(7, 4, "888,00");
+    juntada.setRowCount(juntada.rowCount() + 1);
+    juntada.setCell(0, juntada.rowCount() - 1, "<b>Total</b>");
+    for (auto membro : {0, 1, 2}) {
+        core::Grid a(13, 2), b(13, 2);
+        pedidos.clear();
+        if (membro == 0) {
+            core::DSRcalx(valores, a, pagos, false, 7, c);
+            core::DSRcalx(juntada, b, pagos, false, 7, c);
+        } else if (membro == 1) {
+            core::DSRcal2(valores, a, pagos, 7, false, c);
+            core::DSRcal2(juntada, b, pagos, 7, false, c);
+        } else {
+            core::DSRcal(valores, a, 7, c);
+            core::DSRcal(juntada, b, 7, c);
+        }
+        for (int r = 0; r < a.rowCount(); ++r) EXPECT_EQ(b.rowCells(r), a.rowCells(r)) << membro << " " << r;
+    }
+    EXPECT_EQ(grade.cell(2, 4), "400,00");
+
+    // A sheet whose third month is another month (July) gives May nothing,
+    // and June, which it lacks, nothing either.
+    core::Grid curta = valores;
+    curta.setRowCount(4);
+    curta.setCell(0, 3, "07/2024");
+    core::DSRcalx(curta, grade, pagos, false, 7, c);
+    EXPECT_EQ(grade.cell(2, 2), "200,00");
+    EXPECT_EQ(grade.cell(2, 3), "");
+    EXPECT_EQ(grade.cell(5, 3), "0,00");
+    EXPECT_EQ(grade.cell(2, 4), "");
+    EXPECT_EQ(grade.cell(8, 4), "1,500000000");  // the month's own correction
 }
 
 TEST_F(Reflexo, TheVariantWithoutPaidValueFillsOnlyMonthsItHolds)

@@ -15,7 +15,7 @@ namespace {
 
 using Linha = std::vector<std::string>;
 
-// Three months, 02 to 04/2024; 03/2024 a vacation month.
+// Three months, 02 to 04/2024; 03/2024 a vacation month; no night overtime.
 class Folha : public ::testing::Test {
 protected:
     void SetUp() override
@@ -30,7 +30,7 @@ protected:
             insal.setCell(2, r, "40");
             sdm.setCell(1, r, "220");
             dia.setCell(2, r, "10,00");
-            noite.setCell(3, r, "5,00");
+            noite.setCell(3, r, "0,00");
             pago.setCell(1, r, "0,00");
         }
         premio.opcao = "Insalubridade";
@@ -144,15 +144,25 @@ TEST_F(Folha, VacationMonthsAndNegativeDifferences)
                                         "1,100000000", "0,00", "0,00", "0,00", "0,00"}));
 }
 
+// Night overtime raises the premium's overtime whether or not it is shown
+// apart: the box changes what is shown, never what is owed.
 TEST_F(Folha, NightHoursShownApart)
 {
     caso.demonstrarNoturnas = true;
     valInsal2();
     EXPECT_EQ(folha.cell(4, 0), "HE Normal+Noturna");
-    EXPECT_EQ(folha.cell(4, 1), "15,00");  // day + night
-    EXPECT_EQ(folha.cell(5, 1), "38,55");
+    EXPECT_EQ(folha.cell(4, 1), "10,00");
+    for (int r = 1; r <= 3; ++r) noite.setCell(3, r, "5,00");
+    for (bool mostrar : {true, false}) {
+        caso.demonstrarNoturnas = mostrar;
+        valInsal2();
+        EXPECT_EQ(folha.cell(4, 0), "HE Normal+Noturna") << mostrar;
+        EXPECT_EQ(folha.cell(4, 1), "15,00") << mostrar;  // day + night
+        EXPECT_EQ(folha.cell(5, 1), "38,55") << mostrar;
+    }
 
     // From a single grid its hours are written again as money text.
+    caso.demonstrarNoturnas = true;
     dia.setCell(2, 1, "10");
     core::valInsalou(dia, pago, folha, sdm, 1, 13, premio, caso, false);
     EXPECT_EQ(folha.cell(4, 0), "HE Normal+Noturna");

@@ -143,14 +143,25 @@ TEST(RubricOvertime, PaidReflexesAreSubtractedAndTheDifferenceCorrected)
     EXPECT_EQ(coluna(zerado, 9), (Linha{"Resultado", "0,00", "12,00"}));
 }
 
-// Rows are matched by position; an item's grid shorter than the sheet
-// leaves the months past its end at 0,00.
-TEST(RubricOvertime, RowsAreMatchedByPosition)
+// The item's months are found by their month: reflections merged into the
+// item's grid below a month leave every month its own value; a month the
+// sheet excluded as vacation takes the item's row at its place; months past
+// the item's grid are 0,00.
+TEST(RubricOvertime, TheItemsMonthsAreFoundByTheirMonth)
 {
-    const Grid sprin = grade({{"Data", "Valor"}, {"03/2023", "440,00"}});
-    const Grid out = reflexo(folhaHE({{"220", "1,00"}, {"220", "1,00"}}), sprin, kPagos, false);
-    EXPECT_EQ(coluna(out, 5), (Linha{"Valor Horas Extras", "2,00", "0,00"}));
-    EXPECT_EQ(coluna(out, 0), (Linha{"Data", "03/2023", "04/2023"}));
+    const Grid sprin = grade({{"Data", "Valor"},
+                              {"03/2023", "440,00"},
+                              {"03/2023(13o. Salário (1/12))", "36,67"},
+                              {"04/2023", "660,00"},
+                              {"05/2023", "880,00"}});
+    const Grid pagos = grade({{"Data", "Valor Pago"}, {"03/2023", "0,00"}, {"04/2023", "0,00"}, {"05/2023", "0,00"},
+                              {"06/2023", "0,00"}});
+    Grid folha = folhaHE({{"220", "1,00"}, {"220", "1,00"}, {"220", "1,00"}, {"220", "1,00"}});
+    folha.setCell(0, 3, "Férias");
+    const Grid out = reflexo(folha, sprin, pagos, false);
+    EXPECT_EQ(coluna(out, 1), (Linha{"Valor", "440,00", "660,00", "880,00", ""}));
+    EXPECT_EQ(coluna(out, 5), (Linha{"Valor Horas Extras", "2,00", "3,00", "4,00", "0,00"}));
+    EXPECT_EQ(coluna(out, 0), (Linha{"Data", "03/2023", "04/2023", "Férias", "06/2023"}));
 }
 
 TEST(RubricOvertime, AMonthWithoutDivisorIsZeroOnlyWithoutHours)

@@ -21,10 +21,12 @@ struct Contrato {
     std::string dias = "30";  // of notice
     std::string forma = "Último Salário";
     std::string prescricao = "01/01/2000";
+    std::string atual = "01/06/2024";  // "Atualizar até"
+    bool tr = false;                   // the table based on the TR, else "Sem correção"
 };
 
-// A new calculation, corrected to 01/06/2024 without correction, walked to
-// its salary history.
+// A new calculation, corrected to its update date (01/06/2024 unless given)
+// without correction or by the TR table, walked to its salary history.
 inline void abre(calvora::App& app, const Contrato& c)
 {
     app.run([&] {
@@ -39,11 +41,11 @@ inline void abre(calvora::App& app, const Contrato& c)
         };
         digita(ev.dtadmissao, c.admissao);
         digita(ev.dtademissao, c.demissao);
-        digita(ev.dtaatual, "01/06/2024");
-        digita(ev.Mdistribuicao, "01/06/2024");
+        digita(ev.dtaatual, c.atual);
+        digita(ev.Mdistribuicao, c.atual);
         ev.Cpresc.setChecked(false);
         digita(ev.dtapresc, c.prescricao);
-        ev.Rsemcor.setChecked(true);
+        (c.tr ? ev.Ctr : ev.Rsemcor).setChecked(true);
         (c.indenizado ? ev.RAPind : ev.RAPt).setChecked(true);
         ev.EdiasAP.setText(c.dias);
         ev.CCAPrevio.setText(c.forma);

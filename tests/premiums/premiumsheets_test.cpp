@@ -75,10 +75,12 @@ TEST_F(PremiumSheets, TheKindAppliesWhenClaimedAndReflectedOnOvertime)
     EXPECT_EQ(folha.cell(1, 1), "0");  // not claimed
     EXPECT_EQ(folha.cell(9, 1), "0,00");
 
+    // The night overtime's 2 hours raise it too, shown apart or not.
     FormEV(*app).Chverbas.setChecked(7, true);
     sheet("Insalubridade");
-    EXPECT_EQ(folha.rowCells(1), (Linha{"03/2024", "564,80", "220", "2,57", "10,00", "25,70", "0,00", "25,70",
-                                        "1,000000000", "25,70", "0,00", "0,00", "0,00"}));
+    EXPECT_EQ(folha.rowCells(1), (Linha{"03/2024", "564,80", "220", "2,57", "12,00", "30,84", "0,00", "30,84",
+                                        "1,000000000", "30,84", "0,00", "0,00", "0,00"}));
+    EXPECT_EQ(folha.cell(4, 0), "HE Normal+Noturna");
     EXPECT_EQ(folha.cell(1, 2), "141,20");
     Form_Insal(*app).CheckHE.setChecked(false);
     sheet("Insalubridade");

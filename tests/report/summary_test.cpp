@@ -185,7 +185,7 @@ TEST_F(Resumos, OvertimeRowsOfTheChosenModeOnly)
     FormEV(*app).Chverbas.setChecked(3, false);
     FormEV(*app).Chverbas.setChecked(10, true);
     total(Ftemp(*app).Srechn, 11, 9, "400,00");
-    total(Ftemp(*app).Srechnt, 11, 9, "40,00");
+    total(Ftemp(*app).Srechnt, 11, 9, "0,00");
     marcar("F_HEs", "Rdvucp", true);
     resumo();
     auto rotulos = [&] {
@@ -196,6 +196,13 @@ TEST_F(Resumos, OvertimeRowsOfTheChosenModeOnly)
     std::vector<std::string> v = rotulos();
     EXPECT_NE(std::find(v.begin(), v.end(), "Horas Extras"), v.end());
     EXPECT_EQ(std::find(v.begin(), v.end(), "Horas Extras Noturnas"), v.end());
+    // Night overtime with an amount is in the summary whether or not it is
+    // shown apart; without one, only when it is.
+    total(Ftemp(*app).Srechnt, 11, 9, "40,00");
+    resumo();
+    v = rotulos();
+    EXPECT_NE(std::find(v.begin(), v.end(), "Horas Extras Noturnas"), v.end());
+    total(Ftemp(*app).Srechnt, 11, 9, "0,00");
     marcar("F_HEs", "CdemoHN", true);
     resumo();
     v = rotulos();

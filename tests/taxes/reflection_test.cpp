@@ -271,24 +271,28 @@ TEST(MonthOfPaymentMerge, ReflectionsGoUnderTheirMonthAndNoneIsLost)
     core::Grid envia = reflexos;
     juntar(envia, recebe, 1, true, &a.destinos.mensal);
 
+    // Every reflection, vacation taken or indemnified included, is a row of
+    // its own below its month: no month loses its own value.
     EXPECT_EQ(chaves(recebe), (std::vector<std::string>{"10/2010(Férias Proporcionais)", "11/2010", "12/2010",
-                                                        "12/2010(Aviso Prévio)", "12/2010(13o. Salário)",
+                                                        "12/2010(Aviso Prévio)", "12/2010(13o. Salário)", "01/2011",
                                                         "01/2011(Férias Gozadas)", "01/2011(Férias Indenizadas)",
                                                         "03/2011(13o. Salário)"}));
     // Inserted: columns 1 and 2 empty, the reflection's 2 to 9 in 3 to 10.
     EXPECT_EQ(linha(recebe, 5), (std::vector<std::string>{"12/2010(13o. Salário)", "", "", "d2", "d3", "d4", "d5",
                                                           "d6", "d7", "d8", "d9"}));
-    // The vacation taken replaces its month row: 1 and 2 emptied.
-    EXPECT_EQ(linha(recebe, 6), (std::vector<std::string>{"01/2011(Férias Gozadas)", "", "", "f2", "f3", "f4", "f5",
+    EXPECT_EQ(linha(recebe, 7), (std::vector<std::string>{"01/2011(Férias Gozadas)", "", "", "f2", "f3", "f4", "f5",
                                                           "f6", "f7", "f8", "f9"}));
-    EXPECT_EQ(recebe.cell(1, 3), "m21");  // the bare month rows keep their cells
+    // The month rows keep their cells and the bases their filler posted.
+    EXPECT_EQ(recebe.cell(1, 3), "m21");
+    EXPECT_EQ(linha(recebe, 6), (std::vector<std::string>{"01/2011", "m31", "m32", "m33", "m34", "m35", "m36", "m37",
+                                                          "m38", "500,00", "600,00"}));
     // The reflection grid keeps its rows and dates.
     EXPECT_EQ(chaves(envia), chaves(reflexos));
-    // The replaced month gave back the bases its filler had posted.
-    EXPECT_EQ(a.base(a.sprin, "01/2011"), "0,00");
-    EXPECT_EQ(a.base(a.sreclamada, "01/2011"), "0,00");
-    EXPECT_EQ(a.base(a.stcomp, "01/2011"), "0,00");
-    EXPECT_EQ(a.base(a.sprin, "12/2010"), "500,00");
+    for (const char* mes : {"12/2010", "01/2011"}) {
+        EXPECT_EQ(a.base(a.sprin, mes), "500,00");
+        EXPECT_EQ(a.base(a.sreclamada, mes), "500,00");
+        EXPECT_EQ(a.base(a.stcomp, mes), "600,00");
+    }
 
     // A second run over the sheet it merged finds its own rows again: the
     // same sheet, nothing inserted twice.
@@ -303,12 +307,12 @@ TEST(MonthOfPaymentMerge, LayoutsAsData)
     struct Caso {
         int ni;
         int colunas;
-        std::vector<std::string> substituida;  // the month row after a vacation reflection
+        std::vector<std::string> inserida;  // the row a vacation reflection gets below its month
     };
     const std::vector<Caso> casos = {
-        // Undue discounts and salary losses: nothing emptied, k -> k - 1.
+        // Undue discounts and salary losses: k -> k - 1.
         {0, 7, {"01/2011(Férias Gozadas)", "f2", "f3", "f4", "f5", "f6", "f7"}},
-        // Salary equalisation: 1, 2 emptied, 4 to 9 -> 3 to 8.
+        // Salary equalisation: 4 to 9 -> 3 to 8.
         {3, 9, {"01/2011(Férias Gozadas)", "", "", "f4", "f5", "f6", "f7", "f8", "f9"}},
         // A user-defined item's typed values: k -> k - 1 for 2 to 9.
         {21, 9, {"01/2011(Férias Gozadas)", "f2", "f3", "f4", "f5", "f6", "f7", "f8", "f9"}},
@@ -318,10 +322,12 @@ TEST(MonthOfPaymentMerge, LayoutsAsData)
         core::Grid recebe(c.colunas, 2);
         recebe.setCell(0, 1, "01/2011");
         for (int k = 1; k < c.colunas; ++k) recebe.setCell(k, 1, "m");
+        const std::vector<std::string> mes = linha(recebe, 1);
         core::Grid envia = pagos({{"01/2011", "Férias Gozadas", "f"}});
         if (c.ni == 0) envia.setColCount(8);  // an 8-column reflection grid
         juntar(envia, recebe, c.ni, false, nullptr);
-        EXPECT_EQ(linha(recebe, 1), c.substituida);
+        EXPECT_EQ(linha(recebe, 1), mes);
+        EXPECT_EQ(linha(recebe, 2), c.inserida);
     }
     // A code outside the table changes nothing.
     core::Grid recebe = premio();

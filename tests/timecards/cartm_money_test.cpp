@@ -4,6 +4,10 @@
 // of the differences only.
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "core/numtext.h"
+#include "report/reportwindows.h"
 #include "shell/smallwindows.h"
 #include "timecards/card_walk.h"
 
@@ -122,4 +126,40 @@ TEST_F(CardMoney, ReflectingTheDifferencesOnly)
     EXPECT_EQ(c.Srechn3.cell(3, 1), "8,71");
     EXPECT_EQ(temp().SHEnsalDSR.cell(2, 1), "67,50");  // the difference reflects
     EXPECT_EQ(c.SHreflxs.cell(3, 1), "8,71");
+}
+
+// The card's night overtime kept apart reaches the general summary, the
+// total and the interest with "Demonstrar Horas Noturnas" left unticked,
+// as its default is: the box decides how night overtime is shown, never
+// whether it is owed.
+TEST_F(CardMoney, NightOvertimeReachesTheTotalWhetherOrNotItIsShownApart)
+{
+    marco(false);
+    ASSERT_FALSE(horasExtras().CdemoHN.checked());
+    // The scratch grids are made anew by the finalisation: the night
+    // reflex of March as the card computed it.
+    const std::string dsrNoite = temp().SHEnsalDSRn.cell(9, 1);
+    EXPECT_NE(core::RP(dsrNoite), 0);
+    ate(99);
+    ASSERT_FALSE(cartao().visible()) << (dialogs.shown.empty() ? "" : dialogs.texts().back());
+    TFFim& f = FFim(*app);
+    ASSERT_TRUE(f.visible());
+    for (int i = 0; i < 6; ++i) click(*f.findComponent("BProximo"));
+    dialogs.shown.clear();
+    click(f.Bfinalizar);
+    ASSERT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
+    std::map<std::string, std::string> linhas;
+    long double verbas = 0;
+    for (int r = 1; r < f.STresumo.rowCount() && f.STresumo.cell(0, r) != "<b>Subtotal</b>"; ++r) {
+        linhas[f.STresumo.cell(0, r)] = f.STresumo.cell(2, r);
+        verbas += core::RP(f.STresumo.cell(2, r));
+    }
+    EXPECT_EQ(linhas["Horas Extras Noturnas"], "3,50");
+    EXPECT_EQ(linhas["Reflexo das Horas Extras Noturnas nos DSRs"], dsrNoite);
+    EXPECT_NE(linhas["Reflexo das Horas Extras Noturnas nas demais verbas"], "");
+    for (int r = 1; r < f.STresumo.rowCount(); ++r)
+        if (f.STresumo.cell(0, r) == "<b>Subtotal</b>") {
+            EXPECT_EQ(f.STresumo.cell(2, r), "<b>" + core::ft("r", verbas) + "</b>");
+            break;
+        }
 }

@@ -1,0 +1,61 @@
+#include "core/sheetrows.h"
+
+#include "core/text.h"
+
+namespace core {
+
+namespace {
+
+bool digitos(const std::string& s, std::size_t de, std::size_t n)
+{
+    for (std::size_t i = de; i < de + n; ++i)
+        if (s[i] < '0' || s[i] > '9') return false;
+    return true;
+}
+
+}  // namespace
+
+std::string mesDaChave(const std::string& chave)
+{
+    const std::string t = trim(chave);
+    std::string mes;
+    if (t.size() == 7 && t[2] == '/' && digitos(t, 0, 2) && digitos(t, 3, 4))
+        mes = t;
+    else if (t.size() == 10 && t[2] == '/' && t[5] == '/' && digitos(t, 0, 2) && digitos(t, 3, 2) && digitos(t, 6, 4))
+        mes = t.substr(3);
+    else
+        return "";
+    const int m = (mes[0] - '0') * 10 + (mes[1] - '0');
+    return m >= 1 && m <= 12 ? mes : "";
+}
+
+LinhasDoMes::LinhasDoMes(const Grid& folha)
+{
+    for (int r = 1; r < folha.rowCount(); ++r) {
+        const std::string chave = trim(folha.cell(0, r));
+        // A key with an annotation was merged in: a reflection, no month's
+        // own row; a key with markup is the totals row.
+        if (chave.find('(') != std::string::npos || chave.find('<') != std::string::npos) continue;
+        const std::string mes = mesDaChave(chave);
+        proprias_.push_back(r);
+        semMes_.push_back(mes.empty());
+        if (!mes.empty()) porMes_.emplace(mes, r);
+    }
+}
+
+int LinhasDoMes::linha(const std::string& mes, int posicao) const
+{
+    const auto it = porMes_.find(mes);
+    if (it != porMes_.end()) return it->second;
+    const std::size_t i = static_cast<std::size_t>(posicao - 1);
+    if (posicao >= 1 && i < proprias_.size() && semMes_[i]) return proprias_[i];
+    return -1;
+}
+
+int LinhasDoMes::propria(int posicao) const
+{
+    const std::size_t i = static_cast<std::size_t>(posicao - 1);
+    return posicao >= 1 && i < proprias_.size() ? proprias_[i] : -1;
+}
+
+}  // namespace core

@@ -1,0 +1,54 @@
+#pragma once
+// The month rows of a claim's monthly sheet, found by their month.
+//
+// A claim's sheet starts as one row per month of the case, but the
+// finalisation may merge the claim's reflections into it (a row keyed
+// "12/2024(13o. Salário (5/12))" right below December), and its last row
+// may be a totals row. Whatever reads a month of such a sheet from another
+// grid (the weekly-rest reflex, the overtime on a free item) finds the row
+// by the month, never by the row's position, so that merged and unmerged
+// sheets give every month the same figures.
+//
+// The rules, in one place:
+// - A month row is a row whose key (column 0, blanks trimmed) is the month
+//   "mm/yyyy" itself; a row whose key carries an annotation in parentheses
+//   was merged in and is nobody's month row, nor is the totals row (its
+//   key in bold). The first month row of a month
+//   is the one found.
+// - A row whose key is no month at all (the excluded vacation month, keyed
+//   "Férias", or a blank key) keeps its place among the sheet's own rows:
+//   it answers for the month that stands at its position when that month has
+//   no row of its own, as a read by position gives it on an unmerged sheet.
+// - A month the sheet does not hold and whose place holds another month has
+//   no row (-1): it reads as nothing rather than as a neighbour's value.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/grid.h"
+
+namespace core {
+
+class LinhasDoMes {
+public:
+    explicit LinhasDoMes(const Grid& folha);
+
+    // The row of the sheet for the month mes ("mm/yyyy"), which stands at
+    // position posicao (1 for the first month) of the case's month list;
+    // -1 when the sheet has none.
+    int linha(const std::string& mes, int posicao) const;
+    // The sheet's own row at position posicao (1 for the first), whatever
+    // its key: for a row of another grid that names no month of its own.
+    int propria(int posicao) const;
+
+private:
+    std::unordered_map<std::string, int> porMes_;
+    std::vector<int> proprias_;  // the sheet's own rows (not merged in), in order
+    std::vector<bool> semMes_;   // [i]: proprias_[i] holds no month
+};
+
+// The month of a key written "mm/yyyy" or "dd/mm/yyyy" (blanks trimmed),
+// "" when it is neither.
+std::string mesDaChave(const std::string& chave);
+
+}  // namespace core

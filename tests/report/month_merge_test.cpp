@@ -1,0 +1,274 @@
+// The reflections of a claim merged into its months ("Juntar o formulário
+// dessa Verba com Reflexos ...", ticked by default) change where they are
+// shown, never what is owed: each claim that merges is walked and
+// finalised twice from a fresh program, merged and not, and both runs give
+// the same weekly-rest reflexes, INSS and IRRF bases, FGTS, interest and
+// total. Before, the weekly-rest reflex read the merged sheet by row and
+// took each later month's value from the row above, and a reflection
+// described "Férias" replaced the dismissal month's own value.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "premiums/contract_fixture.h"
+#include "premiums/premiumwindows.h"
+#include "report/reportwindows.h"
+#include "rubrics/itemwindows.h"
+#include "shell/app.h"
+#include "shell/scratch.h"
+#include "taxes/inss.h"
+#include "taxes/irrf.h"
+#include "testutil.h"
+
+using namespace calvora;
+
+namespace {
+
+using Linhas = std::vector<std::string>;
+
+constexpr int kComissoes = 3;
+constexpr int kInsalubridade = 7;
+constexpr int kPericulosidade = 8;
+constexpr int kNovaVerba1 = 16;
+
+// What a run owes: the general summary from its first subtotal on (the
+// rows above it name the items, merged or apart), the weekly-rest reflex
+// of the claim, the INSS and IRRF bases by month, the FGTS deposits.
+struct Devido {
+    Linhas resumo, dsr, inss, irrf, fgts;
+};
+
+}  // namespace
+
+class JuntarNoMes : public Contrato {
+protected:
+    // A claim window typed on the page it shows, before "&Próximo".
+    using Digitar = std::function<void(forms::Form& w, int pagina)>;
+
+    struct Caso {
+        caso::Contrato contrato;
+        int item;
+        std::string janela;  // the claim window, with its box "Cmesferias"
+        std::string dsr;     // "Janela.Grade" of its weekly-rest reflex
+        Digitar digitar;
+    };
+
+    // From a fresh program: the case entered, the claim's box set, the chain
+    // walked, "Finali&zar" pressed.
+    Devido rodar(const Caso& c, bool juntar)
+    {
+        novo(c.contrato);
+        salarios([](int) { return "3.000,00"; });
+        termina({c.item, 11, 12});
+        bool marcada = false;
+        for (int i = 0; i < 80 && !FFim(*app).visible(); ++i) {
+            forms::Form* w = visivel();
+            if (!w) {
+                ADD_FAILURE() << "no window: " << (dialogs.shown.empty() ? "" : dialogs.texts().back());
+                return {};
+            }
+            if (w->name() == c.janela && !marcada) {
+                auto* caixa = dynamic_cast<forms::CheckBox*>(w->findComponent("Cmesferias"));
+                EXPECT_NE(caixa, nullptr);
+                if (caixa) app->run([&] { caixa->setChecked(juntar); });
+                marcada = true;
+            }
+            if (w->name() == c.janela && c.digitar) {
+                const auto* paginas = dynamic_cast<forms::PageControl*>(w->findComponent("PageControl1"));
+                c.digitar(*w, paginas ? paginas->activePageIndex() : 0);
+            }
+            dialogs.shown.clear();
+            proximo(*w);
+        }
+        EXPECT_TRUE(FFim(*app).visible()) << (dialogs.shown.empty() ? "" : dialogs.texts().back());
+        TFFim& f = FFim(*app);
+        for (int i = 0; i < 6; ++i) proximo(f);
+        dialogs.shown.clear();
+        click(f.Bfinalizar);
+        EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
+
+        Devido d;
+        bool subtotal = false;
+        for (int r = 1; r < f.STresumo.rowCount(); ++r) {
+            subtotal = subtotal || f.STresumo.cell(0, r) == "<b>Subtotal</b>";
+            if (subtotal) d.resumo.push_back(f.STresumo.cell(0, r) + "|" + f.STresumo.cell(2, r));
+        }
+        if (const auto* g = dynamic_cast<const core::Grid*>(app->window(c.dsr.substr(0, c.dsr.find('.')))
+                                                                .findComponent(c.dsr.substr(c.dsr.find('.') + 1))))
+            d.dsr = testutil::linhasDaGrade(*g);
+        d.inss = testutil::linhasDaGrade(Form1_INSS(*app).Sprin);
+        d.irrf = testutil::linhasDaGrade(FIRRF(*app).STcomp);
+        d.fgts = testutil::linhasDaGrade(f.Stfgts);
+        return d;
+    }
+
+    forms::Form* visivel()
+    {
+        for (const char* n : {"Form_DecTerc", "Form_Ferias", "Form_VResc", "Form_comissoes", "Form_Insal",
+                              "Form_Peric", "Form1_INSS", "FIRRF", "FVNovas2"})
+            if (app->registered(n) && app->window(n).visible()) return &app->window(n);
+        return nullptr;
+    }
+
+    void repetir(forms::StringGrid& g, forms::Button& botao, int col, const std::string& texto)
+    {
+        digita(g, col, 1, texto);
+        app->run([&] { g.userSelect(col, 1); });
+        for (int r = 2; r < g.rowCount(); ++r) click(botao);
+    }
+
+    // The premium at 40 % of the minimum wage where 20 % was paid.
+    Digitar premio(forms::ComboBox& base, forms::StringGrid& st1, forms::Button& percentual)
+    {
+        return [&](forms::Form&, int pagina) {
+            if (pagina == 0) app->run([&] { base.userSelect(2); });  // "Salário Mínimo"
+            if (pagina != 1) return;
+            repetir(st1, percentual, 2, "40");
+            for (int r = 1; r < st1.rowCount(); ++r) {
+                const bool de2025 = st1.cell(0, r).substr(3) == "2025";
+                digita(st1, 3, r, de2025 ? "303,60" : "282,40");
+            }
+        };
+    }
+
+    // Contract 15/07/2024 to 20/04/2025, corrected by the TR to 01/06/2025.
+    static caso::Contrato contrato()
+    {
+        caso::Contrato c{"15/07/2024", "20/04/2025"};
+        c.atual = "01/06/2025";
+        c.tr = true;
+        return c;
+    }
+
+    void mesmoDevido(const Caso& c)
+    {
+        const Devido juntado = rodar(c, true);
+        const Devido apartado = rodar(c, false);
+        EXPECT_FALSE(juntado.resumo.empty());
+        EXPECT_EQ(juntado.resumo, apartado.resumo);
+        EXPECT_EQ(juntado.dsr, apartado.dsr);
+        EXPECT_EQ(juntado.inss, apartado.inss);
+        EXPECT_EQ(juntado.irrf, apartado.irrf);
+        EXPECT_EQ(juntado.fgts, apartado.fgts);
+    }
+};
+
+// The unhealthy-work premium: its weekly-rest reflex of 01/2025 is January's
+// premium 607,20 / 27 working days x 4 rest days, not December's 13th-salary
+// reflection merged below December; April's is its premium for 20 days,
+// 404,80 / 17 x 3, not March's.
+TEST_F(JuntarNoMes, TheUnhealthyWorkPremiumOwesTheSameMergedOrNot)
+{
+    Caso c{contrato(), kInsalubridade, "Form_Insal", "Form_Insal.StInsalDSR", {}};
+    c.digitar = [this](forms::Form& w, int p) {
+        TForm_Insal& i = static_cast<TForm_Insal&>(w);
+        premio(i.Csalinsal, i.ST1, i.Button6)(w, p);
+    };
+    const Devido juntado = rodar(c, true);
+    const core::Grid& dsr = Form_Insal(*app).StInsalDSR;
+    EXPECT_EQ(dsr.cell(0, 7), "01/01/2025");
+    EXPECT_EQ(dsr.cell(2, 7), "607,20");
+    EXPECT_EQ(dsr.cell(5, 7), "89,96");
+    EXPECT_EQ(dsr.cell(0, 10), "01/04/2025");
+    EXPECT_EQ(dsr.cell(5, 10), "71,44");
+    const Devido apartado = rodar(c, false);
+    EXPECT_EQ(juntado.resumo, apartado.resumo);
+    EXPECT_EQ(juntado.dsr, apartado.dsr);
+    EXPECT_EQ(juntado.inss, apartado.inss);
+    EXPECT_EQ(juntado.irrf, apartado.irrf);
+    EXPECT_EQ(juntado.fgts, apartado.fgts);
+}
+
+TEST_F(JuntarNoMes, TheDangerousWorkPremiumOwesTheSameMergedOrNot)
+{
+    Caso c{contrato(), kPericulosidade, "Form_Peric", "Form_Peric.StInsalDSR", {}};
+    c.digitar = [this](forms::Form& w, int p) {
+        TForm_Peric& i = static_cast<TForm_Peric&>(w);
+        premio(i.Cpersal, i.ST1, i.Button4)(w, p);
+    };
+    mesmoDevido(c);
+}
+
+// Commissions of 5 % of the pay.
+TEST_F(JuntarNoMes, CommissionsOweTheSameMergedOrNot)
+{
+    Caso c{contrato(), kComissoes, "Form_comissoes", "Ftemp.StInsalDSR", {}};
+    c.digitar = [this](forms::Form& w, int p) {
+        TForm_comissoes& k = static_cast<TForm_comissoes&>(w);
+        if (p == 1) repetir(k.ST1, k.Button4, 1, "5");
+    };
+    mesmoDevido(c);
+}
+
+// A user-defined item typed at 1.200,00 a month, 01 to 03/2024, the notice
+// paid in lieu: its vacation reflection of the dismissal month, described
+// "Férias (4/12)" as the list was built, is a row of its own; March keeps
+// its 1.200,00. Item total: 3 x 1.200,00, notice 1.200,00, 13th and
+// vacation 4/12 = 400,00 each, the third 133,33: 5.733,33.
+TEST_F(JuntarNoMes, AUserItemKeepsItsDismissalMonthMergedOrNot)
+{
+    caso::Contrato contrato{"01/01/2024", "31/03/2024", true};
+    Caso c{contrato, kNovaVerba1, "FVNovas2", "FVNovas2.Sdsr", {}};
+    c.digitar = [this](forms::Form& w, int p) {
+        TFVNovasN& n = static_cast<TFVNovasN&>(w);
+        if (p == 0 && n.PageControl2.activePageIndex() == 0) app->run([&] { n.RDigvalor.setChecked(true); });
+        if (p == 1) repetir(n.ST1, n.Button4, 1, "1.200,00");
+    };
+    const Devido juntado = rodar(c, true);
+    const core::Grid& sprin = novaVerba(*app, 1).Sprin;
+    long double total = 0;
+    for (int r = 1; r < sprin.rowCount(); ++r)
+        if (sprin.cell(0, r).find("Total") == std::string::npos) total += core::RP(sprin.cell(3, r));
+    EXPECT_EQ(core::ft("r", total), "5.733,33");
+    bool marco = false;
+    for (int r = 1; r < sprin.rowCount(); ++r)
+        if (sprin.cell(0, r) == "03/2024") marco = sprin.cell(1, r) == "1.200,00";
+    EXPECT_TRUE(marco);
+    const Devido apartado = rodar(c, false);
+    EXPECT_EQ(juntado.resumo, apartado.resumo);
+    EXPECT_EQ(juntado.inss, apartado.inss);
+    EXPECT_EQ(juntado.irrf, apartado.irrf);
+    EXPECT_EQ(juntado.fgts, apartado.fgts);
+}
+
+// The user item's weekly-rest reflex has its 11 columns: value, working and
+// rest days, reflex, correction and result, then FGTS, INSS and IRRF. Its
+// FGTS is 8 % of the result and reaches the FGTS of the summary. Before, the
+// grid kept a width of 5 and its incidences overwrote the value and the
+// days, the FGTS deposit landing where nothing read it.
+TEST_F(JuntarNoMes, AUserItemsWeeklyRestReflexHasItsColumnsAndItsFgts)
+{
+    caso::Contrato contrato{"01/01/2024", "31/03/2024", true};
+    Caso c{contrato, kNovaVerba1, "FVNovas2", "FVNovas2.Sdsr", {}};
+    c.digitar = [this](forms::Form& w, int p) {
+        TFVNovasN& n = static_cast<TFVNovasN&>(w);
+        if (p == 0 && n.PageControl2.activePageIndex() == 0) app->run([&] { n.RDigvalor.setChecked(true); });
+        if (p == 1) repetir(n.ST1, n.Button4, 1, "1.200,00");
+    };
+    rodar(c, false);
+    const core::Grid& dsr = novaVerba(*app, 1).Sdsr;
+    ASSERT_EQ(dsr.colCount(), 11);
+    EXPECT_EQ(dsr.cell(8, 0), "FGTS");
+    // January 2024: 1.200,00 over 27 working days, 4 Sundays: 177,78.
+    EXPECT_EQ(testutil::linhasDaGrade(dsr).at(1),
+              "01/01/2024|31/01/2024|1.200,00|27|4|177,78|1,000000000|177,78|14,22|177,78|177,78");
+    long double fgts = 0;
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_EQ(dsr.cell(2, r), "1.200,00") << r;
+        EXPECT_EQ(dsr.cell(8, r), core::ft("r", core::RP(dsr.cell(7, r)) * 8 / 100)) << r;
+        fgts += core::RP(dsr.cell(8, r));
+    }
+    // The deposits of the item, its reflections and its weekly rests, with
+    // the salary history's (3 x 3.000,00 x 8 %), are the FGTS of the summary.
+    const core::Grid& sprin = novaVerba(*app, 1).Sprin;
+    const core::Grid& reflexos = componente<forms::StringGrid>(*app, "Form_VResc", "SNV2");
+    for (int r = 1; r < sprin.rowCount(); ++r)
+        if (core::cck(sprin.cell(0, r).substr(0, 2))) fgts += core::RP(sprin.cell(6, r));
+    for (int r = 1; r < reflexos.rowCount(); ++r)
+        if (core::cck(reflexos.cell(0, r).substr(0, 2))) fgts += core::RP(reflexos.cell(7, r));
+    const core::Grid& resumo = FFim(*app).STresumo;
+    for (int r = 1; r < resumo.rowCount(); ++r)
+        if (resumo.cell(0, r) == "FGTS") EXPECT_EQ(resumo.cell(2, r), core::ft("r", fgts + 720));
+}
