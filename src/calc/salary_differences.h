@@ -67,7 +67,8 @@ void planilhaDePerdas(core::Grid& Sprin, core::Grid& ST1, core::Grid& meses, con
 // The unhealthy-work premium on the losses, 9 columns "Data#Perdas
 // #Percentual#Total#correção#Resultado#FGTS#Valor tributável ao INSS#Valor
 // tributável ao IRRF": per row of the losses' sheet, the premium's
-// percentage of the same row of the premium's sheet (column 2) applied to
+// percentage of the same month of the premium's sheet (column 2, the month
+// found by its month, core/sheetrows.h) applied to
 // the loss, corrected by the losses' factor. `linhas` rows (the losses'
 // entry grid).
 void insalubridadeNasPerdas(core::Grid& SInsalDif, const core::Grid& perdas, int linhas, const core::Grid& premio);

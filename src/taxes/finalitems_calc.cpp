@@ -171,6 +171,10 @@ std::vector<LinhaFinal> linhasHonorarios(long double F, const Honorarios& h)
         if (p) v = F * v / 100;
         LinhaFinal l{x.modo == Modo::Porcentagem ? porcentagem + x.valor + "%" : valor, ""};
         if (x.exibicao == Honorario::Exibicao::Subtrair) v = -v;
+        // A fee only shown goes to the column of amounts only shown: the
+        // added column sums to the total, and an amount in it that the total
+        // leaves out would make the summary not add up for whoever checks
+        // it. A fee of 0 % is an amount like any other: "0,00".
         if (x.exibicao == Honorario::Exibicao::Demonstrar) {
             l.coluna = 1;
             l.soma = false;

@@ -134,6 +134,16 @@ TEST(SalaryDifferences, UnhealthyWorkPremiumOnTheLosses)
     EXPECT_EQ(fixture::linhas(SInsalDif),
               (std::vector<Linha>{{"05/2021", "250,00", "20", "50,00", "1,200000000", "60,00", "0,00", "0,00", "0,00"},
                                   {"06/2021", "300,00", "0", "0,00", "1,100000000", "0,00", "0,00", "0,00", "0,00"}}));
+
+    // A reflection merged into the premium's sheet below May is no month:
+    // June still takes June's percentage.
+    const Grid juntado = grade({{"Data", "Salário", "Percentual"},
+                                {"05/2021", "1.100,00", "20"},
+                                {"05/2021(Aviso Prévio)", "", "40"},
+                                {"06/2021", "1.100,00", "0"}});
+    Grid outra;
+    insalubridadeNasPerdas(outra, perdas, 3, juntado);
+    EXPECT_EQ(fixture::linhas(outra), fixture::linhas(SInsalDif));
 }
 
 // The amounts typed are money, read as they say: text that is no number, a

@@ -147,6 +147,13 @@ TEST_F(IntervalComputation, ResultSheetFigures)
     EXPECT_EQ(linhaDe(1)[9], "0,00");
     EXPECT_EQ(linhaDe(2), (std::vector<std::string>{"Férias", "1.100,00", "220", "5,00", "10,25", "51,25", "60,00",
                                                     "0,00", "1,000000000", "0,00"}));
+    // Its weekly-rest reflex row says so and owes nothing, beside the
+    // month's own correction (before: a reflex of the month's value, a
+    // factor of 0 and a result of 0,00).
+    const std::vector<std::string> dsr = w.SHEnsalDSR.rowCells(2);
+    EXPECT_EQ(std::vector<std::string>(dsr.begin(), dsr.begin() + 10),
+              (std::vector<std::string>{"01/02/2024", "29/02/2024", "Férias", "25", "4", "0,00", "0,00", "0,00",
+                                        "1,000000000", "0,00"}));
 
     for (int i = 0; i < 8; ++i) anterior(w);
     w.Ccaa.setChecked(false);
