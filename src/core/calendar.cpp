@@ -70,11 +70,9 @@ std::vector<std::string> feriadosDoAno(const HolidaySettings& h, const std::stri
     }
     for (int i = 0; i < 8; ++i)
         if (h.fixos[i]) dias.push_back(std::string(kFixos[i]) + "/" + anoTexto);
-    // Other dates: an entry without a digit ends the list.
-    for (const std::string& cel : h.outros) {
-        if (!cck(cel)) break;
-        dias.push_back(cel + "/" + anoTexto);
-    }
+    // Other dates: every entry typed counts, also below one left empty.
+    for (const std::string& cel : h.outros)
+        if (cck(cel)) dias.push_back(cel + "/" + anoTexto);
     return dias;
 }
 

@@ -21,8 +21,8 @@ struct HolidaySettings {
     std::array<bool, 8> moveis{};
     // 01/01, 21/04, 01/05, 07/09, 12/10, 02/11, 15/11, 25/12.
     std::array<bool, 8> fixos{};
-    // Other holidays, "dd/mm" in every year; the list ends at the first
-    // entry without a digit.
+    // Other holidays, "dd/mm" in every year; an entry without a digit is
+    // no holiday, and those below it still count.
     std::vector<std::string> outros;
 };
 

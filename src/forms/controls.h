@@ -132,13 +132,23 @@ public:
     // The user ticks or unticks item i: OnClickCheck.
     void userToggle(int i);
     void writeKeys(KeyLines& out) const override;
+    // A saved tick goes back to the item of the same text, wherever it
+    // stands now (the n-th saved item of a text to the n-th item of that
+    // text); a file that holds no texts is read by position.
     void readKeys(const core::IniFile& ini, const std::string& section, core::GridStaging* staging) override;
     std::function<void()> OnClickCheck;
+    // For a list whose position is what an item is, its text only a name
+    // the user may change: saved ticks go back by position.
+    bool restoreByPosition = false;
+    // The texts of the ticked items of the last section read that the list
+    // no longer holds.
+    const std::vector<std::string>& missingOnRead() const { return missingOnRead_; }
 
 private:
     std::vector<std::string> items_;
     std::vector<char> checked_;
     int itemIndex_ = -1;
+    std::vector<std::string> missingOnRead_;
 };
 
 class StringGrid : public Component, public core::Grid {

@@ -86,9 +86,36 @@ void CheckListBox::writeKeys(KeyLines& out) const
 
 void CheckListBox::readKeys(const core::IniFile& ini, const std::string& section, core::GridStaging*)
 {
-    // The items are the program's own list; only the ticks are read.
-    for (int i = 0; i < count(); ++i)
-        setChecked(i, ini.readString(section, name() + "@" + std::to_string(i), "") == "true");
+    // The items are the program's own list, which may have changed since
+    // the file was written; only the ticks are read, each by its text.
+    missingOnRead_.clear();
+    const std::string& n = name();
+    auto tick = [&](int i) { return ini.readString(section, n + "@" + std::to_string(i), "") == "true"; };
+    std::vector<std::string> saved;
+    const int stored = restoreByPosition ? 0 : storedSize(ini, section, n);
+    for (int i = 0; i < stored; ++i) {
+        std::string text;
+        if (!ini.read(section, n + "@" + std::to_string(i) + "itc", text)) break;
+        saved.push_back(core::trim(text));
+    }
+    if (saved.empty() || static_cast<int>(saved.size()) != stored) {
+        for (int i = 0; i < count(); ++i) setChecked(i, tick(i));
+        return;
+    }
+    std::vector<char> taken(items_.size(), 0), ticks(items_.size(), 0);
+    for (int i = 0; i < stored; ++i) {
+        int found = -1;
+        for (int j = 0; j < count() && found < 0; ++j)
+            if (!taken[j] && core::trim(core::oneLine(items_[j])) == saved[i]) found = j;
+        const bool on = tick(i);
+        if (found >= 0) {
+            taken[found] = 1;
+            ticks[found] = on;
+        } else if (on) {
+            missingOnRead_.push_back(saved[i]);
+        }
+    }
+    for (int j = 0; j < count(); ++j) setChecked(j, ticks[j]);
 }
 
 void StringGrid::writeKeys(KeyLines& out) const

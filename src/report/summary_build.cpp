@@ -204,7 +204,7 @@ void TFFim::resumoxcd()
         linhas.push_back("O título \"" + t +
                          "\" não está na tabela de incidências: seu valor não entra no Resumo Geral dos Haveres.");
     }
-    Faviso(app()).avisar(linhas);
+    Faviso(app()).avisar(Aviso::Resumo, linhas);
 }
 
 std::string TFFim::devres(const core::Grid& titulo, int linha)

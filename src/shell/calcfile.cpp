@@ -66,6 +66,22 @@ void checkGridSizes(const core::IniFile& ini, const std::vector<forms::Form*>& w
     if (!fault.empty()) throw core::FileFormatError("O arquivo \"" + path + "\" não pode ser lido: " + fault + ".");
 }
 
+// The remuneration items of a calculation opened that the list of items
+// no longer holds, named as they were saved.
+std::string mensagemDeItensAusentes(const std::vector<std::string>& itens)
+{
+    std::string nomes;
+    for (std::size_t i = 0; i < itens.size(); ++i)
+        nomes += (i == 0 ? "" : i + 1 == itens.size() ? " e " : ", ") + ("\"" + itens[i] + "\"");
+    if (itens.size() == 1)
+        return "O item de remuneração " + nomes +
+               ", marcado neste cálculo, não existe mais na lista de itens de remuneração. Para manter seus "
+               "valores na Evolução Salarial, insira-o novamente e marque-o antes de avançar.";
+    return "Os itens de remuneração " + nomes +
+           ", marcados neste cálculo, não existem mais na lista de itens de remuneração. Para manter seus "
+           "valores na Evolução Salarial, insira-os novamente e marque-os antes de avançar.";
+}
+
 }  // namespace
 
 core::IniFile loadCalculationFile(const std::string& path, const std::vector<forms::Form*>& windows)
@@ -324,6 +340,7 @@ void TFormEV::novox(const std::string& s)
 
 void TFormEV::novoxLoaded(const core::IniFile* file)
 {
+    std::vector<std::string> itensAusentes;
     {
         plat::BusyCursor busy;
         host().processMessages();
@@ -352,6 +369,7 @@ void TFormEV::novoxLoaded(const core::IniFile* file)
                 auto ticked = [this](int i) { return Chverbas.checked(i); };
                 auto section = [this](const std::string& name) { abrir_edit(app().window(name)); };
                 abrir_edit(*this);
+                itensAusentes = C1.missingOnRead();
                 for (int i = 0; i < 10; ++i)
                     if (ticked(i)) section(kRubricWindows[i]);
                 if (ticked(11)) section("Form1_INSS");
@@ -397,6 +415,10 @@ void TFormEV::novoxLoaded(const core::IniFile* file)
     }
     PageControl1.setActivePageIndex(0);
     show();
+    // A remuneration item this calculation ticked that the user's list no
+    // longer holds: walking the dates would drop its column of the salary
+    // history, so the user hears of it before that.
+    if (!itensAusentes.empty()) plat::ShowMessage(mensagemDeItensAusentes(itensAusentes));
 }
 
 }  // namespace calvora

@@ -56,6 +56,9 @@ TFormEV::TFormEV(App& app) : Window(app, "FormEV", "Evolução Salarial")
                         "Média dos Últimos 12 Salários atualizados monetariamente"});
     CCAPrevio.setText("Último Salário");
     C1.setItems({"Gratificação de função", "Gratificação de serviço", "Gorjeta"});
+    // A claimed item is its rubric, the position in the supplied list; the
+    // user-defined items carry the names given to them in this calculation.
+    Chverbas.restoreByPosition = true;
     Label15.setVisible(false);
     Epinpcini.setVisible(false);
     Epinpcfim.setVisible(false);

@@ -37,8 +37,8 @@ public:
     forms::CheckBox CheckBox15{*this, "CheckBox15", nullptr, "15/11"};
     forms::CheckBox CheckBox16{*this, "CheckBox16", nullptr, "25/12"};
     forms::Label Label3{*this, "Label3", nullptr, "Outros Feriados"};
-    // Other holidays, "dd/mm" in every year; the scan stops at the first
-    // cell without a digit.
+    // Other holidays, "dd/mm" in every year; an empty row between them
+    // leaves the ones below it counting.
     forms::StringGrid OutFer{*this, "OutFer", nullptr, 1, 20, 0, 0};
     // Line buffer of the settings file.
     forms::Memo Memo2{*this, "Memo2"};

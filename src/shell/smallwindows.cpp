@@ -79,29 +79,55 @@ TFaviso::TFaviso(App& app) : Window(app, "Faviso", "Aviso")
 
 void TFaviso::Button1Click()
 {
+    blocos_.clear();
     Mex.clear();
     close();
 }
 
-void TFaviso::avisar(const std::vector<std::string>& linhas)
+std::vector<std::string>& TFaviso::bloco(Aviso origem)
 {
-    Mex.clear();
-    for (const std::string& linha : linhas) Mex.add(linha);
-    if (!linhas.empty()) show();
-    else if (visible()) close();
+    for (auto& [quem, linhas] : blocos_)
+        if (quem == origem) return linhas;
+    return blocos_.emplace_back(origem, std::vector<std::string>()).second;
+}
+
+void TFaviso::mostrar(bool novas)
+{
+    std::vector<std::string> todas;
+    for (const auto& b : blocos_) todas.insert(todas.end(), b.second.begin(), b.second.end());
+    Mex.setLines(std::move(todas));
+    if (Mex.lines().empty()) {
+        if (visible()) close();
+    } else if (novas) {
+        show();
+    }
+}
+
+void TFaviso::avisar(Aviso origem, const std::vector<std::string>& linhas)
+{
+    bloco(origem) = linhas;
+    mostrar(!linhas.empty());
+}
+
+void TFaviso::acrescentar(Aviso origem, const std::vector<std::string>& linhas)
+{
+    if (linhas.empty()) return;
+    std::vector<std::string>& b = bloco(origem);
+    b.insert(b.end(), linhas.begin(), linhas.end());
+    mostrar(true);
 }
 
 void TFaviso::transferencia(const std::vector<std::string>& falhas)
 {
-    Mex.clear();
-    Mex.add("VERIFIQUE AS SEGUINTES DATAS ONDE A TRANSFERÊNCIA FALHOU:");
-    for (const std::string& linha : falhas) Mex.add(linha);
     if (falhas.empty()) {
+        avisar(Aviso::Transferencia, {});
         plat::ShowMessage("A transferência obteve sucesso.");
         return;
     }
+    std::vector<std::string> linhas{"VERIFIQUE AS SEGUINTES DATAS ONDE A TRANSFERÊNCIA FALHOU:"};
+    linhas.insert(linhas.end(), falhas.begin(), falhas.end());
     plat::ShowMessage("A transferência foi realizada com problemas.");
-    show();
+    avisar(Aviso::Transferencia, linhas);
 }
 
 TFmensagem::TFmensagem(App& app) : Window(app, "Fmensagem", "-")

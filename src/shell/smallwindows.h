@@ -29,7 +29,17 @@ public:
     void step(int position);
 };
 
-// "Aviso": computation warnings, one line per case.
+// The computations that warn in "Aviso": each owns its lines.
+enum class Aviso {
+    Cartao,         // the time card's computed days
+    Transferencia,  // a card pasted from a spreadsheet
+    Resumo,         // the general summary of a finalisation
+};
+
+// "Aviso": computation warnings, one line per case. A warning stays until
+// the user empties the window with "Fechar" or its computation, run again,
+// no longer finds its cause: one computation never takes away the lines of
+// another, which the user may not have read yet.
 class TFaviso : public Window {
 public:
     explicit TFaviso(App& app);
@@ -37,13 +47,22 @@ public:
     forms::Button Button1{*this, "Button1", &Panel1, "Fechar"};
     forms::Memo Mex{*this, "Mex"};
     void Button1Click();
-    // The warnings of one computation: they replace the lines an earlier
-    // run left, so that a computation run again lists each case once; the
-    // window is shown with them, or closed when there is none.
-    void avisar(const std::vector<std::string>& linhas);
+    // The warnings of one run of a computation: they replace the lines its
+    // earlier run left, so that a computation run again lists each case
+    // once. New lines show the window; a window left without any line
+    // closes; otherwise it stays as the user left it.
+    void avisar(Aviso origem, const std::vector<std::string>& linhas);
+    // Lines added to those the computation gave so far.
+    void acrescentar(Aviso origem, const std::vector<std::string>& linhas);
     // The end of a card pasted from a spreadsheet: the days and marks that
     // failed listed here and shown, or the success told.
     void transferencia(const std::vector<std::string>& falhas);
+
+private:
+    // The lines of each computation, in the order they first warned.
+    std::vector<std::pair<Aviso, std::vector<std::string>>> blocos_;
+    std::vector<std::string>& bloco(Aviso origem);
+    void mostrar(bool novas);
 };
 
 class TFmensagem : public Window {

@@ -29,10 +29,7 @@ const calc::Schedule* TF_CartM::previsto(const std::string& data, calc::Schedule
 
 void TF_CartM::avisar(const calc::Warnings& avisos)
 {
-    if (avisos.empty()) return;
-    TFaviso& aviso = Faviso(app());
-    for (const std::string& linha : avisos) aviso.Mex.add(linha);
-    aviso.show();
+    Faviso(app()).acrescentar(Aviso::Cartao, avisos);
 }
 
 std::string TF_CartM::HNd2(const std::string& Inicio, const std::string& Fim, const std::string& Descanso,

@@ -103,7 +103,8 @@ void TF_CartM::BProximoClick()
     switch (pagina) {
     case kDivisor:
         Cpnot.setChecked(true);
-        Faviso(app()).Mex.clear();
+        // The card is computed anew from here: its earlier warnings go.
+        Faviso(app()).avisar(Aviso::Cartao, {});
         proxima();
         return;
     case kNoturno:

@@ -62,15 +62,15 @@ TEST(Calendar, EnabledHolidaysOnly)
     EXPECT_THROW(core::feriados(natal, "Seg", "25/12/20x4"), core::ConvertError);
 }
 
-TEST(Calendar, OtherHolidaysStopAtTheFirstEmptyCell)
+TEST(Calendar, EveryOtherHolidayCountsAlsoBelowAnEmptyEntry)
 {
     core::HolidaySettings h;
-    h.outros = {"20/11", "", "09/07", ""};
+    h.outros = {"20/11", "", "09/07", "  /  ", "25/01"};
     EXPECT_EQ(core::feriados(h, "Qua", "20/11/2024"), "Feriado");
     EXPECT_EQ(core::feriados(h, "Qui", "20/11/2025"), "Feriado");
-    EXPECT_EQ(core::feriados(h, "Ter", "09/07/2024"), "Ter");  // below the empty entry 1
-    h.outros[1] = "25/01";
-    EXPECT_EQ(core::feriados(h, "Ter", "09/07/2024"), "Feriado");
+    EXPECT_EQ(core::feriados(h, "Ter", "09/07/2024"), "Feriado");  // below the empty entry 1
+    EXPECT_EQ(core::feriados(h, "Sáb", "25/01/2025"), "Feriado");  // below a mask left blank
+    EXPECT_EQ(core::feriados(h, "Qua", "10/07/2024"), "Qua");
 }
 
 TEST(Calendar, WeekdayTexts)

@@ -95,3 +95,42 @@ TEST(SectionKeys, ReadingBackFollowsTheRulesOfEachKind)
     EXPECT_TRUE(s.check.checked());
 }
 
+
+// A check-list's saved ticks follow their item texts, the list being the
+// program's own and free to change between writing and reading; a file
+// without the texts is read by position, as before.
+TEST(SectionKeys, CheckListTicksFollowTheirItemTexts)
+{
+    const std::string salvo = "Lista=4\r\nLista@0itc=Gorjeta\r\nLista@1itc=Prêmio\r\nLista@2itc=Gorjeta\r\n"
+                              "Lista@3itc=Bônus\r\nLista@0=false\r\nLista@1=true\r\nLista@2=true\r\nLista@3=false\r\n";
+    struct Caso {
+        const char* nome;
+        std::string secao;
+        std::vector<std::string> itens;
+        bool porPosicao;
+        std::vector<bool> marcas;
+        std::vector<std::string> ausentes;
+    };
+    const Caso casos[] = {
+        {"the same list", salvo, {"Gorjeta", "Prêmio", "Gorjeta", "Bônus"}, false, {false, true, true, false}, {}},
+        // The second "Gorjeta" saved is the second one now.
+        {"moved and added", salvo, {"Novo", "Bônus", "Gorjeta", "Gorjeta", "Prêmio"}, false,
+         {false, false, false, true, true}, {}},
+        {"a ticked item gone", salvo, {"Gorjeta", "Bônus", "Gorjeta"}, false, {false, false, true}, {"Prêmio"}},
+        {"only positions", "Lista@1=true\r\nLista@2=true\r\n", {"a", "b", "c"}, false, {false, true, true}, {}},
+        {"texts incomplete", "Lista=2\r\nLista@0itc=b\r\nLista@0=true\r\n", {"a", "b"}, false, {true, false}, {}},
+        {"position is the item", salvo, {"x", "y", "z"}, true, {false, true, true}, {}},
+    };
+    for (const Caso& c : casos) {
+        const core::IniFile ini = core::IniFile::fromText("[Sample]\r\n" + c.secao, false);
+        Sample s;
+        s.list.restoreByPosition = c.porPosicao;
+        s.list.setItems(c.itens);
+        s.list.setChecked(0, true);
+        readComponent(ini, "Sample", s.list);
+        std::vector<bool> marcas;
+        for (int i = 0; i < s.list.count(); ++i) marcas.push_back(s.list.checked(i));
+        EXPECT_EQ(marcas, c.marcas) << c.nome;
+        EXPECT_EQ(s.list.missingOnRead(), c.ausentes) << c.nome;
+    }
+}

@@ -112,6 +112,28 @@ TEST_F(CalculationFile, RoundTripGivesTheSameBytes)
     EXPECT_EQ(testutil::readBytes(working()), first);
 }
 
+// A file that holds no item texts is read by position, as files always
+// were; the claimed items are their rubric indexes, whatever name this
+// calculation gave a user-defined one.
+TEST_F(CalculationFile, TicksWithoutTextsAndClaimedItemsGoBackByPosition)
+{
+    App& a = begin();
+    std::string text = "[Inicio]\r\nVersao=Vers 2.2\r\n[FormEV]\r\nC1@2=true\r\nChverbas=30\r\n";
+    for (int i = 0; i < 30; ++i)
+        text += "Chverbas@" + std::to_string(i) + "itc=" +
+                (i == 16 ? std::string("Prêmio Assiduidade") : FormEV(a).Chverbas.items()[i]) + "\r\n";
+    text += "Chverbas@16=true\r\n";
+    const std::string path = dir.file("antigo.pre");
+    testutil::writeBytes(path, core::utf8ToCp1252(text));
+    a.run([&] { FormEV(a).novox(path); });
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
+    TFormEV& ev = FormEV(a);
+    EXPECT_TRUE(ev.C1.checked(2));
+    EXPECT_FALSE(ev.C1.checked(0) || ev.C1.checked(1));
+    EXPECT_TRUE(ev.Chverbas.checked(16));
+    EXPECT_EQ(ev.Chverbas.items()[16], "Nova Verba 1");
+}
+
 TEST_F(CalculationFile, VersionRules)
 {
     App& a = begin();

@@ -760,3 +760,75 @@ TEST_F(CaseWindow, TheRestDayDialogRefusesAStartThatIsNoDate)
         EXPECT_EQ(testutil::linhasDaGrade(ev().Sdsr) != dias, c.marca) << c.typed;
     }
 }
+
+// The remuneration items ticked in a calculation go back to their texts when
+// it is opened again, whatever the user's list of items became meanwhile; an
+// item the list lost is named before the salary history drops its column.
+TEST_F(CaseWindow, SavedItemTicksFollowTheirTextsWhenReopened)
+{
+    novo("01/03/2021", "31/05/2021");
+    TFormEV& w = ev();
+    // The dates walked again into the salary history (the windows are made
+    // anew by every opening).
+    auto paraOHistorico = [&] {
+        ev().PageControl1.setActivePageIndex(1);
+        ev().PageControl2.setActivePageIndex(2);
+        proximo();
+        ASSERT_EQ(pagina(), 2);
+    };
+    // The salary of each month as the month list takes it on to the claims.
+    auto salarios = [&] {
+        proximo();
+        EXPECT_EQ(pagina(), 3);
+        std::vector<std::string> v;
+        for (int r = 1; r < Ftemp(*app).SSalInd.rowCount(); ++r) v.push_back(Ftemp(*app).SSalInd.cell(1, r));
+        return v;
+    };
+    const std::vector<std::string> somados(3, "2.500,00");
+    const std::string fixos = "Gratificação de função\r\nGratificação de serviço\r\nGorjeta\r\n";
+
+    w.Edit1.setText("Prêmio");
+    click(w.SpeedButton8);
+    app->run([&] { w.C1.userToggle(3); });
+    paraOHistorico();
+    ASSERT_EQ(w.ST1.cell(2, 0), "Prêmio");
+    for (int r = 1; r < w.ST1.rowCount(); ++r) {
+        w.ST1.setCell(1, r, "2.000,00");
+        w.ST1.setCell(2, r, "500,00");
+    }
+    ASSERT_EQ(salarios(), somados);
+    // The case window closed, which saves it, and the calculation opened.
+    auto reabre = [&] {
+        click(ev().BFechar);
+        dialogs.answer(plat::mrNo);  // "Deseja salvar o cálculo anterior?"
+        fileDialogs.answer(main().workingFile());
+        click(main().SpeedButton18);
+        ASSERT_TRUE(ev().visible());
+        dialogs.shown.erase(dialogs.shown.begin());
+    };
+
+    // Another item put before it: the tick stays on "Prêmio".
+    dataFile("itemsev.ini", fixos + "Bônus\r\nPrêmio\r\n");
+    dialogs.shown.clear();
+    reabre();
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
+    EXPECT_FALSE(ev().C1.checked(3));
+    EXPECT_TRUE(ev().C1.checked(4));
+    paraOHistorico();
+    EXPECT_EQ(salarios(), somados);
+
+    // "Prêmio" removed from the list: said when the calculation opens, and
+    // inserted again its values come back.
+    dataFile("itemsev.ini", fixos + "Bônus\r\n");
+    reabre();
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{
+                                   "O item de remuneração \"Prêmio\", marcado neste cálculo, não existe mais na lista "
+                                   "de itens de remuneração. Para manter seus valores na Evolução Salarial, insira-o "
+                                   "novamente e marque-o antes de avançar."});
+    for (int i = 0; i < ev().C1.count(); ++i) EXPECT_FALSE(ev().C1.checked(i)) << i;
+    ev().Edit1.setText("Prêmio");
+    click(ev().SpeedButton8);
+    app->run([&] { ev().C1.userToggle(4); });
+    paraOHistorico();
+    EXPECT_EQ(salarios(), somados);
+}

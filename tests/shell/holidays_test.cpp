@@ -9,6 +9,7 @@
 #include "core/text.h"
 #include "core/typedvalue.h"
 #include "overtime/overtime.h"
+#include "premiums/case_walk.h"
 #include "shell/appfixture.h"
 #include "shell/caseform.h"
 #include "shell/holidays.h"
@@ -29,9 +30,9 @@ TEST_F(Holidays, CalendarTakesTheWindowsSettings)
     f.CheckBox16.setChecked(true);
     EXPECT_EQ(f.feriados("Qua", "25/12/2024"), "Feriado");
     f.OutFer.setCell(0, 0, "20/11");
-    f.OutFer.setCell(0, 2, "09/07");  // below an empty cell: not read
+    f.OutFer.setCell(0, 2, "09/07");  // below an empty cell: read all the same
     EXPECT_EQ(f.feriados("Qua", "20/11/2024"), "Feriado");
-    EXPECT_EQ(f.feriados("Ter", "09/07/2024"), "Ter");
+    EXPECT_EQ(f.feriados("Ter", "09/07/2024"), "Feriado");
     f.CheckBox9.setChecked(true);
     EXPECT_EQ(f.DiadaSemana("31/12/2023", 1), "Feriado");
     EXPECT_EQ(TForm8::DiadaSemanasf("01/01/2024"), "Seg");  // holidays not considered
@@ -161,6 +162,46 @@ TEST_F(Holidays, OtherHolidaysAreDaysOfTheYearOrRefused)
     // Blanks around an entry are no part of it: the day matches.
     f.OutFer.setCell(0, 1, " 20/11 ");
     EXPECT_EQ(f.feriados("Qua", "20/11/2024"), "Feriado");
+}
+
+// A row of "Outros Feriados" emptied between two holidays: the holiday
+// below it still counts, in the day texts and rest days of the case window's
+// day grid, and "Gravar" keeps it.
+TEST_F(Holidays, AHolidayBelowAnEmptiedRowStillCounts)
+{
+    App& a = start();
+    TForm8& f = Form8(a);
+    a.run([&] {
+        f.show();
+        f.OutFer.userEdit(0, 0, "19/03");
+        f.OutFer.userEdit(0, 1, "01/04");
+        f.OutFer.userEdit(0, 2, "21/05");
+        f.OutFer.userEdit(0, 1, "");
+        f.Gravar.click();
+        f.Button11.click();
+    });
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
+    f.lerFeriados();
+    EXPECT_EQ(f.OutFer.cell(0, 2), "21/05");
+
+    caso::abre(a, {"01/03/2021", "31/05/2021"});
+    TFormEV& ev = FormEV(a);
+    a.run([&] {
+        ev.BProximo.click();  // -> the claimed items
+        ev.BProximo.click();  // -> the day grid
+    });
+    ASSERT_EQ(ev.PageControl1.activePageIndex(), 4);
+    auto dia = [&](const std::string& data) {
+        for (int r = 1; r < ev.Sdsr.rowCount(); ++r)
+            if (ev.Sdsr.cell(0, r) == data) return ev.Sdsr.cell(1, r) + " " + ev.Sdsr.cell(4, r);
+        return "(sem " + data + ")";
+    };
+    EXPECT_EQ(dia("19/03/2021"), "Feriado Sim");
+    EXPECT_EQ(dia("01/04/2021"), "Qui Não");
+    EXPECT_EQ(dia("21/05/2021"), "Feriado Sim");
+    int dsr = 0;
+    EXPECT_EQ(f.DifDateUtilsd("01/05/2021", "31/05/2021", dsr), 25);
+    EXPECT_EQ(dsr, 6);  // five Sundays and the holiday
 }
 
 TEST_F(Holidays, WindowComponents)

@@ -344,3 +344,58 @@ TEST_F(CardWizard, RowsOfTheScheduledMarksAndTheHelp)
               "que o programa volte a exibir o cálculo automático desmarque a opção, volte uma ou duas\r\n"
               "janelas e retorne, assim o conteúdo da planilha será modificado.");
 }
+
+// A warning of the card still on screen outlives finalisations that have
+// their own to say or nothing to say; the summary's warning goes once its
+// cause is gone, the card's when the user closes the window with "Fechar".
+TEST_F(CardWizard, ACardWarningStaysUntilTheUserClosesIt)
+{
+    caso();
+    paraOCartao();
+    TF_CartM& c = cartao();
+    ateOCartao(c.RESI);
+    // A single day pasted from a spreadsheet: every other day is listed.
+    clipboard.content = "05/03/2024\tTer\t07:50\t17:00\t01:00\n";
+    click(c.Bcolar);
+    TFaviso& aviso = Faviso(*app);
+    ASSERT_TRUE(aviso.visible());
+    const V doCartao = aviso.Mex.lines();
+    ASSERT_EQ(doCartao.size(), 31u);
+    for (int passos = 0; c.visible() && passos < 20; ++passos) proximo();
+    TFFim& fim = FFim(*app);
+    ASSERT_TRUE(fim.visible()) << (dialogs.texts().empty() ? "" : dialogs.texts().back());
+    EXPECT_EQ(aviso.Mex.lines(), doCartao);
+    auto finalizar = [&] {
+        if (!fim.visible()) {
+            fim.PageControl1.setActivePageIndex(0);
+            run([&] { fim.show(); });
+        }
+        for (int i = 0; i < 6; ++i) click(fim.BProximo);
+        ASSERT_TRUE(fim.Bfinalizar.visible());
+        click(fim.Bfinalizar);
+    };
+    finalizar();
+    EXPECT_TRUE(aviso.visible());
+    EXPECT_EQ(aviso.Mex.lines(), doCartao);
+
+    // The overtime's title missing from the incidence table: the summary
+    // warns below the card's lines, and not once its title is back.
+    core::Grid& sinc = componente<forms::StringGrid>(*app, "Finc", "Sinc");
+    int linha = 1;
+    while (linha < sinc.rowCount() && sinc.cell(0, linha) != "Horas Extras") ++linha;
+    ASSERT_LT(linha, sinc.rowCount());
+    sinc.setCell(0, linha, "Horas extraordinárias");
+    finalizar();
+    V ambos = doCartao;
+    ambos.push_back("O título \"Horas Extras\" não está na tabela de incidências: seu valor não entra no Resumo "
+                    "Geral dos Haveres.");
+    EXPECT_EQ(aviso.Mex.lines(), ambos);
+    sinc.setCell(0, linha, "Horas Extras");
+    finalizar();
+    EXPECT_TRUE(aviso.visible());
+    EXPECT_EQ(aviso.Mex.lines(), doCartao);
+
+    click(aviso.Button1);
+    EXPECT_FALSE(aviso.visible());
+    EXPECT_TRUE(aviso.Mex.lines().empty());
+}
