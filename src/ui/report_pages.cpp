@@ -38,6 +38,47 @@ QString entidade(const QString& nome)
     return *conhecidas.insert(nome, texto);
 }
 
+// The entity that starts at html[i] ("&amp;", "&atilde;", "&#176;")
+// appended to `saida` as its character; the index of its ";", or -1 when
+// no entity starts there (nothing appended).
+qsizetype caractereDaEntidade(QStringView html, qsizetype i, QString& saida)
+{
+    const qsizetype f = html.indexOf(QLatin1Char(';'), i);
+    if (f <= i + 1 || f - i >= 12) return -1;
+    const QStringView nome = html.sliced(i + 1, f - i - 1);
+    QString t;
+    if (nome.startsWith(QLatin1Char('#'))) {
+        bool ok = false;
+        const uint u = nome.startsWith(QLatin1String("#x")) || nome.startsWith(QLatin1String("#X"))
+                           ? nome.sliced(2).toUInt(&ok, 16)
+                           : nome.sliced(1).toUInt(&ok);
+        if (ok) t = QString::fromUcs4(reinterpret_cast<const char32_t*>(&u), 1);
+    } else {
+        t = entidade(nome.toString());
+    }
+    if (t.isEmpty()) return -1;
+    saida += t;
+    return f;
+}
+
+// An attribute's value with its entities decoded: the picture's path, whose
+// "&" and accented letters the report writes as entities.
+QString semEntidades(QStringView valor)
+{
+    QString saida;
+    for (qsizetype i = 0; i < valor.size(); ++i) {
+        if (valor[i] == QLatin1Char('&')) {
+            const qsizetype f = caractereDaEntidade(valor, i, saida);
+            if (f > i) {
+                i = f;
+                continue;
+            }
+        }
+        saida += valor[i];
+    }
+    return saida;
+}
+
 // Whether a tag (its text between "<" and ">") is a line break: "br",
 // "br/", "br ..." and the "/br" the time card writes after its lines.
 bool quebraDeLinha(QStringView tag)
@@ -66,25 +107,11 @@ void textoSemMarcas(QStringView html, QString& saida, bool& branco, bool quebras
             continue;
         }
         if (c == QLatin1Char('&')) {
-            const qsizetype f = html.indexOf(QLatin1Char(';'), i);
-            if (f > i + 1 && f - i < 12) {
-                const QStringView nome = html.sliced(i + 1, f - i - 1);
-                QString t;
-                if (nome.startsWith(QLatin1Char('#'))) {
-                    bool ok = false;
-                    const uint u = nome.startsWith(QLatin1String("#x")) || nome.startsWith(QLatin1String("#X"))
-                                       ? nome.sliced(2).toUInt(&ok, 16)
-                                       : nome.sliced(1).toUInt(&ok);
-                    if (ok) t = QString::fromUcs4(reinterpret_cast<const char32_t*>(&u), 1);
-                } else {
-                    t = entidade(nome.toString());
-                }
-                if (!t.isEmpty()) {
-                    saida += t;
-                    branco = false;
-                    i = f;
-                    continue;
-                }
+            const qsizetype f = caractereDaEntidade(html, i, saida);
+            if (f > i) {
+                branco = false;
+                i = f;
+                continue;
             }
         }
         if (c.isSpace() && c != QChar::Nbsp) {
@@ -391,9 +418,9 @@ void RelatorioParaQt::medir()
                 u = nome == QLatin1String("u");
             } else if (nome == QLatin1String("img")) {
                 const qsizetype s = tag.indexOf(QLatin1String("src=\""));
-                if (s >= 0) {
-                    const qsizetype e = tag.indexOf(QLatin1Char('"'), s + 5);
-                    QImage imagem(tag.sliced(s + 5, e - s - 5).toString());
+                const qsizetype e = s >= 0 ? tag.indexOf(QLatin1Char('"'), s + 5) : -1;
+                if (e > s) {
+                    QImage imagem(semEntidades(tag.sliced(s + 5, e - s - 5)));
                     if (!imagem.isNull()) {
                         if (!vazia()) fecha();
                         atual->imagem = imagem;

@@ -554,13 +554,15 @@ TEST(ReportView, TheLetterheadIsWholeOnPaper)
     guardar(estreita, "timbre_texto");
 
     // A picture of 1 600 pixels whose right-hand end is red is scaled to the
-    // page's width, its proportions kept.
+    // page's width, its proportions kept; in a folder whose name the report
+    // writes with entities ("&amp;", "&oacute;").
     QImage figura(1600, 200, QImage::Format_RGB32);
     figura.fill(Qt::white);
     QPainter(&figura).fillRect(1500, 0, 100, 200, Qt::red);
     calvora::Timbre imagem;
     imagem.imagem = true;
-    imagem.caminho = pasta.arquivo("timbre.png");
+    std::filesystem::create_directories(pasta.raiz / "Escritório & Cia");
+    imagem.caminho = pasta.arquivo("Escritório & Cia/timbre.png");
     ASSERT_TRUE(figura.save(QString::fromStdString(imagem.caminho)));
     const QImage pagina = primeiraPagina(relatorioComPercentuais(imagem), a4).first;
     QRect vermelho;
