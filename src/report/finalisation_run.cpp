@@ -209,6 +209,9 @@ void TFFim::conferirDigitados()
     if (Ccalsegdes.checked()) core::check(parcelasDoSeguro(), CparcelasSegdes.text());
     if (RcalAut.checked() || Rjurmensal.checked()) lancamento::periodoDosJuros(a);
     for (const TDanos* d : {&morais, &materiais, &esteticos}) lancamento::conferirDanos(a, *d);
+    // The report's font: a size typed into the main window's box is checked
+    // here when the box was not left before "Finali&zar".
+    Form1(a).conferirFonte();
 }
 
 void TFFim::BfinalizarClick()

@@ -11,6 +11,7 @@
 #include "shell/app.h"
 #include "shell/caseform.h"
 #include "shell/mainwindow.h"
+#include "shell/reportfont.h"
 
 namespace calvora {
 
@@ -394,8 +395,11 @@ void TFcab::cab() { RE.setLines(folhaDeEstilo(fonteDoRelatorio(app()))); }
 
 FonteRelatorio fonteDoRelatorio(const App& app)
 {
+    // A size or name typed into its box and not yet refused (the box not
+    // left) stops the report before a line of it is written.
     const TForm1& principal = Form1(app);
-    return {principal.Cnomefont.text(), principal.Cfont.text()};
+    principal.conferirFonte();
+    return {core::trim(principal.Cnomefont.text()), tamanhoDaFonte(principal.Cfont.text())};
 }
 
 TFtitulos2& Ftitulos2(const App& app) { return app.get<TFtitulos2>("Ftitulos2"); }

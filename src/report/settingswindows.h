@@ -99,7 +99,8 @@ public:
     void cab();
 };
 
-// The report font of the main window.
+// The report font of the main window; throws core::TypedValueError when a
+// font box holds one the report cannot use.
 FonteRelatorio fonteDoRelatorio(const App& app);
 
 TFtitulos2& Ftitulos2(const App& app);

@@ -11,6 +11,7 @@
 #include "core/ini.h"
 #include "core/numtext.h"
 #include "core/text.h"
+#include "core/typedvalue.h"
 #include "platform/cursor.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
@@ -23,6 +24,7 @@
 #include "shell/holidays.h"
 #include "shell/legaltables.h"
 #include "shell/mainwindow.h"
+#include "shell/reportfont.h"
 #include "shell/smallwindows.h"
 
 namespace calvora {
@@ -527,16 +529,36 @@ void TForm1::SpeedButton9Click()
     Earq.setText(dataFile("calpelkq.html"));
 }
 
-void TForm1::gravarFonte()
+bool TForm1::gravarFonte()
 {
+    const std::string recusaDoNome = recusaDoNomeDaFonte(Cnomefont.text());
+    const std::string recusaDoTamanho = recusaDoTamanhoDaFonte(Cfont.text());
+    if (!recusaDoNome.empty() || !recusaDoTamanho.empty()) {
+        // A slip in a box never reaches the report: the box goes back to the
+        // font in use and nothing is written.
+        if (!recusaDoNome.empty()) Cnomefont.setText(nomeDaFonte_);
+        if (!recusaDoTamanho.empty()) Cfont.setText(tamanhoDaFonte_);
+        plat::ShowMessage(recusaDoNome.empty() ? recusaDoTamanho : recusaDoNome);
+        return false;
+    }
+    nomeDaFonte_ = core::trim(Cnomefont.text());
+    tamanhoDaFonte_ = tamanhoDaFonte(Cfont.text());
+    if (Cnomefont.text() != nomeDaFonte_) Cnomefont.setText(nomeDaFonte_);
+    if (Cfont.text() != tamanhoDaFonte_) Cfont.setText(tamanhoDaFonte_);
     core::writeFileAtomic(dataFile("font.ini"),
-                          core::utf8ToCp1252(core::oneLine(Cnomefont.text()) + "\r\n" + core::oneLine(Cfont.text()) +
-                                             "\r\n"));
+                          core::utf8ToCp1252(core::oneLine(nomeDaFonte_) + "\r\n" + tamanhoDaFonte_ + "\r\n"));
+    return true;
+}
+
+void TForm1::conferirFonte() const
+{
+    for (const std::string& recusa : {recusaDoNomeDaFonte(Cnomefont.text()), recusaDoTamanhoDaFonte(Cfont.text())})
+        if (!recusa.empty()) throw core::TypedValueError(recusa);
 }
 
 void TForm1::fonteEscolhida()
 {
-    gravarFonte();
+    if (!gravarFonte()) return;
     if (!carregado()) {
         plat::ShowMessage("Não existe cálculo carregado");
         return;

@@ -7,6 +7,7 @@
 #include "core/fileio.h"
 #include "core/gridfile.h"
 #include "core/text.h"
+#include "core/typedvalue.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
@@ -14,6 +15,7 @@
 #include "shell/caseform.h"
 #include "shell/holidays.h"
 #include "shell/legaltables.h"
+#include "shell/reportfont.h"
 #include "shell/smallwindows.h"
 
 namespace calvora {
@@ -59,10 +61,12 @@ TForm1::TForm1(App& app) : Window(app, "Form1", "Calvora - Cálculos Trabalhista
     SpeedButton2.setHint("Fechar o programa");
     SpeedButton7.setHint("Atualizar tabelas");
     SpeedButton8.setHint("Atualizar o software");
-    Cnomefont.setText("Arial");
+    nomeDaFonte_ = kNomePadrao;
+    tamanhoDaFonte_ = kTamanhoPadrao;
+    Cnomefont.setText(nomeDaFonte_);
     Cnomefont.setHint("Nome da Fonte");
     Cfont.setItems({"12", "11", "10", "9", "8", "7"});
-    Cfont.setText("9");
+    Cfont.setText(tamanhoDaFonte_);
     Cfont.setHint("Tamanho da Fonte");
     setWindowState(forms::WindowState::Maximized);
 
@@ -200,8 +204,15 @@ void TForm1::lerFonte()
     const std::string path = dataFile("font.ini");
     if (!core::fileExists(path)) return;
     const std::vector<std::string> lines = core::readTextLines(path, 1 << 20);
-    Cnomefont.setText(lines.size() > 0 ? lines[0] : std::string());
-    Cfont.setText(lines.size() > 1 ? lines[1] : std::string());
+    // A file written by hand or by an older version may hold a font the
+    // report cannot use: the default is read in its place, and said.
+    const FonteLida lida = fonteGravada(lines.size() > 0 ? lines[0] : std::string(),
+                                        lines.size() > 1 ? lines[1] : std::string());
+    nomeDaFonte_ = lida.nome;
+    tamanhoDaFonte_ = lida.tamanho;
+    Cnomefont.setText(nomeDaFonte_);
+    Cfont.setText(tamanhoDaFonte_);
+    if (!lida.aviso.empty()) throw core::TypedValueError(lida.aviso);
 }
 
 void TForm1::FormShow()

@@ -143,7 +143,13 @@ public:
     void SpeedButton5Click();  // "Carregar sem quebra"
     void SpeedButton9Click();  // "Carregar com quebra"
     void fonteEscolhida();     // an entry chosen in a font box
-    void gravarFonte();        // "font.ini"
+    // "font.ini" from the font boxes. A box holding a font the report cannot
+    // use (shell/reportfont.h) is refused with a message and goes back to
+    // the font in use; nothing is written and the answer is false.
+    bool gravarFonte();
+    // Throws core::TypedValueError, naming the box, when a font box holds a
+    // font the report cannot use (typed, its box not left yet).
+    void conferirFonte() const;
     void AbrirarquivonoEditorPadrodoWindows1Click();
     void SpvideosClick();
     void ExecFile(const std::string& F);
@@ -192,6 +198,9 @@ private:
     std::string workingNameFor(const std::string& opened);
     bool inBackupFolder(const std::string& path) const;
 
+    // The report font last read or written: a refused box goes back to it.
+    std::string nomeDaFonte_;
+    std::string tamanhoDaFonte_;
 };
 
 TForm1& Form1(const App& app);

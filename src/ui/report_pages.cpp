@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -37,39 +38,80 @@ QString entidade(const QString& nome)
     return *conhecidas.insert(nome, texto);
 }
 
+// The entity that starts at html[i] ("&amp;", "&atilde;", "&#176;")
+// appended to `saida` as its character; the index of its ";", or -1 when
+// no entity starts there (nothing appended).
+qsizetype caractereDaEntidade(QStringView html, qsizetype i, QString& saida)
+{
+    const qsizetype f = html.indexOf(QLatin1Char(';'), i);
+    if (f <= i + 1 || f - i >= 12) return -1;
+    const QStringView nome = html.sliced(i + 1, f - i - 1);
+    QString t;
+    if (nome.startsWith(QLatin1Char('#'))) {
+        bool ok = false;
+        const uint u = nome.startsWith(QLatin1String("#x")) || nome.startsWith(QLatin1String("#X"))
+                           ? nome.sliced(2).toUInt(&ok, 16)
+                           : nome.sliced(1).toUInt(&ok);
+        if (ok) t = QString::fromUcs4(reinterpret_cast<const char32_t*>(&u), 1);
+    } else {
+        t = entidade(nome.toString());
+    }
+    if (t.isEmpty()) return -1;
+    saida += t;
+    return f;
+}
+
+// An attribute's value with its entities decoded: the picture's path, whose
+// "&" and accented letters the report writes as entities.
+QString semEntidades(QStringView valor)
+{
+    QString saida;
+    for (qsizetype i = 0; i < valor.size(); ++i) {
+        if (valor[i] == QLatin1Char('&')) {
+            const qsizetype f = caractereDaEntidade(valor, i, saida);
+            if (f > i) {
+                i = f;
+                continue;
+            }
+        }
+        saida += valor[i];
+    }
+    return saida;
+}
+
+// Whether a tag (its text between "<" and ">") is a line break: "br",
+// "br/", "br ..." and the "/br" the time card writes after its lines.
+bool quebraDeLinha(QStringView tag)
+{
+    if (tag.startsWith(QLatin1Char('/'))) tag = tag.sliced(1);
+    if (tag.size() < 2 || tag.first(2).compare(QLatin1String("br"), Qt::CaseInsensitive) != 0) return false;
+    return tag.size() == 2 || tag[2] == QLatin1Char('/') || tag[2].isSpace();
+}
+
 // Appends the text of `html` without its marks, entities decoded and blanks
 // folded as a browser shows them; `branco` says whether the text so far
 // ends in a blank (or is at the start of a line, where blanks are dropped).
-void textoSemMarcas(QStringView html, QString& saida, bool& branco)
+// With `quebras`, a line break becomes "\n".
+void textoSemMarcas(QStringView html, QString& saida, bool& branco, bool quebras = false)
 {
     for (qsizetype i = 0; i < html.size(); ++i) {
         const QChar c = html[i];
         if (c == QLatin1Char('<')) {
             const qsizetype f = html.indexOf(QLatin1Char('>'), i);
             if (f < 0) break;
+            if (quebras && quebraDeLinha(html.sliced(i + 1, f - i - 1))) {
+                saida += QLatin1Char('\n');
+                branco = true;
+            }
             i = f;
             continue;
         }
         if (c == QLatin1Char('&')) {
-            const qsizetype f = html.indexOf(QLatin1Char(';'), i);
-            if (f > i + 1 && f - i < 12) {
-                const QStringView nome = html.sliced(i + 1, f - i - 1);
-                QString t;
-                if (nome.startsWith(QLatin1Char('#'))) {
-                    bool ok = false;
-                    const uint u = nome.startsWith(QLatin1String("#x")) || nome.startsWith(QLatin1String("#X"))
-                                       ? nome.sliced(2).toUInt(&ok, 16)
-                                       : nome.sliced(1).toUInt(&ok);
-                    if (ok) t = QString::fromUcs4(reinterpret_cast<const char32_t*>(&u), 1);
-                } else {
-                    t = entidade(nome.toString());
-                }
-                if (!t.isEmpty()) {
-                    saida += t;
-                    branco = false;
-                    i = f;
-                    continue;
-                }
+            const qsizetype f = caractereDaEntidade(html, i, saida);
+            if (f > i) {
+                branco = false;
+                i = f;
+                continue;
             }
         }
         if (c.isSpace() && c != QChar::Nbsp) {
@@ -82,6 +124,8 @@ void textoSemMarcas(QStringView html, QString& saida, bool& branco)
     }
 }
 
+// The text of a cell: see CelulaDoRelatorio::texto. The time card writes a
+// break before and after each of its lines; no empty line is kept.
 QString semMarcas(QStringView html)
 {
     // Most cells are a plain number or word.
@@ -94,9 +138,17 @@ QString semMarcas(QStringView html)
     if (simples) return html.toString();
     QString t;
     bool branco = true;
-    textoSemMarcas(html, t, branco);
+    textoSemMarcas(html, t, branco, true);
     if (t.endsWith(QLatin1Char(' '))) t.chop(1);
-    return t;
+    if (!t.contains(QLatin1Char('\n'))) return t;
+    QString linhas;
+    for (QStringView l : QStringView(t).tokenize(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        while (l.endsWith(QLatin1Char(' '))) l.chop(1);
+        if (l.isEmpty()) continue;
+        if (!linhas.isEmpty()) linhas += QLatin1Char('\n');
+        linhas += l;
+    }
+    return linhas;
 }
 
 // The device the report font is measured on: 96 pixels per inch, the
@@ -123,7 +175,6 @@ struct RelatorioParaQt::Linha {
     };
     std::vector<Trecho> trechos;
     QImage imagem;
-    qreal altura = 0;
 };
 
 std::shared_ptr<const RelatorioParaQt> RelatorioParaQt::ler(const QString& html)
@@ -160,6 +211,11 @@ std::shared_ptr<const RelatorioParaQt> RelatorioParaQt::ler(const QString& html)
     auto linha = [&]() -> LinhaDoRelatorio& {
         if (partes.back().linhas.empty()) partes.back().linhas.emplace_back();
         return partes.back().linhas.back();
+    };
+    auto poeCelula = [](LinhaDoRelatorio& l, CelulaDoRelatorio&& c) {
+        if (c.texto.contains(QLatin1Char('\n')))
+            l.linhas = std::max(l.linhas, static_cast<int>(c.texto.count(QLatin1Char('\n'))) + 1);
+        l.celulas.push_back(std::move(c));
     };
 
     for (QStringView l : QStringView(html).sliced(corpo + 13).tokenize(QLatin1String("\r\n"))) {
@@ -212,7 +268,7 @@ std::shared_ptr<const RelatorioParaQt> RelatorioParaQt::ler(const QString& html)
             const QStringView h = l.sliced(kCadastro.size(), l.size() - kCadastro.size() - 5);
             c.negrito = h.contains(QLatin1String("<b>"));
             c.texto = semMarcas(h);
-            linha().celulas.push_back(std::move(c));
+            poeCelula(linha(), std::move(c));
             continue;
         }
         if (l.startsWith(kCelula)) {
@@ -235,7 +291,7 @@ std::shared_ptr<const RelatorioParaQt> RelatorioParaQt::ler(const QString& html)
                 const QStringView h = l.first(f);
                 c.negrito = destino.cabecalho || h.contains(QLatin1String("<b>"));
                 c.texto = semMarcas(h);
-                destino.celulas.push_back(std::move(c));
+                poeCelula(destino, std::move(c));
                 l = l.sliced(f + kFimDaCelula.size());
             }
             continue;
@@ -276,9 +332,10 @@ void RelatorioParaQt::medir()
     negrito.setBold(true);
     const QFontMetricsF fn(normal, &referencia());
     const QFontMetricsF fb(negrito, &referencia());
-    const qreal altura = fn.height();
+    alturaDoTexto_ = fn.height();
     linhas_.assign(partes_.size(), {});
     naturais_.assign(partes_.size(), {});
+    topos_.assign(partes_.size(), {});
     maisLarga_ = 0;
     QHash<QString, qreal> larguraNormal, larguraNegrito;
     for (std::size_t i = 0; i < partes_.size(); ++i) {
@@ -293,11 +350,23 @@ void RelatorioParaQt::medir()
                     // A card repeats the same few texts thousands of times.
                     QHash<QString, qreal>& medidas = cel.negrito ? larguraNegrito : larguraNormal;
                     auto it = medidas.constFind(cel.texto);
-                    if (it == medidas.constEnd())
-                        it = medidas.insert(cel.texto, (cel.negrito ? fb : fn).horizontalAdvance(cel.texto));
+                    if (it == medidas.constEnd()) {
+                        const QFontMetricsF& fm = cel.negrito ? fb : fn;
+                        qreal largura = 0;
+                        if (l.linhas == 1)
+                            largura = fm.horizontalAdvance(cel.texto);
+                        else
+                            for (QStringView t : QStringView(cel.texto).tokenize(QLatin1Char('\n')))
+                                largura = std::max(largura, fm.horizontalAdvance(t.toString()));
+                        it = medidas.insert(cel.texto, largura);
+                    }
                     w[c] = std::max(w[c], *it);
                 }
             }
+            std::vector<qreal>& topos = topos_[i];
+            topos.reserve(p.linhas.size() + 1);
+            topos.push_back(0);
+            for (const LinhaDoRelatorio& l : p.linhas) topos.push_back(topos.back() + alturaDaLinha(l));
             qreal total = 0;
             for (qreal& c : w) total += (c = std::ceil(c) + 2 * kEspaco + 3);
             maisLarga_ = std::max(maisLarga_, total);
@@ -310,7 +379,6 @@ void RelatorioParaQt::medir()
         bool b = false, it = false, u = false;
         bool branco = true;
         auto fecha = [&] {
-            atual->altura = atual->imagem.isNull() ? altura : atual->imagem.height();
             saida.push_back(atual);
             atual = std::make_shared<Linha>();
             branco = true;
@@ -350,9 +418,9 @@ void RelatorioParaQt::medir()
                 u = nome == QLatin1String("u");
             } else if (nome == QLatin1String("img")) {
                 const qsizetype s = tag.indexOf(QLatin1String("src=\""));
-                if (s >= 0) {
-                    const qsizetype e = tag.indexOf(QLatin1Char('"'), s + 5);
-                    QImage imagem(tag.sliced(s + 5, e - s - 5).toString());
+                const qsizetype e = s >= 0 ? tag.indexOf(QLatin1Char('"'), s + 5) : -1;
+                if (e > s) {
+                    QImage imagem(semEntidades(tag.sliced(s + 5, e - s - 5)));
                     if (!imagem.isNull()) {
                         if (!vazia()) fecha();
                         atual->imagem = imagem;
@@ -394,11 +462,67 @@ std::vector<qreal> RelatorioParaQt::colunas(int parte, qreal largura) const
     return w;
 }
 
-qreal RelatorioParaQt::alturaDaLinha() const
+qreal RelatorioParaQt::alturaDaLinha(const LinhaDoRelatorio& l) const
 {
-    QFont f = fonte();
-    f.setHintingPreference(QFont::PreferNoHinting);
-    return std::ceil(QFontMetricsF(f, &referencia()).height()) + 2 * kEspaco + 1;
+    return static_cast<qreal>(l.linhas) * std::ceil(alturaDoTexto_) + 2 * kEspaco + 1;
+}
+
+qreal RelatorioParaQt::topoDaLinha(int parte, int linha) const
+{
+    return topos_[static_cast<std::size_t>(parte)][static_cast<std::size_t>(linha)];
+}
+
+qreal RelatorioParaQt::alturaDoTexto(int parte, int k, QSizeF pagina) const
+{
+    return textoNaPagina(*linhas_[static_cast<std::size_t>(parte)][static_cast<std::size_t>(k)], pagina, nullptr, 0);
+}
+
+qreal RelatorioParaQt::textoNaPagina(const Linha& l, QSizeF pagina, QPainter* p, qreal y) const
+{
+    if (!l.imagem.isNull()) {
+        // A picture wider or taller than the page is scaled down to it, its
+        // proportions kept: the paper shows it whole, as the screen does.
+        const QSizeF natural = l.imagem.size();
+        const qreal escala = std::min({1.0, pagina.width() / natural.width(), pagina.height() / natural.height()});
+        const QSizeF tamanho = natural * escala;
+        if (p) p->drawImage(QRectF(QPointF(0, y), tamanho), l.imagem);
+        return tamanho.height();
+    }
+    QString texto;
+    QList<QTextLayout::FormatRange> formatos;
+    for (const Linha::Trecho& t : l.trechos) {
+        if (t.negrito || t.italico || t.sublinhado) {
+            QTextLayout::FormatRange f;
+            f.start = static_cast<int>(texto.size());
+            f.length = static_cast<int>(t.texto.size());
+            if (t.negrito) f.format.setFontWeight(QFont::Bold);
+            f.format.setFontItalic(t.italico);
+            f.format.setFontUnderline(t.sublinhado);
+            formatos.push_back(f);
+        }
+        texto += t.texto;
+    }
+    if (texto.isEmpty()) return alturaDoTexto_;
+    // The text wraps within the page (a long letterhead line, a long
+    // title): laid out in layout units and drawn on the painter, which is
+    // scaled to them.
+    QFont fonte = this->fonte();
+    fonte.setHintingPreference(QFont::PreferNoHinting);
+    QTextLayout layout(texto, fonte, &referencia());
+    layout.setFormats(formatos);
+    QTextOption opcao(Qt::AlignLeft);
+    opcao.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(opcao);
+    qreal altura = 0;
+    layout.beginLayout();
+    for (QTextLine linha = layout.createLine(); linha.isValid(); linha = layout.createLine()) {
+        linha.setLineWidth(pagina.width());
+        linha.setPosition(QPointF(0, altura));
+        altura += linha.height();
+    }
+    layout.endLayout();
+    if (p) layout.draw(p, QPointF(0, y));
+    return altura;
 }
 
 PaginasDoRelatorio RelatorioParaQt::paginar(QSizeF papel) const
@@ -406,7 +530,6 @@ PaginasDoRelatorio RelatorioParaQt::paginar(QSizeF papel) const
     PaginasDoRelatorio r;
     r.pagina = paginaPara(papel);
     const qreal altura = r.pagina.height();
-    const qreal linha = alturaDaLinha();
     r.paginas.emplace_back();
     qreal y = 0;
     auto novaPagina = [&] {
@@ -429,7 +552,7 @@ PaginasDoRelatorio RelatorioParaQt::paginar(QSizeF papel) const
         if (!p.tabela) {
             const auto& ls = linhas_[static_cast<std::size_t>(i)];
             for (int k = 0; k < static_cast<int>(ls.size()); ++k) {
-                const qreal h = ls[static_cast<std::size_t>(k)]->altura;
+                const qreal h = alturaDoTexto(i, k, r.pagina);
                 if (y + h > altura && !r.paginas.back().empty()) novaPagina();
                 poe(i, k, false);
                 y += h;
@@ -438,6 +561,7 @@ PaginasDoRelatorio RelatorioParaQt::paginar(QSizeF papel) const
         }
         const bool comCabecalho = !p.linhas.empty() && p.linhas.front().cabecalho;
         for (int k = 0; k < static_cast<int>(p.linhas.size()); ++k) {
+            const qreal linha = alturaDaLinha(p.linhas[static_cast<std::size_t>(k)]);
             if (y + linha > altura && !r.paginas.back().empty()) {
                 novaPagina();
                 // The head row again on top of the page.
@@ -445,7 +569,7 @@ PaginasDoRelatorio RelatorioParaQt::paginar(QSizeF papel) const
                     poe(i, 0, true);
                     r.paginas.back().back().ultima = k;
                     r.paginas.back().back().primeira = k;
-                    y += linha;
+                    y += alturaDaLinha(p.linhas.front());
                 }
             }
             poe(i, k, false);
@@ -474,17 +598,30 @@ qreal RelatorioParaQt::desenharLinhas(QPainter& p, int parte, int de, int ate, q
 {
     const ParteDoRelatorio& t = partes_[static_cast<std::size_t>(parte)];
     const auto [normal, negrito] = fontesPara(p);
-    const qreal linha = alturaDaLinha();
+    const qreal alturaDoTexto = std::ceil(alturaDoTexto_);
     auto desenhaLinha = [&](const LinhaDoRelatorio& l) {
+        const qreal linha = alturaDaLinha(l);
         qreal x = 0;
         for (std::size_t c = 0; c < w.size(); ++c) {
             const QRectF caixa(x, y, w[c], linha);
             if (c < l.celulas.size() && !l.celulas[c].texto.isEmpty()) {
                 const CelulaDoRelatorio& cel = l.celulas[c];
+                const int alinhamento =
+                    (cel.direita ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine;
                 p.setFont(cel.negrito ? negrito : normal);
-                p.drawText(caixa.adjusted(kEspaco + 1, 0, -kEspaco - 1, 0),
-                           (cel.direita ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine,
-                           cel.texto);
+                if (l.linhas == 1 || !cel.texto.contains(QLatin1Char('\n'))) {
+                    p.drawText(caixa.adjusted(kEspaco + 1, 0, -kEspaco - 1, 0), alinhamento, cel.texto);
+                } else {
+                    // The cell's lines one under the other, the block in
+                    // the middle of the row as a single line is.
+                    const qsizetype n = cel.texto.count(QLatin1Char('\n')) + 1;
+                    qreal topo = y + (linha - static_cast<qreal>(n) * alturaDoTexto) / 2;
+                    for (QStringView texto : QStringView(cel.texto).tokenize(QLatin1Char('\n'))) {
+                        p.drawText(QRectF(x + kEspaco + 1, topo, w[c] - 2 * kEspaco - 2, alturaDoTexto), alinhamento,
+                                   texto.toString());
+                        topo += alturaDoTexto;
+                    }
+                }
             }
             if (t.cadastro)
                 p.drawLine(caixa.bottomLeft(), caixa.bottomRight());
@@ -501,7 +638,6 @@ qreal RelatorioParaQt::desenharLinhas(QPainter& p, int parte, int de, int ate, q
 
 void RelatorioParaQt::desenhar(QPainter& p, const PaginasDoRelatorio& paginas, int n) const
 {
-    const auto [normal, negrito] = fontesPara(p);
     const qreal largura = paginas.pagina.width() * 0.99;
     p.save();
     p.setPen(QPen(Qt::black, 0.75));
@@ -512,25 +648,9 @@ void RelatorioParaQt::desenhar(QPainter& p, const PaginasDoRelatorio& paginas, i
             continue;
         }
         qreal y = f.y;
-        for (int k = f.primeira; k < f.ultima; ++k) {
-            const Linha& l = *linhas_[static_cast<std::size_t>(f.parte)][static_cast<std::size_t>(k)];
-            if (!l.imagem.isNull()) {
-                p.drawImage(QRectF(0, y, l.imagem.width(), l.imagem.height()), l.imagem);
-            } else {
-                qreal x = 0;
-                for (const Linha::Trecho& t : l.trechos) {
-                    QFont fonte = t.negrito ? negrito : normal;
-                    fonte.setItalic(t.italico);
-                    fonte.setUnderline(t.sublinhado);
-                    p.setFont(fonte);
-                    const QRectF caixa(x, y, paginas.pagina.width() - x, l.altura);
-                    QRectF usado;
-                    p.drawText(caixa, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, t.texto, &usado);
-                    x += usado.width();
-                }
-            }
-            y += l.altura;
-        }
+        for (int k = f.primeira; k < f.ultima; ++k)
+            y += textoNaPagina(*linhas_[static_cast<std::size_t>(f.parte)][static_cast<std::size_t>(k)], paginas.pagina,
+                               &p, y);
     }
     p.restore();
 }
@@ -574,24 +694,26 @@ void RelatorioParaQt::montar(QTextDocument& doc) const
 
 QSizeF RelatorioParaQt::tamanhoNaTela(int parte, qreal largura) const
 {
-    const ParteDoRelatorio& t = partes_[static_cast<std::size_t>(parte)];
-    return {std::max(largura * 0.99, larguraNatural(parte)), alturaDaLinha() * static_cast<qreal>(t.linhas.size()) + 1};
+    return {std::max(largura * 0.99, larguraNatural(parte)), topos_[static_cast<std::size_t>(parte)].back() + 1};
 }
 
 void RelatorioParaQt::desenharNaTela(QPainter& p, int parte, QRectF onde, QRectF visivel) const
 {
-    const ParteDoRelatorio& t = partes_[static_cast<std::size_t>(parte)];
-    const qreal linha = alturaDaLinha();
-    const int total = static_cast<int>(t.linhas.size());
+    const std::vector<qreal>& topos = topos_[static_cast<std::size_t>(parte)];
+    const int total = static_cast<int>(topos.size()) - 1;
     int de = 0, ate = total;
     if (visivel.isValid()) {
-        de = std::clamp(static_cast<int>((visivel.top() - onde.top()) / linha) - 1, 0, total);
-        ate = std::clamp(static_cast<int>((visivel.bottom() - onde.top()) / linha) + 2, de, total);
+        // The rows in sight and one more on each side.
+        auto linhaEm = [&](qreal y) {
+            return static_cast<int>(std::upper_bound(topos.begin(), topos.end(), y - onde.top()) - topos.begin()) - 1;
+        };
+        de = std::clamp(linhaEm(visivel.top()) - 1, 0, total);
+        ate = std::clamp(linhaEm(visivel.bottom()) + 2, de, total);
     }
     p.save();
     p.translate(onde.topLeft());
     p.setPen(QPen(Qt::black, 1));
-    desenharLinhas(p, parte, de, ate, de * linha, colunas(parte, onde.width()), false);
+    desenharLinhas(p, parte, de, ate, topos[static_cast<std::size_t>(de)], colunas(parte, onde.width()), false);
     p.restore();
 }
 

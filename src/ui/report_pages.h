@@ -8,10 +8,15 @@
 //   layout of tens of thousands of cells are what made the file slow to
 //   show); copying a selection gives the tables' rows as lines of cells
 //   separated by tabs;
+// - a cell's line breaks (the time card's lines of hours per percentage)
+//   stay line breaks: in the cell's text, so in a copy, and on screen and
+//   paper, where the row is as tall as its tallest cell;
 // - the printer gets pages laid out once per page size and drawn row by row
 //   with QPainter: columns from font metrics, the head row repeated on every
 //   page, a new page where the paged report starts a section, everything
-//   scaled down to the paper when the widest table is wider than the page.
+//   scaled down to the paper when the widest table is wider than the page;
+//   the text between the tables wraps within the page and a picture (the
+//   letterhead) wider or taller than the page is scaled down to it.
 // The file itself is never changed. Pages that are not reports (start pages,
 // annexes) are not read here: RelatorioParaQt::ler gives them back as null,
 // and the view shows them as rich text.
@@ -28,7 +33,9 @@ class QTextDocument;
 namespace ui {
 
 struct CelulaDoRelatorio {
-    QString texto;  // without marks, entities decoded: never read as markup
+    // Without marks, entities decoded: never read as markup. The cell's
+    // line breaks are "\n" between its lines (no empty line).
+    QString texto;
     bool direita = false;
     bool negrito = false;
 };
@@ -36,6 +43,7 @@ struct CelulaDoRelatorio {
 struct LinhaDoRelatorio {
     std::vector<CelulaDoRelatorio> celulas;
     bool cabecalho = false;  // a head row of the file (bold)
+    int linhas = 1;          // lines of text of its tallest cell
 };
 
 struct ParteDoRelatorio {
@@ -98,12 +106,21 @@ public:
 
     // The width a table needs for no cell to wrap, in layout units.
     qreal larguraNatural(int parte) const;
+    // The top of row `linha` of table `parte` below the table's top, in
+    // layout units; for the row count, the table's height.
+    qreal topoDaLinha(int parte, int linha) const;
+    // The height of line `k` of text part `parte` on `pagina`: its text
+    // wrapped within the page's width, its picture scaled down to the page.
+    qreal alturaDoTexto(int parte, int k, QSizeF pagina) const;
 
 private:
     struct Linha;  // a line of a text part for the printer
     void medir();
     std::vector<qreal> colunas(int parte, qreal largura) const;
-    qreal alturaDaLinha() const;
+    qreal alturaDaLinha(const LinhaDoRelatorio& l) const;
+    // Line `l` of a text part laid out on `pagina`, drawn at y when `p` is
+    // given; its height.
+    qreal textoNaPagina(const Linha& l, QSizeF pagina, QPainter* p, qreal y) const;
     // Rows [de, ate) of table `parte` with columns `w` from y down, the
     // head row first when `cabecalho`; returns the y below them.
     qreal desenharLinhas(QPainter& p, int parte, int de, int ate, qreal y, const std::vector<qreal>& w,
@@ -117,6 +134,9 @@ private:
     // widths of each table, measured once.
     std::vector<std::vector<std::shared_ptr<Linha>>> linhas_;
     std::vector<std::vector<qreal>> naturais_;
+    // The tops of each table's rows (one more: the table's height).
+    std::vector<std::vector<qreal>> topos_;
+    qreal alturaDoTexto_ = 0;  // a line of text of the report font, whole units
     qreal maisLarga_ = 0;
 };
 

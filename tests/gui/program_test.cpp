@@ -242,7 +242,7 @@ TEST_F(Running, ReportLinksThatAreNoPageKeepThePage)
     shot(main, "anexo_fim");
 }
 
-TEST_F(Running, TypedFontSizeIsKeptWhenTheFocusLeaves)
+TEST_F(Running, TypedFontSizeIsKeptOrRefusedWhenTheFocusLeaves)
 {
     auto* size = widget<QComboBox>(Form1(app()), "Cfont");
     ASSERT_NE(size, nullptr);
@@ -261,6 +261,16 @@ TEST_F(Running, TypedFontSizeIsKeptWhenTheFocusLeaves)
         EXPECT_EQ(size->currentText().toStdString(), typed);
     }
     EXPECT_TRUE(dialogs.shown.empty());
+    // A size the report cannot use is refused when the focus leaves, and
+    // the box shows the size in use again.
+    QTest::mouseClick(size->lineEdit(), Qt::LeftButton);
+    size->lineEdit()->selectAll();
+    QTest::keyClicks(size->lineEdit(), "0");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(dialogs.texts(),
+              std::vector<std::string>{"'0' não é um tamanho de fonte válido: vai de 6 a 72 (Tamanho da Fonte)"});
+    EXPECT_EQ(size->currentText(), QStringLiteral("10"));
+    EXPECT_EQ(core::readFileBytes((folders.root / "prog" / "font.ini").string()), "Arial\r\n10\r\n");
 }
 
 TEST_F(Running, HelpWindowCopiesWhatIsSelectedOnScreen)

@@ -5,7 +5,8 @@
 // each paged section starts a printed page, a table that goes on to another
 // page repeats its head row there, nothing is printed twice or left out, a
 // long time card is scaled to the page width, and the pages are laid out
-// once for the preview, "Imprimir" and a PDF.
+// once for the preview, "Imprimir" and a PDF. A cell's lines stay lines in
+// the copy, on screen and on paper, and the letterhead is whole on paper.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QProgressDialog>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QTextCursor>
@@ -185,6 +187,96 @@ std::vector<std::vector<QString>> tabelasLidas(const ui::RelatorioParaQt& r)
     return tabelas;
 }
 
+
+// The time card's cell of hours per percentage: a line for each.
+std::string horasPorPercentual(std::initializer_list<const char*> linhas)
+{
+    std::string out;
+    for (const char* l : linhas) out += std::string("<br><b>") + l + "</b></br>";
+    return out;
+}
+
+// A continuous report of a card whose first day has three percentages and
+// whose second has one, after the letterhead `t`.
+std::string relatorioComPercentuais(const calvora::Timbre& t = {})
+{
+    const std::vector<std::vector<std::string>> linhas = {
+        {"Data", "Dia da Sem.", "Horas Extras"},
+        {"01/03/2024", "Sex", horasPorPercentual({"Com 50% :08:00", "Com 100% :02:00", "Com 150% :01:00"})},
+        {"02/03/2024", "Sáb", horasPorPercentual({"Com 50% :01:00"})},
+        {"03/03/2024", "Dom", ""}};
+    core::Grid g = grade(3, 4);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c) g.setCell(c, r, linhas[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+    RelatorioHtml r({"Arial", "9"}, nullptr, cadastroHostil());
+    r.inicioDoDocumento(calvora::folhaDeEstilo(r.fonte()), t, true);
+    r.secao(g, "CARTÃO DE PONTO", true, false, Formato::Continuo);
+    r.fechamento();
+    return r.bytes();
+}
+
+// The first section table of a report (not the case header).
+int tabelaDaSecao(const ui::RelatorioParaQt& r)
+{
+    for (int i = 0; i < static_cast<int>(r.partes().size()); ++i)
+        if (r.partes()[static_cast<std::size_t>(i)].tabela && !r.partes()[static_cast<std::size_t>(i)].cadastro)
+            return i;
+    return -1;
+}
+
+// A white image of `tamanho` layout units (pixels of 96 per inch).
+QImage folha(QSizeF tamanho)
+{
+    QImage i(tamanho.toSize(), QImage::Format_RGB32);
+    i.setDotsPerMeterX(3780);
+    i.setDotsPerMeterY(3780);
+    i.fill(Qt::white);
+    return i;
+}
+
+bool escuro(QRgb c) { return qGray(c) < 128; }
+
+// The dark pixels of `i` within `r`, and the runs of pixel rows that hold
+// any (the lines of text drawn there).
+int tinta(const QImage& i, QRect r)
+{
+    int n = 0;
+    r &= i.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) n += escuro(i.pixel(x, y));
+    return n;
+}
+int faixasDeTinta(const QImage& i, QRect r)
+{
+    int faixas = 0;
+    bool antes = false;
+    r &= i.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        bool agora = false;
+        for (int x = r.left(); x <= r.right() && !agora; ++x) agora = escuro(i.pixel(x, y));
+        faixas += agora && !antes;
+        antes = agora;
+    }
+    return faixas;
+}
+
+// Page 1 of a report drawn as on paper of `papel`, and the place of its
+// first line (the letterhead's first line) on it.
+std::pair<QImage, QRect> primeiraPagina(const std::string& relatorio, QSizeF papel)
+{
+    const auto r = ui::RelatorioParaQt::ler(QString::fromUtf8(core::cp1252ToUtf8(relatorio)));
+    if (!r || r->partes().empty() || r->partes().front().tabela) return {};
+    const ui::PaginasDoRelatorio p = r->paginar(papel);
+    QImage pagina = folha(p.pagina);
+    QPainter pintor(&pagina);
+    r->desenhar(pintor, p, 0);
+    return {pagina, QRectF(0, 0, p.pagina.width(), r->alturaDoTexto(0, 0, p.pagina)).toAlignedRect()};
+}
+
+void guardar(const QImage& i, const char* nome)
+{
+    if (const char* pasta = std::getenv("CALVORA_SHOTS")) i.save(QString(pasta) + "/" + nome + ".png");
+}
 }  // namespace
 
 TEST(ReportView, TextFromTheDataShowsAsTextAndNothingIsFetched)
@@ -380,4 +472,107 @@ TEST(ReportView, CancelStopsALongPrint)
     cancela.disconnect();
     view.printFitted(&pdf);
     EXPECT_GT(paginasDoPdf(pasta.arquivo("relatorio.pdf")), paginasAoCancelar + 2);
+}
+
+TEST(ReportView, ACellsLinesStayApartInTheCopyOnScreenAndOnPaper)
+{
+    Pasta pasta;
+    const std::string arquivo = pasta.arquivo("calpelk.html");
+    core::writeFileAtomic(arquivo, relatorioComPercentuais());
+    Janela janela;
+    ui::ReportView view(janela.ht);
+    janela.ht.navigate(arquivo);
+    // The copy: a line break inside the cell's text.
+    janela.ht.exec(forms::Browser::Command::SelectAll);
+    janela.ht.exec(forms::Browser::Command::Copy);
+    const QString copia = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(copia.contains(QStringLiteral("Data\tDia da Sem.\tHoras Extras\n"
+                                              "01/03/2024\tSex\tCom 50% :08:00\nCom 100% :02:00\nCom 150% :01:00\n"
+                                              "02/03/2024\tSáb\tCom 50% :01:00\n03/03/2024\tDom\t\n")))
+        << copia.toStdString();
+    view.resize(700, 500);
+    foto(&view, "relatorio_percentuais");
+
+    const auto r = ui::RelatorioParaQt::ler(QString::fromUtf8(core::cp1252ToUtf8(relatorioComPercentuais())));
+    ASSERT_TRUE(r);
+    const int t = tabelaDaSecao(*r);
+    ASSERT_GE(t, 0);
+    // The lines of text drawn at each row's right-hand end, where the hours
+    // stand: one in the head, three, one and none in the days.
+    auto linhasDesenhadas = [&](const QImage& img, qreal topo, qreal direita) {
+        std::vector<int> n;
+        for (int k = 0; k < 4; ++k) {
+            const qreal de = topo + r->topoDaLinha(t, k), ate = topo + r->topoDaLinha(t, k + 1);
+            n.push_back(faixasDeTinta(img, QRectF(direita - 40, de + 2, 36, ate - de - 4).toRect()));
+        }
+        return n;
+    };
+    const std::vector<int> esperado{1, 3, 1, 0};
+    // On screen, as the view draws the table in a document 700 units wide.
+    const QSizeF tela = r->tamanhoNaTela(t, 700);
+    QImage imagem = folha(tela);
+    {
+        QPainter p(&imagem);
+        r->desenharNaTela(p, t, QRectF(QPointF(0, 0), tela), QRectF());
+    }
+    EXPECT_EQ(linhasDesenhadas(imagem, 0, tela.width()), esperado);
+    // On paper: the page the preview, "Imprimir" and the PDF draw.
+    const QSizeF a4(793.7, 1122.5);
+    const ui::PaginasDoRelatorio paginas = r->paginar(a4);
+    ASSERT_EQ(paginas.paginas.size(), 1u);
+    QImage pagina = folha(paginas.pagina);
+    {
+        QPainter p(&pagina);
+        r->desenhar(p, paginas, 0);
+    }
+    qreal topo = -1;
+    for (const ui::FatiaDaPagina& f : paginas.paginas[0])
+        if (f.parte == t) topo = f.y;
+    ASSERT_GE(topo, 0);
+    EXPECT_EQ(linhasDesenhadas(pagina, topo, paginas.pagina.width() * 0.99), esperado);
+    guardar(pagina, "relatorio_percentuais_papel");
+}
+
+TEST(ReportView, TheLetterheadIsWholeOnPaper)
+{
+    Pasta pasta;
+    const QSizeF a4(793.7, 1122.5);
+
+    // A text line of 200 characters wraps within the page with every letter
+    // drawn: as much ink as on a page wide enough for it on one line.
+    calvora::Timbre texto;
+    std::string linha;
+    while (linha.size() < 200) linha += "Escritorio Modelo de Advocacia Trabalhista e Pericias Contabeis ";
+    texto.linha1 = linha.substr(0, 200);
+    texto.negrito1 = true;
+    const auto [estreita, timbre] = primeiraPagina(relatorioComPercentuais(texto), a4);
+    const auto [larga, timbreLargo] = primeiraPagina(relatorioComPercentuais(texto), a4 * 3);
+    ASSERT_FALSE(estreita.isNull());
+    EXPECT_EQ(faixasDeTinta(larga, timbreLargo), 1);
+    EXPECT_EQ(faixasDeTinta(estreita, timbre), 2);
+    EXPECT_NEAR(tinta(estreita, timbre), tinta(larga, timbreLargo), tinta(larga, timbreLargo) * 0.05);
+    guardar(estreita, "timbre_texto");
+
+    // A picture of 1 600 pixels whose right-hand end is red is scaled to the
+    // page's width, its proportions kept; in a folder whose name the report
+    // writes with entities ("&amp;", "&oacute;").
+    QImage figura(1600, 200, QImage::Format_RGB32);
+    figura.fill(Qt::white);
+    QPainter(&figura).fillRect(1500, 0, 100, 200, Qt::red);
+    calvora::Timbre imagem;
+    imagem.imagem = true;
+    std::filesystem::create_directories(pasta.raiz / "Escritório & Cia");
+    imagem.caminho = pasta.arquivo("Escritório & Cia/timbre.png");
+    ASSERT_TRUE(figura.save(QString::fromStdString(imagem.caminho)));
+    const QImage pagina = primeiraPagina(relatorioComPercentuais(imagem), a4).first;
+    QRect vermelho;
+    for (int y = 0; y < pagina.height(); ++y)
+        for (int x = 0; x < pagina.width(); ++x)
+            if (pagina.pixel(x, y) == qRgb(255, 0, 0)) vermelho |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(vermelho.isEmpty());
+    const qreal escala = a4.width() / 1600;
+    EXPECT_NEAR(vermelho.right() + 1, a4.width(), 2);
+    EXPECT_NEAR(vermelho.width(), 100 * escala, 2);
+    EXPECT_NEAR(vermelho.height(), 200 * escala, 2);
+    guardar(pagina, "timbre_imagem");
 }

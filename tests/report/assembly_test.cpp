@@ -526,6 +526,78 @@ TEST_F(Montagem, AFontChangeRewritesBothFilesAndShowsTheContinuousOne)
     }
 }
 
+TEST_F(Montagem, AFontTheReportCannotUseIsRefusedAndNothingIsRewritten)
+{
+    TForm1& principal = Form1(*app);
+    app->run([&] { principal.Cfont.userSelect(2); });  // "10": "font.ini" and both files
+    ASSERT_TRUE(dialogs.shown.empty()) << dialogs.texts()[0];
+    const std::string fonte = arquivo("font.ini");
+    const std::string continuo = arquivo("calpelk.html");
+    const std::string paginado = arquivo("calpelkq.html");
+    ASSERT_EQ(fonte, "Arial\r\n10\r\n");
+    ASSERT_NE(continuo.find(" font-size:10.0pt;"), std::string::npos);
+    auto nadaReescrito = [&](const std::string& caso) {
+        EXPECT_EQ(arquivo("font.ini"), fonte) << caso;
+        EXPECT_EQ(arquivo("calpelk.html"), continuo) << caso;
+        EXPECT_EQ(arquivo("calpelkq.html"), paginado) << caso;
+    };
+    // Typed, and the box left: refused, the box back to the font in use. A
+    // name is refused when it would end the style's declaration (and print
+    // the report in white) or is blank.
+    struct Caso {
+        forms::ComboBox& caixa;
+        const char* digitado;
+        const char* recusa;
+        const char* emUso;
+    };
+    forms::ComboBox& tamanho = principal.Cfont;
+    forms::ComboBox& nome = principal.Cnomefont;
+    const Caso casos[] = {
+        {tamanho, "0", "'0' não é um tamanho de fonte válido: vai de 6 a 72 (Tamanho da Fonte)", "10"},
+        {tamanho, "1O", "'1O' não é um tamanho de fonte válido: vai de 6 a 72 (Tamanho da Fonte)", "10"},
+        {tamanho, "-9", "'-9' não é um tamanho de fonte válido: vai de 6 a 72 (Tamanho da Fonte)", "10"},
+        {tamanho, "500", "'500' não é um tamanho de fonte válido: vai de 6 a 72 (Tamanho da Fonte)", "10"},
+        {tamanho, "9,5,", "'9,5,' não é um tamanho de fonte válido: vai de 6 a 72 (Tamanho da Fonte)", "10"},
+        {tamanho, "5", "'5' não é um tamanho de fonte válido: vai de 6 a 72 (Tamanho da Fonte)", "10"},
+        {tamanho, "", "digite o Tamanho da Fonte.", "10"},
+        {tamanho, "  ", "digite o Tamanho da Fonte.", "10"},
+        {nome, "Arial;color:white",
+         "'Arial;color:white' não é um nome de fonte válido: sem ; { } : \" < > ou \\ (Nome da Fonte)", "Arial"},
+        {nome, " ", "digite o Nome da Fonte.", "Arial"},
+    };
+    for (const Caso& c : casos) {
+        dialogs.shown.clear();
+        app->run([&] {
+            c.caixa.setFocus();
+            c.caixa.userSetText(c.digitado);
+            (&c.caixa == &nome ? tamanho : nome).setFocus();
+        });
+        EXPECT_EQ(dialogs.texts(), std::vector<std::string>{c.recusa}) << c.digitado;
+        EXPECT_EQ(c.caixa.text(), c.emUso) << c.digitado;
+        nadaReescrito(c.digitado);
+    }
+    // Typed, the box not left, and the report written again: refused
+    // before a line of it is written.
+    dialogs.shown.clear();
+    app->run([&] {
+        principal.Cfont.setFocus();
+        principal.Cfont.userSetText("0");
+    });
+    app->run([&] { FFim(*app).fimpr(); });
+    EXPECT_EQ(dialogs.texts(),
+              std::vector<std::string>{"'0' não é um tamanho de fonte válido: vai de 6 a 72 (Tamanho da Fonte)"});
+    nadaReescrito("fimpr");
+    // A size the report can use is written as a whole number.
+    dialogs.shown.clear();
+    app->run([&] {
+        principal.Cfont.userSetText(" 014 ");
+        principal.Cnomefont.setFocus();
+    });
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts()[0];
+    EXPECT_EQ(principal.Cfont.text(), "14");
+    EXPECT_EQ(arquivo("font.ini"), "Arial\r\n14\r\n");
+}
+
 TEST_F(Montagem, SectionsReadTheGridsAsTheyStandAtEachRun)
 {
     // A second report of the same run repeats the first byte for byte: no

@@ -162,6 +162,9 @@ TEST_F(Finalizacao, ARefusedValueStopsTheRunBeforeAnythingIsWritten)
              fim().CparcelasSegdes.setText(sim ? "dez" : "5");
          },
          "'dez' não é um número inteiro válido (Parcelas do Seguro Desemprego)"},
+        // The report's size typed into the main window's box, the box not left.
+        {[&](bool sim) { Form1(*app).Cfont.setText(sim ? "0" : "9"); },
+         "'0' não é um tamanho de fonte válido: vai de 6 a 72 (Tamanho da Fonte)"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.recusa);

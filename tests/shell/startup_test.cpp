@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/cp1252.h"
 #include "core/errors.h"
 #include "core/fileio.h"
 #include "platform/cursor.h"
@@ -166,12 +167,37 @@ TEST_F(StartUp, ShowStepReadsTheSettingsFiles)
 TEST_F(StartUp, ABadSettingsFileIsReportedAndTheStartGoesOn)
 {
     testutil::writeBytes(program + "titulos.tab", std::string("\0\0binário", 10));
-    dataFile("font.ini", "Verdana\r\n");  // one line: the size is left empty
+    dataFile("font.ini", "Verdana\r\n");  // one line: no size, the default one is read
     App& a = start();
-    ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_NE(dialogs.texts()[0].find("titulos.tab"), std::string::npos);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_NE(dialogs.texts()[0].find("font.ini"), std::string::npos);
+    EXPECT_NE(dialogs.texts()[1].find("titulos.tab"), std::string::npos);
     EXPECT_EQ(Form1(a).Cnomefont.text(), "Verdana");
-    EXPECT_EQ(Form1(a).Cfont.text(), "");
+    EXPECT_EQ(Form1(a).Cfont.text(), "9");
+}
+
+TEST_F(StartUp, AFontTheReportCannotUseIsReadAsTheDefaultAndSaid)
+{
+    const std::pair<const char*, std::vector<std::string>> casos[] = {
+        {"Arial\r\n0\r\n",
+         {"O Tamanho da Fonte gravado em font.ini ('0') não é válido: vai de 6 a 72; usado o tamanho 9."}},
+        {"Verdana\r\n1O\r\n",
+         {"O Tamanho da Fonte gravado em font.ini ('1O') não é válido: vai de 6 a 72; usado o tamanho 9."}},
+        {"Arial;color:white\r\n500\r\n",
+         {"O Nome da Fonte gravado em font.ini ('Arial;color:white') não é válido: usada a fonte Arial.\n"
+          "O Tamanho da Fonte gravado em font.ini ('500') não é válido: vai de 6 a 72; usado o tamanho 9."}},
+        {"Verdana\r\n 11 \r\n", {}},
+    };
+    for (const auto& [arquivo, avisos] : casos) {
+        dialogs.shown.clear();
+        app.reset();
+        dataFile("font.ini", arquivo);
+        App& a = start();
+        EXPECT_EQ(dialogs.texts(), avisos) << arquivo;
+        EXPECT_EQ(Form1(a).Cfont.text(), avisos.empty() ? "11" : "9") << arquivo;
+        // Nothing is written back until the user changes the font.
+        EXPECT_EQ(testutil::readBytes(program + "font.ini"), core::utf8ToCp1252(arquivo));
+    }
 }
 
 TEST_F(StartUp, CommandLineOpensTheFileItNames)
