@@ -202,6 +202,19 @@ TEST_F(JuntarNoMes, CommissionsOweTheSameMergedOrNot)
     mesmoDevido(c);
 }
 
+// A user-defined item over the contract whose 13th salary of 2024 is merged
+// below December: its weekly-rest reflex of the months after it too.
+TEST_F(JuntarNoMes, AUserItemOwesTheSameMergedOrNot)
+{
+    Caso c{contrato(), kNovaVerba1, "FVNovas2", "FVNovas2.Sdsr", {}};
+    c.digitar = [this](forms::Form& w, int p) {
+        TFVNovasN& n = static_cast<TFVNovasN&>(w);
+        if (p == 0 && n.PageControl2.activePageIndex() == 0) app->run([&] { n.RDigvalor.setChecked(true); });
+        if (p == 1) repetir(n.ST1, n.Button4, 1, "1.200,00");
+    };
+    mesmoDevido(c);
+}
+
 // A user-defined item typed at 1.200,00 a month, 01 to 03/2024, the notice
 // paid in lieu: its vacation reflection of the dismissal month, described
 // "Férias (4/12)" as the list was built, is a row of its own; March keeps
@@ -228,6 +241,7 @@ TEST_F(JuntarNoMes, AUserItemKeepsItsDismissalMonthMergedOrNot)
     EXPECT_TRUE(marco);
     const Devido apartado = rodar(c, false);
     EXPECT_EQ(juntado.resumo, apartado.resumo);
+    EXPECT_EQ(juntado.dsr, apartado.dsr);
     EXPECT_EQ(juntado.inss, apartado.inss);
     EXPECT_EQ(juntado.irrf, apartado.irrf);
     EXPECT_EQ(juntado.fgts, apartado.fgts);
