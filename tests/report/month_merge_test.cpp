@@ -133,6 +133,17 @@ protected:
         };
     }
 
+    // Nova Verba 1 typed at 1.200,00 a month.
+    Digitar digitada()
+    {
+        return [this](forms::Form& w, int pagina) {
+            TFVNovasN& n = static_cast<TFVNovasN&>(w);
+            if (pagina == 0 && n.PageControl2.activePageIndex() == 0)
+                app->run([&] { n.RDigvalor.setChecked(true); });
+            if (pagina == 1) repetir(n.ST1, n.Button4, 1, "1.200,00");
+        };
+    }
+
     // Contract 15/07/2024 to 20/04/2025, corrected by the TR to 01/06/2025.
     static caso::Contrato contrato()
     {
@@ -142,9 +153,12 @@ protected:
         return c;
     }
 
-    void mesmoDevido(const Caso& c)
+    // Merged and apart owe the same; `aoJuntar` looks at the merged run's
+    // windows before the second run makes them anew.
+    void mesmoDevido(const Caso& c, const std::function<void()>& aoJuntar = {})
     {
         const Devido juntado = rodar(c, true);
+        if (aoJuntar) aoJuntar();
         const Devido apartado = rodar(c, false);
         EXPECT_FALSE(juntado.resumo.empty());
         EXPECT_EQ(juntado.resumo, apartado.resumo);
@@ -166,19 +180,14 @@ TEST_F(JuntarNoMes, TheUnhealthyWorkPremiumOwesTheSameMergedOrNot)
         TForm_Insal& i = static_cast<TForm_Insal&>(w);
         premio(i.Csalinsal, i.ST1, i.Button6)(w, p);
     };
-    const Devido juntado = rodar(c, true);
-    const core::Grid& dsr = Form_Insal(*app).StInsalDSR;
-    EXPECT_EQ(dsr.cell(0, 7), "01/01/2025");
-    EXPECT_EQ(dsr.cell(2, 7), "607,20");
-    EXPECT_EQ(dsr.cell(5, 7), "89,96");
-    EXPECT_EQ(dsr.cell(0, 10), "01/04/2025");
-    EXPECT_EQ(dsr.cell(5, 10), "71,44");
-    const Devido apartado = rodar(c, false);
-    EXPECT_EQ(juntado.resumo, apartado.resumo);
-    EXPECT_EQ(juntado.dsr, apartado.dsr);
-    EXPECT_EQ(juntado.inss, apartado.inss);
-    EXPECT_EQ(juntado.irrf, apartado.irrf);
-    EXPECT_EQ(juntado.fgts, apartado.fgts);
+    mesmoDevido(c, [this] {
+        const core::Grid& dsr = Form_Insal(*app).StInsalDSR;
+        EXPECT_EQ(dsr.cell(0, 7), "01/01/2025");
+        EXPECT_EQ(dsr.cell(2, 7), "607,20");
+        EXPECT_EQ(dsr.cell(5, 7), "89,96");
+        EXPECT_EQ(dsr.cell(0, 10), "01/04/2025");
+        EXPECT_EQ(dsr.cell(5, 10), "71,44");
+    });
 }
 
 TEST_F(JuntarNoMes, TheDangerousWorkPremiumOwesTheSameMergedOrNot)
@@ -207,11 +216,7 @@ TEST_F(JuntarNoMes, CommissionsOweTheSameMergedOrNot)
 TEST_F(JuntarNoMes, AUserItemOwesTheSameMergedOrNot)
 {
     Caso c{contrato(), kNovaVerba1, "FVNovas2", "FVNovas2.Sdsr", {}};
-    c.digitar = [this](forms::Form& w, int p) {
-        TFVNovasN& n = static_cast<TFVNovasN&>(w);
-        if (p == 0 && n.PageControl2.activePageIndex() == 0) app->run([&] { n.RDigvalor.setChecked(true); });
-        if (p == 1) repetir(n.ST1, n.Button4, 1, "1.200,00");
-    };
+    c.digitar = digitada();
     mesmoDevido(c);
 }
 
@@ -224,27 +229,18 @@ TEST_F(JuntarNoMes, AUserItemKeepsItsDismissalMonthMergedOrNot)
 {
     caso::Contrato contrato{"01/01/2024", "31/03/2024", true};
     Caso c{contrato, kNovaVerba1, "FVNovas2", "FVNovas2.Sdsr", {}};
-    c.digitar = [this](forms::Form& w, int p) {
-        TFVNovasN& n = static_cast<TFVNovasN&>(w);
-        if (p == 0 && n.PageControl2.activePageIndex() == 0) app->run([&] { n.RDigvalor.setChecked(true); });
-        if (p == 1) repetir(n.ST1, n.Button4, 1, "1.200,00");
-    };
-    const Devido juntado = rodar(c, true);
-    const core::Grid& sprin = novaVerba(*app, 1).Sprin;
-    long double total = 0;
-    for (int r = 1; r < sprin.rowCount(); ++r)
-        if (sprin.cell(0, r).find("Total") == std::string::npos) total += core::RP(sprin.cell(3, r));
-    EXPECT_EQ(core::ft("r", total), "5.733,33");
-    bool marco = false;
-    for (int r = 1; r < sprin.rowCount(); ++r)
-        if (sprin.cell(0, r) == "03/2024") marco = sprin.cell(1, r) == "1.200,00";
-    EXPECT_TRUE(marco);
-    const Devido apartado = rodar(c, false);
-    EXPECT_EQ(juntado.resumo, apartado.resumo);
-    EXPECT_EQ(juntado.dsr, apartado.dsr);
-    EXPECT_EQ(juntado.inss, apartado.inss);
-    EXPECT_EQ(juntado.irrf, apartado.irrf);
-    EXPECT_EQ(juntado.fgts, apartado.fgts);
+    c.digitar = digitada();
+    mesmoDevido(c, [this] {
+        const core::Grid& sprin = novaVerba(*app, 1).Sprin;
+        long double total = 0;
+        for (int r = 1; r < sprin.rowCount(); ++r)
+            if (sprin.cell(0, r).find("Total") == std::string::npos) total += core::RP(sprin.cell(3, r));
+        EXPECT_EQ(core::ft("r", total), "5.733,33");
+        bool marco = false;
+        for (int r = 1; r < sprin.rowCount(); ++r)
+            if (sprin.cell(0, r) == "03/2024") marco = sprin.cell(1, r) == "1.200,00";
+        EXPECT_TRUE(marco);
+    });
 }
 
 // The user item's weekly-rest reflex has its 11 columns: value, working and
@@ -256,11 +252,7 @@ TEST_F(JuntarNoMes, AUserItemsWeeklyRestReflexHasItsColumnsAndItsFgts)
 {
     caso::Contrato contrato{"01/01/2024", "31/03/2024", true};
     Caso c{contrato, kNovaVerba1, "FVNovas2", "FVNovas2.Sdsr", {}};
-    c.digitar = [this](forms::Form& w, int p) {
-        TFVNovasN& n = static_cast<TFVNovasN&>(w);
-        if (p == 0 && n.PageControl2.activePageIndex() == 0) app->run([&] { n.RDigvalor.setChecked(true); });
-        if (p == 1) repetir(n.ST1, n.Button4, 1, "1.200,00");
-    };
+    c.digitar = digitada();
     rodar(c, false);
     const core::Grid& dsr = novaVerba(*app, 1).Sdsr;
     ASSERT_EQ(dsr.colCount(), 11);
