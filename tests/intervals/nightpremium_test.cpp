@@ -115,12 +115,13 @@ TEST_F(NightPremium, HoursTypedWithACommaAndMonthsWithoutHours)
     for (int i = 0; i < 4; ++i) anterior(w());
     ASSERT_EQ(pagina(), 0);
     proximo(w());
-    // Hours with a decimal comma become time text; a month without a digit
+    // Hours with a decimal comma stay as typed; a month without a digit
     // stays empty and becomes 000:00, it does not take the hours of the
     // month above.
     EXPECT_EQ(coluna(w().Shemn, 1),
-              (std::vector<std::string>{"012:50", "000:00", "008:30", "000:00", "000:00", "000:00"}));
+              (std::vector<std::string>{"12,5", "000:00", "008:30", "000:00", "000:00", "000:00"}));
     ate(4);
+    digita(w().Shemn, 1, 1, "12:30");
     digita(w().Shemn, 1, 4, "20:");
     proximo(w());
     EXPECT_EQ(w().Shemn.cell(1, 4), "020:00");  // read at its colon when the page is left
