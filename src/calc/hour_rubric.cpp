@@ -192,6 +192,9 @@ void val(const Grid& stenvia, const Grid& sdmx, const Grid& shempx, Grid& strece
          bool apenasAdicional)
 {
     checaDivisores(sdmx, caso);
+    // The base is read as typed in the salary-option window, whether or not
+    // that window was left with "OK".
+    if (caso.salarios) checaValores(*caso.salarios, 1, caso.linhas, "Salário");
     checaValores(shempx, 1, caso.linhas, {});
     const bool noturno = cowcontx == 14;
     const int d = noturno ? 1 : 0;  // the columns after the hourly wage move right
