@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calc/keyed_values.h"
+#include "calc/period_lists.h"
 #include "core/calendar.h"
 #include "core/datetext.h"
 #include "core/errors.h"
@@ -353,6 +354,8 @@ void VCom(Grid& gridrecebe, const Grid& gridenvia, int nmx, const ReflexoHE& o, 
           const CasoReflexoHE& caso, const Grid& pagos)
 {
     checaValores(gridrecebe, kPago, gridrecebe.rowCount(), "Valor Pago");
+    if (o.decTerc) confereLista(listas.decTerc, false);
+    if (o.ferias) confereLista(listas.ferias, true);
     const Meses meses(caso.historico);
     // The hourly wage of a month; "0,00" for a month the history lacks or,
     // when the hours must hold a digit, one without hours.

@@ -136,17 +136,26 @@ void entradaDoPremio(Grid& ST1, std::string_view escolha, const FontesDoPremio& 
     }
 }
 
+core::TypedField campoDoPercentualDoPremio()
+{
+    core::TypedField f = core::field(core::ValueKind::Percentage, {}, true);
+    f.ceiling = 100;
+    return f;
+}
+
 void planilhaDoPremio(Grid& Sprin, Grid& ST1, const CasoMensal& caso, bool zerar)
 {
     confere(ST1, 1, core::ValueKind::Money, "Salário");
-    confere(ST1, 2, core::ValueKind::Percentage, "Percentual");
+    core::TypedField percentual = campoDoPercentualDoPremio();
+    if (ST1.cell(2, 0).empty()) percentual.name = "Percentual";
+    core::checkColumn(ST1, 2, percentual);
     confere(ST1, 3, core::ValueKind::Money, "Valor Pago");
     const int linhas = ST1.rowCount();
     Grid nova(11, linhas, 0, 1);
     core::enchegrid(kTitulosDoPremio, nova, 0, 11);
     for (int r = 1; r < linhas; ++r) {
-        linhaPorPercentual(nova, r, linhas - 1, {ST1.cell(0, r), ouZero(ST1.cell(1, r)), ouZero(ST1.cell(2, r)),
-                                                 ouZero(ST1.cell(3, r))},
+        linhaPorPercentual(nova, r, linhas - 1,
+                           {ST1.cell(0, r), ouZero(ST1.cell(1, r)), ouZero(ST1.cell(2, r)), ouZero(ST1.cell(3, r))},
                            caso, zerar);
     }
     zeraVazias(ST1, 3);

@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "calc/keyed_values.h"
+#include "calc/period_lists.h"
+#include "calc/termination.h"
 #include "core/gridops.h"
 #include "core/numtext.h"
 #include "core/text.h"
+#include "core/typedvalue.h"
 
 namespace calc {
 
@@ -268,6 +271,10 @@ void montaReflexos(Grid& destino, const PedidoDeReflexo& pedido, const ListasDeP
                    const CasoDeReflexo& caso)
 {
     const Membro& m = membro(pedido.membro);
+    // What the user typed that the rows read, before any row is built.
+    if (pedido.caixas.aviso && m.diasDoAviso) core::check(campoDosDiasDeAviso(), caso.diasAviso);
+    if (pedido.caixas.decTerc) confereLista(listas.decTerc, false);
+    if (pedido.caixas.ferias) confereLista(listas.ferias, true);
     const Fontes fontes(pedido, listas, caso);
     const std::string mesDaDemissao = core::qs(caso.demissao, 4, 10);
 

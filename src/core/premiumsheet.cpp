@@ -58,7 +58,7 @@ void montar(const Folha& f, Grid& strecebe, const PremioHE& premio, const CasoPr
             confere(field(ValueKind::Money), premio.base->cell(premio.colValor, r),
                     titulo(*premio.base, premio.colValor, "Valor"), r);
             if (premio.colPercentual >= 0)
-                confere(field(ValueKind::Percentage), premio.base->cell(premio.colPercentual, r),
+                confere(premio.percentual, premio.base->cell(premio.colPercentual, r),
                         titulo(*premio.base, premio.colPercentual, "Percentual"), r);
         }
         confere(field(ValueKind::Money), f.shempx.cell(f.shempxcol, r), titulo(f.shempx, f.shempxcol, "Valor Pago"),

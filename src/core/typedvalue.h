@@ -27,6 +27,8 @@
 // is no value: numbers read 0 and hours 000:00, unless the field requires a
 // value. A divisor is always required and never zero, and its refusal keeps
 // the wording the windows always had: "digite o Divisor Mensal de 04/2024.".
+// A field that must be positive refuses a blank and a zero alike ("digite o
+// valor (Último salário).").
 //
 // Failure: check and the readers throw TypedValueError (a ComputeError)
 // with the refusal; refusal gives the same text without throwing.
@@ -57,7 +59,12 @@ struct TypedField {
     bool negative = false;
     // A blank is refused.
     bool required = false;
+    // Zero is no value here (the salary a deflation starts from): refused
+    // as a blank is, as a divisor's zero always is.
+    bool positive = false;
     // The ceiling in the kind's unit (hours for hours); 0: the kind's own.
+    // Set where the meaning ends before the kind does (a count of twelfths,
+    // a day of the month, a share of a base).
     long double ceiling = 0;
     // A time of day that may end a day at "24:00" (a time-card mark).
     bool endOfDay = false;

@@ -126,6 +126,7 @@ TEST_F(PremiumWindows, TypedValuesFollowTheirMonth)
     digita(w.ST1, 1, r, "2.000,00");
     digita(w.ST1, 2, r, "20");
     digita(w.ST1, 3, r, "10,00");
+    taxaEmCadaMes(w.ST1, "0");
     proximo(w);
     proximo(w);
     digita(w.SdsrPago, 1, r, "5");
@@ -182,6 +183,7 @@ TEST_F(PremiumWindows, PremiumOnTheLossesOnlyWhenClaimed)
     ASSERT_TRUE(w.visible());
     proximo(w);
     digita(w.ST1, 2, 1, "20");
+    taxaEmCadaMes(w.ST1, "0");
     proximo(w);
     EXPECT_EQ(perdas.SInsalDif.rowCells(1), (Linha{"03/2021", "500,00", "20", "100,00", "1,000000000", "100,00",
                                                    "0,00", "0,00", "0,00"}));
