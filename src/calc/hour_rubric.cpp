@@ -220,7 +220,7 @@ void val(const Grid& stenvia, const Grid& sdmx, const Grid& shempx, Grid& strece
         }
         folha.setCell(4 + d, r, ultimaColuna(stenvia, r));
         folha.setCell(5 + d, r, money(RP(folha.cell(3 + d, r)) * RP(folha.cell(4 + d, r))));
-        folha.setCell(6 + d, r, shempx.cell(1, r));
+        folha.setCell(6 + d, r, core::dinheiroDaFolha(shempx.cell(1, r)));
         if (caso.excluirFerias && caso.ferias && caso.ferias->cell(1, r) == "Sim") {
             folha.setCell(7 + d, r, "0,00");
             folha.setCell(0, r, "Férias");
@@ -312,7 +312,7 @@ private:
 void completa(Grid& g, int r, const std::string& pagoAnterior, const std::string& pagoGuardado, bool zerar,
               const core::CorrecaoAte& correcao)
 {
-    std::string pago = core::cck(pagoAnterior) ? pagoAnterior : "0,00";
+    std::string pago = core::cck(pagoAnterior) ? core::dinheiroDaFolha(pagoAnterior) : "0,00";
     if (RP(pago) == 0 && RP(pagoGuardado) > 0) pago = money(RP(pagoGuardado));
     g.setCell(kPago, r, pago);
     std::string diferenca = money(RP(g.cell(4, r)) - RP(pago));
@@ -403,7 +403,7 @@ void VCom(Grid& gridrecebe, const Grid& gridenvia, int nmx, const ReflexoHE& o, 
         const int r = static_cast<int>(i) + 1;
         const Linha& l = linhas[i];
         if (l.branca) {
-            folha.setCell(kPago, r, digitados[i]);
+            folha.setCell(kPago, r, core::dinheiroDaFolha(digitados[i]));
             continue;
         }
         folha.setCell(0, r, l.data);

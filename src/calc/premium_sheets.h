@@ -77,7 +77,8 @@ core::TypedField campoDoPercentualDoPremio();
 // tributável ao IRRF" from the entry grid, one row per row of it; empty
 // cells of the entry grid's salary and paid value become "0". A percentage
 // its kind refuses (campoDoPercentualDoPremio) stops it before anything is
-// written. With zerar a negative Diferença is "0,00".
+// written. With zerar a negative Diferença is "0,00". The amounts paid are
+// written as money ("1.234,00"), whatever their typed form.
 void planilhaDoPremio(core::Grid& Sprin, core::Grid& ST1, const CasoMensal& caso, bool zerar);
 
 // ---- Commissions

@@ -356,7 +356,7 @@ void VComNV2(Grid& destino, Grid& entrada, bool zerar, const CasoDeReflexo& caso
 {
     Grid nova(10, std::max(1, entrada.rowCount()), 0, 1);
     core::enchegrid(kTitulos10, nova, 0, 10);
-    auto valor = [](const std::string& t) { return core::cck(t) ? t : std::string("0,00"); };
+    auto valor = [](const std::string& t) { return core::cck(t) ? core::dinheiroDaFolha(t) : std::string("0,00"); };
     for (int r = 1; r < entrada.rowCount(); ++r) {
         const std::string& data = entrada.cell(0, r);
         const std::string v = valor(entrada.cell(2, r));

@@ -82,7 +82,7 @@ void montar(const Folha& f, Grid& strecebe, const PremioHE& premio, const CasoPr
         else
             folha.setCell(4, r, ft("r", RP(ultimaColuna(f.stenvia, r))));
         folha.setCell(5, r, ft("r", RP(folha.cell(3, r)) * RP(folha.cell(4, r))));
-        folha.setCell(6, r, f.shempx.cell(f.shempxcol, r));
+        folha.setCell(6, r, dinheiroDaFolha(f.shempx.cell(f.shempxcol, r)));
         if (semFerias && caso.ferias->cell(1, r) == "Sim") {
             folha.setCell(7, r, "0,00");
             folha.setCell(0, r, "Férias");

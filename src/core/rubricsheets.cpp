@@ -55,7 +55,7 @@ void reflexoHorasExtras(const Grid& stx, const Grid& sprin, const Grid& pagos, c
         for (int c = 0; c < stx.colCount(); ++c)
             if (c != 1 && c != 6) out.setCell(c, r, stx.cell(c, r));
         out.setCell(1, r, dentro(sprin, valor, r));
-        out.setCell(6, r, dentro(pagos, 1, r));
+        out.setCell(6, r, dinheiroDaFolha(dentro(pagos, 1, r)));
     }
     // What the user typed as paid is an amount; the rest is computed, and a
     // cell of it that does not read names its column and month.

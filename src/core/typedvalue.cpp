@@ -363,6 +363,11 @@ std::string dinheiroDigitado(std::string_view text)
     return ft("r", v);
 }
 
+std::string dinheiroDaFolha(std::string_view text)
+{
+    return isBlank(text) ? std::string(text) : dinheiroDigitado(text);
+}
+
 std::string whereInRow(std::string_view name, std::string_view rowKey, int row)
 {
     const std::string_view k = trimmed(rowKey);

@@ -136,6 +136,12 @@ std::optional<int> minutosDoHorario(std::string_view text, bool endOfDay = false
 // written 22,00).
 std::string dinheiroDigitado(std::string_view text);
 
+// An amount as a sheet or an annex shows it, once its field's kind has read
+// it: money text, whatever form it was typed or pasted in ("1.234" is
+// "1.234,00", " 1.234,56 " and "50,00" with a tab after it are "1.234,56"
+// and "50,00"); text without a value (an empty cell) stays as it stands.
+std::string dinheiroDaFolha(std::string_view text);
+
 // The place of a value in a grid for a message: the field's name, then
 // " de " and the row's month or day when column 0 holds one that exists,
 // else " da linha " and the row number.
