@@ -214,11 +214,18 @@ void converteURV(Grid& ST1, int dia, const std::function<long double(int, int)>&
     }
 }
 
+core::TypedField campoDoUltimoSalario()
+{
+    core::TypedField f = core::field(core::ValueKind::Money, "Último salário");
+    f.positive = true;
+    return f;
+}
+
 void deflaciona(Grid& ST1, const std::string& ultimoSalario, const Grid& Stab1, bool competencia)
 {
     const int ultima = ST1.rowCount() - 1;
     if (ultima < 1) return;
-    long double v = core::readNumber(core::field(core::ValueKind::Money, "Último salário"), ultimoSalario);
+    long double v = core::readNumber(campoDoUltimoSalario(), ultimoSalario);
     // The month keys of the correction table, to their rows.
     std::unordered_map<std::string, int> linhaDoMes;
     for (int d = 1; d < Stab1.rowCount(); ++d) linhaDoMes.emplace(Stab1.cell(0, d), d);

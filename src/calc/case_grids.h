@@ -27,6 +27,7 @@
 #include "core/calendar.h"
 #include "core/date.h"
 #include "core/grid.h"
+#include "core/typedvalue.h"
 
 namespace calc {
 
@@ -85,8 +86,11 @@ void converteURV(Grid& ST1, int dia, const std::function<long double(int dia, in
 // Fills the salary history backwards from the last salary typed: each
 // earlier month is the next month's value less the correction table's rate
 // of that month (the month before it in the table under "competência").
-// The last salary is read as money ("Último salário").
+// The last salary is read through campoDoUltimoSalario: an amount, and
+// never zero (a blank field, or one a refused paste left at 0,00, would
+// wipe the whole history), refused with the history untouched.
 void deflaciona(Grid& ST1, const std::string& ultimoSalario, const Grid& Stab1, bool competencia);
+core::TypedField campoDoUltimoSalario();
 
 // ---- Correction table.
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calc/keyed_values.h"
+#include "calc/period_lists.h"
 #include "core/calendar.h"
 #include "core/datetext.h"
 #include "core/errors.h"
@@ -192,6 +193,9 @@ void val(const Grid& stenvia, const Grid& sdmx, const Grid& shempx, Grid& strece
          bool apenasAdicional)
 {
     checaDivisores(sdmx, caso);
+    // The base is read as typed in the salary-option window, whether or not
+    // that window was left with "OK".
+    if (caso.salarios) checaValores(*caso.salarios, 1, caso.linhas, "Salário");
     checaValores(shempx, 1, caso.linhas, {});
     const bool noturno = cowcontx == 14;
     const int d = noturno ? 1 : 0;  // the columns after the hourly wage move right
@@ -216,7 +220,7 @@ void val(const Grid& stenvia, const Grid& sdmx, const Grid& shempx, Grid& strece
         }
         folha.setCell(4 + d, r, ultimaColuna(stenvia, r));
         folha.setCell(5 + d, r, money(RP(folha.cell(3 + d, r)) * RP(folha.cell(4 + d, r))));
-        folha.setCell(6 + d, r, shempx.cell(1, r));
+        folha.setCell(6 + d, r, core::dinheiroDaFolha(shempx.cell(1, r)));
         if (caso.excluirFerias && caso.ferias && caso.ferias->cell(1, r) == "Sim") {
             folha.setCell(7 + d, r, "0,00");
             folha.setCell(0, r, "Férias");
@@ -308,7 +312,7 @@ private:
 void completa(Grid& g, int r, const std::string& pagoAnterior, const std::string& pagoGuardado, bool zerar,
               const core::CorrecaoAte& correcao)
 {
-    std::string pago = core::cck(pagoAnterior) ? pagoAnterior : "0,00";
+    std::string pago = core::cck(pagoAnterior) ? core::dinheiroDaFolha(pagoAnterior) : "0,00";
     if (RP(pago) == 0 && RP(pagoGuardado) > 0) pago = money(RP(pagoGuardado));
     g.setCell(kPago, r, pago);
     std::string diferenca = money(RP(g.cell(4, r)) - RP(pago));
@@ -350,6 +354,8 @@ void VCom(Grid& gridrecebe, const Grid& gridenvia, int nmx, const ReflexoHE& o, 
           const CasoReflexoHE& caso, const Grid& pagos)
 {
     checaValores(gridrecebe, kPago, gridrecebe.rowCount(), "Valor Pago");
+    if (o.decTerc) confereLista(listas.decTerc, false);
+    if (o.ferias) confereLista(listas.ferias, true);
     const Meses meses(caso.historico);
     // The hourly wage of a month; "0,00" for a month the history lacks or,
     // when the hours must hold a digit, one without hours.
@@ -397,7 +403,7 @@ void VCom(Grid& gridrecebe, const Grid& gridenvia, int nmx, const ReflexoHE& o, 
         const int r = static_cast<int>(i) + 1;
         const Linha& l = linhas[i];
         if (l.branca) {
-            folha.setCell(kPago, r, digitados[i]);
+            folha.setCell(kPago, r, core::dinheiroDaFolha(digitados[i]));
             continue;
         }
         folha.setCell(0, r, l.data);

@@ -36,9 +36,14 @@
 // without a digit "digite o Percentual do adicional noturno de " + month +
 // "."; a divisor, percentage or hours cell that its kind refuses
 // (core/typedvalue.h: "-220", "22O", "-50", "010:75") a
-// core::TypedValueError naming it; so does a paid value that is no amount
-// ("1-2", "dez", "-5": the paid grids, the paid weekly-rest reflexes, the
-// "Valor" and "Valor Pago" of a reflection sheet), named with its month.
+// core::TypedValueError naming it; so does a month's salary base that is no
+// amount ("2.2OO,00": "Salário de 03/2024") and a paid value that is no
+// amount ("1-2", "dez", "-5": the paid grids, the paid weekly-rest reflexes,
+// the "Valor" and "Valor Pago" of a reflection sheet), named with its month,
+// and so does a period list's Data or Proporção that its kind refuses
+// (calc/period_lists.h: "999" months of a 13th salary). Paid values are
+// written into the sheets as money, whatever form they were typed or
+// pasted in.
 // The computation builds every sheet aside and puts them in place
 // together, so a cell that does not read (core::ConvertError) leaves every
 // target as it was.

@@ -1,28 +1,12 @@
 #include "calc/night_premium.h"
 
-#include <optional>
-
-#include "core/numtext.h"
-#include "core/text.h"
 #include "core/typedvalue.h"
 
 namespace calc {
 
 std::string horasNoturnasDigitadas(std::string_view texto)
 {
-    if (core::isBlank(texto)) return {};
-    std::string t(texto);
-    if (t.find(':') != std::string::npos || t.find(',') == std::string::npos) return t;
-    // The comma stands for the colon: whole hours, then at most two digits
-    // of minutes (one digit being the tens, as the time editor completes it).
-    if (!core::numeroBemFormado(t) || core::trim(t).front() == '-') return t;
-    const std::string lido = core::trim(t);
-    const std::size_t virgula = lido.find(',');
-    if (lido.size() - virgula - 1 > 2) return t;
-    const std::string horas = core::formatFloat("000", core::RP(lido.substr(0, virgula)));
-    const std::string hora = horas + ":" + lido.substr(virgula + 1);
-    const std::optional<long long> minutos = core::minutosDasHoras(hora);
-    return minutos ? core::horasNormalizadas(hora) : t;
+    return core::isBlank(texto) ? std::string() : std::string(texto);
 }
 
 core::Grid horasConvertidas(const core::Grid& Shemn, bool Rsim)

@@ -37,12 +37,11 @@ namespace calc {
 // 52 minutes 30 seconds.
 inline constexpr long double kFatorReducaoNoturna = 1.1428571L;
 
-// A typed night-hours cell as it leaves the options page: hours with a
-// decimal comma read as hours and minutes ("12,5" is 012:50, "8,25" is
-// 008:25); a text with ":" or without a comma stays as it is; a blank
-// becomes empty (it is not given the hours of another month). A comma text
-// that is no such time ("12,75": 75 minutes; "-1,5", "1,5,0", "1,234")
-// stays exactly as typed, for the hours' check to refuse.
+// A typed night-hours cell as it leaves the options page: a blank becomes
+// empty (it is not given the hours of another month); anything else stays
+// exactly as typed. Hours with a decimal comma are never taken for hours and
+// minutes: "12,5" says twelve and a half hours, not 12:50, so it stays for
+// the hours' check to refuse until it is typed as time.
 std::string horasNoturnasDigitadas(std::string_view texto);
 
 // The converted hours (hEhN): the hours grid Shemn ("Data", "Horas

@@ -19,6 +19,12 @@ namespace {
 // At least 15 days of a month worked make it count.
 constexpr int kDiasQueContam = 15;
 
+// The most months a row is built with: a year's 13th salary with the notice
+// month projected onto it; a full vacation period merged with the dismissal
+// month, the notice month projected onto that.
+constexpr int kMesesDoDecimoComAviso = 12 + 1;
+constexpr int kMesesDeFeriasComAviso = 12 + 1 + 1;
+
 struct Periodo {
     std::string data;  // "mm/yyyy"
     int meses = 0;
@@ -388,14 +394,31 @@ long double numero(const std::string& texto)
 
 core::TypedField campoDoMesDaLista() { return core::field(core::ValueKind::Month); }
 
-core::TypedField campoDaProporcao() { return core::field(core::ValueKind::WholeCount); }
+core::TypedField campoDaProporcao(bool ferias)
+{
+    core::TypedField f = core::field(core::ValueKind::WholeCount);
+    f.ceiling = ferias ? kMesesDeFeriasComAviso : kMesesDoDecimoComAviso;
+    return f;
+}
+
+void confereLista(const Grid& lista, bool ferias)
+{
+    const char* qual = ferias ? " das Férias" : " do 13º Salário";
+    const std::string data = std::string("Data") + qual;
+    const std::string proporcao = std::string("Proporção") + qual;
+    const core::TypedField mes = campoDoMesDaLista(), meses = campoDaProporcao(ferias);
+    for (int r = 1; r < lista.rowCount(); ++r) {
+        core::check(mes, lista.cell(0, r), core::whereInRow(data, "", r));
+        core::check(meses, lista.cell(2, r), core::whereInRow(proporcao, lista.cell(0, r), r));
+    }
+}
 
 std::string verificaLista(const Grid& ST1, bool ferias, const Grid& historico)
 {
     const struct {
         int coluna;
         core::TypedField campo;
-    } tipadas[] = {{0, campoDoMesDaLista()}, {2, campoDaProporcao()}};
+    } tipadas[] = {{0, campoDoMesDaLista()}, {2, campoDaProporcao(ferias)}};
     for (int r = 1; r < ST1.rowCount(); ++r) {
         for (const auto& [c, campo] : tipadas) {
             // A month refused is named by its row, not by itself.

@@ -28,7 +28,11 @@
 // first day) throws ComputeError with the Portuguese message the user reads.
 //
 // Corrected by hand, a list is read through the kinds of its columns: Data
-// a month "mm/yyyy" that exists, Proporção a whole number of months.
+// a month "mm/yyyy" that exists, Proporção a whole number of months, at most
+// what the list itself builds: the 12 months of a year or of a vacation
+// period, one more for the notice projected onto the last 13th salary (13),
+// and for the last vacation period, a full period merged with the
+// dismissal month and the projected notice month (12 + 1 + 1 = 14).
 #include <string>
 
 #include "core/date.h"
@@ -65,7 +69,13 @@ void sbtn1(core::Grid& ST1);
 
 // The kinds of the lists' Data and Proporção, named by their titles.
 core::TypedField campoDoMesDaLista();
-core::TypedField campoDaProporcao();
+core::TypedField campoDaProporcao(bool ferias);
+
+// The 13th-salary list (ferias false) or the vacation list read by a
+// computation: the first Data or Proporção its kind refuses throws
+// core::TypedValueError naming the list and the row ("... (Proporção do 13º
+// Salário de 12/2023)").
+void confereLista(const core::Grid& lista, bool ferias);
 
 // The checks the list windows make before going on: the message of the
 // first row that fails, or "" when every row passes: a Data or Proporção

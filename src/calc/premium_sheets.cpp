@@ -36,6 +36,8 @@ void confere(const Grid& g, int col, core::ValueKind k, const char* padrao)
 
 // The text of a cell, "0" when it holds no digit.
 std::string ouZero(const std::string& t) { return core::cck(t) ? t : std::string("0"); }
+// An amount of a cell as the sheet shows it: money text, "0,00" when empty.
+std::string dinheiro(const std::string& t) { return core::dinheiroDaFolha(ouZero(t)); }
 
 // Valor - Valor Pago, "0,00" when negative and zerar.
 std::string diferenca(const std::string& valor, const std::string& pago, bool zerar)
@@ -136,17 +138,26 @@ void entradaDoPremio(Grid& ST1, std::string_view escolha, const FontesDoPremio& 
     }
 }
 
+core::TypedField campoDoPercentualDoPremio()
+{
+    core::TypedField f = core::field(core::ValueKind::Percentage, {}, true);
+    f.ceiling = 100;
+    return f;
+}
+
 void planilhaDoPremio(Grid& Sprin, Grid& ST1, const CasoMensal& caso, bool zerar)
 {
     confere(ST1, 1, core::ValueKind::Money, "Salário");
-    confere(ST1, 2, core::ValueKind::Percentage, "Percentual");
+    core::TypedField percentual = campoDoPercentualDoPremio();
+    if (ST1.cell(2, 0).empty()) percentual.name = "Percentual";
+    core::checkColumn(ST1, 2, percentual);
     confere(ST1, 3, core::ValueKind::Money, "Valor Pago");
     const int linhas = ST1.rowCount();
     Grid nova(11, linhas, 0, 1);
     core::enchegrid(kTitulosDoPremio, nova, 0, 11);
     for (int r = 1; r < linhas; ++r) {
-        linhaPorPercentual(nova, r, linhas - 1, {ST1.cell(0, r), ouZero(ST1.cell(1, r)), ouZero(ST1.cell(2, r)),
-                                                 ouZero(ST1.cell(3, r))},
+        linhaPorPercentual(nova, r, linhas - 1,
+                           {ST1.cell(0, r), dinheiro(ST1.cell(1, r)), ouZero(ST1.cell(2, r)), dinheiro(ST1.cell(3, r))},
                            caso, zerar);
     }
     zeraVazias(ST1, 3);
@@ -168,8 +179,9 @@ void planilhaDeComissoes(Grid& Sprin, Grid& ST1, const Grid& meses, const CasoMe
     Grid nova(colunas, linhas, 0, 1);
     core::enchegrid(porcentagem ? kTitulosPorcentagem : kTitulosDigitados, nova, 0, colunas);
     for (int r = 1; r < linhas; ++r) {
-        const std::string valorDigitado = ouZero(ST1.cell(1, r));
-        const std::string pago = ouZero(ST1.cell(2, r));
+        const std::string& digitado = ST1.cell(1, r);
+        const std::string valorDigitado = porcentagem ? ouZero(digitado) : dinheiro(digitado);
+        const std::string pago = dinheiro(ST1.cell(2, r));
         if (porcentagem) {
             linhaPorPercentual(nova, r, linhas - 1, {meses.cell(0, r), meses.cell(1, r), valorDigitado, pago}, caso,
                                zerar);

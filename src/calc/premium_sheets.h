@@ -27,6 +27,7 @@
 #include "core/averages.h"
 #include "core/date.h"
 #include "core/grid.h"
+#include "core/typedvalue.h"
 
 namespace calc {
 
@@ -65,11 +66,19 @@ struct FontesDoPremio {
 // touched here (the window keeps them by month).
 void entradaDoPremio(core::Grid& ST1, std::string_view escolha, const FontesDoPremio& f);
 
+// The premium's percentage of its base in a month ("Percentual"): a share
+// of the base, never more than all of it (the law's are 10, 20, 40 and 30),
+// and never left blank: an emptied month is refused by its month rather
+// than computed at 0 %.
+core::TypedField campoDoPercentualDoPremio();
+
 // The 11-column sheet "Data#Salário#Percentual#Valor#Valor Pago#Diferença
 // #Índice de correção#Valor corrigido#FGTS#Valor tributável ao INSS#Valor
 // tributável ao IRRF" from the entry grid, one row per row of it; empty
-// cells of the entry grid's columns 1-3 become "0". With zerar a negative
-// Diferença is "0,00".
+// cells of the entry grid's salary and paid value become "0". A percentage
+// its kind refuses (campoDoPercentualDoPremio) stops it before anything is
+// written. With zerar a negative Diferença is "0,00". The amounts paid are
+// written as money ("1.234,00"), whatever their typed form.
 void planilhaDoPremio(core::Grid& Sprin, core::Grid& ST1, const CasoMensal& caso, bool zerar);
 
 // ---- Commissions

@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "calc/keyed_values.h"
+#include "calc/period_lists.h"
+#include "calc/termination.h"
 #include "core/gridops.h"
 #include "core/numtext.h"
 #include "core/text.h"
+#include "core/typedvalue.h"
 
 namespace calc {
 
@@ -268,6 +271,10 @@ void montaReflexos(Grid& destino, const PedidoDeReflexo& pedido, const ListasDeP
                    const CasoDeReflexo& caso)
 {
     const Membro& m = membro(pedido.membro);
+    // What the user typed that the rows read, before any row is built.
+    if (pedido.caixas.aviso && m.diasDoAviso) core::check(campoDosDiasDeAviso(), caso.diasAviso);
+    if (pedido.caixas.decTerc) confereLista(listas.decTerc, false);
+    if (pedido.caixas.ferias) confereLista(listas.ferias, true);
     const Fontes fontes(pedido, listas, caso);
     const std::string mesDaDemissao = core::qs(caso.demissao, 4, 10);
 
@@ -349,7 +356,7 @@ void VComNV2(Grid& destino, Grid& entrada, bool zerar, const CasoDeReflexo& caso
 {
     Grid nova(10, std::max(1, entrada.rowCount()), 0, 1);
     core::enchegrid(kTitulos10, nova, 0, 10);
-    auto valor = [](const std::string& t) { return core::cck(t) ? t : std::string("0,00"); };
+    auto valor = [](const std::string& t) { return core::cck(t) ? core::dinheiroDaFolha(t) : std::string("0,00"); };
     for (int r = 1; r < entrada.rowCount(); ++r) {
         const std::string& data = entrada.cell(0, r);
         const std::string v = valor(entrada.cell(2, r));

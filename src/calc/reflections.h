@@ -26,7 +26,10 @@
 // the written factor. A period row of n months is the base / 12 x n, a third
 // that / 3. Correction factors come from the caller (the legal tables with
 // the case's options). Every target is computed whole before it changes: a
-// month or date that does not read throws and leaves it as it was.
+// month or date that does not read throws and leaves it as it was, and so
+// do the notice days where they scale the notice (calc::campoDosDiasDeAviso)
+// and a period list's Data or Proporção that its kind refuses
+// (calc::confereLista).
 #include <string>
 
 #include "core/averages.h"

@@ -64,17 +64,6 @@ PagosPorItem pagosPorItem(const Grid& RescSvlpago)
     return pagos;
 }
 
-// The rows of a period list: its Data and Proporção, named with the list.
-void checaLista(const Grid& lista, const char* qual)
-{
-    const std::string data = std::string("Data ") + qual;
-    const std::string proporcao = std::string("Proporção ") + qual;
-    for (int r = 1; r < lista.rowCount(); ++r) {
-        core::check(campoDoMesDaLista(), lista.cell(0, r), core::whereInRow(data, "", r));
-        core::check(campoDaProporcao(), lista.cell(2, r), core::whereInRow(proporcao, lista.cell(0, r), r));
-    }
-}
-
 // Everything typed that the items read, before any of them is built.
 void checaEntrada(const EntradaRescisao& e, const Grid& RescSvlpago)
 {
@@ -82,8 +71,8 @@ void checaEntrada(const EntradaRescisao& e, const Grid& RescSvlpago)
     if (e.multa467 && e.especifica467) core::check(campoDaMulta467(), e.valor467);
     if (e.fgtsDosOutros && e.outrosValores)
         core::check(core::field(core::ValueKind::Percentage, "Percentual do FGTS", true), e.percentualFgts);
-    if (e.decTerc) checaLista(*e.listaDecTerc, "do 13º Salário");
-    if (e.ferias) checaLista(*e.listaFerias, "das Férias");
+    if (e.decTerc) confereLista(*e.listaDecTerc, false);
+    if (e.ferias) confereLista(*e.listaFerias, true);
     if (e.outrosValores) checaOutros(*e.outros);
     checaPagos(RescSvlpago);
 }
@@ -244,7 +233,10 @@ core::TypedField campoDoMesDoOutro() { return core::field(core::ValueKind::Month
 core::TypedField campoDoValorDoOutro() { return core::field(core::ValueKind::Money, "Valor"); }
 core::TypedField campoDoPago() { return core::field(core::ValueKind::Money, "Valor Pago"); }
 core::TypedField campoDaMulta467() { return core::field(core::ValueKind::Money, "Multa do Art. 467"); }
-core::TypedField campoDosDiasDeAviso() { return core::field(core::ValueKind::Quantity, "Dias de Aviso Prévio", true); }
+core::TypedField campoDosDiasDeAviso()
+{
+    return core::field(core::ValueKind::WholeCount, "Dias do aviso prévio", true);
+}
 
 namespace {
 

@@ -90,6 +90,8 @@ core::TypedField campoDoMesDoOutro();
 core::TypedField campoDoValorDoOutro();
 core::TypedField campoDoPago();
 core::TypedField campoDaMulta467();
+// The case window's days of notice: a whole count, never left blank (a
+// blank notice scaled every notice reflection by 0 days).
 core::TypedField campoDosDiasDeAviso();
 
 // Where a cell of an item grid ("Data#Descrição#...") is, for a message:

@@ -171,7 +171,7 @@ void planilhaDoVale(Grid& Sprin, Grid& Scont, const Grid& ST1, const Grid& Svtpa
             nova.setCell(4, r, money(RP(ST1.cell(kDeducao, r)) / 100 * RP(salario) * RP(meses.cell(2, r))));
         const long double liquido = RP(nova.cell(3, r)) - RP(nova.cell(4, r));
         nova.setCell(5, r, liquido < 0 ? "0" : money(liquido));
-        nova.setCell(6, r, Svtpago.cell(1, r));
+        nova.setCell(6, r, core::dinheiroDaFolha(Svtpago.cell(1, r)));
         nova.setCell(7, r, money(RP(nova.cell(5, r)) - RP(nova.cell(6, r))));
     }
     Scont.takeCells(std::move(contagem));

@@ -7,6 +7,7 @@
 #include "core/numtext.h"
 #include "core/sheetrows.h"
 #include "core/text.h"
+#include "core/typedvalue.h"
 
 namespace core {
 
@@ -141,7 +142,9 @@ void montar(Membro membro, const Grid& stenvia, Grid& strecebe, const Grid* stpa
         const std::string mesDaCorrecao = s > 0 && !ferias ? mes : mesDaLinha;
         if (comPago) {
             const std::string& pago = stpago->cell(1, r);
-            g.setCell(6, r, membro == Membro::DSRcal2 ? ft("r", RP(pago)) : pago);
+            // The paid value as the annex shows every amount: money text,
+            // whatever form it was typed or pasted in.
+            g.setCell(6, r, membro == Membro::DSRcal2 ? ft("r", RP(pago)) : dinheiroDaFolha(pago));
             g.setCell(7, r, ferias ? std::string("0,00") : ft("r", RP(g.cell(5, r)) - RP(g.cell(6, r))));
             if (Chnegativas && RP(g.cell(7, r)) < 0) g.setCell(7, r, "0,00");
             g.setCell(8, r, ft("i", caso.correcao(mesDaCorrecao)));

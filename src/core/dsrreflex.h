@@ -62,8 +62,9 @@ struct CasoDSR {
     CorrecaoAte correcao;
 };
 
-// The 13-column grid; the paid value (column 1 of stpago) copied as it
-// stands; a negative total "0,00" with Chnegativas.
+// The 13-column grid; the paid value (column 1 of stpago, read through its
+// kind by the caller) written as money text; a negative total "0,00" with
+// Chnegativas.
 void DSRcalx(const Grid& stenvia, Grid& strecebe, const Grid& stpago, bool Chnegativas, int colvl,
              const CasoDSR& caso);
 // The same with the paid value written as money and column 12 of the old

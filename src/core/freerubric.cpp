@@ -109,6 +109,8 @@ private:
         const std::string& t = entrada_.cell(c, r);
         return v_.regras.zerosAntes && !cck(t) ? std::string("0") : t;
     }
+    // An amount of the input grid as the result shows it: money text.
+    std::string dinheiro(int c, int r) const { return dinheiroDaFolha(celula(c, r)); }
 
     std::string contexto(const Grid& out, int r) const
     {
@@ -175,12 +177,12 @@ private:
             if (!cck(entrada_.cell(c, r))) zeros_.emplace_back(c, r);
         switch (v_.modo) {
         case ModoDaVerba::Digitado:
-            for (int c = 0; c < 3; ++c) out.setCell(c, r, c == 0 ? entrada_.cell(0, r) : celula(c, r));
+            for (int c = 0; c < 3; ++c) out.setCell(c, r, c == 0 ? entrada_.cell(0, r) : dinheiro(c, r));
             break;
         case ModoDaVerba::Percentual: percentual(out, r); break;
         default: porDias(out, r); break;
         }
-        if (dif == 5) out.setCell(4, r, celula(2, r));
+        if (dif == 5) out.setCell(4, r, dinheiro(2, r));
         std::string total = ft("r", numero(out.cell(dif - 2, r), "Valor") - numero(out.cell(dif - 1, r), "Valor Pago"));
         if (v_.zerarNegativos && RP(total) < 0) total = "0,00";
         out.setCell(dif, r, total);

@@ -77,7 +77,7 @@ void montar(const Folha& f, Grid& strecebe, const PremioHE& premio, const CasoPr
             confere(field(ValueKind::Money), premio.base->cell(premio.colValor, r),
                     titulo(*premio.base, premio.colValor, "Valor"), r);
             if (premio.colPercentual >= 0)
-                confere(field(ValueKind::Percentage), premio.base->cell(premio.colPercentual, r),
+                confere(premio.percentual, premio.base->cell(premio.colPercentual, r),
                         titulo(*premio.base, premio.colPercentual, "Percentual"), r);
         }
         confere(field(ValueKind::Money), f.shempx.cell(f.shempxcol, r), titulo(f.shempx, f.shempxcol, "Valor Pago"),
@@ -101,7 +101,7 @@ void montar(const Folha& f, Grid& strecebe, const PremioHE& premio, const CasoPr
         else
             folha.setCell(4, r, ft("r", RP(ultimaColuna(f.stenvia, r))));
         folha.setCell(5, r, ft("r", RP(folha.cell(3, r)) * RP(folha.cell(4, r))));
-        folha.setCell(6, r, f.shempx.cell(f.shempxcol, r));
+        folha.setCell(6, r, dinheiroDaFolha(f.shempx.cell(f.shempxcol, r)));
         if (semFerias && caso.ferias->cell(1, r) == "Sim") {
             folha.setCell(7, r, "0,00");
             folha.setCell(0, r, "Férias");

@@ -26,6 +26,7 @@
 #include <string_view>
 
 #include "core/grid.h"
+#include "core/typedvalue.h"
 
 namespace core {
 
@@ -37,8 +38,10 @@ struct PremioHE {
     // overtime; nullptr: it does not apply and column 1 is "0".
     const Grid* base = nullptr;
     int colValor = 1;
-    // The premium is base x percentage / 100 when this is a column.
+    // The premium is base x percentage / 100 when this is a column, read
+    // through the kind its window gives it.
     int colPercentual = -1;
+    TypedField percentual = field(ValueKind::Percentage);
 };
 
 // What the case says to every sheet.

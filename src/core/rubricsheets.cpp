@@ -63,7 +63,7 @@ void reflexoHorasExtras(const Grid& stx, const Grid& sprin, const Grid& pagos, c
         const std::string mes = mesDaChave(stx.cell(0, r));
         const int s = r == 0 ? 0 : mes.empty() ? meses.propria(r) : meses.linha(mes, r);
         out.setCell(1, r, s >= 0 ? dentro(sprin, valor, s) : std::string());
-        out.setCell(6, r, dentro(pagos, 1, r));
+        out.setCell(6, r, dinheiroDaFolha(dentro(pagos, 1, r)));
     }
     // What the user typed as paid is an amount; the rest is computed, and a
     // cell of it that does not read names its column and month.

@@ -167,7 +167,7 @@ std::string numberRefusal(const TypedField& f, std::string_view t, std::string_v
     }
     if (std::isinf(v) || std::isnan(v)) return naoNumero;
     if (t.front() == '-' && !aceitaSinal(f)) return quoted(t) + " não pode ser negativo" + place(f, where);
-    if (f.kind == ValueKind::Divisor && v == 0) return blankRefusal(f, where);
+    if ((f.kind == ValueKind::Divisor || f.positive) && v == 0) return blankRefusal(f, where);
     const long double teto = f.ceiling > 0 ? f.ceiling : kindCeiling(f.kind);
     if (std::fabs(v) > teto) return quoted(t) + " passa do limite de " + ceilingText(f) + place(f, where);
     if (inteiro && v != std::truncl(v)) return naoNumero;
@@ -293,7 +293,8 @@ std::optional<int> minutosDoHorario(std::string_view text, bool endOfDay)
 std::string refusal(const TypedField& f, std::string_view text, std::string_view where)
 {
     const std::string_view t = trimmed(text);
-    if (isBlank(t)) return f.required || f.kind == ValueKind::Divisor ? blankRefusal(f, where) : std::string();
+    if (isBlank(t))
+        return f.required || f.positive || f.kind == ValueKind::Divisor ? blankRefusal(f, where) : std::string();
     if (isNumberKind(f.kind)) return numberRefusal(f, t, where);
     switch (f.kind) {
     case ValueKind::Hours: {
@@ -360,6 +361,11 @@ std::string dinheiroDigitado(std::string_view text)
     // Past any amount the program takes: left for the check to name.
     if (std::fabs(v) > kindCeiling(ValueKind::Money)) return std::string(text);
     return ft("r", v);
+}
+
+std::string dinheiroDaFolha(std::string_view text)
+{
+    return isBlank(text) ? std::string(text) : dinheiroDigitado(text);
 }
 
 std::string whereInRow(std::string_view name, std::string_view rowKey, int row)

@@ -27,6 +27,8 @@
 // is no value: numbers read 0 and hours 000:00, unless the field requires a
 // value. A divisor is always required and never zero, and its refusal keeps
 // the wording the windows always had: "digite o Divisor Mensal de 04/2024.".
+// A field that must be positive refuses a blank and a zero alike ("digite o
+// valor (Último salário).").
 //
 // Failure: check and the readers throw TypedValueError (a ComputeError)
 // with the refusal; refusal gives the same text without throwing.
@@ -57,7 +59,12 @@ struct TypedField {
     bool negative = false;
     // A blank is refused.
     bool required = false;
+    // Zero is no value here (the salary a deflation starts from): refused
+    // as a blank is, as a divisor's zero always is.
+    bool positive = false;
     // The ceiling in the kind's unit (hours for hours); 0: the kind's own.
+    // Set where the meaning ends before the kind does (a count of twelfths,
+    // a day of the month, a share of a base).
     long double ceiling = 0;
     // A time of day that may end a day at "24:00" (a time-card mark).
     bool endOfDay = false;
@@ -128,6 +135,12 @@ std::optional<int> minutosDoHorario(std::string_view text, bool endOfDay = false
 // exactly as typed so that the field's check refuses it ("22O" is never
 // written 22,00).
 std::string dinheiroDigitado(std::string_view text);
+
+// An amount as a sheet or an annex shows it, once its field's kind has read
+// it: money text, whatever form it was typed or pasted in ("1.234" is
+// "1.234,00", " 1.234,56 " and "50,00" with a tab after it are "1.234,56"
+// and "50,00"); text without a value (an empty cell) stays as it stands.
+std::string dinheiroDaFolha(std::string_view text);
 
 // The place of a value in a grid for a message: the field's name, then
 // " de " and the row's month or day when column 0 holds one that exists,

@@ -128,9 +128,9 @@ public:
     void BcartaoClick();
 
     // ---- Layout steps.
-    // Leaving the options: a month's hours typed with a decimal comma
-    // written as time ("12,5" is 012:50); a month without a digit stays
-    // empty (it becomes "000:00"), it never takes another month's hours.
+    // Leaving the options: a month without a digit stays empty (it becomes
+    // "000:00"), it never takes another month's hours; hours typed with a
+    // decimal comma stay as typed, for the hours page to refuse.
     void trocarvirgula(core::Grid& strecebe);
     // The one hours title, "Horas Noturnas"; page 2 is shown.
     void sbtn7();

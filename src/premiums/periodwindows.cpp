@@ -50,7 +50,7 @@ void TJanelaDeLista::ligar(const Componentes& c)
     };
     c.ST1.editing = false;
     c.ST1.setColumnKind(0, calc::campoDoMesDaLista());
-    c.ST1.setColumnKind(2, calc::campoDaProporcao());
+    c.ST1.setColumnKind(2, calc::campoDaProporcao(c.ferias));
     c.stx.setVisible(false);
     PageControl1.setActivePageIndex(kPaginaDaLista);
 }
@@ -98,7 +98,7 @@ void TJanelaDeLista::BProximoClick()
 {
     setActiveControl(nullptr);
     TFormEV& ev = FormEV(app());
-    const std::string erro = calc::verificaLista(c_->ST1, c_->ST1.colCount() > 3, ev.ST1);
+    const std::string erro = calc::verificaLista(c_->ST1, c_->ferias, ev.ST1);
     if (!erro.empty()) {
         plat::ShowMessage(erro);
         return;
@@ -121,7 +121,7 @@ void TJanelaDeLista::BAnteriorClick()
 
 TForm_DecTerc::TForm_DecTerc(App& app) : TJanelaDeLista(app, "Form_DecTerc", "13º Salário", 0)
 {
-    ligar({ST1, stx, Cgravar, Cfmedia, Catmedia, BModificar, BInserir, BExcluir, "13o. Salário"});
+    ligar({ST1, stx, Cgravar, Cfmedia, Catmedia, BModificar, BInserir, BExcluir, "13o. Salário", false});
     core::enchegrid("Data#Descrição#Proporção", ST1, 0, 3);
 }
 
@@ -135,7 +135,7 @@ void TForm_DecTerc::contadecter2()
 
 TForm_Ferias::TForm_Ferias(App& app) : TJanelaDeLista(app, "Form_Ferias", "Férias", 1)
 {
-    ligar({ST1, stx, Cgravar, Cfmedia, Catmedia, BModificar, BInserir, BExcluir, "Férias"});
+    ligar({ST1, stx, Cgravar, Cfmedia, Catmedia, BModificar, BInserir, BExcluir, "Férias", true});
     core::enchegrid("Data#Descrição#Proporção#Tipo", ST1, 0, 4);
     CB.setItems({"Prop", "Goz", "Goz(+)", "Dob", "Ind"});
     CB.style = forms::ComboBox::Style::DropDownList;

@@ -42,6 +42,7 @@ protected:
         forms::Button& inserir;
         forms::Button& excluir;
         const char* descricao;  // of every row of the list
+        bool ferias;            // the vacation list, not the 13th salary's
     };
     // Wires the handlers and the wizard buttons: called once the window's
     // own components exist.

@@ -27,8 +27,6 @@ constexpr int kPaginasDoPremio = 10;
 constexpr int kUltimaPaginaVisivel = 5;
 // "Perdas Salariais" among the claimed items.
 constexpr int kPerdasSalariais = 6;
-// The premium's percentage of its base: the law's are 10, 20, 40 and 30.
-constexpr long double kTetoDoPercentual = 100;
 
 const ConfiguracaoDoPremio kInsalubridade{
     "Form_Insal",
@@ -141,11 +139,9 @@ TJanelaDePremio::TJanelaDePremio(App& app, const ConfiguracaoDoPremio& c)
     ST1.editing = true;
     STreflexos.editing = true;
     // The base and what was paid are money; the premium is a share of the
-    // base, never more than all of it.
-    core::TypedField percentual = core::field(core::ValueKind::Percentage);
-    percentual.ceiling = kTetoDoPercentual;
+    // base that every month must state.
     ST1.setColumnKind(1, core::field(core::ValueKind::Money));
-    ST1.setColumnKind(2, percentual);
+    ST1.setColumnKind(2, calc::campoDoPercentualDoPremio());
     ST1.setColumnKind(3, core::field(core::ValueKind::Money));
     tiposDosReflexos(STreflexos);
     ligarPagos({Pagos{&SdsrPago, &repetirDsr}, Pagos{&SreflxHEPagas, &repetirHE}, Pagos{&SReflxDSRsHE, &repetirDsrHE}},

@@ -85,7 +85,7 @@ TFdeflacao::TFdeflacao(App& app) : Window(app, "Fdeflacao", "Deflacionar o últi
 {
     stayOnTop = true;
     sizeable = false;
-    Edeflacao.setKind(core::field(core::ValueKind::Money, "Último salário"));
+    Edeflacao.setKind(calc::campoDoUltimoSalario());
     Edeflacao.setMoney(true);
     Button1.OnClick = [this] { Button1Click(); };
     Button2.OnClick = [this] { close(); };

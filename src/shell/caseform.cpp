@@ -3,6 +3,7 @@
 #include "shell/caseform.h"
 
 #include "calc/case_grids.h"
+#include "calc/termination.h"
 #include "core/cp1252.h"
 #include "core/datetext.h"
 #include "core/errors.h"
@@ -157,7 +158,7 @@ void TFormEV::declararTipos()
                                                           {&Epinpcini, "Data inicial do período do INPC/IPCA-E"},
                                                           {&Epinpcfim, "Data final do período do INPC/IPCA-E"}};
     for (const auto& [e, nome] : datas) e->setKind(core::field(ValueKind::Date, nome));
-    EdiasAP.setKind(core::field(ValueKind::WholeCount, "Dias do aviso prévio"));
+    EdiasAP.setKind(calc::campoDosDiasDeAviso());
     // A number of minimum wages, cents allowed ("1,50").
     Eq.setKind(core::field(ValueKind::Quantity, "Q. de Salários"));
     core::TypedField dia = core::field(ValueKind::WholeCount, "Dia do pagamento");

@@ -86,12 +86,16 @@ core::PremioHE premio(const App& app, const std::string& nome, const std::string
     auto reflete = [&](int item, const char* janela) {
         return verbas.checked(item) && marcado(app, janela, "CheckHE");
     };
+    auto porPercentual = [&p, &app](const char* janela) {
+        const auto& entrada = componente<forms::StringGrid>(app, janela, "ST1");
+        p.base = &entrada;
+        p.colPercentual = 2;
+        if (const core::TypedField* f = entrada.columnKind(2)) p.percentual = *f;
+    };
     if (opcao == "Insalubridade" && reflete(kInsalubridade, "Form_Insal")) {
-        p.base = &componente<forms::StringGrid>(app, "Form_Insal", "ST1");
-        p.colPercentual = 2;
+        porPercentual("Form_Insal");
     } else if (opcao == "Periculosidade" && reflete(kPericulosidade, "Form_Peric")) {
-        p.base = &componente<forms::StringGrid>(app, "Form_Peric", "ST1");
-        p.colPercentual = 2;
+        porPercentual("Form_Peric");
     } else if (opcao == "Comissões" && reflete(kComissoes, "Form_comissoes")) {
         // By percentage the commission window writes each month's commission
         // into the scratch sheet; typed, it stands in its own grid.

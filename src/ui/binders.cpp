@@ -136,7 +136,8 @@ const core::TypedField* kindOf(const forms::Edit& edit)
 
 bool sameRange(const core::TypedField& a, const core::TypedField& b)
 {
-    return a.kind == b.kind && a.negative == b.negative && a.ceiling == b.ceiling && a.endOfDay == b.endOfDay;
+    return a.kind == b.kind && a.negative == b.negative && a.positive == b.positive && a.ceiling == b.ceiling &&
+           a.endOfDay == b.endOfDay;
 }
 
 class EditBinder final : public Binder {

@@ -414,13 +414,16 @@ TEST(CaseAmounts, TypedAmountsAreRefusedBeforeAnyCellChanges)
             EXPECT_EQ(urv.cell(1, 1), "100,00");
         }
 
-        // The deflation reads the last salary.
+        // The deflation reads the last salary, which must be there: a blank
+        // would wipe the history.
         Grid hist(2, 3), stab1(4, 2);
         hist.setCell(0, 1, "01/2024");
         hist.setCell(1, 1, "5,00");
         hist.setCell(0, 2, "02/2024");
-        EXPECT_EQ(recusa([&] { deflaciona(hist, c.typed, stab1, false); }), com("Último salário"));
-        if (c.where) {
+        const bool branco = *c.typed == '\0';
+        EXPECT_EQ(recusa([&] { deflaciona(hist, c.typed, stab1, false); }),
+                  branco ? "digite o valor (Último salário)." : com("Último salário"));
+        if (c.where || branco) {
             EXPECT_EQ(hist.cell(1, 1), "5,00");
         }
 

@@ -132,7 +132,7 @@ TEST_F(Reflexos, PaidValuesStayWithTheirRows)
     monta();
     EXPECT_EQ(pago("13o. Salário (5/12)"), "50,00");
     EXPECT_EQ(pago("Férias Dobradas (12/12)"), "0,00");
-    EXPECT_EQ(pago("1/3 Constitucional de Férias"), "80");
+    EXPECT_EQ(pago("1/3 Constitucional de Férias"), "80,00");  // typed "80", shown as money
     o.zerar = true;
     monta();
     EXPECT_EQ(reflexos.cell(6, 3), "0,00");

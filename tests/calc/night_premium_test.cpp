@@ -47,13 +47,14 @@ TEST(NightPremium, ConvertedHoursReadEveryMonthAsHoursFirst)
     }
 }
 
-TEST(NightPremium, TypedHoursWithADecimalCommaBecomeTimeText)
+TEST(NightPremium, TypedHoursLeaveTheOptionsAsTyped)
 {
     const std::pair<const char*, const char*> casos[] = {
-        {"12,5", "012:50"}, {"8,25", "008:25"}, {"010:30", "010:30"}, {"830", "830"}, {"", ""}, {"   :  ", ""},
-        // What is no time stays as typed, for the hours' check to refuse:
-        // 75 minutes, a third decimal, a sign, two commas, letters.
-        {"12,75", "12,75"}, {"12,555", "12,555"}, {"-1,5", "-1,5"}, {"1,5,0", "1,5,0"}, {"1O,5", "1O,5"},
+        {"010:30", "010:30"}, {"830", "830"}, {"", ""}, {"   :  ", ""},
+        // A decimal comma is never taken for the colon ("12,5" is not 12:50):
+        // it stays as typed, for the hours' check to refuse, as does what is
+        // no time at all.
+        {"12,5", "12,5"}, {"8,25", "8,25"}, {"12,75", "12,75"}, {"-1,5", "-1,5"}, {"1,5,0", "1,5,0"},
         {"dez", "dez"},
     };
     for (const auto& [texto, esperado] : casos) EXPECT_EQ(horasNoturnasDigitadas(texto), esperado) << texto;

@@ -57,7 +57,7 @@ TEST(PremiumSheets, PremiumSheet)
 {
     Grid ST1 = grade({{"Data", "Salário", "Percentual", "Valor Pago"},
                       {"03/2020", "1.000,00", "20", "50,00"},
-                      {"04/2020", "1.000,00", "", "30,00"},
+                      {"04/2020", "1.000,00", "0", "30,00"},
                       {"05/2020", "1.100,00", "40", ""}});
     Grid Sprin;
     planilhaDoPremio(Sprin, ST1, caso("10/03/2020", "20/05/2020"), false);
@@ -69,9 +69,8 @@ TEST(PremiumSheets, PremiumSheet)
               (std::vector<Linha>{
                   {"03/2020", "1.000,00", "20", "141,94", "50,00", "91,94", "1,500000000", "137,91", "0,00", "0,00", "0,00"},
                   {"04/2020", "1.000,00", "0", "0,00", "30,00", "-30,00", "1,500000000", "-45,00", "0,00", "0,00", "0,00"},
-                  {"05/2020", "1.100,00", "40", "283,87", "0", "283,87", "1,500000000", "425,81", "0,00", "0,00", "0,00"}}));
+                  {"05/2020", "1.100,00", "40", "283,87", "0,00", "283,87", "1,500000000", "425,81", "0,00", "0,00", "0,00"}}));
     // Empty cells of the entry grid read 0 from now on.
-    EXPECT_EQ(ST1.cell(2, 2), "0");
     EXPECT_EQ(ST1.cell(3, 3), "0");
 
     planilhaDoPremio(Sprin, ST1, caso("10/03/2020", "20/05/2020"), true);
@@ -82,13 +81,13 @@ TEST(PremiumSheets, PremiumSheet)
 // A month the correction cannot read leaves both grids as they were.
 TEST(PremiumSheets, AFailedCorrectionChangesNothing)
 {
-    Grid ST1 = grade({{"Data", "Salário", "Percentual", "Valor Pago"}, {"03/2020", "1.000,00", "", ""}});
+    Grid ST1 = grade({{"Data", "Salário", "Percentual", "Valor Pago"}, {"03/2020", "1.000,00", "20", ""}});
     Grid Sprin = grade({{"antes"}});
     CasoMensal c = caso("01/03/2020", "31/03/2020");
     c.correcao = [](const std::string&) -> long double { throw std::runtime_error("tabela"); };
     EXPECT_THROW(planilhaDoPremio(Sprin, ST1, c, false), std::runtime_error);
     EXPECT_EQ(Sprin.cell(0, 0), "antes");
-    EXPECT_EQ(ST1.cell(2, 1), "");
+    EXPECT_EQ(ST1.cell(3, 1), "");
 }
 
 // Typed entries that are no amount or percentage ("1-2" paid, "2O" %)
@@ -103,6 +102,10 @@ TEST(PremiumSheets, EntriesThatAreNoAmountChangeNothing)
         {1, "1.OOO,00", "'1.OOO,00' não é um número válido (Salário de 04/2020)"},
         {2, "2O", "'2O' não é um número válido (Percentual de 04/2020)"},
         {2, "-20", "'-20' não pode ser negativo (Percentual de 04/2020)"},
+        // A month's rate is never taken as 0 % for being left empty, nor as
+        // more than the whole base.
+        {2, "", "digite o valor (Percentual de 04/2020)."},
+        {2, "120", "'120' passa do limite de 100 (Percentual de 04/2020)"},
         {3, "1-2", "'1-2' não é um número válido (Valor Pago de 04/2020)"},
     };
     for (const auto& c : casos) {
@@ -192,7 +195,7 @@ TEST(PremiumSheets, CommissionsTypedAreNotProRated)
                                         "Valor tributável ao IRRF"}));
     EXPECT_EQ(fixture::linhas(Sprin),
               (std::vector<Linha>{{"03/2020", "300,00", "400,00", "-100,00", "1,500000000", "-150,00", "0,00", "0,00", "0,00"},
-                                  {"04/2020", "250,00", "0", "250,00", "1,500000000", "375,00", "0,00", "0,00", "0,00"}}));
+                                  {"04/2020", "250,00", "0,00", "250,00", "1,500000000", "375,00", "0,00", "0,00", "0,00"}}));
 }
 
 TEST(PremiumSheets, PaidReflections)

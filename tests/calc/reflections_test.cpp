@@ -6,6 +6,7 @@
 #include "calc/reflections.h"
 #include "core/gridops.h"
 #include "core/numtext.h"
+#include "core/typedvalue.h"
 #include "grid_fixture.h"
 
 using namespace calc;
@@ -119,6 +120,40 @@ TEST(Reflections, NoticeMeanOfTheLastMonths)
     r.destino = Grid(4, 1, 0, 1);
     EXPECT_EQ(r.monta(Reflexo::VComNVantx, {true, false, false}, {true, false, false, false}).rowCells(1),
               (Linha{"09/2023", "Aviso Prévio", "0,00", ""}));
+}
+
+// What the rows read of the case is read as it says before any row is
+// built: the notice days where they scale the notice (a blank scaled it by
+// 0 days), the months of each period up to what the lists build.
+TEST(Reflections, TheCountsTheRowsReadAreReadFirst)
+{
+    struct Caso {
+        const char* dias;
+        const char* decTerc;
+        const char* ferias;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"", "10", "12", "digite o valor (Dias do aviso prévio)."},
+        {"3O", "10", "12", "'3O' não é um número inteiro válido (Dias do aviso prévio)"},
+        {"36", "999", "12", "'999' passa do limite de 13 (Proporção do 13º Salário de 12/2021)"},
+        {"36", "10", "15", "'15' passa do limite de 14 (Proporção das Férias de 03/2022)"},
+    };
+    for (const Caso& c : casos) {
+        Reflexos r;
+        r.planilha = fixture::mensal({"Data", "", "", "", "", "", "", "Total", "Correção"}, "03/2021", 31, [](int) {
+            return Linha{"", "", "", "", "", "", "100,00", "1,000000000"};
+        });
+        r.decTerc.setCell(2, 1, c.decTerc);
+        r.ferias.setCell(2, 1, c.ferias);
+        try {
+            r.monta(Reflexo::VComdsrs, {true, true, true}, {}, false, caso(c.dias));
+            ADD_FAILURE() << c.mensagem;
+        } catch (const core::TypedValueError& e) {
+            EXPECT_STREQ(e.what(), c.mensagem);
+        }
+        EXPECT_EQ(r.destino.rowCount(), 1) << "nothing written";
+    }
 }
 
 // A doubled vacation and its third are doubled by every member: some double

@@ -290,8 +290,12 @@ TEST(Termination, TypedValuesAreReadAsTheySay)
         // Counts, days and the FGTS percentage.
         {[](Rescisao& t) { t.ferias.setCell(2, 3, "8,5"); },
          "'8,5' não é um número inteiro válido (Proporção das Férias de 09/2023)"},
-        {[](Rescisao& t) { t.e.diasAviso = "3O"; }, "'3O' não é um número válido (Dias de Aviso Prévio)"},
-        {[](Rescisao& t) { t.e.diasAviso = ""; }, "digite o valor (Dias de Aviso Prévio)."},
+        {[](Rescisao& t) { t.decTerc.setCell(2, 3, "999"); },
+         "'999' passa do limite de 13 (Proporção do 13º Salário de 09/2023)"},
+        {[](Rescisao& t) { t.ferias.setCell(2, 3, "15"); },
+         "'15' passa do limite de 14 (Proporção das Férias de 09/2023)"},
+        {[](Rescisao& t) { t.e.diasAviso = "3O"; }, "'3O' não é um número inteiro válido (Dias do aviso prévio)"},
+        {[](Rescisao& t) { t.e.diasAviso = ""; }, "digite o valor (Dias do aviso prévio)."},
         {[](Rescisao& t) {
              t.e.fgtsDosOutros = true;
              t.e.percentualFgts = "8,OO";

@@ -114,7 +114,7 @@ TEST_F(Reflexo, NegativeTotalsAndPaidValues)
     valores.setCell(7, 2, "260,00");
     pagos.setCell(1, 2, "50");
     core::DSRcalx(valores, grade, pagos, false, 7, c);
-    EXPECT_EQ(grade.cell(6, 2), "50");  // as it stands
+    EXPECT_EQ(grade.cell(6, 2), "50,00");  // written as money
     EXPECT_EQ(grade.cell(7, 2), "-10,00");
     EXPECT_EQ(grade.cell(9, 2), "-15,00");
     core::DSRcalx(valores, grade, pagos, true, 7, c);

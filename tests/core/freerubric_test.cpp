@@ -270,8 +270,8 @@ TEST(FreeRubric, CallersDifferOnlyByTheirRules)
     }
     EXPECT_EQ(verba.cell(2, 0), "Porcentagem");  // the input grid's title
     EXPECT_EQ(auxiliar.cell(2, 0), "Percentual");  // a fixed title
-    EXPECT_EQ(verba.cell(4, 1), "");   // the paid value copied as typed
-    EXPECT_EQ(auxiliar.cell(4, 1), "0");  // made "0" before it was copied
+    EXPECT_EQ(verba.cell(4, 1), "");      // an empty paid value stays empty
+    EXPECT_EQ(auxiliar.cell(4, 1), "0,00");  // made "0" before it was copied as money
     for (const Grid* e : {&entradaVerba, &entradaAuxiliar, &entradaAdicional}) EXPECT_EQ(e->cell(2, 1), "0");
 }
 

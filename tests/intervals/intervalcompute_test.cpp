@@ -168,6 +168,10 @@ TEST_F(IntervalComputation, PremiumReflexesFollowTheClaimAndTheBox)
     caso("01/01/2024", "31/03/2024", "1.100,00", {28});
     TJanelaDeIntervalo& w = janela("F_IIE");
     core::Grid& dsr = Ftemp(*app).SHEnsalDSRInsalHEMiie;
+    // The premium's own window states its rate for every month.
+    TForm_Insal& insal = Form_Insal(*app);
+    app->run([&] { insal.sbtn7(); });
+    for (int r = 1; r < insal.ST1.rowCount(); ++r) insal.ST1.setCell(2, r, "20");
     ate(w, 8);
     struct Caso {
         bool item;

@@ -54,8 +54,13 @@ TEST_F(ChainedClaims, EachWindowPassesOnToTheNextClaimAndRefreshesItsSalaryOptio
         if (c.opcao) {
             EXPECT_EQ(opcaoDeSalario(*app, c.opcao).ST1.cell(1, 1), "1.800,00");
         }
-        // "&Próximo" through its pages, then on to the next claimed item.
-        for (int i = 0; i < w.PageControl1.pageCount() && w.visible(); ++i) app->run([&] { w.BProximo->click(); });
+        // "&Próximo" through its pages, then on to the next claimed item; a
+        // premium's rate is typed once its month is laid out.
+        for (int i = 0; i < w.PageControl1.pageCount() && w.visible(); ++i) {
+            app->run([&] { w.BProximo->click(); });
+            if (auto* p = dynamic_cast<TJanelaDePremio*>(&w); p && p->PageControl1.activePageIndex() == 1)
+                p->ST1.setCell(2, 1, "20");
+        }
         ASSERT_TRUE(dialogs.shown.empty()) << dialogs.texts()[0];
         EXPECT_FALSE(w.visible());
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/numtext.h"
 #include "intervals/interval_fillers.h"
 #include "intervals/intervalwindows.h"
 #include "intervals/nightpremium.h"
@@ -115,12 +116,13 @@ TEST_F(NightPremium, HoursTypedWithACommaAndMonthsWithoutHours)
     for (int i = 0; i < 4; ++i) anterior(w());
     ASSERT_EQ(pagina(), 0);
     proximo(w());
-    // Hours with a decimal comma become time text; a month without a digit
+    // Hours with a decimal comma stay as typed; a month without a digit
     // stays empty and becomes 000:00, it does not take the hours of the
     // month above.
     EXPECT_EQ(coluna(w().Shemn, 1),
-              (std::vector<std::string>{"012:50", "000:00", "008:30", "000:00", "000:00", "000:00"}));
+              (std::vector<std::string>{"12,5", "000:00", "008:30", "000:00", "000:00", "000:00"}));
     ate(4);
+    digita(w().Shemn, 1, 1, "12:30");
     digita(w().Shemn, 1, 4, "20:");
     proximo(w());
     EXPECT_EQ(w().Shemn.cell(1, 4), "020:00");  // read at its colon when the page is left
@@ -158,6 +160,29 @@ TEST_F(NightPremium, HalfAYearOfNightsWorkedByHand)
     EXPECT_EQ(w().Srechnt.cell(4, 0), "Sal. Hora Noturna");
     EXPECT_EQ(w().Srechnt.cell(4, 1), "9,82");
     EXPECT_EQ(w().Srechnt.cell(6, 1), "1.728,32");
+}
+
+// Amounts paid, pasted from a spreadsheet as it writes them (blanks around
+// them, no cents, a tab after them), reached the result sheet and the annex
+// that prints it exactly as pasted; the sheet writes them as money.
+TEST_F(NightPremium, PastedPaidValuesAreWrittenAsMoney)
+{
+    ate(4);
+    for (int r = 1; r <= 6; ++r) digita(w().Shemn, 1, r, "010:00");
+    ate(5);
+    const std::pair<const char*, const char*> colados[] = {{" 1.234,56 ", "1.234,56"}, {"1.234", "1.234,00"},
+                                                           {"50,00\t", "50,00"}};
+    int r = 1;
+    for (const auto& [colado, dinheiro] : colados) app->run([&] { w().Shenp.userEdit(1, r++, colado); });
+    ate(7);
+    ASSERT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
+    ASSERT_EQ(w().Srechnt.cell(7, 0), "Valor Pago");
+    r = 1;
+    for (const auto& [colado, dinheiro] : colados) {
+        EXPECT_EQ(w().Srechnt.cell(7, r), dinheiro) << colado;
+        EXPECT_EQ(w().Srechnt.cell(8, r), core::ft("r", core::RP(w().Srechnt.cell(6, r)) - core::RP(dinheiro)));
+        ++r;
+    }
 }
 
 TEST_F(NightPremium, APaidValueTypedOnTheReflectionSheetStaysEvenWhenZero)

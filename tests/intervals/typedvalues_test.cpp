@@ -262,17 +262,28 @@ TEST_F(TypedNight, NightHoursTypedOrStored)
             {1, 2, "1O:00", "'1O:00' não é uma quantidade de horas válida (Horas Noturnas de 08/2024)"}},
            {&w().Shenp, &w().Sdsrpago});
 
-    // As a file holds them: the options page turns hours with a comma into
-    // time only when they are one.
-    for (int i = 0; i < 3; ++i) anterior(w());
-    ASSERT_EQ(pagina(w()), 0);
-    w().Shemn.setCell(1, 1, "12,75");
-    w().Shemn.setCell(1, 2, "12,5");
-    ate(w(), 4);
-    EXPECT_EQ(w().Shemn.cell(1, 2), "012:50");
+    // Hours with a decimal comma, typed or as a file holds them: refused on
+    // the hours page, and still as typed (never 012:50) after the options
+    // page was left again.
+    const std::string comVirgula = "'12,5' não é uma quantidade de horas válida (Horas Noturnas de 08/2024)";
+    for (bool digitado : {true, false}) {
+        SCOPED_TRACE(digitado ? "typed" : "stored");
+        if (digitado) {
+            tabela(w(), 4, w().Shemn, {{1, 2, "12,5", comVirgula.c_str()}}, {&w().Shenp});
+            digita(w().Shemn, 1, 2, "12,5");
+        }
+        for (int i = 0; i < 3; ++i) anterior(w());
+        ASSERT_EQ(pagina(w()), 0);
+        if (!digitado) w().Shemn.setCell(1, 2, "12,5");
+        proximo(w());
+        EXPECT_EQ(w().Shemn.cell(1, 2), "12,5");
+        ate(w(), 4);
+        EXPECT_EQ(w().Shemn.cell(1, 2), "12,5");
+        tabela(w(), 4, w().Shemn, {{1, 2, "12,5", comVirgula.c_str()}}, {&w().Shenp});
+    }
     tabela(w(), 4, w().Shemn,
            {{1, 1, "12,75", "'12,75' não é uma quantidade de horas válida (Horas Noturnas de 07/2024)"},
-            {1, 1, "012:45", ""}},
+            {1, 2, "012:30", ""}},
            {&w().Shenp});
 
     // The computation reads every month again, whatever page it starts from.

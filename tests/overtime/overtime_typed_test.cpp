@@ -7,6 +7,7 @@
 
 #include "core/typedvalue.h"
 #include "overtime/overtime_fixture.h"
+#include "premiums/periodwindows.h"
 
 using namespace calvora;
 
@@ -161,6 +162,8 @@ TEST_F(HorasDigitadas, TheComputationReadsEveryGridAgain)
         {w.Shep, 1, kAbril, "1-2", "'1-2' não é um número válido (Valor Pago de 04/2022)"},
         {w.SHreflxs, 5, r, "dez",
          "'dez' não é um número válido (" + core::whereInRow("Valor Pago", w.SHreflxs.cell(0, r), r) + ")"},
+        // The reflections read the months of each 13th salary.
+        {Form_DecTerc(*app).ST1, 2, 1, "999", "'999' passa do limite de 13 (Proporção do 13º Salário de 12/2022)"},
     };
     const auto folha = conteudo(temp().SrechnHEM), reflexos = conteudo(w.SHreflxs);
     for (const Caso& c : casos) {

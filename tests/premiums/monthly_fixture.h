@@ -38,6 +38,14 @@ protected:
         return -1;
     }
 
+    // The premium's rate typed for every month that has none yet: each
+    // month states its own, none is taken as 0 %.
+    static void taxaEmCadaMes(core::Grid& ST1, const std::string& taxa)
+    {
+        for (int r = 1; r < ST1.rowCount(); ++r)
+            if (ST1.cell(2, r).empty()) ST1.setCell(2, r, taxa);
+    }
+
     // The sum of column col of the data rows, as money.
     static std::string soma(const core::Grid& g, int col)
     {

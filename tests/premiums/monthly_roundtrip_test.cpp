@@ -57,6 +57,10 @@ protected:
                     forms::StringGrid& g = grade(d);
                     if (d.janela == w.name() && g.parent() == paginaAtual(w)) digita(g, d.col, d.row, d.texto);
                 }
+                // A premium's rate, typed for its first month, is typed for
+                // every other month too.
+                if (auto* p = dynamic_cast<TJanelaDePremio*>(&w); p && p->ST1.parent() == paginaAtual(w))
+                    taxaEmCadaMes(p->ST1, p->ST1.cell(2, 1));
                 proximo(w);
             }
             ASSERT_FALSE(w.visible()) << janela;

@@ -274,3 +274,48 @@ TEST_F(PeriodWindows, ElevenDaysInsideOneMonth)
     // A vacation period of no month is not let through.
     EXPECT_EQ(mensagemDoProximo(ferias()), "Lance uma proporção de meses ou exclua a linha");
 }
+
+// A count of twelfths reads up to what the lists themselves build, and no
+// further: a December dismissal with the notice paid in lieu makes the
+// year's 13th salary 13/12, and the last full vacation period merged with
+// the dismissal month and the notice 14/12; "999" typed as a 13th salary's
+// months once reached the termination items as 249.750,00.
+TEST_F(PeriodWindows, TwelfthsReadUpToWhatTheListsBuild)
+{
+    novo({"01/12/2019", "20/12/2020", true, "30", "Último Salário", "01/01/2000"});
+    salarios([](int) { return "3.000,00"; });
+    termina({0, 1, 2});
+    EXPECT_EQ(linhas(decTerc().ST1),
+              (std::vector<Linha>{{"12/2019", "13o. Salário", "1"}, {"12/2020", "13o. Salário", "13"}}));
+    EXPECT_EQ(linhas(ferias().ST1), (std::vector<Linha>{{"12/2020", "Férias", "14", "Goz"}}));
+    // Each list in turn: past its most refused by the row, as built it goes on.
+    struct Lista {
+        TJanelaDeLista& janela;
+        forms::StringGrid& ST1;
+        forms::Button& modificar;
+        int linha;
+        const char* construido;
+        std::vector<const char*> alem;
+        const char* teto;
+    };
+    const Lista listas[] = {
+        {decTerc(), decTerc().ST1, decTerc().BModificar, 2, "13", {"999", "14"}, "13"},
+        {ferias(), ferias().ST1, ferias().BModificar, 1, "14", {"15"}, "14"},
+    };
+    for (const Lista& l : listas) {
+        SCOPED_TRACE(l.janela.name());
+        ASSERT_TRUE(l.janela.visible());
+        click(l.modificar);
+        for (const std::string digitado : l.alem) {
+            app->run([&] { l.ST1.userEdit(2, l.linha, digitado); });
+            EXPECT_EQ(mensagemDoProximo(l.janela),
+                      "'" + digitado + "' passa do limite de " + l.teto + " (Proporção de 12/2020)");
+            EXPECT_TRUE(l.janela.visible());
+        }
+        app->run([&] { l.ST1.userEdit(2, l.linha, l.construido); });
+        dialogs.answer(plat::mrNo);  // the corrections are not frozen
+        proximo(l.janela);
+        EXPECT_FALSE(l.janela.visible());
+    }
+    EXPECT_TRUE(Form_VResc(*app).visible());
+}

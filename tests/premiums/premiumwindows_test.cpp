@@ -126,6 +126,7 @@ TEST_F(PremiumWindows, TypedValuesFollowTheirMonth)
     digita(w.ST1, 1, r, "2.000,00");
     digita(w.ST1, 2, r, "20");
     digita(w.ST1, 3, r, "10,00");
+    taxaEmCadaMes(w.ST1, "0");
     proximo(w);
     proximo(w);
     digita(w.SdsrPago, 1, r, "5");
@@ -168,6 +169,41 @@ TEST_F(PremiumWindows, AnUnreadableDateChangesNothing)
     EXPECT_EQ(w.ST1.cell(2, 1), "40");
 }
 
+// A month's rate left empty was taken as 0 % and its cell rewritten "0":
+// both premiums refuse it by its month and write nothing; a month without
+// the premium says so with 0. What was paid shows in the sheet as money,
+// whatever form it was typed in.
+TEST_F(PremiumWindows, EveryMonthStatesItsRate)
+{
+    dispensa({7, 8});
+    for (TJanelaDePremio* w : {static_cast<TJanelaDePremio*>(&insal()), static_cast<TJanelaDePremio*>(&Form_Peric(*app))}) {
+        SCOPED_TRACE(w->name());
+        ASSERT_TRUE(w->visible());
+        proximo(*w);
+        ASSERT_EQ(w->PageControl1.activePageIndex(), 1);
+        taxaEmCadaMes(w->ST1, "20");
+        const int r = linha(w->ST1, "05/2022");
+        digita(w->ST1, 2, r, "");
+        digita(w->ST1, 3, r, "1500");
+        const std::vector<Linha> folha = fixture::linhas(w->Sprin);
+        dialogs.shown.clear();
+        proximo(*w);
+        EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"digite o valor (Percentual de 05/2022)."});
+        EXPECT_EQ(w->PageControl1.activePageIndex(), 1);
+        EXPECT_EQ(w->ST1.cell(2, r), "");
+        EXPECT_EQ(fixture::linhas(w->Sprin), folha);
+
+        digita(w->ST1, 2, r, "0");
+        proximo(*w);
+        ASSERT_EQ(w->PageControl1.activePageIndex(), 2);
+        EXPECT_EQ(w->Sprin.cell(3, r), "0,00");
+        EXPECT_EQ(w->Sprin.cell(4, r), "1.500,00");
+        EXPECT_EQ(w->Sprin.cell(5, r), "-1.500,00");
+        for (int i = 0; i < 6 && w->visible(); ++i) proximo(*w);
+        EXPECT_FALSE(w->visible());
+    }
+}
+
 // The unhealthy-work premium carries its percentage to the salary losses
 // only while they are claimed.
 TEST_F(PremiumWindows, PremiumOnTheLossesOnlyWhenClaimed)
@@ -182,6 +218,7 @@ TEST_F(PremiumWindows, PremiumOnTheLossesOnlyWhenClaimed)
     ASSERT_TRUE(w.visible());
     proximo(w);
     digita(w.ST1, 2, 1, "20");
+    taxaEmCadaMes(w.ST1, "0");
     proximo(w);
     EXPECT_EQ(perdas.SInsalDif.rowCells(1), (Linha{"03/2021", "500,00", "20", "100,00", "1,000000000", "100,00",
                                                    "0,00", "0,00", "0,00"}));

@@ -687,6 +687,9 @@ TEST_F(CaseWindow, CountsAndTheLastSalaryAreReadAsTyped)
     const Caso dias[] = {{"3O", "'3O' não é um número inteiro válido (Dias do aviso prévio)"},
                          {"30,5", "'30,5' não é um número inteiro válido (Dias do aviso prévio)"},
                          {"-30", "'-30' não pode ser negativo (Dias do aviso prévio)"},
+                         // Left blank it scaled every notice reflection by 0 days.
+                         {"", "digite o valor (Dias do aviso prévio)."},
+                         {"  ", "digite o valor (Dias do aviso prévio)."},
                          {"45", nullptr}};
     for (const Caso& c : dias) {
         w.EdiasAP.setText(c.typed);
@@ -725,6 +728,17 @@ TEST_F(CaseWindow, CountsAndTheLastSalaryAreReadAsTyped)
     app->run([&] { d.Edeflacao.setText("1.2O0,00"); });
     EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"'1.2O0,00' não é um número válido (Último salário)"});
     EXPECT_EQ(d.Edeflacao.text(), antes);
+    // Left at 0,00 by that paste, or emptied, it once wrote 0,00 into every
+    // month of the history.
+    w.ST1.setCell(1, 14, "1.100,00");
+    const auto digitado = testutil::linhasDaGrade(w.ST1);
+    for (bool esvaziado : {false, true}) {
+        if (esvaziado) app->run([&] { d.Edeflacao.setText(""); });
+        dialogs.shown.clear();
+        click(d.Button1);
+        EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"digite o valor (Último salário)."}) << esvaziado;
+        EXPECT_EQ(testutil::linhasDaGrade(w.ST1), digitado) << esvaziado;
+    }
     app->run([&] { d.Edeflacao.setText("1.200,00"); });
     click(d.Button1);
     EXPECT_EQ(w.ST1.cell(1, 15), "1.200,00");

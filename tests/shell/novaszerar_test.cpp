@@ -84,7 +84,7 @@ TEST_F(ResultGrid, DayModesCountTheDaysOfEachMonthWithinTheContract)
     EXPECT_EQ(g.cell(3, 1), "30,00");  // 10,00 x 3
     EXPECT_EQ(g.cell(5, 1), "0,00");   // 30,00 - 100,00, negatives zeroed
     EXPECT_EQ(g.cell(2, 2), "4");
-    EXPECT_EQ(g.cell(4, 2), "0");      // an empty paid value becomes "0"
+    EXPECT_EQ(g.cell(4, 2), "0,00");   // an empty paid value reads 0, shown as money
     EXPECT_EQ(g.cell(5, 2), "40,00");
     const std::string factor = core::ft("i", Form12(*app).dvein("02/2024", "01/03/2024"));
     EXPECT_EQ(g.cell(6, 2), factor);
