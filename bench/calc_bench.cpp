@@ -186,16 +186,17 @@ void BM_CasoDezAnos(benchmark::State& state)
     using core::Date;
     const Date inicio = Date::fromYMD(2014, 3, 10);
     const Date fim = Date::fromYMD(2024, 3, 20);
-    core::Grid st1(2, 2), ssalind(3, 5), vazio(2, 2);
-    calc::montaMeses(st1, ssalind, {"Gorjeta"}, inicio, fim.addMonths(-1), vazio);
+    core::Grid st1(2, 2), ssalind(3, 5);
+    calc::montaMeses(st1, ssalind, {"Gorjeta"}, inicio, fim.addMonths(-1), core::Digitados{});
     for (int r = 1; r < st1.rowCount(); ++r) st1.setCell(1, r, "2.500,00");
-    core::Grid snap = st1;
+    core::Digitados digitados;
+    digitados.guarda(st1);
     core::HolidaySettings feriados;
     feriados.fixos.fill(true);
     core::Grid dias(6, 2), dias2(6, 2), diasSnap(6, 2);
     calc::montaDias(diasSnap, inicio, fim.addMonths(-1), feriados);
     for (auto _ : state) {
-        calc::montaMeses(st1, ssalind, {"Gorjeta"}, inicio, fim, snap);
+        calc::montaMeses(st1, ssalind, {"Gorjeta"}, inicio, fim, digitados);
         calc::montaDias(dias, inicio, fim, feriados);
         core::MdataGridposdsr(dias, diasSnap);
         benchmark::DoNotOptimize(dias.cell(0, 1));
