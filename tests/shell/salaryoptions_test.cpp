@@ -292,7 +292,11 @@ TEST_F(SalaryOption, TheRemunerationDialogSendsASumOfItems)
     EXPECT_EQ(w.Csalinsal.text(), "Digitarei o valor");
     EXPECT_TRUE(w.ST1.editing);
     EXPECT_TRUE(d.visible());  // the dialog stays open
-    // Typed values are now the user's: the next show step keeps them.
+    // Typed values are now the user's: another source tried and taken back
+    // gives them back, and the next show step keeps them.
+    run([&] { w.Csalinsal.userSelect(1); });  // "Salário Base"
+    run([&] { w.Csalinsal.userSelect(3); });
+    EXPECT_EQ(coluna(w.ST1, 1), (Coluna{"2.400,00", "2.500,00", "2.600,00"}));
     mostrarHorasExtras();
     EXPECT_EQ(coluna(w.ST1, 1), (Coluna{"2.400,00", "2.500,00", "2.600,00"}));
     run([&] { d.Button2.click(); });
