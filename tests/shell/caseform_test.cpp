@@ -355,6 +355,25 @@ TEST_F(DayGridMarks, ANewFirstOrLastMonthKeepsThemByDay)
     }
 }
 
+// A slip in the admission that leaves every marked day out of the span,
+// corrected on the next press: the marks come back with their days.
+TEST_F(DayGridMarks, ASlipCorrectedOnTheNextPressGivesThemBack)
+{
+    marca();
+    for (const char* admissao : {"01/04/2021", "01/03/2021"}) {
+        digita(ev().dtadmissao, admissao);
+        digita(ev().dtademissao, "30/04/2021");
+        ev().PageControl1.setActivePageIndex(1);
+        ev().PageControl2.setActivePageIndex(2);
+        proximo();
+        proximo();
+        proximo();
+        ASSERT_EQ(pagina(), 4);
+    }
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
+    conferir("04/04/2021");
+}
+
 // Ticking "Prescrição automática" blanks the limitation date until the next
 // press writes it: whoever asks in between gets the same first day as the
 // salary history is then laid out from.
