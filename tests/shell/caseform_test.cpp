@@ -470,8 +470,9 @@ TEST_F(CaseWindow, TypedSalariesFollowTheirMonthAndItemThroughEveryLayout)
     desmarcaEMarca();
     confere("an item unticked and ticked again");
 
-    salvarCalculo();
+    click(ev().BFechar);
     reabrirCalculo();
+    ASSERT_EQ(app->session().comeco, "0");
     confere("opened again");
     lapsoCorrigido();
     confere("opened again, a slip corrected");

@@ -218,6 +218,7 @@ TEST_F(SalaryOption, TypedBasesComeBackWhenTheChoiceIsTakenBack)
     run([&] { w.Csalinsal.userSelect(3); });
     salvarCalculo();
     reabrirCalculo();
+    ASSERT_EQ(app->session().comeco, "0");
     dialogs.shown.clear();
     TFopsal& aberta = fopsal();
     ASSERT_EQ(coluna(aberta.ST1, 1), digitadas);

@@ -5,7 +5,7 @@
 // restores show the hourglass while they work.
 #include <gtest/gtest.h>
 
-#include <map>
+#include <algorithm>
 
 #include "calc/timecard_options.h"
 #include "platform/cursor.h"
@@ -81,6 +81,15 @@ protected:
         paraOCartao();
         ASSERT_EQ(pagina(), 0);
     }
+    // The card closed ("&Fechar" writes the working file) and the
+    // calculation opened again.
+    void fechaEReabre()
+    {
+        click(*cartao().BFechar);
+        reabrirCalculo();
+        ASSERT_EQ(app->session().comeco, "0");
+        ASSERT_TRUE(ev().visible());
+    }
     // The value of a month grid's cell, found by its month.
     std::string doMes(const core::Grid& g, const std::string& mes, int col = 1)
     {
@@ -123,8 +132,7 @@ TEST_F(CardKeeping, ALayoutTakenBackGivesBackItsMarks)
     EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts()[0];
 
     // Saved and opened again: what the file holds is kept from then on.
-    salvarCalculo();
-    reabrirCalculo();
+    fechaEReabre();
     run([&] {
         ev().PageControl1.setActivePageIndex(1);
         ev().PageControl2.setActivePageIndex(2);
@@ -214,4 +222,28 @@ TEST_F(CardKeeping, TheHourglassShowsWhileTypedValuesComeBack)
     paraOCartao();  // the month grids laid out again
     EXPECT_NE(std::find(cursores.begin(), cursores.end(), plat::Cursor::HourGlass), cursores.end());
     EXPECT_EQ(plat::cursor(), plat::Cursor::Default);
+}
+
+// What was kept belongs to its calculation: a new one, or one opened,
+// starts with nothing kept.
+TEST_F(CardKeeping, NothingKeptReachesTheNextCalculation)
+{
+    caso();
+    paraOCartao();
+    run([&] { cartao().Sdm.userEdit(1, 1, "200"); });
+    anterior();
+    paraOCartao();
+    ASSERT_EQ(cartao().Sdm.cell(1, 1), "200");
+    ASSERT_FALSE(app->session().digitados.empty());
+    fechaEReabre();
+    EXPECT_TRUE(app->session().digitados.empty());
+    EXPECT_EQ(cartao().Sdm.cell(1, 1), "200");
+    run([&] { cartao().encheSDM(); });
+    ASSERT_FALSE(app->session().digitados.empty());
+    click(ev().BFechar);
+    dialogs.answer(plat::mrNo);  // "Deseja salvar o cálculo anterior?"
+    click(Form1(*app).SpeedButton1);  // "Novo"
+    ASSERT_EQ(app->session().comeco, "1");
+    EXPECT_TRUE(app->session().digitados.empty());
+    EXPECT_TRUE(app->session().gradesDispostas.empty());
 }
