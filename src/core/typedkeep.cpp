@@ -73,12 +73,6 @@ void MdataGridpos(Grid& vb, const Grid& Stemp)
         copiaPorChaveETitulo(vb, Stemp);
 }
 
-void MdataGridchave(Grid& vb, const Grid& Stemp)
-{
-    Grid::Batch batch(vb);
-    copiaPorChaveETitulo(vb, Stemp);
-}
-
 void MdataGridpos0(Grid& vb, const Grid& Stemp)
 {
     Grid::Batch batch(vb);

@@ -66,9 +66,6 @@ bool mesmasLinhas(const Grid& vb, const Grid& Stemp);
 // row key and the column title match (the highest matching snapshot row
 // wins, within it the highest matching column).
 void MdataGridpos(Grid& vb, const Grid& Stemp);
-// Cell by cell where both the row key and the column title match, whatever
-// the rows: a grid whose columns were retitled or moved.
-void MdataGridchave(Grid& vb, const Grid& Stemp);
 // Every data cell of vb := "0,00", then the copy by key and title.
 void MdataGridpos0(Grid& vb, const Grid& Stemp);
 // Restore by position when the rows agree, else each live row takes the
