@@ -132,7 +132,8 @@ BENCHMARK(BM_CartaoInteiro)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // schedule of each day, the entry card and back.
 struct Montagem {
     DezAnos c{false};
-    core::Grid SJDia{9, 2, 0, 1}, S2T{6, 2, 2, 1}, copia;
+    core::Grid SJDia{9, 2, 0, 1}, S2T{6, 2, 2, 1};
+    core::Digitados digitados;
     core::HolidaySettings feriados;
     core::Date inicio = core::Date::fromYMD(2014, 1, 1);
 
@@ -142,15 +143,15 @@ struct Montagem {
         calc::writeMonthGridTitles(SJDia, MonthGrid::SJDia);
         feriados.fixos.fill(true);
         feriados.moveis.fill(true);
-        copia = c.SCPonto;
     }
     void rodar()
     {
         const std::vector<std::string> semana =
             calc::cardWeekdays(inicio, c.SCPonto.rowCount() - 1, feriados);
+        digitados.guarda(c.SCPonto);
         calc::layCardTitles(c.SCPonto, c.o);
         calc::cardFirstPass(c.SCPonto, c.o.layout, inicio, semana, false);
-        core::MdataGridposcp(c.SCPonto, copia);
+        digitados.restaura(c.SCPonto);
         calc::cardSecondPass(c.SCPonto, c.o.layout, inicio, semana);
         calc::jornadax(c.SCPonto, SJDia);
         calc::preenchecartao(c.SCPonto, S2T, c.o.layout);
@@ -186,18 +187,21 @@ void BM_CasoDezAnos(benchmark::State& state)
     using core::Date;
     const Date inicio = Date::fromYMD(2014, 3, 10);
     const Date fim = Date::fromYMD(2024, 3, 20);
-    core::Grid st1(2, 2), ssalind(3, 5), vazio(2, 2);
-    calc::montaMeses(st1, ssalind, {"Gorjeta"}, inicio, fim.addMonths(-1), vazio);
+    core::Grid st1(2, 2), ssalind(3, 5);
+    calc::montaMeses(st1, ssalind, {"Gorjeta"}, inicio, fim.addMonths(-1), core::Digitados{});
     for (int r = 1; r < st1.rowCount(); ++r) st1.setCell(1, r, "2.500,00");
-    core::Grid snap = st1;
+    core::Digitados digitados;
+    digitados.guarda(st1);
     core::HolidaySettings feriados;
     feriados.fixos.fill(true);
-    core::Grid dias(6, 2), dias2(6, 2), diasSnap(6, 2);
+    core::Grid dias(6, 2), diasSnap(6, 2);
     calc::montaDias(diasSnap, inicio, fim.addMonths(-1), feriados);
+    core::Digitados diasDigitados;
+    diasDigitados.guarda(diasSnap);
     for (auto _ : state) {
-        calc::montaMeses(st1, ssalind, {"Gorjeta"}, inicio, fim, snap);
+        calc::montaMeses(st1, ssalind, {"Gorjeta"}, inicio, fim, digitados);
         calc::montaDias(dias, inicio, fim, feriados);
-        core::MdataGridposdsr(dias, diasSnap);
+        diasDigitados.restaura(dias);
         benchmark::DoNotOptimize(dias.cell(0, 1));
     }
 }

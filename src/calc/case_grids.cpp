@@ -77,7 +77,7 @@ Date prescricaoAutomatica(Date distribuicao) { return distribuicao.addMonths(-60
 // ---- Salary history and month list
 
 void montaMeses(Grid& ST1, Grid& SSalInd, const std::vector<std::string>& itens, Date inicio, Date fim,
-                const Grid& snapshot)
+                const core::Digitados& digitados)
 {
     checaPeriodo(inicio, fim);
     const int meses = mesesEntre(inicio, fim);
@@ -94,9 +94,12 @@ void montaMeses(Grid& ST1, Grid& SSalInd, const std::vector<std::string>& itens,
     SSalInd.setCell(2, 0, "Correção");
     const Date primeiro = Date::fromYMD(inicio.year(), inicio.month(), 1);
     for (int r = 1; r <= meses; ++r) ST1.setCell(0, r, mesDe(primeiro.addMonths(r - 1)));
-    // The months and items that were there keep their values; new ones
-    // start at "0,00"; an item no longer ticked is dropped with its values.
-    core::MdataGridpos0(ST1, snapshot);
+    // Each month and item takes what was typed for it; one never typed
+    // starts at "0,00"; an item no longer ticked leaves the grid, its values
+    // kept for when it is ticked again.
+    for (int r = 1; r <= meses; ++r)
+        for (int c = 1; c < ST1.colCount(); ++c) ST1.setCell(c, r, "0,00");
+    digitados.restaura(ST1);
     for (int r = 1; r <= meses; ++r) SSalInd.setCell(0, r, ST1.cell(0, r));
 }
 

@@ -27,6 +27,7 @@
 #include "core/calendar.h"
 #include "core/date.h"
 #include "core/grid.h"
+#include "core/typedkeep.h"
 #include "core/typedvalue.h"
 
 namespace calc {
@@ -60,12 +61,14 @@ Date prescricaoAutomatica(Date distribuicao);
 
 // Lays out the months of the salary history ST1 from the month of inicio to
 // the month of fim (titles "Data", "Salário", then one column per item in
-// itens), restores the typed values from snapshot by month and title (every
-// other data cell "0,00"), and gives the month list SSalInd the same months
-// ("Data", "Salário", "Correção"). Refuses an end before the start and a
-// span that starts before 1940 or passes 100 years.
+// itens), gives back the values typed for each month and item in this
+// calculation (digitados: a month or an item that left the history and
+// came back finds them; every other data cell "0,00"), and gives the month
+// list SSalInd the same months ("Data", "Salário", "Correção"). Refuses an
+// end before the start and a span that starts before 1940 or passes 100
+// years.
 void montaMeses(Grid& ST1, Grid& SSalInd, const std::vector<std::string>& itens, Date inicio, Date fim,
-                const Grid& snapshot);
+                const core::Digitados& digitados);
 
 // The corrected salary history sprinEV and the month list's salary and
 // factor columns, from ST1 (whose empty item cells become "0" when it has

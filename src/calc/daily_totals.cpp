@@ -20,20 +20,8 @@ std::vector<std::string> titulosDoCartaoDiario(const std::vector<std::string>& p
     return t;
 }
 
-namespace {
-
-bool mesmosTitulos(const Grid& a, const Grid& b)
-{
-    if (a.colCount() != b.colCount()) return false;
-    for (int c = 2; c < a.colCount(); ++c)
-        if (a.cell(c, 0) != b.cell(c, 0)) return false;
-    return true;
-}
-
-}  // namespace
-
 void dispoeCartaoDiario(Grid& Shemd, const std::vector<std::string>& titulos, Date inicio, Date fim,
-                        const core::HolidaySettings& feriados, const Grid* instantaneo)
+                        const core::HolidaySettings& feriados, const core::Digitados* digitados)
 {
     const int dias = fim > inicio ? fim - inicio + 1 : 1;
     const int colunas = 2 + static_cast<int>(titulos.size());
@@ -45,13 +33,7 @@ void dispoeCartaoDiario(Grid& Shemd, const std::vector<std::string>& titulos, Da
         novo.setCell(0, r, core::DateToStr(inicio.addDays(r - 1)));
         novo.setCell(1, r, semana[static_cast<std::size_t>(r - 1)]);
     }
-    if (instantaneo) {
-        // In place only when the same days carry the same titles.
-        if (mesmosTitulos(novo, *instantaneo))
-            core::MdataGridpos(novo, *instantaneo);
-        else
-            core::MdataGridchave(novo, *instantaneo);
-    }
+    if (digitados) digitados->restaura(novo);
     for (int r = 1; r <= dias; ++r) {
         novo.setCell(1, r, semana[static_cast<std::size_t>(r - 1)]);
         for (int c = 2; c < colunas; ++c)

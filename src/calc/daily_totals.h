@@ -27,6 +27,7 @@
 #include "core/calendar.h"
 #include "core/date.h"
 #include "core/grid.h"
+#include "core/typedkeep.h"
 #include "core/typedvalue.h"
 
 namespace calc {
@@ -40,11 +41,12 @@ core::TypedField campoDoCartaoDiario(std::string nome = "{}");
 std::vector<std::string> titulosDoCartaoDiario(const std::vector<std::string>& percentuais);
 
 // Lays out the card from inicio to fim (one day when fim is not after
-// inicio) with the hour columns titulos, and restores instantaneo, the card
-// as it was before (nullptr: a first layout, every hour "00:00"). Hours
-// the snapshot does not give are "00:00".
+// inicio) with the hour columns titulos, and gives back the hours typed
+// for each day and title in the calculation (nullptr: a first layout,
+// every hour "00:00"), so a percentage or a day taken away and back finds
+// its hours. Hours never typed are "00:00".
 void dispoeCartaoDiario(core::Grid& Shemd, const std::vector<std::string>& titulos, core::Date inicio,
-                        core::Date fim, const core::HolidaySettings& feriados, const core::Grid* instantaneo);
+                        core::Date fim, const core::HolidaySettings& feriados, const core::Digitados* digitados);
 
 // Every hour cell as the user leaves the card: the hours of
 // core::minutosDasHoras written "HH:MM" (1:30 and 130 are 01:30, 7:4 the

@@ -1,7 +1,6 @@
 #include "calc/timecard_setup.h"
 
 #include <algorithm>
-#include <map>
 #include <set>
 #include <unordered_map>
 
@@ -105,15 +104,17 @@ void layMonthGrid(Grid& g, MonthGrid kind, const std::vector<std::string>& meses
         g.setFixedCols(1);
         g.setFixedRows(1);
     }
+    // Later layouts empty every data cell: a value kept where it stood
+    // would go to whatever month now stands there (an earlier admission
+    // would give the new first month the divisor or the "Não" of the month
+    // that stood first); the restore puts each value back under its month.
     for (int r = 1; r < g.rowCount(); ++r) {
         g.setCell(0, r, meses[r - 1]);
-        if (kind == MonthGrid::Snexibir) continue;
         for (int c = 1; c < colunas; ++c) {
-            if (primeira) {
-                if (!guardaNaPrimeira(kind)) g.setCell(c, r, padroes[c - 1]);
-            } else if (kind != MonthGrid::Sdm || !core::cck(g.cell(c, r))) {
+            if (!primeira)
                 g.setCell(c, r, "");
-            }
+            else if (!guardaNaPrimeira(kind))
+                g.setCell(c, r, padroes[c - 1]);
         }
     }
 }
@@ -172,48 +173,14 @@ void layCardTitles(Grid& SCPonto, const CardOptions& o)
     }
 }
 
-namespace {
-
-// The mark columns of a title row: column to title, for every title that
-// names a mark under some punch layout.
-std::map<int, std::string> colunasDeMarca(const std::vector<std::string>& titulos)
+bool cardHasMarkTitles(const std::vector<std::string>& titulos)
 {
     std::set<std::string> nomes;
     for (Marcacao m : {Marcacao::RESI, Marcacao::REIFS, Marcacao::RA3})
         nomes.insert(cardMarkTitles(m).begin(), cardMarkTitles(m).end());
-    std::map<int, std::string> out;
     for (int c = CardLayout::kPrimeiraMarca; c < static_cast<int>(titulos.size()); ++c)
-        if (nomes.count(titulos[c]) > 0) out.emplace(c, titulos[c]);
-    return out;
-}
-
-}  // namespace
-
-void cardMarksByTitle(Grid& Stemp, const std::vector<std::string>& antes, Marcacao layout)
-{
-    const std::map<int, std::string> velhas = colunasDeMarca(antes);
-    std::map<int, std::string> novas;
-    const std::vector<std::string>& titulos = cardMarkTitles(layout);
-    for (int k = 0; k < static_cast<int>(titulos.size()); ++k)
-        novas.emplace(CardLayout::kPrimeiraMarca + k, titulos[k]);
-    if (velhas.empty() || velhas == novas) return;
-
-    // Where each new mark column finds its marks in the snapshot, -1 nowhere.
-    std::vector<int> origem;
-    for (const auto& [coluna, titulo] : novas) {
-        int de = -1;
-        for (const auto& [c, t] : velhas)
-            if (t == titulo && c < Stemp.colCount()) de = c;
-        origem.push_back(de);
-    }
-    const int primeiroResultado = CardLayout::kPrimeiraMarca + static_cast<int>(titulos.size());
-    Grid::Batch lote(Stemp);
-    for (int r = 1; r < Stemp.rowCount(); ++r) {
-        const std::vector<std::string> linha = Stemp.rowCells(r);
-        for (int k = 0; k < static_cast<int>(origem.size()); ++k)
-            Stemp.setCell(CardLayout::kPrimeiraMarca + k, r, origem[k] < 0 ? std::string() : linha[origem[k]]);
-        for (int c = primeiroResultado; c < Stemp.colCount(); ++c) Stemp.setCell(c, r, "");
-    }
+        if (nomes.count(titulos[c]) > 0) return true;
+    return false;
 }
 
 std::vector<std::string> cardWeekdays(core::Date inicio, int dias, const core::HolidaySettings& h)

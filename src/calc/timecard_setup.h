@@ -43,8 +43,8 @@ void writeMonthGridTitles(core::Grid& g, MonthGrid kind);
 // Lays a month grid out on the months (one row per key, its column count,
 // the month keys in column 0). First layout: every data cell takes its
 // default, except the paid weekly-rest grids and the months to show, which
-// keep theirs. Otherwise the data cells are emptied for the restore, except
-// the months to show and the divisors that hold a digit.
+// keep theirs. Otherwise every data cell is emptied for the restore, which
+// gives each month its own values back.
 void layMonthGrid(core::Grid& g, MonthGrid kind, const std::vector<std::string>& meses, bool primeira);
 // After the restore: the month keys again and a default in every data cell
 // without a digit (a month to show: "Sim" in a cell that is blank).
@@ -55,16 +55,10 @@ void completeMonthGrid(core::Grid& g, MonthGrid kind, const std::vector<std::str
 void layCardTitles(core::Grid& SCPonto, const CardOptions& o);
 // The titles of the mark columns of the computed card (from column 3).
 const std::vector<std::string>& cardMarkTitles(Marcacao layout);
-// A snapshot of the computed card taken before the restore, made over when
-// the card was laid out under another punch layout before: `antes` is the
-// card's title row as it stood before it was titled anew. Each mark column
-// of `layout` takes the snapshot's column of the same title, so a mark stays
-// the mark it was; a mark column the old layout lacked is emptied, and so
-// is every result column (results are never marks, and they are computed
-// again): the second pass then gives them "00:00" as in a new card. Nothing
-// changes when the old card has its marks under the same titles in the same
-// columns, or has no mark title at all (nothing tells its columns apart).
-void cardMarksByTitle(core::Grid& Stemp, const std::vector<std::string>& antes, Marcacao layout);
+// Whether a card's title row names a mark of some punch layout: a card
+// without (nothing tells its columns apart) is kept under the titles of
+// the layout chosen now, its marks where they stand.
+bool cardHasMarkTitles(const std::vector<std::string>& titulos);
 // Weekday text ("Dom" ... "Sáb", or "Feriado") of each day of the card.
 std::vector<std::string> cardWeekdays(core::Date inicio, int dias, const core::HolidaySettings& h);
 // The day rows of the card, one per weekday text from inicio: day key and

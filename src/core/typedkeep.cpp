@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "core/numtext.h"
 
@@ -72,12 +73,6 @@ void MdataGridpos(Grid& vb, const Grid& Stemp)
         copiaPorChaveETitulo(vb, Stemp);
 }
 
-void MdataGridchave(Grid& vb, const Grid& Stemp)
-{
-    Grid::Batch batch(vb);
-    copiaPorChaveETitulo(vb, Stemp);
-}
-
 void MdataGridpos0(Grid& vb, const Grid& Stemp)
 {
     Grid::Batch batch(vb);
@@ -125,5 +120,87 @@ bool MdataGridposcpPode(const Grid& Stemp, Date admissao, Date demissao)
 }
 
 void MdataGridposcp(Grid& vb, const Grid& Stemp) { restauraLinhas(vb, Stemp, true); }
+
+// ---- Typed values kept for the life of a calculation
+
+namespace {
+
+constexpr char kSeparador = '\x1f';
+
+// The name of each data row (its key and its order among the rows of that
+// key), rows 1 on; index 0 unused.
+std::vector<std::string> nomesDasLinhas(const Grid& g)
+{
+    std::vector<std::string> nomes(static_cast<std::size_t>(g.rowCount()));
+    std::unordered_map<std::string, int> vistas;
+    for (int r = 1; r < g.rowCount(); ++r) {
+        const std::string& chave = g.cell(0, r);
+        nomes[static_cast<std::size_t>(r)] = chave + kSeparador + std::to_string(vistas[chave]++);
+    }
+    return nomes;
+}
+
+// The name of each column from 0: its title and its order among the
+// columns of that title, or its position.
+std::vector<std::string> nomesDasColunas(const Grid& g, bool porTitulo)
+{
+    std::vector<std::string> nomes(static_cast<std::size_t>(g.colCount()));
+    std::unordered_map<std::string, int> vistas;
+    for (int c = 1; c < g.colCount(); ++c) {
+        const std::string& titulo = g.cell(c, 0);
+        nomes[static_cast<std::size_t>(c)] = porTitulo ? titulo + kSeparador + std::to_string(vistas[titulo]++)
+                                                       : kSeparador + std::to_string(c);
+    }
+    return nomes;
+}
+
+int ultimaColuna(const Grid& g, const Digitados::Colunas& colunas)
+{
+    return colunas.ate < 0 || colunas.ate >= g.colCount() ? g.colCount() - 1 : colunas.ate;
+}
+
+}  // namespace
+
+void Digitados::guarda(const Grid& vb, const Colunas& colunas)
+{
+    const std::vector<std::string> linhas = nomesDasLinhas(vb);
+    const std::vector<std::string> nomes = nomesDasColunas(vb, colunas.porTitulo);
+    const int de = colunas.de < 1 ? 1 : colunas.de;
+    const int ate = ultimaColuna(vb, colunas);
+    for (int r = 1; r < vb.rowCount(); ++r) {
+        auto& linha = linhas_[linhas[static_cast<std::size_t>(r)]];
+        for (int c = de; c <= ate; ++c) linha[nomes[static_cast<std::size_t>(c)]] = vb.cell(c, r);
+    }
+}
+
+void Digitados::restaura(Grid& vb, const Colunas& colunas, bool esvazia) const
+{
+    const std::vector<std::string> linhas = nomesDasLinhas(vb);
+    const std::vector<std::string> nomes = nomesDasColunas(vb, colunas.porTitulo);
+    const int de = colunas.de < 1 ? 1 : colunas.de;
+    const int ate = ultimaColuna(vb, colunas);
+    Grid::Batch batch(vb);
+    for (int r = 1; r < vb.rowCount(); ++r) {
+        const auto linha = linhas_.find(linhas[static_cast<std::size_t>(r)]);
+        for (int c = de; c <= ate; ++c) {
+            if (linha != linhas_.end()) {
+                const auto valor = linha->second.find(nomes[static_cast<std::size_t>(c)]);
+                if (valor != linha->second.end()) {
+                    vb.setCell(c, r, valor->second);
+                    continue;
+                }
+            }
+            if (esvazia) vb.setCell(c, r, "");
+        }
+    }
+}
+
+bool Digitados::conhece(const Grid& vb) const
+{
+    const std::vector<std::string> linhas = nomesDasLinhas(vb);
+    for (int r = 1; r < vb.rowCount(); ++r)
+        if (linhas_.count(linhas[static_cast<std::size_t>(r)]) > 0) return true;
+    return false;
+}
 
 }  // namespace core

@@ -8,10 +8,54 @@
 //
 // These are the grid operations alone; whether a window keeps its values in
 // a given state of the calculation is the caller's decision (TFtd).
+#include <string>
+#include <unordered_map>
+
 #include "core/date.h"
 #include "core/grid.h"
 
 namespace core {
+
+// What the user typed into a grid, kept by key for the life of a
+// calculation, so that a choice taken back gives back what was typed under
+// it. Each snapshot records the grid's data cells under their row's key
+// (column 0: the month, the day) and their column's name (its title: the
+// item, the punch-layout mark, the percentage); a later snapshot overwrites
+// the cells it holds again and leaves the others. A month, a day or an item
+// that leaves the grid under one choice (a slip in a date, an item
+// unticked, another punch layout) therefore finds its values when it comes
+// back, also after other layouts in between. A key or a title that repeats
+// is told apart by its order: the n-th row of a key follows the n-th row of
+// that key, the n-th column of a title the n-th column of it.
+//
+// Where a grid's titles change with options while its columns mean the
+// same, the columns are named by their position instead. Which columns a
+// window keeps, and when, is the window's decision (a base computed from a
+// source is no typed value). Keeps texts only; never fails.
+class Digitados {
+public:
+    struct Colunas {
+        int de = 1;              // first data column
+        int ate = -1;            // last data column, -1 for the grid's last
+        bool porTitulo = true;   // named by title, else by position
+    };
+
+    // The data cells of the columns, as the grid stands.
+    void guarda(const Grid& vb, const Colunas& colunas);
+    void guarda(const Grid& vb) { guarda(vb, Colunas{}); }
+    // Every data cell of the columns whose row key and column name were
+    // kept takes the kept text; the others keep theirs, or become empty
+    // with `esvazia`.
+    void restaura(Grid& vb, const Colunas& colunas, bool esvazia = false) const;
+    void restaura(Grid& vb) const { restaura(vb, Colunas{}); }
+    // Whether a data row of vb has a key that was kept.
+    bool conhece(const Grid& vb) const;
+    bool vazio() const { return linhas_.empty(); }
+
+private:
+    // Row key and order -> column name -> text.
+    std::unordered_map<std::string, std::unordered_map<std::string, std::string>> linhas_;
+};
 
 // Snapshot: Stemp takes vb's extent and every cell, titles and keys too.
 void MdataGrid(const Grid& vb, Grid& Stemp);
@@ -22,9 +66,6 @@ bool mesmasLinhas(const Grid& vb, const Grid& Stemp);
 // row key and the column title match (the highest matching snapshot row
 // wins, within it the highest matching column).
 void MdataGridpos(Grid& vb, const Grid& Stemp);
-// Cell by cell where both the row key and the column title match, whatever
-// the rows: a grid whose columns were retitled or moved.
-void MdataGridchave(Grid& vb, const Grid& Stemp);
 // Every data cell of vb := "0,00", then the copy by key and title.
 void MdataGridpos0(Grid& vb, const Grid& Stemp);
 // Restore by position when the rows agree, else each live row takes the

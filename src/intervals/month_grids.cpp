@@ -51,12 +51,16 @@ void dispoeDivisor(const App& app, forms::StringGrid& Sdm, forms::StringGrid& St
 {
     TFtd& ftd = Ftd(app);
     const core::Grid& lista = Ftemp(app).SSalInd;
+    // After the grid's first layout every month starts at the default and
+    // the restore gives each month its own divisor back: one left where it
+    // stood would go to another month when the months moved.
+    const bool guarda = ftd.guarda(Sdm);
     ftd.MdataGrid(Sdm, StempDM);
     core::Grid::Batch lote(Sdm);
     Sdm.setColCount(2);
     meses(Sdm, lista);
     for (int r = 1; r < Sdm.rowCount(); ++r)
-        if (vazio(Sdm.cell(1, r))) Sdm.setCell(1, r, "220");
+        if (guarda || vazio(Sdm.cell(1, r))) Sdm.setCell(1, r, "220");
     ftd.MdataGridpos(Sdm, StempDM);
 }
 
@@ -96,6 +100,20 @@ bool dispoePeriodo(const App& app, const forms::StringGrid& Sdm, forms::StringGr
     return true;
 }
 
+namespace {
+
+// A paid value waits for the restore, which puts it back under its month;
+// left where it stood it would go to whatever month now stands there.
+void esvaziaPagos(TFtd& ftd, forms::StringGrid& g)
+{
+    if (!ftd.guarda(g)) return;
+    core::Grid::Batch lote(g);
+    for (int r = 1; r < g.rowCount(); ++r)
+        for (int c = 1; c < g.colCount(); ++c) g.setCell(c, r, "");
+}
+
+}  // namespace
+
 void dispoeMeses(const App& app, const GradesDoMes& g)
 {
     TFtd& ftd = Ftd(app);
@@ -110,6 +128,7 @@ void dispoeMeses(const App& app, const GradesDoMes& g)
         p.grade.setFixedCols(1);
         p.grade.setFixedRows(1);
         core::enchegrid("Data#Valor Pago", p.grade, 0, 2);
+        esvaziaPagos(ftd, p.grade);
     }
 
     // The night period repaired.
@@ -137,6 +156,7 @@ void dispoeMeses(const App& app, const GradesDoMes& g)
         p.grade.setColCount(2);
         p.grade.setFixedCols(1);
         p.grade.setFixedRows(1);
+        esvaziaPagos(ftd, p.grade);
     }
     for (std::size_t i = 0; i < g.horas.size(); ++i) {
         core::Grid& h = g.horas[i].grade;

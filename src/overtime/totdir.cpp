@@ -201,7 +201,7 @@ void TFTotDir::sbtn5()
     const std::vector<std::string> titulos =
         calc::titulosDoCartaoDiario(percentuais(Sphe, Sphe.rowCount() - 1));
     calc::dispoeCartaoDiario(Shemd, titulos, ev.inicioDoPeriodo(), ev.demissao(), Form8(app()).ajustes(),
-                             guarda ? &StempShemd : nullptr);
+                             guarda ? &ftd.digitados(Shemd) : nullptr);
     ftd.disposta(Shemd);
 }
 

@@ -46,15 +46,26 @@ bool rubricaMarcada(const App& app, int k)
     return k < itens.count() && itens.checked(k);
 }
 
-void guardaDigitados(const App& app, forms::StringGrid& vb, core::Grid& snapshot, int colunas)
+void guardaDigitados(const App& app, forms::StringGrid& vb, core::Grid& snapshot, int colunas, int de)
 {
-    if (Ftd(app).guarda(vb)) calc::guardaGrade(vb, snapshot, colunas);
+    TFtd& ftd = Ftd(app);
+    if (!ftd.guarda(vb)) return;
+    calc::guardaGrade(vb, snapshot, colunas);
+    // Named by title and by position both: each window's restore finds its
+    // columns one way.
+    const int ate = colunas > 0 ? colunas - 1 : -1;
+    core::Digitados& d = ftd.digitados(vb);
+    d.guarda(vb, {de, ate, true});
+    d.guarda(vb, {de, ate, false});
 }
 
 void restauraDigitados(const App& app, forms::StringGrid& vb, const core::Grid& snapshot, const calc::Restauro& r)
 {
     TFtd& ftd = Ftd(app);
-    if (ftd.guarda(vb)) calc::restauraPorMes(vb, snapshot, r);
+    if (ftd.guarda(vb)) {
+        calc::restauraPorMes(vb, snapshot, r);
+        ftd.digitados(vb).restaura(vb, {r.de, r.ate, r.porTitulo});
+    }
     ftd.disposta(vb);
 }
 

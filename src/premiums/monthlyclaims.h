@@ -35,8 +35,12 @@ bool rubricaMarcada(const App& app, int k);
 
 // Typed-value keeping of entry grid vb: the snapshot before its layout and
 // the restore after it, both skipped for its first layout in a new
-// calculation.
-void guardaDigitados(const App& app, forms::StringGrid& vb, core::Grid& snapshot, int colunas = 0);
+// calculation. The snapshot also keeps columns de on by month for the life
+// of the calculation (a column computed from a source is left out), and
+// the restore gives them back over the snapshot's: a month that left the
+// list at an earlier layout, or a column that left under another mode,
+// finds its values when it comes back.
+void guardaDigitados(const App& app, forms::StringGrid& vb, core::Grid& snapshot, int colunas = 0, int de = 1);
 void restauraDigitados(const App& app, forms::StringGrid& vb, const core::Grid& snapshot, const calc::Restauro& r);
 
 // A paid-value grid "Data#Valor Pago" on the months of the month list.

@@ -131,6 +131,7 @@ TJanelaDePremio::TJanelaDePremio(App& app, const ConfiguracaoDoPremio& c)
     criarBotoes();
     fonte.setItems({core::kSalario, core::kSalarioBase, core::kSalarioMinimo, core::kDigitarei});
     fonte.setText(core::kSalarioBase);
+    fonteDaBase_ = fonte.text();
     for (forms::CheckBox* oculta : {&CheckBox3, &CheckBox5, &CheckBox6}) oculta->setVisible(false);
     // Titled from the start: an empty window shows what goes where.
     core::enchegrid(calc::kEntradaDoPremio, ST1, 0, 4);
@@ -169,15 +170,35 @@ void TJanelaDePremio::sbtn7()
     f.sprinEV = &t.sprinEV;
     f.colunaDoSalario = colunaDoSalario(a);
     f.salarioMinimo = [&a](const std::string& mes) { return Form12(a).devsalmin(mes); };
-    calc::entradaDoPremio(ST1, fonte.text(), f);
+    try {
+        calc::entradaDoPremio(ST1, fonte.text(), f);
+    } catch (...) {
+        // A source that cannot give every month is refused: the box goes
+        // back to the source the grid holds, which is what the file saves.
+        fonte.setText(fonteDaBase_);
+        throw;
+    }
     for (forms::StringGrid* g : {&SdsrPago, &SreflxHEPagas, &SReflxDSRsHE}) dispoePagos(*g, t.SSalInd);
     MdataGridpos(ST1, Stemp);
     MdataGridpos(SdsrPago, Stemp1);
     MdataGridpos(SreflxHEPagas, Stemp2);
     MdataGridpos(SReflxDSRsHE, Stemp3);
+    fonteDaBase_ = fonte.text();
 }
 
-void TJanelaDePremio::MdataGrid(forms::StringGrid& vb, core::Grid& recebe) { guardaDigitados(app(), vb, recebe, 5); }
+void TJanelaDePremio::MdataGrid(forms::StringGrid& vb, core::Grid& recebe)
+{
+    // A base computed from a source is no typed value: it is not kept.
+    const int de = &vb == &ST1 && fonteDaBase_ != core::kDigitarei ? 2 : 1;
+    guardaDigitados(app(), vb, recebe, 5, de);
+}
+
+void TJanelaDePremio::readSection(const core::IniFile& ini, const std::function<void(int)>& step,
+                                  core::GridStaging* staging)
+{
+    TJanelaComPagos::readSection(ini, step, staging);
+    fonteDaBase_ = fonte.text();
+}
 
 void TJanelaDePremio::MdataGridpos(forms::StringGrid& vb, const core::Grid& recebe)
 {

@@ -179,6 +179,8 @@ public:
                  bool ck13, bool ckfer);
     // The salary source reads "Digitarei o valor": the base is typed.
     bool baseDigitada() const;
+    void readSection(const core::IniFile& ini, const std::function<void(int)>& step,
+                     core::GridStaging* staging) override;
 
     void BProximoClick() override;
     // "?".
@@ -186,6 +188,13 @@ public:
     // "Escolher itens de remuneração": the remuneration items dialog fills
     // the base of each month.
     void escolherItensClick();
+
+private:
+    // The source the entry grid's base was laid out with (or read from the
+    // file under): the base is kept by month as the user's only when it was
+    // typed, so that a source tried and taken back gives the typed bases
+    // back, never the computed ones.
+    std::string fonteDaBase_;
 };
 
 // "Insalubridade".

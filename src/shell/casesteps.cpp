@@ -327,6 +327,7 @@ void TFormEV::sbtn7()
 {
     checaDatasExigidas();
     core::MdataGrid(ST1, Ftemp(app()).StempEV);
+    Ftd(app()).digitados(ST1).guarda(ST1);
 }
 
 std::pair<core::Date, core::Date> TFormEV::periodoDoCalculo() const
@@ -352,7 +353,7 @@ void TFormEV::sbtn1()
     if (const std::optional<core::Date> presc = prescricao(); presc && Cpresc.checked())
         dtapresc.setText(core::DateToStr(*presc));
     TFtemp& temp = Ftemp(app());
-    calc::montaMeses(ST1, temp.SSalInd, itensMarcados(), inicio, dem, temp.StempEV);
+    calc::montaMeses(ST1, temp.SSalInd, itensMarcados(), inicio, dem, Ftd(app()).digitados(ST1));
 }
 
 void TFormEV::sbtn3()

@@ -4,6 +4,7 @@
 // components of the shared helpers.
 #include <string>
 
+#include "core/typedkeep.h"
 #include "shell/window.h"
 
 namespace calvora {
@@ -87,6 +88,14 @@ public:
     // snapshot and the restore do nothing); after it, and always in a
     // calculation read from a file, the typed values come back. Each restore
     // counts its grid as laid out in this calculation.
+    //
+    // Each snapshot also keeps the grid's values by row key and column title
+    // for the life of the calculation (digitados), and the restores take
+    // them from there: a month, day or column that left the grid at any
+    // earlier layout gets its values back. A restore by month also copies
+    // the snapshot cell for cell when the months are the same as a moment
+    // ago (a retitled column keeps its values). The restores show the
+    // hourglass while they work (MdataGridpos0 excepted).
     void MdataGrid(forms::StringGrid& vb, core::Grid& Stemp);
     void MdataGridpos(forms::StringGrid& vb, const core::Grid& Stemp);
     void MdataGridpos0(forms::StringGrid& vb, const core::Grid& Stemp);
@@ -97,6 +106,9 @@ public:
     void MdataGridposcp(forms::StringGrid& vb, const core::Grid& Stemp);
     // A grid laid out without a restore counts as laid out all the same.
     void disposta(const forms::StringGrid& vb);
+    // The values kept for a grid in the calculation in hand, for windows
+    // that keep their typed values their own way.
+    core::Digitados& digitados(const forms::StringGrid& vb) const;
 
     void Edit1Change();
     void Edit1Exit();
@@ -105,6 +117,10 @@ public:
     // The grid keeps its typed values now (see MdataGrid): false only for
     // its first layout in a new calculation, which writes defaults.
     bool guarda(const forms::StringGrid& vb) const;
+
+private:
+    // Every kept value back, whole day rows as they were (day grids).
+    void restauraLinhas(forms::StringGrid& vb);
 };
 
 // The window of that name.

@@ -1,7 +1,12 @@
 // Typed-value keeping with the calculation's rule: the grid operations are
-// core's; the rule says when they apply.
+// core's; the rule says when they apply. Every snapshot also keeps the
+// grid's values by key for the life of the calculation (Session::digitados),
+// and every restore takes them back from there, so that a month, a day or
+// a column that left the grid at some earlier layout finds its values when
+// it comes back, not only those of the layout just before.
 #include "core/errors.h"
 #include "core/typedkeep.h"
+#include "platform/cursor.h"
 #include "shell/caseform.h"
 #include "shell/ftd.h"
 #include "shell/session.h"
@@ -21,41 +26,60 @@ bool TFtd::guarda(const forms::StringGrid& vb) const
 
 void TFtd::disposta(const forms::StringGrid& vb) { session().gradesDispostas.insert(chave(vb)); }
 
+core::Digitados& TFtd::digitados(const forms::StringGrid& vb) const { return session().digitados[chave(vb)]; }
+
 void TFtd::MdataGrid(forms::StringGrid& vb, core::Grid& Stemp)
 {
-    if (guarda(vb)) core::MdataGrid(vb, Stemp);
+    if (!guarda(vb)) return;
+    core::MdataGrid(vb, Stemp);
+    digitados(vb).guarda(vb);
 }
 
 void TFtd::MdataGridpos(forms::StringGrid& vb, const core::Grid& Stemp)
 {
-    if (guarda(vb)) core::MdataGridpos(vb, Stemp);
+    if (guarda(vb)) {
+        plat::BusyCursor ampulheta;
+        digitados(vb).restaura(vb);
+        // The same months as a moment ago: the snapshot cell for cell over
+        // them, so that a column whose title changed keeps its values.
+        if (core::mesmasLinhas(vb, Stemp)) core::MdataGridpos(vb, Stemp);
+    }
     disposta(vb);
 }
 
-void TFtd::MdataGridpos0(forms::StringGrid& vb, const core::Grid& Stemp)
+void TFtd::MdataGridpos0(forms::StringGrid& vb, const core::Grid&)
 {
-    if (guarda(vb)) core::MdataGridpos0(vb, Stemp);
+    if (guarda(vb)) {
+        core::Grid::Batch batch(vb);
+        for (int r = 1; r < vb.rowCount(); ++r)
+            for (int c = 1; c < vb.colCount(); ++c) vb.setCell(c, r, "0,00");
+        digitados(vb).restaura(vb);
+    }
     disposta(vb);
 }
 
-void TFtd::MdataGridposdsr(forms::StringGrid& vb, const core::Grid& Stemp)
+void TFtd::restauraLinhas(forms::StringGrid& vb)
 {
-    if (guarda(vb)) core::MdataGridposdsr(vb, Stemp);
+    if (guarda(vb)) {
+        plat::BusyCursor ampulheta;
+        digitados(vb).restaura(vb);
+    }
     disposta(vb);
 }
 
-void TFtd::MdataGridpossem(forms::StringGrid& vb, const core::Grid& Stemp)
-{
-    if (guarda(vb)) core::MdataGridpossem(vb, Stemp);
-    disposta(vb);
-}
+void TFtd::MdataGridposdsr(forms::StringGrid& vb, const core::Grid&) { restauraLinhas(vb); }
+
+void TFtd::MdataGridpossem(forms::StringGrid& vb, const core::Grid&) { restauraLinhas(vb); }
 
 void TFtd::MdataGridposcp(forms::StringGrid& vb, const core::Grid& Stemp)
 {
+    // Nothing to restore (the snapshot is empty or lies outside the
+    // contract, and no day of the new card was ever kept): the operation
+    // that asked ends here without a word.
     const TFormEV& ev = FormEV(app());
-    if (!core::MdataGridposcpPode(Stemp, ev.admissao(), ev.demissao())) throw core::SilentAbort();
-    if (guarda(vb)) core::MdataGridposcp(vb, Stemp);
-    disposta(vb);
+    if (!core::MdataGridposcpPode(Stemp, ev.admissao(), ev.demissao()) && !digitados(vb).conhece(vb))
+        throw core::SilentAbort();
+    restauraLinhas(vb);
 }
 
 }  // namespace calvora

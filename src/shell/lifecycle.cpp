@@ -198,7 +198,7 @@ void TForm1::abrirNC()
 void TForm1::apagar()
 {
     windowsHoldWorkingFile = false;
-    session().gradesDispostas.clear();
+    session().novoCalculo();
     app().runSteps(kMomentoAntesDeRecriar);  // D1-D3
     Form12(app()).recarregarTabelasDoCalculo();
     app().readOptional(dataFile("font.ini"), [&] { lerFonte(); });
@@ -451,6 +451,7 @@ void TForm1::Aotrabalhista1Click()
     TFormEV& ev = FormEV(app());
     TFtd::apagar(ev);
     for (const std::string& name : janelasLimpas()) TFtd::apagar2(app().window(name));
+    session().novoCalculo();
     comeco = "1";
     ev.PageControl1.setActivePageIndex(0);
     ev.show();

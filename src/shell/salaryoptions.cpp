@@ -10,6 +10,7 @@
 #include "forms/typedcheck.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
+#include "shell/ftd.h"
 #include "shell/legaltables.h"
 #include "shell/scratch.h"
 
@@ -19,6 +20,16 @@ namespace {
 
 // The claimed item "Perdas Salariais".
 constexpr int kPerdasSalariais = 6;
+
+// A choice under which the column is the user's: "Digitarei o valor" or
+// any text typed into the box; the three sources compute it.
+bool colunaDoUsuario(const std::string& escolha)
+{
+    return escolha != core::kSalario && escolha != core::kSalarioBase && escolha != core::kSalarioMinimo;
+}
+
+// The base of the month, whatever the column's title reads.
+const core::Digitados::Colunas kBase{1, 1, false};
 
 }  // namespace
 
@@ -55,6 +66,7 @@ TFopsal::TFopsal(App& app, const OpcaoDeSalario& config) : Window(app, config.no
     stayOnTop = true;
     Csalinsal.setItems({core::kSalario, core::kSalarioBase, core::kSalarioMinimo, core::kDigitarei});
     Csalinsal.setText(core::kSalario);
+    aplicada_ = Csalinsal.text();
     Stemp.setVisible(false);
     // The base of each month, typed under "Digitarei o valor".
     ST1.setColumnKind(1, core::field(core::ValueKind::Money, "Valor"));
@@ -69,14 +81,45 @@ TFopsal::TFopsal(App& app, const OpcaoDeSalario& config) : Window(app, config.no
 
 void TFopsal::fazer()
 {
+    const std::string escolha = Csalinsal.text();
     const TFtemp& temp = Ftemp(app());
     core::FontesDoSalario f;
     f.meses = &temp.SSalInd;
     f.sprinEV = &temp.sprinEV;
     f.perdasSalariais = FormEV(app()).Chverbas.checked(kPerdasSalariais);
     f.salarioMinimo = [this](const std::string& mes) { return Form12(app()).devsalmin(mes); };
-    core::preencheOpcaoSalario(ST1, Csalinsal.text(), f);
+    const bool eraDoUsuario = colunaDoUsuario(aplicada_);
+    if (eraDoUsuario) guardaDigitados();
+    try {
+        core::preencheOpcaoSalario(ST1, escolha, f);
+    } catch (...) {
+        // A source that cannot give every month is refused: the grid is as
+        // it was, and so is the choice the calculation saves.
+        Csalinsal.setText(aplicada_);
+        ajustarEdicao();
+        throw;
+    }
+    aplicada_ = escolha;
+    if (!eraDoUsuario && colunaDoUsuario(escolha)) restauraDigitados();
     ajustarEdicao();
+}
+
+void TFopsal::guardaDigitados() { Ftd(app()).digitados(ST1).guarda(ST1, kBase); }
+
+void TFopsal::restauraDigitados() { Ftd(app()).digitados(ST1).restaura(ST1, kBase); }
+
+void TFopsal::recebeValores()
+{
+    Csalinsal.setText(core::kDigitarei);
+    aplicada_ = Csalinsal.text();
+    ajustarEdicao();
+}
+
+void TFopsal::readSection(const core::IniFile& ini, const std::function<void(int)>& step,
+                          core::GridStaging* staging)
+{
+    Window::readSection(ini, step, staging);
+    aplicada_ = Csalinsal.text();
 }
 
 void TFopsal::MdataGrid(const core::Grid& vb, core::Grid& recebe) { core::guardaOpcaoSalario(vb, recebe); }
@@ -116,9 +159,13 @@ void TFopsal::mostrar()
 
 void TFopsal::renovar()
 {
+    const bool doUsuario = colunaDoUsuario(aplicada_);
     MdataGrid(ST1, Stemp);
+    if (doUsuario) guardaDigitados();
     core::mesesDaOpcaoSalario(ST1, Ftemp(app()).SSalInd);
     MdataGridpos(ST1, Stemp);
+    // A month that left the list at an earlier layout and came back.
+    if (doUsuario) restauraDigitados();
     if (core::trim(Csalinsal.text()).empty()) Csalinsal.setText(core::kSalario);
     fazer();
 }
@@ -163,8 +210,10 @@ void TFremuneracao::Button1Click()
     std::vector<bool> marcados;
     for (int i = 0; i < C1.count(); ++i) marcados.push_back(C1.checked(i));
     if (core::somaItensDeRemuneracao(*alvo, FormEV(app()).ST1, marcados)) {
-        escolha->setText(core::kDigitarei);
-        if (opcao) opcao->ajustarEdicao();
+        if (opcao)
+            opcao->recebeValores();
+        else
+            escolha->setText(core::kDigitarei);
     }
 }
 

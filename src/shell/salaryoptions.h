@@ -62,6 +62,23 @@ public:
     void renovar();
     // The grid takes typing only under "Digitarei o valor".
     void ajustarEdicao();
+    // Values written into the grid as the user's own (the dialog "Itens de
+    // remuneração"): the choice becomes "Digitarei o valor".
+    void recebeValores();
+
+    void readSection(const core::IniFile& ini, const std::function<void(int)>& step,
+                     core::GridStaging* staging) override;
+
+private:
+    // The choice whose values the grid holds: the one fazer last applied,
+    // or the one read from the file. Values typed under a choice that keeps
+    // the column ("Digitarei o valor", or a text typed into the box) are
+    // kept by month for the life of the calculation when another source
+    // replaces them, and come back when such a choice is taken again.
+    std::string aplicada_;
+    // The column kept, and given back, by month.
+    void guardaDigitados();
+    void restauraDigitados();
 };
 
 // "Itens de remuneração": sends a sum of remuneration items of the salary

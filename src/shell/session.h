@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+#include "core/typedkeep.h"
+
 namespace calvora {
 
 // The program's own site, a placeholder until a real server exists: its web
@@ -31,6 +33,17 @@ struct Session {
     // hand: typed-value keeping skips only a grid's first layout in a new
     // calculation. Emptied with every new or opened calculation.
     std::set<std::string> gradesDispostas;
+    // What the user typed into each grid ("Window.Grid"), kept by key for
+    // the life of the calculation in hand: a choice taken back (a date, an
+    // item, a punch layout, a value source) gives back what was typed under
+    // it. In memory only: the calculation file keeps what the grids show.
+    std::map<std::string, core::Digitados> digitados;
+    // A new or opened calculation: nothing of the previous one is kept.
+    void novoCalculo()
+    {
+        gradesDispostas.clear();
+        digitados.clear();
+    }
 
     // The file the HTML editor opens at the moment kMomentoAbrirNoEditor;
     // the editor empties it once taken.

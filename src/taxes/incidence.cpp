@@ -16,6 +16,7 @@
 #include "platform/filedialogs.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
+#include "shell/ftd.h"
 #include "shell/session.h"
 
 namespace calvora {
@@ -441,8 +442,13 @@ void TFfgts::cria()
 
 void TFfgts::criaMarcas(const core::Grid& historico, const core::Grid& rescisao)
 {
+    // The marks are also kept by month for the life of the calculation: a
+    // month that left the history and came back finds its mark.
+    TFtd& ftd = Ftd(app());
     MdataGrid(SFGTS, Stemp1);
     MdataGrid(SFGTSvr, Stemp2);
+    ftd.digitados(SFGTS).guarda(SFGTS);
+    ftd.digitados(SFGTSvr).guarda(SFGTSvr);
     refazerMarcas(SFGTS, historico);
     SFGTS.setFixedRows(historico.fixedRows());
     SFGTS.setFixedCols(historico.fixedCols());
@@ -466,6 +472,8 @@ void TFfgts::criaMarcas(const core::Grid& historico, const core::Grid& rescisao)
     }
     MdataGridpos(SFGTS, Stemp1);
     MdataGridpos(SFGTSvr, Stemp2);
+    ftd.digitados(SFGTS).restaura(SFGTS);
+    ftd.digitados(SFGTSvr).restaura(SFGTSvr);
 }
 
 void TFfgts::criarChaves(const core::Grid& incidencias)

@@ -202,13 +202,14 @@ void TF_CartM::sbtn1()
 
     t.S100.clearAll();
     t.s1002.clearAll();
-    // The titles the card had: a changed punch layout takes its marks back
-    // by title, never by position.
-    const std::vector<std::string> antes = SCPonto.rowCells(0);
-    calc::layCardTitles(SCPonto, o);
+    // The card is kept under the titles it had, before it is titled for the
+    // layout chosen now: each mark comes back by its day and its title, so
+    // that a layout tried and taken back gives back the marks typed under
+    // it, never a mark of another layout or a result in a mark's place.
     const bool guarda = ftd.guarda(SCPonto);
+    if (!calc::cardHasMarkTitles(SCPonto.rowCells(0))) calc::layCardTitles(SCPonto, o);
     ftd.MdataGrid(SCPonto, t.StempSCPonto);
-    if (guarda) calc::cardMarksByTitle(t.StempSCPonto, antes, o.layout);
+    calc::layCardTitles(SCPonto, o);
     calc::cardFirstPass(SCPonto, o.layout, inicio, semana, !guarda);
     // A first layout has nothing to restore. Otherwise the restore may end
     // the set-up here without a word (the card's days all changed).

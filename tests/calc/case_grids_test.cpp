@@ -32,7 +32,8 @@ std::vector<std::string> coluna(const Grid& g, int col)
 
 TEST(CaseMonths, PeriodFromTheLaterOfAdmissionAndLimitation)
 {
-    Grid st1(2, 2), ssalind(3, 5), vazio(2, 2);
+    Grid st1(2, 2), ssalind(3, 5);
+    const core::Digitados vazio;
     // Admission 15/03/2020 after the limitation 01/01/2019, dismissal 10/05/2021.
     montaMeses(st1, ssalind, {}, d(15, 3, 2020), d(10, 5, 2021), vazio);
     ASSERT_EQ(st1.rowCount(), 16);
@@ -47,24 +48,30 @@ TEST(CaseMonths, PeriodFromTheLaterOfAdmissionAndLimitation)
 
 TEST(CaseMonths, TypedSalariesFollowTheirMonthAndItem)
 {
-    Grid st1(2, 2), ssalind(3, 5), snap(2, 2);
-    montaMeses(st1, ssalind, {"Gorjeta"}, d(1, 1, 2021), d(31, 3, 2021), snap);
+    Grid st1(2, 2), ssalind(3, 5);
+    core::Digitados digitados;
+    montaMeses(st1, ssalind, {"Gorjeta"}, d(1, 1, 2021), d(31, 3, 2021), digitados);
     st1.setCell(1, 1, "1.000,00");
     st1.setCell(1, 3, "1.300,00");
     st1.setCell(2, 2, "50,00");
     // A later dismissal and a second item: months and items that were there
     // keep their values, the new month and the new item start at "0,00".
-    snap = st1;
-    montaMeses(st1, ssalind, {"Gratificação de função", "Gorjeta"}, d(1, 1, 2021), d(30, 4, 2021), snap);
+    digitados.guarda(st1);
+    montaMeses(st1, ssalind, {"Gratificação de função", "Gorjeta"}, d(1, 1, 2021), d(30, 4, 2021), digitados);
     EXPECT_EQ(st1.cell(2, 0), "Gratificação de função");
     EXPECT_EQ(coluna(st1, 1), (std::vector<std::string>{"1.000,00", "0,00", "1.300,00", "0,00"}));
     EXPECT_EQ(coluna(st1, 2), (std::vector<std::string>{"0,00", "0,00", "0,00", "0,00"}));
     EXPECT_EQ(coluna(st1, 3), (std::vector<std::string>{"0,00", "50,00", "0,00", "0,00"}));
-    // The item no longer ticked leaves with its values.
-    snap = st1;
-    montaMeses(st1, ssalind, {}, d(1, 1, 2021), d(30, 4, 2021), snap);
+    // The item no longer ticked leaves with its values, the months before
+    // a later admission too; both come back with them.
+    digitados.guarda(st1);
+    montaMeses(st1, ssalind, {}, d(1, 3, 2021), d(30, 4, 2021), digitados);
     EXPECT_EQ(st1.colCount(), 2);
-    EXPECT_EQ(st1.cell(1, 3), "1.300,00");
+    EXPECT_EQ(coluna(st1, 1), (std::vector<std::string>{"1.300,00", "0,00"}));
+    digitados.guarda(st1);
+    montaMeses(st1, ssalind, {"Gorjeta"}, d(1, 1, 2021), d(30, 4, 2021), digitados);
+    EXPECT_EQ(coluna(st1, 1), (std::vector<std::string>{"1.000,00", "0,00", "1.300,00", "0,00"}));
+    EXPECT_EQ(coluna(st1, 2), (std::vector<std::string>{"0,00", "50,00", "0,00", "0,00"}));
 }
 
 TEST(CaseMonths, LimitationFiveYearsBeforeFiling)
@@ -102,8 +109,8 @@ TEST(CaseMonths, MonthListAndCorrectedHistory)
 
 TEST(CaseMonths, PrintedHistoryReducesTheFirstAndLastMonths)
 {
-    Grid st1(2, 2), ssalind(3, 5), vazio(2, 2), sprin(3, 5), print(3, 5);
-    montaMeses(st1, ssalind, {}, d(15, 3, 2020), d(10, 5, 2021), vazio);
+    Grid st1(2, 2), ssalind(3, 5), sprin(3, 5), print(3, 5);
+    montaMeses(st1, ssalind, {}, d(15, 3, 2020), d(10, 5, 2021), core::Digitados{});
     for (int r = 1; r < st1.rowCount(); ++r) st1.setCell(1, r, "3.100,00");
     montaHistoricoCorrigido(st1, sprin, ssalind, semCorrecao);
     montaHistoricoImpresso(sprin, print, 2, d(15, 3, 2020), d(10, 5, 2021));
@@ -116,7 +123,7 @@ TEST(CaseMonths, PrintedHistoryReducesTheFirstAndLastMonths)
     EXPECT_EQ(print.cell(1, 1), "3.100,00");
     // Admission and dismissal in one month: reduced twice.
     Grid one(2, 2);
-    montaMeses(one, ssalind, {}, d(10, 3, 2021), d(20, 3, 2021), vazio);
+    montaMeses(one, ssalind, {}, d(10, 3, 2021), d(20, 3, 2021), core::Digitados{});
     one.setCell(1, 1, "3.100,00");
     montaHistoricoCorrigido(one, sprin, ssalind, semCorrecao);
     montaHistoricoImpresso(sprin, print, 2, d(10, 3, 2021), d(20, 3, 2021));
@@ -218,8 +225,9 @@ TEST(CaseDays, SpecialScales)
 TEST(CaseDays, VacationMonthsEveryTwelfthFromTheThirteenth)
 {
     for (int meses : {12, 13, 25}) {
-        Grid st1(2, 2), ssalind(3, 5), vazio(2, 2), ferias(4, 2);
-        montaMeses(st1, ssalind, {}, d(1, 1, 2020), Date::fromYMD(2020, 1, 1).addMonths(meses - 1), vazio);
+        Grid st1(2, 2), ssalind(3, 5), ferias(4, 2);
+        montaMeses(st1, ssalind, {}, d(1, 1, 2020), Date::fromYMD(2020, 1, 1).addMonths(meses - 1),
+                   core::Digitados{});
         montaFerias(ferias, st1);
         int marcados = 0;
         for (int r = 1; r < ferias.rowCount(); ++r) marcados += ferias.cell(1, r) == "Sim";
@@ -348,9 +356,9 @@ TEST(CaseSpans, ContractsAndSpansOutsideTheirBoundsAreRefused)
             return {};
         };
         EXPECT_EQ(mensagem([&] { checaContrato(c.inicio, c.fim); }), c.contrato ? c.contrato : "");
-        Grid st1(2, 2), ssalind(3, 5), vazio(2, 2), dias(6, 2);
+        Grid st1(2, 2), ssalind(3, 5), dias(6, 2);
         const std::string periodo = c.periodo ? c.periodo : "";
-        EXPECT_EQ(mensagem([&] { montaMeses(st1, ssalind, {}, c.inicio, c.fim, vazio); }), periodo);
+        EXPECT_EQ(mensagem([&] { montaMeses(st1, ssalind, {}, c.inicio, c.fim, core::Digitados{}); }), periodo);
         if (c.periodo) {
             EXPECT_EQ(mensagem([&] { montaDias(dias, c.inicio, c.fim, core::HolidaySettings{}); }), periodo);
             EXPECT_EQ(st1.rowCount(), 2);

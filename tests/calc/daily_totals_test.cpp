@@ -87,7 +87,8 @@ TEST(DailyCard, TypedHoursStayUnderTheirDayAndTitle)
     };
     for (const auto& c : casos) {
         core::Grid novo = card;
-        const core::Grid antes = card;
+        core::Digitados antes;
+        antes.guarda(card);
         dispoeCartaoDiario(novo, titulosDoCartaoDiario(c.percentuais), dia("01/03/2023"), dia(c.fim), fixos(), &antes);
         auto horas = [&](int r) {
             Linha l = novo.rowCells(r);

@@ -65,11 +65,12 @@ TEST(TimecardSetup, ALaterLayoutLeavesTypedValuesToTheRestore)
     layMonthGrid(Sdm, MonthGrid::Sdm, kMeses, false);
     layMonthGrid(Span, MonthGrid::Span, kMeses, false);
     layMonthGrid(Snexibir, MonthGrid::Snexibir, kMeses, false);
-    // The divisor with a digit stays; everything else waits for the restore.
-    EXPECT_EQ(Sdm.cell(1, 1), "200");
+    // Everything waits for the restore: a value left where it stood would
+    // go to another month when the months moved.
+    EXPECT_EQ(Sdm.cell(1, 1), "");
     EXPECT_EQ(Sdm.cell(1, 2), "");
     EXPECT_EQ(Span.cell(1, 1), "");
-    EXPECT_EQ(Snexibir.cell(1, 1), "Não");
+    EXPECT_EQ(Snexibir.cell(1, 1), "");
     Span.setCell(1, 1, "21:00");  // as the restore puts it back
     completeMonthGrid(Sdm, MonthGrid::Sdm, kMeses);
     completeMonthGrid(Span, MonthGrid::Span, kMeses);
@@ -188,16 +189,13 @@ TEST(TimecardSetup, EntryCardAndBack)
     EXPECT_EQ(card.cell(4, 1), "7 :30");
 }
 
-// A card whose title row names no mark tells nothing of its columns: its
-// snapshot is restored as it stands, whatever the layout now.
-TEST(TimecardSetup, AnUntitledCardKeepsItsSnapshotUnderAnyLayout)
+// A card whose title row names no mark tells nothing of its columns; a
+// title of any layout names them.
+TEST(TimecardSetup, ACardNamesItsMarksByTheirTitles)
 {
-    core::Grid Stemp(10, 2);
-    const std::vector<std::string> dia{"04/03/2024", "Seg", "08:00", "08:00", "17:00", "01:00", "8,00", "0,00",
-                                       "0,00", "0,00"};
-    for (int c = 0; c < 10; ++c) Stemp.setCell(c, 1, dia[c]);
-    for (Marcacao m : {Marcacao::REIFS, Marcacao::RA3}) {
-        cardMarksByTitle(Stemp, std::vector<std::string>(10, ""), m);
-        EXPECT_EQ(linha(Stemp, 1), dia);
-    }
+    EXPECT_FALSE(cardHasMarkTitles(std::vector<std::string>(10, "")));
+    EXPECT_FALSE(cardHasMarkTitles({"Data", "Dia da Sem.", "Jornada", "Total Diurno"}));
+    EXPECT_FALSE(cardHasMarkTitles({"Data", "Entrada"}));  // the key column is no mark
+    EXPECT_TRUE(cardHasMarkTitles({"Data", "Dia da Sem.", "Carga Hor.", "3º T. Saída"}));
+    EXPECT_TRUE(cardHasMarkTitles({"Data", "Dia da Sem.", "Jornada", "Entrada"}));
 }

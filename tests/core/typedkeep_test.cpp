@@ -107,3 +107,57 @@ TEST(TypedKeeping, TheCardRestoreNeedsASnapshotOfTheContract)
     snap.setCell(0, 2, "31/13/2024");
     EXPECT_THROW(MdataGridposcpPode(snap, Date::fromYMD(2024, 3, 15), Date::fromYMD(2024, 4, 30)), ConvertError);
 }
+
+// What was typed is kept by key for the life of the calculation: a month or
+// a column that leaves the grid under one layout and comes back under a
+// later one finds its values, whatever layouts came between.
+TEST(TypedKeeping, KeptValuesComeBackWhenTheirMonthOrTitleDoes)
+{
+    Digitados d;
+    Grid g = meses(1, 3);
+    digita(g);
+    d.guarda(g);
+    // Two layouts later: February and the column "Pago" were away, the
+    // first month was retitled in between.
+    Grid curto = meses(3, 1, "Outro");
+    curto.setCell(2, 1, "outro 03");
+    d.guarda(curto);
+    Grid volta = meses(1, 4);
+    d.restaura(volta);
+    EXPECT_EQ(volta.cell(2, 1), "pago 01/2024");
+    EXPECT_EQ(volta.cell(2, 2), "pago 02/2024");
+    EXPECT_EQ(volta.cell(2, 3), "pago 03/2024");
+    EXPECT_EQ(volta.cell(2, 4), "");  // never typed: as laid out
+    Grid outro = meses(3, 1, "Outro");
+    d.restaura(outro);
+    EXPECT_EQ(outro.cell(2, 1), "outro 03");
+    EXPECT_TRUE(d.conhece(outro));
+    EXPECT_FALSE(d.conhece(meses(6, 2)));
+
+    // Columns named by position where titles change with an option; a
+    // restore that empties what it does not know.
+    Digitados p;
+    p.guarda(g, {2, 2, false});
+    Grid renomeada = meses(2, 3, "Pago (R$)");
+    renomeada.setCell(1, 3, "x");
+    p.restaura(renomeada, {1, 2, false}, true);
+    EXPECT_EQ(renomeada.rowCells(1), (std::vector<std::string>{"02/2024", "", "pago 02/2024"}));
+    EXPECT_EQ(renomeada.rowCells(3), (std::vector<std::string>{"04/2024", "", ""}));
+}
+
+// A key or a title that repeats: the n-th follows the n-th.
+TEST(TypedKeeping, RepeatedKeysAndTitlesFollowTheirOrder)
+{
+    Grid g(3, 4);
+    for (int r = 1; r <= 3; ++r) g.setCell(0, r, r < 3 ? "01/2024" : "02/2024");
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 2; ++c) g.setCell(c, r, std::to_string(r) + "." + std::to_string(c));
+    Digitados d;
+    d.guarda(g);
+    Grid h(3, 3);
+    h.setCell(0, 1, "01/2024");
+    h.setCell(0, 2, "01/2024");
+    d.restaura(h);
+    EXPECT_EQ(h.rowCells(1), (std::vector<std::string>{"01/2024", "1.1", "1.2"}));
+    EXPECT_EQ(h.rowCells(2), (std::vector<std::string>{"01/2024", "2.1", "2.2"}));
+}

@@ -174,6 +174,44 @@ TEST_F(IntervalClaims, TypedHoursAndAmountsSurviveEveryLayout)
     EXPECT_EQ(w.Sdm.rowCells(4), (std::vector<std::string>{"05/2024", "180"}));
 }
 
+// A month put before the first takes the defaults, never the values of the
+// month that stood in its row; a month that left the list finds its values
+// when it comes back.
+TEST_F(IntervalClaims, ANewMonthTakesTheDefaultsAndAMonthBackItsValues)
+{
+    TJanelaDeIntervalo& w = janela("F_IIJ");
+    ate(w, 2);
+    digita(w.Sdm, 1, 1, "200");
+    ate(w, 4);
+    proximo(w);
+    digita(w.Shep, 1, 1, "60,00");
+    const core::Grid ano = Ftemp(*app).SSalInd;
+    // The month list from the month `de` of 2024 (0: 12/2023) to 12/2024,
+    // and the grids laid out again from the divisor page.
+    auto meses = [&](int de) {
+        core::Grid& lista = Ftemp(*app).SSalInd;
+        lista.setRowCount(ano.rowCount() - de + 1);
+        for (int r = 1; r < lista.rowCount(); ++r)
+            for (int c = 0; c < 4; ++c) lista.setCell(c, r, ano.cell(c, r + de - 1));
+        if (de == 0) lista.setCell(0, 1, "12/2023");
+        while (pagina(w) > 1) anterior(w);
+        ate(w, 4);
+        proximo(w);
+    };
+    meses(0);
+    EXPECT_EQ(w.Sdm.rowCells(1), (std::vector<std::string>{"12/2023", "220"}));
+    EXPECT_EQ(w.Sdm.rowCells(2), (std::vector<std::string>{"01/2024", "200"}));
+    EXPECT_EQ(w.Shep.rowCells(1), (std::vector<std::string>{"12/2023", "0,00"}));
+    EXPECT_EQ(w.Shep.rowCells(2), (std::vector<std::string>{"01/2024", "60,00"}));
+    meses(2);
+    EXPECT_EQ(w.Sdm.rowCells(1), (std::vector<std::string>{"02/2024", "220"}));
+    EXPECT_EQ(w.Shep.rowCells(1), (std::vector<std::string>{"02/2024", "0,00"}));
+    meses(1);
+    EXPECT_EQ(w.Sdm.rowCells(1), (std::vector<std::string>{"01/2024", "200"}));
+    EXPECT_EQ(w.Shep.rowCells(1), (std::vector<std::string>{"01/2024", "60,00"}));
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
+}
+
 TEST_F(IntervalClaims, APageWithAMissingValueStaysWithItsMessage)
 {
     TJanelaDeIntervalo& w = janela("F_IIJ");

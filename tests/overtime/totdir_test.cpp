@@ -137,11 +137,25 @@ TEST_F(TotalDiario, EachPageStopsOnWhatItCannotUseAndKeepsWhatWasTyped)
     EXPECT_EQ(horas("02/02/2022", 2), "07:45");
     EXPECT_EQ(horas("03/02/2022", 5), "01:30");
     EXPECT_EQ(horas("03/02/2022", 4), "00:00");
+    horas("04/02/2022", 4, "02:00");  // 100% Diurno
 
     // Two rows taken away: one percentage stays at least.
     for (int i = 0; i < 3; ++i) anterior();
     for (int i = 0; i < 3; ++i) click(w().Button6);
     EXPECT_EQ(w().Sphe.rowCount(), 2);
+    // Through the card without 100 %, then 100 % again: its hours come back.
+    ate(3);
+    ASSERT_EQ(pagina(), 3);
+    EXPECT_EQ(card.rowCells(0), (V{"Data", "", "50% Diurno", "50% Noturno"}));
+    for (int i = 0; i < 3; ++i) anterior();
+    ASSERT_EQ(pagina(), 0);
+    click(w().Button4);
+    w().Sphe.setCell(0, 2, "100");
+    ate(3);
+    ASSERT_EQ(pagina(), 3);
+    EXPECT_EQ(horas("04/02/2022", 3), "02:00");
+    EXPECT_EQ(horas("02/02/2022", 2), "07:45");
+    for (int i = 0; i < 3; ++i) anterior();
     // Back from the first page: the overtime window's first page.
     anterior();
     EXPECT_FALSE(w().visible());

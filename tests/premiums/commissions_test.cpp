@@ -84,7 +84,7 @@ TEST_F(Commissions, PaidReflectionsStayWithTheirReflection)
 }
 
 // Switching the mode retitles column 1: its values start empty, the paid
-// values stay.
+// values stay; switching back gives back what was typed under the mode.
 TEST_F(Commissions, SwitchOfMode)
 {
     cincoPorCento();
@@ -102,10 +102,11 @@ TEST_F(Commissions, SwitchOfMode)
     EXPECT_EQ(t.Sprin.colCount(), 9);
     EXPECT_EQ(t.Sprin.rowCells(3)[3], "660,00");
 
+    // Back to the percentage: what was typed under it comes back.
     for (int i = 0; i < 2; ++i) anterior(w);
     app->run([&] { w.Ropcomissao.click(); });
     proximo(w);
-    EXPECT_EQ(w.ST1.rowCells(3), (Linha{"05/2021", "", "40,00"}));
+    EXPECT_EQ(w.ST1.rowCells(3), (Linha{"05/2021", "5,00", "40,00"}));
 }
 
 // With "Gravar modificações" the reflections the user edited stay while

@@ -151,6 +151,50 @@ TEST_F(PremiumWindows, TypedValuesFollowTheirMonth)
     EXPECT_EQ(w.SdsrPago.cell(1, r), "0,00");
 }
 
+// A source tried and taken back gives back the bases typed under
+// "Digitarei o valor"; a source that cannot give every month is refused and
+// the box goes back to the source the grid holds.
+TEST_F(PremiumWindows, TypedBasesComeBackWhenTheirSourceDoes)
+{
+    dispensa({7});
+    TForm_Insal& w = insal();
+    app->run([&] { w.Csalinsal.userSelect(3); });  // "Digitarei o valor"
+    proximo(w);
+    const int r = linha(w.ST1, "05/2022");
+    digita(w.ST1, 1, r, "1.111,11");
+    digita(w.ST1, 1, r + 1, "2.222,22");
+    auto fonte = [&](int item) {
+        anterior(w);
+        ASSERT_EQ(w.PageControl1.activePageIndex(), 0);
+        app->run([&] { w.Csalinsal.userSelect(item); });
+        proximo(w);
+    };
+    fonte(1);  // "Salário Base"
+    ASSERT_EQ(w.PageControl1.activePageIndex(), 1);
+    EXPECT_EQ(w.ST1.cell(1, r), "3.000,00");
+    fonte(3);
+    EXPECT_EQ(w.ST1.cell(1, r), "1.111,11");
+    EXPECT_EQ(w.ST1.cell(1, r + 1), "2.222,22");
+    EXPECT_EQ(w.ST1.cell(1, r + 2), "");  // never typed: as it stood under the typed source
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts()[0];
+}
+
+TEST_F(PremiumWindows, ARefusedSourceLeavesTheBoxOnTheSourceTheGridHolds)
+{
+    novo({"01/02/1994", "30/04/1994", false, "30", "Último Salário", "01/01/1990"});
+    salarios([](int) { return "100.000,00"; });
+    termina({7});
+    TForm_Insal& w = insal();
+    ASSERT_TRUE(w.visible()) << (dialogs.shown.empty() ? std::string() : dialogs.texts()[0]);
+    app->run([&] { w.Csalinsal.userSelect(2); });  // "Salário Mínimo": 03 and 04/1994 in URV
+    dialogs.shown.clear();
+    proximo(w);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_NE(dialogs.texts()[0].find("foi fixado em URV"), std::string::npos);
+    EXPECT_EQ(w.PageControl1.activePageIndex(), 0);
+    EXPECT_EQ(w.Csalinsal.text(), "Salário Base");
+}
+
 // A case date that does not read stops the sheet with a message naming the
 // field; no grid changes and the window stays on its page.
 TEST_F(PremiumWindows, AnUnreadableDateChangesNothing)

@@ -2,6 +2,8 @@
 // pressing "&Próximo" and "&Anterior", and the chain of claim windows.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "core/cp1252.h"
 #include "core/datetext.h"
 #include "core/fileio.h"
@@ -353,6 +355,25 @@ TEST_F(DayGridMarks, ANewFirstOrLastMonthKeepsThemByDay)
     }
 }
 
+// A slip in the admission that leaves every marked day out of the span,
+// corrected on the next press: the marks come back with their days.
+TEST_F(DayGridMarks, ASlipCorrectedOnTheNextPressGivesThemBack)
+{
+    marca();
+    for (const char* admissao : {"01/04/2021", "01/03/2021"}) {
+        digita(ev().dtadmissao, admissao);
+        digita(ev().dtademissao, "30/04/2021");
+        ev().PageControl1.setActivePageIndex(1);
+        ev().PageControl2.setActivePageIndex(2);
+        proximo();
+        proximo();
+        proximo();
+        ASSERT_EQ(pagina(), 4);
+    }
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
+    conferir("04/04/2021");
+}
+
 // Ticking "Prescrição automática" blanks the limitation date until the next
 // press writes it: whoever asks in between gets the same first day as the
 // salary history is then laid out from.
@@ -384,6 +405,80 @@ TEST_F(CaseWindow, WalkingBackAndForthKeepsWhatWasTyped)
     EXPECT_EQ(ev().ST1.rowCount(), 17);
     EXPECT_EQ(ev().ST1.cell(1, 3), "1.234,56");
     EXPECT_EQ(ev().ST1.cell(1, 16), "0,00");
+}
+
+// What was typed into the salary history follows its month and its item
+// for the life of the calculation: a slip in a date corrected on the next
+// press, an item unticked and ticked again, and the same after the
+// calculation is saved and opened again.
+TEST_F(CaseWindow, TypedSalariesFollowTheirMonthAndItemThroughEveryLayout)
+{
+    novo();  // 15/03/2020 to 10/05/2021: 15 months
+    auto paraAsDatas = [&] {
+        app->run([&] { ev().PageControl1.setActivePageIndex(1); });
+        ev().PageControl2.setActivePageIndex(0);
+    };
+    auto paraOHistorico = [&] {
+        ev().PageControl2.setActivePageIndex(2);
+        proximo();
+        ASSERT_EQ(pagina(), 2);
+    };
+    paraAsDatas();
+    app->run([&] { ev().C1.userToggle(2); });  // "Gorjeta"
+    paraOHistorico();
+    ASSERT_EQ(ev().ST1.rowCells(0), (std::vector<std::string>{"Data", "Salário", "Gorjeta"}));
+    std::map<std::string, std::pair<std::string, std::string>> digitado;  // month -> salary, tip
+    for (int r = 1; r < ev().ST1.rowCount(); ++r) {
+        digitado[ev().ST1.cell(0, r)] = {core::ft("r", 1000 + r), "150,00"};
+        app->run([&] {
+            ev().ST1.userEdit(1, r, core::ft("r", 1000 + r));
+            ev().ST1.userEdit(2, r, "150,00");
+        });
+    }
+    ASSERT_EQ(digitado.size(), 15u);
+    auto confere = [&](const char* quando) {
+        SCOPED_TRACE(quando);
+        ASSERT_EQ(ev().ST1.rowCount(), 16);
+        ASSERT_EQ(ev().ST1.rowCells(0), (std::vector<std::string>{"Data", "Salário", "Gorjeta"}));
+        for (int r = 1; r < ev().ST1.rowCount(); ++r) {
+            const auto& [salario, gorjeta] = digitado[ev().ST1.cell(0, r)];
+            EXPECT_EQ(ev().ST1.cell(1, r), salario) << ev().ST1.cell(0, r);
+            EXPECT_EQ(ev().ST1.cell(2, r), gorjeta) << ev().ST1.cell(0, r);
+        }
+    };
+    auto lapsoCorrigido = [&] {
+        paraAsDatas();
+        digita(ev().dtadmissao, "15/03/2021");
+        paraOHistorico();
+        ASSERT_EQ(ev().ST1.rowCount(), 4);  // 03 to 05/2021
+        EXPECT_EQ(ev().ST1.rowCells(1), (std::vector<std::string>{"03/2021", core::ft("r", 1013), "150,00"}));
+        paraAsDatas();
+        digita(ev().dtadmissao, "15/03/2020");
+        paraOHistorico();
+    };
+    auto desmarcaEMarca = [&] {
+        paraAsDatas();
+        app->run([&] { ev().C1.userToggle(2); });
+        paraOHistorico();
+        ASSERT_EQ(ev().ST1.colCount(), 2);
+        paraAsDatas();
+        app->run([&] { ev().C1.userToggle(2); });
+        paraOHistorico();
+    };
+    lapsoCorrigido();
+    confere("a slip corrected on the next press");
+    desmarcaEMarca();
+    confere("an item unticked and ticked again");
+
+    click(ev().BFechar);
+    reabrirCalculo();
+    ASSERT_EQ(app->session().comeco, "0");
+    confere("opened again");
+    lapsoCorrigido();
+    confere("opened again, a slip corrected");
+    desmarcaEMarca();
+    confere("opened again, an item unticked and ticked again");
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts()[0];
 }
 
 TEST_F(CaseWindow, TheChainOfClaimWindows)

@@ -181,6 +181,75 @@ TEST_F(SalaryOption, TypedValuesSurviveAChangeOfTheContractDates)
     EXPECT_EQ(w.Csalinsal.text(), "Digitarei o valor");
 }
 
+// A source chosen by mistake and taken back gives back the bases typed
+// under "Digitarei o valor", month by month, also when a month left the
+// list in between and after the calculation is opened again. A source that
+// is refused leaves the choice as it was, and that is the choice saved.
+TEST_F(SalaryOption, TypedBasesComeBackWhenTheChoiceIsTakenBack)
+{
+    const Coluna digitadas{"1.111,11", "2.222,22", "3.333,33"};
+    FormEV(*app).Chverbas.setChecked(10, true);  // overtime: "Fopsal" is saved
+    mostrarHorasExtras();
+    TFopsal& w = fopsal();
+    run([&] {
+        w.Csalinsal.userSelect(3);  // "Digitarei o valor"
+        w.ST1.userEdit(1, 1, "1111,11");
+        w.ST1.userEdit(1, 2, "2222,22");
+        w.ST1.userEdit(1, 3, "3333,33");
+        w.Button1.click();
+    });
+    run([&] { w.Csalinsal.userSelect(1); });  // "Salário Base"
+    EXPECT_EQ(coluna(w.ST1, 1), (Coluna{"2.100,00", "2.200,00", "2.300,00"}));
+    run([&] { w.Csalinsal.userSelect(3); });
+    EXPECT_EQ(coluna(w.ST1, 1), digitadas);
+
+    // January leaves the list under another source, then comes back.
+    run([&] { w.Csalinsal.userSelect(0); });  // "Salário"
+    meses({"02/2024", "03/2024"});
+    mostrarHorasExtras();
+    meses({"01/2024", "02/2024", "03/2024"});
+    mostrarHorasExtras();
+    run([&] { w.Csalinsal.userSelect(3); });
+    EXPECT_EQ(coluna(w.ST1, 1), digitadas);
+
+    // Saved under "Salário Base" and opened again: taken back, the bases
+    // the file holds come back.
+    run([&] { w.Csalinsal.userSelect(1); });
+    run([&] { w.Csalinsal.userSelect(3); });
+    salvarCalculo();
+    reabrirCalculo();
+    ASSERT_EQ(app->session().comeco, "0");
+    dialogs.shown.clear();
+    TFopsal& aberta = fopsal();
+    ASSERT_EQ(coluna(aberta.ST1, 1), digitadas);
+    run([&] { aberta.Csalinsal.userSelect(1); });
+    run([&] { aberta.Csalinsal.userSelect(3); });
+    EXPECT_EQ(coluna(aberta.ST1, 1), digitadas);
+}
+
+// "Salário Mínimo" over a month fixed in URV is refused: the grid and the
+// choice stay as they were, in the window and in the file.
+TEST_F(SalaryOption, ARefusedSourceLeavesTheChoiceAsItWas)
+{
+    FormEV(*app).Chverbas.setChecked(10, true);
+    meses({"02/1994", "03/1994", "04/1994"});
+    mostrarHorasExtras();
+    TFopsal& w = fopsal();
+    run([&] {
+        w.Csalinsal.userSelect(3);  // "Digitarei o valor"
+        w.ST1.userEdit(1, 2, "5,00");
+    });
+    const Coluna antes = coluna(w.ST1, 1);
+    app->run([&] { w.Csalinsal.userSelect(2); });  // "Salário Mínimo"
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_NE(dialogs.texts()[0].find("foi fixado em URV"), std::string::npos);
+    EXPECT_EQ(w.Csalinsal.text(), "Digitarei o valor");
+    EXPECT_TRUE(w.ST1.editing);
+    EXPECT_EQ(coluna(w.ST1, 1), antes);
+    const core::IniFile ini = core::IniFile::fromText(core::cp1252ToUtf8(salvarCalculo()), false);
+    EXPECT_EQ(ini.readString("Fopsal", "Csalinsal", ""), "Digitarei o valor");
+}
+
 TEST_F(SalaryOption, RepeatAndOkFormatTheGrid)
 {
     mostrarHorasExtras();
@@ -224,7 +293,11 @@ TEST_F(SalaryOption, TheRemunerationDialogSendsASumOfItems)
     EXPECT_EQ(w.Csalinsal.text(), "Digitarei o valor");
     EXPECT_TRUE(w.ST1.editing);
     EXPECT_TRUE(d.visible());  // the dialog stays open
-    // Typed values are now the user's: the next show step keeps them.
+    // Typed values are now the user's: another source tried and taken back
+    // gives them back, and the next show step keeps them.
+    run([&] { w.Csalinsal.userSelect(1); });  // "Salário Base"
+    run([&] { w.Csalinsal.userSelect(3); });
+    EXPECT_EQ(coluna(w.ST1, 1), (Coluna{"2.400,00", "2.500,00", "2.600,00"}));
     mostrarHorasExtras();
     EXPECT_EQ(coluna(w.ST1, 1), (Coluna{"2.400,00", "2.500,00", "2.600,00"}));
     run([&] { d.Button2.click(); });

@@ -177,6 +177,14 @@ TEST_F(IncidenceWindows, MonthMarksStayWithTheirMonthAndDates)
     EXPECT_EQ(m.SFGTSvr.cell(0, 1), "01/2010");
     EXPECT_EQ(m.SFGTSvr.cell(1, 1), "");
     EXPECT_EQ(m.SFGTSvr.cell(1, 2), "Sim");
+    // Back to 03/2010: its mark, away for one layout, comes back.
+    historico.setCell(0, 1, "03/2010");
+    historico.setCell(0, 2, "04/2010");
+    historico.setCell(0, 3, "05/2010");
+    m.criaMarcas(historico, rescisao);
+    EXPECT_EQ(m.SFGTS.cell(1, 1), "Sim");  // 03/2010
+    EXPECT_EQ(m.SFGTS.cell(1, 2), "");     // 04/2010
+    EXPECT_EQ(m.SFGTS.cell(1, 3), "Sim");  // 05/2010
     // The switch grid follows the incidence table row by row.
     Finc(*app).Sinc.setCell(0, 35, "Prêmio");
     m.Sinc.setCell(1, 35, "Sim");
