@@ -423,13 +423,35 @@ void VCom2(Grid& gridrecebe, bool zerar, const core::CorrecaoAte& correcao, Grid
     checaValores(gridrecebe, 4, gridrecebe.rowCount(), "Valor", true);
     checaValores(gridrecebe, kPago, gridrecebe.rowCount(), "Valor Pago");
     Grid folha(gridrecebe);
-    Grid guardados(kPago + 1, gridrecebe.rowCount(), 0, 1);
+    // The paid values of the sheet's rows, and after them those of rows kept
+    // from earlier sheets whose reflection is not in this one (its box
+    // unticked, its period gone with a date): they come back with it.
+    std::vector<std::string> chaves;
+    for (int r = 1; r < folha.rowCount(); ++r) chaves.push_back(chave(folha, r));
+    std::vector<int> fora;
+    {
+        std::vector<std::string> antigas;
+        for (int r = 1; r < pagos.rowCount(); ++r) antigas.push_back(chave(pagos, r));
+        const std::vector<int> seguidas = linhasPorChave(antigas, chaves);
+        std::vector<bool> seguida(antigas.size(), false);
+        for (int i : seguidas)
+            if (i >= 0) seguida[static_cast<std::size_t>(i)] = true;
+        for (std::size_t i = 0; i < antigas.size(); ++i)
+            if (!seguida[i] && core::cck(pagos.cell(kPago, static_cast<int>(i) + 1)) &&
+                (core::cck(pagos.cell(0, static_cast<int>(i) + 1)) || core::cck(pagos.cell(1, static_cast<int>(i) + 1))))
+                fora.push_back(static_cast<int>(i) + 1);
+    }
+    Grid guardados(kPago + 1, gridrecebe.rowCount() + static_cast<int>(fora.size()), 0, 1);
     for (int r = 1; r < folha.rowCount(); ++r) {
         guardados.setCell(0, r, folha.cell(0, r));
         guardados.setCell(1, r, folha.cell(1, r));
         guardados.setCell(kPago, r, money(RP(folha.cell(kPago, r))));
         const std::string& pago = folha.cell(kPago, r);
         completa(folha, r, core::cck(pago) ? money(RP(pago)) : "0,00", "", zerar, correcao);
+    }
+    for (std::size_t i = 0; i < fora.size(); ++i) {
+        const int r = folha.rowCount() + static_cast<int>(i);
+        for (int c : {0, 1, kPago}) guardados.setCell(c, r, pagos.cell(c, fora[i]));
     }
     gridrecebe.takeCells(std::move(folha));
     pagos.takeCells(std::move(guardados));

@@ -218,7 +218,7 @@ void reflexosPagos(Grid& STvresc, Grid& entrada, bool zerar, const CasoDeReflexo
     VComNV2(STvresc, entrada, zerar, caso);
 }
 
-void entradaDosReflexos(Grid& entrada, const Grid& reflexos)
+void entradaDosReflexos(Grid& entrada, const Grid& reflexos, core::Digitados* guardados)
 {
     std::vector<int> linhas;
     const int ultima = reflexos.rowCount() - 1;
@@ -228,7 +228,7 @@ void entradaDosReflexos(Grid& entrada, const Grid& reflexos)
     core::enchegrid(kEntradaDeReflexos, nova, 0, 4);
     for (std::size_t i = 0; i < linhas.size(); ++i)
         for (int c = 0; c < 3; ++c) nova.setCell(c, static_cast<int>(i) + 1, reflexos.cell(c, linhas[i]));
-    mantemPagos(nova, entrada);
+    mantemPagos(nova, entrada, guardados);
     entrada.takeCells(std::move(nova));
 }
 

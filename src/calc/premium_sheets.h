@@ -27,6 +27,7 @@
 #include "core/averages.h"
 #include "core/date.h"
 #include "core/grid.h"
+#include "core/typedkeep.h"
 #include "core/typedvalue.h"
 
 namespace calc {
@@ -104,7 +105,8 @@ void reflexosPagos(core::Grid& STvresc, core::Grid& entrada, bool zerar, const C
 // The reflection entry grid `entrada` from the reflection grid `reflexos`
 // of the commissions: columns 0-2 of every row, the rows without a month
 // dropped (the last one excepted), and each paid value kept with its
-// reflection (the same Data and Descrição) or empty.
-void entradaDosReflexos(core::Grid& entrada, const core::Grid& reflexos);
+// reflection (the same Data and Descrição) or empty; with a store, also a
+// reflection that comes back after it left the grid (calc::mantemPagos).
+void entradaDosReflexos(core::Grid& entrada, const core::Grid& reflexos, core::Digitados* guardados = nullptr);
 
 }  // namespace calc

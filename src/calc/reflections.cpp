@@ -336,19 +336,49 @@ void montaReflexos(Grid& destino, const PedidoDeReflexo& pedido, const ListasDeP
         nova.setCell(4, r, money(RP(l.valor) * RP(l.correcao)));
         core::limpfir(nova, 5, 6, 7, r);
     }
-    if (m.entrada) mantemPagos(nova, destino);
+    if (m.entrada) mantemPagos(nova, destino, pedido.pagos);
     destino.takeCells(std::move(nova));
     destino.setFixedRows(1);
 }
 
-void mantemPagos(Grid& nova, const Grid& antiga)
+void mantemPagos(Grid& nova, const Grid& antiga, core::Digitados* guardados)
 {
     auto chave = [](const Grid& g, int r) { return g.cell(0, r) + '\x1f' + g.cell(1, r); };
     std::vector<ValorComChave> antigos;
-    for (int r = 1; r < antiga.rowCount(); ++r) antigos.push_back({chave(antiga, r), antiga.cell(3, r)});
+    std::vector<std::string> chavesAntigas;
+    for (int r = 1; r < antiga.rowCount(); ++r) {
+        antigos.push_back({chave(antiga, r), antiga.cell(3, r)});
+        chavesAntigas.push_back(antigos.back().chave);
+    }
     std::vector<std::string> chaves;
     for (int r = 1; r < nova.rowCount(); ++r) chaves.push_back(chave(nova, r));
-    const std::vector<std::string> pagos = valoresPorChave(antigos, chaves, "");
+    std::vector<std::string> pagos = valoresPorChave(antigos, chaves, "");
+    if (guardados) {
+        // What was paid on a reflection that left the grid (its box
+        // unticked, its period gone with a slip in a date) is kept by its
+        // key for the life of the calculation and comes back with it.
+        auto porChave = [](const std::vector<std::string>& ch, const std::vector<std::string>& valores) {
+            Grid g(2, static_cast<int>(ch.size()) + 1, 0, 1);
+            for (std::size_t i = 0; i < ch.size(); ++i) {
+                g.setCell(0, static_cast<int>(i) + 1, ch[i]);
+                g.setCell(1, static_cast<int>(i) + 1, valores[i]);
+            }
+            return g;
+        };
+        const core::Digitados::Colunas pago{1, 1, false};
+        std::vector<std::string> valoresAntigos;
+        for (const ValorComChave& a : antigos) valoresAntigos.push_back(a.valor);
+        guardados->guarda(porChave(chavesAntigas, valoresAntigos), pago);
+        // A cell the store does not know keeps a text no paid value holds.
+        const std::string desconhecido(1, '\x01');
+        Grid novos = porChave(chaves, std::vector<std::string>(chaves.size(), desconhecido));
+        guardados->restaura(novos, pago);
+        const std::vector<int> seguidas = linhasPorChave(chavesAntigas, chaves);
+        for (std::size_t i = 0; i < pagos.size(); ++i) {
+            const std::string& g = novos.cell(1, static_cast<int>(i) + 1);
+            if (seguidas[i] < 0 && g != desconhecido) pagos[i] = g;
+        }
+    }
     for (std::size_t i = 0; i < pagos.size(); ++i) nova.setCell(3, static_cast<int>(i) + 1, pagos[i]);
 }
 

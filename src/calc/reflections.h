@@ -34,6 +34,7 @@
 
 #include "core/averages.h"
 #include "core/grid.h"
+#include "core/typedkeep.h"
 
 namespace calc {
 
@@ -82,6 +83,9 @@ struct PedidoDeReflexo {
     // VComIns: "Calcular a comissão por Porcentagem"; VComNVantx: a computed
     // mode (the value in column 3) rather than the typed value (column 1).
     bool porcentagem = false;
+    // The entry grids: the paid values typed, kept by reflection for the
+    // life of the calculation (mantemPagos).
+    core::Digitados* pagos = nullptr;
 };
 
 // The period lists (calc/period_lists.h).
@@ -98,8 +102,10 @@ void montaReflexos(core::Grid& destino, const PedidoDeReflexo& pedido, const Lis
 // Column 3 (Valor Pago) of the entry grid nova, rebuilt, from the grid it
 // replaces: each paid value stays with its reflection (the same Data and
 // Descrição, the n-th of them the n-th, calc/keyed_values.h), other rows
-// empty.
-void mantemPagos(core::Grid& nova, const core::Grid& antiga);
+// empty. With a store, the paid values of the grid replaced are kept in it
+// by the same key, and a reflection that comes back after it left the grid
+// (a box unticked and ticked again) takes its paid value from there.
+void mantemPagos(core::Grid& nova, const core::Grid& antiga, core::Digitados* guardados = nullptr);
 
 // The paid reflection sheet of an entry grid: Valor Pago subtracted (a
 // negative Total "0,00" with zerar), corrected from each row's month to the

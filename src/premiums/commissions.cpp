@@ -4,6 +4,7 @@
 #include "core/gridops.h"
 #include "premiums/monthlyclaims.h"
 #include "premiums/premiumwindows.h"
+#include "shell/ftd.h"
 #include "premiums/severance.h"
 #include "shell/app.h"
 #include "shell/scratch.h"
@@ -99,7 +100,7 @@ void TForm_comissoes::BProximoClick()
         Form_VResc(app()).VComIns(t.STcom, t.Sprin, ST1, CheckBox4.checked(), CheckBox4.checked(),
                                   CheckBox1.checked(), Chferias.checked());
         // Frozen, the paid reflections stay as the user left them.
-        if (!Cgravar.checked()) calc::entradaDosReflexos(SrfxHE, t.STcom);
+        if (!Cgravar.checked()) calc::entradaDosReflexos(SrfxHE, t.STcom, &Ftd(app()).digitados(SrfxHE));
         break;
     case 2: calc::reflexosPagos(t.STvresc, SrfxHE, Czeraroutras.checked(), casoDeReflexo(app())); break;
     case 3: formataPagos(SdsrPago); break;

@@ -12,6 +12,7 @@
 #include "premiums/periodwindows.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
+#include "shell/ftd.h"
 #include "shell/legaltables.h"
 #include "shell/scratch.h"
 
@@ -305,6 +306,9 @@ void reflexos(const App& app, calc::Reflexo membro, core::Grid& gridrecebe, cons
     p.caixas = caixas;
     p.medias = medias;
     p.porcentagem = porcentagem;
+    // An entry grid of the windows keeps its paid values by reflection for
+    // the life of the calculation.
+    if (auto* g = dynamic_cast<forms::StringGrid*>(&gridrecebe)) p.pagos = &Ftd(app).digitados(*g);
     calc::montaReflexos(gridrecebe, p, {Form_DecTerc(app).ST1, Form_Ferias(app).ST1}, casoDeReflexo(app));
 }
 

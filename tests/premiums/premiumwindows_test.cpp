@@ -82,6 +82,24 @@ TEST_F(PremiumWindows, PaidReflectionsAndPaidValues)
                                             "-83,20", "0,00", "0,00", "0,00"}));
     EXPECT_EQ(w.STvresc.rowCount(), w.STinsal.rowCount());
 
+    // The notice not reflected and reflected again: what was paid on it
+    // comes back with it.
+    for (int i = 0; i < 3; ++i) anterior(w);
+    ASSERT_EQ(w.PageControl1.activePageIndex(), 0);
+    w.CheckBox4.setChecked(false);
+    proximo(w);
+    proximo(w);
+    ASSERT_EQ(w.PageControl1.activePageIndex(), 2);
+    EXPECT_NE(w.STinsal.cell(1, 1), "Aviso Prévio");
+    for (int i = 0; i < 2; ++i) anterior(w);
+    w.CheckBox4.setChecked(true);
+    proximo(w);
+    proximo(w);
+    ASSERT_EQ(w.STinsal.cell(1, 1), "Aviso Prévio");
+    EXPECT_EQ(w.STinsal.cell(3, 1), "400,00");
+    proximo(w);
+    ASSERT_EQ(w.PageControl1.activePageIndex(), 3);
+
     // "Repetir" from row 1 fills the next rows, one per press.
     digita(w.SdsrPago, 1, 1, "12,5");
     EXPECT_EQ(w.SdsrPago.cell(1, 1), "12,50");

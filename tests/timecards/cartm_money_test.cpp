@@ -95,6 +95,7 @@ TEST_F(CardMoney, PaidReflectionsStayWithTheirRowsWhenTheNoticeIsNoLongerReflect
     const int decimo = linhaDe(c.SHreflxs, "13o. Salário (1/12)");
     ASSERT_GT(decimo, 1);
     run([&] { c.SHreflxs.userEdit(5, decimo, "5"); });
+    run([&] { c.SHreflxs.userEdit(5, 1, "7"); });  // paid on the notice
     proximo();  // the paid values are kept aside as the page is left
     ASSERT_EQ(pagina(), 11);
     EXPECT_EQ(c.SHreflxs.cell(5, decimo), "5,00");
@@ -109,6 +110,17 @@ TEST_F(CardMoney, PaidReflectionsStayWithTheirRowsWhenTheNoticeIsNoLongerReflect
         if (c.SHreflxs.cell(1, r) != "13o. Salário (1/12)") {
             EXPECT_EQ(c.SHreflxs.cell(5, r), "0,00");
         }
+
+    // The notice reflected again: what was paid on it comes back with it.
+    proximo();
+    anterior();
+    anterior();
+    horasExtras().Crap.setChecked(true);
+    proximo();
+    ASSERT_EQ(pagina(), 10);
+    ASSERT_EQ(linhaDe(c.SHreflxs, "Aviso Prévio"), 1);
+    EXPECT_EQ(c.SHreflxs.cell(5, 1), "7,00");
+    EXPECT_EQ(c.SHreflxs.cell(5, linhaDe(c.SHreflxs, "13o. Salário (1/12)")), "5,00");
 }
 
 TEST_F(CardMoney, ReflectingTheDifferencesOnly)
