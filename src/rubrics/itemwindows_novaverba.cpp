@@ -174,7 +174,7 @@ void TFVNovasN::FormShow()
         habilitaSoma();
     }
     TFopsal& opcao = opcaoDeSalario();
-    montaopcaosalario(CMedia, Catmedia, CMediaap, Ftemp(app()).SSalInd, opcao.Stemp, opcao.ST1, Catmediaap);
+    montaopcaosalario(CMedia, Catmedia, CMediaap, opcao, Catmediaap);
 }
 
 void TFVNovasN::habilitaSoma()

@@ -19,6 +19,7 @@
 #include "shell/caseform.h"
 #include "shell/ftd.h"
 #include "shell/legaltables.h"
+#include "shell/salaryoptions.h"
 #include "shell/scratch.h"
 
 namespace calvora {
@@ -178,14 +179,16 @@ void dispoeNosMeses(App& app, forms::StringGrid& grade, core::Grid& copia, const
     ftd.MdataGridpos0(grade, copia);
 }
 
-void montaopcaosalario(forms::CheckBox& CMedia, forms::CheckBox& Catmedia, forms::CheckBox& CMediaap,
-                       const core::Grid& meses, core::Grid& Stemp, core::Grid& ST1, forms::CheckBox& Catmediaap)
+void montaopcaosalario(forms::CheckBox& CMedia, forms::CheckBox& Catmedia, forms::CheckBox& CMediaap, TFopsal& opcao,
+                       forms::CheckBox& Catmediaap)
 {
     habilitaMedia(CMedia, Catmedia);
     habilitaMedia(CMediaap, Catmediaap);
-    core::guardaOpcaoSalario(ST1, Stemp);
-    core::mesesDaOpcaoSalario(ST1, meses);
-    core::restauraOpcaoSalario(ST1, Stemp);
+    // The refresh every owner of a salary-option window makes: the bases
+    // typed come back by month for the life of the calculation (a slip in a
+    // date corrected on the next press loses none), and a source that
+    // computes the base gives one to the months now in the list.
+    opcao.renovar();
 }
 
 void habilitaMedia(const forms::CheckBox& media, forms::CheckBox& atualiza)

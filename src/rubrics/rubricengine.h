@@ -14,6 +14,8 @@
 
 namespace calvora {
 
+class TFopsal;
+
 // The worked days of each month, counted from a time card; shared by every
 // item and rebuilt whole by every count.
 class TFcontagem : public Window {
@@ -74,11 +76,12 @@ void montagrade(App& app, const forms::RadioButton& Ropcomissao, bool datasDigit
 // "0,00"), except in its first layout in a new calculation.
 void dispoeNosMeses(App& app, forms::StringGrid& grade, core::Grid& copia, const core::Grid& meses);
 
-// The salary-option grid on the months of the month list, its values kept by
-// month; the "update the salaries" boxes enabled only under their average
-// boxes.
-void montaopcaosalario(forms::CheckBox& CMedia, forms::CheckBox& Catmedia, forms::CheckBox& CMediaap,
-                       const core::Grid& meses, core::Grid& Stemp, core::Grid& ST1, forms::CheckBox& Catmediaap);
+// The item's salary-option window on the months of the month list, as its
+// owners lay it out (TFopsal::renovar): typed bases kept by month for the
+// life of the calculation, computed ones computed again; the "update the
+// salaries" boxes enabled only under their average boxes.
+void montaopcaosalario(forms::CheckBox& CMedia, forms::CheckBox& Catmedia, forms::CheckBox& CMediaap, TFopsal& opcao,
+                       forms::CheckBox& Catmediaap);
 
 // An average option enables its "update the salaries" box; unchecked, the
 // box is unchecked too.

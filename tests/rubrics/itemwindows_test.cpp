@@ -359,3 +359,24 @@ TEST_F(ItemWindows, OvertimeOnFreeRubricsByTheInputMode)
     app->run([&] { r.reflexos(sprin, pagos, destino, false, false, false); });
     EXPECT_EQ(destino.cell(5, 1), "45,50");
 }
+
+// The bases typed in a user item's salary option follow their month: a slip
+// in the admission corrected on the next press gives them back.
+TEST_F(ItemWindows, TypedSalaryBasesOfAnItemComeBackAfterASlip)
+{
+    semJustaCausa({kNovaVerba1});
+    ASSERT_TRUE(novaVerba(*app, 1).visible());
+    TFopsal& opcao = app->get<TFopsal>("FopsalNV2");
+    app->run([&] { opcao.recebeValores(); });
+    ASSERT_EQ(opcao.ST1.cell(0, 1), "03/2021");
+    opcao.ST1.setCell(1, 1, "1.111,11");
+    opcao.ST1.setCell(1, 2, "2.222,22");
+    for (const char* admissao : {"01/04/2021", "01/03/2021"}) {
+        app->run([&] { novaVerba(*app, 1).close(); });
+        novaAdmissao(admissao);
+        ASSERT_TRUE(novaVerba(*app, 1).visible()) << admissao;
+    }
+    EXPECT_EQ(opcao.ST1.cell(0, 1), "03/2021");
+    EXPECT_EQ(opcao.ST1.cell(1, 1), "1.111,11");
+    EXPECT_EQ(opcao.ST1.cell(1, 2), "2.222,22");
+}

@@ -13,6 +13,7 @@
 #include "shell/appfixture.h"
 #include "shell/caseform.h"
 #include "shell/legaltables.h"
+#include "shell/salaryoptions.h"
 #include "shell/scratch.h"
 
 using namespace calvora;
@@ -368,15 +369,18 @@ TEST_F(ItemEngine, TypedDatesSwitchTheItemsIncomeTaxesOffWhenTheUserAgrees)
 
 TEST_F(ItemEngine, SalaryOptionGridFollowsTheMonths)
 {
-    item.opcao.setRowCount(3);
-    item.opcao.setCell(0, 1, "02/2023");
-    item.opcao.setCell(1, 1, "9,00");
-    item.opcao.setCell(0, 2, "04/2023");
-    item.opcao.setCell(1, 2, "1.234,00");
-    montaopcaosalario(item.CMedia, item.Catmedia, item.CMediaap, Ftemp(*app).SSalInd, item.opcaoCopia, item.opcao,
-                      item.Catmediaap);
-    EXPECT_EQ(coluna(item.opcao, 0), (std::vector<std::string>{"03/2023", "04/2023", "05/2023"}));
-    EXPECT_EQ(coluna(item.opcao, 1), (std::vector<std::string>{"0,00", "1.234,00", "0,00"}));
+    // Values typed in the item's salary-option window ("Digitarei o valor").
+    TFopsal& janela = app->get<TFopsal>("FopsalNV2");
+    app->run([&] { janela.recebeValores(); });
+    janela.ST1.setRowCount(3);
+    janela.ST1.setCell(0, 1, "02/2023");
+    janela.ST1.setCell(1, 1, "9,00");
+    janela.ST1.setCell(0, 2, "04/2023");
+    janela.ST1.setCell(1, 2, "1.234,00");
+    app->run([&] { montaopcaosalario(item.CMedia, item.Catmedia, item.CMediaap, janela, item.Catmediaap); });
+    EXPECT_EQ(coluna(janela.ST1, 0), (std::vector<std::string>{"03/2023", "04/2023", "05/2023"}));
+    EXPECT_EQ(coluna(janela.ST1, 1), (std::vector<std::string>{"0,00", "1.234,00", "0,00"}));
+    item.opcao = janela.ST1;
     EXPECT_FALSE(item.Catmedia.enabled());
     EXPECT_TRUE(item.Catmediaap.enabled() && item.Catmediaap.checked());
 
