@@ -398,6 +398,9 @@ void TFormEV::novoxLoaded(const core::IniFile* file)
                     if (ticked(rubric)) section(name);
             }
             staging.commit();
+            // The user-defined items carry the names this calculation gave
+            // them: the list of claimed items shows them from the start.
+            nomearItens();
         }
     }
     app().runSteps(kMomentoCalculoLido);

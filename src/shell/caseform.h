@@ -260,6 +260,9 @@ public:
     void sbtn5();
     void primpag();
     void encher();
+    // The user-defined items ticked take, in the list of claimed items, the
+    // names their windows hold.
+    void nomearItens();
 
 private:
     // The kind of every field and grid column the user types into.

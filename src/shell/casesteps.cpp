@@ -405,15 +405,22 @@ void TFormEV::atualizarIncidencias()
     app().runSteps("Finc.completarTitulos");
 }
 
-void TFormEV::encher()
+void TFormEV::nomearItens()
 {
     for (int k = 16; k <= 24 && k < Chverbas.count(); ++k) {
         if (!Chverbas.checked(k)) continue;
         const std::string janela = "FVNovas" + std::to_string(k - 14);
         if (!app().created(janela)) continue;
+        // A window that holds no name (a file without its section) leaves
+        // the item its name.
         if (auto* ev1 = dynamic_cast<forms::ComboBox*>(app().window(janela).findComponent("Ev1")))
-            Chverbas.setItemText(k, ev1->text());
+            if (!core::trim(ev1->text()).empty()) Chverbas.setItemText(k, ev1->text());
     }
+}
+
+void TFormEV::encher()
+{
+    nomearItens();
     core::Grid& sinc = componente<forms::StringGrid>(app(), "Finc", "Sinc");
     int linha = 41;
     for (int r = 1; r < sinc.rowCount(); ++r)

@@ -303,7 +303,23 @@ TEST_F(Severance, SavedReopenedAndWalkedAgain)
     EXPECT_EQ(w3.ST1.cell(2, linhaDe(w3.ST1, "Prêmio")), "500,00");
     EXPECT_EQ(w3.ST1.cell(2, w3.ST1.rowCount() - 1), "1.234,56");
     EXPECT_EQ(w3.ST1.cell(2, linhaDe(w3.ST1, "Férias Indenizadas (12/12)")), "3.300,00");
-    EXPECT_EQ(salvarCalculo(), bytes);
+    // The FGTS month marks' hidden snapshot is the grid as the finalisation
+    // window last found it when shown: empty in a new calculation, the
+    // months once the calculation was read. Everything else is as it was.
+    auto semInstantaneo = [](const std::string& arquivo) {
+        std::string out, secao;
+        std::size_t i = 0;
+        while (i < arquivo.size()) {
+            const std::size_t fim = arquivo.find('\n', i);
+            const std::string linha = arquivo.substr(i, fim == std::string::npos ? std::string::npos : fim - i + 1);
+            i = fim == std::string::npos ? arquivo.size() : fim + 1;
+            if (!linha.empty() && linha[0] == '[') secao = linha;
+            if (secao.rfind("[Ffgts]", 0) == 0 && linha.rfind("Stemp", 0) == 0) continue;
+            out += linha;
+        }
+        return out;
+    };
+    EXPECT_EQ(semInstantaneo(salvarCalculo()), semInstantaneo(bytes));
 }
 
 // An other value's month is read as typed or refused, naming its row: a

@@ -17,6 +17,16 @@ std::string AppFixture::salvarCalculo()
 
 void AppFixture::reabrirCalculo()
 {
+    // "Abrir" is locked while a calculation window is open: the user closes
+    // it with "&Fechar" first, which writes the working file as it stands.
+    for (forms::Form* w : app->windows())
+        if (w->visible() && w->name() != "Form1")
+            if (forms::Component* fechar = w->findComponent("BFechar")) click(*fechar);
+    if (!calvora::Form1(*app).SpeedButton4.enabled()) {
+        ADD_FAILURE() << "\"Abrir\" is locked: a calculation window is still open";
+        return;
+    }
     fileDialogs.answer(calvora::Form1(*app).workingFile());
     click(calvora::Form1(*app).SpeedButton4);
+    EXPECT_EQ(calvora::Form1(*app).comeco, "0") << "the calculation was not opened again";
 }

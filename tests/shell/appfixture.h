@@ -70,7 +70,8 @@ protected:
     // The calculation in hand written to its working file, as the case
     // window's save does: the file's bytes.
     std::string salvarCalculo();
-    // The working file opened again through the main window's "Abrir".
+    // The working file opened again through the main window's "Abrir",
+    // the calculation windows on screen closed first with "&Fechar".
     void reabrirCalculo();
 
     testutil::TempDir dir;
