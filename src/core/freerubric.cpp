@@ -227,7 +227,8 @@ private:
     {
         const std::string mes = v_.meses->cell(0, r);
         out.setCell(0, r, mes);
-        out.setCell(1, r, celula(1, r));
+        // The value of a day is an amount, shown as every amount is.
+        out.setCell(1, r, dinheiro(1, r));
         std::string dias;
         if (v_.modo == ModoDaVerba::DiasUteis && v_.diasTrabalhados) {
             dias = trabalhados(limpadata(mes));

@@ -151,7 +151,8 @@ TEST(FreeRubric, DayModesCountEachMonthsDaysWithinThePeriod)
     };
     const Case cases[] = {
         {ModoDaVerba::DiasUteis, "50,00", {"15", "24", "8"}, {"750,00", "1.200,00", "400,00"}},
-        {ModoDaVerba::Dsrs, "80,00", {"2", "6", "2"}, {"160,00", "480,00", "160,00"}},
+        // A value typed "80" is shown as the amount it is.
+        {ModoDaVerba::Dsrs, "80", {"2", "6", "2"}, {"160,00", "480,00", "160,00"}},
     };
     for (const RegrasDaVerba& regras : {kRegrasNovaVerba, kRegrasAuxiliar}) {
         for (const Case& c : cases) {
@@ -164,6 +165,7 @@ TEST(FreeRubric, DayModesCountEachMonthsDaysWithinThePeriod)
             item.calcula();
             EXPECT_EQ(coluna(item.sprin, 2), c.dias);
             EXPECT_EQ(coluna(item.sprin, 3), c.totais);
+            EXPECT_EQ(item.sprin.cell(1, 1), core::ft("r", core::RP(c.valor)));
             EXPECT_EQ(item.sprin.cell(2, 0), c.modo == ModoDaVerba::Dsrs ? "DSRs" : "Dias Úteis");
         }
     }
