@@ -88,7 +88,18 @@ protected:
         dialogs.shown.clear();
         click(f.Bfinalizar);
         EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
+        const Devido d = devido(c, f);
+        // Finalised again over the sheets the first run merged: the same.
+        click(f.Bfinalizar);
+        const Devido outra = devido(c, f);
+        EXPECT_EQ(outra.resumo, d.resumo);
+        EXPECT_EQ(outra.dsr, d.dsr);
+        EXPECT_EQ(outra.inss, d.inss);
+        return d;
+    }
 
+    Devido devido(const Caso& c, TFFim& f)
+    {
         Devido d;
         bool subtotal = false;
         for (int r = 1; r < f.STresumo.rowCount(); ++r) {
