@@ -183,6 +183,16 @@ void devirrf(const Grid& sprxx, Grid& stcomp, Grid& stcaixa, Grid& stfrb, int ic
     somarNaLinha(stfrb, r, valor);
 }
 
+int fimDasIncidencias(const Grid& sprx)
+{
+    auto titulo = [&](int c) { return core::ToUpper(core::trim(sprx.cell(c, 0))); };
+    for (int c = sprx.colCount() - 3; c >= 1; --c)
+        if (titulo(c) == "FGTS" && titulo(c + 1).find("INSS") != std::string::npos &&
+            titulo(c + 2).find("IRRF") != std::string::npos)
+            return c + 3;
+    return sprx.colCount();
+}
+
 void limparSobras(Grid& sprx)
 {
     Grid::Batch batch(sprx);
@@ -204,7 +214,7 @@ void preencher(Grid& sprx, int iv, int ivIrrf, const Regra& regra, Destinos& des
     limparSobras(sprx);
     IndiceDoPasse passe(sprx);
     Grid::Batch batch(sprx);
-    const int n = sprx.colCount();
+    const int n = fimDasIncidencias(sprx);
     const int cFgts = n - 3, cInss = n - 2, cIrrf = n - 1;
     const std::unordered_set<std::string> marcados =
         regra.filtroMeses ? mesesMarcados(destinos.marcas) : std::unordered_set<std::string>();

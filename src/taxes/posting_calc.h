@@ -133,6 +133,13 @@ void devirrf(const core::Grid& sprxx, core::Grid& stcomp, core::Grid& stcaixa, c
 // earlier run left on a sheet.
 void limparSobras(core::Grid& sprx);
 
+// The n the fillers count a sheet's columns back from (the FGTS deposit at
+// n - 3, the INSS and IRRF bases at n - 2 and n - 1): found by the titles of
+// row 0, "FGTS" followed by the INSS and the IRRF bases, so that a grid
+// wider than its titles never has its incidences written over its values;
+// the grid's column count when the titles do not say.
+int fimDasIncidencias(const core::Grid& sprx);
+
 // Fills the three incidence columns of a monthly sheet by the rule, column
 // after column (FGTS, INSS, IRRF), and posts the bases: INSS from column
 // iv, IRRF from column ivIrrf. A row without a digit in column 0 is no

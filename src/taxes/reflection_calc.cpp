@@ -128,7 +128,7 @@ void preencherItens(Grid& sprx, int iv, int ivIrrf, const RegraDosItens& regra, 
     limparSobras(sprx);
     Grid::Batch batch(sprx);
     IndiceDoPasse passe(sprx);
-    const int n = sprx.colCount();
+    const int n = fimDasIncidencias(sprx);
     const int cFgts = n - 3, cInss = n - 2, cIrrf = n - 1;
     // The item of each row, or -1; an empty description is -2.
     std::vector<int> itens(sprx.rowCount(), -1);
@@ -215,7 +215,7 @@ void outrosValores(const Grid& svresc, const std::function<long double(const std
 
 void retirarBases(const Grid& sprx, int r, bool empregador, Destinos& destinos)
 {
-    const int n = sprx.colCount();
+    const int n = fimDasIncidencias(sprx);
     Grid negativo(3, 2, 0, 1);
     negativo.setCell(0, 1, sprx.cell(0, r));
     negativo.setCell(1, 1, ft("r", -RP(sprx.cell(n - 2, r))));

@@ -127,6 +127,26 @@ TEST(Fillers, JamPostsTheDepositOnTheDifferenceWithoutJamTheCorrectedOne)
     }
 }
 
+// A sheet wider than its titles (two untitled columns after the IRRF base)
+// has its incidences written under their titles, never over its values.
+TEST(Fillers, TheIncidenceColumnsAreFoundByTheirTitles)
+{
+    Alvos a;
+    core::Grid g = folha({{"05/2010", "1.000,00", "0,00", "1.000,00", "1,500000000", "1.500,00"}});
+    g.setColCount(11);
+    g.setCell(9, 1, "x");
+    g.setCell(10, 1, "y");
+    preencher(g, 3, 5, Regra{}, a.destinos, a.conta);
+    EXPECT_EQ(g.cell(6, 1), "120,00");
+    EXPECT_EQ(g.cell(7, 1), "1.000,00");
+    EXPECT_EQ(g.cell(8, 1), "1.500,00");
+    EXPECT_EQ(g.cell(9, 1), "x");
+    EXPECT_EQ(g.cell(10, 1), "y");
+    EXPECT_EQ(fimDasIncidencias(folha({})), 9);
+    core::Grid semTitulos(5, 2);
+    EXPECT_EQ(fimDasIncidencias(semTitulos), 5);
+}
+
 TEST(Fillers, ANegativeCorrectedValueIsNotPostedToJamButStillCounts)
 {
     Alvos a;
