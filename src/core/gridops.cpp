@@ -1,5 +1,6 @@
 #include "core/gridops.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/datetext.h"
@@ -186,5 +187,20 @@ void fmta(Grid& sttemp, int indx)
 }
 
 void fmta2(Grid& sttemp, int indx) { moneyColumns(sttemp, indx); }
+
+bool temValor(const Grid& g, int coluna, int ate)
+{
+    const int fim = ate < 0 ? g.rowCount() : std::min(ate, g.rowCount());
+    for (int r = 1; r < fim; ++r) {
+        const std::string& c = g.cell(coluna, r);
+        if (!cck(c)) continue;
+        try {
+            if (RP(c) != 0) return true;
+        } catch (const Error&) {
+            return true;
+        }
+    }
+    return false;
+}
 
 }  // namespace core

@@ -27,6 +27,11 @@ void repetetodos(Grid& st, int colini, int colfim, int rrow);
 // "0,00" into the three incidence columns of row i.
 void limpfir(Grid& gridrecebe, int fgts, int inss, int irrf, int i);
 
+// A data row of column coluna (rows 1 to ate - 1, the whole grid with -1)
+// holds an amount other than zero; a cell with a digit that does not read
+// as a number counts as one.
+bool temValor(const Grid& g, int coluna, int ate = -1);
+
 // Ascending sort of the data rows by column SortCol: month keys in time
 // order (Sortgriddt) or plain texts (Sortgrid), case-insensitive.
 void Sortgriddt(Grid& Grid, int SortCol);

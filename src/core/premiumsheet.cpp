@@ -25,20 +25,6 @@ struct Folha {
 
 const std::string& ultimaColuna(const Grid& g, int r) { return g.cell(g.colCount() - 1, r); }
 
-// An overtime grid with hours in some month (its last column).
-bool temHoras(const Grid& g, int linhas)
-{
-    for (int r = 1; r < linhas && r < g.rowCount(); ++r) {
-        const std::string& h = ultimaColuna(g, r);
-        if (!cck(h)) continue;
-        try {
-            if (RP(h) != 0) return true;
-        } catch (const Error&) {
-            return true;
-        }
-    }
-    return false;
-}
 
 std::string premioDoMes(const PremioHE& p, int r)
 {
@@ -58,7 +44,7 @@ void montar(const Folha& f, Grid& strecebe, const PremioHE& premio, const CasoPr
     // whenever the night grid holds hours, not only when they are shown
     // apart, so that the box changes what is shown, never what is owed.
     const bool noturnas =
-        f.membro != Membro::valInsal && (caso.demonstrarNoturnas || (f.stenvian && temHoras(*f.stenvian, caso.linhas)));
+        f.membro != Membro::valInsal && (caso.demonstrarNoturnas || (f.stenvian && temValor(*f.stenvian, f.stenvian->colCount() - 1, caso.linhas)));
     const bool semFerias = f.membro != Membro::valInsal && caso.excluirFerias;
 
     // Everything the sheet reads is read through its kind before anything is

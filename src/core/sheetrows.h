@@ -11,10 +11,10 @@
 //
 // The rules, in one place:
 // - A month row is a row whose key (column 0, blanks trimmed) is the month
-//   "mm/yyyy" itself; a row whose key carries an annotation in parentheses
-//   was merged in and is nobody's month row, nor is the totals row (its
-//   key in bold). The first month row of a month
-//   is the one found.
+//   "mm/yyyy" itself (or a day of it); a row whose key carries an
+//   annotation in parentheses was merged in and is nobody's month row, nor
+//   is the totals row (its key in bold). The first month row of a month is
+//   the one found.
 // - A row whose key is no month at all (the excluded vacation month, keyed
 //   "Férias", or a blank key) keeps its place among the sheet's own rows:
 //   it answers for the month that stands at its position when that month has

@@ -1,7 +1,7 @@
 // The summary builder and the table of the summaries' rubric rows.
 #include "report/summary.h"
 
-#include "core/errors.h"
+#include "core/gridops.h"
 #include "core/numtext.h"
 #include "core/text.h"
 #include "report/reportwindows.h"
@@ -120,34 +120,16 @@ const std::vector<ModoDasHorasExtras>& modosDasHorasExtras()
     return modos;
 }
 
-namespace {
-
-// A column of a sheet holds an amount other than zero (its totals row
-// included; a cell that does not read as a number counts as one).
-bool temValor(const core::Grid* g, int coluna)
-{
-    if (!g) return false;
-    for (int r = 1; r < g->rowCount(); ++r) {
-        const std::string& c = g->cell(coluna, r);
-        if (!core::cck(c)) continue;
-        try {
-            if (core::RP(c) != 0) return true;
-        } catch (const core::Error&) {
-            return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
-
 bool horasNoturnasNoResumo(const App& app)
 {
     if (opcaoDoPrograma(app, "F_HEs", "CdemoHN")) return true;
     for (const ModoDasHorasExtras& m : modosDasHorasExtras()) {
         if (m.noite.empty() || !opcaoDoPrograma(app, "F_HEs", m.radio)) continue;
-        return temValor(gradeDoPrograma(app, m.noite), 9) || temValor(gradeDoPrograma(app, m.dsrNoite), 9) ||
-               temValor(gradeDoPrograma(app, m.reflexosNoite), 8);
+        auto comValor = [&](const std::string& grade, int coluna) {
+            const core::Grid* g = gradeDoPrograma(app, grade);
+            return g && core::temValor(*g, coluna);
+        };
+        return comValor(m.noite, 9) || comValor(m.dsrNoite, 9) || comValor(m.reflexosNoite, 8);
     }
     return false;
 }
