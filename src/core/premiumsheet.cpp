@@ -43,8 +43,8 @@ void montar(const Folha& f, Grid& strecebe, const PremioHE& premio, const CasoPr
     // Night overtime hours raise the premium's overtime too: they are added
     // whenever the night grid holds hours, not only when they are shown
     // apart, so that the box changes what is shown, never what is owed.
-    const bool noturnas =
-        f.membro != Membro::valInsal && (caso.demonstrarNoturnas || (f.stenvian && temValor(*f.stenvian, f.stenvian->colCount() - 1, caso.linhas)));
+    const bool comNoturnas = f.stenvian && temValor(*f.stenvian, f.stenvian->colCount() - 1, caso.linhas);
+    const bool noturnas = f.membro != Membro::valInsal && (caso.demonstrarNoturnas || comNoturnas);
     const bool semFerias = f.membro != Membro::valInsal && caso.excluirFerias;
 
     // Everything the sheet reads is read through its kind before anything is
