@@ -97,9 +97,7 @@ void montaMeses(Grid& ST1, Grid& SSalInd, const std::vector<std::string>& itens,
     // Each month and item takes what was typed for it; one never typed
     // starts at "0,00"; an item no longer ticked leaves the grid, its values
     // kept for when it is ticked again.
-    for (int r = 1; r <= meses; ++r)
-        for (int c = 1; c < ST1.colCount(); ++c) ST1.setCell(c, r, "0,00");
-    digitados.restaura(ST1);
+    digitados.restaura(ST1, {}, "0,00");
     for (int r = 1; r <= meses; ++r) SSalInd.setCell(0, r, ST1.cell(0, r));
 }
 

@@ -10,6 +10,7 @@
 #include "core/errors.h"
 #include "core/gridops.h"
 #include "core/numtext.h"
+#include "core/sheetrows.h"
 #include "core/text.h"
 #include "core/typedvalue.h"
 
@@ -192,43 +193,51 @@ void val(const Grid& stenvia, const Grid& sdmx, const Grid& shempx, Grid& strece
          const std::string& nome, bool Chnegativas, const MesesDaFolha& caso, const Grid* spanx,
          bool apenasAdicional)
 {
-    checaDivisores(sdmx, caso);
+    // Every grid the sheet reads is read month by month: row r of each is
+    // the month of the month list's row r, found by its key.
+    const Grid& meses = *caso.meses;
+    const Grid divisores = core::alinhadaAosMeses(sdmx, meses, caso.linhas);
+    const Grid pagos = core::alinhadaAosMeses(shempx, meses, caso.linhas);
+    const Grid horas = core::alinhadaAosMeses(stenvia, meses, caso.linhas);
+    const Grid vazia(1, 1, 0, 0);
+    const Grid salarios = core::alinhadaAosMeses(caso.salarios ? *caso.salarios : vazia, meses, caso.linhas);
+    const Grid percentuais = core::alinhadaAosMeses(spanx ? *spanx : vazia, meses, caso.linhas);
+    const Grid ferias = core::alinhadaAosMeses(caso.ferias ? *caso.ferias : vazia, meses, caso.linhas);
+    checaDivisores(divisores, caso);
     // The base is read as typed in the salary-option window, whether or not
     // that window was left with "OK".
-    if (caso.salarios) checaValores(*caso.salarios, 1, caso.linhas, "Salário");
-    checaValores(shempx, 1, caso.linhas, {});
+    if (caso.salarios) checaValores(salarios, 1, caso.linhas, "Salário");
+    checaValores(pagos, 1, caso.linhas, {});
     const bool noturno = cowcontx == 14;
     const int d = noturno ? 1 : 0;  // the columns after the hourly wage move right
     Grid folha(noturno ? 14 : 13, caso.linhas, 1, 1);
     core::enchegrid(noturno ? "Data#Salário#Divisor#Perc.Not.#" + nome + "#Horas Trabalhadas#Valor#" + kUltimas
                             : "Data#Salário#Divisor#" + nome + "#Total HE#Valor Horas Extras#" + kUltimas,
                     folha, 0, folha.colCount());
-    const Grid vazia(1, 1, 0, 0);
-    const Grid& salarios = caso.salarios ? *caso.salarios : vazia;
     for (int r = 1; r < caso.linhas; ++r) {
-        folha.setCell(0, r, caso.meses->cell(0, r));
+        folha.setCell(0, r, meses.cell(0, r));
         folha.setCell(1, r, salarios.cell(1, r));
-        folha.setCell(2, r, sdmx.cell(1, r));
+        folha.setCell(2, r, divisores.cell(1, r));
         const long double hora = RP(folha.cell(1, r)) / RP(folha.cell(2, r));
         if (noturno) {
-            const std::string perc = spanx ? spanx->cell(3, r) : std::string();
+            const std::string perc = spanx ? percentuais.cell(3, r) : std::string();
             folha.setCell(3, r, perc);
             const long double p = RP(perc) / 100;
             folha.setCell(4, r, money(hora * (apenasAdicional ? p : p + 1)));
         } else {
             folha.setCell(3, r, money(hora));
         }
-        folha.setCell(4 + d, r, ultimaColuna(stenvia, r));
+        folha.setCell(4 + d, r, ultimaColuna(horas, r));
         folha.setCell(5 + d, r, money(RP(folha.cell(3 + d, r)) * RP(folha.cell(4 + d, r))));
-        folha.setCell(6 + d, r, core::dinheiroDaFolha(shempx.cell(1, r)));
-        if (caso.excluirFerias && caso.ferias && caso.ferias->cell(1, r) == "Sim") {
+        folha.setCell(6 + d, r, core::dinheiroDaFolha(pagos.cell(1, r)));
+        if (caso.excluirFerias && caso.ferias && ferias.cell(1, r) == "Sim") {
             folha.setCell(7 + d, r, "0,00");
             folha.setCell(0, r, "Férias");
         } else {
             folha.setCell(7 + d, r, money(RP(folha.cell(5 + d, r)) - RP(folha.cell(6 + d, r))));
         }
         if (Chnegativas && RP(folha.cell(7 + d, r)) < 0) folha.setCell(7 + d, r, "0,00");
-        folha.setCell(8 + d, r, caso.meses->cell(2, r));
+        folha.setCell(8 + d, r, meses.cell(2, r));
         folha.setCell(9 + d, r, money(RP(folha.cell(7 + d, r)) * RP(folha.cell(8 + d, r))));
         core::limpfir(folha, 10 + d, 11 + d, 12 + d, r);
     }

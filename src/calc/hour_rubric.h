@@ -140,7 +140,8 @@ void checaDivisores(const core::Grid& sdmx, const MesesDaFolha& caso);
 
 // The result sheet strecebe (cowcontx 13 or 14 columns) of the hours in the
 // last column of stenvia, the divisors of sdmx (column 1) and the paid values
-// of shempx (column 1). A vacation month, when they are excluded, reads
+// of shempx (column 1), each grid read by the month's key
+// (core::alinhadaAosMeses). A vacation month, when they are excluded, reads
 // "Férias" and owes "0,00"; a negative difference is "0,00" with
 // Chnegativas. Columns "Valor Pago" to the incidence columns are always the
 // last seven.

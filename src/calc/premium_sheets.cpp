@@ -127,7 +127,7 @@ void entradaDoPremio(Grid& ST1, std::string_view escolha, const FontesDoPremio& 
         else if (escolha == core::kSalarioMinimo)
             bases[r] = f.salarioMinimo(mes);
     }
-    const bool escolhida = escolha == core::kSalario || escolha == core::kSalarioBase || escolha == core::kSalarioMinimo;
+    const bool escolhida = core::fonteCalculada(escolha);
     Grid::Batch lote(ST1);
     ST1.setColCount(4);
     core::enchegrid(kEntradaDoPremio, ST1, 0, 4);

@@ -144,13 +144,11 @@ void insalubridadeNasPerdas(Grid& SInsalDif, const Grid& perdas, int linhas, con
     const int ate = std::min(perdas.rowCount(), nova.rowCount());
     // The premium's percentage of the same month: the premium's sheet may
     // hold its reflections merged below their months.
-    const core::LinhasDoMes meses(premio);
+    const Grid percentuais = core::alinhadaAosMeses(premio, perdas, ate);
     for (int r = 1; r < ate; ++r) {
         nova.setCell(0, r, perdas.cell(0, r));
         nova.setCell(1, r, perdas.cell(1, r));
-        const std::string mes = core::mesDaChave(perdas.cell(0, r));
-        const int p = mes.empty() ? meses.propria(r) : meses.linha(mes, r);
-        nova.setCell(2, r, p > 0 ? premio.cell(2, p) : std::string());
+        nova.setCell(2, r, percentuais.cell(2, r));
         nova.setCell(3, r, money(RP(nova.cell(2, r)) / 100 * RP(nova.cell(1, r))));
         nova.setCell(4, r, perdas.cell(2, r));
         nova.setCell(5, r, money(RP(nova.cell(3, r)) * RP(nova.cell(4, r))));

@@ -10,6 +10,7 @@
 #include "calc/month_entry.h"
 #include "core/gridops.h"
 #include "core/numtext.h"
+#include "core/sheetrows.h"
 
 namespace calc {
 
@@ -108,6 +109,10 @@ void planilhaDoVale(Grid& Sprin, Grid& Scont, const Grid& ST1, const Grid& Svtpa
     core::checkColumn(Svtpago, 1, campoDoPagoDoVale());
 
     const int linhas = ST1.rowCount();
+    // The month's salary, factor and paid value by the month's key: row r of
+    // each is the month of the entry grid's row r.
+    const Grid salarios = core::alinhadaAosMeses(meses, ST1, linhas);
+    const Grid pagos = core::alinhadaAosMeses(Svtpago, ST1, linhas);
     Grid nova(11, linhas, 0, 1);
     core::enchegrid(kTitulosDaPlanilha, nova, 0, 11);
     std::unordered_map<std::string, int> linhaDoMes;  // month -> its row in the entry grid and the sheet
@@ -166,12 +171,12 @@ void planilhaDoVale(Grid& Sprin, Grid& Scont, const Grid& ST1, const Grid& Svtpa
     for (int r = 1; r < linhas; ++r) {
         for (int c : {2, 3})
             if (!core::cck(nova.cell(c, r))) nova.setCell(c, r, "0");
-        const std::string& salario = meses.cell(1, r);
+        const std::string& salario = salarios.cell(1, r);
         if (core::cck(salario))
-            nova.setCell(4, r, money(RP(ST1.cell(kDeducao, r)) / 100 * RP(salario) * RP(meses.cell(2, r))));
+            nova.setCell(4, r, money(RP(ST1.cell(kDeducao, r)) / 100 * RP(salario) * RP(salarios.cell(2, r))));
         const long double liquido = RP(nova.cell(3, r)) - RP(nova.cell(4, r));
         nova.setCell(5, r, liquido < 0 ? "0" : money(liquido));
-        nova.setCell(6, r, core::dinheiroDaFolha(Svtpago.cell(1, r)));
+        nova.setCell(6, r, core::dinheiroDaFolha(pagos.cell(1, r)));
         nova.setCell(7, r, money(RP(nova.cell(5, r)) - RP(nova.cell(6, r))));
     }
     Scont.takeCells(std::move(contagem));

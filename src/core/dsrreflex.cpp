@@ -119,6 +119,8 @@ void montar(Membro membro, const Grid& stenvia, Grid& strecebe, const Grid* stpa
     }
 
     const LinhasDoMes linhas(stenvia);
+    const Grid semPago(1, 1, 0, 0);
+    const LinhasDoMes pagos(stpago ? *stpago : semPago);
     for (int r = 1; r <= ultima; ++r) {
         // The value row of the span's month, found by its month: rows a merge
         // put into the sheet never shift the months below them.
@@ -141,7 +143,8 @@ void montar(Membro membro, const Grid& stenvia, Grid& strecebe, const Grid* stpa
         // vacation, is still that month.
         const std::string mesDaCorrecao = s > 0 && !ferias ? mes : mesDaLinha;
         if (comPago) {
-            const std::string& pago = stpago->cell(1, r);
+            const int p = pagos.linha(mesDaLinha, r);
+            const std::string pago = p > 0 ? stpago->cell(1, p) : std::string();
             // The paid value as the annex shows every amount: money text,
             // whatever form it was typed or pasted in.
             g.setCell(6, r, membro == Membro::DSRcal2 ? ft("r", RP(pago)) : dinheiroDaFolha(pago));

@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "core/gridops.h"
 #include "core/numtext.h"
+#include "core/sheetrows.h"
 #include "core/typedvalue.h"
 
 namespace core {
@@ -34,9 +35,19 @@ std::string premioDoMes(const PremioHE& p, int r)
     return ft("r", valor * RP(p.base->cell(p.colPercentual, r)) / 100);
 }
 
-void montar(const Folha& f, Grid& strecebe, const PremioHE& premio, const CasoPremioHE& caso)
+void montar(const Folha& entrada, Grid& strecebe, const PremioHE& premioDaEntrada, const CasoPremioHE& caso)
 {
     const Grid& meses = *caso.meses;
+    // Every grid the sheet reads is read month by month: row r of each is
+    // the month list's row r, found by its key (core/sheetrows.h).
+    auto alinha = [&](const Grid* g) { return g ? alinhadaAosMeses(*g, meses, caso.linhas) : Grid(1, 1, 0, 0); };
+    const Grid horas = alinha(&entrada.stenvia), noite = alinha(entrada.stenvian), pagos = alinha(&entrada.shempx),
+               divisores = alinha(entrada.sdmx), base = alinha(premioDaEntrada.base), ferias = alinha(caso.ferias);
+    const Folha f{entrada.membro,   horas,          entrada.stenvian ? &noite : nullptr,
+                  pagos,            entrada.shempxcol, entrada.cowcontx,
+                  entrada.sdmx ? &divisores : nullptr, entrada.divisorUnico, entrada.zerar};
+    PremioHE premio = premioDaEntrada;
+    if (premio.base) premio.base = &base;
     auto divisor = [&](int r) -> std::string {
         return f.sdmx ? f.sdmx->cell(1, r) : std::string(f.divisorUnico);
     };
@@ -88,7 +99,7 @@ void montar(const Folha& f, Grid& strecebe, const PremioHE& premio, const CasoPr
             folha.setCell(4, r, ft("r", RP(ultimaColuna(f.stenvia, r))));
         folha.setCell(5, r, ft("r", RP(folha.cell(3, r)) * RP(folha.cell(4, r))));
         folha.setCell(6, r, dinheiroDaFolha(f.shempx.cell(f.shempxcol, r)));
-        if (semFerias && caso.ferias->cell(1, r) == "Sim") {
+        if (semFerias && ferias.cell(1, r) == "Sim") {
             folha.setCell(7, r, "0,00");
             folha.setCell(0, r, "Férias");
         } else {

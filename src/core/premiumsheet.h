@@ -3,8 +3,9 @@
 // premium, the dangerous-work premium or commissions reflect on overtime,
 // the premium of each month spread over the month's hour divisor is an
 // hourly amount that every weighted overtime hour pays again. One row per
-// month of the case (row i answering to row i of the month list and of the
-// salary history), 13 columns: "Data", the kind, "Divisor", the hourly
+// month of the month list; every grid it reads (hours, divisors, paid
+// values, the premium's base, the vacation months) is read by the month's
+// key (core/sheetrows.h). 13 columns: "Data", the kind, "Divisor", the hourly
 // title, the hours ("Total HE", or "HE Normal+Noturna" with the night hours
 // shown), "Valor Horas Extras", "Valor Pago", "Diferença", "Correção",
 // "Resultado" and the three incidence columns ("0,00", filled by the

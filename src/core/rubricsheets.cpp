@@ -51,19 +51,18 @@ void reflexoHorasExtras(const Grid& stx, const Grid& sprin, const Grid& pagos, c
 {
     const int valor = colunaDaVerbaHE(sprin, o.diferenca);
     const int linhas = stx.rowCount();
-    // The item's month by its month: the finalisation may have merged the
-    // item's reflections into its grid, rows that belong to no month. A
-    // month the overtime sheet excluded as vacation ("Férias") stands at its
-    // place in the month list.
-    const LinhasDoMes meses(sprin);
+    // The item's month and its paid reflex by the month: the finalisation
+    // may have merged the item's reflections into its grid, rows that belong
+    // to no month. A month the overtime sheet excluded as vacation
+    // ("Férias") stands at its place in the month list.
+    const Grid item = alinhadaAosMeses(sprin, stx, linhas);
+    const Grid pagosDoMes = alinhadaAosMeses(pagos, stx, linhas);
     Grid out(std::max(stx.colCount(), 10), linhas);
     for (int r = 0; r < linhas; ++r) {
         for (int c = 0; c < stx.colCount(); ++c)
             if (c != 1 && c != 6) out.setCell(c, r, stx.cell(c, r));
-        const std::string mes = mesDaChave(stx.cell(0, r));
-        const int s = r == 0 ? 0 : mes.empty() ? meses.propria(r) : meses.linha(mes, r);
-        out.setCell(1, r, s >= 0 ? dentro(sprin, valor, s) : std::string());
-        out.setCell(6, r, dinheiroDaFolha(dentro(pagos, 1, r)));
+        out.setCell(1, r, valor < sprin.colCount() ? item.cell(valor, r) : std::string());
+        out.setCell(6, r, dinheiroDaFolha(dentro(pagosDoMes, 1, r)));
     }
     // What the user typed as paid is an amount; the rest is computed, and a
     // cell of it that does not read names its column and month.

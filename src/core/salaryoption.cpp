@@ -8,6 +8,11 @@
 
 namespace core {
 
+bool fonteCalculada(std::string_view escolha)
+{
+    return escolha == kSalario || escolha == kSalarioBase || escolha == kSalarioMinimo;
+}
+
 void preencheOpcaoSalario(Grid& ST1, std::string_view escolha, const FontesDoSalario& f)
 {
     const Grid& meses = *f.meses;

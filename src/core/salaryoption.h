@@ -25,6 +25,11 @@ inline constexpr const char* kSalarioBase = "Salário Base";
 inline constexpr const char* kSalarioMinimo = "Salário Mínimo";
 inline constexpr const char* kDigitarei = "Digitarei o valor";
 
+// The choice computes the base from the case ("Salário", "Salário Base",
+// "Salário Mínimo"); under any other ("Digitarei o valor", a text typed into
+// the box) the base is the user's, kept as typed.
+bool fonteCalculada(std::string_view escolha);
+
 struct FontesDoSalario {
     const Grid* meses = nullptr;    // month list: 0 month, 1 salary, 3 salary plus losses
     const Grid* sprinEV = nullptr;  // corrected salary history: 1 base salary

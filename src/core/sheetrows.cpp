@@ -1,5 +1,7 @@
 #include "core/sheetrows.h"
 
+#include <algorithm>
+
 #include "core/text.h"
 
 namespace core {
@@ -56,6 +58,24 @@ int LinhasDoMes::propria(int posicao) const
 {
     const std::size_t i = static_cast<std::size_t>(posicao - 1);
     return posicao >= 1 && i < proprias_.size() ? proprias_[i] : -1;
+}
+
+Grid alinhadaAosMeses(const Grid& g, const Grid& meses, int linhas)
+{
+    const int n = linhas < 0 ? meses.rowCount() : linhas;
+    const LinhasDoMes doMes(g);
+    Grid out(g.colCount(), std::max(n, 1), g.fixedCols(), g.fixedRows());
+    for (int c = 0; c < g.colCount(); ++c) out.setCell(c, 0, g.cell(c, 0));
+    for (int r = 1; r < n; ++r) {
+        const std::string mes = mesDaChave(meses.cell(0, r));
+        const int s = mes.empty() ? doMes.propria(r) : doMes.linha(mes, r);
+        if (s < 0) {
+            out.setCell(0, r, meses.cell(0, r));
+            continue;
+        }
+        for (int c = 0; c < g.colCount(); ++c) out.setCell(c, r, g.cell(c, s));
+    }
+    return out;
 }
 
 }  // namespace core

@@ -51,4 +51,14 @@ private:
 // "" when it is neither.
 std::string mesDaChave(const std::string& chave);
 
+// The rows of g in the order of the rows of `meses` (1 to linhas - 1; all
+// of them with -1), each found as LinhasDoMes finds it: by the month of
+// the row of `meses`, or, for a row that names no month of its own (an
+// excluded vacation month), by its place among g's own rows. Row 0 is g's
+// titles; a month g lacks is an empty row keyed by the month of `meses`,
+// so that whatever reads it, or refuses it, names that month. A computation
+// that reads several grids month by month reads them through this, and
+// then row r of each is the same month.
+Grid alinhadaAosMeses(const Grid& g, const Grid& meses, int linhas = -1);
+
 }  // namespace core

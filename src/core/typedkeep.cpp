@@ -173,7 +173,7 @@ void Digitados::guarda(const Grid& vb, const Colunas& colunas)
     }
 }
 
-void Digitados::restaura(Grid& vb, const Colunas& colunas, bool esvazia) const
+void Digitados::restaura(Grid& vb, const Colunas& colunas, const char* padrao) const
 {
     const std::vector<std::string> linhas = nomesDasLinhas(vb);
     const std::vector<std::string> nomes = nomesDasColunas(vb, colunas.porTitulo);
@@ -190,7 +190,7 @@ void Digitados::restaura(Grid& vb, const Colunas& colunas, bool esvazia) const
                     continue;
                 }
             }
-            if (esvazia) vb.setCell(c, r, "");
+            if (padrao) vb.setCell(c, r, padrao);
         }
     }
 }

@@ -44,9 +44,9 @@ public:
     void guarda(const Grid& vb, const Colunas& colunas);
     void guarda(const Grid& vb) { guarda(vb, Colunas{}); }
     // Every data cell of the columns whose row key and column name were
-    // kept takes the kept text; the others keep theirs, or become empty
-    // with `esvazia`.
-    void restaura(Grid& vb, const Colunas& colunas, bool esvazia = false) const;
+    // kept takes the kept text; the others keep theirs, or take `padrao`
+    // when one is given (a month never typed starts at "0,00").
+    void restaura(Grid& vb, const Colunas& colunas, const char* padrao = nullptr) const;
     void restaura(Grid& vb) const { restaura(vb, Colunas{}); }
     // Whether a data row of vb has a key that was kept.
     bool conhece(const Grid& vb) const;

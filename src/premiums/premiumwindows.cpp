@@ -155,7 +155,7 @@ TJanelaDePremio::TJanelaDePremio(App& app, const ConfiguracaoDoPremio& c)
     repetirTodas.OnClick = [this] { calc::repeteLinha(ST1, baseDigitada() ? 1 : 2, 3); };
 }
 
-bool TJanelaDePremio::baseDigitada() const { return fonte.text() == core::kDigitarei; }
+bool TJanelaDePremio::baseDigitada() const { return !core::fonteCalculada(fonte.text()); }
 
 void TJanelaDePremio::sbtn7()
 {
@@ -189,7 +189,7 @@ void TJanelaDePremio::sbtn7()
 void TJanelaDePremio::MdataGrid(forms::StringGrid& vb, core::Grid& recebe)
 {
     // A base computed from a source is no typed value: it is not kept.
-    const int de = &vb == &ST1 && fonteDaBase_ != core::kDigitarei ? 2 : 1;
+    const int de = &vb == &ST1 && core::fonteCalculada(fonteDaBase_) ? 2 : 1;
     guardaDigitados(app(), vb, recebe, 5, de);
 }
 

@@ -177,7 +177,7 @@ public:
     // average options.
     void VComIns(core::Grid& gridrecebe, const core::Grid& gridenvia, const core::Grid& gridst1, bool ckap, bool ckss,
                  bool ck13, bool ckfer);
-    // The salary source reads "Digitarei o valor": the base is typed.
+    // The salary source computes no base ("Digitarei o valor"): it is typed.
     bool baseDigitada() const;
     void readSection(const core::IniFile& ini, const std::function<void(int)>& step,
                      core::GridStaging* staging) override;

@@ -326,7 +326,6 @@ void TFormEV::checaDatasExigidas()
 void TFormEV::sbtn7()
 {
     checaDatasExigidas();
-    core::MdataGrid(ST1, Ftemp(app()).StempEV);
     Ftd(app()).digitados(ST1).guarda(ST1);
 }
 

@@ -49,12 +49,7 @@ void TFtd::MdataGridpos(forms::StringGrid& vb, const core::Grid& Stemp)
 
 void TFtd::MdataGridpos0(forms::StringGrid& vb, const core::Grid&)
 {
-    if (guarda(vb)) {
-        core::Grid::Batch batch(vb);
-        for (int r = 1; r < vb.rowCount(); ++r)
-            for (int c = 1; c < vb.colCount(); ++c) vb.setCell(c, r, "0,00");
-        digitados(vb).restaura(vb);
-    }
+    if (guarda(vb)) digitados(vb).restaura(vb, {}, "0,00");
     disposta(vb);
 }
 

@@ -21,12 +21,8 @@ namespace {
 // The claimed item "Perdas Salariais".
 constexpr int kPerdasSalariais = 6;
 
-// A choice under which the column is the user's: "Digitarei o valor" or
-// any text typed into the box; the three sources compute it.
-bool colunaDoUsuario(const std::string& escolha)
-{
-    return escolha != core::kSalario && escolha != core::kSalarioBase && escolha != core::kSalarioMinimo;
-}
+// A choice under which the column is the user's.
+bool colunaDoUsuario(const std::string& escolha) { return !core::fonteCalculada(escolha); }
 
 // The base of the month, whatever the column's title reads.
 const core::Digitados::Colunas kBase{1, 1, false};

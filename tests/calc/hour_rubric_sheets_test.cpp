@@ -70,6 +70,21 @@ TEST(HourRubricSheets, ResultSheetChainsEachColumnThroughItsText)
     EXPECT_EQ(f.folha.cell(0, 1), "03/2024");
 }
 
+// Each grid is read by the month: a salary option, divisors and paid
+// values that still hold a month before the period, in another order, give
+// every month its own figures.
+TEST(HourRubricSheets, EachGridIsReadByTheMonth)
+{
+    Folha f;
+    f.monta();
+    const core::Grid antes = f.folha;
+    f.salarios = grade({{"Data", "Valor"}, {"02/2024", "9.999,00"}, {"04/2024", "2.000,00"}, {"03/2024", "2.200,00"}});
+    f.sdm = grade({{"Data", "Divisor Mensal"}, {"02/2024", "0"}, {"03/2024", "220"}, {"04/2024", "220"}});
+    f.pagos = grade({{"Data", "Valor"}, {"02/2024", "1,00"}, {"03/2024", "100,00"}, {"04/2024", "200,00"}});
+    f.monta();
+    for (int r = 0; r < antes.rowCount(); ++r) EXPECT_EQ(f.folha.rowCells(r), antes.rowCells(r)) << r;
+}
+
 TEST(HourRubricSheets, TheNightFormPaysTheHourWithItsPremium)
 {
     Folha f;

@@ -157,6 +157,18 @@ TEST_F(Reflexo, MonthsAreFoundByTheirMonthNotByTheirRow)
     core::DSRcalx(valores, grade, pagos, false, 7, c);
     const core::Grid semJuntar = grade;
 
+    // The paid values by their month as well: a paid grid with a month
+    // more before them gives each month its own.
+    core::Grid pagosComMesAntes(2, c.linhas + 1);
+    const char* mesesPagos[] = {"02/2024", "03/2024", "04/2024", "05/2024", "06/2024"};
+    for (int r = 1; r <= c.linhas; ++r) {
+        pagosComMesAntes.setCell(0, r, mesesPagos[r - 1]);
+        pagosComMesAntes.setCell(1, r, r == 1 ? "777,00" : pagos.cell(1, r - 1));
+    }
+    core::Grid comPagosDeOutroMes(13, 2);
+    core::DSRcalx(valores, comPagosDeOutroMes, pagosComMesAntes, false, 7, c);
+    for (int r = 0; r < grade.rowCount(); ++r) EXPECT_EQ(comPagosDeOutroMes.rowCells(r), grade.rowCells(r)) << r;
+
     core::Grid juntada = valores;
     core::Insrow(juntada, 2);
     juntada.setCell(0, 2, "03/2024(Aviso Prévio)");

@@ -140,7 +140,7 @@ TEST(TypedKeeping, KeptValuesComeBackWhenTheirMonthOrTitleDoes)
     p.guarda(g, {2, 2, false});
     Grid renomeada = meses(2, 3, "Pago (R$)");
     renomeada.setCell(1, 3, "x");
-    p.restaura(renomeada, {1, 2, false}, true);
+    p.restaura(renomeada, {1, 2, false}, "");
     EXPECT_EQ(renomeada.rowCells(1), (std::vector<std::string>{"02/2024", "", "pago 02/2024"}));
     EXPECT_EQ(renomeada.rowCells(3), (std::vector<std::string>{"04/2024", "", ""}));
 }

@@ -37,6 +37,7 @@ protected:
         ev.ST1.setRowCount(3);
         ev.Sferias.setRowCount(3);
         t.SSalInd.setRowCount(3);
+        t.Sprin.setColCount(11);  // the commissions' sheet
         for (int r = 1; r <= 2; ++r) {
             const std::string mes = r == 1 ? "03/2024" : "04/2024";
             ev.ST1.setCell(0, r, mes);
