@@ -1,5 +1,6 @@
 #include "core/typedkeep.h"
 
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -193,6 +194,19 @@ void Digitados::restaura(Grid& vb, const Colunas& colunas, const char* padrao) c
             if (padrao) vb.setCell(c, r, padrao);
         }
     }
+}
+
+std::map<std::string, std::string> Digitados::conteudo() const
+{
+    auto legivel = [](std::string nome) {
+        for (char& c : nome)
+            if (c == kSeparador) c = '#';
+        return nome;
+    };
+    std::map<std::string, std::string> out;
+    for (const auto& [linha, colunas] : linhas_)
+        for (const auto& [coluna, texto] : colunas) out.emplace(legivel(linha) + "|" + legivel(coluna), texto);
+    return out;
 }
 
 bool Digitados::conhece(const Grid& vb) const

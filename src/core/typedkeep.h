@@ -8,6 +8,7 @@
 //
 // These are the grid operations alone; whether a window keeps its values in
 // a given state of the calculation is the caller's decision (TFtd).
+#include <map>
 #include <string>
 #include <unordered_map>
 
@@ -51,6 +52,10 @@ public:
     // Whether a data row of vb has a key that was kept.
     bool conhece(const Grid& vb) const;
     bool vazio() const { return linhas_.empty(); }
+    // Every kept cell, named "row key#n|column name#m" (a column named by
+    // its position "#c"): what taking a choice back would give back, for
+    // comparing what two calculations keep.
+    std::map<std::string, std::string> conteudo() const;
 
 private:
     // Row key and order -> column name -> text.

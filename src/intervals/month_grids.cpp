@@ -39,7 +39,7 @@ const char* const kAjudaDaPlanilha =
 
 int& estadoDaJanela(App& app, const std::string& janela, const char* qual)
 {
-    return app.session().estadoDasJanelas[janela + "." + qual];
+    return app.session().calculo.estadoDasJanelas[janela + "." + qual];
 }
 
 void tipoDivisor(forms::StringGrid& Sdm)

@@ -412,23 +412,6 @@ void TF_HEs::VCom2n(core::Grid& gridrecebe, const core::Grid&, int, const forms:
     calc::VCom2(gridrecebe, Chnegativas.checked(), correcaoHE(app()), Ftemp(app()).SpagHEMn);
 }
 
-void TF_HEs::esvaziar()
-{
-    for (forms::StringGrid* g : {&Sphe, &Sdm, &Span, &Shemd, &Shemn, &Shep, &Shenp, &Sdsrpago, &Sdsrpagon,
-                                 &SHreflxs, &SHreflxsn, &Srechn2, &Srechn3, &Srechnt3, &Srechnt2}) {
-        g->clearAll();
-        g->setRowCount(2);
-    }
-    Sphe.setCell(0, 0, "Percentuais");
-    TFtemp& t = Ftemp(app());
-    for (forms::StringGrid* g :
-         {&t.Stconvr, &t.Stconvrn, &t.SrechnHEM, &t.SrechntHEM, &t.SrechninsalHEM, &t.SrechnpericHEM,
-          &t.SrechncomHEM, &t.SHEnsalDSRHEM, &t.SHEnsalDSRnHEM, &t.SHEnsalDSRInsalHEM, &t.SHEnsalDSRPericHEM,
-          &t.SHEnsalDSRComHEM, &t.StempDM, &t.StempPAN, &t.StempHD, &t.StempHN, &t.StempHDp, &t.StempHNp,
-          &t.StempdsrpagoHEM, &t.StempdsrpagoHEMn, &t.SpagHEM, &t.SpagHEMn})
-        g->clearAll();
-}
-
 // ---- Grid editing.
 
 void TF_HEs::ligarGrades()

@@ -180,10 +180,6 @@ public:
                 const forms::CheckBox& ckss, const forms::CheckBox& ck13, const forms::CheckBox& ckfer,
                 const forms::CheckBox& Chnegativas);
 
-    // A new or opened calculation: the grids of this window and the
-    // overtime grids and paid-value stores of the scratch window emptied;
-    // the options and the mode stay.
-    void esvaziar();
 
 private:
     void ligarGrades();

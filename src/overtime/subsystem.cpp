@@ -18,11 +18,6 @@ void registerOvertime(App& app)
     app.registerWindow("F_preenSem", factory<TF_preenSem>());
     app.registerWindow("F_PreenDir", factory<TF_PreenDir>());
     app.registerWindow("Frepetir", factory<TFrepetir>());
-    // The overtime window outlives a calculation; its grids and the overtime
-    // results of the scratch window do not.
-    app.addStep(kMomentoAntesDeRecriar, [](App& a) {
-        if (a.created("F_HEs")) F_HEs(a).esvaziar();
-    });
 }
 
 }  // namespace calvora

@@ -77,7 +77,7 @@ void TFNVerba::refaz(int num, int numsic)
     std::string nome = core::trim(core::oneLine(ENVerba.text()));
     if (nome.empty()) nome = "Nova Verba " + std::to_string(num - 15);
     TFormEV& ev = FormEV(app());
-    core::Grid& sinc = componente<forms::StringGrid>(app(), "Finc", "Sinc");
+    forms::StringGrid& sinc = componente<forms::StringGrid>(app(), "Finc", "Sinc");
     core::Grid& copia = componente<forms::StringGrid>(app(), "Finc", "Sinctemp");
     bool repetido = false;
     for (const std::string& propria : nomesDeVerbasProprias()) repetido = repetido || core::sameTextNoCase(nome, propria);
@@ -103,8 +103,10 @@ void TFNVerba::refaz(int num, int numsic)
     ENVerba.setText(nome);
     if (num < ev.Chverbas.count()) ev.Chverbas.setItemText(num, nome);
 
+    // The rows are the item's while it is claimed: taken back, the item
+    // gives them back the names they had.
     core::Grid::Batch lote(sinc);
-    for (int i = 0; i < 3; ++i) sinc.setCell(0, numsic + i, titulos[i]);
+    for (int i = 0; i < 3; ++i) ev.forcados().setCell(TFormEV::escolhaDoItem(num), sinc, 0, numsic + i, titulos[i]);
     core::Grid::Batch loteCopia(copia);
     copia.setRowCount(sinc.rowCount());
     copia.setColCount(sinc.colCount());

@@ -1,5 +1,6 @@
 #include "shell/app.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -44,6 +45,32 @@ const std::vector<std::string>& App::calculationWindows()
         "FopsalNV9", "FVNovas10", "FopsalNV10", "FVDiv",    "F_IIJ",     "F_III",     "F_IIE",
         "F_ISA",     "FHEsemanal", "FADnoturno", "Ffgts",   "Fopsalisa", "Fopsal",    "Fopsalan",
         "Fopsaliie", "Fopsaliii", "Fopsaliij", "Fopsegdes",
+    };
+    return list;
+}
+
+const std::vector<App::JanelaMantida>& App::windowsKeptAcrossCalculations()
+{
+    static const std::vector<JanelaMantida> list = {
+        {"Form1", "the main window: the program's folders, the calculation in hand and its commands"},
+        {"Ftd", "the shared helpers: its components are the scratch of one routine at a time"},
+        {"INSS", "a window without components"},
+        {"Form6", "a window without components"},
+        {"FRM_Splash", "the start-up window"},
+        {"Form12", "the legal tables of the data folder; each new calculation lays its own tables over them"},
+        {"F_OPAPrev", "the severance parcels saved for every calculation (\"opresc.dat\"), read again by each"},
+        {"Finc", "the incidence table saved for every calculation (\"opcoes.dat\"), read again by each"},
+        {"Form8", "the holidays saved with \"Gravar\" (\"feriados.tab\"), read again by each calculation"},
+        {"FDemoback", "the progress window"},
+        {"Fperc", "the letterhead saved for every calculation (\"personal.txt\")"},
+        {"FCRGHaveres", "the order of the summary's final items saved for every calculation (\"haveres.ini\")"},
+        {"Fsalvar", "whether a finalisation asks to save, saved for every calculation (\"xsalv.ini\")"},
+        {"Ftitulos", "the user's titles saved for every calculation (\"titulos.tab\")"},
+        {"Fmeuresumo", "the user's summary layouts (\"meuresumo1.ini\", \"meuresumo2.ini\")"},
+        {"FEditor", "the HTML editor: it edits a copy of a report, which outlives the calculation"},
+        {"Fatualizacao", "the updates of the tables and the program"},
+        {"FNCalc", "the name of the working file, which the calculation lifecycle itself replaces"},
+        {"Fajuda", "the help"},
     };
     return list;
 }
@@ -107,6 +134,7 @@ std::vector<std::string> App::unknownWindows() const
     };
     check("creation order", creationOrder());
     check("calculation windows", calculationWindows());
+    for (const JanelaMantida& k : windowsKeptAcrossCalculations()) check("windows kept across calculations", {k.nome});
     for (const auto& [label, names] : required_) check(label, names);
     return out;
 }
@@ -195,9 +223,15 @@ void App::recreateWindow(std::string_view name)
 
 void App::recreateCalculationWindows()
 {
-    for (const std::string& name : calculationWindows())
+    std::vector<std::string> names = calculationWindows();
+    for (const std::string& name : creationOrder()) {
+        const auto& kept = windowsKeptAcrossCalculations();
+        const bool keep = std::any_of(kept.begin(), kept.end(), [&](const JanelaMantida& k) { return name == k.nome; });
+        if (!keep && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    }
+    for (const std::string& name : names)
         if (created(name)) window(name).close();
-    for (const std::string& name : calculationWindows()) recreateWindow(name);
+    for (const std::string& name : names) recreateWindow(name);
 }
 
 void App::run(const std::function<void()>& command)

@@ -61,8 +61,19 @@ public:
 
     // The 93 windows in the order the program creates them.
     static const std::vector<std::string>& creationOrder();
-    // The 51 windows made anew for every new or opened calculation.
+    // The 51 windows of a calculation's file and chain, made anew for every
+    // new or opened calculation.
     static const std::vector<std::string>& calculationWindows();
+    // The windows that live from one calculation to the next, each with its
+    // reason: the program itself, and what the user saved for every
+    // calculation (read again by each new one). Every other window is made
+    // anew with each new or opened calculation, so nothing of one
+    // calculation reaches the next through a window nobody thought of.
+    struct JanelaMantida {
+        const char* nome;
+        const char* razao;
+    };
+    static const std::vector<JanelaMantida>& windowsKeptAcrossCalculations();
 
     // ---- Registration, before createAll.
 
@@ -101,9 +112,11 @@ public:
     }
     std::vector<forms::Form*> windows() const;
 
-    // Closes the calculation windows, then destroys and re-creates each in
-    // list order. Safe to call from a handler of one of those windows: the
-    // old objects are freed only when the outermost command ends.
+    // Closes every window but those kept across calculations, then
+    // destroys and re-creates each: the calculation windows in their list's
+    // order, then the others in creation order. Safe to call from a handler
+    // of one of those windows: the old objects are freed only when the
+    // outermost command ends.
     void recreateCalculationWindows();
     void recreateWindow(std::string_view name);
 

@@ -264,12 +264,22 @@ void TFormEV::BmudeClick()
 
 void TFormEV::CprescClick()
 {
+    // The date typed comes back when the box is taken back.
     if (Cpresc.checked()) {
-        dtapresc.setText("  /  /    ");
+        forcados().setText("FormEV.Cpresc", dtapresc, "  /  /    ");
         dtapresc.setEnabled(false);
     } else {
         dtapresc.setEnabled(true);
+        devolve("FormEV.Cpresc");
     }
+}
+
+forms::ForcedValues& TFormEV::forcados() { return session().calculo.forcados; }
+
+void TFormEV::devolve(const std::string& escolha)
+{
+    App& a = app();
+    forcados().giveBack(escolha, [&a](const std::string& nome) { return a.created(nome) ? &a.window(nome) : nullptr; });
 }
 
 void TFormEV::CperiodoClick()
@@ -284,10 +294,15 @@ void TFormEV::CperiodoClick()
 
 void TFormEV::ChverbasClick()
 {
+    // An item taken back gives back what its tick forced: the severance
+    // items leave the 13th salary and the vacation as they found them, a
+    // user-defined item its incidence rows.
+    for (int k = 0; k < Chverbas.count(); ++k)
+        if (!Chverbas.checked(k)) devolve(escolhaDoItem(k));
     // The severance items need the 13th salary and the vacation.
     if (Chverbas.count() > 2 && Chverbas.checked(2)) {
-        Chverbas.setChecked(0, true);
-        Chverbas.setChecked(1, true);
+        forcados().setChecked(escolhaDoItem(2), Chverbas, 0, true);
+        forcados().setChecked(escolhaDoItem(2), Chverbas, 1, true);
     }
 }
 

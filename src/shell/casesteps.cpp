@@ -350,7 +350,7 @@ void TFormEV::sbtn1()
 {
     const auto [inicio, dem] = periodoDoCalculo();
     if (const std::optional<core::Date> presc = prescricao(); presc && Cpresc.checked())
-        dtapresc.setText(core::DateToStr(*presc));
+        forcados().setText("FormEV.Cpresc", dtapresc, core::DateToStr(*presc));
     TFtemp& temp = Ftemp(app());
     calc::montaMeses(ST1, temp.SSalInd, itensMarcados(), inicio, dem, Ftd(app()).digitados(ST1));
 }
@@ -420,21 +420,23 @@ void TFormEV::nomearItens()
 void TFormEV::encher()
 {
     nomearItens();
-    core::Grid& sinc = componente<forms::StringGrid>(app(), "Finc", "Sinc");
+    forms::StringGrid& sinc = componente<forms::StringGrid>(app(), "Finc", "Sinc");
     int linha = 41;
     for (int r = 1; r < sinc.rowCount(); ++r)
         if (sinc.cell(0, r) == "Vale Transporte") {
             linha = r + 7;
             break;
         }
-    // Every user-defined item names its three incidence rows.
+    // Every user-defined item ticked names its three incidence rows (one
+    // taken back gave them back the names they had).
     core::Grid::Batch batch(sinc);
-    for (int k = 16; k <= 24; ++k, linha += 3) {
-        if (k >= Chverbas.count() || !Chverbas.checked(k)) continue;
+    for (int k = 16; k <= 24 && k < Chverbas.count(); ++k, linha += 3) {
+        if (!Chverbas.checked(k)) continue;
+        const std::string escolha = escolhaDoItem(k);
         const std::string& texto = Chverbas.items()[k];
-        sinc.setCell(0, linha, texto);
-        sinc.setCell(0, linha + 1, "REFLEXO - " + texto + " NAS DEMAIS VERBAS");
-        sinc.setCell(0, linha + 2, "REFLEXO - " + texto + " NOS DSRs");
+        forcados().setCell(escolha, sinc, 0, linha, texto);
+        forcados().setCell(escolha, sinc, 0, linha + 1, "REFLEXO - " + texto + " NAS DEMAIS VERBAS");
+        forcados().setCell(escolha, sinc, 0, linha + 2, "REFLEXO - " + texto + " NOS DSRs");
     }
 }
 

@@ -1,6 +1,6 @@
 // Typed-value keeping with the calculation's rule: the grid operations are
 // core's; the rule says when they apply. Every snapshot also keeps the
-// grid's values by key for the life of the calculation (Session::digitados),
+// grid's values by key for the life of the calculation (Session::Calculo::digitados),
 // and every restore takes them back from there, so that a month, a day or
 // a column that left the grid at some earlier layout finds its values when
 // it comes back, not only those of the layout just before.
@@ -21,12 +21,12 @@ std::string chave(const forms::StringGrid& vb) { return vb.form().name() + "." +
 
 bool TFtd::guarda(const forms::StringGrid& vb) const
 {
-    return session().comeco != "1" || session().gradesDispostas.count(chave(vb)) > 0;
+    return session().comeco != "1" || session().calculo.gradesDispostas.count(chave(vb)) > 0;
 }
 
-void TFtd::disposta(const forms::StringGrid& vb) { session().gradesDispostas.insert(chave(vb)); }
+void TFtd::disposta(const forms::StringGrid& vb) { session().calculo.gradesDispostas.insert(chave(vb)); }
 
-core::Digitados& TFtd::digitados(const forms::StringGrid& vb) const { return session().digitados[chave(vb)]; }
+core::Digitados& TFtd::digitados(const forms::StringGrid& vb) const { return session().calculo.digitados[chave(vb)]; }
 
 void TFtd::MdataGrid(forms::StringGrid& vb, core::Grid& Stemp)
 {

@@ -448,22 +448,30 @@ void TForm1::backpNC()
 
 void TForm1::Aotrabalhista1Click()
 {
-    TFormEV& ev = FormEV(app());
-    TFtd::apagar(ev);
-    for (const std::string& name : janelasLimpas()) TFtd::apagar2(app().window(name));
-    session().novoCalculo();
-    comeco = "1";
-    ev.PageControl1.setActivePageIndex(0);
-    ev.show();
+    // A blank calculation in the same working file: the calculation in hand
+    // is lost unless saved elsewhere first, so the user is asked as "Novo"
+    // asks. Nothing of it, options included, reaches the blank one.
+    const bool held = windowsHoldWorkingFile;
+    if (held && ask("Deseja salvar o cálculo anterior?") && !salvarCopia(false)) return;
+    trocarCalculo([this] { apagar(); });
+    windowsHoldWorkingFile = held;
 }
 
 void TForm1::BackupAoTrabalhista1Click()
 {
     ProgressScope progress(FDemoback(app()));
-    // Read into the current windows; a file that fails brings them back as
-    // they were.
+    // Read into fresh windows, in the same working file: nothing of the
+    // calculation in hand survives where the file has no section; a file
+    // that fails brings it back as it was.
     const bool held = windowsHoldWorkingFile;
-    trocarCalculo([&] { FormEV(app()).novox(dataFile("pelk.back")); });
+    trocarCalculo([&] {
+        apagar();
+        const std::string backup = dataFile("pelk.back");
+        const bool lido = core::fileExists(backup);
+        FormEV(app()).novox(backup);
+        // A calculation read from a file, as one opened.
+        if (lido) comeco = "0";
+    });
     windowsHoldWorkingFile = held;
 }
 
@@ -651,16 +659,6 @@ const std::vector<std::string>& TForm1::janelasQueTrancam()
         "FVNovas4",  "FVNovas5",  "FVNovas6",   "FVNovas7",    "FVNovas8",     "FVNovas9",      "FVNovas10",
         "FADnoturno", "FHEsemanal", "Form_VResc", "Form_Ferias", "Form_DecTerc", "FVDiv",        "Form_Peric",
         "Form_PerdasSal", "Form_comissoes", "Form_DescInd", "Form_EquipSal", "Form_Insal", "FEditor"};
-    return list;
-}
-
-const std::vector<std::string>& TForm1::janelasLimpas()
-{
-    static const std::vector<std::string> list = {
-        "Form_DecTerc", "Form_Ferias", "Form_VResc", "Form_comissoes", "Form_DescInd", "Form_EquipSal",
-        "Form_PerdasSal", "Form_Insal", "Form_Peric", "Form_ValeT", "Form1_INSS", "F_CartM", "FTotDir", "FIRRF",
-        "FFim", "FVNovas", "FVNovas1", "FVNovas2", "FVNovas3", "FVNovas4", "FVNovas5", "FVNovas6", "FVNovas7",
-        "FVNovas8", "FVNovas9", "FVNovas10", "FVDiv"};
     return list;
 }
 

@@ -166,8 +166,6 @@ public:
     void Formlpx();
     // The windows whose being open keeps the file commands locked.
     static const std::vector<std::string>& janelasQueTrancam();
-    // The windows whose grids the pop-up "Novo" clears.
-    static const std::vector<std::string>& janelasLimpas();
 
     // Locks and unlocks the file commands while a calculation window is open.
     void trancabotoes();

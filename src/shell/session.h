@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/typedkeep.h"
+#include "forms/forced.h"
 
 namespace calvora {
 
@@ -29,21 +30,29 @@ struct Session {
     // after a failed reload), so that closing them never writes a blank
     // calculation over a working file.
     bool windowsHoldWorkingFile = false;
-    // The grids ("Window.Grid") laid out at least once in the calculation in
-    // hand: typed-value keeping skips only a grid's first layout in a new
-    // calculation. Emptied with every new or opened calculation.
-    std::set<std::string> gradesDispostas;
-    // What the user typed into each grid ("Window.Grid"), kept by key for
-    // the life of the calculation in hand: a choice taken back (a date, an
-    // item, a punch layout, a value source) gives back what was typed under
-    // it. In memory only: the calculation file keeps what the grids show.
-    std::map<std::string, core::Digitados> digitados;
+    // What the calculation in hand holds beyond its windows' components.
+    // A new or opened calculation replaces it whole, so nothing of one
+    // calculation reaches the next without being listed anywhere to forget.
+    struct Calculo {
+        // The grids ("Window.Grid") laid out at least once: typed-value
+        // keeping skips only a grid's first layout in a new calculation.
+        std::set<std::string> gradesDispostas;
+        // What the user typed into each grid ("Window.Grid"), kept by key:
+        // a choice taken back (a date, an item, a punch layout, a value
+        // source) gives back what was typed under it. In memory only: the
+        // calculation file keeps what the grids show.
+        std::map<std::string, core::Digitados> digitados;
+        // What a choice forced on other components, given back when the
+        // choice is taken back.
+        forms::ForcedValues forcados;
+        // Integers a window keeps beyond its own life while the
+        // calculation lasts (the edit row of its grids and the like), by
+        // "Window.name"; each starts at 0.
+        std::map<std::string, int> estadoDasJanelas;
+    };
+    Calculo calculo;
     // A new or opened calculation: nothing of the previous one is kept.
-    void novoCalculo()
-    {
-        gradesDispostas.clear();
-        digitados.clear();
-    }
+    void novoCalculo() { calculo = Calculo{}; }
 
     // The file the HTML editor opens at the moment kMomentoAbrirNoEditor;
     // the editor empties it once taken.
@@ -51,11 +60,6 @@ struct Session {
 
     // A file of the data folder.
     std::string dataFile(const std::string& name) const { return meudir + name; }
-
-    // Integers a window keeps beyond its own life (a new calculation makes
-    // the window anew): the edit row of its grids and the like, by
-    // "Window.name". They start at 0 with the program and are never reset.
-    std::map<std::string, int> estadoDasJanelas;
 };
 
 }  // namespace calvora

@@ -38,7 +38,6 @@ void registerShell(App& app)
     for (const char* name : {"INSS", "Form6"}) app.registerPlainWindow(name);
 
     app.requireWindows("TForm1::Formlpx", TForm1::janelasQueTrancam());
-    app.requireWindows("TForm1::Aotrabalhista1Click", TForm1::janelasLimpas());
     app.requireWindows("TFormEV::salvarx", TFormEV::secoesDoArquivo());
 }
 

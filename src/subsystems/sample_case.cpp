@@ -52,7 +52,7 @@ forms::Form* janelaDaCadeia(App& app)
 // The case window: the dates, the notice, the salary history and the items.
 void preencheOCaso(App& app, const SampleCase& caso)
 {
-    app.run([&] { Form1(app).SpeedButton1.click(); });
+    if (caso.novo) app.run([&] { Form1(app).SpeedButton1.click(); });
     TFormEV& ev = FormEV(app);
     app.run([&] {
         digita(ev, ev.Edit_ProcN, "0001234-56.2024.5.01.0001");
@@ -184,7 +184,7 @@ std::vector<std::string> buildSampleCase(App& app, const SampleCase& caso)
     std::vector<std::string> problemas;
     preencheOCaso(app, caso);
     percorreACadeia(app, caso, problemas);
-    if (problemas.empty()) problemas = finalizeSampleCase(app);
+    if (problemas.empty() && caso.finalizar) problemas = finalizeSampleCase(app);
     return problemas;
 }
 

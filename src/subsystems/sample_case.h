@@ -24,10 +24,16 @@ struct SampleCase {
     // The list of this calculation's titles and the overtime's "Opção de
     // salário" opened, looked at and closed on the way, as pictures want.
     bool abrirOpcoes = true;
+    // "Finali&zar" pressed at the end; else the chain stops on the
+    // finalisation window's first page.
+    bool finalizar = true;
+    // Begun with "Novo"; else on the case window's first page as it stands
+    // (a calculation the pop-up "Novo" emptied).
+    bool novo = true;
 };
 
 // Builds the calculation on a started program whose dialogs answer by
-// themselves, up to the finalisation run. Returns what did not go as a user
+// themselves, up to the finalisation run (or its window). Returns what did not go as a user
 // would see it go (a window the chain did not reach, a step that left its
 // window), in Portuguese; empty when the calculation is whole and finalised.
 std::vector<std::string> buildSampleCase(App& app, const SampleCase& caso = {});

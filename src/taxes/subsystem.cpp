@@ -20,10 +20,8 @@ void registerTaxes(App& app)
 
     app.onClick("Form1", "Incidencias1", [](App& a) { Finc(a).show(); });
     app.onClick("Form1", "CalcularFGTS1", [](App& a) { F_opcoes(a).show(); });
-    // A new calculation: the incidence options, then the incidence table.
-    app.addStep(kMomentoAntesDeRecriar, [](App& a) {
-        a.readOptional(a.session().dataFile("opcoes.ini"), [&a] { F_opcoes(a).abrirx(); });
-    });
+    // A new calculation: the incidence table saved for every calculation
+    // (the incidence options come with their window, made anew).
     app.addStep(kMomentoAntesDeRecriar, [](App& a) { fincx(a); });
     app.addStep(kMomentoCalculoLido, [](App& a) { Finc(a).repararTitulos(); });
     // The rename of a user-defined item checks its name against a table

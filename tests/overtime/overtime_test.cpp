@@ -204,7 +204,9 @@ TEST_F(HorasExtras, TheDaySheetKeepsItsBlankNoticeRowTheNightSheetDoesNot)
     EXPECT_EQ(temp().SpagHEM.cell(5, 3), "12,00");
 }
 
-TEST_F(HorasExtras, ANewCalculationEmptiesTheGridsAndKeepsTheOptions)
+// Nothing of one calculation reaches the next: the window, its options
+// included, starts as in a fresh program.
+TEST_F(HorasExtras, ANewCalculationStartsTheWindowAfresh)
 {
     caso();
     app->run([&] { he().Ccaa.setChecked(false); });
@@ -216,7 +218,7 @@ TEST_F(HorasExtras, ANewCalculationEmptiesTheGridsAndKeepsTheOptions)
     click(*he().BFechar);
     dialogs.answer(plat::mrNo);  // the calculation in hand is not saved
     app->run([&] { Form1(*app).SpeedButton1.click(); });
-    EXPECT_FALSE(he().Ccaa.checked());
+    EXPECT_TRUE(he().Ccaa.checked());
     for (const forms::StringGrid* g : {&he().Shemd, &he().SHreflxs, &he().Sdm,
                                 &temp().SpagHEM, &temp().SrechnHEM})
         for (int r = 1; r < g->rowCount(); ++r)

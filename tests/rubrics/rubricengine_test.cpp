@@ -225,7 +225,7 @@ TEST_F(ItemEngine, WorkedDaysComeFromTheCardOfTheOvertimeInputMode)
 TEST_F(ItemEngine, InputGridsKeepTypedValuesByMonthAndTitle)
 {
     app->session().comeco = "1";
-    app->session().gradesDispostas.clear();
+    app->session().calculo.gradesDispostas.clear();
     item.ST1.setCell(1, 1, "leftover");
     montar();  // the first layout of a new calculation: keyed only
     EXPECT_EQ(coluna(item.ST1, 0), (std::vector<std::string>{"03/2023", "04/2023", "05/2023"}));

@@ -101,11 +101,18 @@ TEST_F(CaseWindow, CaptionsItemsAndTicks)
         ev().setActiveControl(nullptr);
     });
     EXPECT_EQ(ev().Label8.caption(), "Reclamante:");
-    // Ticking "Verbas Rescisórias" ticks the 13th salary and the vacation.
+    // Ticking "Verbas Rescisórias" ticks the 13th salary and the vacation;
+    // taken back, it leaves them as it found them.
     app->run([&] { ev().Chverbas.userToggle(2); });
     EXPECT_TRUE(ev().Chverbas.checked(0) && ev().Chverbas.checked(1));
     app->run([&] { ev().Chverbas.userToggle(2); });
-    EXPECT_TRUE(ev().Chverbas.checked(0));
+    EXPECT_FALSE(ev().Chverbas.checked(0) || ev().Chverbas.checked(1));
+    app->run([&] { ev().Chverbas.userToggle(1); });
+    app->run([&] { ev().Chverbas.userToggle(2); });
+    app->run([&] { ev().Chverbas.userToggle(2); });
+    EXPECT_FALSE(ev().Chverbas.checked(0));
+    EXPECT_TRUE(ev().Chverbas.checked(1));
+    app->run([&] { ev().Chverbas.userToggle(1); });
     // Remuneration items: the first three stay; Delete answered No still saves.
     ev().Edit1.setText("Prêmio");
     click(ev().SpeedButton8);

@@ -287,15 +287,22 @@ TEST_F(Lifecycle, FixedBackupAndClearingTheCalculation)
     const std::string path = working();
     ev().ST1.setCell(1, 1, "1.000,00");
     ev().Edit_ProcN.setText("novo");
+    // The calculation in hand goes from the same working file: the user is
+    // asked first, as "Novo" asks.
+    dialogs.answer(plat::mrNo);
     click(main().Aotrabalhista1);
+    EXPECT_EQ(dialogs.texts().back(), "Deseja salvar o cálculo anterior?");
     EXPECT_EQ(ev().Edit_ProcN.text(), "");
     EXPECT_EQ(ev().ST1.cell(1, 1), "");
     EXPECT_EQ(working(), path);  // the same working file
     EXPECT_EQ(main().comeco, "1");
 
+    // No "pelk.back": nothing is read, and the blank calculation has the
+    // incidence table saved for every calculation, not the one in hand.
     Finc(*app).Sinc.setCell(0, 5, "Reflexos nas demais verbas");
-    click(main().BackupAoTrabalhista1);  // no "pelk.back": nothing read, titles repaired
-    EXPECT_EQ(Finc(*app).Sinc.cell(0, 5), "Reflexo das demais verbas");
+    click(main().BackupAoTrabalhista1);
+    EXPECT_EQ(Finc(*app).Sinc.cell(0, 5), "Equiparação Salarial");
+    EXPECT_EQ(ev().Edit_ProcN.text(), "");
     testutil::writeBytes(program + "pelk.back", core::utf8ToCp1252(kHeader + "[FormEV]\r\nEdit_ProcN=da cópia fixa\r\n"));
     click(main().BackupAoTrabalhista1);
     EXPECT_EQ(ev().Edit_ProcN.text(), "da cópia fixa");

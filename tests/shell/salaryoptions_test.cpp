@@ -219,6 +219,9 @@ TEST_F(SalaryOption, TypedBasesComeBackWhenTheChoiceIsTakenBack)
     salvarCalculo();
     reabrirCalculo();
     ASSERT_EQ(app->session().comeco, "0");
+    // The calculation opened is a new one: its month list is built again,
+    // as the case window builds it on the way to the overtime.
+    meses({"01/2024", "02/2024", "03/2024"});
     dialogs.shown.clear();
     TFopsal& aberta = fopsal();
     ASSERT_EQ(coluna(aberta.ST1, 1), digitadas);

@@ -234,16 +234,16 @@ TEST_F(CardKeeping, NothingKeptReachesTheNextCalculation)
     anterior();
     paraOCartao();
     ASSERT_EQ(cartao().Sdm.cell(1, 1), "200");
-    ASSERT_FALSE(app->session().digitados.empty());
+    ASSERT_FALSE(app->session().calculo.digitados.empty());
     fechaEReabre();
-    EXPECT_TRUE(app->session().digitados.empty());
+    EXPECT_TRUE(app->session().calculo.digitados.empty());
     EXPECT_EQ(cartao().Sdm.cell(1, 1), "200");
     run([&] { cartao().encheSDM(); });
-    ASSERT_FALSE(app->session().digitados.empty());
+    ASSERT_FALSE(app->session().calculo.digitados.empty());
     click(ev().BFechar);
     dialogs.answer(plat::mrNo);  // "Deseja salvar o cálculo anterior?"
     click(Form1(*app).SpeedButton1);  // "Novo"
     ASSERT_EQ(app->session().comeco, "1");
-    EXPECT_TRUE(app->session().digitados.empty());
-    EXPECT_TRUE(app->session().gradesDispostas.empty());
+    EXPECT_TRUE(app->session().calculo.digitados.empty());
+    EXPECT_TRUE(app->session().calculo.gradesDispostas.empty());
 }

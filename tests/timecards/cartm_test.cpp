@@ -281,9 +281,11 @@ TEST_F(TimeCard, SnapshotsNeverReachTheNextCalculation)
     ASSERT_EQ(t.StempSdm.cell(1, 1), "220");
     ASSERT_EQ(t.StempSCPonto.cell(0, 1), "01/03/2024");
     app->run([&] { Form1(*app).apagar(); });
-    for (forms::StringGrid* g : {&t.StempSdm, &t.StempSpan, &t.StempSphe, &t.StempSJDia, &t.StempSHEpagas,
-                                 &t.StempSHENpagas, &t.Stempdsrpago, &t.Stempdsrpagon, &t.Sexib, &t.Sprorrogacao,
-                                 &t.StempSCPonto})
+    // The scratch window of the new calculation is a new one.
+    TFtemp& novo = Ftemp(*app);
+    for (forms::StringGrid* g : {&novo.StempSdm, &novo.StempSpan, &novo.StempSphe, &novo.StempSJDia,
+                                 &novo.StempSHEpagas, &novo.StempSHENpagas, &novo.Stempdsrpago, &novo.Stempdsrpagon,
+                                 &novo.Sexib, &novo.Sprorrogacao, &novo.StempSCPonto})
         for (int r = 0; r < g->rowCount(); ++r)
             for (int col = 0; col < g->colCount(); ++col) EXPECT_EQ(g->cell(col, r), "") << g->name();
 }

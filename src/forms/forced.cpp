@@ -1,0 +1,79 @@
+#include "forms/forced.h"
+
+#include <algorithm>
+
+#include "forms/controls.h"
+#include "forms/form.h"
+
+namespace forms {
+
+ForcedValues::Record& ForcedValues::record(const std::string& choice, Record r)
+{
+    std::vector<Record>& records = byChoice_[choice];
+    const auto it = std::find_if(records.begin(), records.end(), [&](const Record& x) {
+        return x.kind == r.kind && x.window == r.window && x.component == r.component && x.key == r.key;
+    });
+    if (it != records.end()) return *it;
+    records.push_back(std::move(r));
+    return records.back();
+}
+
+void ForcedValues::setText(const std::string& choice, Edit& e, std::string text)
+{
+    record(choice, {Kind::Text, e.form().name(), e.name(), {}, e.text(), {}});
+    e.setText(std::move(text));
+}
+
+void ForcedValues::setChecked(const std::string& choice, CheckListBox& list, int item, bool checked)
+{
+    if (item < 0 || item >= list.count()) return;
+    const std::string& text = list.items()[static_cast<std::size_t>(item)];
+    record(choice, {Kind::Item, list.form().name(), list.name(), text, list.checked(item) ? "1" : "0", {}});
+    list.setChecked(item, checked);
+}
+
+void ForcedValues::setCell(const std::string& choice, StringGrid& g, int col, int row, std::string text)
+{
+    if (g.cell(col, row) == text) return;
+    Record& r = record(choice, {Kind::Cell, g.form().name(), g.name(), std::to_string(col) + "|" + std::to_string(row),
+                                g.cell(col, row), {}});
+    r.forced = text;
+    g.setCell(col, row, std::move(text));
+}
+
+void ForcedValues::giveBack(const std::string& choice, const Windows& windows)
+{
+    const auto it = byChoice_.find(choice);
+    if (it == byChoice_.end()) return;
+    const std::vector<Record> records = std::move(it->second);
+    byChoice_.erase(it);
+    for (auto r = records.rbegin(); r != records.rend(); ++r) {
+        Form* w = windows(r->window);
+        Component* c = w ? w->findComponent(r->component) : nullptr;
+        if (!c) continue;
+        switch (r->kind) {
+        case Kind::Text:
+            if (auto* e = dynamic_cast<Edit*>(c); e && e->text() != r->held) e->setText(r->held);
+            break;
+        case Kind::Item:
+            if (auto* l = dynamic_cast<CheckListBox*>(c)) {
+                const auto& items = l->items();
+                const auto i = std::find(items.begin(), items.end(), r->key);
+                if (i != items.end()) l->setChecked(static_cast<int>(i - items.begin()), r->held == "1");
+            }
+            break;
+        case Kind::Cell:
+            if (auto* g = dynamic_cast<StringGrid*>(c)) {
+                const int col = std::stoi(r->key.substr(0, r->key.find('|')));
+                for (int row = 0; row < g->rowCount(); ++row)
+                    if (g->cell(col, row) == r->forced) {
+                        g->setCell(col, row, r->held);
+                        break;
+                    }
+            }
+            break;
+        }
+    }
+}
+
+}  // namespace forms

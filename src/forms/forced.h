@@ -1,0 +1,58 @@
+#pragma once
+// What a choice forces on other components, given back when the choice is
+// taken back. A choice that blanks a field, ticks an item or renames a row
+// records here, the first time it forces each thing, what the thing held;
+// taking the choice back puts every recorded thing back as it was and
+// forgets it. Forcing the same thing again while the choice stands keeps
+// the first record, so what comes back is what the user had before the
+// choice, not what an earlier forcing wrote.
+//
+// Things are recorded by their window's and component's names, and found
+// again by name when they are given back: a window made anew meanwhile is
+// the one that gets them. A record belongs to one calculation.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace forms {
+
+class CheckListBox;
+class Edit;
+class Form;
+class StringGrid;
+
+class ForcedValues {
+public:
+    // Finds a window by its name; nullptr when there is none.
+    using Windows = std::function<Form*(const std::string& name)>;
+
+    // The edit shows text; its change handler runs as for any text set.
+    void setText(const std::string& choice, Edit& e, std::string text);
+    // Item `item` of the list is ticked or not (by code: no event). It is
+    // given back to the item of the same text, wherever it stands then.
+    void setChecked(const std::string& choice, CheckListBox& list, int item, bool checked);
+    // A cell of a grid takes a text that names its row (a title in a
+    // column of titles); it is given back to the row that holds the text
+    // last forced on it, so a row moved meanwhile is still found.
+    void setCell(const std::string& choice, StringGrid& g, int col, int row, std::string text);
+
+    // The choice was taken back: what it forced comes back, the last thing
+    // forced first.
+    void giveBack(const std::string& choice, const Windows& windows);
+    bool holds(const std::string& choice) const { return byChoice_.count(choice) > 0; }
+
+private:
+    enum class Kind { Text, Item, Cell };
+    struct Record {
+        Kind kind;
+        std::string window, component;
+        std::string key;     // the item's text; the cell's column and row
+        std::string held;    // what it held before the choice
+        std::string forced;  // a cell: the text last forced on it
+    };
+    Record& record(const std::string& choice, Record r);
+    std::map<std::string, std::vector<Record>> byChoice_;
+};
+
+}  // namespace forms

@@ -1,0 +1,294 @@
+// The reference calculations the walk starts from, each entered through the
+// windows as a user enters it.
+#include <set>
+
+#include "core/numtext.h"
+#include "core/text.h"
+#include "forms/controls.h"
+#include "shell/caseform.h"
+#include "shell/mainwindow.h"
+#include "subsystems/sample_case.h"
+#include "walk.h"
+
+namespace walk {
+
+using calvora::App;
+
+namespace {
+
+// A field typed and left, so that its exit handler repairs what it holds.
+void digita(forms::Form& janela, forms::Edit& campo, const std::string& texto)
+{
+    campo.setFocus();
+    campo.setText(texto);
+    janela.setActiveControl(nullptr);
+}
+
+// The case window: the header, the dates and notice, the salary history
+// (with the remuneration items ticked, each with its own value), the
+// claimed items; the case window finished, the chain begins.
+void preencheOCaso(Programa& p, bool novo, const std::vector<int>& verbas, const std::vector<int>& itens)
+{
+    App& app = p.app();
+    if (novo) p.executa([&] { calvora::Form1(app).SpeedButton1.click(); });
+    calvora::TFormEV& ev = calvora::FormEV(app);
+    p.executa([&] {
+        digita(ev, ev.Edit_ProcN, "0000987-65.2024.5.02.0002");
+        digita(ev, ev.Edit_Reclamente, "João Souza");
+        digita(ev, ev.Edit_Reclamada, "Indústria Modelo S.A.");
+        ev.BProximo.click();
+        digita(ev, ev.dtadmissao, "01/03/2022");
+        digita(ev, ev.dtademissao, "29/02/2024");
+        digita(ev, ev.dtaatual, "01/06/2024");
+        digita(ev, ev.Mdistribuicao, "01/06/2024");
+        ev.Cpresc.setChecked(false);
+        digita(ev, ev.dtapresc, "01/01/2020");
+        ev.Rsemcor.setChecked(true);
+        ev.RAPind.setChecked(true);
+        ev.EdiasAP.setText("36");
+        ev.BProximo.click();
+    });
+    // The remuneration items, on the page of the history's options.
+    p.executa([&] {
+        for (int i : itens) ev.C1.userToggle(i);
+        for (int i = 0; i < 2; ++i) ev.BProximo.click();
+    });
+    p.executa([&] {
+        for (int r = 1; r < ev.ST1.rowCount(); ++r) {
+            ev.ST1.userEdit(1, r, r > 12 ? "3.100,00" : "2.900,00");
+            for (int c = 2; c < ev.ST1.colCount(); ++c) ev.ST1.userEdit(c, r, core::ft("r", 100 + 10 * r + c));
+        }
+    });
+    p.executa([&] {
+        ev.BProximo.click();
+        for (int k : verbas)
+            if (!ev.Chverbas.checked(k)) ev.Chverbas.userToggle(k);
+        ev.BProximo.click();
+        ev.BProximo.click();
+    });
+}
+
+// Back to the finalisation window's first page, where the chain leaves it.
+void primeiraPaginaDoFim(Programa& p)
+{
+    for (int i = 0; i < 12; ++i) {
+        forms::Form* w = janelaDaCadeia(p.app());
+        if (!w || w->name() != "FFim" || posicaoDe(*w).paginas.front() == 0) return;
+        pressiona(p, "BAnterior");
+    }
+}
+
+std::vector<std::string> caso(Programa& p, bool novo, const std::vector<int>& verbas)
+{
+    preencheOCaso(p, novo, verbas, {});
+    std::vector<std::string> problemas;
+    if (!avancaAteOFim(p)) problemas.push_back("a cadeia não chegou à janela \"Finalizar\"");
+    primeiraPaginaDoFim(p);
+    return problemas;
+}
+
+// ---- The calculation with everything
+
+// A value of the kind for a cell, told apart by its row and column so that
+// a value that went to another row or column shows.
+std::string valorDoTipo(const core::TypedField& f, int r, int c)
+{
+    switch (f.kind) {
+    case core::ValueKind::Money:
+        return core::ft("r", 10 + (r * 37 + c * 11) % 90 + 0.25L);
+    case core::ValueKind::Hours:
+        return "00" + std::to_string(1 + (r + c) % 5) + (r % 2 ? ":30" : ":00");
+    case core::ValueKind::Quantity:
+        return std::to_string(1 + (r + c) % 3);
+    case core::ValueKind::WholeCount:
+        return "1";
+    case core::ValueKind::Percentage:
+        return "10";
+    case core::ValueKind::Divisor:
+        return "220";
+    default:
+        return {};
+    }
+}
+
+// Whether a typed cell holds no value of its own yet.
+bool vazia(const std::string& texto) { return !core::cck(texto) || core::RP(texto) == 0; }
+
+// Every grid the user can type into on the page shown gets a value in each
+// typed column of each of its rows that holds none yet; every typed edit
+// left blank gets one too.
+void digitaNaPagina(Programa& p, forms::Form& w)
+{
+    p.executa([&] {
+        for (forms::Component* c : w.components()) {
+            if (!alcancavel(*c) || !c->enabled()) continue;
+            if (c->kind() == forms::Kind::StringGrid) {
+                auto& g = static_cast<forms::StringGrid&>(*c);
+                if (!g.editing) continue;
+                for (int k = g.fixedCols(); k < g.colCount(); ++k) {
+                    const core::TypedField* f = g.columnKind(k);
+                    if (!f || valorDoTipo(*f, 1, k).empty()) continue;
+                    if (std::find(g.flagColumns.begin(), g.flagColumns.end(), k) != g.flagColumns.end()) continue;
+                    for (int r = g.fixedRows(); r < g.rowCount(); ++r)
+                        if (vazia(g.cell(k, r))) g.userEdit(k, r, valorDoTipo(*f, r, k));
+                }
+            } else if (c->kind() == forms::Kind::Edit || c->kind() == forms::Kind::MaskEdit) {
+                auto& e = static_cast<forms::Edit&>(*c);
+                if (e.readOnly || !e.valueKind() || !vazia(e.text())) continue;
+                const std::string v = valorDoTipo(*e.valueKind(), 1, 1);
+                if (!v.empty()) digita(w, e, v);
+            }
+        }
+    });
+}
+
+// A component of a window, by name.
+template <class T>
+T& de(App& app, const char* janela, const char* nome)
+{
+    return dynamic_cast<T&>(*app.window(janela).findComponent(nome));
+}
+
+void clica(Programa& p, forms::Component& c)
+{
+    if (alcancavel(c) && c.enabled()) p.executa([&] { c.click(); });
+}
+
+// The card of March 2023 typed day by day: two turns on weekdays, the
+// second running into the night on Fridays.
+void digitaOCartao(Programa& p, forms::StringGrid& s2t)
+{
+    static const char* const dia[] = {"08:00", "12:00", "13:00", "18:30"};
+    static const char* const sexta[] = {"08:00", "12:00", "13:00", "23:30"};
+    p.executa([&] {
+        for (int r = s2t.fixedRows(); r < s2t.rowCount(); ++r) {
+            const std::string& data = s2t.cell(0, r);
+            const std::string& semana = s2t.cell(1, r);
+            if (data.size() != 10 || data.substr(3) != "03/2023" || semana == "Sáb" || semana == "Dom" ||
+                semana == "Feriado")
+                continue;
+            const char* const* marcas = semana == "Sex" ? sexta : dia;
+            for (int k = 0; k < 4; ++k) s2t.userEdit(2 + k, r, marcas[k]);
+        }
+    });
+}
+
+// What a user does on a page beside typing values: the choices this
+// calculation makes, the card typed, the hours brought from the card.
+void escolhasDaPagina(Programa& p, forms::Form& w, int pagina)
+{
+    App& app = p.app();
+    const std::string& j = w.name();
+    if (j == "F_HEs" && pagina == 0) {
+        clica(p, de<forms::RadioButton>(app, "F_HEs", "Rdvucp"));
+        // "Opção de salário": looked at and confirmed; left open it would
+        // stand beside the chain.
+        clica(p, de<forms::Button>(app, "F_HEs", "Button8"));
+        if (app.window("Fopsal").visible()) clica(p, de<forms::Button>(app, "Fopsal", "Button1"));
+    }
+    if (j == "F_CartM" && pagina == 2) clica(p, de<forms::RadioButton>(app, "F_CartM", "REIFS"));
+    if (j == "F_CartM" && pagina == 6) digitaOCartao(p, de<forms::StringGrid>(app, "F_CartM", "S2T"));
+    if (j == "FADnoturno" && pagina == 4) clica(p, de<forms::Button>(app, "FADnoturno", "Bcartao"));
+    if (j == "Form_Insal" && pagina == 0) {
+        auto& fonte = de<forms::ComboBox>(app, "Form_Insal", "Csalinsal");
+        if (fonte.items().size() > 3) p.executa([&] { fonte.userSelect(3); });
+    }
+    if (j == "Form_EquipSal" && pagina == 0) p.executa([&] {
+        auto& e = de<forms::Edit>(app, "Form_EquipSal", "Etextosp");
+        if (core::trim(e.text()).empty()) digita(w, e, "Colega Paradigma");
+    });
+    // The three user-defined items: a percentage of the salary, a typed
+    // value, a value times the working days.
+    if (pagina == 0 && (j == "FVNovas2" || j == "FVNovas3" || j == "FVNovas4")) {
+        const char* modo = j == "FVNovas2" ? "Ropcomissao" : j == "FVNovas3" ? "RDigvalor" : "Rmulti";
+        clica(p, de<forms::RadioButton>(app, j.c_str(), modo));
+        if (j == "FVNovas2")
+            if (auto* capo = dynamic_cast<forms::CheckBox*>(w.findComponent("Capo")); capo && !capo->checked())
+                clica(p, *capo);
+    }
+    // The damages typed get the dates their correction and interest count
+    // from.
+    if (j == "FFim")
+        p.executa([&] {
+            for (forms::Component* c : w.components())
+                if (auto* e = dynamic_cast<forms::Edit*>(c); e && alcancavel(*e) && e->enabled() && e->valueKind() &&
+                                                              e->valueKind()->kind == core::ValueKind::Date &&
+                                                              !core::cck(e->text()))
+                    digita(w, *e, "01/06/2024");
+        });
+    if (j == "FVDiv" && pagina == 0) {
+        auto& g = de<forms::StringGrid>(app, "FVDiv", "SVdiv");
+        if (g.rowCount() <= 2 && !core::cck(g.cell(2, 1))) {
+            clica(p, de<forms::Button>(app, "FVDiv", "Button1"));
+            p.executa([&] {
+                g.userEdit(0, 1, "05/2023");
+                g.userEdit(1, 1, "Prêmio de produção");
+                g.userEdit(2, 1, "350,00");
+                g.userEdit(0, 2, "11/2023");
+                g.userEdit(1, 2, "Ajuda de custo");
+                g.userEdit(2, 2, "120,00");
+            });
+        }
+    }
+}
+
+// Every claimed item ticked (overtime by the time card), a remuneration
+// item with its values, and a value typed in every typed grid of every
+// page the chain shows.
+std::vector<std::string> completa(Programa& p, bool novo)
+{
+    std::vector<int> todas;
+    for (int k = 0; k < 30; ++k) todas.push_back(k);
+    preencheOCaso(p, novo, todas, {0});
+    std::vector<std::string> problemas;
+    std::set<std::string> vistas;
+    for (int passos = 0; passos < 600 && !noFim(p.app()); ++passos) {
+        forms::Form* w = janelaDaCadeia(p.app());
+        if (!w) break;
+        const Posicao onde = posicaoDe(*w);
+        if (vistas.insert(onde.texto()).second) {
+            escolhasDaPagina(p, *w, onde.paginas.empty() ? 0 : onde.paginas.front());
+            digitaNaPagina(p, *w);
+        }
+        p.dialogos.textos.clear();
+        if (!pressiona(p, "BProximo")) {
+            std::string mostrou;
+            for (const std::string& t : p.dialogos.textos) mostrou += " \"" + t + "\"";
+            problemas.push_back("a cadeia parou em " + onde.texto() + mostrou);
+            break;
+        }
+    }
+    primeiraPaginaDoFim(p);
+    return problemas;
+}
+
+}  // namespace
+
+const std::vector<Referencia>& referencias()
+{
+    static const std::vector<Referencia> lista = {
+        // A contract with no claimed item: each item ticked and taken back
+        // walks its window with every default left as it is.
+        {"minima", [](Programa& p, bool novo) { return caso(p, novo, {}); }},
+        {"amostra",
+         [](Programa& p, bool novo) {
+             calvora::SampleCase caso;
+             caso.finalizar = false;
+             caso.novo = novo;
+             return calvora::buildSampleCase(p.app(), caso);
+         }},
+        {"completa", completa},
+    };
+    return lista;
+}
+
+void montaReferencia(Programa& p, const Referencia& r)
+{
+    p.inicia();
+    p.dialogos.textos.clear();
+    const std::vector<std::string> problemas = r.monta(p, true);
+    for (const std::string& s : problemas) ADD_FAILURE() << r.nome << ": " << s;
+    for (const std::string& s : p.dialogos.textos) ADD_FAILURE() << r.nome << " mostrou: " << s;
+}
+
+}  // namespace walk

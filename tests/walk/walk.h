@@ -1,0 +1,194 @@
+#pragma once
+// The walk over every window: a whole program without a screen, the state
+// of a calculation as a user could see or get it back, the reference
+// calculations, and the round trips that must give back what was there.
+//
+// The state of a calculation is three things: the calculation file as
+// "Salvar" writes it (every window's components and grids), what the
+// typed-value store would give back, and the general summary and report
+// after "Finali&zar". It is written as lines "where = value", each naming
+// the window, the component, the row by its key and the column by its
+// title, so that two states compare line by line and a difference says
+// where it is.
+//
+// A round trip (a choice changed and changed back, a date slipped and
+// corrected, a row removed and typed again) starts from a reference
+// calculation walked to its end and finalised; it changes the thing, walks
+// the chain forward to its end (a refusal on the way stops the walk, which
+// is fine), goes back with "&Anterior" to where the thing is, takes it
+// back, walks forward again, finalises, and compares the state with the
+// reference's.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "forms/form.h"
+#include "platform/clipboard.h"
+#include "platform/desktop.h"
+#include "platform/dialogs.h"
+#include "platform/filedialogs.h"
+#include "platform/system.h"
+#include "shell/app.h"
+#include "testutil.h"
+
+namespace walk {
+
+// ---- The program
+
+// Every question is answered "&Não" (the careless user declines what he
+// did not expect), unless an answer was queued; every text is kept.
+class Dialogos : public plat::Dialogs {
+public:
+    plat::ModalResult show(const plat::MessageDialog& dialog) override;
+    std::vector<std::string> textos;
+    std::vector<plat::ModalResult> respostas;  // answered first, in order
+};
+
+// A program on temporary folders of its own: the supplied data in the
+// program folder, the user's documents beside it. Programs started one
+// after the other share the folders, as a user's program started again
+// finds what the previous one saved.
+class Programa {
+public:
+    Programa();
+    ~Programa();
+    Programa(const Programa&) = delete;
+    Programa& operator=(const Programa&) = delete;
+
+    // A fresh program: every window created, the main window shown. The
+    // program running before ends first.
+    calvora::App& inicia();
+    void encerra();
+    calvora::App& app() { return *app_; }
+
+    // A command as the event loop runs it: an error reaches the handler,
+    // which shows it as the program would.
+    void executa(const std::function<void()>& comando);
+
+    std::string docs;
+    std::string programa;
+    Dialogos dialogos;
+    plat::HeadlessFileDialogs arquivos;
+
+private:
+    testutil::TempDir dir_;
+    plat::HeadlessSystem system_;
+    plat::HeadlessClipboard clipboard_;
+    plat::HeadlessDesktop desktop_;
+    std::unique_ptr<calvora::App> app_;
+};
+
+// ---- The state
+
+using Estado = std::map<std::string, std::string>;
+
+// The calculation file, the typed-value store, the summaries and the
+// report; without the finalisation's part when the calculation was not
+// finalised.
+Estado estado(calvora::App& app, bool finalizado = true);
+
+// What a round trip may leave different, with the reason: a line whose
+// "where" contains `onde` may differ, under its rule.
+struct Excecao {
+    enum class Regra {
+        Qualquer,      // any difference
+        SoNovas,       // only lines the first state lacks
+        GradeEmBranco  // only in a grid whose data cells were all blank in the first state
+    };
+    std::string ida;   // the round trip it applies to, a part of its name ("" for all)
+    std::string onde;  // a part of the line's "where"
+    Regra regra;
+    std::string razao;
+};
+
+// The differences between two states, grouped by window and component (the
+// file), grid (the store) or report: each group's count and its first lines
+// "where: before -> after"; at most `limite` groups.
+std::vector<std::string> diferencas(const Estado& antes, const Estado& depois, const std::string& ida,
+                                    const std::vector<Excecao>& excecoes, std::size_t limite = 40);
+
+// ---- Walking
+
+// Where a user is: a window and the page of each of its page controls.
+struct Posicao {
+    std::string janela;
+    std::vector<int> paginas;
+    bool operator==(const Posicao&) const = default;
+    std::string texto() const;
+};
+
+// The window of the chain on screen (the case window, a claim window, the
+// finalisation window): the one whose wizard buttons the user presses.
+forms::Form* janelaDaCadeia(calvora::App& app);
+Posicao posicaoDe(const forms::Form& w);
+// Whether a component can be reached by the user: it and every container
+// around it shown, each tab page the active page of its control.
+bool alcancavel(const forms::Component& c);
+
+// Where the user is now: the chain window and its pages.
+std::optional<Posicao> ondeEsta(calvora::App& app);
+// The finalisation window on its last page, where "Finali&zar" stands.
+bool noFim(calvora::App& app);
+// A wizard button of the chain window pressed ("BProximo", "BAnterior");
+// false when nothing moved.
+bool pressiona(Programa& p, const char* botao);
+// "&Próximo" until the finalisation window's last page; false when the
+// walk stopped (a refusal, a page that does not move).
+bool avancaAteOFim(Programa& p);
+// "&Anterior" (then "&Próximo", when going back passed it) until the
+// window and pages of `alvo` are on screen.
+bool vaiPara(Programa& p, const Posicao& alvo);
+// "Finali&zar", from the finalisation window's first page when it is not
+// shown; problems in Portuguese, none when the summary is there.
+std::vector<std::string> finaliza(Programa& p);
+
+// ---- The reference calculations
+
+struct Referencia {
+    std::string nome;
+    // Builds the calculation through the windows on a started program, up
+    // to the finalisation window's first page (not finalised): begun with
+    // "Novo", or (novo false) on the case window as it stands. What went
+    // wrong, none when all went well.
+    std::function<std::vector<std::string>(Programa&, bool novo)> monta;
+};
+const std::vector<Referencia>& referencias();
+
+// ---- Round trips
+
+// A place the walk went through, and the components a user could reach
+// there in one window on screen (the chain window, or one it keeps open).
+struct Visita {
+    Posicao onde;
+    std::string janela;
+    std::vector<std::string> componentes;
+};
+
+// A thing changed and taken back where the user finds it.
+struct IdaEVolta {
+    Posicao onde;
+    std::string nome;  // "F_HEs.Rdvucp", "FormEV.Chverbas[3] Comissões" ...
+    // Changes it; false when there was nothing to change.
+    std::function<bool(Programa&)> ida;
+    std::function<void(Programa&)> volta;
+};
+
+// Every choice (check box, radio button, combo item, check-list item, tab)
+// of every window and page the walk reaches, read from the window models;
+// every date and count field of the case window moved a month earlier and
+// later; a row of every typed grid removed and typed again.
+std::vector<IdaEVolta> idasEVoltas(calvora::App& app, const std::vector<Visita>& visitas);
+
+// Walks the calculation back from the finalisation window to the case
+// window's first page and forward to the finalisation window's last page
+// again; the places visited.
+std::vector<Visita> percorre(Programa& p);
+
+// A reference calculation built on a fresh program, up to the finalisation
+// window; fails the test when it does not build.
+void montaReferencia(Programa& p, const Referencia& r);
+
+}  // namespace walk
