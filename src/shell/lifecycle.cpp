@@ -190,8 +190,13 @@ void TForm1::trocarCalculo(const std::function<void()>& step)
 void TForm1::abrirNC()
 {
     if (!core::trim(FNCalc(app()).Encalc.text()).empty()) FormEV(app()).salpx();
+    calculoEmBranco();
+}
+
+void TForm1::calculoEmBranco()
+{
     apagar();
-    // The blank windows belong to the new, empty working file.
+    // The blank windows belong to the working file in hand, when there is one.
     windowsHoldWorkingFile = !core::trim(FNCalc(app()).Encalc.text()).empty();
 }
 

@@ -120,6 +120,9 @@ public:
     void branco();   // save first, then a new calculation
     void abrirNC();  // fresh windows for a new calculation
     void apagar();   // fresh calculation windows, tables and settings read again
+    // A new blank calculation in the working file in hand: fresh windows,
+    // which the working file's writes then hold.
+    void calculoEmBranco();
     // The common steps of every opening: the file is read and checked first,
     // so a file that is not a calculation leaves the current one as it was.
     void abrirCalculo(const std::string& path);

@@ -563,3 +563,34 @@ TEST_F(Lifecycle, SummaryLayoutsReplaceTheWholeGrid)
     EXPECT_EQ(st1.cell(0, 1), "nova");
     EXPECT_EQ(st1.cell(0, 4), "");
 }
+
+// A file without any of the case's dates (the working file of a "Novo"
+// never written, a file of an older version): "&Próximo" begins a new blank
+// calculation in it, and what is typed there reaches the working file, so
+// that "Salvar" copies it rather than the empty file.
+TEST_F(Lifecycle, ABlankCalculationBegunOverAFileWithoutDatesIsWritten)
+{
+    start();
+    fs::create_directories(dir.file("fora"));
+    const std::pair<const char*, std::string> arquivos[] = {{"sem datas.pre", kHeader},
+                                                            {"antigo.pre", kHeader + "[FormEV]\r\nEdit_ProcN=antigo\r\n"}};
+    for (const auto& [nome, conteudo] : arquivos) {
+        SCOPED_TRACE(nome);
+        const std::string path = dir.file(std::string("fora/") + nome);
+        testutil::writeBytes(path, conteudo);
+        dialogs.answer(plat::mrNo);  // "Deseja salvar o cálculo anterior?" from the second file on
+        fileDialogs.answer(path);
+        click(main().SpeedButton18);
+        ASSERT_EQ(main().comeco, "0");
+        click(ev().BProximo);  // no date: a new blank calculation
+        EXPECT_EQ(main().comeco, "1");
+        EXPECT_EQ(ev().PageControl1.activePageIndex(), 0);
+        ev().Edit_ProcN.setText(std::string("digitado em ") + nome);
+        click(ev().BFechar);
+        EXPECT_NE(testutil::readBytes(working()).find(std::string("Edit_ProcN=digitado em ") + nome), std::string::npos);
+        const std::string copia = dir.file(std::string("copia de ") + nome);
+        fileDialogs.answer(copia);
+        click(main().SpeedButton17);
+        EXPECT_NE(testutil::readBytes(copia).find(std::string("Edit_ProcN=digitado em ") + nome), std::string::npos);
+    }
+}
