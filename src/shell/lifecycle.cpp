@@ -474,6 +474,10 @@ void TForm1::BackupAoTrabalhista1Click()
 
 void TForm1::FormCloseQuery(bool& canClose)
 {
+    // A calculation window still open holds what was typed since it was
+    // last written: it is written now, as its "&Fechar" would, so that the
+    // question below covers it and "Não" drops nothing typed.
+    if (windowsHoldWorkingFile && janelaDoCalculoAberta()) FormEV(app()).salvarx();
     if (isalvx == 1 && ask("Deseja primeiro salvar o cálculo realizado?")) {
         canClose = false;
         SpeedButton17Click();
@@ -639,6 +643,13 @@ void TForm1::ExecutePrograma(const std::string& Nome, const std::string& Paramet
     core::sBreakApart(Parametros, " ", parameters);
     parameters.erase(std::remove(parameters.begin(), parameters.end(), std::string()), parameters.end());
     plat::desktop().startProgram(Nome, parameters);
+}
+
+bool TForm1::janelaDoCalculoAberta() const
+{
+    for (const std::string& name : TFormEV::secoesDoArquivo())
+        if (app().created(name) && app().window(name).visible()) return true;
+    return false;
 }
 
 void TForm1::Formlpx()

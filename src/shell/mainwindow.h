@@ -135,6 +135,8 @@ public:
     void Aotrabalhista1Click();        // pop-up "Novo": clears the current calculation
     void BackupAoTrabalhista1Click();  // reads "pelk.back" into the current windows
     void FormCloseQuery(bool& canClose) override;
+    // A window whose components the calculation file holds is open.
+    bool janelaDoCalculoAberta() const;
     // Files dropped on the main window, in the order the desktop gives them.
     void dropFiles(const std::vector<std::string>& files);
     // The report browser is about to follow a link.

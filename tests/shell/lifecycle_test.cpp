@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "core/commatext.h"
 #include "core/cp1252.h"
 #include "core/fileio.h"
 #include "core/gridfile.h"
 #include "core/ini.h"
+#include "premiums/case_walk.h"
 #include "report/reportwindows.h"
 #include "shell/appfixture.h"
 #include "shell/caseform.h"
@@ -593,4 +595,41 @@ TEST_F(Lifecycle, ABlankCalculationBegunOverAFileWithoutDatesIsWritten)
         click(main().SpeedButton17);
         EXPECT_NE(testutil::readBytes(copia).find(std::string("Edit_ProcN=digitado em ") + nome), std::string::npos);
     }
+}
+
+// Closing the program while a calculation window is open: the window is
+// written to the working file as its "&Fechar" would write it, and the
+// close question asks whether to save it elsewhere; "Não" closes with
+// nothing typed lost.
+TEST_F(Lifecycle, ClosingWithACalculationWindowOpenWritesItAndAsks)
+{
+    start();
+    click(main().SpeedButton1);
+    ev().Edit_ProcN.setText("digitado");
+    dialogs.answer(plat::mrYes);
+    fileDialogs.answer(dir.file("salvo.pre"));
+    main().close();
+    EXPECT_TRUE(main().visible());
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Deseja primeiro salvar o cálculo realizado?"});
+    EXPECT_NE(testutil::readBytes(dir.file("salvo.pre")).find("Edit_ProcN=digitado"), std::string::npos);
+
+    // A claim window of the chain, the case window put away.
+    app.reset();
+    start();
+    dialogs.shown.clear();
+    caso::semJustaCausa(*app, {0});
+    forms::Form& decimo = app->window("Form_DecTerc");
+    ASSERT_TRUE(decimo.visible());
+    ASSERT_FALSE(ev().visible());
+    auto& lista = dynamic_cast<forms::StringGrid&>(*decimo.findComponent("ST1"));
+    lista.setCell(2, 1, "7");
+    dialogs.answer(plat::mrNo);
+    main().close();
+    EXPECT_FALSE(main().visible());
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Deseja primeiro salvar o cálculo realizado?"});
+    const core::IniFile gravado =
+        core::IniFile::fromText(core::cp1252ToUtf8(testutil::readBytes(working())), false);
+    const std::vector<std::string> linha = core::splitCommaText(gravado.readString("Form_DecTerc", "ST1@1", ""));
+    ASSERT_GT(linha.size(), 2u);
+    EXPECT_EQ(linha[2], "7");
 }
