@@ -287,7 +287,7 @@ const char* const kTitulos =
 constexpr int kColunas = 12;
 constexpr int kPago = 5;
 
-std::string chave(const Grid& g, int r) { return g.cell(0, r) + '\x1f' + g.cell(1, r); }
+std::string chave(const Grid& g, int r) { return g.cell(0, r) + '\x1f' + semDozeavos(g.cell(1, r)); }
 
 // A row of the sheet before its completion; a third has no hours, the blank
 // row nothing but its paid value.
@@ -397,7 +397,7 @@ void VCom(Grid& gridrecebe, const Grid& gridenvia, int nmx, const ReflexoHE& o, 
 
     // The paid values follow their rows' keys.
     std::vector<std::string> chaves;
-    for (const Linha& l : linhas) chaves.push_back(l.data + '\x1f' + l.descricao);
+    for (const Linha& l : linhas) chaves.push_back(l.data + '\x1f' + semDozeavos(l.descricao));
     auto porChave = [&](const Grid& g, int coluna) {
         std::vector<ValorComChave> antigos;
         for (int r = 1; r < g.rowCount(); ++r) antigos.push_back({chave(g, r), g.cell(coluna, r)});

@@ -48,4 +48,13 @@ std::vector<std::string> valoresPorChave(const std::vector<ValorComChave>& antig
     return valores;
 }
 
+std::string semDozeavos(const std::string& descricao)
+{
+    const std::string fim = "/12)";
+    if (descricao.size() < fim.size() || descricao.compare(descricao.size() - fim.size(), fim.size(), fim) != 0)
+        return descricao;
+    const std::size_t abre = descricao.rfind(" (");
+    return abre == std::string::npos ? descricao : descricao.substr(0, abre);
+}
+
 }  // namespace calc

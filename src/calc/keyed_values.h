@@ -30,4 +30,11 @@ std::vector<int> linhasPorChave(const std::vector<std::string>& chavesAntigas,
 std::vector<std::string> valoresPorChave(const std::vector<ValorComChave>& antigos,
                                          const std::vector<std::string>& chavesNovas, const std::string& padrao);
 
+// What a reflection or an item of a period is, for its key: its description
+// without the count of twelfths written after it ("13o. Salário (11/12)" is
+// "13o. Salário"). The count follows from the dates: a date moved elsewhere
+// changes it without making the row another period, and a key that held it
+// would send the value to whatever row then stood in its place.
+std::string semDozeavos(const std::string& descricao);
+
 }  // namespace calc

@@ -343,7 +343,7 @@ void montaReflexos(Grid& destino, const PedidoDeReflexo& pedido, const ListasDeP
 
 void mantemPagos(Grid& nova, const Grid& antiga, core::Digitados* guardados)
 {
-    auto chave = [](const Grid& g, int r) { return g.cell(0, r) + '\x1f' + g.cell(1, r); };
+    auto chave = [](const Grid& g, int r) { return g.cell(0, r) + '\x1f' + semDozeavos(g.cell(1, r)); };
     std::vector<ValorComChave> antigos;
     std::vector<std::string> chavesAntigas;
     for (int r = 1; r < antiga.rowCount(); ++r) {

@@ -46,8 +46,12 @@ private:
     Grid g_;
 };
 
-// The key of a paid value: its item's Descrição and Data.
-std::string chave(const std::string& descricao, const std::string& data) { return descricao + '\x1f' + data; }
+// The key of a paid value: its item's Descrição, without the twelfths the
+// dates work out (calc/keyed_values.h), and Data.
+std::string chave(const std::string& descricao, const std::string& data)
+{
+    return semDozeavos(descricao) + '\x1f' + data;
+}
 
 // The paid values of the grid as it stands, by item (the last row of an
 // item wins).

@@ -47,6 +47,14 @@ void Remrow(Grid& StGrid, int linha)
     StGrid.setRowCount(last);
 }
 
+int linhaDoTitulo(const Grid& lista, std::string_view titulo)
+{
+    const std::string procurado = ToUpper(titulo);
+    for (int r = 1; r < lista.rowCount(); ++r)
+        if (ToUpper(lista.cell(0, r)) == procurado) return r;
+    return -1;
+}
+
 void Rcol(Grid& StGrid, int linha)
 {
     if (linha < 0 || linha >= StGrid.colCount()) return;

@@ -16,6 +16,10 @@ void enchegrid(std::string_view nome, Grid& sttemp, int numx, int totx);
 void Insrow(Grid& StGrid, int linha);
 void Insrowstr(Grid& StGrid, int linha, int colun, std::string_view texto);
 void Remrow(Grid& StGrid, int linha);
+// The row of a title list (from row 1) whose standard title, column 0, is
+// `titulo`, letter case aside as the title lookup compares them; -1 when
+// none. The user's titles (column 1) go with it, never with a row number.
+int linhaDoTitulo(const Grid& lista, std::string_view titulo);
 void Rcol(Grid& StGrid, int linha);
 
 // Copy-down from the current cell (nothing on the last row).

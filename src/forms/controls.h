@@ -36,6 +36,14 @@ public:
     // A money edit's refusals name the field by it.
     void setKind(core::TypedField f);
     const std::optional<core::TypedField>& valueKind() const { return kind_; }
+    // A money edit whose kind follows a choice of its window (an amount or
+    // a percentage, as a radio says) may hold what was typed under another
+    // of its choices until its page is checked. A calculation file is read
+    // into it through `widest`, the widest of its kinds, whatever the
+    // choices read before it say, so that every file the program writes
+    // opens again; the kind the choices give (setKind) stays for the
+    // validator and the page checks.
+    void setKindOnRead(core::TypedField widest) { kindOnRead_ = std::move(widest); }
 
     std::function<void()> OnChange;
 
@@ -47,6 +55,7 @@ private:
     std::string text_;
     std::optional<core::MoneyEdit> money_;
     std::optional<core::TypedField> kind_;
+    std::optional<core::TypedField> kindOnRead_;
 };
 
 // Edit with an input mask ("!99/99/9999;1;_" and the like); its text is

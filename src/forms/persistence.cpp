@@ -52,7 +52,22 @@ void Edit::readKeys(const core::IniFile& ini, const std::string& section, core::
     std::string v = ini.readString(section, name(), "");
     // A money edit keeps its cents rule; a value without digits is zero.
     if (money() && !core::cck(v)) v.clear();
-    setText(std::move(v));
+    if (!money() || !kindOnRead_) {
+        setText(std::move(v));
+        return;
+    }
+    // Read through the widest kind; then the kind of the choices as they
+    // stand, which a handler run by the text may have set meanwhile.
+    const core::TypedField before = money_->field;
+    auto back = [&] { money_->field = kind_ ? *kind_ : before; };
+    money_->field = *kindOnRead_;
+    try {
+        setText(std::move(v));
+    } catch (...) {
+        back();
+        throw;
+    }
+    back();
 }
 
 void ComboBox::writeKeys(KeyLines& out) const { out.emplace_back(name(), core::oneLine(text())); }

@@ -47,7 +47,7 @@ const core::Grid* gradePorNome(const App& app, std::string_view nome)
 }
 
 // The text a title takes from its origin: an edit's or a combo box's text,
-// the label (column 1) of row 1 of a grid, a window's caption.
+// the label (column 1) of a layout grid's title row, a window's caption.
 std::string textoDaOrigem(const App& app, std::string_view origem)
 {
     if (origem.find('.') == std::string_view::npos)
@@ -56,7 +56,7 @@ std::string textoDaOrigem(const App& app, std::string_view origem)
     if (const auto* e = dynamic_cast<const forms::Edit*>(c)) return e->text();
     if (const auto* e = dynamic_cast<const forms::ComboBox*>(c)) return e->text();
     if (const auto* g = dynamic_cast<const forms::StringGrid*>(c))
-        return g->rowCount() > 1 && g->colCount() > 1 ? g->cell(1, 1) : std::string();
+        return g->rowCount() > 1 && g->colCount() > 1 ? g->cell(1, linhaDoTituloDoLayout(*g)) : std::string();
     return {};
 }
 

@@ -61,12 +61,14 @@ TFFim::TFFim(App& app) : Window(app, "FFim", "Finalizar")
     Emultafgts.setKind(core::field(ValueKind::Percentage, LabelMultafgts.caption()));
     EPercenUso.setKind(core::field(ValueKind::Percentage, LabelPercenUso.caption()));
     Ehonocustas.setKind(core::field(ValueKind::Money, LabelCustas.caption()));
-    // The edits whose kind follows an option start as amounts, the wider
-    // range, so that a calculation file is read whatever its options say;
-    // tiposDosValores narrows them once the options are known.
-    ESOfgts.setKind(core::field(ValueKind::Money, CSOfgts.caption()));
-    Ehonoperito.setKind(core::field(ValueKind::Money, LabelPerito.caption()));
-    Ehono.setKind(core::field(ValueKind::Money, "Valor dos Honorários"));
+    // The edits whose kind follows an option take the option's kind; a
+    // calculation file is read into them as amounts, the wider range,
+    // whatever the options read before them say: an amount typed before the
+    // fee became a percentage opens, and the page's check names it.
+    ESOfgts.setKindOnRead(core::field(ValueKind::Money, CSOfgts.caption()));
+    Ehonoperito.setKindOnRead(core::field(ValueKind::Money, LabelPerito.caption()));
+    Ehono.setKindOnRead(core::field(ValueKind::Money, "Valor dos Honorários"));
+    tiposDosValores();
     for (forms::Component* c : std::initializer_list<forms::Component*>{&Rcalcautofgts, &EJuros, &Ejdec, &Ejfgts,
                                                                        &CHonoSuc})
         c->setVisible(false);

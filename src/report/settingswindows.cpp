@@ -93,9 +93,12 @@ TFtitulos2::TFtitulos2(App& app)
 
 void TFtitulos2::Button1Click()
 {
+    // Each title to the calculation's row of its standard title.
     core::Grid& doCalculo = FFim(app()).Stitulos;
     core::Grid::Batch lote(doCalculo);
-    for (int r = 1; r < Stitulos.rowCount() && r < doCalculo.rowCount(); ++r) doCalculo.setCell(1, r, Stitulos.cell(1, r));
+    for (int r = 1; r < Stitulos.rowCount(); ++r)
+        if (const int k = core::linhaDoTitulo(doCalculo, Stitulos.cell(0, r)); k >= 0)
+            doCalculo.setCell(1, k, Stitulos.cell(1, r));
     Button1.setEnabled(false);
 }
 
@@ -114,14 +117,13 @@ void TFtitulos2::Button6Click()
     if (!confirma(kPerguntaTitulos)) return;
     const core::Grid& meus = Ftitulos(app()).Stitulos;
     for (core::Grid* g : {static_cast<core::Grid*>(&Stitulos), static_cast<core::Grid*>(&FFim(app()).Stitulos)}) {
-        // The user's titles are bound to rows: they come back only where the
-        // lists have the same rows.
-        if (g->rowCount() != meus.rowCount()) {
-            limparColuna1(*g);
-            continue;
-        }
+        // Each row takes the user's title of its standard title; a title
+        // "Meus Títulos" does not have comes back blank.
         core::Grid::Batch lote(*g);
-        for (int r = 1; r < g->rowCount(); ++r) g->setCell(1, r, meus.cell(1, r));
+        for (int r = 1; r < g->rowCount(); ++r) {
+            const int k = core::linhaDoTitulo(meus, g->cell(0, r));
+            g->setCell(1, r, k >= 0 ? meus.cell(1, k) : std::string());
+        }
     }
     plat::ShowMessage(kTodosExcluidos);
 }

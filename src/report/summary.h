@@ -103,6 +103,13 @@ struct LinhaDoResumo {
     std::string reflexos;
 };
 
+// The title row of a user summary's layout: the row keyed "RESUMO GERAL DOS
+// HAVERES" (blanks trimmed), wherever the layout window moved it; row 1
+// when no row holds that key (a layout whose title row holds another key,
+// read as it always was). Its label titles the summary and it is none of
+// the summary's entries.
+int linhaDoTituloDoLayout(const core::Grid& layout);
+
 // Every rubric row of the general summary, in its order.
 const std::vector<LinhaDoResumo>& linhasDoResumo();
 

@@ -212,13 +212,22 @@ std::string TFFim::devres(const core::Grid& titulo, int linha)
     return titulo.cell(2, linha) == "Sim" ? titulo.cell(0, linha) : std::string();
 }
 
+int linhaDoTituloDoLayout(const core::Grid& layout)
+{
+    for (int r = 1; r < layout.rowCount(); ++r)
+        if (core::trim(layout.cell(0, r)) == "RESUMO GERAL DOS HAVERES") return r;
+    return 1;
+}
+
 void TFFim::meuresumoxcd(core::Grid& grid, const core::Grid& meures)
 {
     Resumo r(*this, grid);
     r.iniciar(3);
     const int modo = modoDasHorasExtras(app());
+    const int titulo = linhaDoTituloDoLayout(meures);
     if (meures.rowCount() >= 3) {
-        for (int i = 2; i < meures.rowCount(); ++i) {
+        for (int i = 1; i < meures.rowCount(); ++i) {
+            if (i == titulo) continue;
             const std::string chave = devres(meures, i);
             if (chave.empty()) continue;
             for (const LinhaDoResumo& l : linhasDoResumo())

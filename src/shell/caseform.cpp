@@ -420,22 +420,32 @@ void TFormEV::Button9Click()
 {
     const core::Grid& meus = componente<forms::StringGrid>(app(), "Ftitulos", "Stitulos");
     core::Grid& destes = componente<forms::StringGrid>(app(), "Ftitulos2", "Stitulos");
-    const core::Grid& doCalculo = componente<forms::StringGrid>(app(), "FFim", "Stitulos");
-    {
-        core::Grid::Batch a(destes);
-        destes.setRowCount(meus.rowCount());
-        destes.setColCount(meus.colCount());
-        for (int r = 0; r < meus.rowCount(); ++r) {
-            destes.setCell(0, r, meus.cell(0, r));
-            destes.setCell(1, r, doCalculo.cell(1, r));
-        }
-    }
     core::Grid& fim = componente<forms::StringGrid>(app(), "FFim", "Stitulos");
-    {
-        core::Grid::Batch b(fim);
-        fim.setRowCount(meus.rowCount());
-        fim.setColCount(meus.colCount());
-        for (int r = 0; r < meus.rowCount(); ++r) fim.setCell(0, r, meus.cell(0, r));
+    // Both lists take the rows of "Meus Títulos"; the calculation's own
+    // titles go with their standard titles, not with their row numbers, so
+    // that a list that gained, lost or moved rows since the calculation was
+    // made gives each its own. One the list no longer has stays, at the end.
+    const core::Grid proprios = fim;
+    std::vector<int> sobras;
+    for (int r = 1; r < proprios.rowCount(); ++r)
+        if (!core::trim(proprios.cell(1, r)).empty() && core::linhaDoTitulo(meus, proprios.cell(0, r)) < 0 &&
+            core::linhaDoTitulo(proprios, proprios.cell(0, r)) == r)
+            sobras.push_back(r);
+    const int linhas = meus.rowCount() + static_cast<int>(sobras.size());
+    for (core::Grid* g : {&destes, &fim}) {
+        core::Grid::Batch lote(*g);
+        g->setRowCount(linhas);
+        g->setColCount(meus.colCount());
+        for (int r = 0; r < meus.rowCount(); ++r) {
+            const int k = r == 0 ? 0 : core::linhaDoTitulo(proprios, meus.cell(0, r));
+            g->setCell(0, r, meus.cell(0, r));
+            g->setCell(1, r, k >= 0 ? proprios.cell(1, k) : std::string());
+        }
+        for (std::size_t i = 0; i < sobras.size(); ++i) {
+            const int r = meus.rowCount() + static_cast<int>(i);
+            g->setCell(0, r, proprios.cell(0, sobras[i]));
+            g->setCell(1, r, proprios.cell(1, sobras[i]));
+        }
     }
     app().window("Ftitulos2").show();
 }

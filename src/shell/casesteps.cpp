@@ -126,8 +126,9 @@ void TFormEV::BProximoClick()
             if (vazio(dtadmissao) && vazio(dtademissao) && vazio(dtapresc) && vazio(dtaatual) && vazio(Mdistribuicao) &&
                 !REPsim.checked() && !REPnao.checked()) {
                 // A file without any of the case's dates: a new blank
-                // calculation. This window is made anew; nothing more here.
-                Form1(app()).apagar();
+                // calculation in its working file, written there as any
+                // other. This window is made anew; nothing more here.
+                Form1(app()).calculoEmBranco();
                 return;
             }
             BAnterior.setEnabled(true);

@@ -190,8 +190,13 @@ void TForm1::trocarCalculo(const std::function<void()>& step)
 void TForm1::abrirNC()
 {
     if (!core::trim(FNCalc(app()).Encalc.text()).empty()) FormEV(app()).salpx();
+    calculoEmBranco();
+}
+
+void TForm1::calculoEmBranco()
+{
     apagar();
-    // The blank windows belong to the new, empty working file.
+    // The blank windows belong to the working file in hand, when there is one.
     windowsHoldWorkingFile = !core::trim(FNCalc(app()).Encalc.text()).empty();
 }
 
@@ -477,6 +482,10 @@ void TForm1::BackupAoTrabalhista1Click()
 
 void TForm1::FormCloseQuery(bool& canClose)
 {
+    // A calculation window still open holds what was typed since it was
+    // last written: it is written now, as its "&Fechar" would, so that the
+    // question below covers it and "Não" drops nothing typed.
+    if (windowsHoldWorkingFile && janelaDoCalculoAberta()) FormEV(app()).salvarx();
     if (isalvx == 1 && ask("Deseja primeiro salvar o cálculo realizado?")) {
         canClose = false;
         SpeedButton17Click();
@@ -642,6 +651,13 @@ void TForm1::ExecutePrograma(const std::string& Nome, const std::string& Paramet
     core::sBreakApart(Parametros, " ", parameters);
     parameters.erase(std::remove(parameters.begin(), parameters.end(), std::string()), parameters.end());
     plat::desktop().startProgram(Nome, parameters);
+}
+
+bool TForm1::janelaDoCalculoAberta() const
+{
+    for (const std::string& name : TFormEV::secoesDoArquivo())
+        if (app().created(name) && app().window(name).visible()) return true;
+    return false;
 }
 
 void TForm1::Formlpx()

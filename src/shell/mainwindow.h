@@ -120,6 +120,9 @@ public:
     void branco();   // save first, then a new calculation
     void abrirNC();  // fresh windows for a new calculation
     void apagar();   // fresh calculation windows, tables and settings read again
+    // A new blank calculation in the working file in hand: fresh windows,
+    // which the working file's writes then hold.
+    void calculoEmBranco();
     // The common steps of every opening: the file is read and checked first,
     // so a file that is not a calculation leaves the current one as it was.
     void abrirCalculo(const std::string& path);
@@ -132,6 +135,8 @@ public:
     void Aotrabalhista1Click();        // pop-up "Novo": clears the current calculation
     void BackupAoTrabalhista1Click();  // reads "pelk.back" into the current windows
     void FormCloseQuery(bool& canClose) override;
+    // A window whose components the calculation file holds is open.
+    bool janelaDoCalculoAberta() const;
     // Files dropped on the main window, in the order the desktop gives them.
     void dropFiles(const std::vector<std::string>& files);
     // The report browser is about to follow a link.

@@ -5,6 +5,7 @@
 #include "core/errors.h"
 #include "core/gridops.h"
 #include "core/numtext.h"
+#include "core/sheetrows.h"
 #include "core/text.h"
 #include "core/typedvalue.h"
 #include "taxes/posting_calc.h"
@@ -221,10 +222,12 @@ void dividirBases(Grid& soma, const Grid& declarada, int col, const Grid& sprin,
     for (int r = 0; r < declarada.rowCount(); ++r) soma.setCell(0, r, declarada.cell(0, r));
     for (int c = 0; c < 3; ++c) soma.setCell(c + 1, 0, titulos[c]);
     if (!comValores) return;
+    // The grid's base of each declared month, found by the month.
+    const Grid base = core::alinhadaAosMeses(sprin, declarada);
     for (int r = 1; r < declarada.rowCount(); ++r) {
         soma.setCell(1, r, declarada.cell(col, r));
-        soma.setCell(2, r, ft("r", RP(sprin.cell(1, r)) - RP(declarada.cell(col, r))));
-        soma.setCell(3, r, sprin.cell(1, r));
+        soma.setCell(2, r, ft("r", RP(base.cell(1, r)) - RP(declarada.cell(col, r))));
+        soma.setCell(3, r, base.cell(1, r));
     }
 }
 

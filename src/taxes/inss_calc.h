@@ -111,7 +111,8 @@ void prepararReclamada(core::Grid& sreclamada, const core::Grid& sprin);
 // The split of one grid's bases with the declared original bases: soma gets
 // the rows and months of declarada, and per month "Base Original" (column
 // col of declarada), "Base Apurada" (the grid's base minus the original)
-// and "Total" (the grid's base). titulos: the three titles.
+// and "Total" (the grid's base of that month, found by the month: a month
+// the grid lacks has none). titulos: the three titles.
 void dividirBases(core::Grid& soma, const core::Grid& declarada, int col, const core::Grid& sprin,
                   const char* const titulos[3], bool comValores);
 

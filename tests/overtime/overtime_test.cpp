@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/numtext.h"
 #include "overtime/overtime_fixture.h"
 #include "overtime/totdir.h"
+#include "shell/caseform.h"
 #include "shell/mainwindow.h"
 #include "timecards/cartm.h"
 
@@ -202,6 +204,54 @@ TEST_F(HorasExtras, TheDaySheetKeepsItsBlankNoticeRowTheNightSheetDoesNot)
     ate(9);
     EXPECT_EQ(he().SHreflxs.cell(5, 3), "12,00");
     EXPECT_EQ(temp().SpagHEM.cell(5, 3), "12,00");
+}
+
+// A paid value typed on a reflection stays with its period when the dates
+// move: the admission a year earlier puts a 13th salary before it and turns
+// its twelfths from 11/12 into 12/12. It is found by its month and its
+// description, neither by its twelfths nor by the row it stood on.
+TEST_F(HorasExtras, APaidReflectionFollowsItsPeriodWhenItsTwelfthsChange)
+{
+    caso();
+    ate(9);
+    ASSERT_EQ(pagina(), 9);
+    auto linha = [&](const std::string& mes, const std::string& descricao) {
+        const core::Grid& g = he().SHreflxs;
+        for (int r = 1; r < g.rowCount(); ++r)
+            if (g.cell(0, r) == mes && g.cell(1, r) == descricao) return r;
+        return -1;
+    };
+    const int r2022 = linha("12/2022", "13o. Salário (11/12)");
+    ASSERT_GT(r2022, 0);
+    app->run([&] { he().SHreflxs.userEdit(5, r2022, "12,00"); });
+    proximo();
+
+    // The case window walked again from its dates, the new months paid.
+    TFormEV& e = ev();
+    app->run([&] {
+        he().hide();
+        e.show();
+        e.PageControl1.setActivePageIndex(1);
+        e.PageControl2.setActivePageIndex(0);
+        e.dtadmissao.setFocus();
+        e.dtadmissao.setText("01/02/2021");
+        e.setActiveControl(nullptr);
+        e.PageControl2.setActivePageIndex(2);
+    });
+    click(e.BProximo);
+    ASSERT_EQ(e.PageControl1.activePageIndex(), 2);
+    for (int r = 1; r < e.ST1.rowCount(); ++r)
+        if (e.ST1.cell(1, r) == "0,00") e.ST1.setCell(1, r, "2.200,00");
+    for (int i = 0; i < 3; ++i) click(e.BProximo);
+    ASSERT_TRUE(he().visible());
+    ate(9);
+    ASSERT_EQ(pagina(), 9) << (dialogs.texts().empty() ? "" : dialogs.texts().back());
+    const int novo = linha("12/2021", "13o. Salário (11/12)");
+    const int antigo = linha("12/2022", "13o. Salário (12/12)");
+    ASSERT_GT(novo, 0);
+    ASSERT_GT(antigo, novo);
+    EXPECT_EQ(core::RP(he().SHreflxs.cell(5, antigo)), core::RP("12,00"));
+    EXPECT_EQ(core::RP(he().SHreflxs.cell(5, novo)), 0);
 }
 
 // Nothing of one calculation reaches the next: the window, its options

@@ -615,6 +615,32 @@ TEST_F(Montagem, SectionsReadTheGridsAsTheyStandAtEachRun)
     EXPECT_NE(texto("calpelk.html").find("1.111,00"), std::string::npos);
 }
 
+// The layout window moved the title row below an entry: the summary is
+// titled by the label of the row keyed "RESUMO GERAL DOS HAVERES", not by
+// the entry that took its place.
+TEST_F(Montagem, UserSummaryTitledByItsTitleRowWhereverItStands)
+{
+    TFFim& fim = FFim(*app);
+    fim.Cexresumo.setChecked(true);
+    fim.Cexmeuresumo1.setChecked(true);
+    TFmeuresumo& meu = Fmeuresumo(*app);
+    preencher(meu.ST1, {{"Títulos", "Texto", "Exibir?"},
+                        {"RESUMO GERAL DOS HAVERES", "Meu Resumo <Final>", "Sim"},
+                        {"Texto", "Uma linha", "Sim"}});
+    app->run([&] { meu.show(); });
+    app->run([&] { meu.ST1.userSelect(1, 1); });
+    click(meu.SpeedButton2);  // "Mover para baixo"
+    ASSERT_EQ(meu.ST1.cell(0, 2), "RESUMO GERAL DOS HAVERES");
+    preencher(fim.Stmeuresumo1, {{"<b>Verba</b>", "<b></b>", "<b>Valor</b>"}, {"Uma linha", "", ""}});
+    app->run([&] { fim.fimpr(); });
+    ASSERT_TRUE(dialogs.shown.empty()) << dialogs.texts()[0];
+    for (const char* nome : {"calpelk.html", "calpelkq.html"}) {
+        const std::string t = texto(nome);
+        EXPECT_NE(t.find("<b>MEU RESUMO &lt;FINAL&gt;</b>"), std::string::npos) << nome;
+        EXPECT_EQ(t.find("<b>UMA LINHA</b>"), std::string::npos) << nome;
+    }
+}
+
 TEST_F(Montagem, UserSummaryTitledByTheFirstRowOfItsLayout)
 {
     TFFim& fim = FFim(*app);

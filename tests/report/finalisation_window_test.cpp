@@ -3,9 +3,11 @@
 // is shown, and the way back into the wizard.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "core/numtext.h"
+#include "forms/persistence.h"
 #include "report/reportwindows.h"
 #include "report/case_fixture.h"
 #include "shell/caseform.h"
@@ -369,4 +371,85 @@ TEST_F(JanelaFinal, DatesAfterTheUpdateDateAreRefusedAndThePageStays)
     FormEV(*app).Mdistribuicao.setText("16/07/2024");
     proximo();
     EXPECT_EQ(pagina(), 2);
+}
+
+// Every choice of the fees and of the second FGTS fine, with a value of its
+// own kind, saved with "&Fechar" and opened again: the file opens and the
+// window's section comes back as it was written. Those fields are read
+// whatever the options read before them say (the expert's fee not
+// calculated used to turn the lawyer's fee into a percentage before it was
+// read). An amount typed before its option became a percentage opens too,
+// and the page's check names it.
+TEST_F(JanelaFinal, EveryFeeAndFineChoiceSavedOpensAgain)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(TFFim&)> escolhe;
+        const char* recusa;  // of the fees' page once opened; nullptr when it passes
+    };
+    const Caso casos[] = {
+        {"perito não calculado, honorários em valor",
+         [](TFFim& f) {
+             f.Rhononcperito.setChecked(true);
+             f.Rhonovl.setChecked(true);
+             f.Ehono.setText("1.500,00");
+         },
+         nullptr},
+        {"perito em valor, honorários em porcentagem, multa em valor",
+         [](TFFim& f) {
+             f.Rhonovlperito.setChecked(true);
+             f.Ehonoperito.setText("3.000,00");
+             f.Rhonoporc.setChecked(true);
+             f.Ehono.setText("20,00");
+             f.CSOfgts.setChecked(true);
+             f.Cfgtslancarvalor.setChecked(true);
+             f.ESOfgts.setText("2.500,00");
+         },
+         nullptr},
+        {"perito em porcentagem, honorários não calculados, multa em porcentagem",
+         [](TFFim& f) {
+             f.Rhonoporcperito.setChecked(true);
+             f.Ehonoperito.setText("10,00");
+             f.Rhononc.setChecked(true);
+             f.CSOfgts.setChecked(true);
+             f.Cfgtslancarvalor.setChecked(false);
+             f.ESOfgts.setText("20,00");
+         },
+         nullptr},
+        {"honorários digitados em valor, depois em porcentagem",
+         [](TFFim& f) {
+             f.Rhononcperito.setChecked(true);
+             f.Rhonovl.setChecked(true);
+             f.Ehono.setText("5.000,00");
+             f.Rhonoporc.setChecked(true);
+         },
+         "'5.000,00' passa do limite de 1.000 (Honorários %)"},
+    };
+    auto secao = [](const forms::Form& f) {
+        forms::KeyLines linhas;
+        for (const forms::Component* c : f.components()) forms::componentKeys(*c, linhas);
+        return linhas;
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        app->run([&] { fim().show(); });
+        app->run([&] { c.escolhe(fim()); });
+        const forms::KeyLines escrita = secao(fim());
+        dialogs.shown.clear();
+        // Closed with "&Fechar" and opened again; the menu's "Abrir pasta do
+        // Backup" runs while the button stays off for an opened calculation.
+        for (forms::Form* w : {static_cast<forms::Form*>(&fim()), static_cast<forms::Form*>(&FormEV(*app))})
+            if (w->visible()) click(*w->findComponent("BFechar"));
+        fileDialogs.answer(Form1(*app).workingFile());
+        click(Form1(*app).AbrirBackup1);
+        EXPECT_EQ(Form1(*app).comeco, "0");
+        EXPECT_EQ(dialogs.texts(), std::vector<std::string>{});
+        EXPECT_EQ(secao(fim()), escrita);
+        app->run([&] { fim().show(); });
+        ir(2);
+        proximo();
+        EXPECT_EQ(pagina(), c.recusa ? 2 : 3);
+        EXPECT_EQ(ultima(), c.recusa ? c.recusa : "");
+        app->run([&] { fim().BFechar.click(); });
+    }
 }

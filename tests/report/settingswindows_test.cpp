@@ -9,11 +9,13 @@
 #include "core/errors.h"
 #include "core/fileio.h"
 #include "core/gridfile.h"
+#include "core/gridops.h"
 #include "core/text.h"
 #include "report/reportwindows.h"
 #include "report/settingswindows.h"
 #include "shell/appfixture.h"
 #include "shell/caseform.h"
+#include "shell/mainwindow.h"
 
 using namespace calvora;
 
@@ -155,15 +157,65 @@ TEST_F(Configuracoes, TitlesOfThisCalculation)
     app->run([&] { w.Button1.click(); });
     EXPECT_EQ(fim.Stitulos.cell(1, 3), "Meu título");
     EXPECT_EQ(fim.devolvetitulo(fim.Stitulos.cell(0, 3), true), "MEU TÍTULO");
-    // "Restaurar": the rows of "Meus Títulos" come back where the lists
-    // match, an unmatched list is emptied.
+    // "Restaurar": each row takes the title "Meus Títulos" gives its
+    // standard title, whatever rows the lists have; a row without one
+    // comes back blank.
     Ftitulos(*app).Stitulos.setCell(1, 3, "Do usuário");
     fim.Stitulos.setRowCount(fim.Stitulos.rowCount() + 1);
+    fim.Stitulos.setCell(1, fim.Stitulos.rowCount() - 1, "Sem título padrão");
     dialogs.answer(plat::mrYes);
     app->run([&] { w.Button6.click(); });
     EXPECT_EQ(w.Stitulos.cell(1, 3), "Do usuário");
-    EXPECT_EQ(fim.Stitulos.cell(1, 3), "");
+    EXPECT_EQ(fim.Stitulos.cell(1, 3), "Do usuário");
+    EXPECT_EQ(fim.Stitulos.cell(1, fim.Stitulos.rowCount() - 1), "");
     EXPECT_EQ(dialogs.texts().back(), "Todos os títulos foram excluídos.");
+}
+
+// The titles of a calculation follow their standard titles: opened again
+// under a list of "Meus Títulos" that gained a row at its top and lost
+// another, each keeps its own title, and the one the list lost stays, at
+// the end.
+TEST_F(Configuracoes, TitlesOfThisCalculationFollowTheirStandardTitles)
+{
+    start();
+    click(Form1(*app).SpeedButton1);  // "Novo"
+    click(FormEV(*app).BProximo);     // the calculation takes "Meus Títulos"
+    click(FormEV(*app).Button9);
+    TFtitulos2& w = Ftitulos2(*app);
+    auto linha = [](const core::Grid& g, const std::string& titulo) {
+        for (int r = 1; r < g.rowCount(); ++r)
+            if (g.cell(0, r) == titulo) return r;
+        return -1;
+    };
+    ASSERT_GT(linha(w.Stitulos, "Comissões"), 0);
+    app->run([&] { w.Stitulos.userEdit(1, linha(w.Stitulos, "Comissões"), "Comissões devidas"); });
+    app->run([&] { w.Stitulos.userEdit(1, linha(w.Stitulos, "Descontos Indevidos"), "Meus descontos"); });
+    click(w.Button1);  // "Aplicar"
+    click(w.Button5);
+    const std::string calculo = Form1(*app).workingFile();
+    click(FormEV(*app).BFechar);
+
+    core::Grid lista(2, 2);
+    core::LFFexact(program + "titulos.tab", lista);
+    core::Remrow(lista, linha(lista, "Descontos Indevidos"));
+    core::Insrow(lista, 1);
+    lista.setCell(0, 1, "Título novo");
+    core::STF(program + "titulos.tab", lista);
+    app.reset();
+    start();
+    fileDialogs.answer(calculo);
+    click(Form1(*app).SpeedButton4);  // "Backup"
+    click(FormEV(*app).Button9);
+    TFtitulos2& z = Ftitulos2(*app);
+    EXPECT_EQ(z.Stitulos.cell(1, linha(z.Stitulos, "Comissões")), "Comissões devidas");
+    EXPECT_EQ(z.Stitulos.cell(1, linha(z.Stitulos, "Título novo")), "");
+    const int ultima = z.Stitulos.rowCount() - 1;
+    EXPECT_EQ(z.Stitulos.rowCells(ultima), (std::vector<std::string>{"Descontos Indevidos", "Meus descontos"}));
+    const TFFim& fim = FFim(*app);
+    EXPECT_EQ(fim.devolvetitulo("Comissões", false), "Comissões devidas");
+    EXPECT_EQ(fim.devolvetitulo("Título novo", false), "Título novo");
+    EXPECT_EQ(fim.devolvetitulo("Descontos Indevidos", false), "Meus descontos");
+    EXPECT_EQ(fim.devolvetitulo("Evolução Salarial", false), "Evolução Salarial");
 }
 
 TEST_F(Configuracoes, MyTitlesRestoreClearsAndSaves)

@@ -257,6 +257,36 @@ TEST_F(Resumos, UserSummaryByItsLayout)
                                      {"<b>Total</b>", "", "<b>0,00</b>"}}));
 }
 
+// The title row of a user summary's layout is found by its key wherever
+// the layout window moved it: the rows above and below it are all the
+// summary's, and none of them is taken for the title.
+TEST_F(Resumos, UserSummaryFindsItsTitleRowByItsKey)
+{
+    TFmeuresumo& meu = Fmeuresumo(*app);
+    core::Grid& layout = meu.ST1;
+    const std::vector<std::vector<std::string>> entradas = {
+        {"RESUMO GERAL DOS HAVERES", "Minhas verbas", "Sim"}, {"Comissões", "", "Sim"}, {"Total", "", "Sim"}};
+    layout.setRowCount(1 + static_cast<int>(entradas.size()));
+    for (int r = 1; r < layout.rowCount(); ++r)
+        for (int c = 0; c < 3; ++c) layout.setCell(c, r, entradas[r - 1][c]);
+    app->run([&] { meu.show(); });
+    auto monta = [&] {
+        app->run([&] { fim().meuresumoxcd(fim().Stmeuresumo1, layout); });
+        return linhas(fim().Stmeuresumo1);
+    };
+    const Linhas esperado{{"<b>Verba</b>", "<b></b>", "<b>Valor</b>"},
+                          {"Comissões", "", "1.000,00"},
+                          {"<b>Total</b>", "", "<b>1.000,00</b>"}};
+    ASSERT_EQ(monta(), esperado);
+    // "Mover para baixo" on the title row, twice: it ends below the total.
+    for (int passo = 1; passo <= 2; ++passo) {
+        app->run([&] { meu.ST1.userSelect(1, passo); });
+        click(meu.SpeedButton2);
+        ASSERT_EQ(layout.cell(0, passo + 1), "RESUMO GERAL DOS HAVERES");
+        EXPECT_EQ(monta(), esperado) << "the title row on row " << passo + 1;
+    }
+}
+
 TEST_F(Resumos, UserSummaryFinalItemsUnderTheLayoutsLabels)
 {
     TFFim& f = fim();

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "core/commatext.h"
 #include "core/cp1252.h"
 #include "core/fileio.h"
 #include "core/gridfile.h"
 #include "core/ini.h"
+#include "premiums/case_walk.h"
 #include "report/reportwindows.h"
 #include "shell/appfixture.h"
 #include "shell/caseform.h"
@@ -569,4 +571,72 @@ TEST_F(Lifecycle, SummaryLayoutsReplaceTheWholeGrid)
     st1.setRowCount(6);
     EXPECT_EQ(st1.cell(0, 1), "nova");
     EXPECT_EQ(st1.cell(0, 4), "");
+}
+
+// A file without any of the case's dates (the working file of a "Novo"
+// never written, a file of an older version): "&Próximo" begins a new blank
+// calculation in it, and what is typed there reaches the working file, so
+// that "Salvar" copies it rather than the empty file.
+TEST_F(Lifecycle, ABlankCalculationBegunOverAFileWithoutDatesIsWritten)
+{
+    start();
+    fs::create_directories(dir.file("fora"));
+    const std::pair<const char*, std::string> arquivos[] = {{"sem datas.pre", kHeader},
+                                                            {"antigo.pre", kHeader + "[FormEV]\r\nEdit_ProcN=antigo\r\n"}};
+    for (const auto& [nome, conteudo] : arquivos) {
+        SCOPED_TRACE(nome);
+        const std::string path = dir.file(std::string("fora/") + nome);
+        testutil::writeBytes(path, conteudo);
+        dialogs.answer(plat::mrNo);  // "Deseja salvar o cálculo anterior?" from the second file on
+        fileDialogs.answer(path);
+        click(main().SpeedButton18);
+        ASSERT_EQ(main().comeco, "0");
+        click(ev().BProximo);  // no date: a new blank calculation
+        EXPECT_EQ(main().comeco, "1");
+        EXPECT_EQ(ev().PageControl1.activePageIndex(), 0);
+        ev().Edit_ProcN.setText(std::string("digitado em ") + nome);
+        click(ev().BFechar);
+        EXPECT_NE(testutil::readBytes(working()).find(std::string("Edit_ProcN=digitado em ") + nome), std::string::npos);
+        const std::string copia = dir.file(std::string("copia de ") + nome);
+        fileDialogs.answer(copia);
+        click(main().SpeedButton17);
+        EXPECT_NE(testutil::readBytes(copia).find(std::string("Edit_ProcN=digitado em ") + nome), std::string::npos);
+    }
+}
+
+// Closing the program while a calculation window is open: the window is
+// written to the working file as its "&Fechar" would write it, and the
+// close question asks whether to save it elsewhere; "Não" closes with
+// nothing typed lost.
+TEST_F(Lifecycle, ClosingWithACalculationWindowOpenWritesItAndAsks)
+{
+    start();
+    click(main().SpeedButton1);
+    ev().Edit_ProcN.setText("digitado");
+    dialogs.answer(plat::mrYes);
+    fileDialogs.answer(dir.file("salvo.pre"));
+    main().close();
+    EXPECT_TRUE(main().visible());
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Deseja primeiro salvar o cálculo realizado?"});
+    EXPECT_NE(testutil::readBytes(dir.file("salvo.pre")).find("Edit_ProcN=digitado"), std::string::npos);
+
+    // A claim window of the chain, the case window put away.
+    app.reset();
+    start();
+    dialogs.shown.clear();
+    caso::semJustaCausa(*app, {0});
+    forms::Form& decimo = app->window("Form_DecTerc");
+    ASSERT_TRUE(decimo.visible());
+    ASSERT_FALSE(ev().visible());
+    auto& lista = dynamic_cast<forms::StringGrid&>(*decimo.findComponent("ST1"));
+    lista.setCell(2, 1, "7");
+    dialogs.answer(plat::mrNo);
+    main().close();
+    EXPECT_FALSE(main().visible());
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Deseja primeiro salvar o cálculo realizado?"});
+    const core::IniFile gravado =
+        core::IniFile::fromText(core::cp1252ToUtf8(testutil::readBytes(working())), false);
+    const std::vector<std::string> linha = core::splitCommaText(gravado.readString("Form_DecTerc", "ST1@1", ""));
+    ASSERT_GT(linha.size(), 2u);
+    EXPECT_EQ(linha[2], "7");
 }

@@ -284,3 +284,23 @@ TEST(InssEmpregador, CorrectedBasesAndTheirTotal)
     EXPECT_EQ(reclamada.cell(3, 1), "20,0000%");
     EXPECT_EQ(reclamada.cell(4, 1), "2.504,40");
 }
+
+// The declared original bases split the base of their own month: a grid
+// whose months start a month later, and end with its totals row, gives no
+// month another month's base.
+TEST(InssEmpregador, DeclaredBasesSplitTheBaseOfTheirOwnMonth)
+{
+    const core::Grid sprin =
+        grade(9, {{"02/2024", "1.000,00"}, {"03/2024", "1.500,00"}, {"<b>Total</b>", "<b>2.500,00</b>"}});
+    core::Grid declarada = grade(4, {{"01/2024", ""}, {"02/2024", ""}, {"03/2024", ""}});
+    declarada.setCell(1, 2, "400,00");
+    declarada.setCell(1, 3, "500,00");
+    core::Grid soma;
+    const char* const titulos[3] = {"Base Original", "Base Apurada", "Total"};
+    dividirBases(soma, declarada, 1, sprin, titulos, true);
+    ASSERT_EQ(soma.rowCount(), 4);
+    EXPECT_EQ(soma.rowCells(0), (std::vector<std::string>{"", "Base Original", "Base Apurada", "Total"}));
+    EXPECT_EQ(soma.rowCells(1), (std::vector<std::string>{"01/2024", "", "0,00", ""}));
+    EXPECT_EQ(soma.rowCells(2), (std::vector<std::string>{"02/2024", "400,00", "600,00", "1.000,00"}));
+    EXPECT_EQ(soma.rowCells(3), (std::vector<std::string>{"03/2024", "500,00", "1.000,00", "1.500,00"}));
+}
