@@ -38,9 +38,14 @@ struct Session {
     // item, a punch layout, a value source) gives back what was typed under
     // it. In memory only: the calculation file keeps what the grids show.
     std::map<std::string, core::Digitados> digitados;
+    // The calculation in hand, counted from the start of the program: a
+    // window left open that holds a copy of the calculation's own data
+    // (openwindows.h) tells by it that another calculation took its place.
+    int calculo = 0;
     // A new or opened calculation: nothing of the previous one is kept.
     void novoCalculo()
     {
+        ++calculo;
         gradesDispostas.clear();
         digitados.clear();
     }
