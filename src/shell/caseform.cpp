@@ -422,6 +422,7 @@ void TFormEV::Button9Click()
         fim.setColCount(meus.colCount());
         for (int r = 0; r < meus.rowCount(); ++r) fim.setCell(0, r, meus.cell(0, r));
     }
+    app().runSteps(kMomentoTitulosCopiados);
     app().window("Ftitulos2").show();
 }
 

@@ -14,6 +14,7 @@
 #include "report/settingswindows.h"
 #include "shell/appfixture.h"
 #include "shell/caseform.h"
+#include "shell/mainwindow.h"
 
 using namespace calvora;
 
@@ -155,15 +156,48 @@ TEST_F(Configuracoes, TitlesOfThisCalculation)
     app->run([&] { w.Button1.click(); });
     EXPECT_EQ(fim.Stitulos.cell(1, 3), "Meu título");
     EXPECT_EQ(fim.devolvetitulo(fim.Stitulos.cell(0, 3), true), "MEU TÍTULO");
-    // "Restaurar": the rows of "Meus Títulos" come back where the lists
-    // match, an unmatched list is emptied.
+    // "Restaurar": the rows of "Meus Títulos" come back.
     Ftitulos(*app).Stitulos.setCell(1, 3, "Do usuário");
-    fim.Stitulos.setRowCount(fim.Stitulos.rowCount() + 1);
     dialogs.answer(plat::mrYes);
     app->run([&] { w.Button6.click(); });
     EXPECT_EQ(w.Stitulos.cell(1, 3), "Do usuário");
-    EXPECT_EQ(fim.Stitulos.cell(1, 3), "");
+    EXPECT_EQ(fim.Stitulos.cell(1, 3), "Do usuário");
     EXPECT_EQ(dialogs.texts().back(), "Todos os títulos foram excluídos.");
+    // The calculation's list changed behind the window: the window is
+    // filled again from it, and the press refused.
+    fim.Stitulos.setRowCount(fim.Stitulos.rowCount() + 1);
+    app->run([&] { w.Button6.click(); });
+    EXPECT_EQ(dialogs.texts().back(), "Os títulos deste cálculo mudaram depois que esta janela foi aberta, e ela foi "
+                                      "atualizada: confira e clique de novo em \"Restaurar ao Original de "
+                                      "\"Meus Títulos\"\".");
+    EXPECT_EQ(w.Stitulos.rowCount(), Ftitulos(*app).Stitulos.rowCount());
+    EXPECT_EQ(fim.Stitulos.rowCount(), Ftitulos(*app).Stitulos.rowCount());
+}
+
+// The window left open while the next calculation starts: what was typed
+// in it for the first is not applied to the second; the window is filled
+// from the second's titles and the press refused.
+TEST_F(Configuracoes, TitlesTypedForOneCalculationStayOutOfTheNext)
+{
+    start();
+    click(Form1(*app).SpeedButton1);
+    click(FormEV(*app).Button9);
+    TFtitulos2& w = Ftitulos2(*app);
+    ASSERT_TRUE(w.visible());
+    w.Stitulos.userEdit(1, 3, "Do primeiro cálculo");
+    click(FormEV(*app).BFechar);
+    dialogs.answer(plat::mrNo);  // "Deseja salvar o cálculo anterior?"
+    click(Form1(*app).SpeedButton1);
+    click(FormEV(*app).BProximo);  // a new calculation takes "Meus Títulos"
+    ASSERT_TRUE(w.visible());
+    dialogs.shown.clear();
+    click(w.Button1);
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{
+                                   "Os títulos deste cálculo mudaram depois que esta janela foi aberta, e ela foi "
+                                   "atualizada: confira e clique de novo em \"Aplicar\"."});
+    EXPECT_EQ(FFim(*app).Stitulos.cell(1, 3), "");
+    EXPECT_EQ(w.Stitulos.cell(1, 3), "");
+    EXPECT_FALSE(w.Button1.enabled());
 }
 
 TEST_F(Configuracoes, MyTitlesRestoreClearsAndSaves)
