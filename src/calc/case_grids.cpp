@@ -81,6 +81,9 @@ void montaMeses(Grid& ST1, Grid& SSalInd, const std::vector<std::string>& itens,
 {
     checaPeriodo(inicio, fim);
     const int meses = mesesEntre(inicio, fim);
+    const Grid lista(SSalInd);
+    std::unordered_map<std::string, int> linhaDaLista;
+    for (int r = 1; r < lista.rowCount(); ++r) linhaDaLista.emplace(lista.cell(0, r), r);
     Grid::Batch a(ST1);
     Grid::Batch b(SSalInd);
     ST1.setColCount(2 + static_cast<int>(itens.size()));
@@ -98,7 +101,13 @@ void montaMeses(Grid& ST1, Grid& SSalInd, const std::vector<std::string>& itens,
     // starts at "0,00"; an item no longer ticked leaves the grid, its values
     // kept for when it is ticked again.
     digitados.restaura(ST1, {}, "0,00");
-    for (int r = 1; r <= meses; ++r) SSalInd.setCell(0, r, ST1.cell(0, r));
+    for (int r = 1; r <= meses; ++r) {
+        const std::string& mes = ST1.cell(0, r);
+        const auto antes = linhaDaLista.find(mes);
+        SSalInd.setCell(0, r, mes);
+        for (int c = 1; c < SSalInd.colCount(); ++c)
+            SSalInd.setCell(c, r, antes == linhaDaLista.end() ? std::string() : lista.cell(c, antes->second));
+    }
 }
 
 void montaHistoricoCorrigido(Grid& ST1, Grid& sprinEV, Grid& SSalInd, const Correcao& correcao)

@@ -64,7 +64,10 @@ Date prescricaoAutomatica(Date distribuicao);
 // itens), gives back the values typed for each month and item in this
 // calculation (digitados: a month or an item that left the history and
 // came back finds them; every other data cell "0,00"), and gives the month
-// list SSalInd the same months ("Data", "Salário", "Correção"). Refuses an
+// list SSalInd the same months ("Data", "Salário", "Correção"): its other
+// columns stay with their months, empty for a month new to it, until the
+// next step computes them (a window left open that reads the list in
+// between never takes another month's salary). Refuses an
 // end before the start and a span that starts before 1940 or passes 100
 // years.
 void montaMeses(Grid& ST1, Grid& SSalInd, const std::vector<std::string>& itens, Date inicio, Date fim,

@@ -8,6 +8,18 @@
 
 namespace core {
 
+namespace {
+
+// Each month key of g's data rows -> its last row.
+std::unordered_map<std::string, int> linhasPorMes(const Grid& g)
+{
+    std::unordered_map<std::string, int> linha;
+    for (int r = 1; r < g.rowCount(); ++r) linha[g.cell(0, r)] = r;
+    return linha;
+}
+
+}  // namespace
+
 bool fonteCalculada(std::string_view escolha)
 {
     return escolha == kSalario || escolha == kSalarioBase || escolha == kSalarioMinimo;
@@ -16,17 +28,27 @@ bool fonteCalculada(std::string_view escolha)
 void preencheOpcaoSalario(Grid& ST1, std::string_view escolha, const FontesDoSalario& f)
 {
     const Grid& meses = *f.meses;
+    const std::unordered_map<std::string, int> doGrid = linhasPorMes(ST1);
+    const std::unordered_map<std::string, int> daBase =
+        escolha == kSalarioBase ? linhasPorMes(*f.sprinEV) : std::unordered_map<std::string, int>{};
     Grid g(ST1);
     g.setRowCount(meses.rowCount());
     for (int r = 1; r < meses.rowCount(); ++r) {
-        g.setCell(0, r, meses.cell(0, r));
-        if (escolha == kSalario)
+        const std::string& mes = meses.cell(0, r);
+        g.setCell(0, r, mes);
+        if (escolha == kSalario) {
             g.setCell(1, r, meses.cell(f.perdasSalariais ? 3 : 1, r));
-        else if (escolha == kSalarioBase)
-            g.setCell(1, r, f.sprinEV->cell(1, r));
-        else if (escolha == kSalarioMinimo)
-            g.setCell(1, r, f.salarioMinimo(meses.cell(0, r)));
-        // "Digitarei o valor" and any text typed into the box: as it is.
+        } else if (escolha == kSalarioBase) {
+            const auto b = daBase.find(mes);
+            g.setCell(1, r, b == daBase.end() ? std::string() : f.sprinEV->cell(1, b->second));
+        } else if (escolha == kSalarioMinimo) {
+            g.setCell(1, r, f.salarioMinimo(mes));
+        } else {
+            // "Digitarei o valor" and any text typed into the box: the
+            // month's own value, wherever the month stood.
+            const auto v = doGrid.find(mes);
+            g.setCell(1, r, v == doGrid.end() ? std::string("0,00") : ST1.cell(1, v->second));
+        }
     }
     ST1.takeCells(std::move(g));
 }
@@ -44,8 +66,7 @@ void guardaOpcaoSalario(const Grid& vb, Grid& recebe)
 
 void restauraOpcaoSalario(Grid& vb, const Grid& recebe)
 {
-    std::unordered_map<std::string, int> linha;  // month key -> its last row in the snapshot
-    for (int s = 1; s < recebe.rowCount(); ++s) linha[recebe.cell(0, s)] = s;
+    const std::unordered_map<std::string, int> linha = linhasPorMes(recebe);
     Grid::Batch lote(vb);
     for (int r = 1; r < vb.rowCount(); ++r) {
         const auto it = linha.find(vb.cell(0, r));
@@ -90,27 +111,33 @@ void checaValor(const Grid& g, int col, int r)
 
 }  // namespace
 
-bool somaItensDeRemuneracao(Grid& alvo, const Grid& historico, const std::vector<bool>& itens)
+int colunaDoItem(const Grid& historico, std::string_view item)
 {
-    // Every amount the sum reads first: the salary history's chosen items,
-    // and the target's own values in the rows the history lacks.
-    for (int r = historico.rowCount(); r < alvo.rowCount(); ++r) checaValor(alvo, 1, r);
-    for (std::size_t i = 0; i < itens.size(); ++i)
-        if (itens[i])
-            for (int r = 1; r < alvo.rowCount() && r < historico.rowCount(); ++r)
-                checaValor(historico, static_cast<int>(i) + 1, r);
+    for (int c = 2; c < historico.colCount(); ++c)
+        if (historico.cell(c, 0) == item) return c;
+    return -1;
+}
+
+bool somaItensDeRemuneracao(Grid& alvo, const Grid& historico, const std::vector<int>& colunas)
+{
+    const std::unordered_map<std::string, int> linha = linhasPorMes(historico);
+    auto doHistorico = [&](int r) {
+        const auto h = linha.find(alvo.cell(0, r));
+        return h == linha.end() ? -1 : h->second;
+    };
+    // Every amount the sum reads first.
+    for (int r = 1; r < alvo.rowCount(); ++r)
+        if (const int h = doHistorico(r); h > 0)
+            for (const int c : colunas) checaValor(historico, c, h);
     Grid g(alvo);
-    for (int r = 1; r < historico.rowCount(); ++r) g.setCell(1, r, "0,00");
-    bool algum = false;
-    for (std::size_t i = 0; i < itens.size(); ++i) {
-        if (!itens[i]) continue;
-        algum = true;
-        const int coluna = static_cast<int>(i) + 1;
-        for (int r = 1; r < g.rowCount(); ++r)
-            g.setCell(1, r, ft("r", RP(g.cell(1, r)) + RP(historico.cell(coluna, r))));
+    for (int r = 1; r < g.rowCount(); ++r) {
+        const int h = doHistorico(r);
+        if (h < 0) continue;
+        g.setCell(1, r, "0,00");
+        for (const int c : colunas) g.setCell(1, r, ft("r", RP(g.cell(1, r)) + RP(historico.cell(c, h))));
     }
     alvo.takeCells(std::move(g));
-    return algum;
+    return !colunas.empty();
 }
 
 }  // namespace core

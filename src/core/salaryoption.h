@@ -10,6 +10,13 @@
 // caller looks up. Each routine builds its result aside and puts it in
 // place whole: a lookup that fails (a month whose minimum wage the table
 // cannot give) or a cell that does not read leaves the grid as it was.
+//
+// Every value belongs to its month, and every item to its title: the grid,
+// the month list, the corrected history and the salary history are read
+// against one another by the month key, and an item of the salary history
+// by its column's title, never by row number or column position. A window
+// left open while the contract dates move, or while an item is ticked,
+// thus never gives a month another month's salary or sums another item.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -39,8 +46,10 @@ struct FontesDoSalario {
 };
 
 // Refills ST1 on the months of the month list: column 0 the month keys,
-// column 1 from the source escolha unless it is "Digitarei o valor"; a
-// choice typed as any other text keeps column 1 as it is.
+// column 1 from the source escolha, each month's from the source's row of
+// that month ("" when the corrected history has no row of it yet). Under
+// "Digitarei o valor", or a choice typed as any other text, each month
+// keeps the value ST1 holds for it ("0,00" for a month new to it).
 void preencheOpcaoSalario(Grid& ST1, std::string_view escolha, const FontesDoSalario& f);
 
 // Snapshot: recebe takes vb's row count and 2 columns, and columns 0 and 1
@@ -57,12 +66,17 @@ void mesesDaOpcaoSalario(Grid& ST1, const Grid& meses);
 // row down unless it is on the last row.
 void repeteSalario(Grid& ST1);
 
-// The sum of the chosen remuneration items, month by month, into column 1
-// of alvo: item i stands for column i + 1 of the salary history (item 0 the
-// salary). Column 1 of the rows the history has becomes "0,00" first, then
-// each chosen item is added to every row of alvo. Returns whether any item
-// was chosen. A cell read that is no amount (a sign included) is refused
-// with a TypedValueError naming its column and month, alvo unchanged.
-bool somaItensDeRemuneracao(Grid& alvo, const Grid& historico, const std::vector<bool>& itens);
+// The column of the salary history holding the remuneration item of that
+// title (from column 2: column 1 is the salary), -1 when it has none.
+int colunaDoItem(const Grid& historico, std::string_view item);
+
+// The sum of remuneration items of the salary history, month by month, into
+// column 1 of alvo: each month of alvo takes "0,00" plus, one after the
+// other, the history's columns `colunas` (1 the salary, colunaDoItem for an
+// item) in the history's row of that month; a month the history lacks keeps
+// its value. Returns whether any column was given. A cell read that is no
+// amount (a sign included) is refused with a TypedValueError naming its
+// column and month, alvo unchanged.
+bool somaItensDeRemuneracao(Grid& alvo, const Grid& historico, const std::vector<int>& colunas);
 
 }  // namespace core

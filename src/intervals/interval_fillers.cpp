@@ -1,5 +1,7 @@
 #include "intervals/interval_fillers.h"
 
+#include <algorithm>
+
 #include "core/datetext.h"
 #include "core/numtext.h"
 #include "core/text.h"
@@ -8,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
+#include "shell/session.h"
 
 namespace calvora {
 
@@ -17,6 +20,15 @@ namespace {
 forms::StringGrid* gradeDe(const App& app, const char* janela, const char* nome)
 {
     return dynamic_cast<forms::StringGrid*>(app.window(janela).findComponent(nome));
+}
+
+// The percentage titles of the interjornada window, the send field's items.
+std::vector<std::string> percentuais(const App& app)
+{
+    std::vector<std::string> titulos;
+    if (const forms::StringGrid* sphe = gradeDe(app, "F_IIE", "Sphe"))
+        for (int r = 1; r < sphe->rowCount(); ++r) titulos.push_back(sphe->cell(0, r));
+    return titulos;
 }
 
 // A daily time half typed: more than the blank ":" but not the five characters.
@@ -55,35 +67,87 @@ TFpreencp::TFpreencp(App& app) : Window(app, "Fpreencp", "Preenchimento usando o
     Eperiodo.OnExit = [this] { EperiodoExit(); };
 }
 
-void TFpreencp::preencher(FonteDoCartao f, bool emUso)
+bool TFpreencp::emUso(FonteDoCartao f) const
+{
+    switch (f) {
+    case FonteDoCartao::RA3: return marcado(app(), "F_HEs", "Rdvucp") && marcado(app(), "F_CartM", "RA3");
+    case FonteDoCartao::RESI: return marcado(app(), "F_HEs", "Rdvucp") && marcado(app(), "F_CartM", "RESI");
+    case FonteDoCartao::REIFS: return marcado(app(), "F_HEs", "Rdvucp") && marcado(app(), "F_CartM", "REIFS");
+    case FonteDoCartao::Semanal: break;
+    }
+    return marcado(app(), "F_HEs", "Rcart44");
+}
+
+std::optional<FonteDoCartao> TFpreencp::cartaoEmUso() const
+{
+    for (FonteDoCartao f : {FonteDoCartao::RA3, FonteDoCartao::RESI, FonteDoCartao::REIFS, FonteDoCartao::Semanal})
+        if (emUso(f)) return f;
+    return std::nullopt;
+}
+
+void TFpreencp::diasDoCartao(core::Grid& dias, FonteDoCartao f) const
 {
     const forms::StringGrid* fonte =
         f == FonteDoCartao::Semanal ? gradeDe(app(), "FHEsemanal", "ST1") : gradeDe(app(), "F_CartM", "S2T");
     const core::Grid vazio(1, 1, 0, 0);
+    preencheDias(dias, fonte ? *fonte : vazio, f, emUso(f) && fonte);
+}
+
+std::string TFpreencp::carimbo() const
+{
+    std::string s = std::to_string(session().numeroDoCalculo);
+    if (const std::optional<FonteDoCartao> f = cartaoEmUso()) {
+        core::Grid dias(4, 2, 2, 1);
+        diasDoCartao(dias, *f);
+        s += "|" + std::to_string(static_cast<int>(*f)) + "|" + carimboDaGrade(dias, 0, 3);
+    }
+    return s + "|" + carimboDaLista(percentuais(app()));
+}
+
+void TFpreencp::preencher(FonteDoCartao f)
+{
     STx.setColCount(6);
     STx.setRowCount(1);
-    preencheDias(ST1, fonte ? *fonte : vazio, f, emUso && fonte);
+    diasDoCartao(ST1, f);
+    fonte_.leu(carimbo());
 }
 
-void TFpreencp::limpa()
+void TFpreencp::limpa() { preencher(FonteDoCartao::RA3); }
+
+void TFpreencp::limpa2() { preencher(FonteDoCartao::RESI); }
+
+void TFpreencp::limpa3() { preencher(FonteDoCartao::REIFS); }
+
+void TFpreencp::limpa4() { preencher(FonteDoCartao::Semanal); }
+
+bool TFpreencp::lerCartao(bool manterEscolha)
 {
-    preencher(FonteDoCartao::RA3, marcado(app(), "F_HEs", "Rdvucp") && marcado(app(), "F_CartM", "RA3"));
+    const std::optional<FonteDoCartao> f = cartaoEmUso();
+    if (!f) return false;
+    std::vector<std::string> itens = percentuais(app());
+    const std::string escolha = CB1.text();
+    const bool mantem = manterEscolha && std::find(itens.begin(), itens.end(), escolha) != itens.end();
+    const std::string primeiro = itens.empty() ? std::string() : itens.front();
+    CB1.setItems(std::move(itens));
+    CB1.setText(mantem ? escolha : primeiro);
+    preencher(*f);
+    return true;
 }
 
-void TFpreencp::limpa2()
+bool TFpreencp::fonteIntacta(const char* botao)
 {
-    preencher(FonteDoCartao::RESI, marcado(app(), "F_HEs", "Rdvucp") && marcado(app(), "F_CartM", "RESI"));
+    const auto rele = [this] {
+        if (lerCartao(true)) return;
+        // The overtime claim uses no card any more: a list without days.
+        diasDoCartao(ST1, FonteDoCartao::RESI);
+        fonte_.leu(carimbo());
+    };
+    return fonte_.confere(carimbo(), rele, "O cartão de ponto ou os percentuais da Interjornada mudaram", botao);
 }
-
-void TFpreencp::limpa3()
-{
-    preencher(FonteDoCartao::REIFS, marcado(app(), "F_HEs", "Rdvucp") && marcado(app(), "F_CartM", "REIFS"));
-}
-
-void TFpreencp::limpa4() { preencher(FonteDoCartao::Semanal, marcado(app(), "F_HEs", "Rcart44")); }
 
 void TFpreencp::Button1Click()
 {
+    if (!fonteIntacta("Calcular")) return;
     forms::checkTyped(*this);
     Eperiodo.setText(periodoDigitado(Eperiodo.text()));
     calculaInterjornada(ST1, Eperiodo.text());
@@ -95,6 +159,7 @@ void TFpreencp::Button2Click()
         plat::ShowMessage("Primeiro clique no botão Calcular");
         return;
     }
+    if (!fonteIntacta("Enviar")) return;
     forms::checkGrid(ST1);
     int col = 1;
     if (const forms::StringGrid* sphe = gradeDe(app(), "F_IIE", "Sphe"))

@@ -16,9 +16,20 @@
 // the day list times of day that must be typed, the interjornada hours:
 // "Calcular", "Enviar" and "Preencher" read nothing before every one of
 // them is accepted, and a refusal names the field (and its day).
+//
+// The day list is a copy of the card that the user may mend before
+// "Calcular", and the window is not modal: the card, the punch layout, the
+// overtime's input mode or the interjornada window's percentages may change
+// while it is open, and another calculation may take the place of this one.
+// "Calcular" and "Enviar" first compare what the list was read from with
+// the card as it is now: a source that changed is read again and the press
+// refused (shell/openwindows.h), so that no interjornada of an earlier card
+// reaches the hours grid.
+#include <optional>
 #include <string>
 
 #include "intervals/interval_fillers_calc.h"
+#include "shell/openwindows.h"
 #include "shell/window.h"
 
 namespace calvora {
@@ -45,6 +56,12 @@ public:
     void limpa2();
     void limpa3();
     void limpa4();
+    // The day list from the card the overtime claim uses (the first that
+    // matches: the entry card in its punch layout, then the weekly card)
+    // and the send field's items from the interjornada window's
+    // percentages, its choice kept when manterEscolha and still one of
+    // them, else the first; false, nothing changed, when it uses no card.
+    bool lerCartao(bool manterEscolha = false);
     // "Calcular", "Enviar".
     void Button1Click();
     void Button2Click();
@@ -57,7 +74,18 @@ public:
     void EperiodoExit();
 
 private:
-    void preencher(FonteDoCartao f, bool emUso);
+    void preencher(FonteDoCartao f);
+    // Whether the card a routine reads is the one the overtime claim uses.
+    bool emUso(FonteDoCartao f) const;
+    // The card lerCartao reads now; none when the claim uses no card.
+    std::optional<FonteDoCartao> cartaoEmUso() const;
+    // The day list of routine f from its card as it is now.
+    void diasDoCartao(core::Grid& dias, FonteDoCartao f) const;
+    // What the list and the send field are read from, as they are now.
+    std::string carimbo() const;
+    // Before "Calcular" and "Enviar": the source as the list was read.
+    bool fonteIntacta(const char* botao);
+    OrigemLida fonte_;
 };
 
 class TF_IIIpree : public Window {

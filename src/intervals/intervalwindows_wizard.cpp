@@ -132,26 +132,9 @@ void TJanelaDeIntervalo::BpreenchimentoClick()
 
 void TJanelaDeIntervalo::Button19Click()
 {
-    // The card the overtime window is set to use, first match wins; with
-    // no card (typed or daily totals) there is nothing to fill from.
-    const bool cartao = marcado(app(), "F_HEs", "Rdvucp");
+    // With no card (typed or daily totals) there is nothing to fill from.
     TFpreencp& f = Fpreencp(app());
-    void (TFpreencp::*passo)() = nullptr;
-    if (cartao && marcado(app(), "F_CartM", "RA3"))
-        passo = &TFpreencp::limpa;
-    else if (cartao && marcado(app(), "F_CartM", "RESI"))
-        passo = &TFpreencp::limpa2;
-    else if (cartao && marcado(app(), "F_CartM", "REIFS"))
-        passo = &TFpreencp::limpa3;
-    else if (marcado(app(), "F_HEs", "Rcart44"))
-        passo = &TFpreencp::limpa4;
-    if (!passo) return;
-    std::vector<std::string> percentuais;
-    for (int r = 1; r < Sphe.rowCount(); ++r) percentuais.push_back(Sphe.cell(0, r));
-    f.CB1.setItems(std::move(percentuais));
-    f.CB1.setText(Sphe.cell(0, 1));
-    (f.*passo)();
-    f.show();
+    if (f.lerCartao()) f.show();
 }
 
 void TJanelaDeIntervalo::ajudaClick() { plat::ShowMessage(kAjudaDaPlanilha); }

@@ -12,6 +12,7 @@
 #include "shell/caseform.h"
 #include "shell/mainwindow.h"
 #include "shell/reportfont.h"
+#include "shell/session.h"
 
 namespace calvora {
 
@@ -91,29 +92,52 @@ TFtitulos2::TFtitulos2(App& app)
     Stitulos.OnSetEditText = [this](int, int, const std::string&) { StitulosGetEditText(); };
 }
 
+std::string TFtitulos2::carimbo() const
+{
+    return std::to_string(session().numeroDoCalculo) + "|" + carimboDaGrade(FFim(app()).Stitulos, 0, 1);
+}
+
+void TFtitulos2::leuTitulos() { titulos_.leu(carimbo()); }
+
+bool TFtitulos2::titulosIntactos(const char* botao)
+{
+    const auto rele = [this] {
+        FormEV(app()).Button9Click();
+        Button1.setEnabled(false);
+    };
+    return titulos_.confere(carimbo(), rele, "Os títulos deste cálculo mudaram", botao);
+}
+
 void TFtitulos2::Button1Click()
 {
-    // Each title to the calculation's row of its standard title.
-    core::Grid& doCalculo = FFim(app()).Stitulos;
-    core::Grid::Batch lote(doCalculo);
-    for (int r = 1; r < Stitulos.rowCount(); ++r)
-        if (const int k = core::linhaDoTitulo(doCalculo, Stitulos.cell(0, r)); k >= 0)
-            doCalculo.setCell(1, k, Stitulos.cell(1, r));
+    if (!titulosIntactos("Aplicar")) return;
+    {
+        // Each title to the calculation's row of its standard title.
+        core::Grid& doCalculo = FFim(app()).Stitulos;
+        core::Grid::Batch lote(doCalculo);
+        for (int r = 1; r < Stitulos.rowCount(); ++r)
+            if (const int k = core::linhaDoTitulo(doCalculo, Stitulos.cell(0, r)); k >= 0)
+                doCalculo.setCell(1, k, Stitulos.cell(1, r));
+    }
+    leuTitulos();
     Button1.setEnabled(false);
 }
 
 void TFtitulos2::Button4Click()
 {
+    if (!titulosIntactos("Excluir todos títulos digitados")) return;
     if (!confirma("Todos os títulos digitados neste formulário serão excluídos (o formulário Meus Títulos será "
                   "preservado), deseja continuar?"))
         return;
     limparColuna1(Stitulos);
     limparColuna1(FFim(app()).Stitulos);
+    leuTitulos();
     plat::ShowMessage(kTodosExcluidos);
 }
 
 void TFtitulos2::Button6Click()
 {
+    if (!titulosIntactos("Restaurar ao Original de \"Meus Títulos\"")) return;
     if (!confirma(kPerguntaTitulos)) return;
     const core::Grid& meus = Ftitulos(app()).Stitulos;
     for (core::Grid* g : {static_cast<core::Grid*>(&Stitulos), static_cast<core::Grid*>(&FFim(app()).Stitulos)}) {
@@ -125,6 +149,7 @@ void TFtitulos2::Button6Click()
             g->setCell(1, r, k >= 0 ? meus.cell(1, k) : std::string());
         }
     }
+    leuTitulos();
     plat::ShowMessage(kTodosExcluidos);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "report/htmlreport.h"
+#include "shell/openwindows.h"
 #include "shell/window.h"
 
 namespace calvora {
@@ -15,6 +16,13 @@ namespace calvora {
 // "Títulos de verbas aplicado apenas a este cálculo": an editing copy of
 // the calculation's own titles (FFim.Stitulos). Only column 1 is typed;
 // "Aplicar" hands the typed titles to the calculation.
+//
+// The window is not modal and outlives the calculation: another one may be
+// started or opened while it is open. Each button first compares the
+// calculation's titles with what the copy was made of (shell/openwindows.h):
+// titles that changed, or another calculation, refill the copy and refuse
+// the press, so that no title typed for one calculation, nor read from it,
+// is written into another.
 class TFtitulos2 : public Window {
 public:
     explicit TFtitulos2(App& app);
@@ -31,6 +39,14 @@ public:
     void FormCloseQuery(bool& canClose) override;
     // A cell editor opened: there may be something to apply.
     void StitulosGetEditText() { Button1.setEnabled(true); }
+    // The copy was made from the calculation's titles as they are now.
+    void leuTitulos();
+
+private:
+    std::string carimbo() const;
+    // Before each button: the calculation's titles as the copy was made.
+    bool titulosIntactos(const char* botao);
+    OrigemLida titulos_;
 };
 
 // "Configurações no Resumo Geral dos Haveres": the order of the final items

@@ -53,6 +53,7 @@ void registerReport(App& app)
         FFim(a).ST2.setCell(0, 0, "");
     });
     app.addStep(kMomentoRefazerRelatorio, [](App& a) { FFim(a).fimpr(); });
+    app.addStep(kMomentoTitulosCopiados, [](App& a) { Ftitulos2(a).leuTitulos(); });
 }
 
 }  // namespace calvora

@@ -39,6 +39,9 @@ inline constexpr const char* kMomentoDepoisDeMostrar = "Form1.apagar.depois";
 inline constexpr const char* kMomentoCalculoLido = "FormEV.novox";
 // The report files written again from the last finalisation, and shown.
 inline constexpr const char* kMomentoRefazerRelatorio = "FFim.fimpr";
+// The case window filled the editing copy of the calculation's titles
+// ("Configurar títulos para esse cálculo"): the copy records what it read.
+inline constexpr const char* kMomentoTitulosCopiados = "FormEV.Button9Click";
 // The main window saved a copy of the report for the HTML editor
 // (Session::documentoDoEditor): the editor opens it, before it is shown.
 inline constexpr const char* kMomentoAbrirNoEditor = "FEditor.WB.Navigate";

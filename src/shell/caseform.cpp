@@ -447,6 +447,7 @@ void TFormEV::Button9Click()
             g->setCell(1, r, proprios.cell(1, sobras[i]));
         }
     }
+    app().runSteps(kMomentoTitulosCopiados);
     app().window("Ftitulos2").show();
 }
 

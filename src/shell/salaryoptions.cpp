@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "core/typedvalue.h"
 #include "forms/typedcheck.h"
+#include "platform/dialogs.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
 #include "shell/ftd.h"
@@ -75,19 +76,24 @@ TFopsal::TFopsal(App& app, const OpcaoDeSalario& config) : Window(app, config.no
     ajustarEdicao();
 }
 
-void TFopsal::fazer()
+core::FontesDoSalario TFopsal::fontes() const
 {
-    const std::string escolha = Csalinsal.text();
     const TFtemp& temp = Ftemp(app());
     core::FontesDoSalario f;
     f.meses = &temp.SSalInd;
     f.sprinEV = &temp.sprinEV;
     f.perdasSalariais = FormEV(app()).Chverbas.checked(kPerdasSalariais);
     f.salarioMinimo = [this](const std::string& mes) { return Form12(app()).devsalmin(mes); };
+    return f;
+}
+
+void TFopsal::fazer()
+{
+    const std::string escolha = Csalinsal.text();
     const bool eraDoUsuario = colunaDoUsuario(aplicada_);
     if (eraDoUsuario) guardaDigitados();
     try {
-        core::preencheOpcaoSalario(ST1, escolha, f);
+        core::preencheOpcaoSalario(ST1, escolha, fontes());
     } catch (...) {
         // A source that cannot give every month is refused: the grid is as
         // it was, and so is the choice the calculation saves.
@@ -96,7 +102,8 @@ void TFopsal::fazer()
         throw;
     }
     aplicada_ = escolha;
-    if (!eraDoUsuario && colunaDoUsuario(escolha)) restauraDigitados();
+    // A month new to the grid finds what was typed for it earlier.
+    if (colunaDoUsuario(escolha)) restauraDigitados();
     ajustarEdicao();
 }
 
@@ -109,6 +116,17 @@ void TFopsal::recebeValores()
     Csalinsal.setText(core::kDigitarei);
     aplicada_ = Csalinsal.text();
     ajustarEdicao();
+}
+
+void TFopsal::recebeSoma(const core::Grid& historico, const std::vector<int>& colunas)
+{
+    if (colunaDoUsuario(aplicada_)) guardaDigitados();
+    core::Grid g(ST1);
+    // Laid out as under a typed choice: nothing computed, each month its own.
+    core::preencheOpcaoSalario(g, core::kDigitarei, fontes());
+    core::somaItensDeRemuneracao(g, historico, colunas);
+    ST1.takeCells(std::move(g));
+    if (!colunas.empty()) recebeValores();
 }
 
 void TFopsal::readSection(const core::IniFile& ini, const std::function<void(int)>& step,
@@ -178,39 +196,58 @@ TFremuneracao::TFremuneracao(App& app) : Window(app, "Fremuneracao", "Itens de r
     Button2.OnClick = [this] { Button2Click(); };
 }
 
-void TFremuneracao::FormShow()
+std::vector<std::string> TFremuneracao::itensDaEvolucao() const
 {
     const forms::CheckListBox& itens = FormEV(app()).C1;
     std::vector<std::string> lista{"Salário base"};
     for (int i = 0; i < itens.count(); ++i)
         if (itens.checked(i)) lista.push_back(itens.items()[i]);
-    C1.setItems(std::move(lista));
-    for (int i = 0; i < C1.count(); ++i) C1.setChecked(i, false);
+    return lista;
 }
+
+void TFremuneracao::listar(bool manterMarcas)
+{
+    std::vector<std::string> marcados;
+    for (int i = 0; i < C1.count(); ++i)
+        if (manterMarcas && C1.checked(i)) marcados.push_back(C1.items()[i]);
+    std::vector<std::string> lista = itensDaEvolucao();
+    lista_.leu(carimboDaLista(lista));
+    C1.setItems(std::move(lista));
+    for (int i = 0; i < C1.count(); ++i)
+        C1.setChecked(i, std::find(marcados.begin(), marcados.end(), C1.items()[i]) != marcados.end());
+}
+
+void TFremuneracao::FormShow() { listar(false); }
 
 void TFremuneracao::Button1Click()
 {
-    core::Grid* alvo;
-    forms::ComboBox* escolha;
-    TFopsal* opcao = nullptr;
+    if (!lista_.confere(carimboDaLista(itensDaEvolucao()), [this] { listar(true); },
+                        "Os itens de remuneração da Evolução Salarial mudaram", "Enviar"))
+        return;
+    // Each item ticked is the column of the salary history of its title.
+    const core::Grid& historico = FormEV(app()).ST1;
+    std::vector<int> colunas;
+    for (int i = 0; i < C1.count(); ++i) {
+        if (!C1.checked(i)) continue;
+        const int c = i == 0 ? 1 : core::colunaDoItem(historico, C1.items()[i]);
+        if (c < 0) {
+            plat::ShowMessage("O item de remuneração \"" + C1.items()[i] +
+                              "\" ainda não está na Evolução Salarial: avance a Evolução Salarial para lançar seus "
+                              "valores, ou desmarque-o aqui.");
+            return;
+        }
+        colunas.push_back(c);
+    }
     if (ehOpcaoDeSalario(nomex)) {
-        opcao = &opcaoDeSalario(app(), nomex);
-        alvo = &opcao->ST1;
-        escolha = &opcao->Csalinsal;
-    } else if (nomex == "Form_Insal" || nomex == "Form_Peric") {
-        alvo = &componente<forms::StringGrid>(app(), nomex, "ST1");
-        escolha = &componente<forms::ComboBox>(app(), nomex, nomex == "Form_Peric" ? "Cpersal" : "Csalinsal");
-    } else {
+        opcaoDeSalario(app(), nomex).recebeSoma(historico, colunas);
+        return;
+    }
+    if (nomex != "Form_Insal" && nomex != "Form_Peric")
         throw std::logic_error("Fremuneracao: no target window " + nomex);
-    }
-    std::vector<bool> marcados;
-    for (int i = 0; i < C1.count(); ++i) marcados.push_back(C1.checked(i));
-    if (core::somaItensDeRemuneracao(*alvo, FormEV(app()).ST1, marcados)) {
-        if (opcao)
-            opcao->recebeValores();
-        else
-            escolha->setText(core::kDigitarei);
-    }
+    core::Grid& alvo = componente<forms::StringGrid>(app(), nomex, "ST1");
+    forms::ComboBox& escolha =
+        componente<forms::ComboBox>(app(), nomex, nomex == "Form_Peric" ? "Cpersal" : "Csalinsal");
+    if (core::somaItensDeRemuneracao(alvo, historico, colunas)) escolha.setText(core::kDigitarei);
 }
 
 void TFremuneracao::Button2Click() { close(); }

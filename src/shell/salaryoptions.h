@@ -12,11 +12,21 @@
 // The owner of a window shows it with mostrar() and, in its own show step,
 // lays it out again on the months of the month list with renovar(): typed
 // values come back by month key, computed choices are recomputed.
+//
+// The windows are not modal: the user may move the contract dates, walk
+// the salary history or tick a remuneration item while one is open. So
+// every press reads its sources as they are then, each month by its key
+// and each item by its title (core/salaryoption.h): a choice picked lays
+// the grid on the month list of the moment, "Enviar" first lays its target
+// on it, and a dialog whose list of items no longer is the salary
+// history's is refreshed and the press refused (shell/openwindows.h).
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/salaryoption.h"
+#include "shell/openwindows.h"
 #include "shell/window.h"
 
 namespace calvora {
@@ -65,6 +75,11 @@ public:
     // Values written into the grid as the user's own (the dialog "Itens de
     // remuneração"): the choice becomes "Digitarei o valor".
     void recebeValores();
+    // "Enviar" of the dialog: the grid on the months of the month list, each
+    // keeping its value, then the sum of the salary history's columns into
+    // them by month (core::somaItensDeRemuneracao); with a column given the
+    // values become the user's.
+    void recebeSoma(const core::Grid& historico, const std::vector<int>& colunas);
 
     void readSection(const core::IniFile& ini, const std::function<void(int)>& step,
                      core::GridStaging* staging) override;
@@ -79,6 +94,8 @@ private:
     // The column kept, and given back, by month.
     void guardaDigitados();
     void restauraDigitados();
+    // The sources of the choices, as they are now.
+    core::FontesDoSalario fontes() const;
 };
 
 // "Itens de remuneração": sends a sum of remuneration items of the salary
@@ -95,6 +112,15 @@ public:
     void FormShow() override;
     void Button1Click();
     void Button2Click();
+
+private:
+    // "Salário base" and the items ticked in the salary history's list, as
+    // that list stands now.
+    std::vector<std::string> itensDaEvolucao() const;
+    // C1 made that list; with manterMarcas, an item ticked before stays
+    // ticked (by its text).
+    void listar(bool manterMarcas);
+    OrigemLida lista_;
 };
 
 // The window of that name.

@@ -51,8 +51,16 @@ struct Session {
         std::map<std::string, int> estadoDasJanelas;
     };
     Calculo calculo;
+    // The calculation in hand, counted from the start of the program: a
+    // window left open that holds a copy of the calculation's own data
+    // (openwindows.h) tells by it that another calculation took its place.
+    int numeroDoCalculo = 0;
     // A new or opened calculation: nothing of the previous one is kept.
-    void novoCalculo() { calculo = Calculo{}; }
+    void novoCalculo()
+    {
+        calculo = Calculo{};
+        ++numeroDoCalculo;
+    }
 
     // The file the HTML editor opens at the moment kMomentoAbrirNoEditor;
     // the editor empties it once taken.

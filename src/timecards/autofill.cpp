@@ -1,5 +1,7 @@
 #include "timecards/autofill.h"
 
+#include <map>
+
 #include "core/date.h"
 #include "core/datetext.h"
 #include "core/numtext.h"
@@ -91,15 +93,29 @@ void TPreenchimentoAutomatico::FormShow()
     const std::vector<std::string> colunas = colunasDoModelo();
     const int n = static_cast<int>(colunas.size());
     {
+        // Each typed column follows its title (the n-th column of a title
+        // the n-th of it): another punch layout, or a percentage added,
+        // never moves a time into a column of another meaning.
+        const core::Grid antes(S2T);
+        std::map<std::string, std::vector<int>> colunasAntes;
+        for (int q = 1; q < antes.colCount(); ++q) colunasAntes[antes.cell(q, 0)].push_back(q);
+        std::map<std::string, std::size_t> vistas;
         core::Grid::Batch lote(S2T);
         S2T.setColCount(1 + n);
         S2T.setRowCount(9);
-        for (int q = 1; q <= n; ++q) S2T.setCell(q, 0, colunas[static_cast<std::size_t>(q - 1)]);
-        for (int r = 1; r <= 8; ++r) {
-            S2T.setCell(0, r, kDias[r - 1]);
-            for (int q = 1; q <= n; ++q)
-                if (!core::cck(S2T.cell(q, r))) S2T.setCell(q, r, "00:00");
+        for (int q = 1; q <= n; ++q) {
+            const std::string& titulo = colunas[static_cast<std::size_t>(q - 1)];
+            const std::vector<int>& de = colunasAntes[titulo];
+            const std::size_t k = vistas[titulo]++;
+            const int velha = k < de.size() ? de[k] : -1;
+            S2T.setCell(q, 0, titulo);
+            for (int r = 1; r <= 8; ++r) {
+                const std::string hora = velha < 0 ? std::string() : antes.cell(velha, r);
+                S2T.setCell(q, r, core::cck(hora) ? hora : "00:00");
+            }
         }
+        for (int r = 1; r <= 8; ++r) S2T.setCell(0, r, kDias[r - 1]);
+        colunas_.leu(carimboDaLista(colunas));
     }
     {
         core::Grid::Batch lote(Ssem);
@@ -116,6 +132,9 @@ void TPreenchimentoAutomatico::FormShow()
 
 void TPreenchimentoAutomatico::Button1Click()
 {
+    if (!colunas_.confere(carimboDaLista(colunasDoModelo()), [this] { FormShow(); }, "As colunas do cartão mudaram",
+                          perfil_.botaoPreencher))
+        return;
     if (!core::cck(Eini.text())) {
         plat::ShowMessage("Preencha a data de inicio do preenchimento automático");
         return;

@@ -17,12 +17,21 @@
 // So is, before anything is written, a period date that is no date and a
 // template cell that its kind refuses ("25:70"), named by its column and
 // its kind of day.
+//
+// The filler is not modal: the card window stays usable while it is open,
+// and another punch layout or other columns of the card may come before the
+// next fill. The template's columns are those the card had when the filler
+// was shown; a fill that finds the card with other columns refreshes the
+// template and is refused (shell/openwindows.h), so that no template column
+// is written into a card column of another meaning. Laid out again, the
+// template keeps each typed column under its title.
 #include <string>
 #include <vector>
 
 #include "calc/timecard_fillers.h"
 #include "core/grid.h"
 #include "core/typedvalue.h"
+#include "shell/openwindows.h"
 #include "shell/window.h"
 
 namespace calvora {
@@ -108,6 +117,10 @@ protected:
 
     // Those lines for a template of entry, break and exit marks.
     static std::vector<std::string> ajudaDeQuatroMarcas();
+
+private:
+    // The card's columns the template was laid out on.
+    OrigemLida colunas_;
 };
 
 }  // namespace calvora

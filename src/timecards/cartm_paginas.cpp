@@ -303,6 +303,7 @@ void TF_CartM::Button6Click()
     preenchecartao2();
     TFManual& manual = FManual(app());
     calc::preenchecartao(SCPonto, manual.S2T, marcacao());
+    manual.leuCartao();
     manual.show();
 }
 

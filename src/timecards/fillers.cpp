@@ -13,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "shell/app.h"
 #include "shell/casedialogs.h"
+#include "shell/session.h"
 #include "timecards/cartm.h"
 
 namespace calvora {
@@ -100,14 +101,27 @@ void TFManual::FormShow()
     declaraMarcas(S2T, m, 2);
 }
 
+std::string TFManual::carimbo() const
+{
+    const TF_CartM& cartao = F_CartM(app());
+    return std::to_string(session().numeroDoCalculo) + "|" + std::to_string(static_cast<int>(cartao.marcacao())) + "|" +
+           carimboDaGrade(cartao.S2T);
+}
+
+void TFManual::leuCartao() { cartao_.leu(carimbo()); }
+
 void TFManual::Button1Click()
 {
+    if (!cartao_.confere(carimbo(), [this] { F_CartM(app()).Button6Click(); }, "O cartão de ponto mudou",
+                         "Preencher"))
+        return;
     TF_CartM& cartao = F_CartM(app());
     // Read as the card's page reads them, before the card changes.
     calc::checaMarcas(S2T, cartao.marcacao());
     forms::checkGrid(S2T);
     cartao.recebeMarcas(S2T);
     cartao.preenchecartao();
+    leuCartao();
 }
 
 void TFManual::Button2Click()

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calc/timecard_options.h"
+#include "shell/openwindows.h"
 #include "shell/window.h"
 #include "timecards/autofill.h"
 
@@ -30,6 +31,11 @@ protected:
     std::vector<std::string> ajudaDoModelo() const override;
 };
 
+// "Preencher Manual": a copy of the card's marks, edited and sent back.
+// The card stays usable while it is open: "Preencher" first compares the
+// card with what the copy was made of (shell/openwindows.h), and a card
+// that changed is copied again and the press refused, so that no mark of
+// the earlier card is sent back over one typed since.
 class TFManual : public Window {
 public:
     explicit TFManual(App& app);
@@ -44,6 +50,12 @@ public:
     // "Preencher": the marks into the card.
     void Button1Click();
     void Button2Click();
+    // The copy was made from the card as it is now.
+    void leuCartao();
+
+private:
+    std::string carimbo() const;
+    OrigemLida cartao_;
 };
 
 class TFturnos : public Window {

@@ -74,6 +74,24 @@ TEST(CaseMonths, TypedSalariesFollowTheirMonthAndItem)
     EXPECT_EQ(coluna(st1, 2), (std::vector<std::string>{"0,00", "50,00", "0,00", "0,00"}));
 }
 
+// Laid out again a month earlier, the month list keeps each month's
+// salary and correction with the month until the next step computes them:
+// nothing read from it in between takes another month's values.
+TEST(CaseMonths, TheMonthListsValuesStayWithTheirMonths)
+{
+    Grid st1(2, 2), ssalind(3, 5);
+    const core::Digitados vazio;
+    montaMeses(st1, ssalind, {}, d(1, 1, 2021), d(31, 3, 2021), vazio);
+    for (int r = 1; r <= 3; ++r) {
+        ssalind.setCell(1, r, core::ft("r", 1000 + 100 * (r - 1)));
+        ssalind.setCell(2, r, "1,0" + std::to_string(r));
+    }
+    montaMeses(st1, ssalind, {}, d(1, 12, 2020), d(31, 3, 2021), vazio);
+    EXPECT_EQ(coluna(ssalind, 0), (std::vector<std::string>{"12/2020", "01/2021", "02/2021", "03/2021"}));
+    EXPECT_EQ(coluna(ssalind, 1), (std::vector<std::string>{"", "1.000,00", "1.100,00", "1.200,00"}));
+    EXPECT_EQ(coluna(ssalind, 2), (std::vector<std::string>{"", "1,01", "1,02", "1,03"}));
+}
+
 TEST(CaseMonths, LimitationFiveYearsBeforeFiling)
 {
     EXPECT_EQ(core::DateToStr(prescricaoAutomatica(d(31, 5, 2024))), "31/05/2019");

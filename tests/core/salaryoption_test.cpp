@@ -31,6 +31,7 @@ protected:
             SSalInd.setCell(0, r, meses[r - 1]);
             SSalInd.setCell(1, r, r == 2 ? "0" : "2.000,00");
             SSalInd.setCell(3, r, "2.100,00");
+            sprinEV.setCell(0, r, meses[r - 1]);
             sprinEV.setCell(1, r, "1.500,00");
         }
         f.meses = &SSalInd;
@@ -65,6 +66,24 @@ TEST_F(Fontes, EachSourceFillsTheMonthsOfTheMonthList)
         core::preencheOpcaoSalario(ST1, escolha, f);
         EXPECT_EQ(coluna(ST1, 1), (Coluna{"1.500,00", "7,00", "1.500,00"})) << escolha;
     }
+}
+
+// The month list now starts a month earlier, the corrected history is
+// still the earlier one: each month reads its own row of each source, or
+// nothing, never the row that stands at its place.
+TEST_F(Fontes, EveryMonthReadsItsOwnRowOfEachSource)
+{
+    core::preencheOpcaoSalario(ST1, "Salário Base", f);
+    ST1.setCell(1, 2, "7,00");
+    const char* meses[] = {"12/2023", "01/2024", "02/2024", "03/2024"};
+    SSalInd.setRowCount(5);
+    for (int r = 1; r <= 4; ++r) SSalInd.setCell(0, r, meses[r - 1]);
+    sprinEV.setCell(1, 2, "1.600,00");
+    core::preencheOpcaoSalario(ST1, "Digitarei o valor", f);
+    EXPECT_EQ(coluna(ST1, 0), (Coluna{"12/2023", "01/2024", "02/2024", "03/2024"}));
+    EXPECT_EQ(coluna(ST1, 1), (Coluna{"0,00", "1.500,00", "7,00", "1.500,00"}));
+    core::preencheOpcaoSalario(ST1, "Salário Base", f);
+    EXPECT_EQ(coluna(ST1, 1), (Coluna{"", "1.500,00", "1.600,00", "1.500,00"}));
 }
 
 TEST_F(Fontes, AMinimumWageTheTableCannotGiveLeavesTheGridAsItWas)
@@ -138,15 +157,36 @@ TEST(SalaryOption, SumOfTheChosenRemunerationItems)
 {
     // Salary history: month, salary, two items.
     core::Grid historico(4, 3);
-    const char* linhas[][4] = {{"01/2024", "2.000,00", "300,00", "50,00"}, {"02/2024", "2.100,00", "", "60,00"}};
-    for (int r = 1; r <= 2; ++r)
-        for (int c = 0; c < 4; ++c) historico.setCell(c, r, linhas[r - 1][c]);
+    const char* linhas[][4] = {{"Data", "Salário", "Gorjeta", "Prêmio"},
+                               {"01/2024", "2.000,00", "300,00", "50,00"},
+                               {"02/2024", "2.100,00", "", "60,00"}};
+    for (int r = 0; r <= 2; ++r)
+        for (int c = 0; c < 4; ++c) historico.setCell(c, r, linhas[r][c]);
+    EXPECT_EQ(core::colunaDoItem(historico, "Prêmio"), 3);
+    EXPECT_EQ(core::colunaDoItem(historico, "Salário"), -1);  // the salary is no item
+    EXPECT_EQ(core::colunaDoItem(historico, "Comissões"), -1);
     core::Grid alvo(2, 3);
+    alvo.setCell(0, 1, "01/2024");
+    alvo.setCell(0, 2, "02/2024");
     alvo.setCell(1, 1, "9,99");
-    EXPECT_TRUE(core::somaItensDeRemuneracao(alvo, historico, {true, false, true}));
+    EXPECT_TRUE(core::somaItensDeRemuneracao(alvo, historico, {1, 3}));
     EXPECT_EQ(coluna(alvo, 1), (Coluna{"2.050,00", "2.160,00"}));
-    EXPECT_TRUE(core::somaItensDeRemuneracao(alvo, historico, {false, true, false}));
+    EXPECT_TRUE(core::somaItensDeRemuneracao(alvo, historico, {2}));
     EXPECT_EQ(coluna(alvo, 1), (Coluna{"300,00", "0,00"}));
-    EXPECT_FALSE(core::somaItensDeRemuneracao(alvo, historico, {false, false, false}));
+    EXPECT_FALSE(core::somaItensDeRemuneracao(alvo, historico, {}));
     EXPECT_EQ(coluna(alvo, 1), (Coluna{"0,00", "0,00"}));
+
+    // The history now starts in December: each month of the target takes
+    // its own month's row; a month the history lacks keeps its value.
+    historico.setRowCount(4);
+    const char* desde[][4] = {{"12/2023", "1.900,00", "0,00", "40,00"},
+                              {"01/2024", "2.000,00", "300,00", "50,00"},
+                              {"02/2024", "2.100,00", "", "60,00"}};
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 0; c < 4; ++c) historico.setCell(c, r, desde[r - 1][c]);
+    alvo.setRowCount(4);
+    alvo.setCell(0, 3, "03/2024");
+    alvo.setCell(1, 3, "5,00");
+    EXPECT_TRUE(core::somaItensDeRemuneracao(alvo, historico, {1}));
+    EXPECT_EQ(coluna(alvo, 1), (Coluna{"2.000,00", "2.100,00", "5,00"}));
 }

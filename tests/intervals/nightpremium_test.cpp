@@ -51,6 +51,29 @@ protected:
         for (int i = 0; i < 10 && pagina() != alvo; ++i) proximo(w());
         ASSERT_EQ(pagina(), alvo);
     }
+    // The interjornada's percentages "50" and "100", its hours grid on July
+    // and August 2024, the overtime on a card of entry, exit and break
+    // holding the days given ("dd/mm/yyyy", weekday, entry, exit).
+    void cartaoDaInterjornada(const std::vector<std::vector<std::string>>& dias)
+    {
+        TJanelaDeIntervalo& iie = F_IIE(*app);
+        iie.Sphe.setRowCount(3);
+        iie.Sphe.setCell(0, 1, "50");
+        iie.Sphe.setCell(0, 2, "100");
+        iie.Shemd.setColCount(3);
+        iie.Shemd.setRowCount(3);
+        iie.Shemd.setCell(0, 1, "07/2024");
+        iie.Shemd.setCell(0, 2, "08/2024");
+        TF_CartM& cartao = F_CartM(*app);
+        app->run([&] {
+            F_HEs(*app).Rdvucp.setChecked(true);
+            cartao.RESI.setChecked(true);
+        });
+        cartao.S2T.setRowCount(static_cast<int>(dias.size()) + 1);
+        for (std::size_t r = 0; r < dias.size(); ++r)
+            for (std::size_t c = 0; c < dias[r].size(); ++c)
+                cartao.S2T.setCell(static_cast<int>(c), static_cast<int>(r) + 1, dias[r][c]);
+    }
     void digita(forms::StringGrid& g, int col, int row, const std::string& texto)
     {
         app->run([&] {
@@ -246,25 +269,10 @@ TEST_F(NightPremium, SavedReopenedAndWalkedAgain)
 
 TEST_F(NightPremium, TheCardFillerSendsTheInterjornadaIntoItsMonths)
 {
+    cartaoDaInterjornada({{"31/07/2024", "Qua", "14:00", "23:00"},
+                          {"01/08/2024", "Qui", "08:00", "17:00"},
+                          {"02/08/2024", "Sex", "06:00", "12:00"}});
     TJanelaDeIntervalo& iie = F_IIE(*app);
-    iie.Sphe.setRowCount(3);
-    iie.Sphe.setCell(0, 1, "50");
-    iie.Sphe.setCell(0, 2, "100");
-    iie.Shemd.setColCount(3);
-    iie.Shemd.setRowCount(3);
-    iie.Shemd.setCell(0, 1, "07/2024");
-    iie.Shemd.setCell(0, 2, "08/2024");
-    TF_CartM& cartao = F_CartM(*app);
-    app->run([&] {
-        F_HEs(*app).Rdvucp.setChecked(true);
-        cartao.RESI.setChecked(true);
-    });
-    cartao.S2T.setRowCount(4);
-    const std::vector<std::vector<std::string>> dias{
-        {"31/07/2024", "Qua", "14:00", "23:00"}, {"01/08/2024", "Qui", "08:00", "17:00"},
-        {"02/08/2024", "Sex", "06:00", "12:00"}};
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 4; ++c) cartao.S2T.setCell(c, r + 1, dias[r][c]);
 
     TFpreencp& f = Fpreencp(*app);
     app->run([&] { f.limpa2(); });
@@ -277,6 +285,47 @@ TEST_F(NightPremium, TheCardFillerSendsTheInterjornadaIntoItsMonths)
     // The card's first day is July's: it adds no interjornada but its month
     // is counted.
     EXPECT_EQ(coluna(iie.Shemd, 2), (std::vector<std::string>{"00:00", "02:00"}));
+}
+
+// The card filler left open while the card is corrected and the
+// percentages change: "Enviar" does not send the interjornada of the card
+// it copied, nor into the first column for a percentage gone. It reads the
+// card again and refuses; computed again, it sends the corrected card.
+TEST_F(NightPremium, TheCardFillerLeftOpenReadsTheCardAgain)
+{
+    cartaoDaInterjornada({{"31/07/2024", "Qua", "14:00", "23:00"}, {"01/08/2024", "Qui", "08:00", "17:00"}});
+    TJanelaDeIntervalo& iie = F_IIE(*app);
+    TF_CartM& cartao = F_CartM(*app);
+    click(*iie.Button19);
+    TFpreencp& f = Fpreencp(*app);
+    ASSERT_TRUE(f.visible());
+    click(f.Button1);
+    ASSERT_EQ(f.ST1.cell(5, 2), "02:00");
+    const std::string mudou = "O cartão de ponto ou os percentuais da Interjornada mudaram depois que esta janela foi "
+                              "aberta, e ela foi atualizada: confira e clique de novo em \"Enviar\".";
+
+    // The first of August begins at 10:00: no interjornada.
+    app->run([&] { cartao.S2T.userEdit(2, 2, "10:00"); });
+    app->run([&] { f.Button2.click(); });
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{mudou});
+    EXPECT_EQ(coluna(iie.Shemd, 1), (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(f.ST1.colCount(), 4);
+    EXPECT_EQ(f.ST1.cell(2, 2), "10:00");
+    dialogs.shown.clear();
+    click(f.Button1);
+    click(f.Button2);
+    EXPECT_EQ(coluna(iie.Shemd, 1), (std::vector<std::string>{"00:00", "00:00"}));
+
+    // "100" chosen, then the percentage typed as 110: the send field is
+    // made again from the percentages, and nothing goes to the first column.
+    f.CB1.setText("100");
+    iie.Sphe.setCell(0, 2, "110");
+    iie.Shemd.setCell(1, 2, "05:00");
+    app->run([&] { f.Button2.click(); });
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{mudou});
+    EXPECT_EQ(coluna(iie.Shemd, 1), (std::vector<std::string>{"00:00", "05:00"}));
+    EXPECT_EQ(f.CB1.items(), (std::vector<std::string>{"50", "110"}));
+    EXPECT_EQ(f.CB1.text(), "50");
 }
 
 TEST_F(NightPremium, TheDailyFillerMultipliesByTheWorkingDays)

@@ -32,6 +32,18 @@ protected:
         for (int passos = 0; w().visible() && pagina() < p && passos < 20; ++passos) proximo();
     }
     std::string ultima() { return dialogs.texts().empty() ? "" : dialogs.texts().back(); }
+    // From the card back to the percentages, 75 % added before 100 %, and
+    // forwards to the card again.
+    void setentaECincoPorCento()
+    {
+        for (int i = 0; i < 4 && pagina() > 0; ++i) anterior();
+        ASSERT_EQ(pagina(), 0);
+        click(w().Button4);
+        w().Sphe.setCell(0, 3, "100");
+        w().Sphe.setCell(0, 2, "75");
+        ate(3);
+        ASSERT_EQ(pagina(), 3);
+    }
 
     // A new calculation at 2.200,00 a month without correction, Good Friday
     // and the fixed holidays enabled, overtime claimed and typed as daily
@@ -123,13 +135,7 @@ TEST_F(TotalDiario, EachPageStopsOnWhatItCannotUseAndKeepsWhatWasTyped)
     // Back to the percentages and forwards again in a new calculation:
     // the divisor, the night premium and the hours stay; a percentage added
     // between keeps every hour under its title.
-    for (int i = 0; i < 4; ++i) anterior();
-    ASSERT_EQ(pagina(), 0);
-    click(w().Button4);
-    w().Sphe.setCell(0, 3, "100");
-    w().Sphe.setCell(0, 2, "75");
-    ate(3);
-    ASSERT_EQ(pagina(), 3);
+    setentaECincoPorCento();
     EXPECT_EQ(w().Sdm.cell(1, 3), "200");
     EXPECT_EQ(w().Span.cell(3, 2), "30");
     EXPECT_EQ(card.rowCells(0), (V{"Data", "", "50% Diurno", "75% Diurno", "100% Diurno", "50% Noturno",
@@ -269,6 +275,33 @@ TEST_F(TotalDiario, TheFillerWritesTheCardThatIsComputed)
     EXPECT_EQ(w().Stconvr.rowCells(1), (V{"03/2023", "23:00", "00:00", "34,50"}));
     EXPECT_EQ(w().Srechn.cell(5, 1), "345,00");
     EXPECT_EQ(w().Stconvr.cell(1, 2), "18:00");
+}
+
+// The filler left open while a percentage is added, which gives the card
+// other columns: the template is not written by position into a column of
+// another percentage. The fill refreshes it, each typed column under its
+// title, and is refused.
+TEST_F(TotalDiario, TheFillerLeftOpenFollowsTheCardsColumns)
+{
+    caso("01/03/2023", "31/05/2023");
+    ate(3);
+    click(w().Button1);
+    TF_PreenDir& f = F_PreenDir(*app);
+    run([&] { f.S2T.userEdit(2, 1, "01:00"); });  // Mondays at 100 % by day
+    setentaECincoPorCento();
+    ASSERT_TRUE(f.visible());
+    const std::vector<V> antes = conteudo(w().Shemd);
+    click(f.Button1);
+    EXPECT_EQ(ultima(), "As colunas do cartão mudaram depois que esta janela foi aberta, e ela foi atualizada: "
+                        "confira e clique de novo em \"Preencher Tabela\".");
+    EXPECT_EQ(conteudo(w().Shemd), antes);
+    EXPECT_TRUE(f.visible());
+    EXPECT_EQ(f.S2T.rowCells(0),
+              (V{"", "50% Diurno", "75% Diurno", "100% Diurno", "50% Noturno", "75% Noturno", "100% Noturno"}));
+    EXPECT_EQ(f.S2T.rowCells(1), (V{"Seg", "00:00", "00:00", "01:00", "00:00", "00:00", "00:00"}));
+    click(f.Button1);
+    EXPECT_EQ(horas("06/03/2023", 4), "01:00");  // a Monday, 100% Diurno
+    EXPECT_EQ(horas("06/03/2023", 3), "00:00");
 }
 
 TEST_F(TotalDiario, NightPaidValuesStayInTheNightSheet)

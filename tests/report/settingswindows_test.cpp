@@ -158,17 +158,42 @@ TEST_F(Configuracoes, TitlesOfThisCalculation)
     EXPECT_EQ(fim.Stitulos.cell(1, 3), "Meu título");
     EXPECT_EQ(fim.devolvetitulo(fim.Stitulos.cell(0, 3), true), "MEU TÍTULO");
     // "Restaurar": each row takes the title "Meus Títulos" gives its
-    // standard title, whatever rows the lists have; a row without one
-    // comes back blank.
+    // standard title.
     Ftitulos(*app).Stitulos.setCell(1, 3, "Do usuário");
-    fim.Stitulos.setRowCount(fim.Stitulos.rowCount() + 1);
-    fim.Stitulos.setCell(1, fim.Stitulos.rowCount() - 1, "Sem título padrão");
     dialogs.answer(plat::mrYes);
     app->run([&] { w.Button6.click(); });
     EXPECT_EQ(w.Stitulos.cell(1, 3), "Do usuário");
     EXPECT_EQ(fim.Stitulos.cell(1, 3), "Do usuário");
-    EXPECT_EQ(fim.Stitulos.cell(1, fim.Stitulos.rowCount() - 1), "");
     EXPECT_EQ(dialogs.texts().back(), "Todos os títulos foram excluídos.");
+    // The calculation's list changed behind the window: the window is
+    // filled again from it, and the press refused.
+    fim.Stitulos.setRowCount(fim.Stitulos.rowCount() + 1);
+    app->run([&] { w.Button6.click(); });
+    EXPECT_EQ(dialogs.texts().back(), "Os títulos deste cálculo mudaram depois que esta janela foi aberta, e ela foi "
+                                      "atualizada: confira e clique de novo em \"Restaurar ao Original de "
+                                      "\"Meus Títulos\"\".");
+    EXPECT_EQ(w.Stitulos.rowCount(), Ftitulos(*app).Stitulos.rowCount());
+    EXPECT_EQ(fim.Stitulos.rowCount(), Ftitulos(*app).Stitulos.rowCount());
+}
+
+// The window left open while the next calculation starts: what was typed
+// in it for the first never reaches the second. The window is made anew
+// with the calculation, and opened again it shows the second's titles.
+TEST_F(Configuracoes, TitlesTypedForOneCalculationStayOutOfTheNext)
+{
+    start();
+    click(Form1(*app).SpeedButton1);
+    click(FormEV(*app).Button9);
+    ASSERT_TRUE(Ftitulos2(*app).visible());
+    Ftitulos2(*app).Stitulos.userEdit(1, 3, "Do primeiro cálculo");
+    click(FormEV(*app).BFechar);
+    dialogs.answer(plat::mrNo);  // "Deseja salvar o cálculo anterior?"
+    click(Form1(*app).SpeedButton1);
+    click(FormEV(*app).BProximo);  // a new calculation takes "Meus Títulos"
+    EXPECT_FALSE(Ftitulos2(*app).visible());
+    EXPECT_EQ(FFim(*app).Stitulos.cell(1, 3), "");
+    click(FormEV(*app).Button9);
+    EXPECT_EQ(Ftitulos2(*app).Stitulos.cell(1, 3), "");
 }
 
 // The titles of a calculation follow their standard titles: opened again

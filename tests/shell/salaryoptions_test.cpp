@@ -59,6 +59,9 @@ protected:
                               static_cast<core::Grid*>(&t.sprinEV)})
             g->setRowCount(n);
         ev.ST1.setColCount(3);
+        ev.ST1.setCell(0, 0, "Data");
+        ev.ST1.setCell(1, 0, "Salário");
+        ev.ST1.setCell(2, 0, "Gratificação de serviço");
         for (int r = 1; r < n; ++r) {
             const std::string salario = core::ft("r", 2000 + 100 * std::stoi(ms[r - 1].substr(0, 2)));
             ev.ST1.setCell(0, r, ms[r - 1]);
@@ -309,6 +312,7 @@ TEST_F(SalaryOption, TheRemunerationDialogSendsASumOfItems)
     // The two premium windows send their own base grids.
     TForm_Peric& peric = Form_Peric(*app);
     peric.ST1.setRowCount(4);
+    for (int r = 1; r < 4; ++r) peric.ST1.setCell(0, r, fopsal().ST1.cell(0, r));
     run([&] { peric.Button8.click(); });
     EXPECT_EQ(d.nomex, "Form_Peric");
     d.C1.userToggle(1);
@@ -363,13 +367,13 @@ protected:
             ev().setActiveControl(nullptr);
         });
     }
-    // Admission 15/01/2024, the given dismissal; salaries typed; overtime
-    // claimed; walked on until the chain shows the overtime window.
-    void caminha(const std::string& demissao)
+    // The dates typed (admission 15/01/2024 unless given) and the inner
+    // pages walked to the salary history.
+    void ateAEvolucao(const std::string& demissao, const std::string& admissao = "15/01/2024")
     {
         if (ev().PageControl1.activePageIndex() == 0) click(ev().BProximo);
         ev().PageControl2.setActivePageIndex(0);
-        digita(ev().dtadmissao, "15/01/2024");
+        digita(ev().dtadmissao, admissao);
         digita(ev().dtademissao, demissao);
         digita(ev().dtaatual, "01/06/2024");
         digita(ev().Mdistribuicao, "01/06/2024");
@@ -377,13 +381,32 @@ protected:
         digita(ev().dtapresc, "01/01/2020");
         ev().Rsemcor.setChecked(true);
         for (int i = 0; i < 3; ++i) click(ev().BProximo);  // the inner pages, then the salary history
+    }
+    // Then a salary typed in each month that has none (1.000,00 a row),
+    // what naEvolucao types besides, overtime claimed, walked on until the
+    // chain shows the overtime window.
+    void caminha(const std::string& demissao, const std::string& admissao = "15/01/2024",
+                 const std::function<void()>& naEvolucao = {})
+    {
+        ateAEvolucao(demissao, admissao);
         for (int r = 1; r < ev().ST1.rowCount(); ++r)
             if (!core::cck(ev().ST1.cell(1, r)) || core::RP(ev().ST1.cell(1, r)) == 0)
                 ev().ST1.setCell(1, r, core::ft("r", 1000 * r));
+        if (naEvolucao) naEvolucao();
         click(ev().BProximo);  // the claimed items
         ev().Chverbas.setChecked(10, true);
         click(ev().BProximo);  // the day grid
         click(ev().BProximo);  // the chain
+    }
+    // From the overtime window back to the case window's dates, the
+    // windows it opened left open.
+    void voltaAoCaso()
+    {
+        app->run([&] {
+            F_HEs(*app).close();
+            ev().show();
+            ev().PageControl1.setActivePageIndex(1);
+        });
     }
 };
 
@@ -406,15 +429,97 @@ TEST_F(SalaryOptionWalk, TheOvertimeWindowsSalaryOptionFollowsTheCase)
         w.Button1.click();
     });
     // A dismissal one month earlier: the months that remain keep their values.
-    app->run([&] {
-        F_HEs(*app).close();
-        ev().show();
-        ev().PageControl1.setActivePageIndex(1);
-    });
+    voltaAoCaso();
     caminha("20/03/2024");
     ASSERT_TRUE(F_HEs(*app).visible());
     EXPECT_EQ(coluna(w.ST1, 0), (Coluna{"01/2024", "02/2024", "03/2024"}));
     EXPECT_EQ(coluna(w.ST1, 1), (Coluna{"1.000,00", "2.222,00", "3.000,00"}));
+}
+
+// The window and its dialog left open while the admission moves a month
+// earlier and the salary history is walked again: each press reads every
+// month by its key, so that no month takes another month's salary.
+TEST_F(SalaryOptionWalk, AWindowLeftOpenReadsEachMonthByItsKey)
+{
+    start();
+    click(Form1(*app).SpeedButton1);
+    caminha("20/04/2024");
+    click(F_HEs(*app).Button8);
+    TFopsal& w = Fopsal(*app);
+    click(w.Button2);
+    TFremuneracao& d = Fremuneracao(*app);
+    d.C1.userToggle(0);  // "Salário base"
+    voltaAoCaso();
+    ateAEvolucao("20/04/2024", "15/12/2023");
+    ev().ST1.setCell(1, 1, "500,00");  // December's salary
+    ASSERT_TRUE(w.visible());
+    ASSERT_TRUE(d.visible());
+    const Coluna meses{"12/2023", "01/2024", "02/2024", "03/2024", "04/2024"};
+    // The month list and the corrected history keep each salary with its
+    // month; December's is theirs once the history is walked on.
+    for (int escolha : {0, 1}) {  // "Salário", "Salário Base"
+        app->run([&] { w.Csalinsal.userSelect(escolha); });
+        EXPECT_EQ(coluna(w.ST1, 0), meses);
+        EXPECT_EQ(coluna(w.ST1, 1), (Coluna{"", "1.000,00", "2.000,00", "3.000,00", "4.000,00"})) << escolha;
+    }
+    // "Enviar": the salary the history holds for each month.
+    click(d.Button1);
+    EXPECT_EQ(coluna(w.ST1, 0), meses);
+    EXPECT_EQ(coluna(w.ST1, 1), (Coluna{"500,00", "1.000,00", "2.000,00", "3.000,00", "4.000,00"}));
+    EXPECT_EQ(w.Csalinsal.text(), "Digitarei o valor");
+}
+
+// The dialog left open while another remuneration item is ticked in the
+// case window, ahead of the one chosen: "Enviar" finds the list changed,
+// refreshes it with the choice kept and refuses; pressed again, it sums the
+// item chosen, found by its title.
+TEST_F(SalaryOptionWalk, AnItemTickedMeanwhileIsNotSummedInPlaceOfTheOneChosen)
+{
+    start();
+    click(Form1(*app).SpeedButton1);
+    ev().C1.setChecked(1, true);  // "Gratificação de serviço"
+    caminha("20/04/2024");
+    click(F_HEs(*app).Button8);
+    TFopsal& w = Fopsal(*app);
+    click(w.Button2);
+    TFremuneracao& d = Fremuneracao(*app);
+    ASSERT_EQ(d.C1.items(), (std::vector<std::string>{"Salário base", "Gratificação de serviço"}));
+    d.C1.userToggle(1);
+    voltaAoCaso();
+    ev().C1.setChecked(0, true);  // "Gratificação de função"
+    caminha("20/04/2024", "15/01/2024", [&] {
+        for (int r = 1; r < ev().ST1.rowCount(); ++r) {
+            ev().ST1.setCell(2, r, "10,00");
+            ev().ST1.setCell(3, r, "300,00");
+        }
+    });
+    ASSERT_EQ(ev().ST1.rowCells(0),
+              (std::vector<std::string>{"Data", "Salário", "Gratificação de função", "Gratificação de serviço"}));
+    const Coluna antes = coluna(w.ST1, 1);
+    app->run([&] { d.Button1.click(); });
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{
+                                   "Os itens de remuneração da Evolução Salarial mudaram depois que esta janela foi "
+                                   "aberta, e ela foi atualizada: confira e clique de novo em \"Enviar\"."});
+    EXPECT_EQ(coluna(w.ST1, 1), antes);
+    EXPECT_EQ(d.C1.items(),
+              (std::vector<std::string>{"Salário base", "Gratificação de função", "Gratificação de serviço"}));
+    EXPECT_FALSE(d.C1.checked(1));
+    EXPECT_TRUE(d.C1.checked(2));
+    dialogs.shown.clear();
+    click(d.Button1);
+    EXPECT_EQ(coluna(w.ST1, 1), (Coluna{"300,00", "300,00", "300,00", "300,00"}));
+
+    // An item ticked in the case window but not walked into the history
+    // yet has no values to send.
+    ev().C1.setChecked(2, true);  // "Gorjeta"
+    app->run([&] { d.Button1.click(); });  // the list refreshed
+    d.C1.userToggle(3);
+    dialogs.shown.clear();
+    app->run([&] { d.Button1.click(); });
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{
+                                   "O item de remuneração \"Gorjeta\" ainda não está na Evolução Salarial: avance a "
+                                   "Evolução Salarial para lançar seus valores, ou desmarque-o aqui."});
+    EXPECT_EQ(coluna(w.ST1, 1), (Coluna{"300,00", "300,00", "300,00", "300,00"}));
 }
 
 // What the user types as a month's base is an amount: anything else keeps
@@ -458,7 +563,6 @@ TEST_F(SalaryOption, TypedBasesAreAmountsOrRefusedByMonth)
     EXPECT_FALSE(w.visible());
 
     TFormEV& ev = FormEV(*app);
-    ev.ST1.setCell(2, 0, "Gratificação de serviço");
     ev.ST1.setCell(2, 2, "3OO,00");
     TFremuneracao& d = Fremuneracao(*app);
     run([&] { w.Button2.click(); });

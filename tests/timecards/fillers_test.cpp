@@ -120,6 +120,68 @@ TEST_F(CardFillers, AutomaticFillerWritesItsTemplateIntoTheCard)
     EXPECT_EQ(dialogs.texts().back(), "Preencha a data de inicio do preenchimento automático");
 }
 
+// The filler left open while the card takes another punch layout: the
+// template laid out on the first layout's marks is not written into the
+// second's. The fill refreshes the template, each typed column under its
+// title, and is refused; pressed again, it fills on the new columns.
+TEST_F(CardFillers, AFillerLeftOpenFollowsTheCardsLayoutBeforeItFills)
+{
+    caso();
+    paraOCartao();
+    TF_CartM& c = cartao();
+    ateOCartao(c.RESI);
+    click(c.Button5);
+    TF_preen& f = F_preen(*app);
+    run([&] {
+        const V segunda{"08:00", "17:00", "01:00"};
+        for (int k = 0; k < 3; ++k) f.S2T.userEdit(1 + k, 1, segunda[k]);
+    });
+    for (int i = 0; i < 10 && pagina() > 2; ++i) anterior();
+    ASSERT_EQ(pagina(), 2);
+    c.RA3.setChecked(true);
+    ate(6);
+    ASSERT_TRUE(f.visible());
+    const V antes = marcas("04/03/2024");  // a Monday
+    click(f.Button1);
+    EXPECT_EQ(dialogs.texts(), V{"As colunas do cartão mudaram depois que esta janela foi aberta, e ela foi "
+                                 "atualizada: confira e clique de novo em \"Preencher Tabela\"."});
+    EXPECT_EQ(marcas("04/03/2024"), antes);
+    EXPECT_EQ(f.S2T.rowCells(0), (V{"", "Entrada", "Início Intervalo", "Fim Intervalo", "Saída", "Retorno", "Saída"}));
+    EXPECT_EQ(f.S2T.rowCells(1), (V{"Seg", "08:00", "00:00", "00:00", "17:00", "00:00", "00:00"}));
+    dialogs.shown.clear();
+    click(f.Button1);
+    EXPECT_EQ(dialogs.texts(), V{"Dados enviados"});
+    EXPECT_EQ(marcas("04/03/2024"), (V{"04/03/2024", "Seg", "08:00", "00:00", "00:00", "17:00", "00:00", "00:00"}));
+}
+
+// The manual filler left open while a mark is typed into the card: the copy
+// it holds is not sent back over that mark; it is made again and the press
+// refused.
+TEST_F(CardFillers, TheManualFillerLeftOpenIsMadeAgainFromTheCard)
+{
+    caso();
+    paraOCartao();
+    TF_CartM& c = cartao();
+    ateOCartao(c.RESI);
+    run([&] { c.Button6Click(); });  // its button is hidden
+    TFManual& m = FManual(*app);
+    run([&] { m.S2T.userEdit(2, 5, "07:30"); });  // 05/03/2024
+    marca("04/03/2024", {"08:00", "17:00", "01:00"});
+    click(m.Button1);
+    EXPECT_EQ(dialogs.texts(), V{"O cartão de ponto mudou depois que esta janela foi aberta, e ela foi atualizada: "
+                                 "confira e clique de novo em \"Preencher\"."});
+    EXPECT_EQ(marcas("04/03/2024"), (V{"04/03/2024", "Seg", "08:00", "17:00", "01:00"}));
+    EXPECT_EQ(m.S2T.rowCells(4), (V{"04/03/2024", "Seg", "08:00", "17:00", "01:00"}));
+    dialogs.shown.clear();
+    run([&] {
+        m.S2T.userEdit(2, 5, "07:30");
+        m.Button1.click();
+    });
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(marcas("05/03/2024")[2], "07:30");
+    EXPECT_EQ(marcas("04/03/2024")[2], "08:00");
+}
+
 TEST_F(CardFillers, ManualFillerSendsTheMarksBackByTheLayoutsRule)
 {
     caso();
