@@ -190,8 +190,8 @@ TEST_F(Configuracoes, TitlesTypedForOneCalculationStayOutOfTheNext)
     dialogs.answer(plat::mrNo);  // "Deseja salvar o cálculo anterior?"
     click(Form1(*app).SpeedButton1);
     click(FormEV(*app).BProximo);  // a new calculation takes "Meus Títulos"
-    EXPECT_FALSE(Ftitulos2(*app).visible());
     EXPECT_EQ(FFim(*app).Stitulos.cell(1, 3), "");
+    EXPECT_EQ(Ftitulos2(*app).Stitulos.cell(1, 3), "");
     click(FormEV(*app).Button9);
     EXPECT_EQ(Ftitulos2(*app).Stitulos.cell(1, 3), "");
 }
