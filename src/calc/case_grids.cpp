@@ -180,8 +180,16 @@ void montaHistoricoImpresso(const Grid& sprinEV, Grid& ST1print, int n, Date adm
     };
     const int diasAdm = core::daysInMonth(admissao.year(), admissao.month());
     const int diasDem = core::daysInMonth(demissao.year(), demissao.month());
-    if (ST1print.cell(0, 1) == mesDe(admissao)) reduz(1, diasAdm, diasAdm - admissao.day() + 1);
-    if (ST1print.cell(0, ultima) == mesDe(demissao)) reduz(ultima, diasDem, demissao.day());
+    const bool desdeAdmissao = ST1print.cell(0, 1) == mesDe(admissao);
+    const bool ateDemissao = ST1print.cell(0, ultima) == mesDe(demissao);
+    if (desdeAdmissao && ateDemissao && ultima == 1) {
+        // A contract inside one month owes the days from admission to
+        // dismissal, both included, once.
+        reduz(1, diasDem, demissao.day() - admissao.day() + 1);
+    } else {
+        if (desdeAdmissao) reduz(1, diasAdm, diasAdm - admissao.day() + 1);
+        if (ateDemissao) reduz(ultima, diasDem, demissao.day());
+    }
     for (int r = 1; r <= ultima; ++r) {
         if (n == 2) {
             ST1print.setCell(1, r, ft("r", RP(ST1print.cell(1, r))));
@@ -196,7 +204,7 @@ void montaHistoricoImpresso(const Grid& sprinEV, Grid& ST1print, int n, Date adm
     }
 }
 
-void converteURV(Grid& ST1, int dia, const std::function<long double(int, int)>& urv, bool desfazer)
+std::vector<SalarioConvertido> converteURV(Grid& ST1, int dia, const std::function<long double(int, int)>& urv)
 {
     Date primeiro;
     if (ST1.rowCount() < 2 || !core::TryStrToDate("01/" + ST1.cell(0, 1), primeiro) ||
@@ -218,10 +226,23 @@ void converteURV(Grid& ST1, int dia, const std::function<long double(int, int)>&
     for (const auto& [r, u] : linhas)
         if (u == 0) throw core::ComputeError("A URV do dia do pagamento é zero: a conversão não pode ser feita.");
     Grid::Batch batch(ST1);
+    std::vector<SalarioConvertido> convertidos;
     for (const auto& [r, u] : linhas) {
-        const long double v = RP(ST1.cell(1, r));
-        ST1.setCell(1, r, ft("r", desfazer ? v / u : v * u));
+        SalarioConvertido c{ST1.cell(0, r), ST1.cell(1, r), ft("r", RP(ST1.cell(1, r)) * u)};
+        ST1.setCell(1, r, c.convertido);
+        convertidos.push_back(std::move(c));
     }
+    return convertidos;
+}
+
+void desfazURV(Grid& ST1, const std::vector<SalarioConvertido>& convertidos)
+{
+    // What was typed is given back as typed: dividing by the URV again
+    // would not, and would lose it to any change of the payment day.
+    Grid::Batch batch(ST1);
+    for (const SalarioConvertido& c : convertidos)
+        for (int r = 1; r < ST1.rowCount(); ++r)
+            if (ST1.cell(0, r) == c.mes && ST1.cell(1, r) == c.convertido) ST1.setCell(1, r, c.digitado);
 }
 
 core::TypedField campoDoUltimoSalario()

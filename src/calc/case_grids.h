@@ -80,14 +80,27 @@ void montaHistoricoCorrigido(Grid& ST1, Grid& sprinEV, Grid& SSalInd, const Corr
 
 // The printable salary history ST1print: sprinEV with the admission month
 // reduced to the days worked from admission and the dismissal month to the
-// days up to dismissal. n is ST1's column count.
+// days up to dismissal; a contract inside one month to the days from
+// admission to dismissal. n is ST1's column count.
 void montaHistoricoImpresso(const Grid& sprinEV, Grid& ST1print, int n, Date admissao, Date demissao);
 
+// A salary the URV conversion changed: its month, the text typed before
+// and the text the conversion wrote.
+struct SalarioConvertido {
+    std::string mes;
+    std::string digitado;
+    std::string convertido;
+};
+
 // The URV conversion of the salaries of 03/1994 to 06/1994 (column 1 of
-// ST1) at the URV of day `dia` of each month: times it, or divided by it to
-// undo. urv(dia, mes) gives the URV or throws naming the day. A salary of
-// those months that is no amount is refused first.
-void converteURV(Grid& ST1, int dia, const std::function<long double(int dia, int mes)>& urv, bool desfazer);
+// ST1) at the URV of day `dia` of each month. urv(dia, mes) gives the URV or
+// throws naming the day. A salary of those months that is no amount is
+// refused first. The salaries it changed, to undo it by.
+std::vector<SalarioConvertido> converteURV(Grid& ST1, int dia,
+                                           const std::function<long double(int dia, int mes)>& urv);
+// The conversion undone: each month it changed takes back what was typed,
+// found by its month, unless its salary was typed again since.
+void desfazURV(Grid& ST1, const std::vector<SalarioConvertido>& convertidos);
 
 // Fills the salary history backwards from the last salary typed: each
 // earlier month is the next month's value less the correction table's rate

@@ -23,6 +23,15 @@ using core::RP;
 
 std::string money(long double v) { return core::ft("r", v); }
 
+// What a night hour pays on top of the hour, as a part of it: the month's
+// night premium percentage alone, or with the hour itself when the whole
+// night hour is claimed.
+long double fatorNoturno(const std::string& percentual, bool apenasAdicional)
+{
+    const long double p = RP(percentual) / 100;
+    return apenasAdicional ? p : p + 1;
+}
+
 const char* const kUltimas =
     "Valor Pago#Diferença#Correção#Resultado#FGTS#Valor Tributável ao INSS#Valor Tributável IRRF";
 
@@ -222,8 +231,7 @@ void val(const Grid& stenvia, const Grid& sdmx, const Grid& shempx, Grid& strece
         if (noturno) {
             const std::string perc = spanx ? percentuais.cell(3, r) : std::string();
             folha.setCell(3, r, perc);
-            const long double p = RP(perc) / 100;
-            folha.setCell(4, r, money(hora * (apenasAdicional ? p : p + 1)));
+            folha.setCell(4, r, money(hora * fatorNoturno(perc, apenasAdicional)));
         } else {
             folha.setCell(3, r, money(hora));
         }
@@ -468,6 +476,17 @@ void VCom2(Grid& gridrecebe, bool zerar, const core::CorrecaoAte& correcao, Grid
 
 // ---- The whole computation.
 
+Grid horasNoturnasDosPremios(const Grid& horas, const Grid& span, const MesesDaFolha& meses, bool apenasAdicional)
+{
+    const Grid percentuais = core::alinhadaAosMeses(span, *meses.meses, meses.linhas);
+    Grid ponderadas = core::alinhadaAosMeses(horas, *meses.meses, meses.linhas);
+    const int ultima = ponderadas.colCount() - 1;
+    for (int r = 1; r < meses.linhas; ++r)
+        ponderadas.setCell(ultima, r,
+                           money(RP(ponderadas.cell(ultima, r)) * fatorNoturno(percentuais.cell(3, r), apenasAdicional)));
+    return ponderadas;
+}
+
 void calculaHR(const CalculoHR& c)
 {
     checaDivisores(*c.sdm, c.meses);
@@ -501,7 +520,14 @@ void calculaHR(const CalculoHR& c)
         if (!l.horas) return vazia;
         return diferencas ? s(l.dif) : *l.horas;
     };
-    for (const PremioBaseHR& p : c.premios) p.monta(horasDe(c.dia), horasDe(c.noite), s(p.folha));
+    // A premium enters the night hour's base (OJ 259 SDI-1, Súmula 132
+    // TST): on a night hour it pays the night premium's share of itself,
+    // the month's percentage of the hour, or the hour and its percentage
+    // when the whole night hour is claimed, never the hour alone again.
+    const Grid noite = c.colunas == 14 && c.noite.horas
+                           ? horasNoturnasDosPremios(horasDe(c.noite), ou(c.span), c.meses, c.apenasAdicional)
+                           : Grid(horasDe(c.noite));
+    for (const PremioBaseHR& p : c.premios) p.monta(horasDe(c.dia), noite, s(p.folha));
 
     const int coluna = (diferencas ? 7 : 5) + desvio;
     for (const LadoHR* l : {&c.dia, &c.noite})

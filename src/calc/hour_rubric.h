@@ -277,6 +277,14 @@ struct CalculoHR {
     bool apenasAdicional = false;
 };
 
+// The night hours as the premium bases pay them: each month's hours (the
+// last column of horas, read by the month's key) times the month's night
+// premium percentage (column 3 of span), plus the hour itself unless only
+// the premium is claimed, written "r". 010:30 at 20 % are 2,10 hours of the
+// premium alone, 12,60 of the whole night hour.
+core::Grid horasNoturnasDosPremios(const core::Grid& horas, const core::Grid& span, const MesesDaFolha& meses,
+                                   bool apenasAdicional);
+
 // The computation after the weighted hours: result sheets, difference
 // sheets (with only the differences), premium-base sheets, weekly-rest
 // reflexes (of "Diferença" with only the differences, else of "Valor Horas

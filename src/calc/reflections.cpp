@@ -45,7 +45,11 @@ struct Membro {
     bool diasDoAviso;     // the notice scaled by the notice days / 30
     Dobra dobra;
     bool dobraExata;      // doubled when the description is exactly "Férias Dobradas" (else begins with it)
-    bool gozadasZero;     // taken vacation and its third give "0,00"
+    // A taken vacation owes its third only: the monthly claim already owes
+    // the month in which it was taken, and that month's pay is the
+    // vacation's pay. Claims counted by days or hours, whose vacation
+    // months hold none, owe it whole.
+    bool gozadaSoTerco;
     bool tercoDaLista;    // without the mean, a third counts the months of the last vacation row of its month
     Descarte descarte;
     bool semAvisoVazia;   // without the notice the first row stays, empty, and the periods follow it
@@ -53,13 +57,13 @@ struct Membro {
 
 const Membro& membro(Reflexo r)
 {
-    //                                entrada dias   dobra          exata  gozadas terço  descarte            vazia
-    static const Membro kVCom{false, false, Dobra::Bruta, false, false, false, Descarte::Zeros, false};
+    //                                entrada dias   dobra          exata  gozada terço  descarte            vazia
+    static const Membro kVCom{false, false, Dobra::Bruta, false, true, false, Descarte::Zeros, false};
     static const Membro kDsrs{false, true, Dobra::Escrita, true, false, false, Descarte::Zeros, false};
-    static const Membro kComissoes{false, true, Dobra::Escrita, true, false, true, Descarte::Zeros, false};
-    static const Membro kPremio{true, true, Dobra::Bruta, false, false, true, Descarte::SemData, true};
+    static const Membro kComissoes{false, true, Dobra::Escrita, true, true, true, Descarte::Zeros, false};
+    static const Membro kPremio{true, true, Dobra::Bruta, false, true, true, Descarte::SemData, true};
     static const Membro kEquipSal{true, true, Dobra::Escrita, true, true, false, Descarte::SemData, true};
-    static const Membro kNovaVerba{true, false, Dobra::Bruta, false, false, false, Descarte::Nenhum, false};
+    static const Membro kNovaVerba{true, false, Dobra::Bruta, false, true, false, Descarte::Nenhum, false};
     switch (r) {
     case Reflexo::VCom: return kVCom;
     case Reflexo::VComdsrs: return kDsrs;
@@ -296,7 +300,7 @@ void montaReflexos(Grid& destino, const PedidoDeReflexo& pedido, const ListasDeP
         const long double v = fontes.periodo(tipo, per);
         const bool dobrada = tipo != Tipo::DecTerc &&
                              (m.dobraExata ? per.descricao == kDobradas : core::startsWith(per.descricao, kDobradas));
-        if (tipo != Tipo::DecTerc && m.gozadasZero && per.descricao == kGozadas)
+        if (tipo == Tipo::Ferias && m.gozadaSoTerco && core::startsWith(per.descricao, kGozadas))
             l.valor = "0,00";
         else if (dobrada)
             l.valor = m.dobra == Dobra::Bruta ? money(v * 2) : money(RP(money(v)) * 2);

@@ -10,6 +10,15 @@
 // doubled, which rows are dropped) is a line of data in the member table of
 // reflections.cpp, not a copy of the engine.
 //
+// A vacation actually taken ("Férias Gozadas") is owed once: what a claim
+// paid monthly adds to the pay enters the vacation's pay (CLT art. 142 §5),
+// and the claim already owes the month in which the vacation was taken, so
+// its vacation row is "0,00"; its third, owed on top of the month's pay (CF
+// art. 7 XVII), is owed whole. The indemnity for work on rest days, counted
+// by the days worked as the claims in hours are by their hours, owes it
+// whole: its vacation months hold none. Indemnified, doubled and
+// proportional vacation owe the reflection whole.
+//
 // Three grid layouts come out:
 // - the reflection grid, 8 columns "Data#Descrição#Valor#Correção#Resultado
 //   #FGTS#Valor Tributável ao INSS#Valor Tributável ao IRFF", corrected and

@@ -22,8 +22,9 @@ namespace {
 constexpr int kPassagem = 9;
 constexpr int kDeducao = 10;
 const char* const kTitulosDaPlanilha =
-    "Data#Valor Passagem#Conduções#Valor#Dedução Valor#Total#Valor Pago#Total#FGTS#Valor Tributável ao INSS#Valor "
-    "Tributável ao IRFF";
+    "Data#Valor Passagem#Conduções#Valor#Dedução Valor#Total#Valor Pago#Total#Correção#Resultado#FGTS#Valor Tributável "
+    "ao INSS#Valor Tributável ao IRFF";
+constexpr int kColunasDaPlanilha = 13;
 
 // The deduction is a share of the month's pay, never more than all of it.
 constexpr long double kTetoDaDeducao = 100;
@@ -113,8 +114,8 @@ void planilhaDoVale(Grid& Sprin, Grid& Scont, const Grid& ST1, const Grid& Svtpa
     // each is the month of the entry grid's row r.
     const Grid salarios = core::alinhadaAosMeses(meses, ST1, linhas);
     const Grid pagos = core::alinhadaAosMeses(Svtpago, ST1, linhas);
-    Grid nova(11, linhas, 0, 1);
-    core::enchegrid(kTitulosDaPlanilha, nova, 0, 11);
+    Grid nova(kColunasDaPlanilha, linhas, 0, 1);
+    core::enchegrid(kTitulosDaPlanilha, nova, 0, kColunasDaPlanilha);
     std::unordered_map<std::string, int> linhaDoMes;  // month -> its row in the entry grid and the sheet
     for (int r = 1; r < linhas; ++r) {
         nova.setCell(0, r, ST1.cell(0, r));
@@ -171,13 +172,16 @@ void planilhaDoVale(Grid& Sprin, Grid& Scont, const Grid& ST1, const Grid& Svtpa
     for (int r = 1; r < linhas; ++r) {
         for (int c : {2, 3})
             if (!core::cck(nova.cell(c, r))) nova.setCell(c, r, "0");
+        // The rides, the deduction and the paid value are the month's money;
+        // what is owed is corrected once, after the net.
         const std::string& salario = salarios.cell(1, r);
-        if (core::cck(salario))
-            nova.setCell(4, r, money(RP(ST1.cell(kDeducao, r)) / 100 * RP(salario) * RP(salarios.cell(2, r))));
+        if (core::cck(salario)) nova.setCell(4, r, money(RP(ST1.cell(kDeducao, r)) / 100 * RP(salario)));
         const long double liquido = RP(nova.cell(3, r)) - RP(nova.cell(4, r));
         nova.setCell(5, r, liquido < 0 ? "0" : money(liquido));
         nova.setCell(6, r, core::dinheiroDaFolha(pagos.cell(1, r)));
         nova.setCell(7, r, money(RP(nova.cell(5, r)) - RP(nova.cell(6, r))));
+        nova.setCell(8, r, core::ft("i", RP(salarios.cell(2, r))));
+        nova.setCell(9, r, money(RP(nova.cell(7, r)) * RP(nova.cell(8, r))));
     }
     Scont.takeCells(std::move(contagem));
     Sprin.takeCells(std::move(nova));

@@ -32,7 +32,7 @@ public:
     forms::StringGrid Scont{*this, "Scont", ocultas_, 4, 2, 0, 1};
     forms::StringGrid Stemp{*this, "Stemp", ocultas_};
     forms::StringGrid Stemp2{*this, "Stemp2", ocultas_};
-    forms::StringGrid Sprin{*this, "Sprin", ocultas_, 11, 2, 0, 1};
+    forms::StringGrid Sprin{*this, "Sprin", ocultas_, 13, 2, 0, 1};
 
     // Both grids on the month list, what was typed kept by month.
     void sbtn7();

@@ -83,7 +83,7 @@ const Reflexo kReflexosDsr[] = {
     // Column 1 of the voucher sheet is the fare: the reflection filler
     // would take a fare beginning with "13" for a 13th salary and post the
     // row twice.
-    {9, "Form_ValeT.Sprin", 7, 7, "Vale Transporte", 7, 8, 0, false},
+    {9, "Form_ValeT.Sprin", 7, 9, "Vale Transporte", 9, 10, 0, false},
 };
 
 // The overtime modes in the driver's order, with their progress values.

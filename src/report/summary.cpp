@@ -238,7 +238,7 @@ std::vector<LinhaDoResumo> montarTabela()
            "Reflexo da Insalubridade nos DSRs");
     premio(v, 8, "Form_Peric", "Adicional de Periculosidade",
            "Reflexo do Adicional de Periculosidade nas demais verbas", "Reflexo da Periculosidade nos DSRs");
-    v.push_back(verba(9, "Vale Transporte", "Form_ValeT.Sprin", 7));
+    v.push_back(verba(9, "Vale Transporte", "Form_ValeT.Sprin", 9));
 
     // The miscellaneous named items and the user-defined items.
     for (int k = 14; k <= 24; ++k) {

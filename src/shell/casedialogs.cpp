@@ -54,15 +54,17 @@ TFadmdem::TFadmdem(App& app) : Window(app, "Fadmdem", "Mude o texto ")
 void TFadmdem::Button1Click()
 {
     TFormEV& ev = FormEV(app());
-    ev.Cadm.setCaption(Edit1.text());
-    ev.Cadm.setChecked(false);
-    ev.Cdemi.setCaption(Edit2.text());
-    ev.Cdemi.setChecked(false);
-    // The box's own click sets its standard caption: the typed one goes last.
-    ev.Cadm.setCaption(Edit1.text());
-    ev.Cdemi.setCaption(Edit2.text());
-    ev.Ead.setText(Edit1.text());
-    ev.Edem.setText(Edit2.text());
+    // An edit left blank leaves its date's caption, box and kept text as
+    // they were: a report never prints a date without its label.
+    auto aplica = [](const forms::Edit& novo, forms::CheckBox& caixa, forms::Edit& guardado) {
+        if (core::trim(novo.text()).empty()) return;
+        caixa.setChecked(false);
+        // The box's own click sets its standard caption: the typed one goes last.
+        caixa.setCaption(novo.text());
+        guardado.setText(novo.text());
+    };
+    aplica(Edit1, ev.Cadm, ev.Ead);
+    aplica(Edit2, ev.Cdemi, ev.Edem);
     close();
 }
 

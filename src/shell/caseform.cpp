@@ -117,14 +117,8 @@ TFormEV::TFormEV(App& app) : Window(app, "FormEV", "Evolução Salarial")
     C1.OnKeyDown = [this](int& key, bool, bool) { C1KeyDown(key); };
     Brepetir.OnClick = [this] { BrepetirClick(); };
     Button1.OnClick = [this] { Button1Click(); };
-    Burv.OnClick = [this] {
-        urvx();
-        Button6.setEnabled(true);
-    };
-    Button6.OnClick = [this] {
-        urvxd();
-        Button6.setEnabled(false);
-    };
+    Burv.OnClick = [this] { urvx(); };
+    Button6.OnClick = [this] { urvxd(); };
     UpDown1.OnChangingUp = [this] { Rxurv.setText(core::IntToStr(UpDown1.position())); };
     Button8.OnClick = [this] { Fdeflacao(this->app()).show(); };
     Button2.OnClick = [this] { this->app().window("FNVerba").show(); };
@@ -402,16 +396,23 @@ int TFormEV::diaDoPagamento() const
 
 void TFormEV::urvx()
 {
+    // Converted twice, a salary would be multiplied by the URV twice.
+    if (urvConvertidos_)
+        throw core::ComputeError("Os salários já foram convertidos: desfaça a conversão antes de converter de novo.");
     const int dia = diaDoPagamento();
     TForm12& tabelas = Form12(app());
-    calc::converteURV(ST1, dia, [&](int d, int m) { return tabelas.devolveurv(d, m); }, false);
+    urvConvertidos_ = calc::converteURV(ST1, dia, [&](int d, int m) { return tabelas.devolveurv(d, m); });
+    Burv.setEnabled(false);
+    Button6.setEnabled(true);
 }
 
 void TFormEV::urvxd()
 {
-    const int dia = diaDoPagamento();
-    TForm12& tabelas = Form12(app());
-    calc::converteURV(ST1, dia, [&](int d, int m) { return tabelas.devolveurv(d, m); }, true);
+    if (!urvConvertidos_) return;
+    calc::desfazURV(ST1, *urvConvertidos_);
+    urvConvertidos_.reset();
+    Burv.setEnabled(true);
+    Button6.setEnabled(false);
 }
 
 // ---- Titles of this calculation and the rest-day dialog

@@ -6,7 +6,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "calc/case_grids.h"
 #include "core/date.h"
 #include "core/ini.h"
 #include "forms/forced.h"
@@ -234,6 +236,8 @@ public:
     void sbtn1();
     void sbtn3();
     void PST1print();
+    // The URV conversion, refused while one stands; its undo gives back the
+    // salaries typed before it.
     void urvx();
     void urvxd();
 
@@ -309,6 +313,9 @@ private:
     // Every key line of a window's section, in component order, with the
     // progress window following.
     void eachKey(forms::Form& fmx, const std::function<void(const std::string&, const std::string&)>& write);
+    // The salaries the standing URV conversion changed; none while no
+    // conversion stands.
+    std::optional<std::vector<calc::SalarioConvertido>> urvConvertidos_;
     const core::IniFile* reader_ = nullptr;   // the reader of novox while it runs
     core::GridStaging* staging_ = nullptr;    // the working copies of its grids
     core::IniFile* writer_ = nullptr;  // the key writer of salp while it runs

@@ -80,6 +80,13 @@ public:
     void SincSelectCell(int col, int row, bool& canSelect);
 };
 
+// The incidence options of the reflection items. Their defaults follow the
+// law: vacation taken during the contract ("Férias normais") bears FGTS,
+// INSS and IRRF; vacation paid when the contract ends, indemnified,
+// doubled or proportional, bears none (OJ 195 SDI-1; Lei 8.212 art. 28 §9
+// "d", which names the doubled pay too; Súmulas 125 and 386 STJ). The
+// third box stays ticked: a third bears what its vacation bears
+// (taxes/reflection_calc.h).
 class TF_opcoes : public Window {
 public:
     explicit TF_opcoes(App& app);
@@ -95,7 +102,7 @@ public:
     forms::CheckBox Cm467fgts{*this, "Cm467fgts", &GroupBox1, "Multa do art. 467", true};
     forms::CheckBox Cm477fgts{*this, "Cm477fgts", &GroupBox1, "Multa do art. 477", true};
     forms::CheckBox Cdtcfgts{*this, "Cdtcfgts", &GroupBox1, "1/3 Constitucional de Férias", true};
-    forms::CheckBox Cdbfgts{*this, "Cdbfgts", &GroupBox1, "Férias em dobro e reflexos", true};
+    forms::CheckBox Cdbfgts{*this, "Cdbfgts", &GroupBox1, "Férias em dobro e reflexos"};
     forms::TabSheet TabSheet2{*this, "TabSheet2", PageControl1, "INSS"};
     forms::GroupBox GroupBox2{*this, "GroupBox2", &TabSheet2, "Calcular INSS sobre ..."};
     forms::CheckBox Cdtinss{*this, "Cdtinss", &GroupBox2, "13º Salário e reflexos", true};
@@ -107,7 +114,7 @@ public:
     forms::CheckBox Cm467inss{*this, "Cm467inss", &GroupBox2, "Multa do art. 467", true};
     forms::CheckBox Cm477inss{*this, "Cm477inss", &GroupBox2, "Multa do art. 477", true};
     forms::CheckBox Cdtcinss{*this, "Cdtcinss", &GroupBox2, "1/3 Constitucional de Férias", true};
-    forms::CheckBox Cdbinss{*this, "Cdbinss", &GroupBox2, "Férias em dobro e reflexos", true};
+    forms::CheckBox Cdbinss{*this, "Cdbinss", &GroupBox2, "Férias em dobro e reflexos"};
     forms::TabSheet TabSheet3{*this, "TabSheet3", PageControl1, "IRRF"};
     forms::GroupBox GroupBox3{*this, "GroupBox3", &TabSheet3, "Calcular IRRF sobre ..."};
     forms::CheckBox Cdtirrf{*this, "Cdtirrf", &GroupBox3, "13º Salário e reflexos", true};
@@ -119,7 +126,7 @@ public:
     forms::CheckBox Cm467irrf{*this, "Cm467irrf", &GroupBox3, "Multa do art. 467", true};
     forms::CheckBox Cm477irrf{*this, "Cm477irrf", &GroupBox3, "Multa do art. 477", true};
     forms::CheckBox Cdtcirrf{*this, "Cdtcirrf", &GroupBox3, "1/3 Constitucional de Férias", true};
-    forms::CheckBox Cdbirrf{*this, "Cdbirrf", &GroupBox3, "Férias em dobro e reflexos", true};
+    forms::CheckBox Cdbirrf{*this, "Cdbirrf", &GroupBox3, "Férias em dobro e reflexos"};
     forms::TabSheet TabSheet4{*this, "TabSheet4", PageControl1};
     forms::Memo RE{*this, "RE", &TabSheet4};
     forms::Panel Panel1{*this, "Panel1"};

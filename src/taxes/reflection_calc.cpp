@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "calc/keyed_values.h"
 #include "core/datetext.h"
 #include "core/gridops.h"
 #include "core/numtext.h"
@@ -57,6 +58,45 @@ int mesDe(const std::string& chave)
     return ano * 12 + mes - 1;
 }
 
+constexpr int kTerco = 8;  // "1/3 Constitucional de Férias" in kItens
+
+bool ehFerias(int item) { return item >= 5 && item <= 7; }  // "Férias I", "Férias G", "Férias D"
+
+// The boxes that decide each row (items[r] as preencherItens works them
+// out). A third takes the incidences of the vacation it belongs to, the
+// vacation row of its date (the n-th third of a date the n-th vacation row
+// of that date): its own boxes where its vacation's boxes are ticked too.
+// A third whose vacation is not in the grid (dropped as "0,00") or names
+// no kind follows its own boxes.
+std::vector<CaixasDoItem> caixasDasLinhas(const Grid& sprx, const std::vector<int>& itens,
+                                          const CaixasDosItens& caixas)
+{
+    std::vector<CaixasDoItem> daLinha(sprx.rowCount());
+    std::vector<std::string> datasDasFerias, datasDosTercos;
+    std::vector<int> linhasDasFerias, linhasDosTercos;
+    for (int r = 1; r < sprx.rowCount(); ++r) {
+        if (itens[r] >= 0) daLinha[r] = caixas[itens[r]];
+        if (itens[r] == kTerco) {
+            datasDosTercos.push_back(sprx.cell(0, r));
+            linhasDosTercos.push_back(r);
+        } else if (core::startsWith(sprx.cell(1, r), "Férias")) {
+            datasDasFerias.push_back(sprx.cell(0, r));
+            linhasDasFerias.push_back(r);
+        }
+    }
+    const std::vector<int> ferias = calc::linhasPorChave(datasDasFerias, datasDosTercos);
+    for (std::size_t i = 0; i < ferias.size(); ++i) {
+        if (ferias[i] < 0) continue;
+        const int item = itens[linhasDasFerias[static_cast<std::size_t>(ferias[i])]];
+        if (!ehFerias(item)) continue;
+        CaixasDoItem& c = daLinha[linhasDosTercos[i]];
+        c.fgts = c.fgts && caixas[item].fgts;
+        c.inss = c.inss && caixas[item].inss;
+        c.irrf = c.irrf && caixas[item].irrf;
+    }
+    return daLinha;
+}
+
 }  // namespace
 
 const std::array<ItemDeReflexo, kItensDeReflexo> kItens = {{
@@ -76,7 +116,8 @@ std::string nomeDoItem(std::string_view descricao)
     if (core::startsWith(descricao, "13")) return "13o. Salário";
     if (core::startsWith(descricao, "Fé")) {
         const std::string oito = core::qs(descricao, 1, 8);
-        if (oito == "Férias P") return "Férias G";
+        // Proportional vacation is paid when the contract ends: indemnified.
+        if (oito == "Férias P") return "Férias I";
         if (oito == "Férias I" || oito == "Férias D" || oito == "Férias G") return oito;
     }
     return std::string(descricao);
@@ -138,6 +179,7 @@ void preencherItens(Grid& sprx, int iv, int ivIrrf, const RegraDosItens& regra, 
         itens[r] = core::trim(descricao).empty() ? -2 : indiceDoItem(nomeDoItem(descricao));
         marcas[r] = marcaDaLinha(sprx, r, regra, destinos.marcasRescisao);
     }
+    const std::vector<CaixasDoItem> caixasDaLinha = caixasDasLinhas(sprx, itens, caixas);
     // The column's rule applies to row r: true when the item's step is due.
     auto aplica = [&](int col, int r) {
         if (itens[r] == -2) sprx.setCell(col, r, kZero);
@@ -150,7 +192,7 @@ void preencherItens(Grid& sprx, int iv, int ivIrrf, const RegraDosItens& regra, 
             continue;
         }
         if (marcas[r] == Marca::Desmarcada || !regra.fgts || !aplica(cFgts, r)) continue;
-        const bool caixa = caixas[itens[r]].fgts;
+        const bool caixa = caixasDaLinha[r].fgts;
         switch (regra.modo) {
         case FgtsDosItens::Calcular: maisfgts_fii2semfgts(sprx, caixa, cFgts, r, conta); break;
         case FgtsDosItens::Somar: maisfgts(sprx, caixa, false, cFgts, r, conta); break;
@@ -169,13 +211,13 @@ void preencherItens(Grid& sprx, int iv, int ivIrrf, const RegraDosItens& regra, 
         if (marcas[r] == Marca::Ausente) sprx.setCell(cInss, r, kZero);
         if (!regra.inss || !aplica(cInss, r)) continue;
         maisinss(sprx, gradeDoItem(itens[r], destinos), destinos.mensal.sreclamada, iv, r, cInss,
-                 caixas[itens[r]].inss);
+                 caixasDaLinha[r].inss);
     }
 
     for (int r = 1; r < sprx.rowCount(); ++r) {
         if (marcas[r] == Marca::Ausente) sprx.setCell(cIrrf, r, kZero);
         if (!regra.irrf || !aplica(cIrrf, r)) continue;
-        maisirrf(sprx, destinos.mensal, caixas[itens[r]].irrf, cIrrf, r, ivIrrf);
+        maisirrf(sprx, destinos.mensal, caixasDaLinha[r].irrf, cIrrf, r, ivIrrf);
     }
 }
 

@@ -6,7 +6,13 @@
 //
 // A row's description is reduced to one of nine item names; the item's
 // three boxes (FGTS, INSS, IRRF) decide, within what the incidence table
-// allows for the grid's title. The INSS base goes to the INSS grid of the
+// allows for the grid's title. A vacation's third follows its vacation:
+// it bears a tax when its own box and its vacation's box are both ticked,
+// so that by default the third of a vacation taken during the contract
+// bears FGTS, INSS and IRRF as that vacation does, and the third of a
+// vacation paid when the contract ends (indemnified, doubled or
+// proportional) bears none, as that vacation bears none (OJ 195 SDI-1,
+// Lei 8.212 art. 28 §9 "d", Súmulas 125 and 386 STJ). The INSS base goes to the INSS grid of the
 // item's kind (13th salary, vacation, or the monthly grid) and to the
 // employer's grid; the IRRF base to the three IRRF grids; the FGTS deposit
 // is computed and, by the filler's mode, posted to the running total and
@@ -51,7 +57,8 @@ extern const std::array<ItemDeReflexo, kItensDeReflexo> kItens;
 
 // What a description reduces to: "13..." is "13o. Salário"; "Fé..." by its
 // first eight characters: "Férias I", "Férias D", "Férias G", and "Férias
-// P" (proportional) is "Férias G"; any other description stays as it is.
+// P" (proportional, paid when the contract ends) is "Férias I"; any other
+// description stays as it is.
 std::string nomeDoItem(std::string_view descricao);
 // The index in kItens of an item name compared exactly; -1 for none.
 int indiceDoItem(std::string_view nome);

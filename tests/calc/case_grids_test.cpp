@@ -139,13 +139,14 @@ TEST(CaseMonths, PrintedHistoryReducesTheFirstAndLastMonths)
     // A history starting at the limitation date starts on a whole month.
     montaHistoricoImpresso(sprin, print, 2, d(15, 1, 2020), d(10, 5, 2021));
     EXPECT_EQ(print.cell(1, 1), "3.100,00");
-    // Admission and dismissal in one month: reduced twice.
+    // Admission and dismissal in one month: the 11 days from the 10th to the
+    // 20th, once.
     Grid one(2, 2);
     montaMeses(one, ssalind, {}, d(10, 3, 2021), d(20, 3, 2021), core::Digitados{});
     one.setCell(1, 1, "3.100,00");
     montaHistoricoCorrigido(one, sprin, ssalind, semCorrecao);
     montaHistoricoImpresso(sprin, print, 2, d(10, 3, 2021), d(20, 3, 2021));
-    EXPECT_EQ(print.cell(1, 1), "1.419,35");  // 3.100,00 / 31 x 22 = 2.200,00, then / 31 x 20
+    EXPECT_EQ(print.cell(1, 1), "1.100,00");  // 3.100,00 / 31 x 11
 }
 
 TEST(CaseMonths, UrvOfMarchToJune1994)
@@ -156,22 +157,28 @@ TEST(CaseMonths, UrvOfMarchToJune1994)
         st1.setCell(1, r, "100,00");
     }
     auto urv = [](int dia, int mes) { return static_cast<long double>(mes * 100 + dia); };
-    converteURV(st1, 5, urv, false);
+    st1.setCell(1, 4, "100");
+    const std::vector<SalarioConvertido> convertidos = converteURV(st1, 5, urv);
     EXPECT_EQ(coluna(st1, 1), (std::vector<std::string>{"100,00", "100,00", "30.500,00", "40.500,00", "50.500,00",
                                                          "60.500,00", "100,00"}));
-    converteURV(st1, 5, urv, true);
-    EXPECT_EQ(st1.cell(1, 3), "100,00");
+    ASSERT_EQ(convertidos.size(), 4u);
+    // Undone, each month takes back what was typed, as typed, but a salary
+    // typed again since the conversion.
+    st1.setCell(1, 5, "777,00");
+    desfazURV(st1, convertidos);
+    EXPECT_EQ(coluna(st1, 1), (std::vector<std::string>{"100,00", "100,00", "100,00", "100", "777,00", "100,00",
+                                                         "100,00"}));
     // A day the URV table lacks changes nothing.
     auto falta = [](int, int mes) -> long double {
         if (mes == 6) throw core::ComputeError("A tabela da URV não tem o dia 05/06/1994.");
         return 2;
     };
-    EXPECT_THROW(converteURV(st1, 5, falta, false), core::ComputeError);
+    EXPECT_THROW(converteURV(st1, 5, falta), core::ComputeError);
     EXPECT_EQ(st1.cell(1, 3), "100,00");
     Grid depois(2, 2);
     depois.setCell(0, 1, "07/1994");
     try {
-        converteURV(depois, 5, urv, false);
+        converteURV(depois, 5, urv);
         FAIL();
     } catch (const core::ComputeError& e) {
         EXPECT_STREQ(e.what(), "Não existe salário para converter referente as datas: mar/94-abr/94-mai/94-jun/94.");
@@ -435,7 +442,7 @@ TEST(CaseAmounts, TypedAmountsAreRefusedBeforeAnyCellChanges)
         urv.setCell(1, 1, "100,00");
         urv.setCell(0, 2, "04/1994");
         urv.setCell(1, 2, c.typed);
-        EXPECT_EQ(recusa([&] { converteURV(urv, 5, [](int, int) { return 2.0L; }, false); }), com("Salário de 04/1994"));
+        EXPECT_EQ(recusa([&] { converteURV(urv, 5, [](int, int) { return 2.0L; }); }), com("Salário de 04/1994"));
         if (c.where) {
             EXPECT_EQ(urv.cell(1, 1), "100,00");
         }

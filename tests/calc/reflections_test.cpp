@@ -63,16 +63,31 @@ struct Reflexos {
     }
 };
 
+// Every column the members read holds 100 (percentage 100 for the
+// commission by percentage); the input grid holds `entrada` after the month.
+Reflexos cemEmCadaColuna(const Linha& entrada)
+{
+    Reflexos r;
+    r.planilha = fixture::mensal({"Data", "Salário", "%", "Comissão", "", "", "", "Total", "Correção"}, "03/2021", 31,
+                                 [](int) {
+                                     return Linha{"100,00", "100", "100,00", "", "", "", "100,00", "1,000000000"};
+                                 });
+    r.entrada = fixture::mensal({"Data", "A", "B"}, "03/2021", 31, [&](int) { return entrada; });
+    r.entrada.setColCount(static_cast<int>(entrada.size()) + 1);
+    return r;
+}
+
 }  // namespace
 
 // An undue discount of 100,00 a month: the notice is one month's value,
 // each period n/12 of it, each third a third of that; corrected by the
-// sheet's factor of each month, the notice to the case's date.
+// sheet's factor of each month, the notice to the case's date. The taken
+// vacation owes its third only, its own row "0,00" and dropped.
 TEST(Reflections, UndueDiscountOfAConstantValue)
 {
     Reflexos r;
     const Grid& g = r.monta(Reflexo::VCom);
-    ASSERT_EQ(g.rowCount(), 11);
+    ASSERT_EQ(g.rowCount(), 10);
     EXPECT_EQ(g.rowCells(0), (Linha{"Data", "Descrição", "Valor", "Correção", "Resultado", "FGTS",
                                     "Valor Tributável ao INSS", "Valor Tributável ao IRFF"}));
     EXPECT_EQ(g.rowCells(1), (Linha{"09/2023", "Aviso Prévio", "100,00", "1,200000000", "120,00", "0,00", "0,00", "0,00"}));
@@ -80,10 +95,10 @@ TEST(Reflections, UndueDiscountOfAConstantValue)
               (Linha{"12/2021", "13o. Salário (10/12)", "83,33", "1,100000000", "91,66", "0,00", "0,00", "0,00"}));
     EXPECT_EQ(fixture::coluna(g, 1),
               (Linha{"Aviso Prévio", "13o. Salário (10/12)", "13o. Salário (12/12)", "13o. Salário (10/12)",
-                     "Férias Gozadas (12/12)", "Férias Indenizadas (12/12)", "Férias Proporcionais (8/12)",
-                     "1/3 Constitucional de Férias", "1/3 Constitucional de Férias", "1/3 Constitucional de Férias"}));
-    EXPECT_EQ(fixture::coluna(g, 2), (Linha{"100,00", "83,33", "100,00", "83,33", "100,00", "100,00", "66,67", "33,33",
-                                            "33,33", "22,22"}));
+                     "Férias Indenizadas (12/12)", "Férias Proporcionais (8/12)", "1/3 Constitucional de Férias",
+                     "1/3 Constitucional de Férias", "1/3 Constitucional de Férias"}));
+    EXPECT_EQ(fixture::coluna(g, 2),
+              (Linha{"100,00", "83,33", "100,00", "83,33", "100,00", "66,67", "33,33", "33,33", "22,22"}));
 
     // Nothing asked: the titles only.
     EXPECT_EQ(r.monta(Reflexo::VCom, {false, false, false}).rowCount(), 1);
@@ -176,15 +191,7 @@ TEST(Reflections, DoubledVacationInEveryMember)
         {Reflexo::VComNVantx, {"100,00"}, false, "16,67", "5,56"},
     };
     for (const Caso& c : casos) {
-        Reflexos r;
-        // Every column the members read holds 100 (percentage 100 for the
-        // commission by percentage).
-        r.planilha = fixture::mensal({"Data", "Salário", "%", "Comissão", "", "", "", "Total", "Correção"}, "03/2021",
-                                     31, [](int) {
-                                         return Linha{"100,00", "100", "100,00", "", "", "", "100,00", "1,000000000"};
-                                     });
-        r.entrada = fixture::mensal({"Data", "A", "B"}, "03/2021", 31, [&](int) { return c.entrada; });
-        r.entrada.setColCount(static_cast<int>(c.entrada.size()) + 1);
+        Reflexos r = cemEmCadaColuna(c.entrada);
         r.ferias = grade({{"Data", "Descrição", "Proporção", "Tipo"}, {"09/2023", "Férias Dobradas", "1", "Dob"}});
         const Grid& g = r.monta(c.membro, {false, false, true}, {}, c.porcentagem);
         const int base = g.rowCount() - 2;  // the vacation row, then its third
@@ -193,18 +200,47 @@ TEST(Reflections, DoubledVacationInEveryMember)
     }
 }
 
-TEST(Reflections, TakenVacationAndEmptyPeriods)
+// A taken vacation owes its third only in every member paid monthly (the
+// month it was taken is owed already): its row is "0,00", or gone from an
+// 8-column grid, its third 33,33 of the 100,00 a month. The indemnity for
+// work on rest days owes it whole. Before, every member but the
+// equalisation owed the vacation again, and the equalisation gave its
+// third nothing.
+TEST(Reflections, ATakenVacationOwesItsThirdOnly)
 {
-    // The equalisation gives nothing for taken vacation, nor for its third.
+    struct Caso {
+        Reflexo membro;
+        Linha entrada;
+        bool porcentagem;
+        const char* ferias;  // "" for a row dropped as "0,00"
+    };
+    const Caso casos[] = {
+        {Reflexo::VCom, {"100,00"}, false, ""},
+        {Reflexo::VComdsrs, {"100,00"}, false, "100,00"},
+        {Reflexo::VComIns, {"100,00", "100,00"}, true, ""},
+        {Reflexo::Premio, {"100,00", "100"}, false, "0,00"},
+        {Reflexo::EquipSal, {"0,00", "100,00"}, false, "0,00"},
+        {Reflexo::VComNVantx, {"100,00"}, false, "0,00"},
+    };
+    for (const Caso& c : casos) {
+        Reflexos r = cemEmCadaColuna(c.entrada);
+        r.ferias = grade({{"Data", "Descrição", "Proporção", "Tipo"}, {"03/2022", "Férias Gozadas", "12", "Goz"}});
+        const Grid& g = r.monta(c.membro, {false, false, true}, {}, c.porcentagem);
+        auto valor = [&g](const std::string& descricao) {
+            for (int k = 1; k < g.rowCount(); ++k)
+                if (g.cell(1, k) == descricao) return g.cell(2, k);
+            return std::string();
+        };
+        EXPECT_EQ(valor("Férias Gozadas (12/12)"), c.ferias) << static_cast<int>(c.membro);
+        EXPECT_EQ(valor("1/3 Constitucional de Férias"), "33,33") << static_cast<int>(c.membro);
+    }
+}
+
+TEST(Reflections, EmptyPeriods)
+{
+    // A period of 0 months: gone from the reflection grid, kept in the entry grid.
     Reflexos r;
     r.destino = Grid(4, 1, 0, 1);
-    r.entrada = fixture::mensal({"Data", "Evolução", "Paradigma"}, "03/2021", 31, [](int) {
-        return Linha{"1.000,00", "1.300,00"};
-    });
-    const Grid& eq = r.monta(Reflexo::EquipSal, {false, false, true});
-    EXPECT_EQ(fixture::coluna(eq, 2), (Linha{"0,00", "300,00", "200,00", "0,00", "100,00", "66,67"}));
-
-    // A period of 0 months: gone from the reflection grid, kept in the entry grid.
     r.decTerc = grade({{"Data", "Descrição", "Proporção"}, {"12/2021", "13o. Salário", "0"}});
     r.entrada = fixture::mensal({"Data", "Valor"}, "03/2021", 31, [](int) { return Linha{"100,00"}; });
     EXPECT_EQ(r.monta(Reflexo::VComNVantx, {false, true, false}).rowCells(1),

@@ -66,9 +66,9 @@ TEST(TransportVoucher, MonthSheet)
     v.calcula(ST1, meses({"06/2021"}), "01/06/2021", "30/06/2021");
     EXPECT_EQ(v.Sprin.rowCells(0),
               (Linha{"Data", "Valor Passagem", "Conduções", "Valor", "Dedução Valor", "Total", "Valor Pago", "Total",
-                     "FGTS", "Valor Tributável ao INSS", "Valor Tributável ao IRFF"}));
-    EXPECT_EQ(v.Sprin.rowCells(1),
-              (Linha{"06/2021", "4,50", "44", "198,00", "90,00", "108,00", "0,00", "108,00", "", "", ""}));
+                     "Correção", "Resultado", "FGTS", "Valor Tributável ao INSS", "Valor Tributável ao IRFF"}));
+    EXPECT_EQ(v.Sprin.rowCells(1), (Linha{"06/2021", "4,50", "44", "198,00", "90,00", "108,00", "0,00", "108,00",
+                                          "1,000000000", "108,00", "", "", ""}));
     EXPECT_EQ(v.Scont.rowCount(), 31);
     EXPECT_EQ(v.Scont.rowCells(1), (Linha{"01/06/2021", "Ter", "2", ""}));
     EXPECT_EQ(v.Scont.rowCells(30), (Linha{"30/06/2021", "Qua", "2", "44"}));
@@ -108,16 +108,21 @@ TEST(TransportVoucher, DeductionAndPaidValues)
     // the last Total negative.
     v.calcula(entrada({"06/2021"}, "2"), meses({"06/2021"}, "10.000,00"), "01/06/2021", "30/06/2021", nullptr,
               "50,00");
-    EXPECT_EQ(v.Sprin.rowCells(1), (Linha{"06/2021", "4,50", "44", "198,00", "600,00", "0", "50,00", "-50,00", "", "", ""}));
+    EXPECT_EQ(v.Sprin.rowCells(1), (Linha{"06/2021", "4,50", "44", "198,00", "600,00", "0", "50,00", "-50,00",
+                                          "1,000000000", "-50,00", "", "", ""}));
     // No pay in the month list: no deduction.
     v.calcula(entrada({"06/2021"}, "2"), meses({"06/2021"}, ""), "01/06/2021", "30/06/2021");
     EXPECT_EQ(v.Sprin.cell(4, 1), "");
     EXPECT_EQ(v.Sprin.cell(5, 1), "198,00");
-    // The deduction is on the pay brought to the case's date.
+    // The rides, the deduction and the paid value in the month's money,
+    // what is owed corrected once: with a factor of 1,5, 198,00 - 90,00 =
+    // 108,00, corrected 162,00. Before, the deduction alone was corrected
+    // (135,00) and 63,00 was owed.
     Grid corrigido = meses({"06/2021"});
-    corrigido.setCell(2, 1, "1,100000000");
+    corrigido.setCell(2, 1, "1,500000000");
     v.calcula(entrada({"06/2021"}, "2"), corrigido, "01/06/2021", "30/06/2021");
-    EXPECT_EQ(v.Sprin.cell(4, 1), "99,00");
+    EXPECT_EQ(v.Sprin.rowCells(1), (Linha{"06/2021", "4,50", "44", "198,00", "90,00", "108,00", "0,00", "108,00",
+                                          "1,500000000", "162,00", "", "", ""}));
 }
 
 // A month without a row of the entry grid counts no rides, without error;

@@ -354,3 +354,70 @@ TEST_F(NightPremium, TheDailyFillerMultipliesByTheWorkingDays)
                                         (m % 60 < 10 ? "0" : "") + std::to_string(m % 60));
     EXPECT_EQ(iie.Shemd.cell(2, 1), "");  // M100 left blank
 }
+
+class NightPremiumOnAPremium : public Contrato {
+protected:
+    // July to December 2024 at 2.200,00, the premium (item 7 or 8) at 30 %
+    // and the night premium claimed, walked to the night premium window.
+    void caminha(int item, const std::string& janela)
+    {
+        novo({"01/07/2024", "31/12/2024"});
+        salarios([](int) { return "2.200,00"; });
+        termina({item, 25});
+        forms::Form& premio = app->window(janela);
+        ASSERT_TRUE(premio.visible()) << janela;
+        auto& paginas = dynamic_cast<forms::PageControl&>(*premio.findComponent("PageControl1"));
+        for (int i = 0; i < 8 && premio.visible(); ++i) {
+            if (paginas.activePageIndex() == 1) {
+                auto& st1 = dynamic_cast<forms::StringGrid&>(*premio.findComponent("ST1"));
+                for (int r = 1; r < st1.rowCount(); ++r) st1.setCell(2, r, "30");
+            }
+            proximo(premio);
+        }
+        ASSERT_TRUE(FADnoturno(*app).visible()) << (dialogs.shown.empty() ? "" : dialogs.texts().back());
+    }
+    void ate(int pagina)
+    {
+        TFADnoturno& w = FADnoturno(*app);
+        for (int i = 0; i < 10 && w.PageControl1.activePageIndex() != pagina; ++i) proximo(w);
+        ASSERT_EQ(w.PageControl1.activePageIndex(), pagina);
+    }
+};
+
+// The dangerous-work premium at 30 % of 2.200,00, reflected on the night
+// premium ("Refletir em Periculosidade"), 010:30 night hours at 20 %: the
+// premium's hour of 3,00 pays the night premium's share of itself, 20 % x
+// 3,00 x 10,50 = 6,30 with the night premium alone, and 1,20 x 3,00 x 10,50
+// = 37,80 with the whole night hour. Before, it paid 3,00 x 10,50 = 31,50
+// either way. The unhealthy-work premium the same.
+TEST_F(NightPremiumOnAPremium, ThePremiumPaysItsShareOfTheNightHour)
+{
+    struct Caso {
+        int item;
+        const char* janela;
+        const char* folha;
+    };
+    for (const Caso& c : {Caso{8, "Form_Peric", "Srechnperic"}, Caso{7, "Form_Insal", "Srechninsal"}}) {
+        caminha(c.item, c.janela);
+        TFADnoturno& w = FADnoturno(*app);
+        app->run([&] {
+            w.CInsal.setChecked(c.item == 7);
+            w.Cperic.setChecked(c.item == 8);
+            w.CDemoApAdnot.setChecked(true);
+        });
+        ate(4);
+        w.Shemn.setCell(1, 1, "010:30");
+        ate(7);
+        const core::Grid& folha = componente<forms::StringGrid>(*app, "FADnoturno", c.folha);
+        EXPECT_EQ(folha.cell(3, 1), "3,00") << c.folha;
+        EXPECT_EQ(folha.cell(4, 1), "2,10") << c.folha;
+        EXPECT_EQ(folha.cell(5, 1), "6,30") << c.folha;
+        // The whole night hour: computed again as page 8 is left.
+        app->run([&] { w.CDemoApAdnot.setChecked(false); });
+        proximo(w);
+        proximo(w);
+        EXPECT_FALSE(w.visible());
+        EXPECT_EQ(folha.cell(4, 1), "12,60") << c.folha;
+        EXPECT_EQ(folha.cell(5, 1), "37,80") << c.folha;
+    }
+}

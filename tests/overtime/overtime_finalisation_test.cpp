@@ -106,6 +106,6 @@ TEST_F(HorasExtrasFinalizadas, FgtsMonthByMonthOnOvertimeAndItsReflections)
                                                 "Férias Gozadas (12/12) 300,00 24,00",
                                                 "1/3 Constitucional de Férias 100,00 8,00",
                                                 "Férias Indenizadas (13/12) 325,00 0,00",
-                                                "1/3 Constitucional de Férias 108,33 8,67"}));
-    EXPECT_EQ(core::ft("r", fgts(folha, 10) + fgts(dsr, 10) + fgts(reflexos, 9)), "803,75");
+                                                "1/3 Constitucional de Férias 108,33 0,00"}));
+    EXPECT_EQ(core::ft("r", fgts(folha, 10) + fgts(dsr, 10) + fgts(reflexos, 9)), "795,08");
 }

@@ -33,7 +33,8 @@ protected:
 };
 
 // Hand-checked: 600,00 a month to 02/2023, 300,00 after; the reflections by
-// the annual mean of the difference, taken vacation "0,00".
+// the annual mean of the difference, taken vacation "0,00" and its third
+// 200,00.
 TEST_F(SalaryDifferences, EqualisationAgainstTheParadigm)
 {
     paradigma();
@@ -49,7 +50,7 @@ TEST_F(SalaryDifferences, EqualisationAgainstTheParadigm)
                      "Férias Gozadas (12/12)", "Férias Indenizadas (12/12)", "Férias Proporcionais (8/12)",
                      "1/3 Constitucional de Férias", "1/3 Constitucional de Férias", "1/3 Constitucional de Férias"}));
     EXPECT_EQ(fixture::coluna(w.STperic, 2), (Linha{"510,00", "500,00", "600,00", "325,00", "0,00", "575,00",
-                                                    "225,00", "0,00", "191,67", "75,00"}));
+                                                    "225,00", "200,00", "191,67", "75,00"}));
     // The paid reflections: a negative Total stays.
     digita(w.STperic, 3, 1, "600");
     proximo(w);

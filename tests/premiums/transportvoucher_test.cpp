@@ -5,7 +5,9 @@
 
 #include "monthly_fixture.h"
 #include "premiums/transportvoucher.h"
+#include "report/reportwindows.h"
 #include "shell/holidays.h"
+#include "shell/scratch.h"
 
 using namespace calvora;
 
@@ -46,10 +48,47 @@ TEST_F(TransportVoucher, MonthWithAHoliday)
     EXPECT_EQ(w.Svtpago.rowCells(31), (Linha{"09/2023", "0,00"}));
     proximo(w);
     EXPECT_EQ(w.Sprin.rowCells(31),
-              (Linha{"09/2023", "4,40", "80", "352,00", "198,00", "154,00", "0,00", "154,00", "", "", ""}));
-    EXPECT_EQ(w.Sprin.rowCells(1), (Linha{"03/2021", "0,00", "0", "0,00", "0,00", "0,00", "0,00", "0,00", "", "", ""}));
+              (Linha{"09/2023", "4,40", "80", "352,00", "198,00", "154,00", "0,00", "154,00", "1,000000000", "154,00",
+                     "", "", ""}));
+    EXPECT_EQ(w.Sprin.rowCells(1), (Linha{"03/2021", "0,00", "0", "0,00", "0,00", "0,00", "0,00", "0,00",
+                                          "1,000000000", "0,00", "", "", ""}));
     EXPECT_EQ(w.Scont.rowCount(), 945);  // 944 days
     EXPECT_TRUE(app->window("FFim").visible());
+}
+
+// Corrected by the TR table: 2 rides Monday to Friday in 06/2021 (22 days)
+// at 4,50 are 198,00, less 6 % of 1.500,00 = 90,00, owe 108,00 in the
+// month's money, corrected once by the month's factor, and the summary
+// takes the corrected amount. Before, the deduction alone was corrected
+// and the summary took the uncorrected Total as if corrected.
+TEST_F(TransportVoucher, WhatIsOwedIsWorkedOutInTheMonthsMoneyAndCorrectedOnce)
+{
+    caso::Contrato c{"01/06/2021", "30/06/2021"};
+    c.tr = true;
+    novo(c);
+    salarios([](int) { return "1.500,00"; });
+    termina({9});
+    TForm_ValeT& w = vale();
+    ASSERT_TRUE(w.visible());
+    for (int d = 1; d <= 5; ++d) digita(w.ST1, d, 1, "2");
+    digita(w.ST1, 9, 1, "4,50");
+    digita(w.ST1, 10, 1, "6");
+    proximo(w);
+    proximo(w);
+    ASSERT_FALSE(w.visible());
+    const std::string fator = Ftemp(*app).SSalInd.cell(2, 1);
+    ASSERT_NE(fator, "1,000000000");
+    const std::string corrigido = core::ft("r", 108 * core::RP(fator));
+    EXPECT_EQ(w.Sprin.rowCells(1), (Linha{"06/2021", "4,50", "44", "198,00", "90,00", "108,00", "0,00", "108,00", fator,
+                                          corrigido, "", "", ""}));
+    TFFim& f = FFim(*app);
+    for (int i = 0; i < 6; ++i) proximo(f);
+    click(f.Bfinalizar);
+    const core::Grid& resumo = f.STresumo;
+    std::string vale;
+    for (int r = 1; r < resumo.rowCount(); ++r)
+        if (resumo.cell(0, r) == "Vale Transporte") vale = resumo.cell(2, r);
+    EXPECT_EQ(vale, corrigido);
 }
 
 // Counts and deductions are whole numbers; "Repetir Linha" copies a month's

@@ -162,16 +162,21 @@ TEST_F(CasoAMao, HandCheckedFiguresAndGoldenReportsThatEveryRunRepeats)
     //   4/12 = 94,13 each, third 31,38: 1.349,24;
     // - its weekly-rest reflex, 282,40 x rest days / working days (no
     //   holidays entered): x 4/27 = 41,84, x 4/25 = 45,18, x 5/26 = 54,31;
-    // - FGTS 8 %: 720,00 + 914,67 + 107,93 + 11,30 = 1.753,90; fine 40 %;
+    // - FGTS 8 %: 720,00 + 808,00 + 97,89 + 11,30 = 1.637,19; fine 40 %.
+    //   The proportional vacation, paid when the contract ends, and its
+    //   third bear no FGTS, INSS or IRRF, in the termination items (1.000,00
+    //   and 333,33) and in the premium's reflections (94,13 and 31,38);
     // - interest 1 % a month, 01/04 to 01/06/2024, on the subtotal;
     // - INSS of the employee, 2024 progressive table: 01/2024 on 3.324,24
     //   = 105,90 + 112,92 + 78,91 = 297,73; 02/2024 on 3.327,58 = 298,13;
     //   03/2024 on 12.719,11 = the ceiling 908,86; 13th 1.094,13 x 7,5 %
-    //   = 82,06; vacation 1.458,84 = 105,90 + 4,22 = 110,12: 1.696,90;
+    //   = 82,06: 1.586,78;
     // - IRRF by month: 01/2024 3.026,51 x 15 % - 370,40 = 83,58; 02/2024
-    //   (new table) 3.029,45 x 15 % - 381,44 = 72,98; 03/2024 14.171,04 x
-    //   27,5 % - 896,00 = 3.001,04: 3.157,60;
-    // - fee 10 % of 20.012,45; the employer's INSS on 21.923,90.
+    //   (new table) 3.029,45 x 15 % - 381,44 = 72,98; 03/2024 13.813,24
+    //   less the INSS 990,92 = 12.822,32 x 27,5 % - 896,00 = 2.630,14:
+    //   2.786,70;
+    // - fee 10 % of 20.326,81; the employer's INSS on 20.465,06 (the
+    //   subtotal less the vacation and its thirds, 1.458,84).
     EXPECT_EQ(linhas(fim().STresumo), (Linhas{
         "3x23",
         "<b>Verba</b>|<b></b>|<b>Valor</b>",
@@ -180,23 +185,23 @@ TEST_F(CasoAMao, HandCheckedFiguresAndGoldenReportsThatEveryRunRepeats)
         "Adicional de Insalubridade||1.349,24",
         "Reflexo da Insalubridade nos DSRs||141,33",
         "<b>Subtotal</b>||<b>21.923,90</b>",
-        "FGTS||1.753,90",
-        "Multa do FGTS (40,00%)||701,56",
-        "<b>Subtotal</b>||<b>24.379,36</b>",
-        "Juros(2,00%)||487,59",
-        "<b>Subtotal</b>||<b>24.866,95</b>",
-        "Dedução INSS (empregado)||1.696,90",
-        "<b>Subtotal</b>||<b>23.170,05</b>",
-        "Dedução IR||3.157,60",
-        "<b>Subtotal</b>||<b>20.012,45</b>",
-        "Honorários de 10,00%||2.001,25",
+        "FGTS||1.637,19",
+        "Multa do FGTS (40,00%)||654,88",
+        "<b>Subtotal</b>||<b>24.215,97</b>",
+        "Juros(2,00%)||484,32",
+        "<b>Subtotal</b>||<b>24.700,29</b>",
+        "Dedução INSS (empregado)||1.586,78",
+        "<b>Subtotal</b>||<b>23.113,51</b>",
+        "Dedução IR||2.786,70",
+        "<b>Subtotal</b>||<b>20.326,81</b>",
+        "Honorários de 10,00%||2.032,68",
         "Honorários do Perito de 0,00%||0,00",
         "Custas||0,00",
-        "<b>Total</b>||<b>22.013,70</b>",
+        "<b>Total</b>||<b>22.359,49</b>",
         "||",
-        "INSS do Empregador (21.923,90 x 20,00%):||4.384,78",
-        "INSS de Terceiros (21.923,90 x 5,80%):||1.271,59",
-        "INSS do referente ao S.A.T. (21.923,90 x 1,00%):||219,24",
+        "INSS do Empregador (20.465,06 x 20,00%):||4.093,01",
+        "INSS de Terceiros (20.465,06 x 5,80%):||1.186,97",
+        "INSS do referente ao S.A.T. (20.465,06 x 1,00%):||204,65",
     }));
     const Linhas inss = linhas(Form1_INSS(*app).Sprin);
     EXPECT_EQ(inss, (Linhas{
@@ -209,7 +214,7 @@ TEST_F(CasoAMao, HandCheckedFiguresAndGoldenReportsThatEveryRunRepeats)
         "<b>Total</b>|<b>19.370,93</b>|||||||<b>1.504,72</b>",
     }));
     EXPECT_EQ(linhas(FIRRF(*app).STcomp).at(4),
-              "03/2024|15.272,08|1.101,04|14.171,04|27,50|896,00|3.001,04|1,000000000|3.001,04|0,00");
+              "03/2024|13.813,24|990,92|12.822,32|27,50|896,00|2.630,14|1,000000000|2.630,14|0,00");
     conferirGolden("caso_calpelk.html", arquivo("calpelk.html"));
     conferirGolden("caso_calpelkq.html", arquivo("calpelkq.html"));
     const Linhas primeira = foto();

@@ -230,12 +230,12 @@ TEST(FinalisationPasses, TransportVoucherIsNotPostedAsAReflection)
     Gravador g;
     g.evolucao(2);
     g.itens = {9, 7};
-    g.grades["Form_ValeT.Sprin"] = core::Grid(9, 2);
+    g.grades["Form_ValeT.Sprin"] = core::Grid(13, 2);
     g.grades["Form_ValeT.Sprin"].setCell(1, 1, "13,50");
     const std::vector<std::string> log = g.rodar();
-    EXPECT_TRUE(tem(log, "fii(Form_ValeT.Sprin,7,7,\"Vale Transporte\")"));
+    EXPECT_TRUE(tem(log, "fii(Form_ValeT.Sprin,7,9,\"Vale Transporte\")"));
     EXPECT_FALSE(temPrefixo(log, "fii2(Form_ValeT.Sprin"));
-    EXPECT_TRUE(tem(log, "somagrid(Form_ValeT.Sprin,7,8,1)"));
+    EXPECT_TRUE(tem(log, "somagrid(Form_ValeT.Sprin,9,10,1)"));
     // The rest-day reflexes get both fillers.
     EXPECT_LT(em(log, "fii2(Form_Insal.StInsalDSR,7,9,\"Reflexo da Insalubridade nos DSRs\")"),
               em(log, "fii(Form_Insal.StInsalDSR,7,9,\"Reflexo da Insalubridade nos DSRs\")"));

@@ -87,7 +87,7 @@ TEST(ReflectionItems, DescriptionsReduceToTheNineItemsByCharacters)
         int indice;
     };
     const Caso casos[] = {
-        {"Férias Proporcionais + 1/3", "Férias G", 6},  // proportional vacation follows vacation taken
+        {"Férias Proporcionais + 1/3", "Férias I", 5},  // proportional vacation is paid when the contract ends
         {"Férias Gozadas", "Férias G", 6},
         {"Férias Indenizadas", "Férias I", 5},  // "é" is one character of the eight
         {"Férias Dobradas", "Férias D", 7},
@@ -138,6 +138,37 @@ TEST(ReflectionItems, EachItemFollowsItsBoxesAndPostsIntoTheGridOfItsKind)
     EXPECT_EQ(a.base(a.sreclamada, "12/2010"), "3.000,00");
     EXPECT_EQ(a.base(a.sreclamada, "01/2011"), "300,00");
     EXPECT_EQ(a.base(a.stcomp, "12/2010"), "3.300,00");
+}
+
+// A third bears what its vacation of the same date bears, the n-th third
+// of a date following the n-th vacation row of it: the third of indemnified
+// or doubled vacation nothing where those boxes are off. A third whose
+// vacation is not in the grid (a taken vacation dropped as "0,00") or names
+// no kind follows its own boxes.
+TEST(ReflectionItems, AThirdFollowsItsVacation)
+{
+    Alvos a;
+    const std::string terco = "1/3 Constitucional de Férias";
+    core::Grid g = reflexos({{"11/2010", terco, "100,00", "110,00"},
+                             {"12/2010", "Férias Indenizadas (12/12)", "300,00", "330,00"},
+                             {"01/2011", "Férias Dobradas (12/12)", "600,00", "660,00"},
+                             {"01/2011", "Férias (6/12)", "150,00", "165,00"},
+                             {"12/2010", terco, "100,00", "110,00"},
+                             {"01/2011", terco, "200,00", "220,00"},
+                             {"01/2011", terco, "50,00", "55,00"}});
+    CaixasDosItens caixas = todas();
+    caixas[5] = caixas[7] = {false, false, false};  // "Férias I", "Férias D"
+    preencherItens(g, 2, 4, RegraDosItens{}, caixas, a.destinos, a.conta);
+    auto incidencias = [&g](int r) { return g.cell(5, r) + "|" + g.cell(6, r) + "|" + g.cell(7, r); };
+    EXPECT_EQ(incidencias(1), "8,80|100,00|110,00");
+    EXPECT_EQ(incidencias(2), "0,00|0,00|0,00");
+    EXPECT_EQ(incidencias(3), "0,00|0,00|0,00");
+    EXPECT_EQ(incidencias(4), "||");
+    EXPECT_EQ(incidencias(5), "0,00|0,00|0,00");
+    EXPECT_EQ(incidencias(6), "0,00|0,00|0,00");
+    EXPECT_EQ(incidencias(7), "4,40|50,00|55,00");
+    EXPECT_EQ(a.base(a.ferias, "11/2010"), "100,00");
+    EXPECT_EQ(a.base(a.ferias, "01/2011"), "50,00");
 }
 
 TEST(ReflectionItems, IncidenceRowAndCompetenceAndTheModesOfTheFgts)
