@@ -188,7 +188,9 @@ TEST_F(Configuracoes, TitlesTypedForOneCalculationStayOutOfTheNext)
     Ftitulos2(*app).Stitulos.userEdit(1, 3, "Do primeiro cálculo");
     click(FormEV(*app).BFechar);
     dialogs.answer(plat::mrNo);  // "Deseja salvar o cálculo anterior?"
+    dialogs.answer(plat::mrNo);  // the titles typed and not applied: "Deseja Aplicar as modificações? ..."
     click(Form1(*app).SpeedButton1);
+    EXPECT_EQ(dialogs.texts().back().rfind("Deseja Aplicar as modificações?", 0), 0u);
     click(FormEV(*app).BProximo);  // a new calculation takes "Meus Títulos"
     EXPECT_EQ(FFim(*app).Stitulos.cell(1, 3), "");
     EXPECT_EQ(Ftitulos2(*app).Stitulos.cell(1, 3), "");
