@@ -278,7 +278,24 @@ void checaPagos(const Grid& RescSvlpago)
             core::check(pago, RescSvlpago.cell(3, r), ondeNoItem(pago.name, RescSvlpago, r));
 }
 
-void sbtn7(Grid& ST1, Grid& RescSvlpago, Grid& Sback, const EntradaRescisao& e)
+namespace {
+
+// The paid values as the typed-value store keeps them: a row per item,
+// keyed by its description and month (column 0), its paid value in column 1.
+Grid pagosPorChave(const Grid& RescSvlpago)
+{
+    Grid v(2, RescSvlpago.rowCount(), 0, 1);
+    v.setCell(1, 0, "Valor Pago");
+    for (int r = 1; r < RescSvlpago.rowCount(); ++r) {
+        v.setCell(0, r, chave(RescSvlpago.cell(1, r), RescSvlpago.cell(0, r)));
+        v.setCell(1, r, RescSvlpago.cell(3, r));
+    }
+    return v;
+}
+
+}  // namespace
+
+void sbtn7(Grid& ST1, Grid& RescSvlpago, Grid& Sback, const EntradaRescisao& e, core::Digitados* guardados)
 {
     if (e.ultimoMes < 1)
         throw core::ComputeError(
@@ -306,6 +323,13 @@ void sbtn7(Grid& ST1, Grid& RescSvlpago, Grid& Sback, const EntradaRescisao& e)
         if (const int antiga = origem[static_cast<std::size_t>(r - 1)]; antiga >= 0)
             pagosNovos.setCell(3, r, RescSvlpago.cell(3, antiga + 1));
     pagosNovos.setCell(3, 0, "Valor Pago");
+    // What was typed for an item at any earlier rebuild of this calculation.
+    if (guardados) {
+        guardados->guarda(pagosPorChave(RescSvlpago));
+        Grid v = pagosPorChave(pagosNovos);
+        guardados->restaura(v);
+        for (int r = 1; r < pagosNovos.rowCount(); ++r) pagosNovos.setCell(3, r, v.cell(1, r));
+    }
 
     // Items without a month go from both grids, which stay row for row.
     for (int r = folha.rowCount() - 1; r >= 1; --r)

@@ -30,6 +30,7 @@
 
 #include "core/averages.h"
 #include "core/grid.h"
+#include "core/typedkeep.h"
 #include "core/typedvalue.h"
 
 namespace calc {
@@ -104,9 +105,13 @@ void checaOutros(const core::Grid& outros);
 void checaPagos(const core::Grid& RescSvlpago);
 
 // Rebuilds the sheet ST1 and the paid-values grid RescSvlpago (Sback keeps
-// the paid values as they stood). Throws ComputeError when the salary
+// the paid values as they stood). Each item keeps the value paid for it, by
+// its description and month; with guardados, a value typed for an item
+// that left the sheet at any earlier rebuild (an item unticked, a slip in a
+// date) comes back with the item. Throws ComputeError when the salary
 // history has no month, TypedValueError for a typed value its kind refuses.
-void sbtn7(core::Grid& ST1, core::Grid& RescSvlpago, core::Grid& Sback, const EntradaRescisao& e);
+void sbtn7(core::Grid& ST1, core::Grid& RescSvlpago, core::Grid& Sback, const EntradaRescisao& e,
+           core::Digitados* guardados = nullptr);
 
 // The paid values applied to the sheet, row by row: Vl. Pago, Total (a
 // negative one "0,00" with zerar), the correction of the row's month to

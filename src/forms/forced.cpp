@@ -21,7 +21,23 @@ ForcedValues::Record& ForcedValues::record(const std::string& choice, Record r)
 void ForcedValues::setText(const std::string& choice, Edit& e, std::string text)
 {
     record(choice, {Kind::Text, e.form().name(), e.name(), {}, e.text(), {}});
+    Busy b(depth_);
     e.setText(std::move(text));
+}
+
+void ForcedValues::setText(const std::string& choice, ComboBox& c, std::string text)
+{
+    record(choice, {Kind::Combo, c.form().name(), c.name(), {}, c.text(), {}});
+    Busy b(depth_);
+    c.setText(std::move(text));
+}
+
+void ForcedValues::setChecked(const std::string& choice, CheckBox& box, bool checked)
+{
+    if (box.checked() == checked) return;
+    record(choice, {Kind::Box, box.form().name(), box.name(), {}, box.checked() ? "1" : "0", {}});
+    Busy b(depth_);
+    box.setChecked(checked);
 }
 
 void ForcedValues::setChecked(const std::string& choice, CheckListBox& list, int item, bool checked)
@@ -41,12 +57,24 @@ void ForcedValues::setCell(const std::string& choice, StringGrid& g, int col, in
     g.setCell(col, row, std::move(text));
 }
 
+void ForcedValues::setValue(const std::string& choice, StringGrid& g, int col, int row, std::string text)
+{
+    if (g.cell(col, row) == text) return;
+    int ordem = 0;
+    for (int r = 1; r < row; ++r)
+        if (g.cell(0, r) == g.cell(0, row)) ++ordem;
+    record(choice, {Kind::Value, g.form().name(), g.name(),
+                    std::to_string(col) + "|" + std::to_string(ordem) + "|" + g.cell(0, row), g.cell(col, row), {}});
+    g.setCell(col, row, std::move(text));
+}
+
 void ForcedValues::giveBack(const std::string& choice, const Windows& windows)
 {
     const auto it = byChoice_.find(choice);
     if (it == byChoice_.end()) return;
     const std::vector<Record> records = std::move(it->second);
     byChoice_.erase(it);
+    Busy b(depth_);
     for (auto r = records.rbegin(); r != records.rend(); ++r) {
         Form* w = windows(r->window);
         Component* c = w ? w->findComponent(r->component) : nullptr;
@@ -54,6 +82,12 @@ void ForcedValues::giveBack(const std::string& choice, const Windows& windows)
         switch (r->kind) {
         case Kind::Text:
             if (auto* e = dynamic_cast<Edit*>(c); e && e->text() != r->held) e->setText(r->held);
+            break;
+        case Kind::Combo:
+            if (auto* b = dynamic_cast<ComboBox*>(c); b && b->text() != r->held) b->setText(r->held);
+            break;
+        case Kind::Box:
+            if (auto* b = dynamic_cast<CheckBox*>(c)) b->setChecked(r->held == "1");
             break;
         case Kind::Item:
             if (auto* l = dynamic_cast<CheckListBox*>(c)) {
@@ -67,6 +101,19 @@ void ForcedValues::giveBack(const std::string& choice, const Windows& windows)
                 const int col = std::stoi(r->key.substr(0, r->key.find('|')));
                 for (int row = 0; row < g->rowCount(); ++row)
                     if (g->cell(col, row) == r->forced) {
+                        g->setCell(col, row, r->held);
+                        break;
+                    }
+            }
+            break;
+        case Kind::Value:
+            if (auto* g = dynamic_cast<StringGrid*>(c)) {
+                const std::size_t a = r->key.find('|'), b = r->key.find('|', a + 1);
+                const int col = std::stoi(r->key.substr(0, a));
+                int ordem = std::stoi(r->key.substr(a + 1, b - a - 1));
+                const std::string linha = r->key.substr(b + 1);
+                for (int row = 1; row < g->rowCount(); ++row)
+                    if (g->cell(0, row) == linha && ordem-- == 0) {
                         g->setCell(col, row, r->held);
                         break;
                     }

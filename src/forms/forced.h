@@ -17,7 +17,9 @@
 
 namespace forms {
 
+class CheckBox;
 class CheckListBox;
+class ComboBox;
 class Edit;
 class Form;
 class StringGrid;
@@ -29,6 +31,10 @@ public:
 
     // The edit shows text; its change handler runs as for any text set.
     void setText(const std::string& choice, Edit& e, std::string text);
+    // The combo box shows text; its change handler runs.
+    void setText(const std::string& choice, ComboBox& c, std::string text);
+    // The box is ticked or not; its click handler runs when it changes.
+    void setChecked(const std::string& choice, CheckBox& box, bool checked);
     // Item `item` of the list is ticked or not (by code: no event). It is
     // given back to the item of the same text, wherever it stands then.
     void setChecked(const std::string& choice, CheckListBox& list, int item, bool checked);
@@ -36,23 +42,37 @@ public:
     // column of titles); it is given back to the row that holds the text
     // last forced on it, so a row moved meanwhile is still found.
     void setCell(const std::string& choice, StringGrid& g, int col, int row, std::string text);
+    // A value in a row keyed by column 0 (a month, a day): given back to
+    // the row of the same key (the n-th row of a key to the n-th), wherever
+    // it stands then.
+    void setValue(const std::string& choice, StringGrid& g, int col, int row, std::string text);
 
     // The choice was taken back: what it forced comes back, the last thing
     // forced first.
     void giveBack(const std::string& choice, const Windows& windows);
     bool holds(const std::string& choice) const { return byChoice_.count(choice) > 0; }
+    // Whether a handler runs because this record set or gave back its
+    // component: a box unticked that way was superseded by another choice,
+    // not taken back by the user.
+    bool busy() const { return depth_ > 0; }
 
 private:
-    enum class Kind { Text, Item, Cell };
+    enum class Kind { Text, Combo, Box, Item, Cell, Value };
     struct Record {
         Kind kind;
         std::string window, component;
-        std::string key;     // the item's text; the cell's column and row
+        std::string key;     // the item's text; the cell's column and row; the value's column, row key and order
         std::string held;    // what it held before the choice
         std::string forced;  // a cell: the text last forced on it
     };
     Record& record(const std::string& choice, Record r);
     std::map<std::string, std::vector<Record>> byChoice_;
+    int depth_ = 0;
+    struct Busy {
+        explicit Busy(int& d) : d_(d) { ++d_; }
+        ~Busy() { --d_; }
+        int& d_;
+    };
 };
 
 }  // namespace forms

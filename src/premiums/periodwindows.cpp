@@ -64,11 +64,7 @@ void TJanelaDeLista::FormShow()
     modificado = false;
 }
 
-void TJanelaDeLista::CfmediaClick()
-{
-    c_->Catmedia.setEnabled(c_->Cfmedia.checked());
-    if (!c_->Cfmedia.checked()) c_->Catmedia.setChecked(false);
-}
+void TJanelaDeLista::CfmediaClick() { habilitaDependente(c_->Cfmedia, c_->Catmedia); }
 
 void TJanelaDeLista::ModificarClick()
 {

@@ -105,21 +105,9 @@ void TJanelaComPagos::FormShow()
     CMediaapClick();
 }
 
-namespace {
+void TJanelaComPagos::CMediaClick() { habilitaDependente(*medias_.CMedia, *medias_.Catmedia); }
 
-// An average option enables its "update" box; unchecked, the box is also
-// unchecked.
-void habilita(const forms::CheckBox& media, forms::CheckBox& atualiza)
-{
-    atualiza.setEnabled(media.checked());
-    if (!media.checked()) atualiza.setChecked(false);
-}
-
-}  // namespace
-
-void TJanelaComPagos::CMediaClick() { habilita(*medias_.CMedia, *medias_.Catmedia); }
-
-void TJanelaComPagos::CMediaapClick() { habilita(*medias_.CMediaap, *medias_.Catmediaap); }
+void TJanelaComPagos::CMediaapClick() { habilitaDependente(*medias_.CMediaap, *medias_.Catmediaap); }
 
 void TJanelaComPagos::repetir(forms::StringGrid& g) { calc::repeteAbaixo(g, g.colCount() - 1, linhaSelecionada); }
 

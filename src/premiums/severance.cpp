@@ -156,7 +156,7 @@ void TForm_VResc::sbtn7(bool Bl)
     e.listaFerias = &ferias.ST1;
     e.opcoesFerias = opcoesDaLista(ferias.Cfmedia, ferias.Catmedia, &ferias.Cdf);
     e.outros = &SVResc;
-    calc::sbtn7(ST1, RescSvlpago, Sback, e);
+    calc::sbtn7(ST1, RescSvlpago, Sback, e, &Ftd(a).digitados(RescSvlpago));
 }
 
 void TForm_VResc::aplicarPagos()

@@ -269,21 +269,34 @@ void TFFim::Button8Click() { app().window("Fopsegdes").show(); }
 
 void TFFim::Button19Click() { Ftd(app()).salvabackup(); }
 
+namespace {
+
+// The interest rate and the lawyer's fee are emptied by the radios that do
+// without them; the radio that uses them again gives back what was typed.
+constexpr const char* kPercentualDosJuros = "FFim.juros";
+constexpr const char* kHonorarios = "FFim.honorarios";
+
+}  // namespace
+
 void TFFim::RcalAutClick()
 {
     if (!RcalAut.checked()) return;
     EPercenUso.setEnabled(false);
-    EPercenUso.setText("0,00");
+    forcados().setText(kPercentualDosJuros, EPercenUso, "0,00");
 }
 
 void TFFim::RNJurosClick()
 {
     if (!RNJuros.checked()) return;
     EPercenUso.setEnabled(false);
-    EPercenUso.setText("0,00");
+    forcados().setText(kPercentualDosJuros, EPercenUso, "0,00");
 }
 
-void TFFim::RPercenUsuClick() { EPercenUso.setEnabled(RPercenUsu.checked()); }
+void TFFim::RPercenUsuClick()
+{
+    EPercenUso.setEnabled(RPercenUsu.checked());
+    if (RPercenUsu.checked()) devolve(kPercentualDosJuros);
+}
 
 void TFFim::RhonovlClick()
 {
@@ -291,6 +304,7 @@ void TFFim::RhonovlClick()
     if (!Rhonovl.checked()) return;
     Label4.setCaption("Valor dos Honorários");
     Ehono.setEnabled(true);
+    devolve(kHonorarios);
 }
 
 void TFFim::RhonoporcClick()
@@ -299,6 +313,7 @@ void TFFim::RhonoporcClick()
     if (!Rhonoporc.checked()) return;
     Label4.setCaption("Honorários %");
     Ehono.setEnabled(true);
+    devolve(kHonorarios);
 }
 
 void TFFim::RhononcClick()
@@ -306,7 +321,7 @@ void TFFim::RhononcClick()
     tiposDosValores();
     if (!Rhononc.checked()) return;
     Label4.setCaption("Honorários");
-    Ehono.setText("0");
+    forcados().setText(kHonorarios, Ehono, "0");
     Ehono.setEnabled(false);
 }
 

@@ -350,6 +350,7 @@ public:
     void ST1GetEditMask(int col, int row, std::string& mask);
     // Nova Verba 9: "Somar Resultados" only with the percentage mode.
     void habilitaSoma();
+    void RsomarClick();
 
 private:
     // Steps of "&Próximo".

@@ -138,6 +138,7 @@ TFVNovasN::TFVNovasN(App& app, int janela)
             r->OnClick = [this] { habilitaSoma(); };
     }
     Cdigidata.OnClick = [this] { CdigidataClick(); };
+    if (Rsomar) Rsomar->OnClick = [this] { RsomarClick(); };
     CMedia.OnClick = [this] { CMediaClick(); };
     CMediaap.OnClick = [this] { CMediaapClick(); };
     Button8.OnClick = [this] { opcaoDeSalario().mostrar(); };
@@ -180,8 +181,18 @@ void TFVNovasN::FormShow()
 void TFVNovasN::habilitaSoma()
 {
     if (!Rsomar) return;
+    // The sum goes with the percentage: another mode unticks it, and the
+    // percentage chosen again gives it back.
     Rsomar->setEnabled(Ropcomissao.checked());
-    if (!Ropcomissao.checked()) Rsomar->setChecked(false);
+    if (Ropcomissao.checked())
+        devolve(escolhaDe(Ropcomissao));
+    else
+        forcados().setChecked(escolhaDe(Ropcomissao), *Rsomar, false);
+}
+
+void TFVNovasN::RsomarClick()
+{
+    if (!Rsomar->checked()) devolve(escolhaDe(*Rsomar));
 }
 
 void TFVNovasN::CdigidataClick()
@@ -323,19 +334,22 @@ void TFVNovasN::somarx()
     core::somaPorMes(nova, Ftemp(a).SSalInd, parcelas);
     Ssomar->takeCells(std::move(nova));
 
-    // The sum becomes the item's salary base, month by month.
+    // The sum becomes the item's salary base, month by month; "Somar
+    // Resultados" unticked gives the salary option back as it was.
     TFopsal& opcao = opcaoDeSalario();
-    opcao.Chop1->setChecked(true);
-    opcao.Csalinsal.setText(core::kDigitarei);
+    forms::ForcedValues& forcados = this->forcados();
+    const std::string escolha = escolhaDe(*Rsomar);
+    forcados.setChecked(escolha, *opcao.Chop1, true);
+    forcados.setText(escolha, opcao.Csalinsal, core::kDigitarei);
     const int total = Ssomar->colCount() - 1;
     core::Grid::Batch lote(opcao.ST1);
     for (int r = 1; r < opcao.ST1.rowCount(); ++r) {
         std::string valor = "0,00";
         for (int s = 1; s < Ssomar->rowCount(); ++s)
             if (core::limpadata(Ssomar->cell(0, s)) == core::limpadata(opcao.ST1.cell(0, r))) valor = Ssomar->cell(total, s);
-        opcao.ST1.setCell(1, r, valor);
+        forcados.setValue(escolha, opcao.ST1, 1, r, valor);
     }
-    opcao.ST1.setCell(1, 0, "Total da Soma");
+    forcados.setCell(escolha, opcao.ST1, 1, 0, "Total da Soma");
 }
 
 // ---- The wizard

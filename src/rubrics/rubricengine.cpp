@@ -191,11 +191,7 @@ void montaopcaosalario(forms::CheckBox& CMedia, forms::CheckBox& Catmedia, forms
     opcao.renovar();
 }
 
-void habilitaMedia(const forms::CheckBox& media, forms::CheckBox& atualiza)
-{
-    atualiza.setEnabled(media.checked());
-    if (!media.checked()) atualiza.setChecked(false);
-}
+void habilitaMedia(const forms::CheckBox& media, forms::CheckBox& atualiza) { habilitaDependente(media, atualiza); }
 
 void avisoGravarModificacoes()
 {
@@ -287,12 +283,23 @@ void escreve(const CaixasDeOperacao& op, Operacao o, forms::Edit& Eformula)
     op.Ropcomissao.setCaption(kOperacoes[o].legenda);
 }
 
+// One operation at a time: ticking one unticks the others and writes its
+// formula; unticked again, it gives back the operation and formula it
+// replaced.
 void marca(const CaixasDeOperacao& op, Operacao o, forms::Edit& Eformula)
 {
-    if (!caixa(op, o).checked()) return;
+    forms::CheckBox& esta = caixa(op, o);
+    Window& janela = janelaDe(esta);
+    const std::string escolha = escolhaDe(esta);
+    if (!esta.checked()) {
+        // Unticked by another operation that replaced it: nothing to give.
+        if (!janela.forcados().busy()) janela.devolve(escolha);
+        return;
+    }
     for (int outra = Porcentagem; outra <= Multiplicar; ++outra)
-        if (outra != o) caixa(op, static_cast<Operacao>(outra)).setChecked(false);
-    escreve(op, o, Eformula);
+        if (outra != o) janela.forcados().setChecked(escolha, caixa(op, static_cast<Operacao>(outra)), false);
+    janela.forcados().setText(escolha, Eformula, kOperacoes[o].formula);
+    op.Ropcomissao.setCaption(kOperacoes[o].legenda);
 }
 
 }  // namespace
@@ -352,8 +359,13 @@ void mudardata(forms::CheckBox& Cdigidata, forms::CheckBox& Cmesferias, forms::C
     const bool digitadas = Cdigidata.checked();
     ST1.setFixedCols(digitadas ? 0 : 1);
     Bacres.setVisible(digitadas);
+    // The options the typed dates do without are unticked; the box
+    // unticked again gives them back.
+    Window& janela = janelaDe(Cdigidata);
+    const std::string escolha = escolhaDe(Cdigidata);
+    if (!digitadas) janela.devolve(escolha);
     for (forms::CheckBox* c : opcoes) {
-        if (digitadas) c->setChecked(false);
+        if (digitadas) janela.forcados().setChecked(escolha, *c, false);
         c->setEnabled(!digitadas);
     }
     SValRHE.setEnabled(!digitadas);

@@ -268,14 +268,6 @@ void TFormEV::CprescClick()
     }
 }
 
-forms::ForcedValues& TFormEV::forcados() { return session().calculo.forcados; }
-
-void TFormEV::devolve(const std::string& escolha)
-{
-    App& a = app();
-    forcados().giveBack(escolha, [&a](const std::string& nome) { return a.created(nome) ? &a.window(nome) : nullptr; });
-}
-
 void TFormEV::CperiodoClick()
 {
     const bool periodo = Cperiodo.checked();

@@ -11,7 +11,6 @@
 #include "calc/case_grids.h"
 #include "core/date.h"
 #include "core/ini.h"
-#include "forms/forced.h"
 #include "shell/window.h"
 
 namespace calvora {
@@ -268,13 +267,9 @@ public:
     // The user-defined items ticked take, in the list of claimed items, the
     // names their windows hold.
     void nomearItens();
-    // What the case's choices forced ("Prescrição automática" blanks the
-    // typed date, the severance items tick the 13th salary and the
-    // vacation, a user-defined item names its incidence rows) is recorded
-    // under the choice's name and given back when it is taken back.
-    forms::ForcedValues& forcados();
-    void devolve(const std::string& escolha);
-    // The name a user-defined item's tick is recorded under.
+    // The name a claimed item's tick is recorded under, for what it forces
+    // (the severance items tick the 13th salary and the vacation, a
+    // user-defined item names its incidence rows).
     static std::string escolhaDoItem(int k) { return "FormEV.Chverbas[" + std::to_string(k) + "]"; }
 
 private:

@@ -97,6 +97,9 @@ public:
     // ago (a retitled column keeps its values). The restores show the
     // hourglass while they work (MdataGridpos0 excepted).
     void MdataGrid(forms::StringGrid& vb, core::Grid& Stemp);
+    // The snapshot of a grid only some of whose columns the user types (the
+    // others are computed after every restore): only those are kept.
+    void MdataGrid(forms::StringGrid& vb, core::Grid& Stemp, const core::Digitados::Colunas& digitadas);
     void MdataGridpos(forms::StringGrid& vb, const core::Grid& Stemp);
     void MdataGridpos0(forms::StringGrid& vb, const core::Grid& Stemp);
     void MdataGridposdsr(forms::StringGrid& vb, const core::Grid& Stemp);

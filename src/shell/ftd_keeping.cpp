@@ -28,11 +28,13 @@ void TFtd::disposta(const forms::StringGrid& vb) { session().calculo.gradesDispo
 
 core::Digitados& TFtd::digitados(const forms::StringGrid& vb) const { return session().calculo.digitados[chave(vb)]; }
 
-void TFtd::MdataGrid(forms::StringGrid& vb, core::Grid& Stemp)
+void TFtd::MdataGrid(forms::StringGrid& vb, core::Grid& Stemp) { MdataGrid(vb, Stemp, {}); }
+
+void TFtd::MdataGrid(forms::StringGrid& vb, core::Grid& Stemp, const core::Digitados::Colunas& digitadas)
 {
     if (!guarda(vb)) return;
     core::MdataGrid(vb, Stemp);
-    digitados(vb).guarda(vb);
+    digitados(vb).guarda(vb, digitadas);
 }
 
 void TFtd::MdataGridpos(forms::StringGrid& vb, const core::Grid& Stemp)

@@ -14,6 +14,33 @@ Window::Window(App& app, std::string name, std::string caption)
 
 Session& Window::session() const { return app_.session(); }
 
+forms::ForcedValues& Window::forcados() const { return app_.session().calculo.forcados; }
+
+void Window::devolve(const std::string& escolha) const
+{
+    App& a = app_;
+    // A window the application did not make (one under test) finds itself.
+    const Window* propria = this;
+    forcados().giveBack(escolha, [&a, propria](const std::string& nome) -> forms::Form* {
+        if (a.created(nome)) return &a.window(nome);
+        return nome == propria->name() ? const_cast<Window*>(propria) : nullptr;
+    });
+}
+
+Window& janelaDe(const forms::Component& c) { return dynamic_cast<Window&>(c.form()); }
+
+std::string escolhaDe(const forms::Component& c) { return c.form().name() + "." + c.name(); }
+
+void habilitaDependente(const forms::CheckBox& caixa, forms::CheckBox& dependente)
+{
+    Window& w = janelaDe(caixa);
+    dependente.setEnabled(caixa.checked());
+    if (caixa.checked())
+        w.devolve(escolhaDe(caixa));
+    else
+        w.forcados().setChecked(escolhaDe(caixa), dependente, false);
+}
+
 bool marcado(const App& app, std::string_view window, std::string_view component)
 {
     const forms::Component* c = app.window(window).findComponent(std::string(component));

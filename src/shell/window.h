@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "forms/controls.h"
+#include "forms/forced.h"
 #include "forms/form.h"
 
 namespace calvora {
@@ -19,10 +20,25 @@ public:
     Window(App& app, std::string name, std::string caption = {});
     App& app() const { return app_; }
     Session& session() const;
+    // What this calculation's choices forced on other components, recorded
+    // under the choice's name ("FFim.RNJuros") and given back, to the
+    // windows that hold them now, when the choice is taken back.
+    forms::ForcedValues& forcados() const;
+    void devolve(const std::string& escolha) const;
 
 private:
     App& app_;
 };
+
+// The window of the program a component belongs to.
+Window& janelaDe(const forms::Component& c);
+// The name a component's choice is recorded under for what it forces:
+// "Window.component".
+std::string escolhaDe(const forms::Component& c);
+// A box that enables another and unticks it while unticked itself (an
+// average and the update of its salaries): ticked again, it gives the
+// other back as it was.
+void habilitaDependente(const forms::CheckBox& caixa, forms::CheckBox& dependente);
 
 // Whether check box or radio button `component` of window `window` is
 // checked: the option sets of other subsystems are read by their names.

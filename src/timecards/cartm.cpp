@@ -208,7 +208,7 @@ void TF_CartM::sbtn1()
     // it, never a mark of another layout or a result in a mark's place.
     const bool guarda = ftd.guarda(SCPonto);
     if (!calc::cardHasMarkTitles(SCPonto.rowCells(0))) calc::layCardTitles(SCPonto, o);
-    ftd.MdataGrid(SCPonto, t.StempSCPonto);
+    guardaCartao();
     calc::layCardTitles(SCPonto, o);
     calc::cardFirstPass(SCPonto, o.layout, inicio, semana, !guarda);
     // A first layout has nothing to restore. Otherwise the restore may end
@@ -218,6 +218,14 @@ void TF_CartM::sbtn1()
     else
         ftd.disposta(SCPonto);
     calc::cardSecondPass(SCPonto, o.layout, inicio, semana);
+}
+
+void TF_CartM::guardaCartao()
+{
+    int ultima = -1;
+    for (int c = calc::CardLayout::kJornada; c < SCPonto.colCount() && ultima < 0; ++c)
+        if (SCPonto.cell(c, 0) == "Total Diurno") ultima = c - 1;
+    Ftd(app()).MdataGrid(SCPonto, Ftemp(app()).StempSCPonto, {calc::CardLayout::kJornada, ultima, true});
 }
 
 void TF_CartM::jornadax() { calc::jornadax(SCPonto, SJDia); }

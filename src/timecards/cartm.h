@@ -302,6 +302,9 @@ public:
     std::string fimDoCartao() const;
 
 private:
+    // The snapshot of the card: its day's schedule and marks, typed; the
+    // totals after them are computed again after every restore.
+    void guardaCartao();
     // What every typed column and edit of the window holds (core/typedvalue.h).
     void declaraCampos();
     // What the whole computation reads, checked before it writes anything.

@@ -222,7 +222,7 @@ void TF_CartM::deixaCartao()
     preenchecartao2();
     dvcerto();
     PageControl1.setActivePageIndex(kPagas);
-    Ftd(app()).MdataGrid(SCPonto, Ftemp(app()).StempSCPonto);
+    guardaCartao();
 }
 
 // ---- Back

@@ -212,13 +212,16 @@ TEST_F(ItemWindows, NovaVerba9SumsOtherItemsResults)
     EXPECT_EQ(s.cell(3, linha(s, "03/2023")), "247,50");
     EXPECT_EQ(soma(s, 3), "7.132,50");
 
-    // Unticked, the sum stays the item's salary base.
+    // Unticked, the item's salary base is again what it was before the
+    // sum: the salary, the option unticked.
     for (int i = 0; i < 4; ++i) anterior(w);
     ASSERT_EQ(w.PageControl2.activePageIndex(), 3);
     for (int i = 0; i < 3; ++i) anterior(w);
     click(*w.Rsomar);
-    EXPECT_EQ(opcao.ST1.cell(1, 1), "450,00");
-    EXPECT_TRUE(opcao.Chop1->checked());
+    EXPECT_NE(opcao.ST1.cell(1, 0), "Total da Soma");
+    EXPECT_EQ(opcao.ST1.cell(1, 1), "3.000,00");
+    EXPECT_FALSE(opcao.Chop1->checked());
+    EXPECT_EQ(opcao.Csalinsal.text(), "Salário");
 }
 
 // The working days from the time card need a card: with the overtime typed

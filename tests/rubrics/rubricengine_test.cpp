@@ -15,15 +15,16 @@
 #include "shell/legaltables.h"
 #include "shell/salaryoptions.h"
 #include "shell/scratch.h"
+#include "shell/window.h"
 
 using namespace calvora;
 
 namespace {
 
 // The components of a user-defined item that the engine's routines take.
-class Item : public forms::Form {
+class Item : public Window {
 public:
-    Item() : forms::Form("FVNovasTeste", "Gratificação")
+    explicit Item(App& app) : Window(app, "FVNovasTeste", "Gratificação")
     {
         const CaixasDeOperacao op = operacoes();
         Capo.OnClick = [this, op] { marcaporcentagem(op, Eformula); };
@@ -85,6 +86,7 @@ protected:
     {
         AppFixture::SetUp();
         start();
+        item_ = std::make_unique<Item>(*app);
         TFormEV& ev = FormEV(*app);
         ev.dtadmissao.setText("15/03/2023");
         ev.dtademissao.setText("10/05/2023");
@@ -115,8 +117,8 @@ protected:
     void montar(bool datasDigitadas = false)
     {
         app->run([&] {
-            montagrade(*app, item.Ropcomissao, datasDigitadas, item.StempST2, item.StempST1, Ftemp(*app).SSalInd,
-                       item.SValRHE, item.ST1);
+            montagrade(*app, item().Ropcomissao, datasDigitadas, item().StempST2, item().StempST1, Ftemp(*app).SSalInd,
+                       item().SValRHE, item().ST1);
         });
     }
 
@@ -124,28 +126,29 @@ protected:
     {
         const TFormEV& ev = FormEV(*app);
         app->run([&] {
-            calculaverba(*app, item.Sprin, item.ST1, item.opcao, item.Eformula.text(), ev.dtaatual.text(),
-                         ev.dtademissao.text(), ev.dtapresc.text(), ev.dtadmissao.text(), item.Cusar, item.Czerar,
-                         item.Chop1, item.RDigvalor, item.Ropcomissao, item.Rmulti, item.Rmultidsrs,
+            calculaverba(*app, item().Sprin, item().ST1, item().opcao, item().Eformula.text(), ev.dtaatual.text(),
+                         ev.dtademissao.text(), ev.dtapresc.text(), ev.dtadmissao.text(), item().Cusar, item().Czerar,
+                         item().Chop1, item().RDigvalor, item().Ropcomissao, item().Rmulti, item().Rmultidsrs,
                          Ftemp(*app).SSalInd);
         });
     }
 
-    Item item;
+    std::unique_ptr<Item> item_;
+    Item& item() { return *item_; }
 };
 
 TEST_F(ItemEngine, EachMonthIsCorrectedToTheUpdateDateByTheCorrectionTable)
 {
     montar();
-    item.ST1.setCell(1, 1, "10");
-    item.Eformula.setText("x*(y/100)");
+    item().ST1.setCell(1, 1, "10");
+    item().Eformula.setText("x*(y/100)");
     calcular();
     ASSERT_TRUE(dialogs.shown.empty()) << dialogs.texts()[0];
-    EXPECT_EQ(item.Sprin.cell(3, 1), "200,00");
-    EXPECT_EQ(item.Sprin.cell(6, 1), "1,013189270");
-    EXPECT_EQ(item.Sprin.cell(7, 1), "202,64");
-    EXPECT_EQ(item.Sprin.cell(2, 0), "Porcentagem");
-    EXPECT_EQ(coluna(item.Sprin, 3), (std::vector<std::string>{"200,00", "0,00", "0,00"}));
+    EXPECT_EQ(item().Sprin.cell(3, 1), "200,00");
+    EXPECT_EQ(item().Sprin.cell(6, 1), "1,013189270");
+    EXPECT_EQ(item().Sprin.cell(7, 1), "202,64");
+    EXPECT_EQ(item().Sprin.cell(2, 0), "Porcentagem");
+    EXPECT_EQ(coluna(item().Sprin, 3), (std::vector<std::string>{"200,00", "0,00", "0,00"}));
 }
 
 TEST_F(ItemEngine, ThePeriodStartsAtTheLaterOfAdmissionAndLimitation)
@@ -158,31 +161,31 @@ TEST_F(ItemEngine, ThePeriodStartsAtTheLaterOfAdmissionAndLimitation)
         sdsr.setCell(0, r, core::DateToStr(d));
         sdsr.setCell(4, r, d.dayOfWeek() == 1 ? "Sim" : "Não");
     }
-    item.Rmultidsrs.setChecked(true);
+    item().Rmultidsrs.setChecked(true);
     montar();
     calcular();
-    EXPECT_EQ(coluna(item.Sprin, 2), (std::vector<std::string>{"2", "5", "1"}));  // 19 and 26/03 ... 07/05
+    EXPECT_EQ(coluna(item().Sprin, 2), (std::vector<std::string>{"2", "5", "1"}));  // 19 and 26/03 ... 07/05
     FormEV(*app).dtapresc.setText("20/03/2023");
     calcular();
-    EXPECT_EQ(coluna(item.Sprin, 2), (std::vector<std::string>{"1", "5", "1"}));
+    EXPECT_EQ(coluna(item().Sprin, 2), (std::vector<std::string>{"1", "5", "1"}));
     EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts()[0];
 }
 
 TEST_F(ItemEngine, WhatDoesNotReadIsNamedAndNothingChanges)
 {
     montar();
-    item.ST1.setCell(1, 2, "10");
-    item.Eformula.setText("x/(y-10)");
+    item().ST1.setCell(1, 2, "10");
+    item().Eformula.setText("x/(y-10)");
     calcular();
     ASSERT_EQ(dialogs.texts(),
               std::vector<std::string>{"Não foi possível calcular \"Gratificação\" no mês 04/2023: A fórmula divide "
                                        "por zero."});
-    EXPECT_EQ(item.Sprin.rowCount(), 5);  // never computed
-    EXPECT_EQ(item.ST1.cell(2, 1), "0,00");
+    EXPECT_EQ(item().Sprin.rowCount(), 5);  // never computed
+    EXPECT_EQ(item().ST1.cell(2, 1), "0,00");
 
     // A case date the day modes need.
     dialogs.shown.clear();
-    item.Rmultidsrs.setChecked(true);
+    item().Rmultidsrs.setChecked(true);
     FormEV(*app).dtademissao.setText("31/13/2023");
     calcular();
     ASSERT_EQ(dialogs.texts(), std::vector<std::string>{"Não foi possível calcular \"Gratificação\": a data de "
@@ -207,142 +210,150 @@ TEST_F(ItemEngine, WorkedDaysComeFromTheCardOfTheOvertimeInputMode)
         for (int c = 0; c < 5; ++c) s2t.setCell(c, r, dias[r - 1][c]);
     Fcontagem(*app).contagem(*cartao, FormEV(*app).ST1);
 
-    item.Rmulti.setChecked(true);
+    item().Rmulti.setChecked(true);
     montar();
-    for (int r = 1; r <= 3; ++r) item.ST1.setCell(1, r, "50,00");
-    item.Cusar.setChecked(true);
+    for (int r = 1; r <= 3; ++r) item().ST1.setCell(1, r, "50,00");
+    item().Cusar.setChecked(true);
     calcular();
     ASSERT_TRUE(dialogs.shown.empty()) << dialogs.texts()[0];
-    EXPECT_EQ(coluna(item.Sprin, 2), (std::vector<std::string>{"0", "0", "2"}));
-    EXPECT_EQ(coluna(item.Sprin, 3), (std::vector<std::string>{"0,00", "0,00", "100,00"}));
+    EXPECT_EQ(coluna(item().Sprin, 2), (std::vector<std::string>{"0", "0", "2"}));
+    EXPECT_EQ(coluna(item().Sprin, 3), (std::vector<std::string>{"0,00", "0,00", "100,00"}));
     // Without the card, the working days of the case's day grid.
-    item.Cusar.setChecked(false);
+    item().Cusar.setChecked(false);
     calcular();
-    EXPECT_EQ(item.Sprin.cell(2, 0), "Dias Úteis");
-    EXPECT_EQ(item.ST1.cell(1, 0), "Valor");
+    EXPECT_EQ(item().Sprin.cell(2, 0), "Dias Úteis");
+    EXPECT_EQ(item().ST1.cell(1, 0), "Valor");
 }
 
 TEST_F(ItemEngine, InputGridsKeepTypedValuesByMonthAndTitle)
 {
     app->session().comeco = "1";
     app->session().calculo.gradesDispostas.clear();
-    item.ST1.setCell(1, 1, "leftover");
+    item().ST1.setCell(1, 1, "leftover");
     montar();  // the first layout of a new calculation: keyed only
-    EXPECT_EQ(coluna(item.ST1, 0), (std::vector<std::string>{"03/2023", "04/2023", "05/2023"}));
-    EXPECT_EQ(item.ST1.cell(1, 1), "leftover");
-    EXPECT_EQ(item.ST1.cell(1, 0), "Porcentagem");
-    EXPECT_EQ(item.SValRHE.cell(1, 0), "Valor Pago");
+    EXPECT_EQ(coluna(item().ST1, 0), (std::vector<std::string>{"03/2023", "04/2023", "05/2023"}));
+    EXPECT_EQ(item().ST1.cell(1, 1), "leftover");
+    EXPECT_EQ(item().ST1.cell(1, 0), "Porcentagem");
+    EXPECT_EQ(item().SValRHE.cell(1, 0), "Valor Pago");
 
-    item.ST1.setCell(1, 1, "10");
-    item.ST1.setCell(2, 2, "5,00");
-    item.SValRHE.setCell(1, 3, "7,00");
+    item().ST1.setCell(1, 1, "10");
+    item().ST1.setCell(2, 2, "5,00");
+    item().SValRHE.setCell(1, 3, "7,00");
     meses({"04/2023", "05/2023", "06/2023"});
     montar();
     // The months that stay keep what they held (typed or left empty); a new
     // month starts at "0,00"; March's 10 is gone with March.
-    EXPECT_EQ(coluna(item.ST1, 0), (std::vector<std::string>{"04/2023", "05/2023", "06/2023"}));
-    EXPECT_EQ(coluna(item.ST1, 1), (std::vector<std::string>{"", "", "0,00"}));
-    EXPECT_EQ(coluna(item.ST1, 2), (std::vector<std::string>{"5,00", "", "0,00"}));
-    EXPECT_EQ(coluna(item.SValRHE, 1), (std::vector<std::string>{"", "7,00", "0,00"}));
+    EXPECT_EQ(coluna(item().ST1, 0), (std::vector<std::string>{"04/2023", "05/2023", "06/2023"}));
+    EXPECT_EQ(coluna(item().ST1, 1), (std::vector<std::string>{"", "", "0,00"}));
+    EXPECT_EQ(coluna(item().ST1, 2), (std::vector<std::string>{"5,00", "", "0,00"}));
+    EXPECT_EQ(coluna(item().SValRHE, 1), (std::vector<std::string>{"", "7,00", "0,00"}));
 
     // The titles are written before the snapshot: another mode keeps the
     // values typed under the old title.
-    item.ST1.setCell(1, 1, "10");
-    item.RDigvalor.setChecked(true);
+    item().ST1.setCell(1, 1, "10");
+    item().RDigvalor.setChecked(true);
     montar();
-    EXPECT_EQ(item.ST1.cell(1, 0), "Valor");
-    EXPECT_EQ(item.ST1.cell(1, 1), "10");
-    EXPECT_EQ(item.ST1.cell(2, 1), "5,00");
+    EXPECT_EQ(item().ST1.cell(1, 0), "Valor");
+    EXPECT_EQ(item().ST1.cell(1, 1), "10");
+    EXPECT_EQ(item().ST1.cell(2, 1), "5,00");
 
     // Typed dates: the input grid is the user's.
-    item.ST1.setRowCount(5);
-    item.ST1.setCell(0, 4, "12/2023");
+    item().ST1.setRowCount(5);
+    item().ST1.setCell(0, 4, "12/2023");
     montar(true);
-    EXPECT_EQ(item.ST1.rowCount(), 5);
-    EXPECT_EQ(item.ST1.cell(0, 4), "12/2023");
+    EXPECT_EQ(item().ST1.rowCount(), 5);
+    EXPECT_EQ(item().ST1.cell(0, 4), "12/2023");
 }
 
 TEST_F(ItemEngine, OperationBoxesWriteFormulaCaptionAndTitle)
 {
-    const CaixasDeOperacao op = item.operacoes();
+    const CaixasDeOperacao op = item().operacoes();
     app->run([&] {
-        formulapadrao(op, item.Eformula);
-        ajustaoperacao(op, item.Eformula);
+        formulapadrao(op, item().Eformula);
+        ajustaoperacao(op, item().Eformula);
     });
-    EXPECT_EQ(item.Eformula.text(), "x*(y/100)");
-    EXPECT_EQ(item.Ropcomissao.caption(), "Calcular o valor por porcentagem sobre o salário");
+    EXPECT_EQ(item().Eformula.text(), "x*(y/100)");
+    EXPECT_EQ(item().Ropcomissao.caption(), "Calcular o valor por porcentagem sobre o salário");
 
-    item.Csomar.click();
-    EXPECT_FALSE(item.Capo.checked());
-    EXPECT_EQ(item.Eformula.text(), "x+y");
-    EXPECT_EQ(item.Ropcomissao.caption(), "Somar um valor ao salário");
+    item().Csomar.click();
+    EXPECT_FALSE(item().Capo.checked());
+    EXPECT_EQ(item().Eformula.text(), "x+y");
+    EXPECT_EQ(item().Ropcomissao.caption(), "Somar um valor ao salário");
     montar();
-    cabecalhooperacao(op, item.ST1);
-    EXPECT_EQ(item.ST1.cell(1, 0), "Adição");
-    // A box clicked off changes nothing else.
-    item.Csomar.click();
-    EXPECT_EQ(item.Eformula.text(), "x+y");
+    cabecalhooperacao(op, item().ST1);
+    EXPECT_EQ(item().ST1.cell(1, 0), "Adição");
+    // A box clicked off gives back the operation and the formula it
+    // replaced.
+    item().Csomar.click();
+    EXPECT_TRUE(item().Capo.checked());
+    EXPECT_EQ(item().Eformula.text(), "x*(y/100)");
 
     struct Caso {
         forms::CheckBox* caixa;
         const char* formula;
         const char* titulo;
     };
-    for (const Caso& c : {Caso{&item.Csub, "x-y", "Subtração"}, Caso{&item.Cdividir, "x/y", "Divisor"},
-                          Caso{&item.Cmulti, "x*y", "Multiplicador"}, Caso{&item.Capo, "x*(y/100)", "Porcentagem"}}) {
+    for (const Caso& c : {Caso{&item().Csub, "x-y", "Subtração"}, Caso{&item().Cdividir, "x/y", "Divisor"},
+                          Caso{&item().Cmulti, "x*y", "Multiplicador"}, Caso{&item().Capo, "x*(y/100)", "Porcentagem"}}) {
         c.caixa->click();
-        cabecalhooperacao(op, item.ST1);
-        EXPECT_EQ(item.Eformula.text(), c.formula);
-        EXPECT_EQ(item.ST1.cell(1, 0), c.titulo);
+        cabecalhooperacao(op, item().ST1);
+        EXPECT_EQ(item().Eformula.text(), c.formula);
+        EXPECT_EQ(item().ST1.cell(1, 0), c.titulo);
     }
 
     // A file left several boxes checked and a formula of its own: the show
     // step keeps "Multiplicar" and its formula.
-    for (forms::CheckBox* c : {&item.Capo, &item.Csomar, &item.Csub, &item.Cdividir, &item.Cmulti}) c->OnClick = nullptr;
-    for (forms::CheckBox* c : {&item.Csomar, &item.Cmulti, &item.Cdividir}) c->setChecked(true);
-    item.Eformula.setText("x*x*x");
-    formulapadrao(op, item.Eformula);
-    ajustaoperacao(op, item.Eformula);
-    EXPECT_EQ(item.Eformula.text(), "x*y");
-    EXPECT_TRUE(item.Cmulti.checked());
-    EXPECT_FALSE(item.Cdividir.checked() || item.Csomar.checked() || item.Capo.checked());
+    for (forms::CheckBox* c : {&item().Capo, &item().Csomar, &item().Csub, &item().Cdividir, &item().Cmulti}) c->OnClick = nullptr;
+    for (forms::CheckBox* c : {&item().Csomar, &item().Cmulti, &item().Cdividir}) c->setChecked(true);
+    item().Eformula.setText("x*x*x");
+    formulapadrao(op, item().Eformula);
+    ajustaoperacao(op, item().Eformula);
+    EXPECT_EQ(item().Eformula.text(), "x*y");
+    EXPECT_TRUE(item().Cmulti.checked());
+    EXPECT_FALSE(item().Cdividir.checked() || item().Csomar.checked() || item().Capo.checked());
 }
 
 TEST_F(ItemEngine, TypedDatesOnlyInTheTypedValueMode)
 {
     auto mudar = [&] {
         app->run([&] {
-            mudardata(item.Cdigidata, item.Cmesferias, item.CheckBox1, item.Bacres, item.SValRHE, item.ST1,
-                      item.RDigvalor, item.CheckHE, item.Catmediaap, item.CMediaap, item.Catmedia, item.CMedia,
-                      item.CrefDV, item.ChDSR, item.CheckBox4, item.CheckBox2);
+            mudardata(item().Cdigidata, item().Cmesferias, item().CheckBox1, item().Bacres, item().SValRHE, item().ST1,
+                      item().RDigvalor, item().CheckHE, item().Catmediaap, item().CMediaap, item().Catmedia, item().CMedia,
+                      item().CrefDV, item().ChDSR, item().CheckBox4, item().CheckBox2);
         });
     };
-    const std::vector<forms::CheckBox*> opcoes = {&item.Cmesferias, &item.CheckBox1, &item.CheckBox2,
-                                                  &item.CheckBox4,  &item.ChDSR,     &item.CrefDV,
-                                                  &item.CMedia,     &item.Catmedia,  &item.CMediaap,
-                                                  &item.Catmediaap, &item.CheckHE};
-    item.Cdigidata.setChecked(true);
+    const std::vector<forms::CheckBox*> opcoes = {&item().Cmesferias, &item().CheckBox1, &item().CheckBox2,
+                                                  &item().CheckBox4,  &item().ChDSR,     &item().CrefDV,
+                                                  &item().CMedia,     &item().Catmedia,  &item().CMediaap,
+                                                  &item().Catmediaap, &item().CheckHE};
+    item().Cdigidata.setChecked(true);
     mudar();  // the percentage mode
     EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Mudar a Data e Acrescentar Linhas só está disponível se "
                                                         "escolher a opção \"Digitar Valor\"."});
-    EXPECT_FALSE(item.Cdigidata.checked());
-    EXPECT_EQ(item.ST1.fixedCols(), 1);
-    EXPECT_TRUE(item.CheckBox1.checked());
+    EXPECT_FALSE(item().Cdigidata.checked());
+    EXPECT_EQ(item().ST1.fixedCols(), 1);
+    EXPECT_TRUE(item().CheckBox1.checked());
 
-    item.RDigvalor.setChecked(true);
-    item.Cdigidata.setChecked(true);
+    item().RDigvalor.setChecked(true);
+    std::vector<bool> antes;
+    for (forms::CheckBox* c : opcoes) antes.push_back(c->checked());
+    item().Cdigidata.setChecked(true);
     mudar();
-    EXPECT_EQ(item.ST1.fixedCols(), 0);
-    EXPECT_TRUE(item.Bacres.visible());
-    EXPECT_FALSE(item.SValRHE.enabled());
+    EXPECT_EQ(item().ST1.fixedCols(), 0);
+    EXPECT_TRUE(item().Bacres.visible());
+    EXPECT_FALSE(item().SValRHE.enabled());
     for (forms::CheckBox* c : opcoes) EXPECT_FALSE(c->checked() || c->enabled()) << c->name();
 
-    item.Cdigidata.setChecked(false);
+    item().Cdigidata.setChecked(false);
     mudar();
-    EXPECT_EQ(item.ST1.fixedCols(), 1);
-    EXPECT_FALSE(item.Bacres.visible());
-    EXPECT_TRUE(item.SValRHE.enabled());
-    for (forms::CheckBox* c : opcoes) EXPECT_TRUE(c->enabled() && !c->checked()) << c->name();
+    EXPECT_EQ(item().ST1.fixedCols(), 1);
+    EXPECT_FALSE(item().Bacres.visible());
+    EXPECT_TRUE(item().SValRHE.enabled());
+    // The options come back enabled, each as it was before the typed dates.
+    for (std::size_t i = 0; i < opcoes.size(); ++i) {
+        EXPECT_TRUE(opcoes[i]->enabled()) << opcoes[i]->name();
+        EXPECT_EQ(opcoes[i]->checked(), antes[i]) << opcoes[i]->name();
+    }
 }
 
 TEST_F(ItemEngine, TypedDatesSwitchTheItemsIncomeTaxesOffWhenTheUserAgrees)
@@ -350,20 +361,20 @@ TEST_F(ItemEngine, TypedDatesSwitchTheItemsIncomeTaxesOffWhenTheUserAgrees)
     core::Grid& sinc = componente<forms::StringGrid>(*app, "Finc", "Sinc");
     const int linha = 38;  // "Nova Verba 2"
     bool fica = true;
-    EXPECT_TRUE(confirmaincidencia(*app, item.Cdigidata, linha));  // no typed dates: no question
-    item.Cdigidata.setChecked(true);
+    EXPECT_TRUE(confirmaincidencia(*app, item().Cdigidata, linha));  // no typed dates: no question
+    item().Cdigidata.setChecked(true);
     dialogs.answer(plat::mrNo);
-    app->run([&] { fica = !confirmaincidencia(*app, item.Cdigidata, linha); });
+    app->run([&] { fica = !confirmaincidencia(*app, item().Cdigidata, linha); });
     EXPECT_TRUE(fica);
     ASSERT_EQ(dialogs.texts(), std::vector<std::string>{"As configurações de INSS/IRRF para Nova Verba 2 serão "
                                                         "desabilitadas para, deseja continuar?"});
     EXPECT_EQ(sinc.cell(2, linha), "Sim");
     dialogs.answer(plat::mrYes);
-    EXPECT_TRUE(confirmaincidencia(*app, item.Cdigidata, linha));
+    EXPECT_TRUE(confirmaincidencia(*app, item().Cdigidata, linha));
     EXPECT_EQ(sinc.cell(2, linha), "Não");
     EXPECT_EQ(sinc.cell(3, linha), "Não");
     EXPECT_EQ(sinc.cell(1, linha), "Sim");  // FGTS stays
-    EXPECT_TRUE(confirmaincidencia(*app, item.Cdigidata, linha));  // already off: no question
+    EXPECT_TRUE(confirmaincidencia(*app, item().Cdigidata, linha));  // already off: no question
     EXPECT_EQ(dialogs.shown.size(), 2u);
 }
 
@@ -377,19 +388,19 @@ TEST_F(ItemEngine, SalaryOptionGridFollowsTheMonths)
     janela.ST1.setCell(1, 1, "9,00");
     janela.ST1.setCell(0, 2, "04/2023");
     janela.ST1.setCell(1, 2, "1.234,00");
-    app->run([&] { montaopcaosalario(item.CMedia, item.Catmedia, item.CMediaap, janela, item.Catmediaap); });
+    app->run([&] { montaopcaosalario(item().CMedia, item().Catmedia, item().CMediaap, janela, item().Catmediaap); });
     EXPECT_EQ(coluna(janela.ST1, 0), (std::vector<std::string>{"03/2023", "04/2023", "05/2023"}));
     EXPECT_EQ(coluna(janela.ST1, 1), (std::vector<std::string>{"0,00", "1.234,00", "0,00"}));
-    item.opcao = janela.ST1;
-    EXPECT_FALSE(item.Catmedia.enabled());
-    EXPECT_TRUE(item.Catmediaap.enabled() && item.Catmediaap.checked());
+    item().opcao = janela.ST1;
+    EXPECT_FALSE(item().Catmedia.enabled());
+    EXPECT_TRUE(item().Catmediaap.enabled() && item().Catmediaap.checked());
 
     // The option's salary is x while "Usar essa opção de salário no cálculo" is checked.
     montar();
-    item.ST1.setCell(1, 2, "10");
-    item.Chop1.setChecked(true);
+    item().ST1.setCell(1, 2, "10");
+    item().Chop1.setChecked(true);
     calcular();
-    EXPECT_EQ(item.Sprin.cell(3, 2), "123,40");
+    EXPECT_EQ(item().Sprin.cell(3, 2), "123,40");
 }
 
 TEST(AvaliaFormula, GivesTheValueTextOrTheReason)

@@ -115,8 +115,10 @@ std::string valorDoTipo(const core::TypedField& f, int r, int c)
 bool vazia(const std::string& texto) { return !core::cck(texto) || core::RP(texto) == 0; }
 
 // Every grid the user can type into on the page shown gets a value in each
-// typed column of each of its rows that holds none yet; every typed edit
-// left blank gets one too.
+// row of each typed column that holds none yet in any row (a column of paid
+// values, of hours, of bases); every typed edit left blank gets one too. A
+// column that holds values is one the program computes: it is left as it
+// is.
 void digitaNaPagina(Programa& p, forms::Form& w)
 {
     p.executa([&] {
@@ -129,8 +131,12 @@ void digitaNaPagina(Programa& p, forms::Form& w)
                     const core::TypedField* f = g.columnKind(k);
                     if (!f || valorDoTipo(*f, 1, k).empty()) continue;
                     if (std::find(g.flagColumns.begin(), g.flagColumns.end(), k) != g.flagColumns.end()) continue;
-                    for (int r = g.fixedRows(); r < g.rowCount(); ++r)
-                        if (vazia(g.cell(k, r))) g.userEdit(k, r, valorDoTipo(*f, r, k));
+                    bool digitavel = true;
+                    for (int r = g.fixedRows(); r < g.rowCount() && digitavel; ++r) digitavel = vazia(g.cell(k, r));
+                    if (!digitavel) continue;
+                    // Typed in the grid, which the next button leaves.
+                    g.setFocus();
+                    for (int r = g.fixedRows(); r < g.rowCount(); ++r) g.userEdit(k, r, valorDoTipo(*f, r, k));
                 }
             } else if (c->kind() == forms::Kind::Edit || c->kind() == forms::Kind::MaskEdit) {
                 auto& e = static_cast<forms::Edit&>(*c);

@@ -18,6 +18,9 @@ const std::vector<Excecao> kExcecoes = {
     {"", "digitados|", Excecao::Regra::SoNovas,
      "the store keeps what was typed under the choice tried, for when it is tried again: an entry the "
      "first state lacks is what it kept then"},
+    {"", "digitados|", Excecao::Regra::DigitadoDepois,
+     "a value kept before the user typed its cell (the first layout of a new calculation) is taken again, "
+     "typed, by the next snapshot of that grid"},
     {"", "|Stemp", Excecao::Regra::Qualquer,
      "a snapshot twin holds its grid as it stood before the grid's last rebuild; the file writes it as it "
      "writes every component, and it is taken again before it is read"},
@@ -28,7 +31,6 @@ const std::vector<Excecao> kExcecoes = {
      "a grid the calculation never filled, laid out by the choice tried (the sheets of another input "
      "mode, the grid of an option): it shows only under that choice and gives back what was typed under it "
      "when the choice is made again; the summary and the report, compared apart, do not move"},
-    {"", "digitados|F_CartM.SCPonto", Excecao::Regra::Qualquer, "TEMPORARY"},
 };
 
 // The round trips are split into this many parts, each a test of its own,

@@ -243,12 +243,47 @@ std::vector<std::string> diferencas(const Estado& antes, const Estado& depois, c
         const auto it = emBranco.find(g);
         return it != emBranco.end() && it->second;
     };
+    auto valor = [](const Estado& e, const std::string& onde) {
+        const auto it = e.find(onde);
+        return it == e.end() ? std::optional<std::string>() : std::optional<std::string>(it->second);
+    };
+    // The file's line of the cell a kept value belongs to in a state:
+    // "digitados|Window.Grid|row|column" -> "arquivo|Window|Grid|row|column",
+    // a column kept by its position ("#3") named by its title there.
+    auto celula = [&](const Estado& e, const std::string& onde) -> std::optional<std::string> {
+        const std::size_t ponto = onde.find('.');
+        const std::size_t ultima = onde.rfind('|');
+        if (onde.rfind("digitados|", 0) != 0 || ponto == std::string::npos || ultima == std::string::npos)
+            return std::nullopt;
+        std::string grade = "arquivo|" + onde.substr(10, ultima - 10);
+        grade[grade.find('.')] = '|';
+        const std::size_t fimDaGrade = grade.find('|', grade.find('|', 8) + 1);
+        const std::string prefixo = grade.substr(0, fimDaGrade);
+        std::string coluna = onde.substr(ultima + 1);
+        if (coluna.size() > 1 && coluna[0] == '#') {
+            const int c = std::atoi(coluna.c_str() + 1);
+            const auto titulo = valor(e, prefixo + "|titulo|" + std::to_string(c));
+            if (!titulo) return std::nullopt;
+            int ordem = 0;
+            for (int k = 0; k < c; ++k)
+                if (valor(e, prefixo + "|titulo|" + std::to_string(k)) == titulo) ++ordem;
+            coluna = *titulo + "#" + std::to_string(ordem);
+        }
+        return grade + "|" + coluna;
+    };
+    auto digitadoDepois = [&](const std::string& onde) {
+        const auto c0 = celula(antes, onde), c1 = celula(depois, onde);
+        if (!c0 || !c1) return false;
+        const auto noPrimeiro = valor(antes, *c0), agora = valor(depois, *c1);
+        return noPrimeiro && agora && valor(antes, onde) != noPrimeiro && valor(depois, onde) == agora;
+    };
     auto perdoada = [&](const std::string& onde, bool nova) {
         for (const Excecao& x : excecoes) {
             if ((!x.ida.empty() && ida.find(x.ida) == std::string::npos) || onde.find(x.onde) == std::string::npos)
                 continue;
             if (x.regra == Excecao::Regra::Qualquer || (x.regra == Excecao::Regra::SoNovas && nova) ||
-                (x.regra == Excecao::Regra::GradeEmBranco && gradeEmBranco(onde)))
+                (x.regra == Excecao::Regra::GradeEmBranco && gradeEmBranco(onde)) ||
+                (x.regra == Excecao::Regra::DigitadoDepois && digitadoDepois(onde)))
                 return true;
         }
         return false;
@@ -648,15 +683,22 @@ std::vector<IdaEVolta> idasEVoltas(App& app, const std::vector<Visita>& visitas)
                         colunas.push_back(k);
                 }
                 if (!g->editing || colunas.empty() || g->rowCount() <= g->fixedRows()) break;
-                // A row from the middle of the grid, found again by its key.
+                // A row from the middle of the grid, found again by its key;
+                // by its place where the key is itself typed (a list of
+                // percentages).
                 const int linha = (g->fixedRows() + g->rowCount()) / 2;
-                const std::string chave = g->cell(0, linha);
+                const bool chaveDigitada = colunas.front() == 0;
+                const std::string chave = chaveDigitada ? std::string() : g->cell(0, linha);
                 const int ordem = ordemDaLinha(*g, linha);
+                auto acha = [=](const core::Grid& x) {
+                    if (!chaveDigitada) return linhaDaChave(x, chave, ordem);
+                    return linha < x.rowCount() ? linha : -1;
+                };
                 auto antes = std::make_shared<std::vector<std::pair<int, std::string>>>();
-                junta({v.onde, base + "[linha " + chave + "] apagada e digitada de novo",
+                junta({v.onde, base + "[linha " + (chaveDigitada ? std::to_string(linha) : chave) + "] apagada e digitada de novo",
                        [=](Programa& p) {
                            auto* x = achar<forms::StringGrid>(p.app(), jn, nome);
-                           const int r = x ? linhaDaChave(*x, chave, ordem) : -1;
+                           const int r = x ? acha(*x) : -1;
                            if (r < 0 || !alcancavel(*x)) return false;
                            antes->clear();
                            bool algum = false;
@@ -666,15 +708,17 @@ std::vector<IdaEVolta> idasEVoltas(App& app, const std::vector<Visita>& visitas)
                            }
                            if (!algum) return false;
                            p.executa([&] {
+                               x->setFocus();
                                for (int k : colunas) x->userEdit(k, r, "");
                            });
                            return true;
                        },
                        [=](Programa& p) {
                            auto* x = achar<forms::StringGrid>(p.app(), jn, nome);
-                           const int r = x ? linhaDaChave(*x, chave, ordem) : -1;
+                           const int r = x ? acha(*x) : -1;
                            if (r < 0) return;
                            p.executa([&] {
+                               x->setFocus();
                                for (const auto& [k, texto] : *antes) x->userEdit(k, r, texto);
                            });
                        }});

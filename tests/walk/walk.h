@@ -96,7 +96,11 @@ struct Excecao {
     enum class Regra {
         Qualquer,      // any difference
         SoNovas,       // only lines the first state lacks
-        GradeEmBranco  // only in a grid whose data cells were all blank in the first state
+        GradeEmBranco,  // only in a grid whose data cells were all blank in the first state
+        // Only a kept value that, in the first state, differed from its
+        // grid's cell (it was kept before the cell was typed) and that now
+        // holds what the cell holds: a later snapshot took the typed value.
+        DigitadoDepois
     };
     std::string ida;   // the round trip it applies to, a part of its name ("" for all)
     std::string onde;  // a part of the line's "where"
