@@ -241,6 +241,9 @@ void TForm1_INSS::sbtn7()
         core::Grid::Batch batch(*g);
         for (int r = 1; r < linhas; ++r) g->setCell(1, r, "0,00");
     }
+    // Both typed grids show money from their layout on, not only once the
+    // user has left one of them.
+    comoDinheiro(ST1);
     comoDinheiro(Sinssacrescimo);
 }
 

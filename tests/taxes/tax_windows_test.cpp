@@ -177,11 +177,12 @@ TEST_F(TaxWindows, RepetirFillsTheRowsOneByOneDownwards)
     clica(w.Button2);
     EXPECT_EQ(w.ST1.cell(1, 2), "10,00");
     EXPECT_EQ(w.ST1.cell(1, 3), "10,00");
-    EXPECT_EQ(w.ST1.cell(1, 4), "");
-    EXPECT_EQ(w.ST1.cell(2, 2), "");  // only its column
+    // The grid is laid out as money: a cell not repeated into holds 0,00.
+    EXPECT_EQ(w.ST1.cell(1, 4), "0,00");
+    EXPECT_EQ(w.ST1.cell(2, 2), "0,00");  // only its column
     clica(w.Button5);
     EXPECT_EQ(w.ST1.cell(1, 4), "10,00");
-    EXPECT_EQ(w.ST1.cell(2, 4), "");
+    EXPECT_EQ(w.ST1.cell(2, 4), "0,00");
 }
 
 TEST_F(TaxWindows, HelpTextsOfTheDataFolder)

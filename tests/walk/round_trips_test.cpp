@@ -21,6 +21,9 @@ const std::vector<Excecao> kExcecoes = {
     {"", "digitados|", Excecao::Regra::DigitadoDepois,
      "a value kept before the user typed its cell (the first layout of a new calculation) is taken again, "
      "typed, by the next snapshot of that grid"},
+    {"", "|Spag", Excecao::Regra::SoNovas,
+     "the paid values a window keeps for the life of the calculation (saved with it): a reflection that left "
+     "the sheet under the slip keeps its row there, for when it comes back"},
     {"", "|Stemp", Excecao::Regra::Qualquer,
      "a snapshot twin holds its grid as it stood before the grid's last rebuild; the file writes it as it "
      "writes every component, and it is taken again before it is read"},

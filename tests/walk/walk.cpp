@@ -281,7 +281,11 @@ std::vector<std::string> diferencas(const Estado& antes, const Estado& depois, c
         for (const Excecao& x : excecoes) {
             if ((!x.ida.empty() && ida.find(x.ida) == std::string::npos) || onde.find(x.onde) == std::string::npos)
                 continue;
-            if (x.regra == Excecao::Regra::Qualquer || (x.regra == Excecao::Regra::SoNovas && nova) ||
+            // A store's size grows with what it keeps.
+            const bool cresceu = x.regra == Excecao::Regra::SoNovas && std::count(onde.begin(), onde.end(), '|') == 2 &&
+                                 std::atoi(valor(depois, onde).value_or("0").c_str()) >=
+                                     std::atoi(valor(antes, onde).value_or("0").c_str());
+            if (x.regra == Excecao::Regra::Qualquer || (x.regra == Excecao::Regra::SoNovas && (nova || cresceu)) ||
                 (x.regra == Excecao::Regra::GradeEmBranco && gradeEmBranco(onde)) ||
                 (x.regra == Excecao::Regra::DigitadoDepois && digitadoDepois(onde)))
                 return true;
