@@ -114,12 +114,11 @@ std::string valorDoTipo(const core::TypedField& f, int r, int c)
 // Whether a typed cell holds no value of its own yet.
 bool vazia(const std::string& texto) { return !core::cck(texto) || core::RP(texto) == 0; }
 
-// Every grid the user can type into on the page shown gets a value in each
-// row of each typed column that holds none yet in any row (a column of paid
-// values, of hours, of bases); every typed edit left blank gets one too. A
-// column that holds values is one the program computes: it is left as it
-// is.
-void digitaNaPagina(Programa& p, forms::Form& w)
+}  // namespace
+
+// A column that holds values is one the program computes or the user typed
+// already: it is left as it is.
+void digitaNaPagina(Programa& p, forms::Form& w, const std::function<bool(const forms::StringGrid&, int)>& coluna)
 {
     p.executa([&] {
         for (forms::Component* c : w.components()) {
@@ -131,6 +130,7 @@ void digitaNaPagina(Programa& p, forms::Form& w)
                     const core::TypedField* f = g.columnKind(k);
                     if (!f || valorDoTipo(*f, 1, k).empty()) continue;
                     if (std::find(g.flagColumns.begin(), g.flagColumns.end(), k) != g.flagColumns.end()) continue;
+                    if (coluna && !coluna(g, k)) continue;
                     bool digitavel = true;
                     for (int r = g.fixedRows(); r < g.rowCount() && digitavel; ++r) digitavel = vazia(g.cell(k, r));
                     if (!digitavel) continue;
@@ -138,7 +138,7 @@ void digitaNaPagina(Programa& p, forms::Form& w)
                     g.setFocus();
                     for (int r = g.fixedRows(); r < g.rowCount(); ++r) g.userEdit(k, r, valorDoTipo(*f, r, k));
                 }
-            } else if (c->kind() == forms::Kind::Edit || c->kind() == forms::Kind::MaskEdit) {
+            } else if (!coluna && (c->kind() == forms::Kind::Edit || c->kind() == forms::Kind::MaskEdit)) {
                 auto& e = static_cast<forms::Edit&>(*c);
                 if (e.readOnly || !e.valueKind() || !vazia(e.text())) continue;
                 const std::string v = valorDoTipo(*e.valueKind(), 1, 1);
@@ -147,6 +147,8 @@ void digitaNaPagina(Programa& p, forms::Form& w)
         }
     });
 }
+
+namespace {
 
 // A component of a window, by name.
 template <class T>
@@ -283,7 +285,7 @@ const std::vector<Referencia>& referencias()
              caso.novo = novo;
              return calvora::buildSampleCase(p.app(), caso);
          }},
-        {"completa", completa},
+        {"completa", completa, true},
     };
     return lista;
 }

@@ -104,11 +104,14 @@ TEST_P(IdasEVoltas, DevolvemOQueHavia)
             ADD_FAILURE() << x.nome << ": o lugar " << x.onde.texto() << " não foi alcançado";
             continue;
         }
+        // The columns of the choice's window as they were: one the choice
+        // gives another meaning gets values typed under it.
+        const std::pair<std::string, Titulos> antes{x.onde.janela, titulosDe(programa.app().window(x.onde.janela))};
         bool mudou = false;
         programa.executa([&] { mudou = x.ida(programa); });
         if (!mudou) continue;
         ++feitas;
-        avancaAteOFim(programa);
+        avancaAteOFim(programa, referencia().digitaDepois ? &antes : nullptr);
         if (!vaiPara(programa, x.onde)) {
             ADD_FAILURE() << x.nome << ": depois da mudança, o lugar " << x.onde.texto() << " não foi alcançado"
                           << juntas(programa.dialogos.textos, "mostrou: ");

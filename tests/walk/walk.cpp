@@ -73,7 +73,7 @@ Programa::~Programa()
 App& Programa::inicia()
 {
     encerra();
-    app_ = std::make_unique<App>();
+    app_ = std::make_unique<App>(static_cast<forms::Host*>(this));
     calvora::registerSubsystems(*app_);
     app_->createAll();
     app_->run([&] { app_->window("Form1").show(); });
@@ -81,6 +81,17 @@ App& Programa::inicia()
 }
 
 void Programa::encerra() { app_.reset(); }
+
+void Programa::formShown(forms::Form& w)
+{
+    if (!app_ || w.name() == "Form1" || w.findComponent("BProximo") || w.findComponent("BAnterior")) return;
+    forms::Form* cadeia = janelaDaCadeia(*app_);
+    if (!cadeia || !cadeia->visible() || !cadeia->activeControl()) return;
+    const forms::Component* botao = cadeia->activeControl();
+    if (botao->kind() != forms::Kind::Button) return;
+    Abridor a{posicaoDe(*cadeia), botao->name(), w.name()};
+    if (std::find(abridores.begin(), abridores.end(), a) == abridores.end()) abridores.push_back(std::move(a));
+}
 
 void Programa::executa(const std::function<void()>& comando) { app_->run(comando); }
 
@@ -409,10 +420,27 @@ bool pressiona(Programa& p, const char* nome)
 }
 
 
-bool avancaAteOFim(Programa& p)
+Titulos titulosDe(const forms::Form& w)
 {
+    Titulos t;
+    for (const forms::Component* c : w.components())
+        if (c->kind() == forms::Kind::StringGrid)
+            t[c->name()] = static_cast<const forms::StringGrid*>(c)->rowCells(0);
+    return t;
+}
+
+bool avancaAteOFim(Programa& p, const std::pair<std::string, Titulos>* novas)
+{
+    std::set<std::string> digitadas;
     for (int passos = 0; passos < 600; ++passos) {
         if (noFim(p.app())) return true;
+        if (forms::Form* w = janelaDaCadeia(p.app()); novas && w && w->name() == novas->first)
+            if (digitadas.insert(posicaoDe(*w).texto()).second)
+                digitaNaPagina(p, *w, [&](const forms::StringGrid& g, int k) {
+                    const auto antes = novas->second.find(g.name());
+                    return antes != novas->second.end() && k < static_cast<int>(antes->second.size()) &&
+                           antes->second[static_cast<std::size_t>(k)] != g.cell(k, 0);
+                });
         if (!pressiona(p, "BProximo")) return noFim(p.app());
     }
     return false;
@@ -442,27 +470,41 @@ std::vector<std::string> finaliza(Programa& p)
 std::vector<Visita> percorre(Programa& p)
 {
     std::vector<Visita> visitas;
-    std::set<std::pair<std::string, std::string>> vistas;
+    std::set<std::string> vistas;
+    auto visita = [&](const Posicao& onde, forms::Form& janela, const std::string& abridor) {
+        if (!vistas.insert(onde.texto() + "|" + janela.name()).second) return;
+        Visita v{onde, janela.name(), {}, abridor};
+        for (const forms::Component* c : janela.components())
+            if (alcancavel(*c) && c->enabled()) v.componentes.push_back(c->name());
+        visitas.push_back(std::move(v));
+    };
     auto anota = [&] {
         forms::Form* w = janelaDaCadeia(p.app());
         if (!w) return;
         const Posicao onde = posicaoDe(*w);
         // Every window on screen at this place: the chain window and what
         // it keeps open beside it.
-        for (forms::Form* janela : p.app().windows()) {
-            if (!janela->visible() || janela->name() == "Form1") continue;
-            Visita v{onde, janela->name(), {}};
-            for (const forms::Component* c : janela->components())
-                if (alcancavel(*c) && c->enabled()) v.componentes.push_back(c->name());
-            const std::string chave = onde.texto() + "|" + janela->name();
-            if (vistas.insert({chave, ""}).second) visitas.push_back(std::move(v));
+        for (forms::Form* janela : p.app().windows())
+            if (janela->visible() && janela->name() != "Form1") visita(onde, *janela, {});
+        // The windows its buttons open here, opened and closed again.
+        const std::vector<Abridor> abridores = p.abridores;
+        for (const Abridor& a : abridores) {
+            if (!(a.onde == onde)) continue;
+            forms::Form& dialogo = p.app().window(a.janela);
+            forms::Component* b = janelaDaCadeia(p.app())->findComponent(a.botao);
+            if (dialogo.visible() || !b || !alcancavel(*b) || !b->enabled()) continue;
+            p.executa([&] { b->click(); });
+            if (dialogo.visible()) visita(onde, dialogo, a.botao);
+            if (dialogo.visible()) p.executa([&] { dialogo.closeBox(); });
         }
     };
     anota();
     for (int passos = 0; passos < 600 && pressiona(p, "BAnterior"); ++passos) anota();
     for (int passos = 0; passos < 600 && !noFim(p.app()) && pressiona(p, "BProximo"); ++passos) anota();
     anota();
-    if (!noFim(p.app())) ADD_FAILURE() << "o caminho de volta ao fim parou em " << (ondeEsta(p.app()) ? ondeEsta(p.app())->texto() : "nenhuma janela");
+    if (!noFim(p.app()))
+        ADD_FAILURE() << "o caminho de volta ao fim parou em "
+                      << (ondeEsta(p.app()) ? ondeEsta(p.app())->texto() : "nenhuma janela");
     return visitas;
 }
 
@@ -533,11 +575,38 @@ std::vector<IdaEVolta> idasEVoltas(App& app, const std::vector<Visita>& visitas)
 {
     std::vector<IdaEVolta> out;
     std::set<std::string> feitas;
+    // The visit in hand: a window a button opens is opened for the change
+    // and closed after it, each way.
+    const Visita* atual = nullptr;
     auto junta = [&](IdaEVolta i) {
+        if (!atual->abridor.empty()) {
+            const std::string botao = atual->abridor, dialogo = atual->janela;
+            auto abre = [botao, dialogo](Programa& p) {
+                forms::Form* w = janelaDaCadeia(p.app());
+                forms::Component* b = w ? w->findComponent(botao) : nullptr;
+                if (!b || !alcancavel(*b) || !b->enabled()) return false;
+                p.executa([&] { b->click(); });
+                return p.app().window(dialogo).visible();
+            };
+            auto fecha = [dialogo](Programa& p) {
+                forms::Form& d = p.app().window(dialogo);
+                if (d.visible()) p.executa([&] { d.closeBox(); });
+            };
+            i.ida = [abre, fecha, ida = i.ida](Programa& p) {
+                const bool mudou = abre(p) && ida(p);
+                fecha(p);
+                return mudou;
+            };
+            i.volta = [abre, fecha, volta = i.volta](Programa& p) {
+                if (abre(p)) volta(p);
+                fecha(p);
+            };
+        }
         if (feitas.insert(i.nome).second) out.push_back(std::move(i));
     };
     static const std::set<std::string> kDatas = {"dtadmissao", "dtademissao", "Mdistribuicao", "dtaatual", "dtapresc"};
     for (const Visita& v : visitas) {
+        atual = &v;
         forms::Form& w = app.window(v.janela);
         const std::string jn = v.janela;
         for (const std::string& nome : v.componentes) {

@@ -36,6 +36,14 @@
 
 namespace walk {
 
+// Where a user is: a window and the page of each of its page controls.
+struct Posicao {
+    std::string janela;
+    std::vector<int> paginas;
+    bool operator==(const Posicao&) const = default;
+    std::string texto() const;
+};
+
 // ---- The program
 
 // Every question is answered "&Não" (the careless user declines what he
@@ -51,7 +59,16 @@ public:
 // program folder, the user's documents beside it. Programs started one
 // after the other share the folders, as a user's program started again
 // finds what the previous one saved.
-class Programa {
+// A window a button of the chain opens beside it (the salary option of the
+// overtime, the titles of the calculation): found as the walk opens it.
+struct Abridor {
+    Posicao onde;        // the chain window and page of the button
+    std::string botao;   // the button of the chain window
+    std::string janela;  // the window it opens
+    bool operator==(const Abridor&) const = default;
+};
+
+class Programa : private forms::Host {
 public:
     Programa();
     ~Programa();
@@ -72,8 +89,12 @@ public:
     std::string programa;
     Dialogos dialogos;
     plat::HeadlessFileDialogs arquivos;
+    // The windows the chain opened beside it, since the program started.
+    std::vector<Abridor> abridores;
 
 private:
+    void formShown(forms::Form& w) override;
+
     testutil::TempDir dir_;
     plat::HeadlessSystem system_;
     plat::HeadlessClipboard clipboard_;
@@ -116,13 +137,6 @@ std::vector<std::string> diferencas(const Estado& antes, const Estado& depois, c
 
 // ---- Walking
 
-// Where a user is: a window and the page of each of its page controls.
-struct Posicao {
-    std::string janela;
-    std::vector<int> paginas;
-    bool operator==(const Posicao&) const = default;
-    std::string texto() const;
-};
 
 // The window of the chain on screen (the case window, a claim window, the
 // finalisation window): the one whose wizard buttons the user presses.
@@ -139,9 +153,23 @@ bool noFim(calvora::App& app);
 // A wizard button of the chain window pressed ("BProximo", "BAnterior");
 // false when nothing moved.
 bool pressiona(Programa& p, const char* botao);
+// The titles of every grid of a window, by grid.
+using Titulos = std::map<std::string, std::vector<std::string>>;
+Titulos titulosDe(const forms::Form& w);
+
 // "&Próximo" until the finalisation window's last page; false when the
-// walk stopped (a refusal, a page that does not move).
-bool avancaAteOFim(Programa& p);
+// walk stopped (a refusal, a page that does not move). With `novas`, the
+// window it names types, the first time each page shows, a value in every
+// typed column that holds none yet and whose title is not the one its
+// place had then: what a user types under a choice that changed the
+// meaning of a column.
+bool avancaAteOFim(Programa& p, const std::pair<std::string, Titulos>* novas = nullptr);
+// Every grid the user can type into on the page shown gets a value in each
+// row of each typed column that holds none yet in any row (only the
+// columns `coluna` accepts, when given); every typed edit left blank gets
+// one too, unless only columns are to be typed.
+void digitaNaPagina(Programa& p, forms::Form& w,
+                    const std::function<bool(const forms::StringGrid&, int)>& coluna = {});
 // "&Anterior" (then "&Próximo", when going back passed it) until the
 // window and pages of `alvo` are on screen.
 bool vaiPara(Programa& p, const Posicao& alvo);
@@ -158,6 +186,9 @@ struct Referencia {
     // "Novo", or (novo false) on the case window as it stands. What went
     // wrong, none when all went well.
     std::function<std::vector<std::string>(Programa&, bool novo)> monta;
+    // Every value of it was typed: after a choice is changed, the columns
+    // it gave another meaning get values too, typed under the new choice.
+    bool digitaDepois = false;
 };
 const std::vector<Referencia>& referencias();
 
@@ -169,6 +200,9 @@ struct Visita {
     Posicao onde;
     std::string janela;
     std::vector<std::string> componentes;
+    // The button of the chain window that opens `janela` there; empty for
+    // the chain window itself.
+    std::string abridor;
 };
 
 // A thing changed and taken back where the user finds it.
