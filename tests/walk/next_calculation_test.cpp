@@ -1,5 +1,6 @@
 // One calculation into the next: after each reference calculation, with the
-// windows it opened still open, the next calculation is started each way a
+// windows it opened still open (those the chain opens beside it, those of
+// the menus), the next calculation is started each way a
 // user can and walked; a fresh program started the same way and walked the
 // same way ends in the same state. Nothing of one calculation reaches the
 // next but what is saved for all of them.
@@ -93,6 +94,20 @@ const std::vector<Maneira>& maneiras()
     return lista;
 }
 
+// The windows the chain's buttons open beside it, opened where the chain
+// opened them and left open, then back to the finalisation window.
+void abreJanelasDaCadeia(Programa& p)
+{
+    const std::vector<Abridor> abridores = p.abridores;
+    for (const Abridor& a : abridores) {
+        if (!vaiPara(p, a.onde)) continue;
+        forms::Form* w = janelaDaCadeia(p.app());
+        forms::Component* b = w ? w->findComponent(a.botao) : nullptr;
+        if (b && alcancavel(*b) && b->enabled()) clica(p, *b);
+    }
+    avancaAteOFim(p);
+}
+
 // The windows of the menus opened, as a user leaves them.
 void abreMenus(Programa& p)
 {
@@ -170,6 +185,7 @@ TEST_P(ProximoCalculo, ComecaComoNumProgramaNovo)
             SCOPED_TRACE(a.nome + " -> " + maneira().nome + " -> " + b.nome);
             // The calculation a, its windows left open, then b.
             montaReferencia(programa, a);
+            abreJanelasDaCadeia(programa);
             if (maneira().finalizada) {
                 for (const std::string& s : finaliza(programa)) ADD_FAILURE() << a.nome << ": " << s;
                 abreMenus(programa);

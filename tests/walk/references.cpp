@@ -181,13 +181,35 @@ void digitaOCartao(Programa& p, forms::StringGrid& s2t)
     });
 }
 
+// The weekly card of March 2023: two turns on weekdays, the Saturday
+// morning too, so that the weeks pass their hours.
+void digitaOCartaoSemanal(Programa& p, forms::StringGrid& st1)
+{
+    static const char* const dia[] = {"08:00", "12:00", "13:00", "18:30"};
+    static const char* const sabado[] = {"08:00", "12:00", "", ""};
+    p.executa([&] {
+        st1.setFocus();
+        for (int r = st1.fixedRows(); r < st1.rowCount(); ++r) {
+            const std::string& data = st1.cell(0, r);
+            const std::string& semana = st1.cell(1, r);
+            if (data.size() != 10 || data.substr(3) != "03/2023" || semana == "Dom" || semana == "Feriado") continue;
+            const char* const* marcas = semana == "Sáb" ? sabado : dia;
+            for (int k = 0; k < 4; ++k)
+                if (*marcas[k]) st1.userEdit(2 + k, r, marcas[k]);
+        }
+    });
+}
+
 // What a user does on a page beside typing values: the choices this
 // calculation makes, the card typed, the hours brought from the card.
-void escolhasDaPagina(Programa& p, forms::Form& w, int pagina)
+void escolhasDaPagina(Programa& p, forms::Form& w, int pagina, const char* modoDasHorasExtras)
 {
     App& app = p.app();
     const std::string& j = w.name();
-    if (j == "F_HEs" && pagina == 0) {
+    if (j == "F_HEs" && pagina == 0 && std::string(modoDasHorasExtras) == "Rcart44")
+        clica(p, de<forms::RadioButton>(app, "F_HEs", "Rcart44"));
+    if (j == "FHEsemanal" && pagina == 1) digitaOCartaoSemanal(p, de<forms::StringGrid>(app, "FHEsemanal", "ST1"));
+    if (j == "F_HEs" && pagina == 0 && std::string(modoDasHorasExtras) == "Rdvucp") {
         clica(p, de<forms::RadioButton>(app, "F_HEs", "Rdvucp"));
         // "Opção de salário": looked at and confirmed; left open it would
         // stand beside the chain.
@@ -240,14 +262,12 @@ void escolhasDaPagina(Programa& p, forms::Form& w, int pagina)
     }
 }
 
-// Every claimed item ticked (overtime by the time card), a remuneration
+// The claimed items ticked (overtime in the mode given), a remuneration
 // item with its values, and a value typed in every typed grid of every
 // page the chain shows.
-std::vector<std::string> completa(Programa& p, bool novo)
+std::vector<std::string> digitada(Programa& p, bool novo, const std::vector<int>& verbas, const char* modo)
 {
-    std::vector<int> todas;
-    for (int k = 0; k < 30; ++k) todas.push_back(k);
-    preencheOCaso(p, novo, todas, {0});
+    preencheOCaso(p, novo, verbas, {0});
     std::vector<std::string> problemas;
     std::set<std::string> vistas;
     for (int passos = 0; passos < 600 && !noFim(p.app()); ++passos) {
@@ -255,7 +275,7 @@ std::vector<std::string> completa(Programa& p, bool novo)
         if (!w) break;
         const Posicao onde = posicaoDe(*w);
         if (vistas.insert(onde.texto()).second) {
-            escolhasDaPagina(p, *w, onde.paginas.empty() ? 0 : onde.paginas.front());
+            escolhasDaPagina(p, *w, onde.paginas.empty() ? 0 : onde.paginas.front(), modo);
             digitaNaPagina(p, *w);
         }
         p.dialogos.textos.clear();
@@ -285,7 +305,17 @@ const std::vector<Referencia>& referencias()
              caso.novo = novo;
              return calvora::buildSampleCase(p.app(), caso);
          }},
-        {"completa", completa, true},
+        // Every claimed item, overtime by the time card.
+        {"completa",
+         [](Programa& p, bool novo) {
+             std::vector<int> todas;
+             for (int k = 0; k < 30; ++k) todas.push_back(k);
+             return digitada(p, novo, todas, "Rdvucp");
+         },
+         true},
+        // Overtime by the weekly card, with the items it reflects on.
+        {"semanal", [](Programa& p, bool novo) { return digitada(p, novo, {0, 1, 2, 10, 11, 12}, "Rcart44"); },
+         true},
     };
     return lista;
 }
