@@ -21,14 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// What may differ between the next calculation and the same calculation in
-// a fresh program, with the reason.
-const std::vector<Excecao> kExcecoes = {
-    {"", "|Stemp", Excecao::Regra::Qualquer,
-     "a snapshot twin holds its grid as it stood before the grid's last rebuild; the file writes it as it "
-     "writes every component, and it is taken again before it is read"},
-};
-
 // The settings windows of the main window's menus, opened after the
 // calculation is finalised and left open while the next one begins.
 const char* const kMenus[] = {"Incidencias1", "CalcularFGTS1", "Parcelas1", "Personalizar1",
@@ -194,7 +186,7 @@ TEST_P(ProximoCalculo, ComecaComoNumProgramaNovo)
             // b alone, in a fresh program.
             programa.inicia();
             const Estado sozinho = proximo(programa, maneira(), b, arquivo.at(b.nome));
-            const std::vector<std::string> difs = diferencas(sozinho, depois, maneira().nome, kExcecoes);
+            const std::vector<std::string> difs = diferencas(sozinho, depois, maneira().nome, excecoes(Passagem::ProximoCalculo));
             EXPECT_TRUE(difs.empty()) << a.nome << " e então " << maneira().nome << " com " << b.nome
                                       << " não começou como num programa novo:" << juntas(difs);
             ++caminhos;

@@ -4,6 +4,7 @@
 // the calculation, its typed-value store, its summary and its report come
 // back as they were.
 #include <iostream>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -12,29 +13,6 @@
 using namespace walk;
 
 namespace {
-
-// What a round trip may leave different, with the reason.
-const std::vector<Excecao> kExcecoes = {
-    {"", "digitados|", Excecao::Regra::SoNovas,
-     "the store keeps what was typed under the choice tried, for when it is tried again: an entry the "
-     "first state lacks is what it kept then"},
-    {"", "digitados|", Excecao::Regra::DigitadoDepois,
-     "a value kept before the user typed its cell (the first layout of a new calculation) is taken again, "
-     "typed, by the next snapshot of that grid"},
-    {"", "|Spag", Excecao::Regra::SoNovas,
-     "the paid values a window keeps for the life of the calculation (saved with it): a reflection that left "
-     "the sheet under the slip keeps its row there, for when it comes back"},
-    {"", "|Stemp", Excecao::Regra::Qualquer,
-     "a snapshot twin holds its grid as it stood before the grid's last rebuild; the file writes it as it "
-     "writes every component, and it is taken again before it is read"},
-    {"", "arquivo|Finc|Sinctemp", Excecao::Regra::Qualquer,
-     "the incidence table's working copy: taken whole from the table before the table is read against it, "
-     "and read only for the flags of a title the table lacks"},
-    {"", "arquivo|", Excecao::Regra::GradeEmBranco,
-     "a grid the calculation never filled, laid out by the choice tried (the sheets of another input "
-     "mode, the grid of an option): it shows only under that choice and gives back what was typed under it "
-     "when the choice is made again; the summary and the report, compared apart, do not move"},
-};
 
 // The round trips are split into this many parts, each a test of its own,
 // so that ctest runs them side by side.
@@ -90,10 +68,25 @@ TEST_P(IdasEVoltas, DevolvemOQueHavia)
     // places it went through are where the round trips go.
     montaReferencia(programa, referencia());
     const std::vector<Visita> visitas = percorre(programa);
-    const std::vector<std::string> andando = diferencas(inicial, finalizada(), "percorrer", kExcecoes);
+    const std::vector<std::string> andando = diferencas(inicial, finalizada(), "percorrer", excecoes(Passagem::IdaEVolta));
     ASSERT_TRUE(andando.empty()) << "percorrer a cadeia de volta e de novo mudou o cálculo:" << juntas(andando, "");
     const std::vector<IdaEVolta> todas = idasEVoltas(programa.app(), visitas);
     ASSERT_FALSE(todas.empty());
+    if (GetParam().parte == 0) {
+        std::set<std::string> janelas, lugares;
+        for (const Visita& v : visitas) {
+            janelas.insert(v.janela);
+            lugares.insert(v.onde.texto() + "|" + v.janela);
+        }
+        int datas = 0, linhas = 0;
+        for (const IdaEVolta& x : todas) {
+            datas += x.nome.find(" um mês ") != std::string::npos;
+            linhas += x.nome.find(" apagada e digitada de novo") != std::string::npos;
+        }
+        std::cout << referencia().nome << ": " << janelas.size() << " janelas em " << lugares.size()
+                  << " lugares; " << todas.size() - datas - linhas << " escolhas, " << datas
+                  << " datas e contagens movidas, " << linhas << " linhas apagadas e digitadas de novo\n";
+    }
 
     int feitas = 0;
     for (std::size_t i = static_cast<std::size_t>(GetParam().parte); i < todas.size(); i += kPartes) {
@@ -121,7 +114,7 @@ TEST_P(IdasEVoltas, DevolvemOQueHavia)
         std::vector<std::string> problemas;
         if (!avancaAteOFim(programa)) problemas.push_back("depois de desfeita, a cadeia não chegou ao fim");
         for (const std::string& s : finaliza(programa)) problemas.push_back(s);
-        const std::vector<std::string> difs = diferencas(inicial, estado(programa.app()), x.nome, kExcecoes);
+        const std::vector<std::string> difs = diferencas(inicial, estado(programa.app()), x.nome, excecoes(Passagem::IdaEVolta));
         problemas.insert(problemas.end(), difs.begin(), difs.end());
         if (!problemas.empty())
             ADD_FAILURE() << x.nome << " (em " << x.onde.texto() << "):" << juntas(problemas, "")

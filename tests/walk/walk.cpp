@@ -341,6 +341,46 @@ std::vector<std::string> diferencas(const Estado& antes, const Estado& depois, c
     return out;
 }
 
+std::vector<Excecao> excecoes(Passagem passagem)
+{
+    using R = Excecao::Regra;
+    struct Linha {
+        bool idaEVolta, proximo;
+        Excecao excecao;
+    };
+    static const Linha kTabela[] = {
+        {true, true,
+         {"", "|Stemp", R::Qualquer,
+          "a snapshot twin holds its grid as it stood before the grid's last rebuild; the file writes it as it "
+          "writes every component, and it is taken again before it is read"}},
+        {true, false,
+         {"", "digitados|", R::SoNovas,
+          "the store keeps what was typed under the choice tried, for when it is tried again: an entry the "
+          "first state lacks is what it kept then"}},
+        {true, false,
+         {"", "digitados|", R::DigitadoDepois,
+          "a value kept before the user typed its cell (the first layout of a new calculation) is taken again, "
+          "typed, by the next snapshot of that grid"}},
+        {true, false,
+         {"", "|Spag", R::SoNovas,
+          "the paid values a window keeps for the life of the calculation (saved with it): a reflection that "
+          "left the sheet under the slip keeps its row there, for when it comes back"}},
+        {true, false,
+         {"", "arquivo|Finc|Sinctemp", R::Qualquer,
+          "the incidence table's working copy: taken whole from the table before the table is read against "
+          "it, and read only for the flags of a title the table lacks"}},
+        {true, false,
+         {"", "arquivo|", R::GradeEmBranco,
+          "a grid the calculation never filled, laid out by the choice tried (the sheets of another input "
+          "mode, the grid of an option): it shows only under that choice and gives back what was typed under "
+          "it when the choice is made again; the summary and the report, compared apart, do not move"}},
+    };
+    std::vector<Excecao> out;
+    for (const Linha& l : kTabela)
+        if (passagem == Passagem::IdaEVolta ? l.idaEVolta : l.proximo) out.push_back(l.excecao);
+    return out;
+}
+
 // ---- Walking
 
 std::string Posicao::texto() const

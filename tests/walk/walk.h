@@ -129,6 +129,13 @@ struct Excecao {
     std::string razao;
 };
 
+// What the walk compares: a thing changed and taken back, or one
+// calculation after another.
+enum class Passagem { IdaEVolta, ProximoCalculo };
+// The one table of what may differ, each line with its reason; the lines
+// of the passage given.
+std::vector<Excecao> excecoes(Passagem passagem);
+
 // The differences between two states, grouped by window and component (the
 // file), grid (the store) or report: each group's count and its first lines
 // "where: before -> after"; at most `limite` groups.
