@@ -21,14 +21,14 @@ ForcedValues::Record& ForcedValues::record(const std::string& choice, Record r)
 void ForcedValues::setText(const std::string& choice, Edit& e, std::string text)
 {
     record(choice, {Kind::Text, e.form().name(), e.name(), {}, e.text(), {}});
-    Busy b(depth_);
+    Busy ocupado(depth_);
     e.setText(std::move(text));
 }
 
 void ForcedValues::setText(const std::string& choice, ComboBox& c, std::string text)
 {
     record(choice, {Kind::Combo, c.form().name(), c.name(), {}, c.text(), {}});
-    Busy b(depth_);
+    Busy ocupado(depth_);
     c.setText(std::move(text));
 }
 
@@ -36,7 +36,7 @@ void ForcedValues::setChecked(const std::string& choice, CheckBox& box, bool che
 {
     if (box.checked() == checked) return;
     record(choice, {Kind::Box, box.form().name(), box.name(), {}, box.checked() ? "1" : "0", {}});
-    Busy b(depth_);
+    Busy ocupado(depth_);
     box.setChecked(checked);
 }
 
@@ -74,7 +74,7 @@ void ForcedValues::giveBack(const std::string& choice, const Windows& windows)
     if (it == byChoice_.end()) return;
     const std::vector<Record> records = std::move(it->second);
     byChoice_.erase(it);
-    Busy b(depth_);
+    Busy ocupado(depth_);
     for (auto r = records.rbegin(); r != records.rend(); ++r) {
         Form* w = windows(r->window);
         Component* c = w ? w->findComponent(r->component) : nullptr;
@@ -84,10 +84,10 @@ void ForcedValues::giveBack(const std::string& choice, const Windows& windows)
             if (auto* e = dynamic_cast<Edit*>(c); e && e->text() != r->held) e->setText(r->held);
             break;
         case Kind::Combo:
-            if (auto* b = dynamic_cast<ComboBox*>(c); b && b->text() != r->held) b->setText(r->held);
+            if (auto* combo = dynamic_cast<ComboBox*>(c); combo && combo->text() != r->held) combo->setText(r->held);
             break;
         case Kind::Box:
-            if (auto* b = dynamic_cast<CheckBox*>(c)) b->setChecked(r->held == "1");
+            if (auto* caixa = dynamic_cast<CheckBox*>(c)) caixa->setChecked(r->held == "1");
             break;
         case Kind::Item:
             if (auto* l = dynamic_cast<CheckListBox*>(c)) {
