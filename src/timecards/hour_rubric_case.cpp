@@ -179,8 +179,13 @@ void declaraFolhaDeReflexos(forms::StringGrid& g)
     media.negative = true;
     core::TypedField valor = core::field(core::ValueKind::Money, "Valor");
     valor.negative = true;
+    // Reflected on the differences ("Sim - reflete subtraindo o valor
+    // pago"), the hour's value is the difference of the hour paid and owed,
+    // negative where more was paid: the sheet the program wrote must read.
+    core::TypedField hora = core::field(core::ValueKind::Money, "S. Hora");
+    hora.negative = true;
     g.setColumnKind(2, media);
-    g.setColumnKind(3, core::field(core::ValueKind::Money, "S. Hora"));
+    g.setColumnKind(3, hora);
     g.setColumnKind(4, valor);
     g.setColumnKind(5, core::field(core::ValueKind::Money, "Valor Pago"));
 }

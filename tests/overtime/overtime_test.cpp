@@ -275,3 +275,27 @@ TEST_F(HorasExtras, ANewCalculationStartsTheWindowAfresh)
             for (int c = 0; c < g->colCount(); ++c) EXPECT_EQ(g->cell(c, r), "");
     EXPECT_EQ(temp().SpagHEM.cell(5, 2), "");
 }
+
+// More paid than owed, reflected on the differences: the hour's difference
+// is negative, and the sheet the program wrote with it reads on the next
+// press, also after the choice is taken back.
+TEST_F(HorasExtras, ASheetOfNegativeDifferencesReadsAgain)
+{
+    caso();
+    app->run([&] { he().Ccaa.setChecked(false); });
+    ate(4);
+    horas("2000");
+    ate(6);
+    for (int r = 1; r < he().Shep.rowCount(); ++r) he().Shep.setCell(1, r, "400");
+    ate(8);
+    app->run([&] { he().Rsim.setChecked(true); });
+    proximo();
+    ASSERT_EQ(pagina(), 9) << (dialogs.texts().empty() ? "" : dialogs.texts().back());
+    // 300,00 owed and 400,00 paid in April 2023: 100,00 over 30 hours.
+    EXPECT_EQ(he().Srechn3.cell(3, linha(he().Srechn3, "04/2023")), "-3,33");
+    anterior();
+    app->run([&] { he().Rnao.setChecked(true); });
+    proximo();
+    ASSERT_EQ(pagina(), 9) << (dialogs.texts().empty() ? "" : dialogs.texts().back());
+    EXPECT_EQ(he().SHreflxs.cell(4, 3), "300,00");  // 13o. Salário (12/12), the whole value again
+}

@@ -206,8 +206,8 @@ void escolhasDaPagina(Programa& p, forms::Form& w, int pagina, const char* modoD
 {
     App& app = p.app();
     const std::string& j = w.name();
-    if (j == "F_HEs" && pagina == 0 && std::string(modoDasHorasExtras) == "Rcart44")
-        clica(p, de<forms::RadioButton>(app, "F_HEs", "Rcart44"));
+    if (j == "F_HEs" && pagina == 0 && std::string(modoDasHorasExtras) != "Rdvucp")
+        clica(p, de<forms::RadioButton>(app, "F_HEs", modoDasHorasExtras));
     if (j == "FHEsemanal" && pagina == 1) digitaOCartaoSemanal(p, de<forms::StringGrid>(app, "FHEsemanal", "ST1"));
     if (j == "F_HEs" && pagina == 0 && std::string(modoDasHorasExtras) == "Rdvucp") {
         clica(p, de<forms::RadioButton>(app, "F_HEs", "Rdvucp"));
@@ -313,9 +313,12 @@ const std::vector<Referencia>& referencias()
              return digitada(p, novo, todas, "Rdvucp");
          },
          true},
-        // Overtime by the weekly card, with the items it reflects on.
+        // Overtime by the weekly card, by daily totals and typed month by
+        // month, with the items it reflects on.
         {"semanal", [](Programa& p, bool novo) { return digitada(p, novo, {0, 1, 2, 10, 11, 12}, "Rcart44"); },
          true},
+        {"diaria", [](Programa& p, bool novo) { return digitada(p, novo, {0, 1, 2, 10, 11, 12}, "Rdqtd"); }, true},
+        {"mensal", [](Programa& p, bool novo) { return digitada(p, novo, {0, 1, 2, 10, 11, 12}, "Rdvm"); }, true},
     };
     return lista;
 }
