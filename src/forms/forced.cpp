@@ -42,7 +42,7 @@ void ForcedValues::setChecked(const std::string& choice, CheckBox& box, bool che
 
 void ForcedValues::setChecked(const std::string& choice, CheckListBox& list, int item, bool checked)
 {
-    if (item < 0 || item >= list.count()) return;
+    if (item < 0 || item >= list.count() || list.checked(item) == checked) return;
     const std::string& text = list.items()[static_cast<std::size_t>(item)];
     record(choice, {Kind::Item, list.form().name(), list.name(), text, list.checked(item) ? "1" : "0", {}});
     list.setChecked(item, checked);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/numtext.h"
 #include "forms/controls.h"
 #include "intervals/nightpremium.h"
 #include "overtime/overtime.h"
@@ -17,9 +18,7 @@ namespace calvora {
 
 namespace {
 
-// The claimed items of the case window's list, by position: 13th salary,
-// vacation, termination items, overtime, INSS, IRRF; the night premium.
-const std::vector<int> kVerbas = {0, 1, 2, 10, 11, 12};
+// The night premium in the case window's list.
 constexpr int kNoturno = 25;
 
 // A field typed and left, so that its exit handler repairs what it holds.
@@ -49,8 +48,9 @@ forms::Form* janelaDaCadeia(App& app)
     return nullptr;
 }
 
-// The case window: the dates, the notice, the salary history and the items.
-void preencheOCaso(App& app, const SampleCase& caso)
+}  // namespace
+
+void fillSampleCase(App& app, const SampleCase& caso)
 {
     if (caso.novo) app.run([&] { Form1(app).SpeedButton1.click(); });
     TFormEV& ev = FormEV(app);
@@ -68,17 +68,23 @@ void preencheOCaso(App& app, const SampleCase& caso)
         ev.Rsemcor.setChecked(true);
         ev.RAPind.setChecked(true);
         ev.EdiasAP.setText("36");
-        for (int i = 0; i < 3; ++i) ev.BProximo.click();  // -> the salary history
+        ev.BProximo.click();  // -> the options of the salary history
+        for (int i : caso.itens) ev.C1.userToggle(i);
+        for (int i = 0; i < 2; ++i) ev.BProximo.click();  // -> the salary history
     });
     app.run([&] {
         // Row 1 is the month of admission: the raise comes with March 2023.
         const int aumento = (2023 - std::stoi(caso.admissao.substr(6))) * 12 + 3 - std::stoi(caso.admissao.substr(3, 2)) + 1;
-        for (int r = 1; r < ev.ST1.rowCount(); ++r) ev.ST1.userEdit(1, r, r >= aumento ? "2.750,00" : "2.500,00");
+        for (int r = 1; r < ev.ST1.rowCount(); ++r) {
+            ev.ST1.userEdit(1, r, r >= aumento ? "2.750,00" : "2.500,00");
+            for (int c = 2; c < ev.ST1.colCount(); ++c) ev.ST1.userEdit(c, r, core::ft("r", 100 + 10 * r + c));
+        }
     });
     app.run([&] {
         ev.BProximo.click();  // -> the claimed items
-        for (int k : kVerbas) ev.Chverbas.setChecked(k, true);
-        if (caso.noturno) ev.Chverbas.setChecked(kNoturno, true);
+        for (int k : caso.verbas)
+            if (!ev.Chverbas.checked(k)) ev.Chverbas.userToggle(k);
+        if (caso.noturno && !ev.Chverbas.checked(kNoturno)) ev.Chverbas.userToggle(kNoturno);
         if (caso.abrirOpcoes) {
             // "Configurar títulos para esse cálculo": the list of this
             // calculation's titles, looked at and closed.
@@ -90,24 +96,24 @@ void preencheOCaso(App& app, const SampleCase& caso)
     });
 }
 
-// The card of March 2023, typed day by day: two turns on weekdays, the
-// second running into the night on Fridays with the night premium.
-void digitaOCartao(App& app, TF_CartM& cartao, bool noturno)
+void typeSampleCard(App& app, forms::StringGrid& card, bool noturno)
 {
     static const char* const dia[] = {"08:00", "12:00", "13:00", "18:30"};
     static const char* const sexta[] = {"08:00", "12:00", "13:00", "23:30"};
     app.run([&] {
-        for (int r = cartao.S2T.fixedRows(); r < cartao.S2T.rowCount(); ++r) {
-            const std::string& data = cartao.S2T.cell(0, r);
-            const std::string& semana = cartao.S2T.cell(1, r);
+        for (int r = card.fixedRows(); r < card.rowCount(); ++r) {
+            const std::string& data = card.cell(0, r);
+            const std::string& semana = card.cell(1, r);
             if (data.size() != 10 || data.substr(3) != "03/2023" || semana == "Sáb" || semana == "Dom" ||
                 semana == "Feriado")
                 continue;
             const char* const* marcas = noturno && semana == "Sex" ? sexta : dia;
-            for (int k = 0; k < 4; ++k) cartao.S2T.userEdit(2 + k, r, marcas[k]);
+            for (int k = 0; k < 4; ++k) card.userEdit(2 + k, r, marcas[k]);
         }
     });
 }
+
+namespace {
 
 // Each claim window of the chain walked with "&Próximo"; the overtime
 // window takes the time card, the card gets its month.
@@ -139,7 +145,7 @@ void percorreACadeia(App& app, const SampleCase& caso, std::vector<std::string>&
             auto& cartao = static_cast<TF_CartM&>(*w);
             if (cartao.PageControl1.activePageIndex() == 2 && !cartao.REIFS.checked()) pressiona(app, cartao.REIFS);
             if (cartao.PageControl1.activePageIndex() == 6 && !cartaoDigitado) {
-                digitaOCartao(app, cartao, caso.noturno);
+                typeSampleCard(app, cartao.S2T, caso.noturno);
                 cartaoDigitado = true;
             }
         }
@@ -182,7 +188,7 @@ std::vector<std::string> finalizeSampleCase(App& app, bool pressionar)
 std::vector<std::string> buildSampleCase(App& app, const SampleCase& caso)
 {
     std::vector<std::string> problemas;
-    preencheOCaso(app, caso);
+    fillSampleCase(app, caso);
     percorreACadeia(app, caso, problemas);
     if (problemas.empty() && caso.finalizar) problemas = finalizeSampleCase(app);
     return problemas;

@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+namespace forms {
+class StringGrid;
+}
+
 namespace calvora {
 
 class App;
@@ -30,7 +34,23 @@ struct SampleCase {
     // Begun with "Novo"; else on the case window's first page as it stands
     // (a calculation the pop-up "Novo" emptied).
     bool novo = true;
+    // The claimed items ticked (their index in the case window's list):
+    // 13th salary, vacation, termination items, overtime, INSS, IRRF.
+    std::vector<int> verbas = {0, 1, 2, 10, 11, 12};
+    // The remuneration items ticked in the salary history, each month
+    // given a value of its own.
+    std::vector<int> itens;
 };
+
+// The case window filled as a user fills it (the header, the dates and the
+// notice, the salary history, the claimed items) and finished: the chain
+// of claimed items begins.
+void fillSampleCase(App& app, const SampleCase& caso);
+
+// The card of March 2023 typed day by day into a card grid (column 0 the
+// day, 1 the weekday, the marks from 2): two turns on weekdays, the second
+// running into the night on Fridays when `noturno`.
+void typeSampleCard(App& app, forms::StringGrid& card, bool noturno);
 
 // Builds the calculation on a started program whose dialogs answer by
 // themselves, up to the finalisation run (or its window). Returns what did not go as a user

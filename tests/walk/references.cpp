@@ -24,50 +24,6 @@ void digita(forms::Form& janela, forms::Edit& campo, const std::string& texto)
     janela.setActiveControl(nullptr);
 }
 
-// The case window: the header, the dates and notice, the salary history
-// (with the remuneration items ticked, each with its own value), the
-// claimed items; the case window finished, the chain begins.
-void preencheOCaso(Programa& p, bool novo, const std::vector<int>& verbas, const std::vector<int>& itens)
-{
-    App& app = p.app();
-    if (novo) p.executa([&] { calvora::Form1(app).SpeedButton1.click(); });
-    calvora::TFormEV& ev = calvora::FormEV(app);
-    p.executa([&] {
-        digita(ev, ev.Edit_ProcN, "0000987-65.2024.5.02.0002");
-        digita(ev, ev.Edit_Reclamente, "João Souza");
-        digita(ev, ev.Edit_Reclamada, "Indústria Modelo S.A.");
-        ev.BProximo.click();
-        digita(ev, ev.dtadmissao, "01/03/2022");
-        digita(ev, ev.dtademissao, "29/02/2024");
-        digita(ev, ev.dtaatual, "01/06/2024");
-        digita(ev, ev.Mdistribuicao, "01/06/2024");
-        ev.Cpresc.setChecked(false);
-        digita(ev, ev.dtapresc, "01/01/2020");
-        ev.Rsemcor.setChecked(true);
-        ev.RAPind.setChecked(true);
-        ev.EdiasAP.setText("36");
-        ev.BProximo.click();
-    });
-    // The remuneration items, on the page of the history's options.
-    p.executa([&] {
-        for (int i : itens) ev.C1.userToggle(i);
-        for (int i = 0; i < 2; ++i) ev.BProximo.click();
-    });
-    p.executa([&] {
-        for (int r = 1; r < ev.ST1.rowCount(); ++r) {
-            ev.ST1.userEdit(1, r, r > 12 ? "3.100,00" : "2.900,00");
-            for (int c = 2; c < ev.ST1.colCount(); ++c) ev.ST1.userEdit(c, r, core::ft("r", 100 + 10 * r + c));
-        }
-    });
-    p.executa([&] {
-        ev.BProximo.click();
-        for (int k : verbas)
-            if (!ev.Chverbas.checked(k)) ev.Chverbas.userToggle(k);
-        ev.BProximo.click();
-        ev.BProximo.click();
-    });
-}
-
 // Back to the finalisation window's first page, where the chain leaves it.
 void primeiraPaginaDoFim(Programa& p)
 {
@@ -76,6 +32,18 @@ void primeiraPaginaDoFim(Programa& p)
         if (!w || w->name() != "FFim" || posicaoDe(*w).paginas.front() == 0) return;
         pressiona(p, "BAnterior");
     }
+}
+
+// The case of the sample calculation, with these claimed items and
+// remuneration items ticked.
+void preencheOCaso(Programa& p, bool novo, const std::vector<int>& verbas, const std::vector<int>& itens)
+{
+    calvora::SampleCase caso;
+    caso.novo = novo;
+    caso.verbas = verbas;
+    caso.itens = itens;
+    caso.abrirOpcoes = false;
+    calvora::fillSampleCase(p.app(), caso);
 }
 
 std::vector<std::string> caso(Programa& p, bool novo, const std::vector<int>& verbas)
@@ -162,25 +130,6 @@ void clica(Programa& p, forms::Component& c)
     if (alcancavel(c) && c.enabled()) p.executa([&] { c.click(); });
 }
 
-// The card of March 2023 typed day by day: two turns on weekdays, the
-// second running into the night on Fridays.
-void digitaOCartao(Programa& p, forms::StringGrid& s2t)
-{
-    static const char* const dia[] = {"08:00", "12:00", "13:00", "18:30"};
-    static const char* const sexta[] = {"08:00", "12:00", "13:00", "23:30"};
-    p.executa([&] {
-        for (int r = s2t.fixedRows(); r < s2t.rowCount(); ++r) {
-            const std::string& data = s2t.cell(0, r);
-            const std::string& semana = s2t.cell(1, r);
-            if (data.size() != 10 || data.substr(3) != "03/2023" || semana == "Sáb" || semana == "Dom" ||
-                semana == "Feriado")
-                continue;
-            const char* const* marcas = semana == "Sex" ? sexta : dia;
-            for (int k = 0; k < 4; ++k) s2t.userEdit(2 + k, r, marcas[k]);
-        }
-    });
-}
-
 // The weekly card of March 2023: two turns on weekdays, the Saturday
 // morning too, so that the weeks pass their hours.
 void digitaOCartaoSemanal(Programa& p, forms::StringGrid& st1)
@@ -217,7 +166,7 @@ void escolhasDaPagina(Programa& p, forms::Form& w, int pagina, const char* modoD
         if (app.window("Fopsal").visible()) clica(p, de<forms::Button>(app, "Fopsal", "Button1"));
     }
     if (j == "F_CartM" && pagina == 2) clica(p, de<forms::RadioButton>(app, "F_CartM", "REIFS"));
-    if (j == "F_CartM" && pagina == 6) digitaOCartao(p, de<forms::StringGrid>(app, "F_CartM", "S2T"));
+    if (j == "F_CartM" && pagina == 6) calvora::typeSampleCard(app, de<forms::StringGrid>(app, "F_CartM", "S2T"), true);
     if (j == "FADnoturno" && pagina == 4) clica(p, de<forms::Button>(app, "FADnoturno", "Bcartao"));
     if (j == "Form_Insal" && pagina == 0) {
         auto& fonte = de<forms::ComboBox>(app, "Form_Insal", "Csalinsal");
