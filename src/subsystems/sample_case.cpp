@@ -54,11 +54,16 @@ void fillSampleCase(App& app, const SampleCase& caso)
 {
     if (caso.novo) app.run([&] { Form1(app).SpeedButton1.click(); });
     TFormEV& ev = FormEV(app);
+    // A page left with "&Próximo", after what the user does there.
+    auto proximo = [&] {
+        if (caso.emCadaPagina) caso.emCadaPagina();
+        ev.BProximo.click();
+    };
     app.run([&] {
         digita(ev, ev.Edit_ProcN, "0001234-56.2024.5.01.0001");
         digita(ev, ev.Edit_Reclamente, "Maria da Silva");
         digita(ev, ev.Edit_Reclamada, "Comércio Exemplo Ltda.");
-        ev.BProximo.click();  // the case header -> the dates and options
+        proximo();  // the case header -> the dates and options
         digita(ev, ev.dtadmissao, caso.admissao);
         digita(ev, ev.dtademissao, "29/02/2024");
         digita(ev, ev.dtaatual, "01/06/2024");
@@ -68,9 +73,9 @@ void fillSampleCase(App& app, const SampleCase& caso)
         ev.Rsemcor.setChecked(true);
         ev.RAPind.setChecked(true);
         ev.EdiasAP.setText("36");
-        ev.BProximo.click();  // -> the options of the salary history
+        proximo();  // -> the options of the salary history
         for (int i : caso.itens) ev.C1.userToggle(i);
-        for (int i = 0; i < 2; ++i) ev.BProximo.click();  // -> the salary history
+        for (int i = 0; i < 2; ++i) proximo();  // -> the salary history
     });
     app.run([&] {
         // Row 1 is the month of admission: the raise comes with March 2023.
@@ -81,7 +86,7 @@ void fillSampleCase(App& app, const SampleCase& caso)
         }
     });
     app.run([&] {
-        ev.BProximo.click();  // -> the claimed items
+        proximo();  // -> the claimed items
         for (int k : caso.verbas)
             if (!ev.Chverbas.checked(k)) ev.Chverbas.userToggle(k);
         if (caso.noturno && !ev.Chverbas.checked(kNoturno)) ev.Chverbas.userToggle(kNoturno);
@@ -91,8 +96,8 @@ void fillSampleCase(App& app, const SampleCase& caso)
             ev.Button9.click();
             Ftitulos2(app).Button5.click();
         }
-        ev.BProximo.click();  // -> the rest days
-        ev.BProximo.click();  // the lists are built, the chain begins
+        proximo();  // -> the rest days
+        proximo();  // the lists are built, the chain begins
     });
 }
 

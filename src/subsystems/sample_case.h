@@ -9,6 +9,7 @@
 // termination items, overtime by time card (the card of March 2023 typed,
 // 08:00-12:00 and 13:00-18:30 on weekdays), INSS and IRRF; and the
 // finalisation run, which fills the summary and writes the report files.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ struct SampleCase {
     // The remuneration items ticked in the salary history, each month
     // given a value of its own.
     std::vector<int> itens;
+    // What else the user does on each page of the case window, before
+    // leaving it.
+    std::function<void()> emCadaPagina;
 };
 
 // The case window filled as a user fills it (the header, the dates and the

@@ -36,13 +36,15 @@ void primeiraPaginaDoFim(Programa& p)
 
 // The case of the sample calculation, with these claimed items and
 // remuneration items ticked.
-void preencheOCaso(Programa& p, bool novo, const std::vector<int>& verbas, const std::vector<int>& itens)
+void preencheOCaso(Programa& p, bool novo, const std::vector<int>& verbas, const std::vector<int>& itens,
+                   const std::function<void()>& emCadaPagina = {})
 {
     calvora::SampleCase caso;
     caso.novo = novo;
     caso.verbas = verbas;
     caso.itens = itens;
     caso.abrirOpcoes = false;
+    caso.emCadaPagina = emCadaPagina;
     calvora::fillSampleCase(p.app(), caso);
 }
 
@@ -211,12 +213,39 @@ void escolhasDaPagina(Programa& p, forms::Form& w, int pagina, const char* modoD
     }
 }
 
+// The windows the case and finalisation windows open beside them, as a
+// user opens them to look: the incidence table and options, the
+// letterhead, the titles of the calculation, the FGTS month by month, the
+// unemployment insurance, the user's summaries. Opened and closed on the
+// way, the walk finds them where they were opened.
+void olhaAsJanelasDaPagina(Programa& p, forms::Form& w)
+{
+    static const std::pair<const char*, const char*> kBotoes[] = {
+        {"FormEV", "Button3"}, {"FormEV", "Button4"}, {"FormEV", "SpeedButton4"}, {"FormEV", "Button9"},
+        {"FFim", "Button1"},   {"FFim", "Button8"},   {"FFim", "Button4"}};
+    for (const auto& [janela, botao] : kBotoes) {
+        forms::Component* b = w.name() == janela ? w.findComponent(botao) : nullptr;
+        if (!b || !alcancavel(*b) || !b->enabled()) continue;
+        std::vector<forms::Form*> antes;
+        for (forms::Form* f : p.app().windows())
+            if (f->visible()) antes.push_back(f);
+        clica(p, *b);
+        for (forms::Form* f : p.app().windows())
+            if (f->visible() && std::find(antes.begin(), antes.end(), f) == antes.end())
+                p.executa([&] { f->closeBox(); });
+    }
+}
+
 // The claimed items ticked (overtime in the mode given), a remuneration
 // item with its values, and a value typed in every typed grid of every
 // page the chain shows.
 std::vector<std::string> digitada(Programa& p, bool novo, const std::vector<int>& verbas, const char* modo)
 {
-    preencheOCaso(p, novo, verbas, {0});
+    preencheOCaso(p, novo, verbas, {0}, [&p] {
+        forms::Form& ev = p.app().window("FormEV");
+        digitaNaPagina(p, ev);
+        olhaAsJanelasDaPagina(p, ev);
+    });
     std::vector<std::string> problemas;
     std::set<std::string> vistas;
     for (int passos = 0; passos < 600 && !noFim(p.app()); ++passos) {
@@ -226,6 +255,7 @@ std::vector<std::string> digitada(Programa& p, bool novo, const std::vector<int>
         if (vistas.insert(onde.texto()).second) {
             escolhasDaPagina(p, *w, onde.paginas.empty() ? 0 : onde.paginas.front(), modo);
             digitaNaPagina(p, *w);
+            olhaAsJanelasDaPagina(p, *w);
         }
         p.dialogos.textos.clear();
         if (!pressiona(p, "BProximo")) {
