@@ -7,6 +7,7 @@
 
 #include <map>
 
+#include "shell/mainwindow.h"
 #include "weekly_fixture.h"
 
 namespace {
@@ -198,4 +199,27 @@ TEST_F(SemanalEscolhas, RestDaysLimitsAndTheWeeklyCapComeBackWithTheChoiceThatTo
     anterior();
     aoCartaoCom("00:00", false);
     EXPECT_TRUE(s.Clim44.checked());
+}
+
+// A calculation opened from its file holds nothing forced: the clicks its
+// read fires are no choices of the user. Saved under 30 weekly hours with
+// the proportional week that mode ticks, opened, and switched to the first
+// mode, it keeps the proportional week as saved; the read had recorded the
+// box's design value as the user's, and the switch unticked it.
+TEST_F(SemanalEscolhas, AnOpenedCalculationHasNothingForcedToGiveBack)
+{
+    caso();
+    TFHEsemanal& s = w();
+    click(s.R30);
+    for (int i = 0; i < 5; ++i) proximo();
+    ASSERT_TRUE(s.Cprop.checked());
+    click(*s.findComponent("BFechar"));
+    fileDialogs.answer(Form1(*app).workingFile());
+    click(Form1(*app).SpeedButton4);
+    ASSERT_EQ(app->session().comeco, "0");
+    mostra();
+    TFHEsemanal& aberta = w();
+    ASSERT_TRUE(aberta.R30.checked() && aberta.Cprop.checked());
+    click(aberta.Rdvm);
+    EXPECT_TRUE(aberta.Cprop.checked());
 }
