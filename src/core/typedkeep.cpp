@@ -141,16 +141,20 @@ std::vector<std::string> nomesDasLinhas(const Grid& g)
     return nomes;
 }
 
-// The name of each column from 0: its title and its order among the
-// columns of that title, or its position.
-std::vector<std::string> nomesDasColunas(const Grid& g, bool porTitulo)
+// The name of each column from 0: the name the window gives it, its title
+// and its order among the columns of that title, or its position. A name
+// given never meets a title's: it ends with two separators.
+std::vector<std::string> nomesDasColunas(const Grid& g, const Digitados::Colunas& colunas)
 {
     std::vector<std::string> nomes(static_cast<std::size_t>(g.colCount()));
     std::unordered_map<std::string, int> vistas;
     for (int c = 1; c < g.colCount(); ++c) {
         const std::string& titulo = g.cell(c, 0);
-        nomes[static_cast<std::size_t>(c)] = porTitulo ? titulo + kSeparador + std::to_string(vistas[titulo]++)
-                                                       : kSeparador + std::to_string(c);
+        const auto dado = colunas.nomes.find(c);
+        nomes[static_cast<std::size_t>(c)] =
+            dado != colunas.nomes.end() ? dado->second + kSeparador + kSeparador
+            : colunas.porTitulo         ? titulo + kSeparador + std::to_string(vistas[titulo]++)
+                                        : kSeparador + std::to_string(c);
     }
     return nomes;
 }
@@ -165,7 +169,7 @@ int ultimaColuna(const Grid& g, const Digitados::Colunas& colunas)
 void Digitados::guarda(const Grid& vb, const Colunas& colunas)
 {
     const std::vector<std::string> linhas = nomesDasLinhas(vb);
-    const std::vector<std::string> nomes = nomesDasColunas(vb, colunas.porTitulo);
+    const std::vector<std::string> nomes = nomesDasColunas(vb, colunas);
     const int de = colunas.de < 1 ? 1 : colunas.de;
     const int ate = ultimaColuna(vb, colunas);
     for (int r = 1; r < vb.rowCount(); ++r) {
@@ -177,7 +181,7 @@ void Digitados::guarda(const Grid& vb, const Colunas& colunas)
 void Digitados::restaura(Grid& vb, const Colunas& colunas, const char* padrao) const
 {
     const std::vector<std::string> linhas = nomesDasLinhas(vb);
-    const std::vector<std::string> nomes = nomesDasColunas(vb, colunas.porTitulo);
+    const std::vector<std::string> nomes = nomesDasColunas(vb, colunas);
     const int de = colunas.de < 1 ? 1 : colunas.de;
     const int ate = ultimaColuna(vb, colunas);
     Grid::Batch batch(vb);

@@ -30,15 +30,21 @@ namespace core {
 // that key, the n-th column of a title the n-th column of it.
 //
 // Where a grid's titles change with options while its columns mean the
-// same, the columns are named by their position instead. Which columns a
-// window keeps, and when, is the window's decision (a base computed from a
-// source is no typed value). Keeps texts only; never fails.
+// same, the columns are named by their position instead; where a column's
+// meaning follows a choice that its title does not tell apart (an amount
+// typed for the month or for each working day, both "Valor"), the window
+// names it by that choice. Which columns a window keeps, and when, is the
+// window's decision (a base computed from a source is no typed value).
+// Keeps texts only; never fails.
 class Digitados {
 public:
     struct Colunas {
         int de = 1;              // first data column
         int ate = -1;            // last data column, -1 for the grid's last
         bool porTitulo = true;   // named by title, else by position
+        // Columns named by the window (a name of its own for what the
+        // column holds under a choice) in place of their title or position.
+        std::map<int, std::string> nomes;
     };
 
     // The data cells of the columns, as the grid stands.

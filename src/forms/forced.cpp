@@ -40,6 +40,40 @@ void ForcedValues::setChecked(const std::string& choice, CheckBox& box, bool che
     box.setChecked(checked);
 }
 
+namespace {
+
+// The radio buttons that check and uncheck one another: those of one parent.
+std::vector<RadioButton*> grupo(Form& f, const std::string& pai)
+{
+    std::vector<RadioButton*> out;
+    for (Component* c : f.components())
+        if (c->kind() == forms::Kind::RadioButton && (c->parent() ? c->parent()->name() : std::string()) == pai)
+            out.push_back(static_cast<RadioButton*>(c));
+    return out;
+}
+
+std::string paiDe(const Component& c) { return c.parent() ? c.parent()->name() : std::string(); }
+
+}  // namespace
+
+void ForcedValues::setChecked(const std::string& choice, RadioButton& radio)
+{
+    if (radio.checked()) return;
+    std::string antes;
+    for (const RadioButton* r : grupo(radio.form(), paiDe(radio)))
+        if (r->checked()) antes = r->name();
+    record(choice, {Kind::Radio, radio.form().name(), paiDe(radio), {}, antes, {}});
+    Busy b(depth_);
+    radio.setChecked(true);
+}
+
+void ForcedValues::setCaption(const std::string& choice, Component& c, std::string caption)
+{
+    if (c.caption() == caption) return;
+    record(choice, {Kind::Caption, c.form().name(), c.name(), {}, c.caption(), {}});
+    c.setCaption(std::move(caption));
+}
+
 void ForcedValues::setChecked(const std::string& choice, CheckListBox& list, int item, bool checked)
 {
     if (item < 0 || item >= list.count() || list.checked(item) == checked) return;
@@ -77,6 +111,15 @@ void ForcedValues::giveBack(const std::string& choice, const Windows& windows)
     Busy ocupado(depth_);
     for (auto r = records.rbegin(); r != records.rend(); ++r) {
         Form* w = windows(r->window);
+        if (w && r->kind == Kind::Radio) {
+            // The group's radio checked before, or none.
+            for (RadioButton* radio : grupo(*w, r->component))
+                if (r->held.empty())
+                    radio->setChecked(false);
+                else if (radio->name() == r->held)
+                    radio->setChecked(true);
+            continue;
+        }
         Component* c = w ? w->findComponent(r->component) : nullptr;
         if (!c) continue;
         switch (r->kind) {
@@ -89,6 +132,8 @@ void ForcedValues::giveBack(const std::string& choice, const Windows& windows)
         case Kind::Box:
             if (auto* caixa = dynamic_cast<CheckBox*>(c)) caixa->setChecked(r->held == "1");
             break;
+        case Kind::Caption: c->setCaption(r->held); break;
+        case Kind::Radio: break;
         case Kind::Item:
             if (auto* l = dynamic_cast<CheckListBox*>(c)) {
                 const auto& items = l->items();

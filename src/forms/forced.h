@@ -21,7 +21,9 @@ class CheckBox;
 class CheckListBox;
 class ComboBox;
 class Edit;
+class Component;
 class Form;
+class RadioButton;
 class StringGrid;
 
 class ForcedValues {
@@ -35,6 +37,12 @@ public:
     void setText(const std::string& choice, ComboBox& c, std::string text);
     // The box is ticked or not; its click handler runs when it changes.
     void setChecked(const std::string& choice, CheckBox& box, bool checked);
+    // The radio button is checked (its click handler runs); given back, the
+    // radio button of its group that was checked before is checked again
+    // (its click handler runs), or none when none was.
+    void setChecked(const std::string& choice, RadioButton& radio);
+    // A label, a box or a radio button shows another caption.
+    void setCaption(const std::string& choice, Component& c, std::string caption);
     // Item `item` of the list is ticked or not (by code: no event). It is
     // given back to the item of the same text, wherever it stands then.
     void setChecked(const std::string& choice, CheckListBox& list, int item, bool checked);
@@ -50,6 +58,9 @@ public:
     // The choice was taken back: what it forced comes back, the last thing
     // forced first.
     void giveBack(const std::string& choice, const Windows& windows);
+    // What the choice forced was set again by the user's own hand: it is
+    // his now, and nothing of it comes back when the choice is taken back.
+    void drop(const std::string& choice) { byChoice_.erase(choice); }
     bool holds(const std::string& choice) const { return byChoice_.count(choice) > 0; }
     // Whether a handler runs because this record set or gave back its
     // component: a box unticked that way was superseded by another choice,
@@ -57,12 +68,12 @@ public:
     bool busy() const { return depth_ > 0; }
 
 private:
-    enum class Kind { Text, Combo, Box, Item, Cell, Value };
+    enum class Kind { Text, Combo, Box, Radio, Caption, Item, Cell, Value };
     struct Record {
         Kind kind;
-        std::string window, component;
+        std::string window, component;  // a radio button: its group, the name of the radios' parent
         std::string key;     // the item's text; the cell's column and row; the value's column, row key and order
-        std::string held;    // what it held before the choice
+        std::string held;    // what it held before the choice; a radio button: the one checked
         std::string forced;  // a cell: the text last forced on it
     };
     Record& record(const std::string& choice, Record r);

@@ -19,6 +19,8 @@
 
 namespace calvora {
 
+const char* const TFHEsemanal::kLimiteSemanalPerguntado = "FHEsemanal.limite semanal perguntado";
+
 namespace {
 
 // The pages of PageControl1: 0 to 6 walked by the wizard, 7 to 19 storage.
@@ -76,13 +78,26 @@ void mostra(std::initializer_list<forms::Component*> cs, bool sim)
     for (forms::Component* c : cs) c->setVisible(sim);
 }
 
-// Disabled and unchecked.
-void desliga(std::initializer_list<forms::CheckBox*> cs)
+// Disabled and unchecked by the choice `escolha`, which gives each box back
+// as it was when it is taken back.
+void desliga(const std::string& escolha, std::initializer_list<forms::CheckBox*> cs)
 {
     for (forms::CheckBox* c : cs) {
         c->setEnabled(false);
-        c->setChecked(false);
+        janelaDe(*c).forcados().setChecked(escolha, *c, false);
     }
+}
+
+// A box that goes with its rule: enabled while the rule is chosen; another
+// rule unticks it, and the rule chosen again gives it back as it was.
+void vaiComARegra(const forms::RadioButton& regra, forms::CheckBox& caixa)
+{
+    caixa.setEnabled(regra.checked());
+    Window& w = janelaDe(caixa);
+    if (regra.checked())
+        w.devolve(escolhaDe(caixa));
+    else
+        w.forcados().setChecked(escolhaDe(caixa), caixa, false);
 }
 
 }  // namespace
@@ -166,6 +181,11 @@ void TFHEsemanal::ligar()
     for (forms::RadioButton* r : {&R733, &R44, &R844, &R8, &R8ou44}) r->OnClick = [this] { marcazerar(); };
     Cndom.OnClick = [this] { CndomClick(); };
     Cdsrtab.OnClick = [this] { CdsrtabClick(); };
+    // The weekly cap set by the user's own hand is his: the answer to the
+    // question of the daily limits no longer holds it.
+    Clim44.OnClick = [this] {
+        if (!forcados().busy()) forcados().drop(kLimiteSemanalPerguntado);
+    };
     b8hs.OnClick = [this] { b8hsClick(); };
     Button8.OnClick = [this] { Button8Click(); };
     juntadff.OnClick = [this] { juntadffClick(); };
@@ -266,8 +286,21 @@ void TFHEsemanal::FormShow()
         Cdom.setChecked(true);
 }
 
+std::string TFHEsemanal::escolhaDoModo() const
+{
+    for (const forms::RadioButton* r : {&R30, &R26, &Cbanco, &Rdvucp})
+        if (r->checked()) return escolhaDe(*r);
+    return escolhaDe(Rdvm);
+}
+
 void TFHEsemanal::modoClick()
 {
+    // What the mode left forced on the shared options (the weekly hours,
+    // the captions, the rule and the boxes of the weekly settings) comes
+    // back before this one forces its own.
+    for (forms::RadioButton* r : {&Rdvm, &R30, &R26, &Cbanco, &Rdvucp})
+        if (!r->checked()) devolve(escolhaDe(*r));
+    nomeiaPercentuais();
     if (Rdvm.checked()) setCaption("Horas Extras Semanais 44hs e 8ª diária");
     if (R30.checked()) setCaption("Horas Extras Semanais 30hs");
     if (R26.checked()) setCaption("Horas Extras Semanais 26hs");
@@ -287,77 +320,98 @@ void TFHEsemanal::marcazerar()
     habilita({&Clim44, &Cprop, &Cznegativos}, true);
     mostra({&Clim44, &Cprop, &GroupBox8, &Rdomingo, &Rsegunda}, regra);
 
+    forms::ForcedValues& f = forcados();
     const std::pair<forms::CheckBox*, forms::RadioButton*> zerar[] = {
         {&Ccomp844, &R844}, {&C8ou44, &R8ou44}, {&Ccomp8, &R8}};
     forms::Edit* const limites[] = {&Eseg, &Eter, &Equar, &Equin, &Esex, &Esab, &Edom, &Efer};
     if (!Cbanco.checked()) {
-        for (auto [caixa, r] : zerar)
-            if (r->checked())
-                caixa->setEnabled(true);
-            else
-                desliga({caixa});
+        for (auto [caixa, r] : zerar) vaiComARegra(*r, *caixa);
+        vaiComARegra(R733, Cfaltas);
+        // 7,33 hours a day fills the daily limits and does without the
+        // negative weekly results; another rule gives back what they were.
+        const std::string e733 = escolhaDe(R733);
         if (R733.checked()) {
-            for (forms::Edit* e : {&Eseg, &Eter, &Equar, &Equin, &Esex, &Esab}) e->setText("07:20");
-            Edom.setText("00:00");
-            Efer.setText("00:00");
-            Cfaltas.setEnabled(true);
+            for (forms::Edit* e : {&Eseg, &Eter, &Equar, &Equin, &Esex, &Esab}) f.setText(e733, *e, "07:20");
+            f.setText(e733, Edom, "00:00");
+            f.setText(e733, Efer, "00:00");
             for (forms::Edit* e : limites) e->setEnabled(false);
-            desliga({&Cznegativos});
+            desliga(e733, {&Cznegativos});
         } else {
-            desliga({&Cfaltas});
+            devolve(e733);
             for (forms::Edit* e : limites) e->setEnabled(true);
             Cznegativos.setEnabled(true);
         }
     }
+    // What the modes force below is recorded under the mode, and given back
+    // when another mode is chosen (modoClick).
+    const std::string modo = escolhaDoModo();
     if (Rdvm.checked()) {
         habilita({&R733, &R44, &R844, &R8, &R8ou44}, true);
         for (auto [caixa, r] : zerar) caixa->setEnabled(r->checked());
         habilita({&Clim44, &Cprop, &Cznegativos}, true);
+        // The rest-day table, which the other weekly modes do without.
+        Cdsrtab.setEnabled(true);
     }
     if (R30.checked() || R26.checked()) {
-        desliga({&Cdsrtab});
-        R44.setChecked(true);
+        desliga(modo, {&Cdsrtab});
+        f.setChecked(modo, R44);
         habilita({&R733, &R8ou44, &C8ou44, &R844, &Ccomp844, &R8, &Ccomp8, &Clim44}, false);
-        Clim44.setChecked(true);
-        Cprop.setChecked(true);
+        f.setChecked(modo, Clim44, true);
+        f.setChecked(modo, Cprop, true);
         Cprop.setEnabled(false);
         if (R30.checked()) {
             Cznegativos.setEnabled(true);
         } else {
-            Cznegativos.setChecked(true);
+            f.setChecked(modo, Cznegativos, true);
             Cznegativos.setEnabled(false);
         }
     }
     if (Cbanco.checked()) {
-        desliga({&Cdsrtab});
+        desliga(modo, {&Cdsrtab});
         habilita({&R733, &R44, &R8ou44, &R844}, false);
-        R8.setChecked(true);
+        f.setChecked(modo, R8);
         R8.setEnabled(true);
-        desliga({&Ccomp8, &Cprop});
-        Cznegativos.setChecked(true);
+        desliga(modo, {&Ccomp8, &Cprop});
+        f.setChecked(modo, Cznegativos, true);
         Cznegativos.setEnabled(false);
-        desliga({&C8ou44, &Ccomp844});
+        desliga(modo, {&C8ou44, &Ccomp844});
     }
 }
 
 void TFHEsemanal::CndomClick()
 {
-    for (forms::CheckBox* c : {&Cseg, &Cter, &Cqua, &Cqui, &Csex, &Csab, &Cdom})
-        if (Cndom.checked())
-            desliga({c});
-        else
-            c->setEnabled(true);
+    // No weekly rest day unticks the weekday boxes; unticked again, it
+    // gives them back as they were.
+    const std::string e = escolhaDe(Cndom);
+    if (Cndom.checked()) {
+        desliga(e, {&Cseg, &Cter, &Cqua, &Cqui, &Csex, &Csab, &Cdom});
+        return;
+    }
+    devolve(e);
+    habilita({&Cseg, &Cter, &Cqua, &Cqui, &Csex, &Csab, &Cdom}, true);
 }
 
 void TFHEsemanal::CdsrtabClick()
 {
+    // The rest days of the table untick the boxes; unticked again, it gives
+    // them back as they were (a table ticked when the calculation was
+    // opened has nothing to give back: Saturday, Sunday and holidays).
+    // "Desconsiderar dia de folga semanal" goes first, so that the days it
+    // holds are back in the boxes before they are recorded.
+    const std::string e = escolhaDe(Cdsrtab);
     if (Cdsrtab.checked()) {
-        desliga({&Cseg, &Cter, &Cqua, &Cqui, &Csex, &Csab, &Cdom, &Cfer, &Cndom});
+        desliga(e, {&Cndom, &Cseg, &Cter, &Cqua, &Cqui, &Csex, &Csab, &Cdom, &Cfer});
         return;
     }
-    for (forms::CheckBox* c : {&Cseg, &Cter, &Cqua, &Cqui, &Csex}) c->setChecked(false);
-    for (forms::CheckBox* c : {&Csab, &Cdom, &Cfer}) c->setChecked(true);
+    const bool guardados = forcados().holds(e);
+    devolve(e);
+    if (!guardados) {
+        for (forms::CheckBox* c : {&Cseg, &Cter, &Cqua, &Cqui, &Csex}) c->setChecked(false);
+        for (forms::CheckBox* c : {&Csab, &Cdom, &Cfer}) c->setChecked(true);
+    }
     habilita({&Cseg, &Cter, &Cqua, &Cqui, &Csex, &Csab, &Cdom, &Cfer, &Cndom}, true);
+    // Boxes given back under "Desconsiderar dia de folga semanal" stay off.
+    if (Cndom.checked()) habilita({&Cseg, &Cter, &Cqua, &Cqui, &Csex, &Csab, &Cdom}, false);
 }
 
 void TFHEsemanal::b8hsClick()

@@ -256,6 +256,12 @@ public:
     // ---- Options: modes, scales, enabling, rest days, daily limits.
     // One handler for the five mode radios, one for the six scale radios.
     void modoClick();
+    // The mode chosen, as the name its forced values are recorded under.
+    std::string escolhaDoModo() const;
+    // "Sim" to the question of daily limits that pass the weekly hours ticks
+    // "O limite semanal não ultrapassará..." under this name; leaving the
+    // weekly settings with limits within the weekly hours gives it back.
+    static const char* const kLimiteSemanalPerguntado;
     void escalaClick();
     void marcazerar();
     void CndomClick();

@@ -33,13 +33,18 @@ void TFHEsemanal::prologo()
     setActiveControl(nullptr);
     if (!Rsegunda.checked() && !Rdomingo.checked()) Rdomingo.setChecked(true);
     fimDaSemana = Rsegunda.checked() ? 1 : 7;
+    // What a mode writes on the options it shares with the others (their
+    // captions, the weekly hours) is recorded under it: another mode chosen
+    // gives it back.
+    forms::ForcedValues& f = forcados();
+    const std::string modo = escolhaDoModo();
     if (!modoSemanal()) {
         GroupBox10.setVisible(false);
         GroupBox15.setVisible(true);
         Epexc44.setVisible(false);
         Label15.setVisible(false);
         Cnexd.setVisible(false);
-        Label4.setCaption("Dias Normais");
+        f.setCaption(modo, Label4, "Dias Normais");
         nomeiaPercentuais();
         if (vazio(Ehd)) Ehd.setText("08:00");
         Ehd.setVisible(Routro.checked());
@@ -54,18 +59,18 @@ void TFHEsemanal::prologo()
         Label15.setVisible(true);
     }
     Cnexd.setVisible(R26.checked());
-    if (Rdvm.checked()) Label4.setCaption("Excedente das hs. diárias");
+    if (Rdvm.checked()) f.setCaption(modo, Label4, "Excedente das hs. diárias");
     if (R30.checked()) {
-        Label15.setCaption("Excedente das 30hs semanais");
-        Label4.setCaption("Excedente da hora diária");
-        R44.setCaption("30 hs semanais");
-        Ehs.setText("30");
+        f.setCaption(modo, Label15, "Excedente das 30hs semanais");
+        f.setCaption(modo, Label4, "Excedente da hora diária");
+        f.setCaption(modo, R44, "30 hs semanais");
+        f.setText(modo, Ehs, "30");
     }
     if (R26.checked()) {
-        Label15.setCaption("Excedente das 26hs semanais");
-        Label4.setCaption("Excedente da 6ªh suplementar");
+        f.setCaption(modo, Label15, "Excedente das 26hs semanais");
+        f.setCaption(modo, Label4, "Excedente da 6ªh suplementar");
         const long double h = core::RP(Ehs.text());
-        if (h == 0 || h > 26) Ehs.setText("26");
+        if (h == 0 || h > 26) f.setText(modo, Ehs, "26");
     }
     nomeiaPercentuais();
     // Every weekly mode computes with the weekly hours of the window, not
@@ -129,8 +134,9 @@ void TFHEsemanal::calculaCartao()
 
 void TFHEsemanal::retitulaEhs()
 {
-    R44.setCaption(Ehs.text() + " hs semanais");
-    Clim44.setCaption("O limite semanal não ultrapassará as " + Ehs.text() + " hs");
+    const std::string modo = escolhaDoModo();
+    forcados().setCaption(modo, R44, Ehs.text() + " hs semanais");
+    forcados().setCaption(modo, Clim44, "O limite semanal não ultrapassará as " + Ehs.text() + " hs");
 }
 
 void TFHEsemanal::opcoesProximo()
@@ -161,13 +167,16 @@ void TFHEsemanal::opcoesProximo()
         juntadffClick();
         long double soma = 0;
         for (const forms::Edit* e : {&Eseg, &Eter, &Equar, &Equin, &Esex, &Esab, &Edom}) soma += dvcsimocent2f(e->text());
+        // The cap the answer ticked goes with the limits that passed the
+        // weekly hours: within them again, the box is given back.
+        if (soma <= limiteSemanal) devolve(kLimiteSemanalPerguntado);
         if (soma > limiteSemanal && !Clim44.checked() &&
             plat::MessageDlgDefault("O limite de jornada diária foi configurado para " +
                                         core::formatFloat("0.00", soma) + " hs, deseja limitar no cálculo semanal para " +
                                         Ehs.text() + " hs?",
                                     plat::MsgType::Confirmation, plat::mbYes | plat::mbNo, 0,
                                     plat::mrNone) == plat::mrYes) {
-            Clim44.setChecked(true);
+            forcados().setChecked(kLimiteSemanalPerguntado, Clim44, true);
             plat::ShowMessage("A opção: \"O limite semanal não ultrapassará as " + Ehs.text() + " hs\" foi marcada.");
         }
         if (Cbanco.checked())
@@ -234,7 +243,7 @@ void TFHEsemanal::opcoesProximo()
                 plat::ShowMessage("As horas do acordo não podem ser menores ou igal a zero.");
                 return;
             }
-            Ehs.setText(std::to_string(static_cast<long long>(n)));
+            forcados().setText(escolhaDoModo(), Ehs, std::to_string(static_cast<long long>(n)));
             setCaption("Horas Extras Semanais " + Ehs.text() + "hs");
         }
         proxima(1);

@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "rubrics/rubricengine.h"
 #include "shell/claimwindow.h"
 
 namespace calvora {
@@ -352,6 +353,9 @@ public:
     void habilitaSoma();
     void RsomarClick();
 
+    void readSection(const core::IniFile& ini, const std::function<void(int)>& step,
+                     core::GridStaging* staging) override;
+
 private:
     // Steps of "&Próximo".
     bool datasValidas();
@@ -359,6 +363,18 @@ private:
     void contaDias();
     void reflexos();
     void avanca();
+    // The input grid's value column: the operand of the percentage mode
+    // under its operation's title, or "Valor", which the typed value of the
+    // month and the value per working day or rest day share. What is typed
+    // in it is kept under its mode (ColunaDoValor); the operations of the
+    // percentage mode share theirs.
+    ColunaDoValor colunaDoValor();
+    // The mode of "Valor" chosen: RDigvalor, Rmulti or Rmultidsrs.
+    std::string modoDoValor() const;
+    std::string nomeDoValor(const std::string& titulo, const std::string& modo) const;
+    // The mode whose "Valor" the grid holds as it stands: the one of its
+    // last layout, or of the file it was read from.
+    std::string valorSob_ = "RDigvalor";
 };
 
 // The reflections of an additional or user-defined item on notice, 13th

@@ -82,11 +82,11 @@ void TFVNovas::CMediaapClick() { habilitaMedia(CMediaap, Catmediaap); }
 
 void TFVNovas::sbtn7()
 {
-    // The titles first, so that values typed in one mode stay in it.
-    ST1.setColCount(3);
-    core::enchegrid(Ropcomissao.checked() ? "Data#Porcentagem#Valor Pago" : "Data#Valor#Valor Pago", ST1, 0, 3);
+    // The percentage and the typed value are told apart by their titles:
+    // each keeps what was typed under it, and never takes the other's.
+    dispoeNosMeses(app(), ST1, StempST1, Ftemp(app()).SSalInd,
+                   Ropcomissao.checked() ? "Data#Porcentagem#Valor Pago" : "Data#Valor#Valor Pago");
     declaraEntrada(ST1, false);
-    dispoeNosMeses(app(), ST1, StempST1, Ftemp(app()).SSalInd);
 }
 
 void TFVNovas::sbtn1() { calculaadicional(app(), Sprin, ST1, Ropcomissao.checked(), Czerar.checked()); }

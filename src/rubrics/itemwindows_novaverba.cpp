@@ -236,13 +236,43 @@ void TFVNovasN::ST1GetEditMask(int col, int /*row*/, std::string& mask)
 
 // ---- The grids
 
+std::string TFVNovasN::modoDoValor() const
+{
+    if (Rmulti.checked()) return Rmulti.name();
+    if (Rmultidsrs.checked()) return Rmultidsrs.name();
+    return RDigvalor.name();
+}
+
+std::string TFVNovasN::nomeDoValor(const std::string& titulo, const std::string& modo) const
+{
+    // The operations of the percentage mode share what was typed: the
+    // operand is the operation's, whichever the user settles on.
+    if (titulo != "Valor") return "Porcentagem";
+    return modo == RDigvalor.name() ? titulo : titulo + "|" + modo;
+}
+
+ColunaDoValor TFVNovasN::colunaDoValor()
+{
+    if (!Ropcomissao.checked()) return {"Valor", nomeDoValor("Valor", modoDoValor())};
+    const std::string titulo =
+        operacoes ? cabecalhooperacao({operacoes->Capo, operacoes->Csomar, operacoes->Csub, operacoes->Cdividir,
+                                       operacoes->Cmulti, Ropcomissao})
+                  : std::string("Porcentagem");
+    return {titulo, nomeDoValor(titulo, Ropcomissao.name())};
+}
+
+void TFVNovasN::readSection(const core::IniFile& ini, const std::function<void(int)>& step,
+                            core::GridStaging* staging)
+{
+    ClaimWindow::readSection(ini, step, staging);
+    valorSob_ = modoDoValor();
+}
+
 void TFVNovasN::sbtn7()
 {
-    montagrade(app(), Ropcomissao, Cdigidata.checked(), StempST2, StempST1, Ftemp(app()).SSalInd, SValRHE, ST1);
-    if (operacoes)
-        cabecalhooperacao({operacoes->Capo, operacoes->Csomar, operacoes->Csub, operacoes->Cdividir,
-                           operacoes->Cmulti, Ropcomissao},
-                          ST1);
+    montagrade(app(), nomeDoValor(ST1.cell(1, 0), valorSob_), colunaDoValor(), Cdigidata.checked(), StempST2,
+               StempST1, Ftemp(app()).SSalInd, SValRHE, ST1);
+    valorSob_ = modoDoValor();
     // The value column's kind follows its title: a percentage, a divisor or
     // multiplier, an amount.
     declaraEntrada(ST1, true);

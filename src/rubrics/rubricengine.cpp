@@ -1,5 +1,6 @@
 #include "rubrics/rubricengine.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -154,29 +155,41 @@ std::string avaliaformula(const std::string& formula, long double x, long double
 
 // ---- Input grids
 
-void montagrade(App& app, const forms::RadioButton& Ropcomissao, bool datasDigitadas, core::Grid& StempST2,
-                core::Grid& StempST1, const core::Grid& meses, forms::StringGrid& SValRHE, forms::StringGrid& ST1)
+void montagrade(App& app, const std::string& digitadoComo, const ColunaDoValor& valor, bool datasDigitadas,
+                core::Grid& StempST2, core::Grid& StempST1, const core::Grid& meses, forms::StringGrid& SValRHE,
+                forms::StringGrid& ST1)
 {
-    // The titles come first, so that the values typed under them survive a
-    // change of mode.
-    ST1.setColCount(3);
-    core::enchegrid(Ropcomissao.checked() ? "Data#Porcentagem#Valor Pago" : "Data#Valor#Valor Pago", ST1, 0, 3);
-    SValRHE.setColCount(2);
-    core::enchegrid("Data#Valor Pago", SValRHE, 0, 2);
-    if (!datasDigitadas) dispoeNosMeses(app, ST1, StempST1, meses);
-    dispoeNosMeses(app, SValRHE, StempST2, meses);
+    const std::string titulos = "Data#" + valor.titulo + "#Valor Pago";
+    if (datasDigitadas) {
+        // The rows are the user's: only the titles.
+        ST1.setColCount(3);
+        core::enchegrid(titulos, ST1, 0, 3);
+    } else {
+        dispoeNosMeses(app, ST1, StempST1, meses, titulos, digitadoComo, valor.nome);
+    }
+    dispoeNosMeses(app, SValRHE, StempST2, meses, "Data#Valor Pago");
 }
 
-void dispoeNosMeses(App& app, forms::StringGrid& grade, core::Grid& copia, const core::Grid& meses)
+void dispoeNosMeses(App& app, forms::StringGrid& grade, core::Grid& copia, const core::Grid& meses,
+                    const std::string& titulos, const std::string& valorAntes, const std::string& valorDepois)
 {
+    auto colunas = [](const std::string& nome) {
+        core::Digitados::Colunas c;
+        if (!nome.empty()) c.nomes[1] = nome;
+        return c;
+    };
     TFtd& ftd = Ftd(app);
-    ftd.MdataGrid(grade, copia);
+    // Kept under the titles it was typed under, before they change.
+    ftd.MdataGrid(grade, copia, colunas(valorAntes));
     {
         core::Grid::Batch lote(grade);
+        const int n = static_cast<int>(std::count(titulos.begin(), titulos.end(), '#')) + 1;
+        grade.setColCount(n);
+        core::enchegrid(titulos, grade, 0, n);
         grade.setRowCount(meses.rowCount());
         for (int r = 1; r < meses.rowCount(); ++r) grade.setCell(0, r, meses.cell(0, r));
     }
-    ftd.MdataGridpos0(grade, copia);
+    ftd.MdataGridpos0(grade, copia, colunas(valorDepois));
 }
 
 void montaopcaosalario(forms::CheckBox& CMedia, forms::CheckBox& Catmedia, forms::CheckBox& CMediaap, TFopsal& opcao,
@@ -333,11 +346,12 @@ void ajustaoperacao(const CaixasDeOperacao& op, forms::Edit& Eformula)
     }
 }
 
-void cabecalhooperacao(const CaixasDeOperacao& op, core::Grid& ST1)
+std::string cabecalhooperacao(const CaixasDeOperacao& op)
 {
-    if (!op.Ropcomissao.checked()) return;
+    std::string titulo = kOperacoes[Porcentagem].titulo;
     for (Operacao o : {Somar, Subtrair, Dividir, Multiplicar, Porcentagem})
-        if (caixa(op, o).checked()) ST1.setCell(1, 0, kOperacoes[o].titulo);
+        if (caixa(op, o).checked()) titulo = kOperacoes[o].titulo;
+    return titulo;
 }
 
 // ---- Typed dates

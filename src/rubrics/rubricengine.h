@@ -64,17 +64,34 @@ void calculaadicional(App& app, forms::StringGrid& Sprin, forms::StringGrid& ST1
 // The formula's value over x and y as text, or why it has none.
 std::string avaliaformula(const std::string& formula, long double x, long double y);
 
-// Lays out the input grid ST1 ("Data", "Porcentagem" or "Valor", "Valor
-// Pago"; one row per month unless the dates are typed) and the paid
-// overtime-reflex grid SValRHE ("Data", "Valor Pago"), keeping the typed
-// values by month and title (not in a grid's first layout in a new
-// calculation).
-void montagrade(App& app, const forms::RadioButton& Ropcomissao, bool datasDigitadas, core::Grid& StempST2,
-                core::Grid& StempST1, const core::Grid& meses, forms::StringGrid& SValRHE, forms::StringGrid& ST1);
-// One grid of it: its rows on the month list, its month keys, the values
-// typed under its titles kept by month and title (every other value cell
+// The input grid's value column (column 1) as a mode lays it out: its
+// title ("Porcentagem", the operation's, "Valor") and the name what is
+// typed in it is kept under. A percentage, an operand of another
+// operation, an amount of the month and an amount per working day or rest
+// day each keep their own values: a mode chosen again finds what was typed
+// under it, never what was typed under another.
+struct ColunaDoValor {
+    std::string titulo;
+    std::string nome;
+};
+
+// Lays out the input grid ST1 ("Data", the value column, "Valor Pago"; one
+// row per month unless the dates are typed) and the paid overtime-reflex
+// grid SValRHE ("Data", "Valor Pago"), keeping the typed values by month
+// and column (not in a grid's first layout in a new calculation): what ST1
+// holds is kept, its value column as `digitadoComo`, before the titles
+// change; then the values kept under `valor.nome` come back.
+void montagrade(App& app, const std::string& digitadoComo, const ColunaDoValor& valor, bool datasDigitadas,
+                core::Grid& StempST2, core::Grid& StempST1, const core::Grid& meses, forms::StringGrid& SValRHE,
+                forms::StringGrid& ST1);
+// One grid of it: what it holds kept by month and column title (column 1
+// under `valorAntes` when given), then its titles ("#"-separated), its rows
+// on the month list and their month keys, and the values kept back (column
+// 1 those kept under `valorDepois` when given; every other value cell
 // "0,00"), except in its first layout in a new calculation.
-void dispoeNosMeses(App& app, forms::StringGrid& grade, core::Grid& copia, const core::Grid& meses);
+void dispoeNosMeses(App& app, forms::StringGrid& grade, core::Grid& copia, const core::Grid& meses,
+                    const std::string& titulos, const std::string& valorAntes = {},
+                    const std::string& valorDepois = {});
 
 // The item's salary-option window on the months of the month list, as its
 // owners lay it out (TFopsal::renovar): typed bases kept by month for the
@@ -112,8 +129,10 @@ void marcamultiplicar(const CaixasDeOperacao& op, forms::Edit& Eformula);
 // caption (a file may have left several checked).
 void formulapadrao(const CaixasDeOperacao& op, forms::Edit& Eformula);
 void ajustaoperacao(const CaixasDeOperacao& op, forms::Edit& Eformula);
-// The title of the input grid's column 1, in the percentage mode.
-void cabecalhooperacao(const CaixasDeOperacao& op, core::Grid& ST1);
+// The title of the input grid's column 1 in the percentage mode: the
+// checked operation's (the last checked in the order Somar, Subtrair,
+// Dividir, Multiplicar, Porcentagem), "Porcentagem" when none is.
+std::string cabecalhooperacao(const CaixasDeOperacao& op);
 
 // ---- Typed cells
 

@@ -401,6 +401,10 @@ void TFormEV::novoxLoaded(const core::IniFile* file)
             // The user-defined items carry the names this calculation gave
             // them: the list of claimed items shows them from the start.
             nomearItens();
+            // The boxes and radios read fired their clicks, which forced
+            // what the file then set anyway: nothing the user had before a
+            // choice, so nothing to give back when one is taken back.
+            session().calculo.forcados = forms::ForcedValues{};
         }
     }
     app().runSteps(kMomentoCalculoLido);

@@ -102,6 +102,8 @@ public:
     void MdataGrid(forms::StringGrid& vb, core::Grid& Stemp, const core::Digitados::Colunas& digitadas);
     void MdataGridpos(forms::StringGrid& vb, const core::Grid& Stemp);
     void MdataGridpos0(forms::StringGrid& vb, const core::Grid& Stemp);
+    // The restore of columns kept as the snapshot named them (MdataGrid).
+    void MdataGridpos0(forms::StringGrid& vb, const core::Grid& Stemp, const core::Digitados::Colunas& digitadas);
     void MdataGridposdsr(forms::StringGrid& vb, const core::Grid& Stemp);
     void MdataGridpossem(forms::StringGrid& vb, const core::Grid& Stemp);
     // The time card's restore; its guards end the calling operation

@@ -49,9 +49,11 @@ void TFtd::MdataGridpos(forms::StringGrid& vb, const core::Grid& Stemp)
     disposta(vb);
 }
 
-void TFtd::MdataGridpos0(forms::StringGrid& vb, const core::Grid&)
+void TFtd::MdataGridpos0(forms::StringGrid& vb, const core::Grid& Stemp) { MdataGridpos0(vb, Stemp, {}); }
+
+void TFtd::MdataGridpos0(forms::StringGrid& vb, const core::Grid&, const core::Digitados::Colunas& digitadas)
 {
-    if (guarda(vb)) digitados(vb).restaura(vb, {}, "0,00");
+    if (guarda(vb)) digitados(vb).restaura(vb, digitadas, "0,00");
     disposta(vb);
 }
 

@@ -161,3 +161,28 @@ TEST(TypedKeeping, RepeatedKeysAndTitlesFollowTheirOrder)
     EXPECT_EQ(h.rowCells(1), (std::vector<std::string>{"01/2024", "1.1", "1.2"}));
     EXPECT_EQ(h.rowCells(2), (std::vector<std::string>{"01/2024", "2.1", "2.2"}));
 }
+
+// A column whose meaning follows a choice its title does not tell apart
+// ("Valor" typed for the month, or for each working day) is kept under the
+// name the window gives it: one choice's values never come back under the
+// other, the other columns still by title.
+TEST(TypedKeeping, AColumnNamedByItsChoiceKeepsItsValuesApart)
+{
+    Grid g = meses(1, 2);
+    g.setCell(1, 1, "150,00");
+    digita(g);
+    Digitados d;
+    d.guarda(g, {1, -1, true, {{1, "Valor do mês"}}});
+    Grid dias = meses(1, 2);
+    d.restaura(dias, {1, -1, true, {{1, "Valor por dia útil"}}}, "0,00");
+    EXPECT_EQ(dias.rowCells(1), (std::vector<std::string>{"01/2024", "0,00", "pago 01/2024"}));
+    dias.setCell(1, 1, "7,50");
+    d.guarda(dias, {1, -1, true, {{1, "Valor por dia útil"}}});
+    Grid mes = meses(1, 2);
+    d.restaura(mes, {1, -1, true, {{1, "Valor do mês"}}}, "0,00");
+    EXPECT_EQ(mes.rowCells(1), (std::vector<std::string>{"01/2024", "150,00", "pago 01/2024"}));
+    // The name of a choice never meets a title.
+    Grid titulo = meses(1, 2, "Valor do mês");
+    d.restaura(titulo, {}, "0,00");
+    EXPECT_EQ(titulo.cell(2, 1), "0,00");
+}

@@ -83,12 +83,14 @@ TEST_F(Semanal, OptionEnablingFollowsTheMode)
     run([&] { s.R844.setChecked(true); });
     click(s.b8hs);
     EXPECT_EQ((V{s.Eseg.text(), s.Esab.text()}), (V{"08:00", "04:00"}));
+    // Sunday's limit is what it was before 7,33 hours a day filled it.
     click(s.Button8);
-    EXPECT_EQ((V{s.Esex.text(), s.Esab.text(), s.Edom.text()}), (V{"07:20", "07:20", "00:00"}));
+    EXPECT_EQ((V{s.Esex.text(), s.Esab.text(), s.Edom.text()}), (V{"07:20", "07:20", "__:__"}));
     run([&] { s.Cdsrtab.setChecked(true); });
     EXPECT_FALSE(s.Cdom.checked() || s.Cdom.enabled());
+    // The rest days come back as they were: Sunday alone.
     run([&] { s.Cdsrtab.setChecked(false); });
-    EXPECT_TRUE(s.Csab.checked() && s.Cdom.checked() && s.Cfer.checked() && !s.Cseg.checked());
+    EXPECT_TRUE(s.Cdom.checked() && s.Cdom.enabled() && !s.Csab.checked() && !s.Cfer.checked() && !s.Cseg.checked());
 }
 
 TEST_F(Semanal, TheOptionPagesCheckWhatTheyNeed)

@@ -270,3 +270,29 @@ TEST_F(CasoAMao, AnErrorInAMiddlePassChangesNothingAndTheNextRunGivesTheGoldenFi
     conferirGolden("caso_calpelk.html", arquivo("calpelk.html"));
     conferirGolden("caso_calpelkq.html", arquivo("calpelkq.html"));
 }
+
+// "Percentual definido pelo usuário" at 1,50 %, "Não calcular juros"
+// clicked by mistake and the first radio clicked again: the 1,50 comes
+// back, and the interest is 1,50 % of the subtotal 24.215,97 = 363,24 (the
+// rate was left at 0,00 and so was the interest).
+TEST_F(CasoAMao, TheInterestRateTypedComesBackWithItsRadio)
+{
+    caminhar();
+    TFFim& f = fim();
+    click(f.RPercenUsu);
+    app->run([&] {
+        f.EPercenUso.setFocus();
+        f.EPercenUso.setText("1,50");
+        f.setActiveControl(nullptr);
+    });
+    click(f.RNJuros);
+    EXPECT_EQ(f.EPercenUso.text(), "0,00");
+    click(f.RPercenUsu);
+    EXPECT_EQ(f.EPercenUso.text(), "1,50");
+    finalizar();
+    EXPECT_TRUE(dialogs.texts().empty()) << dialogs.texts().front();
+    const Linhas resumo = linhas(f.STresumo);
+    ASSERT_GT(resumo.size(), 12u);
+    EXPECT_EQ((Linhas{resumo[9], resumo[10], resumo[11]}),
+              (Linhas{"<b>Subtotal</b>||<b>24.215,97</b>", "Juros(1,50%)||363,24", "<b>Subtotal</b>||<b>24.579,21</b>"}));
+}

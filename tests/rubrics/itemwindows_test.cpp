@@ -155,6 +155,76 @@ TEST_F(ItemWindows, AUserDefinedItemByPercentageAndByDivision)
     EXPECT_TRUE(app->window("FFim").visible());
 }
 
+// Nova Verba 1 at 10 % (300,00 in 03/2021), switched to "Digitar o valor"
+// with 150,00 typed for 03/2021, and back: the 150,00 was read as 150 % and
+// March owed 4.500,00 without a word. Each mode keeps its own column: the
+// 10 % comes back under the percentage, the 150,00 under "Digitar o valor",
+// and neither is a value per working day.
+TEST_F(ItemWindows, AUserItemsModesKeepTheirOwnValues)
+{
+    semJustaCausa({kNovaVerba1});
+    TFVNovasN& w = novaVerba(*app, 1);
+    ASSERT_TRUE(w.visible());
+    opcoes(w);
+    digitaTodos(w.ST1, w.Button4, 1, "10");
+    auto marco = [&] { return w.ST1.cell(1, linha(w.ST1, "03/2021")); };
+    // Computed and back to the first option page, the mode chosen, and on
+    // to the input grid again.
+    auto modo = [&](forms::RadioButton& r) {
+        proximo(w);
+        proximo(w);
+        ASSERT_EQ(w.PageControl1.activePageIndex(), 3) << semMensagem();
+        for (int i = 0; i < 6; ++i) anterior(w);
+        ASSERT_EQ(w.PageControl2.activePageIndex(), 0);
+        click(r);
+        opcoes(w);
+    };
+    modo(w.RDigvalor);
+    EXPECT_EQ(w.ST1.cell(1, 0), "Valor");
+    EXPECT_EQ(marco(), "0,00");
+    digita(w.ST1, 1, linha(w.ST1, "03/2021"), "150,00");
+    modo(w.Ropcomissao);
+    EXPECT_EQ(w.ST1.cell(1, 0), "Porcentagem");
+    EXPECT_EQ(marco(), "10,00");
+    modo(w.Rmulti);
+    EXPECT_EQ(marco(), "0,00");
+    modo(w.RDigvalor);
+    EXPECT_EQ(marco(), "150,00");
+    modo(w.Ropcomissao);
+    proximo(w);
+    proximo(w);
+    EXPECT_EQ(w.Sprin.cell(3, linha(w.Sprin, "03/2021")), "300,00");
+    EXPECT_EQ(soma(w.Sprin, 3), "9.510,00");
+    EXPECT_TRUE(dialogs.shown.empty()) << semMensagem();
+}
+
+// The same of "Adicional por Tempo de Serviço": 5 % of 3.000,00 is 150,00
+// in 03/2021, not the 4.500,00 of an amount of 150,00 read as 150 %.
+TEST_F(ItemWindows, AnAdditionalItemsModesKeepTheirOwnValues)
+{
+    semJustaCausa({kAdicional});
+    TFVNovas& w = FVNovas(*app);
+    ASSERT_TRUE(w.visible());
+    proximo(w);
+    digitaTodos(w.ST1, w.Button4, 1, "5");
+    anterior(w);
+    click(w.RDigvalor);
+    proximo(w);
+    EXPECT_EQ(w.ST1.rowCells(1), (std::vector<std::string>{"03/2021", "0,00", "0,00"}));
+    digita(w.ST1, 1, 1, "150,00");
+    anterior(w);
+    click(w.Ropcomissao);
+    proximo(w);
+    EXPECT_EQ(w.ST1.cell(1, 1), "5,00");
+    proximo(w);
+    EXPECT_EQ(w.Sprin.cell(3, linha(w.Sprin, "03/2021")), "150,00");
+    anterior(w);
+    anterior(w);
+    click(w.RDigvalor);
+    proximo(w);
+    EXPECT_EQ(w.ST1.cell(1, 1), "150,00");
+}
+
 // Nova Verba 9 at 50 % of the sum of the length-of-service bonus (5 %) and
 // Nova Verba 1 (10 %): 225,00 a month, 247,50 from 03/2023.
 TEST_F(ItemWindows, NovaVerba9SumsOtherItemsResults)

@@ -114,11 +114,16 @@ protected:
         }
     }
 
+    // The grids laid out for the mode checked, as a user-defined item lays
+    // them out: the value column keeps what was typed under its mode.
     void montar(bool datasDigitadas = false)
     {
+        const bool porcentagem = item().Ropcomissao.checked();
+        const std::string titulo = porcentagem ? cabecalhooperacao(item().operacoes()) : "Valor";
+        const std::string digitado = item().ST1.cell(1, 0) == "Valor" ? "Valor" : "Porcentagem";
         app->run([&] {
-            montagrade(*app, item().Ropcomissao, datasDigitadas, item().StempST2, item().StempST1, Ftemp(*app).SSalInd,
-                       item().SValRHE, item().ST1);
+            montagrade(*app, digitado, {titulo, porcentagem ? "Porcentagem" : "Valor"}, datasDigitadas,
+                       item().StempST2, item().StempST1, Ftemp(*app).SSalInd, item().SValRHE, item().ST1);
         });
     }
 
@@ -248,14 +253,21 @@ TEST_F(ItemEngine, InputGridsKeepTypedValuesByMonthAndTitle)
     EXPECT_EQ(coluna(item().ST1, 2), (std::vector<std::string>{"5,00", "", "0,00"}));
     EXPECT_EQ(coluna(item().SValRHE, 1), (std::vector<std::string>{"", "7,00", "0,00"}));
 
-    // The titles are written before the snapshot: another mode keeps the
-    // values typed under the old title.
+    // Another mode is another column: the percentage typed is not taken for
+    // an amount, nor the amount for a percentage; each comes back with its
+    // mode. The paid value is the month's in every mode.
     item().ST1.setCell(1, 1, "10");
     item().RDigvalor.setChecked(true);
     montar();
     EXPECT_EQ(item().ST1.cell(1, 0), "Valor");
-    EXPECT_EQ(item().ST1.cell(1, 1), "10");
+    EXPECT_EQ(item().ST1.cell(1, 1), "0,00");
     EXPECT_EQ(item().ST1.cell(2, 1), "5,00");
+    item().ST1.setCell(1, 1, "150,00");
+    for (forms::RadioButton* modo : {&item().Ropcomissao, &item().RDigvalor}) {
+        modo->setChecked(true);
+        montar();
+        EXPECT_EQ(item().ST1.cell(1, 1), modo == &item().Ropcomissao ? "10" : "150,00");
+    }
 
     // Typed dates: the input grid is the user's.
     item().ST1.setRowCount(5);
@@ -280,7 +292,6 @@ TEST_F(ItemEngine, OperationBoxesWriteFormulaCaptionAndTitle)
     EXPECT_EQ(item().Eformula.text(), "x+y");
     EXPECT_EQ(item().Ropcomissao.caption(), "Somar um valor ao salário");
     montar();
-    cabecalhooperacao(op, item().ST1);
     EXPECT_EQ(item().ST1.cell(1, 0), "Adição");
     // A box clicked off gives back the operation and the formula it
     // replaced.
@@ -296,9 +307,8 @@ TEST_F(ItemEngine, OperationBoxesWriteFormulaCaptionAndTitle)
     for (const Caso& c : {Caso{&item().Csub, "x-y", "Subtração"}, Caso{&item().Cdividir, "x/y", "Divisor"},
                           Caso{&item().Cmulti, "x*y", "Multiplicador"}, Caso{&item().Capo, "x*(y/100)", "Porcentagem"}}) {
         c.caixa->click();
-        cabecalhooperacao(op, item().ST1);
         EXPECT_EQ(item().Eformula.text(), c.formula);
-        EXPECT_EQ(item().ST1.cell(1, 0), c.titulo);
+        EXPECT_EQ(cabecalhooperacao(op), c.titulo);
     }
 
     // A file left several boxes checked and a formula of its own: the show

@@ -8,6 +8,7 @@
 
 #include "core/numtext.h"
 #include "report/reportwindows.h"
+#include "shell/mainwindow.h"
 #include "shell/smallwindows.h"
 #include "timecards/card_walk.h"
 
@@ -32,6 +33,13 @@ protected:
         for (int r = 1; r < g.rowCount(); ++r)
             if (g.cell(1, r) == descricao) return r;
         return -1;
+    }
+    // The sum of column col of the data rows, as money.
+    static std::string soma(const core::Grid& g, int col)
+    {
+        long double s = 0;
+        for (int r = 1; r < g.rowCount(); ++r) s += core::RP(g.cell(col, r));
+        return core::ft("r", s);
     }
 };
 
@@ -174,4 +182,53 @@ TEST_F(CardMoney, NightOvertimeReachesTheTotalWhetherOrNotItIsShownApart)
             EXPECT_EQ(f.STresumo.cell(2, r), "<b>" + core::ft("r", verbas) + "</b>");
             break;
         }
+}
+
+// 40,00 paid on "13o. Salário (1/12)" belongs to the calculation it was
+// typed in: the next calculation of the same dates, begun with "Novo" or
+// opened from a file that never had it, owes that reflection whole. The
+// paid value used to come back from the kept paid values of the one
+// before: 6,50 - 40,00 = -33,50, and the sheet's total fell by 40,00.
+TEST_F(CardMoney, APaidReflectionNeverReachesTheNextCalculation)
+{
+    for (const bool abrir : {false, true}) {
+        dialogs.shown.clear();
+        marco(false);
+        TF_CartM& c = cartao();
+        const int decimo = linhaDe(c.SHreflxs, "13o. Salário (1/12)");
+        ASSERT_GT(decimo, 0);
+        const V devido = c.SHreflxs.rowCells(decimo);
+        const std::string total = soma(c.SHreflxs, 6);
+        // The calculation as it stands, copied where a user keeps his files.
+        const std::string limpo = dir.file("limpo.pre");
+        testutil::writeBytes(limpo, salvarCalculo());
+        run([&] { c.SHreflxs.userEdit(5, decimo, "40"); });
+        proximo();  // the paid values are kept aside as the page is left
+        ASSERT_EQ(pagina(), 11);
+        ASSERT_EQ(c.SHreflxs.cell(6, decimo), "-33,50");
+
+        click(*c.BFechar);
+        dialogs.answer(plat::mrNo);  // "Deseja salvar o cálculo anterior?"
+        if (abrir) {
+            fileDialogs.answer(limpo);
+            click(Form1(*app).SpeedButton4);
+            ASSERT_EQ(app->session().comeco, "0");
+            // The opened calculation walked from its case window to the card.
+            for (int i = 0; i < 10 && !horasExtras().visible(); ++i) click(FormEV(*app).BProximo);
+            ASSERT_TRUE(horasExtras().visible());
+            paraOCartao();
+        } else {
+            caso::abre(*app, {"01/03/2024", "31/03/2024", false, "30", "Último Salário", "01/01/2020"});
+            caso::salarios(*app, [](int) { return "2.200,00"; });
+            caso::termina(*app, {10});
+            paraOCartao();
+            ateOCartao(cartao().REIFS);
+            marcoAMao();
+        }
+        ate(10);
+        ASSERT_EQ(pagina(), 10) << (dialogs.shown.empty() ? "" : dialogs.texts().back());
+        const core::Grid& r = cartao().SHreflxs;
+        EXPECT_EQ(r.rowCells(linhaDe(r, "13o. Salário (1/12)")), devido) << (abrir ? "Abrir" : "Novo");
+        EXPECT_EQ(soma(r, 6), total) << (abrir ? "Abrir" : "Novo");
+    }
 }
