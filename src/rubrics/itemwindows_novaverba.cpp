@@ -245,9 +245,9 @@ std::string TFVNovasN::modoDoValor() const
 
 std::string TFVNovasN::nomeDoValor(const std::string& titulo, const std::string& modo) const
 {
-    // The operations of the percentage mode share what was typed: the
-    // operand is the operation's, whichever the user settles on.
-    if (titulo != "Valor") return "Porcentagem";
+    // Each operation of the percentage mode keeps its own operand: a
+    // divisor typed is never read as a percentage, nor the other way.
+    if (titulo != "Valor") return titulo;
     return modo == RDigvalor.name() ? titulo : titulo + "|" + modo;
 }
 

@@ -145,10 +145,28 @@ TEST_F(ItemWindows, AUserDefinedItemByPercentageAndByDivision)
     EXPECT_EQ(w.Ropcomissao.caption(), "Dividir o salário por um valor");
     opcoes(w);
     EXPECT_EQ(w.ST1.cell(1, 0), "Divisor");
-    EXPECT_EQ(w.ST1.cell(1, 31), "10,00");
+    // The 10 % typed is no divisor: the operation starts with its own column.
+    EXPECT_EQ(w.ST1.cell(1, 31), "0,00");
+    digitaTodos(w.ST1, w.Button4, 1, "10");
     proximo(w);
     proximo(w);
     EXPECT_EQ(w.Sprin.rowCells(0)[2], "Divisor");
+    EXPECT_EQ(soma(w.Sprin, 3), "9.510,00");
+
+    // Back to the percentage: its 10 % is there again, and 20 typed under
+    // it never reaches the divisors.
+    for (int i = 0; i < 6; ++i) anterior(w);
+    click(w.operacoes->Capo);
+    opcoes(w);
+    EXPECT_EQ(w.ST1.cell(1, 31), "10,00");
+    digitaTodos(w.ST1, w.Button4, 1, "20");
+    for (int i = 0; i < 4; ++i) anterior(w);
+    ASSERT_EQ(w.PageControl2.activePageIndex(), 0);
+    click(w.operacoes->Cdividir);
+    opcoes(w);
+    EXPECT_EQ(w.ST1.cell(1, 31), "10,00");
+    proximo(w);
+    proximo(w);
     EXPECT_EQ(soma(w.Sprin, 3), "9.510,00");
     proximo(w);
     EXPECT_FALSE(w.visible());

@@ -61,21 +61,23 @@ std::vector<std::string> caso(Programa& p, bool novo, const std::vector<int>& ve
 
 // A value of the kind for a cell, told apart by its row and column so that
 // a value that went to another row or column shows.
-std::string valorDoTipo(const core::TypedField& f, int r, int c)
+// The second values (`outra`) differ from the first in every kind: what is
+// typed under another choice shows if it is ever read under the first.
+std::string valorDoTipo(const core::TypedField& f, int r, int c, bool outra = false)
 {
     switch (f.kind) {
     case core::ValueKind::Money:
-        return core::ft("r", 10 + (r * 37 + c * 11) % 90 + 0.25L);
+        return core::ft("r", (outra ? 150 : 10) + (r * 37 + c * 11) % 90 + 0.25L);
     case core::ValueKind::Hours:
-        return "00" + std::to_string(1 + (r + c) % 5) + (r % 2 ? ":30" : ":00");
+        return "00" + std::to_string((outra ? 6 : 1) + (r + c) % 3) + (r % 2 ? ":30" : ":00");
     case core::ValueKind::Quantity:
-        return std::to_string(1 + (r + c) % 3);
+        return std::to_string((outra ? 5 : 1) + (r + c) % 3);
     case core::ValueKind::WholeCount:
-        return "1";
+        return outra ? "2" : "1";
     case core::ValueKind::Percentage:
-        return "10";
+        return outra ? "15" : "10";
     case core::ValueKind::Divisor:
-        return "220";
+        return outra ? "180" : "220";
     default:
         return {};
     }
@@ -87,7 +89,8 @@ bool vazia(const std::string& texto) { return !core::cck(texto) || core::RP(text
 }  // namespace
 
 // A column that holds values is one the program computes or the user typed
-// already: it is left as it is.
+// already: it is left as it is, unless it is one of the columns asked for
+// (a column a choice gave another meaning), which gets values of its own.
 void digitaNaPagina(Programa& p, forms::Form& w, const std::function<bool(const forms::StringGrid&, int)>& coluna)
 {
     p.executa([&] {
@@ -103,10 +106,11 @@ void digitaNaPagina(Programa& p, forms::Form& w, const std::function<bool(const 
                     if (coluna && !coluna(g, k)) continue;
                     bool digitavel = true;
                     for (int r = g.fixedRows(); r < g.rowCount() && digitavel; ++r) digitavel = vazia(g.cell(k, r));
-                    if (!digitavel) continue;
+                    if (!digitavel && !coluna) continue;
                     // Typed in the grid, which the next button leaves.
                     g.setFocus();
-                    for (int r = g.fixedRows(); r < g.rowCount(); ++r) g.userEdit(k, r, valorDoTipo(*f, r, k));
+                    for (int r = g.fixedRows(); r < g.rowCount(); ++r)
+                        g.userEdit(k, r, valorDoTipo(*f, r, k, static_cast<bool>(coluna)));
                 }
             } else if (!coluna && (c->kind() == forms::Kind::Edit || c->kind() == forms::Kind::MaskEdit)) {
                 auto& e = static_cast<forms::Edit&>(*c);

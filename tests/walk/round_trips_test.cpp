@@ -97,9 +97,12 @@ TEST_P(IdasEVoltas, DevolvemOQueHavia)
             ADD_FAILURE() << x.nome << ": o lugar " << x.onde.texto() << " não foi alcançado";
             continue;
         }
-        // The columns of the choice's window as they were: one the choice
-        // gives another meaning gets values typed under it.
-        const std::pair<std::string, Titulos> antes{x.onde.janela, titulosDe(programa.app().window(x.onde.janela))};
+        // The columns of the choice's window as the reference walk showed
+        // them at each place: one the choice gives another meaning gets
+        // values typed under it.
+        std::pair<std::string, TitulosPorLugar> antes{x.onde.janela, {}};
+        for (const Visita& v : visitas)
+            if (v.janela == x.onde.janela && v.abridor.empty()) antes.second[v.onde.texto()] = v.titulos;
         bool mudou = false;
         programa.executa([&] { mudou = x.ida(programa); });
         if (!mudou) continue;

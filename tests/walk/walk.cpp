@@ -469,18 +469,27 @@ Titulos titulosDe(const forms::Form& w)
     return t;
 }
 
-bool avancaAteOFim(Programa& p, const std::pair<std::string, Titulos>* novas)
+bool avancaAteOFim(Programa& p, const std::pair<std::string, TitulosPorLugar>* novas)
 {
     std::set<std::string> digitadas;
     for (int passos = 0; passos < 600; ++passos) {
         if (noFim(p.app())) return true;
-        if (forms::Form* w = janelaDaCadeia(p.app()); novas && w && w->name() == novas->first)
-            if (digitadas.insert(posicaoDe(*w).texto()).second)
+        if (forms::Form* w = janelaDaCadeia(p.app()); novas && w && w->name() == novas->first) {
+            const std::string lugar = posicaoDe(*w).texto();
+            const auto titulos = novas->second.find(lugar);
+            if (titulos != novas->second.end() && digitadas.insert(lugar).second)
                 digitaNaPagina(p, *w, [&](const forms::StringGrid& g, int k) {
-                    const auto antes = novas->second.find(g.name());
-                    return antes != novas->second.end() && k < static_cast<int>(antes->second.size()) &&
-                           antes->second[static_cast<std::size_t>(k)] != g.cell(k, 0);
+                    // A title the walk never showed at this place.
+                    bool conhecida = false, nova = false;
+                    for (const Titulos& vistos : titulos->second) {
+                        const auto antes = vistos.find(g.name());
+                        if (antes == vistos.end() || k >= static_cast<int>(antes->second.size())) continue;
+                        conhecida = true;
+                        nova = nova || antes->second[static_cast<std::size_t>(k)] == g.cell(k, 0);
+                    }
+                    return conhecida && !nova;
                 });
+        }
         if (!pressiona(p, "BProximo")) return noFim(p.app());
     }
     return false;
@@ -510,10 +519,14 @@ std::vector<std::string> finaliza(Programa& p)
 std::vector<Visita> percorre(Programa& p)
 {
     std::vector<Visita> visitas;
-    std::set<std::string> vistas;
+    std::map<std::string, std::size_t> vistas;
     auto visita = [&](const Posicao& onde, forms::Form& janela, const std::string& abridor) {
-        if (!vistas.insert(onde.texto() + "|" + janela.name()).second) return;
-        Visita v{onde, janela.name(), {}, abridor};
+        const auto [ja, nova] = vistas.try_emplace(onde.texto() + "|" + janela.name(), visitas.size());
+        if (!nova) {
+            visitas[ja->second].titulos.push_back(titulosDe(janela));
+            return;
+        }
+        Visita v{onde, janela.name(), {}, abridor, {titulosDe(janela)}};
         for (const forms::Component* c : janela.components())
             if (alcancavel(*c) && c->enabled()) v.componentes.push_back(c->name());
         visitas.push_back(std::move(v));

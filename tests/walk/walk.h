@@ -55,10 +55,9 @@ public:
     std::vector<plat::ModalResult> respostas;  // answered first, in order
 };
 
-// A program on temporary folders of its own: the supplied data in the
-// program folder, the user's documents beside it. Programs started one
-// after the other share the folders, as a user's program started again
-// finds what the previous one saved.
+// The titles of every grid of a window, by grid.
+using Titulos = std::map<std::string, std::vector<std::string>>;
+
 // A window a button of the chain opens beside it (the salary option of the
 // overtime, the titles of the calculation): found as the walk opens it.
 struct Abridor {
@@ -68,6 +67,10 @@ struct Abridor {
     bool operator==(const Abridor&) const = default;
 };
 
+// A program on temporary folders of its own: the supplied data in the
+// program folder, the user's documents beside it. Programs started one
+// after the other share the folders, as a user's program started again
+// finds what the previous one saved.
 class Programa : private forms::Host {
 public:
     Programa();
@@ -160,21 +163,23 @@ bool noFim(calvora::App& app);
 // A wizard button of the chain window pressed ("BProximo", "BAnterior");
 // false when nothing moved.
 bool pressiona(Programa& p, const char* botao);
-// The titles of every grid of a window, by grid.
-using Titulos = std::map<std::string, std::vector<std::string>>;
 Titulos titulosDe(const forms::Form& w);
+
+// The titles of the grids of a window at each of its places ("F_HEs/3"),
+// as the walk found them there.
+using TitulosPorLugar = std::map<std::string, std::vector<Titulos>>;
 
 // "&Próximo" until the finalisation window's last page; false when the
 // walk stopped (a refusal, a page that does not move). With `novas`, the
-// window it names types, the first time each page shows, a value in every
-// typed column that holds none yet and whose title is not the one its
-// place had then: what a user types under a choice that changed the
+// window it names types, the first time each page shows, values of its
+// own into every typed column whose title is not the one that place showed
+// in the reference walk: what a user types under a choice that changed the
 // meaning of a column.
-bool avancaAteOFim(Programa& p, const std::pair<std::string, Titulos>* novas = nullptr);
+bool avancaAteOFim(Programa& p, const std::pair<std::string, TitulosPorLugar>* novas = nullptr);
 // Every grid the user can type into on the page shown gets a value in each
-// row of each typed column that holds none yet in any row (only the
-// columns `coluna` accepts, when given); every typed edit left blank gets
-// one too, unless only columns are to be typed.
+// row of each typed column that holds none yet in any row; every typed
+// edit left blank gets one too. With `coluna`, only the columns it accepts,
+// each overwritten with values of another set.
 void digitaNaPagina(Programa& p, forms::Form& w,
                     const std::function<bool(const forms::StringGrid&, int)>& coluna = {});
 // "&Anterior" (then "&Próximo", when going back passed it) until the
@@ -210,6 +215,9 @@ struct Visita {
     // The button of the chain window that opens `janela` there; empty for
     // the chain window itself.
     std::string abridor;
+    // The titles of the window's grids there, as each pass of the walk
+    // found them (a window may retitle a column it computes from).
+    std::vector<Titulos> titulos;
 };
 
 // A thing changed and taken back where the user finds it.
