@@ -366,8 +366,8 @@ private:
     // The input grid's value column: the operand of the percentage mode
     // under its operation's title, or "Valor", which the typed value of the
     // month and the value per working day or rest day share. What is typed
-    // in it is kept under its mode (ColunaDoValor); the operations of the
-    // percentage mode share theirs.
+    // in it is kept under its mode (ColunaDoValor), and each operation of
+    // the percentage mode keeps its own operand.
     ColunaDoValor colunaDoValor();
     // The mode of "Valor" chosen: RDigvalor, Rmulti or Rmultidsrs.
     std::string modoDoValor() const;
