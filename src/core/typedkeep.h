@@ -44,7 +44,7 @@ public:
         bool porTitulo = true;   // named by title, else by position
         // Columns named by the window (a name of its own for what the
         // column holds under a choice) in place of their title or position.
-        std::map<int, std::string> nomes;
+        std::map<int, std::string> nomes = {};
     };
 
     // The data cells of the columns, as the grid stands.

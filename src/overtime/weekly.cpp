@@ -89,15 +89,12 @@ void desliga(const std::string& escolha, std::initializer_list<forms::CheckBox*>
 }
 
 // A box that goes with its rule: enabled while the rule is chosen; another
-// rule unticks it, and the rule chosen again gives it back as it was.
+// rule unticks it, and the rule chosen again gives it back as it was. The
+// rule's radio is unchecked by another's click, so the record goes under
+// the box.
 void vaiComARegra(const forms::RadioButton& regra, forms::CheckBox& caixa)
 {
-    caixa.setEnabled(regra.checked());
-    Window& w = janelaDe(caixa);
-    if (regra.checked())
-        w.devolve(escolhaDe(caixa));
-    else
-        w.forcados().setChecked(escolhaDe(caixa), caixa, false);
+    habilitaDependente(regra.checked(), escolhaDe(caixa), caixa);
 }
 
 }  // namespace

@@ -55,8 +55,8 @@ void guardaDigitados(const App& app, forms::StringGrid& vb, core::Grid& snapshot
     // columns one way.
     const int ate = colunas > 0 ? colunas - 1 : -1;
     core::Digitados& d = ftd.digitados(vb);
-    d.guarda(vb, {de, ate, true});
-    d.guarda(vb, {de, ate, false});
+    d.guarda(vb, {.de = de, .ate = ate, .porTitulo = true});
+    d.guarda(vb, {.de = de, .ate = ate, .porTitulo = false});
 }
 
 void restauraDigitados(const App& app, forms::StringGrid& vb, const core::Grid& snapshot, const calc::Restauro& r)
@@ -64,7 +64,7 @@ void restauraDigitados(const App& app, forms::StringGrid& vb, const core::Grid& 
     TFtd& ftd = Ftd(app);
     if (ftd.guarda(vb)) {
         calc::restauraPorMes(vb, snapshot, r);
-        ftd.digitados(vb).restaura(vb, {r.de, r.ate, r.porTitulo});
+        ftd.digitados(vb).restaura(vb, {.de = r.de, .ate = r.ate, .porTitulo = r.porTitulo});
     }
     ftd.disposta(vb);
 }

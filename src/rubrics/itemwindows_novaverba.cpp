@@ -183,11 +183,7 @@ void TFVNovasN::habilitaSoma()
     if (!Rsomar) return;
     // The sum goes with the percentage: another mode unticks it, and the
     // percentage chosen again gives it back.
-    Rsomar->setEnabled(Ropcomissao.checked());
-    if (Ropcomissao.checked())
-        devolve(escolhaDe(Ropcomissao));
-    else
-        forcados().setChecked(escolhaDe(Ropcomissao), *Rsomar, false);
+    habilitaDependente(Ropcomissao.checked(), escolhaDe(Ropcomissao), *Rsomar);
 }
 
 void TFVNovasN::RsomarClick()

@@ -26,7 +26,7 @@ constexpr int kPerdasSalariais = 6;
 bool colunaDoUsuario(const std::string& escolha) { return !core::fonteCalculada(escolha); }
 
 // The base of the month, whatever the column's title reads.
-const core::Digitados::Colunas kBase{1, 1, false};
+const core::Digitados::Colunas kBase{.de = 1, .ate = 1, .porTitulo = false};
 
 }  // namespace
 

@@ -31,14 +31,19 @@ Window& janelaDe(const forms::Component& c) { return dynamic_cast<Window&>(c.for
 
 std::string escolhaDe(const forms::Component& c) { return c.form().name() + "." + c.name(); }
 
+void habilitaDependente(bool ligado, const std::string& escolha, forms::CheckBox& dependente)
+{
+    Window& w = janelaDe(dependente);
+    dependente.setEnabled(ligado);
+    if (ligado)
+        w.devolve(escolha);
+    else
+        w.forcados().setChecked(escolha, dependente, false);
+}
+
 void habilitaDependente(const forms::CheckBox& caixa, forms::CheckBox& dependente)
 {
-    Window& w = janelaDe(caixa);
-    dependente.setEnabled(caixa.checked());
-    if (caixa.checked())
-        w.devolve(escolhaDe(caixa));
-    else
-        w.forcados().setChecked(escolhaDe(caixa), dependente, false);
+    habilitaDependente(caixa.checked(), escolhaDe(caixa), dependente);
 }
 
 bool marcado(const App& app, std::string_view window, std::string_view component)

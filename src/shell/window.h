@@ -35,6 +35,10 @@ Window& janelaDe(const forms::Component& c);
 // The name a component's choice is recorded under for what it forces:
 // "Window.component".
 std::string escolhaDe(const forms::Component& c);
+// A box that goes with a choice: enabled while `ligado`; the choice taken
+// away unticks it, recorded under `escolha`, and the choice made again
+// gives it back as it was.
+void habilitaDependente(bool ligado, const std::string& escolha, forms::CheckBox& dependente);
 // A box that enables another and unticks it while unticked itself (an
 // average and the update of its salaries): ticked again, it gives the
 // other back as it was.

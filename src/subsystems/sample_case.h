@@ -40,10 +40,10 @@ struct SampleCase {
     std::vector<int> verbas = {0, 1, 2, 10, 11, 12};
     // The remuneration items ticked in the salary history, each month
     // given a value of its own.
-    std::vector<int> itens;
+    std::vector<int> itens = {};
     // What else the user does on each page of the case window, before
     // leaving it.
-    std::function<void()> emCadaPagina;
+    std::function<void()> emCadaPagina = {};
 };
 
 // The case window filled as a user fills it (the header, the dates and the

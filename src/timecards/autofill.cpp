@@ -100,6 +100,9 @@ void TPreenchimentoAutomatico::FormShow()
         std::map<std::string, std::vector<int>> colunasAntes;
         for (int q = 1; q < antes.colCount(); ++q) colunasAntes[antes.cell(q, 0)].push_back(q);
         std::map<std::string, std::size_t> vistas;
+        // And each day its own row, by the day's name.
+        std::map<std::string, int> linhasAntes;
+        for (int r = 1; r < antes.rowCount(); ++r) linhasAntes.emplace(antes.cell(0, r), r);
         core::Grid::Batch lote(S2T);
         S2T.setColCount(1 + n);
         S2T.setRowCount(9);
@@ -110,7 +113,9 @@ void TPreenchimentoAutomatico::FormShow()
             const int velha = k < de.size() ? de[k] : -1;
             S2T.setCell(q, 0, titulo);
             for (int r = 1; r <= 8; ++r) {
-                const std::string hora = velha < 0 ? std::string() : antes.cell(velha, r);
+                const auto dia = linhasAntes.find(kDias[r - 1]);
+                const std::string hora =
+                    velha < 0 || dia == linhasAntes.end() ? std::string() : antes.cell(velha, dia->second);
                 S2T.setCell(q, r, core::cck(hora) ? hora : "00:00");
             }
         }

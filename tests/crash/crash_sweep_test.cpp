@@ -42,7 +42,7 @@ namespace {
 
 // Four years of contract, the night premium taken from the time card, whose
 // Fridays run to 23:30: a case that writes every kind of file.
-const SampleCase kCaso{"01/03/2020", true, false};
+const SampleCase kCaso{.admissao = "01/03/2020", .noturno = true, .abrirOpcoes = false};
 
 // Every file under the test's folders, by its path below them, with its bytes.
 using Estado = std::map<std::string, std::string>;

@@ -287,5 +287,7 @@ TEST_F(JuntarNoMes, AUserItemsWeeklyRestReflexHasItsColumnsAndItsFgts)
         if (core::cck(reflexos.cell(0, r).substr(0, 2))) fgts += core::RP(reflexos.cell(7, r));
     const core::Grid& resumo = FFim(*app).STresumo;
     for (int r = 1; r < resumo.rowCount(); ++r)
-        if (resumo.cell(0, r) == "FGTS") EXPECT_EQ(resumo.cell(2, r), core::ft("r", fgts + 720));
+        if (resumo.cell(0, r) == "FGTS") {
+            EXPECT_EQ(resumo.cell(2, r), core::ft("r", fgts + 720));
+        }
 }
