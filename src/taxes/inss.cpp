@@ -26,6 +26,9 @@ const char* const kTitulosDeclarado = "#Base Original#Base Original 13º Sal.#Ba
 const char* const kTitulosMeses =
     "#Alíquota#INSS da ação trabalhista até o teto#INSS retido [hollerith]#INSS a recolher limitado ao teto#"
     "Correção#Multa#INSS a recolher corrigido";
+// The vacation grid's contribution is the vacation's part of the month's
+// one contribution (taxes/inss_calc.h): its title says so.
+const char* const kTituloParteDasFerias = "Parte das férias no INSS do mês (teto único)";
 
 // The typed amounts of columns 1 to 3 written "#,##0.00", a blank "0,00";
 // text the column refuses stays exactly as typed for the page's check to
@@ -107,6 +110,7 @@ void TForm1_INSS::FormCreate()
     core::enchegrid(kTitulosDeclarado, Sinssacrescimo, 0, 4);
     for (forms::StringGrid* g : {&Sprin, &Sprin_decterc, &Sprin_ferias})
         core::enchegrid(std::string("#Principal Tributável") + kTitulosMeses, *g, 0, 9);
+    Sprin_ferias.setCell(3, 0, kTituloParteDasFerias);
     tributos::prepararReclamada(Sreclamada, Sprin);
     PageControl1.setActivePageIndex(0);
 }
@@ -233,6 +237,7 @@ void TForm1_INSS::sbtn7()
     refazer(ST1, 4, kTitulosRetido);
     refazer(Sinssacrescimo, 4, kTitulosDeclarado);
     for (forms::StringGrid* g : {&Sprin, &Sprin_ferias, &Sprin_decterc}) refazer(*g, 9, "#" + base + kTitulosMeses);
+    Sprin_ferias.setCell(3, 0, kTituloParteDasFerias);
     refazer(Sreclamada, 5, "Data#Valor#Índice de correção#Multa#Valor corrigido");
     ftd.MdataGridpos(ST1, Stempinss);
     ftd.MdataGridpos(Sinssacrescimo, Stemp2);
@@ -291,7 +296,10 @@ tributos::TabelasInss TForm1_INSS::tabelas() const
 void TForm1_INSS::aliquotax(forms::StringGrid& Sprin_tipo)
 {
     const int coluna = &Sprin_tipo == &Sprin_decterc ? 2 : &Sprin_tipo == &Sprin_ferias ? 3 : 1;
-    tributos::aliquotax(Sprin_tipo, ST1, coluna, opcoes(), tabelas());
+    // The vacation joins the monthly items' base of its month.
+    const bool ferias = &Sprin_tipo == &Sprin_ferias;
+    if (ferias) Sprin_ferias.setCell(3, 0, kTituloParteDasFerias);
+    tributos::aliquotax(Sprin_tipo, ST1, coluna, opcoes(), tabelas(), ferias ? &Sprin : nullptr);
 }
 
 std::string TForm1_INSS::devolvemulta(const std::string& data, const std::string& vlr)

@@ -126,12 +126,68 @@ void verificarRetido(const Grid& retido, int colRetido)
                     core::whereInRow(core::trim(retido.cell(colRetido, 0)), retido.cell(0, r), r));
 }
 
-void aliquotax(Grid& sprin, const Grid& retido, int colRetido, const OpcoesInss& opcoes, const TabelasInss& tabelas)
+namespace {
+
+// A month's contribution and the rate shown beside it.
+struct Contribuicao {
+    std::string aliquota;
+    std::string valor;
+};
+
+// The contribution of the base of competence d ("01/mm/yyyy"), written as
+// the grid shows it.
+Contribuicao contribuicaoDoMes(const std::string& d, const std::string& base, const OpcoesInss& opcoes,
+                               const TabelasInss& tabelas)
+{
+    Contribuicao c;
+    if (opcoes.aliquotaUnica) {
+        c.aliquota = ft("r", RP(opcoes.aliquota));
+        const long double tributavel = opcoes.semTeto ? RP(base) : tabelas.teto(d, base);
+        c.valor = ft("r", tributavel * RP(c.aliquota) / 100);
+    } else if (core::StrToDate(d) >= Date::fromYMD(2020, 3, 1)) {
+        // Progressive from the competence 03/2020 (EC 103/2019): the
+        // effective rate of the contribution as written, on the base limited
+        // to the ceiling.
+        c.valor = ft("r", contribuicaoProgressiva(tabelas.faixas(d), RP(base)));
+        const long double limitada = tabelas.teto(d, base);
+        c.aliquota = ft("r", limitada == 0 ? 0 : RP(c.valor) / limitada * 100);
+    } else {
+        c.aliquota = ft("r", tabelas.aliquota(d, base));
+        c.valor = ft("r", tabelas.teto(d, base) * RP(c.aliquota) / 100);
+    }
+    return c;
+}
+
+// The part of the month's one contribution that the vacation adds to the
+// monthly items' base mensal (Lei 8.212/91 art. 28: taken vacation and its
+// third are pay of the month, under the month's one ceiling; only the 13th
+// salary is computed apart, §7). The monthly grid keeps the contribution of
+// its own base; the vacation grid shows what the month owes on both bases
+// together less that, so that the two never pass the month's ceiling. Its
+// rate is that part over the part of the vacation base under the ceiling.
+Contribuicao parteDasFerias(const std::string& d, const std::string& mensal, const std::string& ferias,
+                            const OpcoesInss& opcoes, const TabelasInss& tabelas)
+{
+    const std::string juntas = ft("r", RP(mensal) + RP(ferias));
+    const long double doMes = RP(contribuicaoDoMes(d, juntas, opcoes, tabelas).valor);
+    const long double soMensal = RP(contribuicaoDoMes(d, mensal, opcoes, tabelas).valor);
+    auto limitada = [&](const std::string& b) {
+        return opcoes.aliquotaUnica && opcoes.semTeto ? RP(b) : tabelas.teto(d, b);
+    };
+    const long double sobATeto = limitada(juntas) - limitada(mensal);
+    Contribuicao c;
+    c.valor = ft("r", doMes - soMensal);
+    c.aliquota = ft("r", sobATeto <= 0 ? 0 : RP(c.valor) / sobATeto * 100);
+    return c;
+}
+
+}  // namespace
+
+void aliquotax(Grid& sprin, const Grid& retido, int colRetido, const OpcoesInss& opcoes, const TabelasInss& tabelas,
+               const Grid* mensal)
 {
     verificar(opcoes);
     verificarRetido(retido, colRetido);
-    // Progressive from the competence 03/2020 (EC 103/2019).
-    const Date progressiva = Date::fromYMD(2020, 3, 1);
     Grid::Batch batch(sprin);
     for (int r = 1; r < sprin.rowCount(); ++r) {
         const std::string mes = sprin.cell(0, r);
@@ -142,22 +198,13 @@ void aliquotax(Grid& sprin, const Grid& retido, int colRetido, const OpcoesInss&
             sprin.setCell(3, r, "0,00");
             continue;
         }
-        if (opcoes.aliquotaUnica) {
-            const std::string aliquota = ft("r", RP(opcoes.aliquota));
-            sprin.setCell(2, r, aliquota);
-            const long double tributavel = opcoes.semTeto ? RP(base) : tabelas.teto(d, base);
-            sprin.setCell(3, r, ft("r", tributavel * RP(aliquota) / 100));
-        } else if (core::StrToDate(d) >= progressiva) {
-            // The effective rate of the contribution as written, on the base
-            // limited to the ceiling.
-            sprin.setCell(3, r, ft("r", contribuicaoProgressiva(tabelas.faixas(d), RP(base))));
-            const long double limitada = tabelas.teto(d, base);
-            sprin.setCell(2, r, ft("r", limitada == 0 ? 0 : RP(sprin.cell(3, r)) / limitada * 100));
-        } else {
-            const std::string aliquota = ft("r", tabelas.aliquota(d, base));
-            sprin.setCell(2, r, aliquota);
-            sprin.setCell(3, r, ft("r", tabelas.teto(d, base) * RP(aliquota) / 100));
-        }
+        // The monthly items' base of the same month, found by its key.
+        const int rm = mensal ? linhaDoMes(*mensal, mesDaChave(mes)) : -1;
+        const std::string baseMensal = rm < 0 ? std::string() : mensal->cell(1, rm);
+        const Contribuicao c = RP(baseMensal) > 0 ? parteDasFerias(d, baseMensal, base, opcoes, tabelas)
+                                                  : contribuicaoDoMes(d, base, opcoes, tabelas);
+        sprin.setCell(2, r, c.aliquota);
+        sprin.setCell(3, r, c.valor);
         const int rr = linhaDoMes(retido, mesDaChave(mes));
         sprin.setCell(4, r, ft("r", rr < 0 ? 0 : RP(retido.cell(colRetido, rr))));
         const long double aRecolher = RP(sprin.cell(3, r)) - RP(sprin.cell(4, r));

@@ -88,8 +88,18 @@ void verificar(const OpcoesInss& opcoes);
 void verificarRetido(const core::Grid& retido, int colRetido);
 // Columns 2 to 8 of an INSS month grid; the retained INSS of a month is
 // column colRetido of the row of retido that holds the month.
+//
+// One contribution base a month (Lei 8.212/91 art. 28): taken vacation and
+// its third join the month's pay under the month's one ceiling, and only
+// the 13th salary is computed apart (§7). The vacation grid is computed
+// with the monthly grid as mensal: a month whose monthly items have a base
+// shows, as the vacation's contribution, what the month owes on both bases
+// together less what the monthly grid owes on its own (never a second
+// contribution from the first bracket with a ceiling of its own), and as
+// its rate that amount over the part of the vacation base under the
+// ceiling. A month without a monthly base is computed as any other grid.
 void aliquotax(core::Grid& sprin, const core::Grid& retido, int colRetido, const OpcoesInss& opcoes,
-               const TabelasInss& tabelas);
+               const TabelasInss& tabelas, const core::Grid* mensal = nullptr);
 
 // The employer's options.
 struct OpcoesEmpregador {

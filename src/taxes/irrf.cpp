@@ -141,7 +141,8 @@ void TFIRRF::sbtn1()
         Econti.setText(core::IntToStr(m.meses));
         Econti13.setText(core::IntToStr(m.dezembros));
     } else {
-        tributos::competencia(STcomp, grades, tabelas());
+        // The 13th salary's INSS is deducted from the 13th salary alone.
+        tributos::competencia(STcomp, {&inss.Sprin_ferias, &inss.Sprin}, tabelas(), &inss.Sprin_decterc);
     }
     tributos::zerosEscritos(STcomp, 3);
     tributos::zerosEscritos(STcaixa, 3);

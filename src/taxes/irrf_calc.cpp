@@ -56,13 +56,20 @@ long double inssDoMes(const std::vector<const Grid*>& inss, const std::string& m
     return soma;
 }
 
-void competencia(Grid& stcomp, const std::vector<const Grid*>& inss, const TabelasIrrf& tabelas)
+void competencia(Grid& stcomp, const std::vector<const Grid*>& inss, const TabelasIrrf& tabelas,
+                 const Grid* inssDoDecimo)
 {
     Grid::Batch batch(stcomp);
     for (int r = 1; r < stcomp.rowCount(); ++r) {
-        const std::string mes = stcomp.cell(0, r);
+        const std::string chave = stcomp.cell(0, r);
+        const std::string mes = mesDaChave(chave);
         const std::string dia = "01/" + mes;
-        stcomp.setCell(2, r, ft("r", inssDoMes(inss, mesDaChave(mes), 5)));
+        // The 13th salary's row deducts the 13th salary's INSS, the month's
+        // row the INSS of the month's pay (Lei 7.713/88 art. 26).
+        const bool decimo = linhaDoDecimo(chave);
+        const long double deduzido =
+            decimo ? (inssDoDecimo ? inssDoMes({inssDoDecimo}, mes, 5) : 0) : inssDoMes(inss, mes, 5);
+        stcomp.setCell(2, r, ft("r", deduzido));
         stcomp.setCell(3, r, ft("r", RP(stcomp.cell(1, r)) - RP(stcomp.cell(2, r))));
         const core::FaixaIrrf faixa = tabelas.mensal(dia, stcomp.cell(3, r));
         stcomp.setCell(4, r, ft("r", faixa.aliquota));

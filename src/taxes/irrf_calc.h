@@ -7,8 +7,9 @@
 //
 // The employee's INSS deducted is read at the row of the same month of the
 // three INSS month grids: their "INSS a recolher limitado ao teto" by
-// competence, their corrected amount in the other two regimes, whose bases
-// are corrected too.
+// competence (the 13th salary's from the 13th salary's own row, which is
+// taxed apart), their corrected amount in the other two regimes, whose
+// bases are corrected too.
 //
 // From 01/2026 (Lei 15.270/2025) the tax of the monthly table is reduced:
 // an income up to the exempt figure pays nothing, up to the upper figure the
@@ -45,8 +46,15 @@ long double inssDoMes(const std::vector<const core::Grid*>& inss, const std::str
 
 // Competência: columns 2 to 9 of stcomp (10 columns: month, base, INSS, net
 // base, rate, deduction, tax, correction factor, corrected tax, reduction);
-// the correction factor (column 7) is the one its rebuild wrote.
-void competencia(core::Grid& stcomp, const std::vector<const core::Grid*>& inss, const TabelasIrrf& tabelas);
+// the correction factor (column 7) is the one its rebuild wrote (or the
+// posting copied to a 13th salary's row). The 13th salary is taxed
+// exclusively at source, apart from the month's other income (Lei 7.713/88
+// art. 26): its row (posting_calc.h, chaveDoDecimo) takes the table of its
+// month on its own base less its own INSS, inssDoDecimo; a month's row
+// deducts the INSS of the grids inss. The 2026 reduction falls on each row
+// by its own income.
+void competencia(core::Grid& stcomp, const std::vector<const core::Grid*>& inss, const TabelasIrrf& tabelas,
+                 const core::Grid* inssDoDecimo = nullptr);
 
 // Caixa and RFB 1127: columns 2 and 3 of stcaixa and columns 2 to 4 of stfrb
 // (art. 12-A for the months of years before the update year when that year

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/datetext.h"
+#include "core/gridops.h"
 #include "core/numtext.h"
 #include "core/text.h"
 
@@ -171,16 +172,52 @@ void devinss(const Grid& plax, Grid& sprinx, int icol, int irow)
     somarNaLinha(sprinx, linhaDoMes(sprinx, mesDaChave(plax.cell(0, irow))), plax.cell(icol, irow));
 }
 
-void devirrf(const Grid& sprxx, Grid& stcomp, Grid& stcaixa, Grid& stfrb, int icol, int irow)
+std::string chaveDoDecimo(const std::string& mes) { return mes + kAnotacaoDoDecimo; }
+
+bool linhaDoDecimo(const std::string& chave)
+{
+    const std::string_view a = kAnotacaoDoDecimo;
+    return chave.size() > a.size() && chave.compare(chave.size() - a.size(), a.size(), a) == 0;
+}
+
+namespace {
+
+// The competence grid's row of month mes's 13th salary, made below the
+// month's last row, with the month's correction factor, the first time a
+// 13th salary of the month is posted.
+int linhaDoDecimoDoMes(Grid& stcomp, const std::string& mes, int linhaDoMes_)
+{
+    const std::string chave = chaveDoDecimo(mes);
+    const int r = linhaDoMes(stcomp, chave);
+    if (r >= 0) return r;
+    int f = linhaDoMes_ + 1;
+    while (f < stcomp.rowCount() && mesDaChave(stcomp.cell(0, f)) == mes) ++f;
+    core::Insrow(stcomp, f);
+    stcomp.setCell(0, f, chave);
+    stcomp.setCell(1, f, "0,00");
+    stcomp.setCell(7, f, stcomp.cell(7, linhaDoMes_));
+    return f;
+}
+
+}  // namespace
+
+void devirrf(const Grid& sprxx, Grid& stcomp, Grid& stcaixa, Grid& stfrb, int icol, int irow, bool decimoTerceiro)
 {
     const std::string mes = mesDaChave(sprxx.cell(0, irow));
-    const int r = linhaDoMes(stcomp, mes);
+    int r = linhaDoMes(stcomp, mes);
     if (r < 0) return;
+    // By competence the 13th salary is taxed apart, on its own row (Lei
+    // 7.713/88 art. 26); all at once and as accumulated income it joins its
+    // month.
+    if (decimoTerceiro) r = linhaDoDecimoDoMes(stcomp, mes, r);
     const std::string& valor = sprxx.cell(icol, irow);
     somarNaLinha(stcomp, r, valor);
-    if (linhaDoMes(stcaixa, mes) < 0) return;
-    somarNaLinha(stcaixa, r, valor);
-    somarNaLinha(stfrb, r, valor);
+    // The other two grids' rows of the month, found by the month: the
+    // competence grid may hold rows they do not.
+    const int rc = linhaDoMes(stcaixa, mes);
+    if (rc < 0) return;
+    somarNaLinha(stcaixa, rc, valor);
+    somarNaLinha(stfrb, linhaDoMes(stfrb, mes), valor);
 }
 
 int fimDasIncidencias(const Grid& sprx)

@@ -125,9 +125,18 @@ struct Destinos {
 // Adds cell (icol, irow) of plax to column 1 of the row of sprinx that holds
 // the row's month (the first such row).
 void devinss(const core::Grid& plax, core::Grid& sprinx, int icol, int irow);
-// The same into the three IRRF grids: the row of the month in stcomp, and
-// that row of the other two when stcaixa holds the month as well.
-void devirrf(const core::Grid& sprxx, core::Grid& stcomp, core::Grid& stcaixa, core::Grid& stfrb, int icol, int irow);
+// The same into the three IRRF grids: the row of the month in each, in
+// stcaixa and stfrb only when stcaixa holds the month. A 13th salary
+// (decimoTerceiro) is taxed apart by competence (Lei 7.713/88 art. 26): in
+// stcomp it goes to the row keyed chaveDoDecimo(month), made below the
+// month's rows on its first posting with the month's correction factor; in
+// the other two it joins its month.
+void devirrf(const core::Grid& sprxx, core::Grid& stcomp, core::Grid& stcaixa, core::Grid& stfrb, int icol, int irow,
+             bool decimoTerceiro = false);
+// The competence grid's row of a month's 13th salary: "03/2024(13º)".
+inline constexpr const char* kAnotacaoDoDecimo = "(13º)";
+std::string chaveDoDecimo(const std::string& mes);
+bool linhaDoDecimo(const std::string& chave);
 
 // Removes the totals row and the interest columns ("Juros %" on) that an
 // earlier run left on a sheet.

@@ -152,7 +152,7 @@ void maisinss(Grid& sprx, Grid* gradeInss, Grid* sreclamada, int base, int row, 
     if (sreclamada) devinss(sprx, *sreclamada, col, row);
 }
 
-void maisirrf(Grid& sprx, Destinos& destinos, bool caixa, int col, int row, int base)
+void maisirrf(Grid& sprx, Destinos& destinos, bool caixa, int col, int row, int base, bool decimoTerceiro)
 {
     if (!caixa) {
         sprx.setCell(col, row, kZero);
@@ -160,7 +160,7 @@ void maisirrf(Grid& sprx, Destinos& destinos, bool caixa, int col, int row, int 
     }
     sprx.setCell(col, row, ft("r", RP(sprx.cell(base, row))));
     if (destinos.stcomp && destinos.stcaixa && destinos.stfrb)
-        devirrf(sprx, *destinos.stcomp, *destinos.stcaixa, *destinos.stfrb, col, row);
+        devirrf(sprx, *destinos.stcomp, *destinos.stcaixa, *destinos.stfrb, col, row, decimoTerceiro);
 }
 
 void preencherItens(Grid& sprx, int iv, int ivIrrf, const RegraDosItens& regra, const CaixasDosItens& caixas,
@@ -217,7 +217,8 @@ void preencherItens(Grid& sprx, int iv, int ivIrrf, const RegraDosItens& regra, 
     for (int r = 1; r < sprx.rowCount(); ++r) {
         if (marcas[r] == Marca::Ausente) sprx.setCell(cIrrf, r, kZero);
         if (!regra.irrf || !aplica(cIrrf, r)) continue;
-        maisirrf(sprx, destinos.mensal, caixasDaLinha[r].irrf, cIrrf, r, ivIrrf);
+        maisirrf(sprx, destinos.mensal, caixasDaLinha[r].irrf, cIrrf, r, ivIrrf,
+                 kItens[itens[r]].grade == GradeDoInss::DecimoTerceiro);
     }
 }
 
@@ -247,11 +248,17 @@ void outrosValores(const Grid& svresc, const std::function<long double(const std
                 conta.somafgts = ft("r", RP(conta.somafgts) + RP(posto));
             }
         }
-        if (devido(r, 4) && d.sprin) {
-            devinss(svresc, *d.sprin, 2, r);
+        // A 13th salary typed here is computed apart from its month, as
+        // the termination items' (Lei 8.212/91 art. 28 §7; Lei 7.713/88
+        // art. 26).
+        const bool decimo = nomeDoItem(svresc.cell(1, r)) == kItens[4].nome;
+        Grid* inss = decimo && destinos.decTerc ? destinos.decTerc : d.sprin;
+        if (devido(r, 4) && inss) {
+            devinss(svresc, *inss, 2, r);
             if (d.sreclamada) devinss(svresc, *d.sreclamada, 2, r);
         }
-        if (devido(r, 5) && d.stcomp && d.stcaixa && d.stfrb) devirrf(svresc, *d.stcomp, *d.stcaixa, *d.stfrb, 2, r);
+        if (devido(r, 5) && d.stcomp && d.stcaixa && d.stfrb)
+            devirrf(svresc, *d.stcomp, *d.stcaixa, *d.stfrb, 2, r, decimo);
     }
 }
 

@@ -108,9 +108,11 @@ void maisfgts(core::Grid& sprx, bool caixa, bool cmes, int col, int row, ContaFg
 // INSS: the base of column base, posted into the item's INSS grid and the
 // employer's grid; "0,00" when the box is not ticked.
 void maisinss(core::Grid& sprx, core::Grid* gradeInss, core::Grid* sreclamada, int base, int row, int col, bool caixa);
-// IRRF: the base of column base, posted into the three IRRF grids; "0,00"
-// when the box is not ticked.
-void maisirrf(core::Grid& sprx, Destinos& destinos, bool caixa, int col, int row, int base);
+// IRRF: the base of column base, posted into the three IRRF grids (a 13th
+// salary on its own row by competence, posting_calc.h); "0,00" when the box
+// is not ticked.
+void maisirrf(core::Grid& sprx, Destinos& destinos, bool caixa, int col, int row, int base,
+              bool decimoTerceiro = false);
 
 // Fills the three incidence columns of an item grid (column 0 the date,
 // column 1 the description; FGTS on column n - 4, JAM base n - 6), column
@@ -128,7 +130,9 @@ void preencherItens(core::Grid& sprx, int iv, int ivIrrf, const RegraDosItens& r
 // the case's date (the factor written with nine decimals) x the
 // percentage, posted unless the row is a 13th-salary, vacation or third
 // item (the termination items sheet holds those); INSS and IRRF take the
-// value uncorrected. Every factor is worked out before anything is posted.
+// value uncorrected, a 13th salary's INSS into the 13th salary's grid and
+// its IRRF apart from its month. Every factor is worked out before anything
+// is posted.
 void outrosValores(const core::Grid& svresc, const std::function<long double(const std::string& mes)>& correcao,
                    DestinosDosItens& destinos, ContaFgts& conta);
 

@@ -172,11 +172,14 @@ TEST_F(CasoAMao, HandCheckedFiguresAndGoldenReportsThatEveryRunRepeats)
     //   03/2024 on 12.719,11 = the ceiling 908,86; 13th 1.094,13 x 7,5 %
     //   = 82,06: 1.586,78;
     // - IRRF by month: 01/2024 3.026,51 x 15 % - 370,40 = 83,58; 02/2024
-    //   (new table) 3.029,45 x 15 % - 381,44 = 72,98; 03/2024 13.813,24
-    //   less the INSS 990,92 = 12.822,32 x 27,5 % - 896,00 = 2.630,14:
-    //   2.786,70;
-    // - fee 10 % of 20.326,81; the employer's INSS on 20.465,06 (the
-    //   subtotal less the vacation and its thirds, 1.458,84).
+    //   (new table) 3.029,45 x 15 % - 381,44 = 72,98; 03/2024 12.719,11
+    //   less the INSS 908,86 = 11.810,25 x 27,5 % - 896,00 = 2.351,82; the
+    //   13th salary taxed apart (Lei 7.713/88 art. 26), 1.094,13 less its
+    //   INSS 82,06 = 1.012,07, under the first bracket (2.259,20): 0,00:
+    //   2.508,38 (joined to March it made 13.813,24 - 990,92 = 12.822,32 x
+    //   27,5 % - 896,00 = 2.630,14, and 2.786,70 in all);
+    // - fee 10 % of 20.605,13 = 2.060,51; the employer's INSS on 20.465,06
+    //   (the subtotal less the vacation and its thirds, 1.458,84).
     EXPECT_EQ(linhas(fim().STresumo), (Linhas{
         "3x23",
         "<b>Verba</b>|<b></b>|<b>Valor</b>",
@@ -192,12 +195,12 @@ TEST_F(CasoAMao, HandCheckedFiguresAndGoldenReportsThatEveryRunRepeats)
         "<b>Subtotal</b>||<b>24.700,29</b>",
         "Dedução INSS (empregado)||1.586,78",
         "<b>Subtotal</b>||<b>23.113,51</b>",
-        "Dedução IR||2.786,70",
-        "<b>Subtotal</b>||<b>20.326,81</b>",
-        "Honorários de 10,00%||2.032,68",
+        "Dedução IR||2.508,38",
+        "<b>Subtotal</b>||<b>20.605,13</b>",
+        "Honorários de 10,00%||2.060,51",
         "Honorários do Perito de 0,00%||0,00",
         "Custas||0,00",
-        "<b>Total</b>||<b>22.359,49</b>",
+        "<b>Total</b>||<b>22.665,64</b>",
         "||",
         "INSS do Empregador (20.465,06 x 20,00%):||4.093,01",
         "INSS de Terceiros (20.465,06 x 5,80%):||1.186,97",
@@ -214,7 +217,8 @@ TEST_F(CasoAMao, HandCheckedFiguresAndGoldenReportsThatEveryRunRepeats)
         "<b>Total</b>|<b>19.370,93</b>|||||||<b>1.504,72</b>",
     }));
     EXPECT_EQ(linhas(FIRRF(*app).STcomp).at(4),
-              "03/2024|13.813,24|990,92|12.822,32|27,50|896,00|2.630,14|1,000000000|2.630,14|0,00");
+              "03/2024|12.719,11|908,86|11.810,25|27,50|896,00|2.351,82|1,000000000|2.351,82|0,00");
+    EXPECT_EQ(linhas(FIRRF(*app).STcomp).at(5), "03/2024(13º)|1.094,13|82,06|1.012,07|0,00|0,00|0,00|1,000000000|0,00|0,00");
     conferirGolden("caso_calpelk.html", arquivo("calpelk.html"));
     conferirGolden("caso_calpelkq.html", arquivo("calpelkq.html"));
     const Linhas primeira = foto();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/date.h"
+#include "core/datetext.h"
 #include "core/errors.h"
 #include "core/numtext.h"
 #include "core/typedvalue.h"
@@ -75,6 +76,65 @@ TEST(InssEmpregado, FlatRateUntil022020ProgressiveFrom032020)
         EXPECT_EQ(sprin.cell(5, 1), c.contribuicao);
         EXPECT_EQ(sprin.cell(7, 1), "0,00%");
     }
+}
+
+// One contribution base a month (Lei 8.212/91 art. 28): taken vacation and
+// its third join the month's pay under the month's one ceiling. The
+// vacation grid shows what the month owes on both bases less what the
+// monthly grid owes on its own; each vacation was computed from the first
+// bracket with a ceiling of its own (the old figure in the comment).
+TEST(InssEmpregado, VacationJoinsTheMonthsBaseUnderOneCeiling)
+{
+    struct Caso {
+        const char* mes;
+        const char* mensal;
+        const char* ferias;
+        const char* contribuicaoMensal;
+        const char* aliquota;
+        const char* parte;
+    };
+    const Caso casos[] = {
+        // 2024 table, ceiling 7.786,02: 105,90 + 112,92 + 160,00 + 530,04
+        // = 908,86 is the month's maximum, reached by 12.100,00 alone; the
+        // vacation adds nothing (was 1.000,00 x 7,5 % = 75,00: 983,86).
+        {"03/2024", "12.100,00", "1.000,00", "908,86", "0,00", "0,00"},
+        // 4.333,33 together: 105,90 + 112,9212 + 160,002 + (4.333,33 -
+        // 4.000,03) x 14 % = 46,662 -> 425,49; 3.000,00 alone 258,82; the
+        // vacation and its third add 166,67 = 12,50 % of 1.333,33 (was
+        // 1.333,33 x 7,5 % = 100,00: 358,82).
+        {"06/2024", "3.000,00", "1.333,33", "258,82", "12,50", "166,67"},
+        // Flat rate up to 02/2020, the 2019 brackets: 2.500,00 together
+        // pays 9 % on the whole, 225,00; 1.500,00 alone 8 %, 120,00; the
+        // vacation adds 105,00 = 10,50 % of 1.000,00 (was 8 %, 80,00).
+        {"05/2019", "1.500,00", "1.000,00", "120,00", "10,50", "105,00"},
+        // A month without monthly items: the vacation's own contribution.
+        {"06/2024", "0,00", "1.333,33", "0,00", "7,50", "100,00"},
+    };
+    OpcoesInss o;
+    o.multa = multaAte("15/06/2024");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.mes) + " " + c.mensal + " + " + c.ferias);
+        // The monthly grid starts a month earlier: the month is found by key.
+        core::Grid sprin = grade(9, {{core::fdtm(c.mes, -1), "9.999,00"}, {c.mes, c.mensal}});
+        core::Grid ferias = grade(9, {{c.mes, c.ferias}});
+        aliquotax(sprin, core::Grid(4, 1), 1, o, tabelas().inssAte("15/06/2024"));
+        aliquotax(ferias, core::Grid(4, 1), 3, o, tabelas().inssAte("15/06/2024"), &sprin);
+        EXPECT_EQ(sprin.cell(3, 2), c.contribuicaoMensal);
+        EXPECT_EQ(ferias.cell(2, 1), c.aliquota);
+        EXPECT_EQ(ferias.cell(3, 1), c.parte);
+        EXPECT_EQ(ferias.cell(5, 1), c.parte);
+    }
+    // One typed rate for every month: the vacation's part of the base under
+    // the ceiling, 10 % of 7.786,02 - 7.000,00 = 78,60 (was 100,00).
+    o.aliquotaUnica = true;
+    o.aliquota = "10,00";
+    core::Grid sprin = grade(9, {{"06/2024", "7.000,00"}});
+    core::Grid ferias = grade(9, {{"06/2024", "1.000,00"}});
+    aliquotax(sprin, core::Grid(4, 1), 1, o, tabelas().inssAte("15/06/2024"));
+    aliquotax(ferias, core::Grid(4, 1), 3, o, tabelas().inssAte("15/06/2024"), &sprin);
+    EXPECT_EQ(sprin.cell(3, 1), "700,00");
+    EXPECT_EQ(ferias.cell(2, 1), "10,00");
+    EXPECT_EQ(ferias.cell(3, 1), "78,60");
 }
 
 TEST(InssEmpregado, RetainedInssOfTheSameMonthAndTheCorrection)

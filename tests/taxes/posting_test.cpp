@@ -257,6 +257,32 @@ TEST(Posting, IrrfGridsShareTheRowOfTheMonthInTheCompetenceGrid)
     EXPECT_EQ(stfrb.cell(1, 2), "20,00");
 }
 
+// By competence a 13th salary has a row of its own below its month, made
+// on its first posting with the month's factor; the other two grids take it
+// into the month, and every later month is still found by its key there
+// (the competence grid's row number of May is no longer theirs).
+TEST(Posting, AThirteenthSalaryHasItsOwnCompetenceRow)
+{
+    core::Grid stcomp = meses(10, {"04/2010", "05/2010"});
+    stcomp.setCell(7, 1, "1,100000000");
+    core::Grid stcaixa = meses(4, {"04/2010", "05/2010"});
+    core::Grid stfrb = meses(5, {"04/2010", "05/2010"});
+    const core::Grid decimo = folha({{"04/2010(13o. Salário (4/12))", "", "", "", "", "", "", "", "10,00"}});
+    const core::Grid maio = folha({{"05/2010", "", "", "", "", "", "", "", "7,00"}});
+    for (int vez = 0; vez < 2; ++vez) {
+        devirrf(decimo, stcomp, stcaixa, stfrb, 8, 1, true);
+        devirrf(maio, stcomp, stcaixa, stfrb, 8, 1);
+    }
+    ASSERT_EQ(stcomp.rowCount(), 4);
+    EXPECT_EQ(stcomp.rowCells(2), (std::vector<std::string>{"04/2010(13º)", "20,00", "", "", "", "", "", "1,100000000",
+                                                            "", ""}));
+    EXPECT_EQ(stcomp.cell(1, 1), "");
+    EXPECT_EQ(stcomp.cell(1, 3), "14,00");
+    EXPECT_EQ(stcaixa.cell(1, 1), "20,00");
+    EXPECT_EQ(stcaixa.cell(1, 2), "14,00");
+    EXPECT_EQ(stfrb.cell(1, 2), "14,00");
+}
+
 TEST(Totals, SumsOnlyFilledCellsBetweenBoldTags)
 {
     core::Grid g = folha({{"05/2010", "0,00"}, {"06/2010", ""}, {"07/2010", "1.234,56"}});

@@ -137,7 +137,12 @@ TEST(ReflectionItems, EachItemFollowsItsBoxesAndPostsIntoTheGridOfItsKind)
     EXPECT_EQ(a.base(a.sprin, "01/2011"), "0,00");
     EXPECT_EQ(a.base(a.sreclamada, "12/2010"), "3.000,00");
     EXPECT_EQ(a.base(a.sreclamada, "01/2011"), "300,00");
-    EXPECT_EQ(a.base(a.stcomp, "12/2010"), "3.300,00");
+    // By competence the 13th salary is taxed apart, on a row of its own
+    // (Lei 7.713/88 art. 26; it joined the notice's 2.200,00 in 3.300,00);
+    // all at once it joins its month.
+    EXPECT_EQ(a.base(a.stcomp, "12/2010"), "2.200,00");
+    EXPECT_EQ(a.base(a.stcomp, "12/2010(13º)"), "1.100,00");
+    EXPECT_EQ(a.base(a.stcaixa, "12/2010"), "3.300,00");
 }
 
 // A third bears what its vacation of the same date bears, the n-th third
@@ -242,6 +247,28 @@ TEST(ReflectionItems, OtherTerminationValuesTakeTheCorrectedValueForTheFgtsOnly)
         EXPECT_EQ(a.base(a.sreclamada, "05/2010"), "1.000,00");
         EXPECT_EQ(svresc.cell(3, 1), "Sim");  // no cell of the typed grid is written
     }
+}
+
+// A 13th salary typed among the other values is computed apart from its
+// month, as the termination items' 13th salary: its INSS in the 13th
+// salary's grid under its own ceiling (Lei 8.212/91 art. 28 §7), its IRRF
+// on its own row by competence (Lei 7.713/88 art. 26). Both joined the
+// month's 1.000,00 in 1.500,00.
+TEST(ReflectionItems, AThirteenthSalaryTypedAmongTheOtherValuesIsComputedApart)
+{
+    core::Grid svresc(6, 3);
+    const std::vector<std::vector<std::string>> linhas = {{"12/2010", "Gratificação", "1.000,00", "Não", "Sim", "Sim"},
+                                                          {"12/2010", "13º proporcional", "500,00", "Não", "Sim", "Sim"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 6; ++c) svresc.setCell(c, r + 1, linhas[r][c]);
+    Alvos a;
+    outrosValores(svresc, [](const std::string&) { return 1.0L; }, a.destinos, a.conta);
+    EXPECT_EQ(a.base(a.sprin, "12/2010"), "1.000,00");
+    EXPECT_EQ(a.base(a.decterc, "12/2010"), "500,00");
+    EXPECT_EQ(a.base(a.sreclamada, "12/2010"), "1.500,00");
+    EXPECT_EQ(a.base(a.stcomp, "12/2010"), "1.000,00");
+    EXPECT_EQ(a.base(a.stcomp, "12/2010(13º)"), "500,00");
+    EXPECT_EQ(a.base(a.stcaixa, "12/2010"), "1.500,00");
 }
 
 namespace {

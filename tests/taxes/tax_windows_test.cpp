@@ -41,6 +41,26 @@ core::Grid folha(const std::vector<std::string>& meses, const std::string& difer
     return g;
 }
 
+// A termination items sheet (10 columns: month, description, amount,
+// paid, total, factor, result, FGTS, INSS, IRRF) with these items, nothing
+// paid, uncorrected.
+core::Grid rescisao(const std::vector<std::pair<std::string, std::string>>& itens)
+{
+    core::Grid g(10, static_cast<int>(itens.size()) + 1);
+    const char* t[] = {"Data", "Descrição", "Salário", "Vl. Pago", "Total", "Correção", "Resultado", "FGTS",
+                       "Valor Tributável ao INSS", "Valor Tributável ao IRFF"};
+    for (int c = 0; c < 10; ++c) g.setCell(c, 0, t[c]);
+    for (std::size_t r = 0; r < itens.size(); ++r) {
+        const int l = static_cast<int>(r) + 1;
+        const std::string& valor = itens[r].second;
+        for (const auto& [c, texto] : std::vector<std::pair<int, std::string>>{
+                 {0, "03/2024"}, {1, itens[r].first}, {2, valor}, {3, "0,00"}, {4, valor}, {5, "1,000000000"},
+                 {6, valor}, {7, "0,00"}, {8, "0,00"}, {9, "0,00"}})
+            g.setCell(c, l, texto);
+    }
+    return g;
+}
+
 }  // namespace
 
 class TaxWindows : public AppFixture {
@@ -77,7 +97,7 @@ protected:
     // The finalisation's part on the taxes: a fresh start, the sheets
     // through the fillers with their totals, INSS and IRRF with theirs,
     // and the summary rows.
-    void passar(core::Grid& horas, core::Grid& noturno)
+    void passar(core::Grid& horas, core::Grid& noturno, core::Grid* rescisao = nullptr)
     {
         app->run([&] {
             TFFim& f = fim();
@@ -86,6 +106,10 @@ protected:
             f.somagrid(horas, 5, 6, 1);
             f.fii(noturno, 3, 5, "Adicional Noturno");
             f.somagrid(noturno, 5, 6, 1);
+            if (rescisao) {
+                f.fii2vresc(*rescisao, 4, 6, "Verbas Rescisórias");
+                f.somagrid(*rescisao, 6, 7, 1);
+            }
             for (forms::StringGrid* g : {&inss().Sprin, &inss().Sprin_decterc, &inss().Sprin_ferias}) inss().aliquotax(*g);
             for (forms::StringGrid* g : {&inss().Sprin, &inss().Sprin_decterc, &inss().Sprin_ferias})
                 f.somagrid(*g, 8, 1, 1);
@@ -454,4 +478,87 @@ TEST_F(TaxWindows, TypedOptionsOfTheInssAndIrrfWindowsAreRefusedNamingTheField)
         EXPECT_EQ(i.visible(), c.recusa != nullptr);
         EXPECT_EQ(i.Edit1.text(), c.espelho);
     }
+}
+
+// The claim of the hand-checked case without the premium: 3.000,00 in
+// January and February; in March the balance of salary, the notice, the
+// fine of art. 477 and the salary, 12.100,00, and the 13th salary 4/12,
+// 1.000,00. By competence the 13th salary is taxed apart (Lei 7.713/88 art.
+// 26), on its own row under its month:
+// - 01/2024: 3.000,00 - INSS 258,82 = 2.741,18 x 7,5 % - 158,40 = 47,19;
+// - 02/2024: 2.741,18 x 7,5 % - 169,44 (the table of 02/2024) = 36,15;
+// - 03/2024: 12.100,00 - the ceiling's 908,86 = 11.191,14 x 27,5 % - 896,00
+//   = 2.181,56;
+// - 03/2024(13º): 1.000,00 - 75,00 (7,5 %, computed apart) = 925,00, under
+//   the first bracket (2.259,20): 0,00;
+// 2.264,90 in all. The 13th salary joined to March made 13.100,00 - 983,86
+// = 12.116,14 x 27,5 % - 896,00 = 2.435,94, and 2.519,28 in all.
+TEST_F(TaxWindows, TheThirteenthSalaryIsTaxedApartFromItsMonth)
+{
+    F_opcoes(*app).Cdtinss.setChecked(true);
+    F_opcoes(*app).Cdtirrf.setChecked(true);
+    grades();
+    core::Grid horas = folha({"01/2024", "02/2024", "03/2024"}, "3.000,00", "3.000,00");
+    horas.setCell(3, 3, "12.100,00");
+    horas.setCell(5, 3, "12.100,00");
+    core::Grid noturno = folha({}, "0,00", "0,00");
+    core::Grid itens = rescisao({{"13o. Salário (4/12)", "1.000,00"}});
+    auto linhas = [&] {
+        std::vector<std::string> out;
+        const core::Grid& g = irrf().STcomp;
+        for (int r = 1; r <= 4; ++r) {
+            std::string l;
+            for (int c = 0; c <= 6; ++c) l += (c ? "|" : "") + g.cell(c, r);
+            out.push_back(l);
+        }
+        return out;
+    };
+    const std::vector<std::string> esperadas = {
+        "01/2024|3.000,00|258,82|2.741,18|7,50|158,40|47,19",
+        "02/2024|3.000,00|258,82|2.741,18|7,50|169,44|36,15",
+        "03/2024|12.100,00|908,86|11.191,14|27,50|896,00|2.181,56",
+        "03/2024(13º)|1.000,00|75,00|925,00|0,00|0,00|0,00",
+    };
+    for (int vez = 0; vez < 2; ++vez) {
+        passar(horas, noturno, &itens);
+        EXPECT_EQ(linhas(), esperadas);
+        // The month's correction factor on the 13th salary's row.
+        EXPECT_EQ(irrf().STcomp.cell(7, 4), irrf().STcomp.cell(7, 3));
+        EXPECT_EQ(irrf().STcomp.cell(0, 5), "04/2024");
+        long double imposto = 0;
+        for (int r = 1; r < irrf().STcomp.rowCount() - 1; ++r) imposto += core::RP(irrf().STcomp.cell(6, r));
+        EXPECT_EQ(core::ft("r", imposto), "2.264,90");
+        // All at once and as accumulated income the 13th salary joins its
+        // month: the three grids keep their months.
+        EXPECT_EQ(irrf().STcaixa.cell(1, 3), "13.100,00");
+        EXPECT_EQ(irrf().STcaixa.cell(0, 4), "04/2024");
+    }
+}
+
+// Taken vacation joins the month's pay under the month's one ceiling (Lei
+// 8.212/91 art. 28): 12.100,00 in March already owes the maximum, 908,86,
+// and 1.000,00 of vacation taken adds nothing to it (it owed 1.000,00 x
+// 7,5 % = 75,00 on a ceiling of its own, 983,86 in the month). The IRRF of
+// the month deducts the one contribution: 13.100,00 - 908,86 = 12.191,14 x
+// 27,5 % - 896,00 = 2.456,56 (was 12.116,14, 2.435,94).
+TEST_F(TaxWindows, TakenVacationJoinsTheMonthsInssUnderOneCeiling)
+{
+    F_opcoes(*app).Cfginss.setChecked(true);
+    F_opcoes(*app).Cfgirrf.setChecked(true);
+    grades();
+    core::Grid horas = folha({"03/2024"}, "12.100,00", "12.100,00");
+    core::Grid noturno = folha({}, "0,00", "0,00");
+    core::Grid itens = rescisao({{"Férias Gozadas (12/12)", "1.000,00"}});
+    passar(horas, noturno, &itens);
+    const core::Grid& mensal = inss().Sprin;
+    const core::Grid& ferias = inss().Sprin_ferias;
+    ASSERT_EQ(mensal.cell(0, 3), "03/2024");
+    ASSERT_EQ(ferias.cell(0, 3), "03/2024");
+    EXPECT_EQ(mensal.cell(3, 3), "908,86");
+    EXPECT_EQ(ferias.cell(1, 3), "1.000,00");
+    EXPECT_EQ(ferias.cell(2, 3), "0,00");
+    EXPECT_EQ(ferias.cell(3, 3), "0,00");
+    EXPECT_EQ(ferias.cell(3, 0), "Parte das férias no INSS do mês (teto único)");
+    EXPECT_EQ(irrf().STcomp.cell(2, 3), "908,86");
+    EXPECT_EQ(irrf().STcomp.cell(6, 3), "2.456,56");
 }
