@@ -2,6 +2,7 @@
 
 #include "core/gridops.h"
 #include "core/numtext.h"
+#include "core/text.h"
 #include "core/typedvalue.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
@@ -136,8 +137,9 @@ void TFIRRF::sbtn1()
     const TForm1_INSS& inss = Form1_INSS(app());
     const std::vector<const core::Grid*> grades = {&inss.Sprin_decterc, &inss.Sprin_ferias, &inss.Sprin};
     if (Rcaixa.checked() || Rrfb.checked()) {
-        const tributos::MesesAnteriores m =
-            tributos::caixaRfb(STcaixa, STfrb1127, grades, FormEV(app()).dataAtual().year());
+        const TFormEV& ev = FormEV(app());
+        const tributos::MesesAnteriores m = tributos::caixaRfb(STcaixa, STfrb1127, grades, ev.dataAtual().year(),
+                                                               core::qs(core::DateToStr(ev.admissao()), 4, 10));
         Econti.setText(core::IntToStr(m.meses));
         Econti13.setText(core::IntToStr(m.dezembros));
     } else {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/datetext.h"
 #include "core/numtext.h"
 #include "core/text.h"
 #include "core/typedvalue.h"
@@ -82,9 +83,12 @@ void competencia(Grid& stcomp, const std::vector<const Grid*>& inss, const Tabel
     }
 }
 
-MesesAnteriores caixaRfb(Grid& stcaixa, Grid& stfrb, const std::vector<const Grid*>& inss, int anoDaAtualizacao)
+MesesAnteriores caixaRfb(Grid& stcaixa, Grid& stfrb, const std::vector<const Grid*>& inss, int anoDaAtualizacao,
+                         const std::string& mesDaAdmissao)
 {
     MesesAnteriores m;
+    // "yyyymm" compares as the months do.
+    const std::string admissao = core::dttroca(mesDaAdmissao);
     Grid::Batch b1(stcaixa), b2(stfrb);
     for (int r = 1; r < stcaixa.rowCount(); ++r) {
         const std::string mes = stcaixa.cell(0, r);
@@ -95,7 +99,12 @@ MesesAnteriores caixaRfb(Grid& stcaixa, Grid& stfrb, const std::vector<const Gri
         const std::string liquido = ft("r", RP(stfrb.cell(1, r)) - RP(deduzido));
         if (core::StrToInt(core::qs(mes, 4, 7)) < anoDaAtualizacao && anoDaAtualizacao > 2010) {
             stfrb.setCell(3, r, liquido);
-            m.meses = r;
+            // The accumulated income is divided over the months it refers
+            // to (Lei 7.713/88 art. 12-A): months of the contract, never the
+            // months between the limitation start and the admission; its
+            // 13th salaries count as the Decembers among them.
+            if (!admissao.empty() && core::dttroca(mesDaChave(mes)) < admissao) continue;
+            ++m.meses;
             if (core::startsWith(mes, "12")) ++m.dezembros;
         } else {
             stfrb.setCell(4, r, liquido);

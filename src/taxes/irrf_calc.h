@@ -58,14 +58,17 @@ void competencia(core::Grid& stcomp, const std::vector<const core::Grid*>& inss,
 
 // Caixa and RFB 1127: columns 2 and 3 of stcaixa and columns 2 to 4 of stfrb
 // (art. 12-A for the months of years before the update year when that year
-// is after 2010, else art. 12-B). Returns the number of months up to the
-// last month of an earlier year and the Decembers among them.
+// is after 2010, else art. 12-B). Returns the number of art. 12-A months the
+// income refers to, from the month of the admission mesDaAdmissao
+// ("mm/yyyy"; empty: from the first row) on, and the Decembers among them:
+// a limitation start or an IRRF start before the admission adds rows, never
+// months of income (Lei 7.713/88 art. 12-A).
 struct MesesAnteriores {
     int meses = 0;
     int dezembros = 0;
 };
 MesesAnteriores caixaRfb(core::Grid& stcaixa, core::Grid& stfrb, const std::vector<const core::Grid*>& inss,
-                         int anoDaAtualizacao);
+                         int anoDaAtualizacao, const std::string& mesDaAdmissao = {});
 
 // A number cell whose value is 0 becomes "0,00", in columns 1 to ate.
 void zerosEscritos(core::Grid& g, int ate);

@@ -139,6 +139,44 @@ TEST(IrrfRfb, MonthsOfEarlierYearsGoToArt12AAndAreCounted)
     EXPECT_EQ(f2.cell(3, 1), "0,00");
 }
 
+// Accumulated income (Lei 7.713/88 art. 12-A) is divided over the months it
+// refers to: a contract of 01/2023 to 12/2024 with the limitation start in
+// 01/2020, updated in 2025, counts its 24 months and two 13th salaries, N =
+// 26, not the 60 rows from 01/2020 and their five Decembers, 65. Its
+// 3.000,00 a month and a 13th salary of 3.000,00 in each December, 78.000,00,
+// are 3.000,00 a month over 26, 15 % less 381,44 a month: 78.000,00 x 15 %
+// - 381,44 x 26 = 11.700,00 - 9.917,44 = 1.782,56; over 65 they were
+// 1.200,00 a month, under the first bracket, and owed nothing.
+TEST(IrrfRfb, TheMonthsOfTheIncomeStartAtTheAdmission)
+{
+    const std::vector<std::string> m = mesesDe("01/2020", 60);
+    core::Grid caixa = meses(4, m), frb = meses(5, m);
+    const core::Grid inss = meses(9, m);
+    for (int r = 1; r <= 60; ++r) {
+        const bool contrato = r > 36;
+        const bool dezembro = m[static_cast<std::size_t>(r - 1)].rfind("12", 0) == 0;
+        const char* base = !contrato ? "0,00" : dezembro ? "6.000,00" : "3.000,00";
+        caixa.setCell(1, r, base);
+        frb.setCell(1, r, base);
+    }
+    const MesesAnteriores anteriores = caixaRfb(caixa, frb, {&inss}, 2025, "01/2023");
+    EXPECT_EQ(anteriores.meses, 24);
+    EXPECT_EQ(anteriores.dezembros, 2);
+    zerosEscritos(frb, 4);
+    frb.setRowCount(62);
+    frb.setCell(0, 61, "<b>Total</b>");
+    frb.setCell(3, 61, "<b>78.000,00</b>");
+    frb.setCell(4, 61, "<b>0,00</b>");
+    OpcoesRra o;
+    o.mesesAnteriores = anteriores.meses;
+    o.dezembros = anteriores.dezembros;
+    o.atualizacao = "15/03/2025";
+    const std::vector<LinhaSir> sir = irrffrb(frb, o, tabelas().irrfs());
+    EXPECT_EQ(sir[1].valor, "26");
+    EXPECT_EQ(sir[3].valor, "15,00");
+    EXPECT_EQ(sir[7].valor, "1.782,56");
+}
+
 TEST(IrrfRfb, NumberOfMonthsAndThirteenthSalaries)
 {
     struct Caso {

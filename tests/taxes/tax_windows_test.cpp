@@ -562,3 +562,23 @@ TEST_F(TaxWindows, TakenVacationJoinsTheMonthsInssUnderOneCeiling)
     EXPECT_EQ(irrf().STcomp.cell(2, 3), "908,86");
     EXPECT_EQ(irrf().STcomp.cell(6, 3), "2.456,56");
 }
+
+// Accumulated income counts the months of the contract (Lei 7.713/88 art.
+// 12-A): admitted 01/01/2023, dismissed 31/12/2024, limitation from
+// 01/01/2020, updated in 2025: the IRRF grids run from 01/2020, but the
+// income refers to 24 months and two 13th salaries (it counted 60 and 5).
+TEST_F(TaxWindows, AccumulatedIncomeCountsTheMonthsFromTheAdmission)
+{
+    TFormEV& ev = FormEV(*app);
+    ev.dtadmissao.setText("01/01/2023");
+    ev.dtademissao.setText("31/12/2024");
+    ev.dtapresc.setText("01/01/2020");
+    ev.dtaatual.setText("15/03/2025");
+    ev.Mdistribuicao.setText("10/03/2025");
+    irrf().Rrfb.setChecked(true);
+    grades();
+    ASSERT_EQ(irrf().STfrb1127.cell(0, 1), "01/2020");
+    app->run([&] { irrf().sbtn1(); });
+    EXPECT_EQ(irrf().Econti.text(), "24");
+    EXPECT_EQ(irrf().Econti13.text(), "2");
+}
