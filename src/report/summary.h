@@ -55,6 +55,11 @@ public:
     // Titles of claimed items the incidence table lacks: their amounts are
     // in no summary, and the run says so.
     std::vector<std::string> ausentes;
+    // What the fee and cost rows added to the running total since the last
+    // "Total": a user summary reckons each fee on the running total without
+    // them, the base the general summary reckons both fees on, so that both
+    // summaries show the same fees and the same total.
+    long double honorarios = 0;
 
 private:
     TFFim& fim_;

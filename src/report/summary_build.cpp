@@ -146,7 +146,11 @@ void finalDoUsuario(TFFim& fim, Resumo& r, const std::string& chave, const core:
         const bool perito = chave == "Honorários de Perito";
         const std::string prefixo = chave == "Custas" ? "Custas" : perito ? "Honorários do Perito" : "Honorários";
         const std::string porcentagem = perito ? "Honorários do Perito de " : "Honorários de ";
-        escrever(capturar(fim, r.total(), [&](long double t) { return fim.honoHaveres(t); }),
+        // Each fee on the total before the fees and costs, however the
+        // layout orders them: the expert's fee after the lawyer's is not
+        // reckoned on the lawyer's fee too.
+        const long double antes = r.total();
+        escrever(capturar(fim, r.total() - r.honorarios, [&](long double t) { return fim.honoHaveres(t); }),
                  [&](const std::string& t) {
                      return core::startsWith(t, prefixo) && (perito || !core::startsWith(t, "Honorários do Perito"));
                  },
@@ -154,9 +158,11 @@ void finalDoUsuario(TFFim& fim, Resumo& r, const std::string& chave, const core:
                      return core::startsWith(t, porcentagem) && chave != "Custas" ? trocarInicio(t, porcentagem, L + " ")
                                                                                    : L;
                  });
+        r.honorarios += r.total() - antes;
     } else if (chave == "Total") {
         linhaDeTotal(r, L.empty() ? "Total" : L, "<b>Total</b>");
         r.setTotal(0);
+        r.honorarios = 0;
     } else if (chave == "Subtotal") {
         linhaDeTotal(r, L.empty() ? "Subtotal" : L, "<b>Subtotal</b>");
     } else if (chave == "Texto") {

@@ -303,12 +303,57 @@ TEST_F(Resumos, UserSummaryFinalItemsUnderTheLayoutsLabels)
         layout.setCell(2, r, "Sim");
     }
     app->run([&] { f.meuresumoxcd(f.Stmeuresumo1, layout); });
-    // A percentage fee is on the running total at its row, other fees
-    // included.
+    // A percentage fee is on the running total at its row without the fees
+    // and costs above it, as in the general summary: 10 % of 1.400,00 (it
+    // was 10 % of 1.450,00 with the costs, 145,00, and 1.595,00 in all).
     EXPECT_EQ(linhas(f.Stmeuresumo1), (Linhas{{"<b>Verba</b>", "<b></b>", "<b>Valor</b>"},
                                              {"Depósitos", "", "1.000,00"},
                                              {"Multa do Depósitos (40,00%)", "", "400,00"},
                                              {"Custas", "", "50,00"},
-                                             {"Perito 10,00%", "", "145,00"},
-                                             {"<b>Total</b>", "", "<b>1.595,00</b>"}}));
+                                             {"Perito 10,00%", "", "140,00"},
+                                             {"<b>Total</b>", "", "<b>1.590,00</b>"}}));
+}
+
+// One report, one total: the lawyer's fee at 10 % and the expert's at 5 %
+// are both reckoned on the subtotal 3.050,00 in the general summary (305,00
+// and 152,50, total 3.507,50), and so they are in the user's summary with
+// the default layout's order, the expert's fee after the lawyer's (it was 5
+// % of 3.355,00 = 167,75, total 3.522,75). After a "Total" the fees start
+// again from the new sum.
+TEST_F(Resumos, BothSummariesReckonTheFeesOnTheSameBaseAndShowTheSameTotal)
+{
+    TFFim& f = fim();
+    f.Ehono.setText("10,00");
+    f.Ehonoperito.setText("5,00");
+    ordem({"Honorários e Custas", "Total"});
+    resumo();
+    const Linhas geral = linhas(f.STresumo);
+    ASSERT_EQ(geral.size(), 10u);
+    EXPECT_EQ(geral[6], (std::vector<std::string>{"Honorários de 10,00%", "", "305,00"}));
+    EXPECT_EQ(geral[7], (std::vector<std::string>{"Honorários do Perito de 5,00%", "", "152,50"}));
+    EXPECT_EQ(geral[9], (std::vector<std::string>{"<b>Total</b>", "", "<b>3.507,50</b>"}));
+
+    core::Grid layout(3, 2);
+    for (const char* chave : {"Evolução Salarial", "Comissões", "Reflexo das Comissões nas demais verbas",
+                              "Reflexo das Comissões nos DSRs", "Honorários", "Honorários de Perito", "Custas",
+                              "Total", "Comissões", "Honorários de Perito", "Honorários", "Total"}) {
+        const int r = layout.rowCount();
+        layout.setRowCount(r + 1);
+        layout.setCell(0, r, chave);
+        layout.setCell(2, r, "Sim");
+    }
+    app->run([&] { f.meuresumoxcd(f.Stmeuresumo1, layout); });
+    EXPECT_EQ(linhas(f.Stmeuresumo1), (Linhas{{"<b>Verba</b>", "<b></b>", "<b>Valor</b>"},
+                                             {"Evolução Salarial", "", "2.000,00"},
+                                             {"Comissões", "", "1.000,00"},
+                                             {"Reflexo das Comissões nas Demais Verbas", "", "50,00"},
+                                             {"Reflexo das Comissões nos DSRs", "", "0,00"},
+                                             {"Honorários de 10,00%", "", "305,00"},
+                                             {"Honorários do Perito de 5,00%", "", "152,50"},
+                                             {"Custas", "", "0,00"},
+                                             {"<b>Total</b>", "", "<b>3.507,50</b>"},
+                                             {"Comissões", "", "1.000,00"},
+                                             {"Honorários do Perito de 5,00%", "", "50,00"},
+                                             {"Honorários de 10,00%", "", "100,00"},
+                                             {"<b>Total</b>", "", "<b>1.150,00</b>"}}));
 }
