@@ -13,6 +13,7 @@
 #include "premiums/contract_fixture.h"
 #include "premiums/premiumwindows.h"
 #include "report/reportwindows.h"
+#include "report/settingswindows.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
 #include "shell/mainwindow.h"
@@ -299,4 +300,39 @@ TEST_F(CasoAMao, TheInterestRateTypedComesBackWithItsRadio)
     ASSERT_GT(resumo.size(), 12u);
     EXPECT_EQ((Linhas{resumo[9], resumo[10], resumo[11]}),
               (Linhas{"<b>Subtotal</b>||<b>24.215,97</b>", "Juros(1,50%)||363,24", "<b>Subtotal</b>||<b>24.579,21</b>"}));
+}
+
+// One report, one total: the hand-checked case with the expert's fee at 5 %
+// and the user's summary shown (the default layout, the lawyer's fee before
+// the expert's). Both fees are on the subtotal 20.605,13 in both summaries:
+// 10 % = 2.060,51 and 5 % = 1.030,26, total 23.695,90 (the user's summary
+// reckoned the expert's fee on 22.665,64, 1.133,28, and showed 23.798,92).
+TEST_F(CasoAMao, TheUsersSummaryShowsTheGeneralSummarysFeesAndTotal)
+{
+    caminhar();
+    fim().Ehonoperito.setText("5,00");
+    fim().Cexmeuresumo1.setChecked(true);
+    // The layout shipped with the program.
+    TFmeuresumo& layout = Fmeuresumo(*app);
+    app->run([&] { layout.show(); });
+    dialogs.answer(plat::mrYes);  // "Todas modificações serão perdidas, deseja continuar?"
+    click(layout.Button7);
+    app->run([&] { layout.close(); });
+    dialogs.shown.clear();
+    ASSERT_GT(layout.ST1.rowCount(), 90);
+    finalizar();
+    EXPECT_TRUE(dialogs.texts().empty()) << dialogs.texts().front();
+    auto valor = [](const core::Grid& g, const std::string& verba) {
+        for (int r = 1; r < g.rowCount(); ++r)
+            if (g.cell(0, r) == verba) return g.cell(2, r);
+        return std::string("?");
+    };
+    const core::Grid& geral = fim().STresumo;
+    const core::Grid& meu = fim().Stmeuresumo1;
+    EXPECT_EQ(valor(geral, "Honorários de 10,00%"), "2.060,51");
+    EXPECT_EQ(valor(geral, "Honorários do Perito de 5,00%"), "1.030,26");
+    EXPECT_EQ(valor(geral, "<b>Total</b>"), "<b>23.695,90</b>");
+    EXPECT_EQ(valor(meu, "Honorários de 10,00%"), "2.060,51");
+    EXPECT_EQ(valor(meu, "Honorários do Perito de 5,00%"), "1.030,26");
+    EXPECT_EQ(valor(meu, "<b>Total</b>"), "<b>23.695,90</b>");
 }
