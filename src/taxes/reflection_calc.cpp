@@ -121,6 +121,10 @@ std::string nomeDoItem(std::string_view descricao)
         if (oito == "Férias P") return "Férias I";
         if (oito == "Férias I" || oito == "Férias D" || oito == "Férias G") return oito;
     }
+    // The vacation allowance sold (CLT art. 143) is no contribution base
+    // (Lei 8.212/91 art. 28 §9 "e" 6), so no FGTS base (Lei 8.036/90 art. 15
+    // §6), and no taxable income (STJ, REsp 1.111.223, repetitive;
+    // Ato Declaratório PGFN 6/2006): its boxes start unticked.
     constexpr std::string_view abono = "Abono de férias";
     if (core::sameTextNoCase(core::qs(descricao, 1, static_cast<int>(core::charCount(abono))), abono))
         return std::string(abono);
