@@ -313,6 +313,9 @@ TF_opcoes::TF_opcoes(App& app) : Window(app, "F_opcoes", "Calcular FGTS/INSS/IRR
     Button1.OnClick = [this] { Button1Click(); };
     Button2.OnClick = [this] { close(); };
     Button3.OnClick = [this] { close(); };
+    Caplei.setVisible(false);
+    Capinss.OnClick = [this] { avisoClicado(); };
+    Capirrf.OnClick = [this] { avisoClicado(); };
 }
 
 std::vector<forms::CheckBox*> TF_opcoes::boxesInFileOrder()
@@ -325,10 +328,43 @@ std::vector<forms::CheckBox*> TF_opcoes::boxesInFileOrder()
 
 void TF_opcoes::FormCreate() { abrirx(); }
 
+bool TF_opcoes::avisoTributavel() const
+{
+    return !app().created("FormEV") || !FormEV(app()).RAPind.checked();
+}
+
+void TF_opcoes::seguirAviso()
+{
+    if (!Caplei.checked()) return;
+    ++porCodigo_;
+    Capinss.setChecked(avisoTributavel());
+    Capirrf.setChecked(avisoTributavel());
+    --porCodigo_;
+}
+
+void TF_opcoes::avisoClicado()
+{
+    if (porCodigo_ > 0) return;
+    const bool lei = avisoTributavel();
+    Caplei.setChecked(leiAoLer_ && Capinss.checked() == lei && Capirrf.checked() == lei);
+}
+
+void TF_opcoes::readSection(const core::IniFile& ini, const std::function<void(int)>& step,
+                            core::GridStaging* staging)
+{
+    // A file saved before the notice's boxes followed the law has no
+    // "Caplei", which reads as unticked: its boxes stay as saved.
+    ++porCodigo_;
+    Window::readSection(ini, step, staging);
+    --porCodigo_;
+    leiAoLer_ = Caplei.checked();
+}
+
 void TF_opcoes::gravarx()
 {
     RE.clear();
     for (forms::CheckBox* b : boxesInFileOrder()) RE.add(b->checked() ? "true" : "false");
+    RE.add(Caplei.checked() ? "true" : "false");
     core::writeFileAtomic(session().dataFile("opcoes.ini"), linhasDasOpcoes(RE));
 }
 
@@ -342,10 +378,20 @@ void TF_opcoes::Button1Click()
 void TF_opcoes::abrirx()
 {
     const std::string path = session().dataFile("opcoes.ini");
-    if (!core::fileExists(path)) return;
+    if (!core::fileExists(path)) {
+        seguirAviso();
+        return;
+    }
     const std::vector<std::string> lines = core::readTextLines(path, 1 << 20);
     const auto boxes = boxesInFileOrder();
+    ++porCodigo_;
     for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->setChecked(i < lines.size() && lines[i] == "true");
+    // Options saved before the notice's boxes followed the law have 30
+    // lines: their boxes are the user's (or the old default) and stay.
+    Caplei.setChecked(lines.size() > boxes.size() && lines[boxes.size()] == "true");
+    --porCodigo_;
+    leiAoLer_ = Caplei.checked();
+    seguirAviso();
 }
 
 TFfgts::TFfgts(App& app) : Window(app, "Ffgts", "FGTS Incidências mês a mês")
