@@ -106,10 +106,13 @@ struct Intervalo {
     const char* principal;
     const char* dsr;
     const char* reflexo;
+    // Its sheets and premium sheets post only the pay's share of each month
+    // (the intrajornada from 11/11/2017 is an indemnity, calc/intrajornada.h).
+    bool indenizada = false;
 };
 const Intervalo kIntervalos[] = {
     {26, "F_IIJ", "iij", "Intrajornada", "Reflexo da Intrajornada nos DSRs",
-     "Reflexo da Intrajornada nas demais verbas"},
+     "Reflexo da Intrajornada nas demais verbas", true},
     {27, "F_III", "iii", "Horas In Itinere", "Reflexo das Horas In Itinere nos DSRs",
      "Reflexo das Horas In Itinere nas demais verbas"},
     {28, "F_IIE", "iie", "Interjornada", "Reflexo da Interjornada nos DSRs",
@@ -296,10 +299,12 @@ public:
         return std::string("Reflexo ") + pr.artigo + " " + pr.nome + (dsr ? " nos DSRs das Horas Extras" : " nas Horas Extras");
     }
 
-    void incidenciasDosPares(const std::string grades[3][2], const char* janelaDaCaixa)
+    // The sheets' filler: "fii", or "fiiIntrajornada" where a share of a
+    // month is an indemnity.
+    void incidenciasDosPares(const std::string grades[3][2], const char* janelaDaCaixa, const char* daFolha = "fii")
     {
         pares(grades, janelaDaCaixa, [&](int p, const std::string& folha, const std::string& dsr) {
-            fii(folha, 7, 9, tituloHE(p, false));
+            chamar(daFolha, {folha}, {7, 9}, {}, {tituloHE(p, false)});
             fii(dsr, 7, 9, tituloHE(p, true));
         });
     }
@@ -380,13 +385,14 @@ public:
             if (!item(it.item)) continue;
             const std::string j = it.janela;
             const std::string s = it.sufixo;
-            fii(j + ".Srechn", 7, 9, it.principal);
+            const char* daFolha = it.indenizada ? "fiiIntrajornada" : "fii";
+            chamar(daFolha, {j + ".Srechn"}, {7, 9}, {}, {it.principal});
             fii(j + ".SHEnsalDSR", 7, 9, it.dsr);
             fii2(j + ".SHreflxs", 6, 8, it.reflexo);
             const std::string grades[3][2] = {{j + ".Srechncom", "Ftemp.SHEnsalDSRcomHEM" + s},
                                               {j + ".Srechninsal", "Ftemp.SHEnsalDSRInsalHEM" + s},
                                               {j + ".Srechnperic", "Ftemp.SHEnsalDSRPericHEM" + s}};
-            incidenciasDosPares(grades, it.janela);
+            incidenciasDosPares(grades, it.janela, daFolha);
             soma(j + ".Srechn", 9, 10);
             soma(j + ".SHEnsalDSR", 9, 10);
             soma(j + ".SHreflxs", 8, 9);

@@ -355,6 +355,18 @@ TEST(FinalisationPasses, NightPremiumAndIntervalsWithTheirPremiumPairs)
                  "somagrid(Ftemp.SHEnsalDSRInsalHEMiii,9,10,1)"});
     // Commissions are not claimed: no pair for them.
     EXPECT_FALSE(temPrefixo(log, "fii(F_III.Srechncom"));
+
+    // The intrajornada's sheets post only each month's pay (from
+    // 11/11/2017 it is an indemnity); its reflexes are pay already.
+    g.itens = {26, 7};
+    g.marcas = {"F_IIJ.CInsal"};
+    const std::vector<std::string> intra = g.rodar();
+    contem(intra, {"fiiIntrajornada(F_IIJ.Srechn,7,9,\"Intrajornada\")",
+                   "fii(F_IIJ.SHEnsalDSR,7,9,\"Reflexo da Intrajornada nos DSRs\")",
+                   "fii2(F_IIJ.SHreflxs,6,8,\"Reflexo da Intrajornada nas demais verbas\")",
+                   "fiiIntrajornada(F_IIJ.Srechninsal,7,9,\"Reflexo da Insalubridade nas Horas Extras\")",
+                   "fii(Ftemp.SHEnsalDSRInsalHEMiij,7,9,\"Reflexo da Insalubridade nos DSRs das Horas Extras\")"});
+    EXPECT_FALSE(temPrefixo(intra, "fii(F_IIJ.Srechn,"));
 }
 
 TEST(FinalisationPasses, InssPostsDeclaredBasesAndFillsBlankEmployerBases)
