@@ -544,10 +544,16 @@ void calculaHR(const CalculoHR& c)
     for (const PremioBaseHR& p : c.premios)
         c.dsr(salarial(s(p.folha)), s(p.dsr), ou(p.dsrPagos), p.zerarDsr, diferencas ? 7 : 5);
 
+    // A claim that is indemnity in every month reflects on nothing: its
+    // reflection sheets keep only their titles.
+    bool soIndenizacao = c.indenizada && c.meses.meses && c.meses.linhas > 1;
+    for (int r = 1; soIndenizacao && r < c.meses.linhas; ++r)
+        soIndenizacao = c.indenizada(c.meses.meses->cell(0, r)) >= 1;
     const ListasDePeriodos listas{ou(c.decTerc), ou(c.ferias)};
     for (const LadoHR* l : {&c.dia, &c.noite}) {
         if (!l->horas || l->gravar) continue;
         ReflexoHE o = c.reflexo;
+        if (soIndenizacao) o.aviso = o.decTerc = o.ferias = o.terco = false;
         o.zerar = l->zerarReflexos;
         o.linhaEmBranco = l->linhaEmBranco;
         VCom(s(l->reflexos), salarial(diferencas ? s(l->copia) : s(l->folha)), 3 + desvio, o, listas, c.caso,

@@ -295,7 +295,9 @@ core::Grid horasNoturnasDosPremios(const core::Grid& horas, const core::Grid& sp
 // Extras") and the reflection sheets not kept as typed (of the difference
 // copies with only the differences, else of the result sheets); the
 // reflexes and reflections of the pay's share of each month only, when a
-// share is indemnity. Every target is written at the end, together.
+// share is indemnity, and a claim that is indemnity in every month has a
+// reflection sheet of titles only. Every target is written at the end,
+// together.
 void calculaHR(const CalculoHR& c);
 
 }  // namespace calc

@@ -192,8 +192,10 @@ void planilhaDoVale(Grid& Sprin, Grid& Scont, const Grid& ST1, const Grid& Svtpa
         // The rides, the deduction and the paid value are the month's money;
         // what is owed is corrected once, after the net.
         const std::string& salario = salarios.cell(1, r);
-        if (core::cck(salario))
-            nova.setCell(4, r, money(RP(ST1.cell(kDeducao, r)) / 100 * RP(pagaDosDias(salario, ST1.cell(0, r), diasDoMes))));
+        if (core::cck(salario)) {
+            const std::string paga = pagaDosDias(salario, ST1.cell(0, r), diasDoMes);
+            nova.setCell(4, r, money(RP(ST1.cell(kDeducao, r)) / 100 * RP(paga)));
+        }
         const long double liquido = RP(nova.cell(3, r)) - RP(nova.cell(4, r));
         nova.setCell(5, r, liquido < 0 ? "0" : money(liquido));
         nova.setCell(6, r, core::dinheiroDaFolha(pagos.cell(1, r)));

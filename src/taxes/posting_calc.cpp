@@ -224,7 +224,8 @@ void preencher(Grid& sprx, int iv, int ivIrrf, const Regra& regra, Destinos& des
     std::vector<long double> partes(static_cast<std::size_t>(sprx.rowCount()), 0);
     if (regra.indenizada)
         for (int r = 1; r < sprx.rowCount(); ++r)
-            if (cck(sprx.cell(0, r))) partes[static_cast<std::size_t>(r)] = regra.indenizada(mesDaChave(sprx.cell(0, r)));
+            if (cck(sprx.cell(0, r)))
+                partes[static_cast<std::size_t>(r)] = regra.indenizada(mesDaChave(sprx.cell(0, r)));
     auto salarial = [&](int c, int r) -> std::string {
         const long double parte = partes[static_cast<std::size_t>(r)];
         if (parte <= 0) return sprx.cell(c, r);

@@ -133,6 +133,9 @@ TEST_F(IntervalComputation, SuppressedRestOwesTheHourAndItsPremiumByDefault)
         horas(w, "01/2024", 1, "010:00");
         calcula(w);
         EXPECT_EQ(w.Srechn.cell(5, 1), k.devido);
+        // The intrajornada of 2024 is all indemnity: it reflects on nothing,
+        // its reflection sheet holds only its titles.
+        EXPECT_EQ(w.SHreflxs.rowCount() == 1, k.item == 26);
         for (int i = 0; i < 7; ++i) anterior(w);
         ASSERT_EQ(pagina(w), 0);
         app->run([&] { w.Ccaa.click(); });

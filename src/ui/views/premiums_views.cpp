@@ -160,7 +160,8 @@ void registerSalaryDifferences()
             p.widget("ST1", 1);
             p.row({"Button4", "Button6", S::stretch(), "Cgravar"});
         };
-        std::vector<std::string> ocultas{"CheckBox5", "CheckBox6", "TabSheet4", "Stemp", "SEqsalDSR", "STvresc", "Sprin"};
+        std::vector<std::string> ocultas{"CheckBox5", "CheckBox6", "TabSheet4", "Stemp",
+                                         "SEqsalDSR", "STvresc",   "Sprin"};
         WindowLayout v = claimView(3, {{0, opcoes}, {1, base}, {2, [](Layout& p) { p.widget("STperic", 1); }}}, ocultas);
         v.height = 460;
         registerLayout("Form_EquipSal", std::move(v));
