@@ -199,6 +199,12 @@ void buildDefaultIncidenceTable(core::Grid& sinc)
     for (int r = 62; r <= 79; ++r) sinc.setCell(0, r, kTitles62to79[r - 62]);
     int linha = 83;
     for (const TituloAcrescido& t : titulosAcrescidos()) sinc.setCell(0, linha++, t.titulo);
+    // The employer's part of the transport voucher has no salary nature: it
+    // bears no FGTS or INSS and is no taxable income (Lei 7.418/85 art. 2).
+    // A table the user saved, or a calculation's own, decides for itself.
+    const int vale = linhaEntre(sinc, "Vale Transporte", 1, sinc.rowCount());
+    for (int c = 1; c <= 3; ++c)
+        if (vale > 0 && !ehMarca(sinc.cell(c, vale))) sinc.setCell(c, vale, "Não");
     for (int r = 1; r < sinc.rowCount(); ++r)
         for (int c = 1; c <= 6; ++c)
             if (!ehMarca(sinc.cell(c, r))) sinc.setCell(c, r, "Sim");

@@ -16,7 +16,8 @@ namespace calvora {
 inline constexpr int kLinhasDaTabela = 116;
 
 // Builds the default incidence table over the grid: 116 rows, 7 columns, the
-// titles, and "Sim" in every flag cell that holds neither "Sim" nor "Não".
+// titles, and in every flag cell that holds neither "Sim" nor "Não" "Sim",
+// but "Não" in the FGTS, INSS and IRRF of "Vale Transporte".
 void buildDefaultIncidenceTable(core::Grid& sinc);
 
 // The titles the claim windows post that tables of 83 rows lack: the

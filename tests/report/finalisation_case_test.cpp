@@ -92,11 +92,17 @@ protected:
         return nullptr;
     }
 
-    // "Salário Mínimo" as the base, 20 % repeated over the three months.
+    // "Salário Mínimo" as the base, 20 % repeated over the three months,
+    // its weekly-rest reflex asked for ("Refletir em DSR", unticked by
+    // default: a monthly premium owes none).
     void premio()
     {
         TForm_Insal& w = Form_Insal(*app);
-        if (w.PageControl1.activePageIndex() == 0) app->run([&] { w.Csalinsal.userSelect(2); });
+        if (w.PageControl1.activePageIndex() == 0)
+            app->run([&] {
+                w.Csalinsal.userSelect(2);
+                w.CheckBox3.setChecked(true);
+            });
         if (w.PageControl1.activePageIndex() != 1) return;
         app->run([&] {
             w.ST1.setFocus();
