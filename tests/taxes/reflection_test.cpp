@@ -249,12 +249,12 @@ TEST(ReflectionItems, OtherTerminationValuesTakeTheCorrectedValueForTheFgtsOnly)
     }
 }
 
-// A 13th salary typed among the other values is computed apart from its
-// month, as the termination items' 13th salary: its INSS in the 13th
-// salary's grid under its own ceiling (Lei 8.212/91 art. 28 §7), its IRRF
-// on its own row by competence (Lei 7.713/88 art. 26). Both joined the
-// month's 1.000,00 in 1.500,00.
-TEST(ReflectionItems, AThirteenthSalaryTypedAmongTheOtherValuesIsComputedApart)
+// A 13th salary typed among the other values names an item: the
+// termination items sheet taxes it, apart from its month (Lei 8.212/91 art.
+// 28 §7; Lei 7.713/88 art. 26), so the other values post only the rest.
+// Posted here too it joined the month's 1.000,00 in 1.500,00, and was
+// taxed twice.
+TEST(ReflectionItems, AThirteenthSalaryTypedAmongTheOtherValuesIsLeftToTheItemsSheet)
 {
     core::Grid svresc(6, 3);
     const std::vector<std::vector<std::string>> linhas = {{"12/2010", "Gratificação", "1.000,00", "Não", "Sim", "Sim"},
@@ -264,11 +264,11 @@ TEST(ReflectionItems, AThirteenthSalaryTypedAmongTheOtherValuesIsComputedApart)
     Alvos a;
     outrosValores(svresc, [](const std::string&) { return 1.0L; }, a.destinos, a.conta);
     EXPECT_EQ(a.base(a.sprin, "12/2010"), "1.000,00");
-    EXPECT_EQ(a.base(a.decterc, "12/2010"), "500,00");
-    EXPECT_EQ(a.base(a.sreclamada, "12/2010"), "1.500,00");
+    EXPECT_EQ(a.base(a.decterc, "12/2010"), "0,00");
+    EXPECT_EQ(a.base(a.sreclamada, "12/2010"), "1.000,00");
     EXPECT_EQ(a.base(a.stcomp, "12/2010"), "1.000,00");
-    EXPECT_EQ(a.base(a.stcomp, "12/2010(13º)"), "500,00");
-    EXPECT_EQ(a.base(a.stcaixa, "12/2010"), "1.500,00");
+    EXPECT_EQ(a.base(a.stcomp, "12/2010(13º)"), "?");
+    EXPECT_EQ(a.base(a.stcaixa, "12/2010"), "1.000,00");
 }
 
 namespace {
