@@ -189,8 +189,9 @@ public:
     void criarChaves(const core::Grid& incidencias);
     // Snapshot: stempx takes vb's extent and every cell.
     static void MdataGrid(const core::Grid& vb, core::Grid& stempx);
-    // Restore: each data cell of vb takes the text of every data cell of
-    // stempx with the same row key and column title; the others keep theirs.
+    // Restore: each data cell of vb takes the text of the data cell of
+    // stempx with the same row key and column title (the n-th row of a key
+    // the n-th, the n-th column of a title the n-th); the others keep theirs.
     static void MdataGridpos(core::Grid& vb, const core::Grid& stempx);
     // "Marcar todas" and "Desmarcar": column 1 of every data row.
     static void marcarTodas(core::Grid& g, const char* marca);
