@@ -286,6 +286,8 @@ void TFinc::Button1Click()
 
 void TFinc::FormShow() { completarTitulos(); }
 
+void TFinc::FormClose(forms::CloseAction&) { FormEV(app()).gravarMudancaDoMenu({name()}); }
+
 void TFinc::completarTitulos() { completarTabela(Sinc, -1, &Sinctemp); }
 
 void TFinc::Button4Click()
@@ -324,6 +326,8 @@ std::vector<forms::CheckBox*> TF_opcoes::boxesInFileOrder()
 }
 
 void TF_opcoes::FormCreate() { abrirx(); }
+
+void TF_opcoes::FormClose(forms::CloseAction&) { FormEV(app()).gravarMudancaDoMenu({name()}); }
 
 void TF_opcoes::gravarx()
 {
@@ -543,6 +547,9 @@ void fincx(App& app)
     });
     if (lida) completarTabela(finc.Sinc);
     else buildDefaultIncidenceTable(finc.Sinc);
+    // The scratch copy held the previous calculation's table: a title the
+    // new table lacks must not take its flags from there.
+    finc.Sinctemp.takeCells(core::Grid(7, kLinhasDaTabela, 1, 1));
 }
 
 TF_opcoes& F_opcoes(const App& app) { return app.get<TF_opcoes>("F_opcoes"); }

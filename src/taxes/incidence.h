@@ -59,6 +59,10 @@ public:
     void FormCreate() override;
     // The table shown holds every title the claims post.
     void FormShow() override;
+    // The table is the calculation's: closed ("Usar apenas para este
+    // cálculo", "Fechar", the close box) with a change, it reaches the
+    // working file.
+    void FormClose(forms::CloseAction& action) override;
     void readSection(const core::IniFile& ini, const std::function<void(int)>& step,
                      core::GridStaging* staging) override;
     // The titles the table lacks added (completarTabela); a row the case
@@ -137,6 +141,10 @@ public:
     // The 30 boxes in the order of "opcoes.ini".
     std::vector<forms::CheckBox*> boxesInFileOrder();
     void FormCreate() override;
+    // The boxes are the calculation's: closed ("Usar apenas para esse
+    // cálculo", "Fechar", the close box) with a change, they reach the
+    // working file.
+    void FormClose(forms::CloseAction& action) override;
     void abrirx();
     // The 30 boxes to the data folder's "opcoes.ini", one "true" or "false"
     // line each, through the memo RE.
@@ -200,7 +208,10 @@ public:
 };
 
 // The incidence table of a new calculation: the user's "opcoes.dat" when
-// the data folder holds one, else the default table over the current grid.
+// the data folder holds one, else the default table over the current grid;
+// the scratch copy is emptied. The window lives on (made anew it would ask
+// again to save a missing table, a step of the start), but nothing of the
+// previous calculation's table stays in it.
 void fincx(App& app);
 
 // The window of that name.
