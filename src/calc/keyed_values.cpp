@@ -1,27 +1,6 @@
 #include "calc/keyed_values.h"
 
-#include <map>
-
 namespace calc {
-
-std::vector<int> linhasPorChave(const std::vector<std::string>& chavesAntigas,
-                                const std::vector<std::string>& chavesNovas)
-{
-    // The old rows of each key, in order; each new row of the key takes the
-    // next one.
-    std::map<std::string, std::vector<int>> porChave;
-    for (std::size_t i = 0; i < chavesAntigas.size(); ++i)
-        porChave[chavesAntigas[i]].push_back(static_cast<int>(i));
-    std::map<std::string, std::size_t> usadas;
-    std::vector<int> linhas;
-    linhas.reserve(chavesNovas.size());
-    for (const std::string& chave : chavesNovas) {
-        const auto it = porChave.find(chave);
-        std::size_t& n = usadas[chave];
-        linhas.push_back(it != porChave.end() && n < it->second.size() ? it->second[n++] : -1);
-    }
-    return linhas;
-}
 
 std::vector<std::string> valoresPorChave(const std::vector<ValorComChave>& antigos,
                                          const std::vector<std::string>& chavesNovas, const std::string& padrao)

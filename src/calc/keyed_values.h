@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "core/sheetrows.h"
+
 namespace calc {
 
 struct ValorComChave {
@@ -23,9 +25,9 @@ struct ValorComChave {
     std::string valor;
 };
 
-// For each new key, the index of the old row it follows, -1 when none.
-std::vector<int> linhasPorChave(const std::vector<std::string>& chavesAntigas,
-                                const std::vector<std::string>& chavesNovas);
+// For each new key, the index of the old row it follows, -1 when none
+// (core/sheetrows.h: one rule for every list matched by key).
+using core::linhasPorChave;
 
 std::vector<std::string> valoresPorChave(const std::vector<ValorComChave>& antigos,
                                          const std::vector<std::string>& chavesNovas, const std::string& padrao);

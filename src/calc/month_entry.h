@@ -8,11 +8,12 @@
 // it.
 //
 // Keeping works in two steps around the new layout: a snapshot of the grid
-// as it stood (guardaGrade), then the restore of the chosen columns
-// (restauraPorMes). The restore finds the old row by its month; a column is
-// matched by its title when the claim's rule says so (then a column whose
-// title changed, such as the commissions' column 1 after a switch of mode,
-// starts empty), else by its position.
+// as it stood (guardaGrade, the window's hidden twin) and the typed values
+// kept by month and column name for the life of the calculation
+// (core::Digitados), which the restore puts back: the n-th row of a month
+// follows the n-th, a column its title or the name the window gives it
+// (then a column whose title changed, such as the commissions' column 1
+// after a switch of mode, starts empty), never its position.
 #include "core/grid.h"
 
 namespace calc {
@@ -23,17 +24,6 @@ inline constexpr const char* kEntradaDePagos = "Data#Valor Pago";
 // Snapshot: recebe takes vb's rows and `colunas` columns of every row,
 // titles and months included (all of vb's columns when colunas <= 0).
 void guardaGrade(const core::Grid& vb, core::Grid& recebe, int colunas = 0);
-
-struct Restauro {
-    int de = 1;              // first column restored
-    int ate = 1;             // last column restored
-    bool porTitulo = false;  // the snapshot's column of the same title (else of the same position)
-    bool esvazia = true;     // restored cells start empty (else a month without a match keeps its cell)
-};
-
-// Columns de..ate of vb's data rows from the snapshot row with the same
-// month (the last such row when a month repeats).
-void restauraPorMes(core::Grid& vb, const core::Grid& snapshot, const Restauro& r);
 
 // Lays a grid out on the months of the month list: its rows, and the month
 // keys in column 0 of every data row. The other cells stay as they are.

@@ -369,7 +369,7 @@ void mantemPagos(Grid& nova, const Grid& antiga, core::Digitados* guardados)
             }
             return g;
         };
-        const core::Digitados::Colunas pago{1, 1, false};
+        const core::Digitados::Colunas pago{.de = 1, .ate = 1, .nomes = {{1, "Valor Pago"}}};
         std::vector<std::string> valoresAntigos;
         for (const ValorComChave& a : antigos) valoresAntigos.push_back(a.valor);
         guardados->guarda(porChave(chavesAntigas, valoresAntigos), pago);

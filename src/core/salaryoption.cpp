@@ -1,24 +1,13 @@
 #include "core/salaryoption.h"
 
-#include <unordered_map>
+#include <vector>
 
 #include "core/numtext.h"
+#include "core/sheetrows.h"
 #include "core/text.h"
 #include "core/typedvalue.h"
 
 namespace core {
-
-namespace {
-
-// Each month key of g's data rows -> its last row.
-std::unordered_map<std::string, int> linhasPorMes(const Grid& g)
-{
-    std::unordered_map<std::string, int> linha;
-    for (int r = 1; r < g.rowCount(); ++r) linha[g.cell(0, r)] = r;
-    return linha;
-}
-
-}  // namespace
 
 bool fonteCalculada(std::string_view escolha)
 {
@@ -28,9 +17,9 @@ bool fonteCalculada(std::string_view escolha)
 void preencheOpcaoSalario(Grid& ST1, std::string_view escolha, const FontesDoSalario& f)
 {
     const Grid& meses = *f.meses;
-    const std::unordered_map<std::string, int> doGrid = linhasPorMes(ST1);
-    const std::unordered_map<std::string, int> daBase =
-        escolha == kSalarioBase ? linhasPorMes(*f.sprinEV) : std::unordered_map<std::string, int>{};
+    // The rows of each month (the n-th row of a month the n-th).
+    const std::vector<int> doGrid = linhasPorChave(ST1, meses);
+    const std::vector<int> daBase = escolha == kSalarioBase ? linhasPorChave(*f.sprinEV, meses) : std::vector<int>{};
     Grid g(ST1);
     g.setRowCount(meses.rowCount());
     for (int r = 1; r < meses.rowCount(); ++r) {
@@ -39,15 +28,15 @@ void preencheOpcaoSalario(Grid& ST1, std::string_view escolha, const FontesDoSal
         if (escolha == kSalario) {
             g.setCell(1, r, meses.cell(f.perdasSalariais ? 3 : 1, r));
         } else if (escolha == kSalarioBase) {
-            const auto b = daBase.find(mes);
-            g.setCell(1, r, b == daBase.end() ? std::string() : f.sprinEV->cell(1, b->second));
+            const int b = daBase[static_cast<std::size_t>(r)];
+            g.setCell(1, r, b < 0 ? std::string() : f.sprinEV->cell(1, b));
         } else if (escolha == kSalarioMinimo) {
             g.setCell(1, r, f.salarioMinimo(mes));
         } else {
             // "Digitarei o valor" and any text typed into the box: the
             // month's own value, wherever the month stood.
-            const auto v = doGrid.find(mes);
-            g.setCell(1, r, v == doGrid.end() ? std::string("0,00") : ST1.cell(1, v->second));
+            const int v = doGrid[static_cast<std::size_t>(r)];
+            g.setCell(1, r, v < 0 ? std::string("0,00") : ST1.cell(1, v));
         }
     }
     ST1.takeCells(std::move(g));
@@ -66,12 +55,10 @@ void guardaOpcaoSalario(const Grid& vb, Grid& recebe)
 
 void restauraOpcaoSalario(Grid& vb, const Grid& recebe)
 {
-    const std::unordered_map<std::string, int> linha = linhasPorMes(recebe);
+    const std::vector<int> linha = linhasPorChave(recebe, vb);
     Grid::Batch lote(vb);
-    for (int r = 1; r < vb.rowCount(); ++r) {
-        const auto it = linha.find(vb.cell(0, r));
-        if (it != linha.end()) vb.setCell(1, r, recebe.cell(1, it->second));
-    }
+    for (int r = 1; r < vb.rowCount(); ++r)
+        if (const int s = linha[static_cast<std::size_t>(r)]; s >= 0) vb.setCell(1, r, recebe.cell(1, s));
 }
 
 void mesesDaOpcaoSalario(Grid& ST1, const Grid& meses)
@@ -120,11 +107,8 @@ int colunaDoItem(const Grid& historico, std::string_view item)
 
 bool somaItensDeRemuneracao(Grid& alvo, const Grid& historico, const std::vector<int>& colunas)
 {
-    const std::unordered_map<std::string, int> linha = linhasPorMes(historico);
-    auto doHistorico = [&](int r) {
-        const auto h = linha.find(alvo.cell(0, r));
-        return h == linha.end() ? -1 : h->second;
-    };
+    const std::vector<int> linha = linhasPorChave(historico, alvo);
+    auto doHistorico = [&](int r) { return linha[static_cast<std::size_t>(r)]; };
     // Every amount the sum reads first.
     for (int r = 1; r < alvo.rowCount(); ++r)
         if (const int h = doHistorico(r); h > 0)

@@ -1,6 +1,7 @@
 #include "core/sheetrows.h"
 
 #include <algorithm>
+#include <map>
 
 #include "core/text.h"
 
@@ -76,6 +77,38 @@ Grid alinhadaAosMeses(const Grid& g, const Grid& meses, int linhas)
         for (int c = 0; c < g.colCount(); ++c) out.setCell(c, r, g.cell(c, s));
     }
     return out;
+}
+
+std::vector<int> linhasPorChave(const std::vector<std::string>& chavesAntigas,
+                                const std::vector<std::string>& chavesNovas)
+{
+    // The old rows of each key, in order; each new row of the key takes the
+    // next one.
+    std::map<std::string, std::vector<int>> porChave;
+    for (std::size_t i = 0; i < chavesAntigas.size(); ++i)
+        porChave[chavesAntigas[i]].push_back(static_cast<int>(i));
+    std::map<std::string, std::size_t> usadas;
+    std::vector<int> linhas;
+    linhas.reserve(chavesNovas.size());
+    for (const std::string& chave : chavesNovas) {
+        const auto it = porChave.find(chave);
+        std::size_t& n = usadas[chave];
+        linhas.push_back(it != porChave.end() && n < it->second.size() ? it->second[n++] : -1);
+    }
+    return linhas;
+}
+
+std::vector<int> linhasPorChave(const Grid& antigas, const Grid& novas)
+{
+    auto chaves = [](const Grid& g) {
+        std::vector<std::string> out;
+        for (int r = 1; r < g.rowCount(); ++r) out.push_back(g.cell(0, r));
+        return out;
+    };
+    const std::vector<int> seguidas = linhasPorChave(chaves(antigas), chaves(novas));
+    std::vector<int> linhas(static_cast<std::size_t>(std::max(novas.rowCount(), 1)), -1);
+    for (std::size_t i = 0; i < seguidas.size(); ++i) linhas[i + 1] = seguidas[i] < 0 ? -1 : seguidas[i] + 1;
+    return linhas;
 }
 
 }  // namespace core

@@ -61,4 +61,16 @@ std::string mesDaChave(const std::string& chave);
 // then row r of each is the same month.
 Grid alinhadaAosMeses(const Grid& g, const Grid& meses, int linhas = -1);
 
+// Rows that follow rows of another list by their key. A key may repeat (two
+// vacation periods, two dates typed in one month): rows of one key are told
+// apart by their order, so the n-th new row with a key follows the n-th
+// old row with that key, and every old row is followed by one new row at
+// most. For each new key, the index of the old row it follows, -1 when none.
+std::vector<int> linhasPorChave(const std::vector<std::string>& chavesAntigas,
+                                const std::vector<std::string>& chavesNovas);
+// The same for the data rows of two grids keyed by column 0: for each row r
+// of `novas` (index 0 unused, -1), the row of `antigas` it follows, -1 when
+// none.
+std::vector<int> linhasPorChave(const Grid& antigas, const Grid& novas);
+
 }  // namespace core

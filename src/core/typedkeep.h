@@ -29,21 +29,23 @@ namespace core {
 // is told apart by its order: the n-th row of a key follows the n-th row of
 // that key, the n-th column of a title the n-th column of it.
 //
-// Where a grid's titles change with options while its columns mean the
-// same, the columns are named by their position instead; where a column's
-// meaning follows a choice that its title does not tell apart (an amount
-// typed for the month or for each working day, both "Valor"), the window
-// names it by that choice. Which columns a window keeps, and when, is the
-// window's decision (a base computed from a source is no typed value).
+// Columns are never named by their position: a column moved, inserted or
+// removed elsewhere (percentages reordered, an item ticked) would hand its
+// values to another meaning. Where a column's title is a label the user
+// types while its meaning stays (the paradigm's salary under the title the
+// user gives it), or where its meaning follows a choice that its title does
+// not tell apart (an amount typed for the month or for each working day,
+// both "Valor"), the window names it by that meaning. Which columns a
+// window keeps, and when, is the window's decision (a base computed from a
+// source is no typed value).
 // Keeps texts only; never fails.
 class Digitados {
 public:
     struct Colunas {
         int de = 1;              // first data column
         int ate = -1;            // last data column, -1 for the grid's last
-        bool porTitulo = true;   // named by title, else by position
         // Columns named by the window (a name of its own for what the
-        // column holds under a choice) in place of their title or position.
+        // column holds) in place of their title.
         std::map<int, std::string> nomes = {};
     };
 
@@ -69,29 +71,14 @@ private:
 };
 
 // Snapshot: Stemp takes vb's extent and every cell, titles and keys too.
+// The snapshot is the window's hidden twin of the grid; what comes back
+// after a layout comes from Digitados, by row key and column name, never
+// from the twin by position.
 void MdataGrid(const Grid& vb, Grid& Stemp);
-// The snapshot covers the same rows as the live grid: the key of row 1 and
-// the key of the last row are the same in both.
-bool mesmasLinhas(const Grid& vb, const Grid& Stemp);
-// Restore by position when the rows agree, else cell by cell where both the
-// row key and the column title match (the highest matching snapshot row
-// wins, within it the highest matching column).
-void MdataGridpos(Grid& vb, const Grid& Stemp);
-// Every data cell of vb := "0,00", then the copy by key and title.
-void MdataGridpos0(Grid& vb, const Grid& Stemp);
-// Restore by position when the rows agree, else each live row takes the
-// whole snapshot row of the same key (emptied first, filled as far as the
-// live row reaches; the highest matching snapshot row wins).
-void MdataGridposdsr(Grid& vb, const Grid& Stemp);
-// As MdataGridposdsr, but a matching row overwrites the live cells column
-// by column as far as both rows reach and leaves the others.
-void MdataGridpossem(Grid& vb, const Grid& Stemp);
 // The guards of the time card's restore: false (nothing is to be restored,
 // and the operation that asked ends silently) when the snapshot is empty,
 // when admission is after its last day or dismissal before its first day.
 // A key that holds a digit but is no date throws ConvertError.
 bool MdataGridposcpPode(const Grid& Stemp, Date admissao, Date demissao);
-// The time card's restore: as MdataGridposdsr.
-void MdataGridposcp(Grid& vb, const Grid& Stemp);
 
 }  // namespace core

@@ -10,12 +10,31 @@ namespace forms {
 ForcedValues::Record& ForcedValues::record(const std::string& choice, Record r)
 {
     std::vector<Record>& records = byChoice_[choice];
-    const auto it = std::find_if(records.begin(), records.end(), [&](const Record& x) {
-        return x.kind == r.kind && x.window == r.window && x.component == r.component && x.key == r.key;
-    });
+    const auto it = std::find_if(records.begin(), records.end(), [&](const Record& x) { return sameThing(x, r); });
     if (it != records.end()) return *it;
+    r.order = nextOrder_++;
     records.push_back(std::move(r));
     return records.back();
+}
+
+bool ForcedValues::heldByAnother(const std::string& choice, const Record& r) const
+{
+    for (const auto& [outra, records] : byChoice_)
+        if (outra != choice &&
+            std::any_of(records.begin(), records.end(), [&](const Record& x) { return sameThing(x, r); }))
+            return true;
+    return false;
+}
+
+ForcedValues::Record* ForcedValues::nextRecord(const std::string& choice, const Record& r)
+{
+    Record* next = nullptr;
+    for (auto& [outra, records] : byChoice_) {
+        if (outra == choice) continue;
+        for (Record& x : records)
+            if (sameThing(x, r) && x.order > r.order && (!next || x.order < next->order)) next = &x;
+    }
+    return next;
 }
 
 void ForcedValues::setText(const std::string& choice, Edit& e, std::string text)
@@ -34,8 +53,12 @@ void ForcedValues::setText(const std::string& choice, ComboBox& c, std::string t
 
 void ForcedValues::setChecked(const std::string& choice, CheckBox& box, bool checked)
 {
-    if (box.checked() == checked) return;
-    record(choice, {Kind::Box, box.form().name(), box.name(), {}, box.checked() ? "1" : "0", {}});
+    const Record r{Kind::Box, box.form().name(), box.name(), {}, box.checked() ? "1" : "0", {}};
+    if (box.checked() == checked) {
+        if (heldByAnother(choice, r)) record(choice, r);
+        return;
+    }
+    record(choice, r);
     Busy ocupado(depth_);
     box.setChecked(checked);
 }
@@ -58,47 +81,67 @@ std::string paiDe(const Component& c) { return c.parent() ? c.parent()->name() :
 
 void ForcedValues::setChecked(const std::string& choice, RadioButton& radio)
 {
-    if (radio.checked()) return;
     std::string antes;
     for (const RadioButton* r : grupo(radio.form(), paiDe(radio)))
         if (r->checked()) antes = r->name();
-    record(choice, {Kind::Radio, radio.form().name(), paiDe(radio), {}, antes, {}});
+    const Record r{Kind::Radio, radio.form().name(), paiDe(radio), {}, antes, {}};
+    if (radio.checked()) {
+        if (heldByAnother(choice, r)) record(choice, r);
+        return;
+    }
+    record(choice, r);
     Busy b(depth_);
     radio.setChecked(true);
 }
 
 void ForcedValues::setCaption(const std::string& choice, Component& c, std::string caption)
 {
-    if (c.caption() == caption) return;
-    record(choice, {Kind::Caption, c.form().name(), c.name(), {}, c.caption(), {}});
+    const Record r{Kind::Caption, c.form().name(), c.name(), {}, c.caption(), {}};
+    if (c.caption() == caption) {
+        if (heldByAnother(choice, r)) record(choice, r);
+        return;
+    }
+    record(choice, r);
     c.setCaption(std::move(caption));
 }
 
 void ForcedValues::setChecked(const std::string& choice, CheckListBox& list, int item, bool checked)
 {
-    if (item < 0 || item >= list.count() || list.checked(item) == checked) return;
+    if (item < 0 || item >= list.count()) return;
     const std::string& text = list.items()[static_cast<std::size_t>(item)];
-    record(choice, {Kind::Item, list.form().name(), list.name(), text, list.checked(item) ? "1" : "0", {}});
+    const Record r{Kind::Item, list.form().name(), list.name(), text, list.checked(item) ? "1" : "0", {}};
+    if (list.checked(item) == checked) {
+        if (heldByAnother(choice, r)) record(choice, r);
+        return;
+    }
+    record(choice, r);
     list.setChecked(item, checked);
 }
 
 void ForcedValues::setCell(const std::string& choice, StringGrid& g, int col, int row, std::string text)
 {
-    if (g.cell(col, row) == text) return;
-    Record& r = record(choice, {Kind::Cell, g.form().name(), g.name(), std::to_string(col) + "|" + std::to_string(row),
-                                g.cell(col, row), {}});
-    r.forced = text;
+    const Record novo{Kind::Cell, g.form().name(), g.name(), std::to_string(col) + "|" + std::to_string(row),
+                      g.cell(col, row), text};
+    if (g.cell(col, row) == text) {
+        if (heldByAnother(choice, novo)) record(choice, novo).forced = text;
+        return;
+    }
+    record(choice, novo).forced = text;
     g.setCell(col, row, std::move(text));
 }
 
 void ForcedValues::setValue(const std::string& choice, StringGrid& g, int col, int row, std::string text)
 {
-    if (g.cell(col, row) == text) return;
     int ordem = 0;
     for (int r = 1; r < row; ++r)
         if (g.cell(0, r) == g.cell(0, row)) ++ordem;
-    record(choice, {Kind::Value, g.form().name(), g.name(),
-                    std::to_string(col) + "|" + std::to_string(ordem) + "|" + g.cell(0, row), g.cell(col, row), {}});
+    const Record r{Kind::Value, g.form().name(), g.name(),
+                   std::to_string(col) + "|" + std::to_string(ordem) + "|" + g.cell(0, row), g.cell(col, row), {}};
+    if (g.cell(col, row) == text) {
+        if (heldByAnother(choice, r)) record(choice, r);
+        return;
+    }
+    record(choice, r);
     g.setCell(col, row, std::move(text));
 }
 
@@ -110,6 +153,13 @@ void ForcedValues::giveBack(const std::string& choice, const Windows& windows)
     byChoice_.erase(it);
     Busy ocupado(depth_);
     for (auto r = records.rbegin(); r != records.rend(); ++r) {
+        // Forced again by a choice made later that still stands: the thing
+        // stays as that one forced it, and that one will give back what
+        // this one found.
+        if (Record* next = nextRecord(choice, *r)) {
+            next->held = r->held;
+            continue;
+        }
         Form* w = windows(r->window);
         if (w && r->kind == Kind::Radio) {
             // The group's radio checked before, or none.

@@ -10,6 +10,16 @@
 // Things are recorded by their window's and component's names, and found
 // again by name when they are given back: a window made anew meanwhile is
 // the one that gets them. A record belongs to one calculation.
+//
+// Several choices may force one thing, each over what the one before it
+// left there. Choices are taken back in any order: the one that forced it
+// last puts back what it found; one taken back while a later one still
+// stands leaves the thing as the later one forced it and hands what it
+// found on to that later one, which puts it back when it is taken back in
+// turn. So a pair of choices taken back, in the order made or in reverse,
+// gives back what the user had before the first. A choice that forces a
+// thing already as it wants it records it only while another choice holds
+// it forced, so that the other one taken back first leaves it forced.
 #include <functional>
 #include <map>
 #include <string>
@@ -75,9 +85,20 @@ private:
         std::string key;     // the item's text; the cell's column and row; the value's column, row key and order
         std::string held;    // what it held before the choice; a radio button: the one checked
         std::string forced;  // a cell: the text last forced on it
+        long long order = 0;  // when it was first forced: later records of one thing have higher orders
     };
+    static bool sameThing(const Record& a, const Record& b)
+    {
+        return a.kind == b.kind && a.window == b.window && a.component == b.component && a.key == b.key;
+    }
     Record& record(const std::string& choice, Record r);
+    // Whether a choice other than `choice` holds the thing forced now.
+    bool heldByAnother(const std::string& choice, const Record& r) const;
+    // The record of the same thing that another choice made next after r,
+    // nullptr when r is the last.
+    Record* nextRecord(const std::string& choice, const Record& r);
     std::map<std::string, std::vector<Record>> byChoice_;
+    long long nextOrder_ = 0;
     int depth_ = 0;
     struct Busy {
         explicit Busy(int& d) : d_(d) { ++d_; }

@@ -72,9 +72,9 @@ void TForm_comissoes::sbtn7()
 
 void TForm_comissoes::MdataGrid(forms::StringGrid& vb, core::Grid& stempx) { guardaDigitados(app(), vb, stempx); }
 
-void TForm_comissoes::MdataGridpos(forms::StringGrid& vb, const core::Grid& stempx)
+void TForm_comissoes::MdataGridpos(forms::StringGrid& vb, const core::Grid&)
 {
-    restauraDigitados(app(), vb, stempx, {1, vb.colCount() - 1, true});
+    restauraDigitados(app(), vb);
 }
 
 void TForm_comissoes::sbtn1()

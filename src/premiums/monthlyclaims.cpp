@@ -46,26 +46,19 @@ bool rubricaMarcada(const App& app, int k)
     return k < itens.count() && itens.checked(k);
 }
 
-void guardaDigitados(const App& app, forms::StringGrid& vb, core::Grid& snapshot, int colunas, int de)
+void guardaDigitados(const App& app, forms::StringGrid& vb, core::Grid& snapshot,
+                     const core::Digitados::Colunas& colunas, int colunasDaCopia)
 {
     TFtd& ftd = Ftd(app);
     if (!ftd.guarda(vb)) return;
-    calc::guardaGrade(vb, snapshot, colunas);
-    // Named by title and by position both: each window's restore finds its
-    // columns one way.
-    const int ate = colunas > 0 ? colunas - 1 : -1;
-    core::Digitados& d = ftd.digitados(vb);
-    d.guarda(vb, {.de = de, .ate = ate, .porTitulo = true});
-    d.guarda(vb, {.de = de, .ate = ate, .porTitulo = false});
+    calc::guardaGrade(vb, snapshot, colunasDaCopia);
+    ftd.digitados(vb).guarda(vb, colunas);
 }
 
-void restauraDigitados(const App& app, forms::StringGrid& vb, const core::Grid& snapshot, const calc::Restauro& r)
+void restauraDigitados(const App& app, forms::StringGrid& vb, const core::Digitados::Colunas& colunas, bool esvazia)
 {
     TFtd& ftd = Ftd(app);
-    if (ftd.guarda(vb)) {
-        calc::restauraPorMes(vb, snapshot, r);
-        ftd.digitados(vb).restaura(vb, {.de = r.de, .ate = r.ate, .porTitulo = r.porTitulo});
-    }
+    if (ftd.guarda(vb)) ftd.digitados(vb).restaura(vb, colunas, esvazia ? "" : nullptr);
     ftd.disposta(vb);
 }
 

@@ -14,6 +14,7 @@
 #include "calc/month_entry.h"
 #include "calc/premium_sheets.h"
 #include "core/averages.h"
+#include "core/typedkeep.h"
 #include "forms/controls.h"
 
 namespace calvora {
@@ -35,13 +36,19 @@ bool rubricaMarcada(const App& app, int k);
 
 // Typed-value keeping of entry grid vb: the snapshot before its layout and
 // the restore after it, both skipped for its first layout in a new
-// calculation. The snapshot also keeps columns de on by month for the life
-// of the calculation (a column computed from a source is left out), and
-// the restore gives them back over the snapshot's: a month that left the
-// list at an earlier layout, or a column that left under another mode,
-// finds its values when it comes back.
-void guardaDigitados(const App& app, forms::StringGrid& vb, core::Grid& snapshot, int colunas = 0, int de = 1);
-void restauraDigitados(const App& app, forms::StringGrid& vb, const core::Grid& snapshot, const calc::Restauro& r);
+// calculation. The snapshot (the window's twin takes the first
+// `colunasDaCopia` columns, all when 0) also keeps the columns named in
+// `colunas` by month for the life of the calculation (a column computed from
+// a source is left out), and the restore gives them back: the n-th row of a
+// month follows the n-th, a column its title or the name its window gives
+// it, never its position; a month that left the list at an earlier layout,
+// or a column that left under another mode, finds its values when it comes
+// back. A restored cell with nothing kept starts empty, unless `esvazia` is
+// false (it keeps what the layout wrote).
+void guardaDigitados(const App& app, forms::StringGrid& vb, core::Grid& snapshot,
+                     const core::Digitados::Colunas& colunas = {}, int colunasDaCopia = 0);
+void restauraDigitados(const App& app, forms::StringGrid& vb, const core::Digitados::Colunas& colunas = {},
+                       bool esvazia = true);
 
 // A paid-value grid "Data#Valor Pago" on the months of the month list.
 void dispoePagos(forms::StringGrid& g, const core::Grid& meses);

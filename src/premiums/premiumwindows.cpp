@@ -186,7 +186,7 @@ void TJanelaDePremio::MdataGrid(forms::StringGrid& vb, core::Grid& recebe)
 {
     // A base computed from a source is no typed value: it is not kept.
     const int de = &vb == &ST1 && core::fonteCalculada(fonteDaBase_) ? 2 : 1;
-    guardaDigitados(app(), vb, recebe, 5, de);
+    guardaDigitados(app(), vb, recebe, {.de = de, .ate = 4}, 5);
 }
 
 void TJanelaDePremio::readSection(const core::IniFile& ini, const std::function<void(int)>& step,
@@ -196,12 +196,12 @@ void TJanelaDePremio::readSection(const core::IniFile& ini, const std::function<
     fonteDaBase_ = fonte.text();
 }
 
-void TJanelaDePremio::MdataGridpos(forms::StringGrid& vb, const core::Grid& recebe)
+void TJanelaDePremio::MdataGridpos(forms::StringGrid& vb, const core::Grid&)
 {
     // A typed base, the percentage and the paid value come back under their
     // month; a base from the salary history was just written.
     const int de = &vb == &ST1 && !baseDigitada() ? 2 : 1;
-    restauraDigitados(app(), vb, recebe, {de, vb.colCount() - 1});
+    restauraDigitados(app(), vb, {.de = de});
 }
 
 void TJanelaDePremio::sbtn1()

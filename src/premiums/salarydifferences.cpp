@@ -21,9 +21,11 @@ TJanelaDeDiferenca::TJanelaDeDiferenca(App& app, std::string name, std::string c
 {
 }
 
-void TJanelaDeDiferenca::ligar(forms::StringGrid& st1, forms::Button& primeira, forms::Button& segunda)
+void TJanelaDeDiferenca::ligar(forms::StringGrid& st1, forms::Button& primeira, forms::Button& segunda,
+                               const std::vector<std::string>& significados)
 {
     st1_ = &st1;
+    for (std::size_t i = 0; i < significados.size(); ++i) significados_[static_cast<int>(i) + 1] = significados[i];
     criarBotoes();
     st1.editing = true;
     // Every column after the month is an amount.
@@ -38,12 +40,12 @@ void TJanelaDeDiferenca::ST1Exit() { formataPagos(*st1_); }
 
 void TJanelaDeDiferenca::MdataGrid(forms::StringGrid& vb, core::Grid& recebe)
 {
-    guardaDigitados(app(), vb, recebe, vb.colCount());
+    guardaDigitados(app(), vb, recebe, {.nomes = significados_});
 }
 
-void TJanelaDeDiferenca::MdataGridpos(forms::StringGrid& vb, const core::Grid& recebe)
+void TJanelaDeDiferenca::MdataGridpos(forms::StringGrid& vb, const core::Grid&)
 {
-    restauraDigitados(app(), vb, recebe, {primeiraDigitada(), vb.colCount() - 1});
+    restauraDigitados(app(), vb, {.de = primeiraDigitada(), .nomes = significados_});
 }
 
 void TJanelaDeDiferenca::BProximoClick()
@@ -62,7 +64,7 @@ void TJanelaDeDiferenca::BProximoClick()
 
 TForm_EquipSal::TForm_EquipSal(App& app) : TJanelaDeDiferenca(app, "Form_EquipSal", "Equiparação Salarial", 5, 4)
 {
-    ligar(ST1, Button4, Button6);
+    ligar(ST1, Button4, Button6, {"Evolução Salarial", "Salário Paradigma"});
     // Its weekly-rest reflex is a choice here; the discounts and the losses
     // have none.
     CheckBox3.setVisible(true);
@@ -118,7 +120,7 @@ void TForm_EquipSal::avancar(int pagina)
 
 TForm_DescInd::TForm_DescInd(App& app) : TJanelaDeDiferenca(app, "Form_DescInd", "Descontos Indevidos", 4, 3)
 {
-    ligar(ST1, Button4, Button6);
+    ligar(ST1, Button4, Button6, {"Valor Descontos"});
     Button6.setVisible(false);
     core::enchegrid("Data#Valor Descontos", ST1, 0, 2);
 }
@@ -159,7 +161,7 @@ void TForm_DescInd::avancar(int)
 
 TForm_PerdasSal::TForm_PerdasSal(App& app) : TJanelaDeDiferenca(app, "Form_PerdasSal", "Perdas Salariais", 6, 3)
 {
-    ligar(ST1, Button4, Button6);
+    ligar(ST1, Button4, Button6, {"Valor Perdas"});
     Button6.setVisible(false);
     core::enchegrid("Data#Valor Perdas", ST1, 0, 2);
 }

@@ -6,6 +6,10 @@
 // takes what was paid on them; the reflections of the other two are built at
 // the finalisation. The losses also raise the month list's pay
 // ("Sal+Perdas") and carry the unhealthy-work premium on them.
+#include <map>
+#include <string>
+#include <vector>
+
 #include "shell/claimwindow.h"
 
 namespace calvora {
@@ -22,7 +26,10 @@ public:
     void BProximoClick() override;
     void ST1Exit();
     // Typed-value keeping of the entry grid: the snapshot, and the restore
-    // by month of the typed columns (whatever their titles).
+    // by month of the typed columns, each named by what it holds: its title
+    // is a label that changes while its meaning stays (the paradigm's
+    // salary under the title the user gives it, the discount titled one way
+    // for typing and another on the sheet).
     void MdataGrid(forms::StringGrid& vb, core::Grid& recebe);
     void MdataGridpos(forms::StringGrid& vb, const core::Grid& recebe);
 
@@ -30,8 +37,10 @@ protected:
     // The first column the user types (the others before it are written
     // by the layout).
     virtual int primeiraDigitada() const { return 1; }
-    // Wires the grid and its buttons, once the window's components exist.
-    void ligar(forms::StringGrid& st1, forms::Button& primeira, forms::Button& segunda);
+    // Wires the grid and its buttons, once the window's components exist;
+    // significados names what columns 1 on hold.
+    void ligar(forms::StringGrid& st1, forms::Button& primeira, forms::Button& segunda,
+               const std::vector<std::string>& significados);
     // "&Próximo" from page 1 on.
     virtual void avancar(int pagina) = 0;
     // The entry grid "Data#<titulo>" of the discounts and the losses on the
@@ -40,6 +49,7 @@ protected:
 
 private:
     forms::StringGrid* st1_ = nullptr;
+    std::map<int, std::string> significados_;
 };
 
 // "Equiparação Salarial".

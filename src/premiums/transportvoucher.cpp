@@ -52,9 +52,9 @@ void TForm_ValeT::sbtn2()
 
 void TForm_ValeT::MdataGrid(forms::StringGrid& vb, core::Grid& stempx) { guardaDigitados(app(), vb, stempx); }
 
-void TForm_ValeT::MdataGridpos(forms::StringGrid& vb, const core::Grid& stempx)
+void TForm_ValeT::MdataGridpos(forms::StringGrid& vb, const core::Grid&)
 {
-    restauraDigitados(app(), vb, stempx, {1, vb.colCount() - 1, true, false});
+    restauraDigitados(app(), vb, {}, false);
 }
 
 void TForm_ValeT::sbtn1() { contadias(); }

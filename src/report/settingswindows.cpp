@@ -121,6 +121,7 @@ void TFtitulos2::Button1Click()
     }
     leuTitulos();
     Button1.setEnabled(false);
+    tituloMudou();
 }
 
 void TFtitulos2::Button4Click()
@@ -132,6 +133,7 @@ void TFtitulos2::Button4Click()
     limparColuna1(Stitulos);
     limparColuna1(FFim(app()).Stitulos);
     leuTitulos();
+    tituloMudou();
     plat::ShowMessage(kTodosExcluidos);
 }
 
@@ -150,8 +152,11 @@ void TFtitulos2::Button6Click()
         }
     }
     leuTitulos();
+    tituloMudou();
     plat::ShowMessage(kTodosExcluidos);
 }
+
+void TFtitulos2::tituloMudou() { FormEV(app()).gravarMudancaDoMenu({"FFim"}); }
 
 void TFtitulos2::FormCloseQuery(bool& canClose)
 {
@@ -326,7 +331,9 @@ void TFmeuresumo::gravar(int opcao)
 {
     TFFim& fim = FFim(app());
     if ((opcao == 1 ? fim.Cusar1 : fim.Cusar2).checked()) {
+        // The layout of this calculation: saved with it.
         copiarGrade(layout(opcao), opcao == 1 ? fim.ST1 : fim.ST2);
+        FormEV(app()).gravarMudancaDoMenu({fim.name()});
         return;
     }
     core::STF(session().dataFile(opcao == 1 ? "meuresumo1.ini" : "meuresumo2.ini"), layout(opcao));

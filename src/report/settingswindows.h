@@ -44,6 +44,8 @@ public:
 
 private:
     std::string carimbo() const;
+    // The calculation's titles changed: they reach its working file.
+    void tituloMudou();
     // Before each button: the calculation's titles as the copy was made.
     bool titulosIntactos(const char* botao);
     OrigemLida titulos_;

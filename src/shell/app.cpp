@@ -59,14 +59,18 @@ const std::vector<App::JanelaMantida>& App::windowsKeptAcrossCalculations()
         {"FRM_Splash", "the start-up window"},
         {"Form12", "the legal tables of the data folder; each new calculation lays its own tables over them"},
         {"F_OPAPrev", "the severance parcels saved for every calculation (\"opresc.dat\"), read again by each"},
-        {"Finc", "the incidence table saved for every calculation (\"opcoes.dat\"), read again by each"},
+        {"Finc", "made anew it would ask again to save a missing table, a step of the start; its table is the "
+                 "calculation's, read whole from the table saved for every calculation (\"opcoes.dat\") by each "
+                 "new one, its scratch copy emptied"},
         {"Form8", "the holidays saved with \"Gravar\" (\"feriados.tab\"), read again by each calculation"},
         {"FDemoback", "the progress window"},
-        {"Fperc", "the letterhead saved for every calculation (\"personal.txt\")"},
-        {"FCRGHaveres", "the order of the summary's final items saved for every calculation (\"haveres.ini\")"},
+        {"Fperc", "the letterhead for every calculation (\"personal.txt\"); what is typed and not saved lasts "
+                  "until the program ends"},
+        {"FCRGHaveres", "the order of the summary's final items for every calculation (\"haveres.ini\"); what is "
+                        "set and not saved lasts until the program ends"},
         {"Fsalvar", "whether a finalisation asks to save, saved for every calculation (\"xsalv.ini\")"},
-        {"Ftitulos", "the user's titles saved for every calculation (\"titulos.tab\")"},
-        {"Fmeuresumo", "the user's summary layouts (\"meuresumo1.ini\", \"meuresumo2.ini\")"},
+        {"Ftitulos", "the user's titles for every calculation (\"titulos.tab\"); what is typed and not saved "
+                     "lasts until the program ends"},
         {"FEditor", "the HTML editor: it edits a copy of a report, which outlives the calculation"},
         {"Fatualizacao", "the updates of the tables and the program"},
         {"FNCalc", "the name of the working file, which the calculation lifecycle itself replaces"},

@@ -254,6 +254,38 @@ void TFormEV::salvarx()
     }
 }
 
+bool TFormEV::arquivoEmDia(const std::vector<std::string>& secoes) const
+{
+    const std::string path = Form1(app()).workingFile();
+    if (!core::fileExists(path)) return false;
+    const std::string raw = core::readFileBytes(path);
+    const core::IniFile ini = core::IniFile::fromText(core::decodeTextFile(path, raw), false, path);
+    forms::KeyLines keys;
+    for (const std::string& secao : secoes) {
+        if (!ini.sectionExists(secao)) return false;
+        for (const forms::Component* c : app().window(secao).components()) {
+            keys.clear();
+            componentKeys(*c, keys);
+            std::string lido;
+            for (const auto& [k, v] : keys)
+                if (!ini.read(secao, k, lido) || lido != core::trim(core::oneLine(v))) return false;
+        }
+    }
+    return true;
+}
+
+void TFormEV::gravarMudancaDoMenu(const std::vector<std::string>& secoes)
+{
+    if (!Form1(app()).windowsHoldWorkingFile) return;
+    bool emDia = false;
+    try {
+        emDia = arquivoEmDia(secoes);
+    } catch (const core::Error&) {
+        // A working file that cannot be read is written again whole.
+    }
+    if (!emDia) salvarx();
+}
+
 void TFormEV::gravar_editx(forms::Form& fmx)
 {
     // The window's section is written whole: row keys of a longer grid

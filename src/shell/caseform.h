@@ -201,6 +201,19 @@ public:
     void abrir_edit(forms::Form& fmx);
     // Every window whose section the calculation file may hold.
     static std::vector<std::string> secoesDoArquivo();
+    // A change that a window of the menus made to the calculation in hand
+    // (its incidence table and options, its titles, its summary layouts:
+    // they belong to the calculation) reaches the working file: when the
+    // working file does not hold the sections of these windows as they are
+    // now, it is written whole (salvarx), as a claim window's "&Fechar"
+    // writes it. "Salvar" then copies the change, the close question asks
+    // about it and "Refazer" reads it back. Nothing happens while the
+    // windows hold no working file.
+    void gravarMudancaDoMenu(const std::vector<std::string>& secoes);
+    // Whether the working file holds the sections of these windows as they
+    // are now (a value as the file reads it back: blanks at its ends do not
+    // count).
+    bool arquivoEmDia(const std::vector<std::string>& secoes) const;
 
     void FormCreate() override;
     void FormShow() override;

@@ -8,6 +8,7 @@
 #include "core/fileio.h"
 #include "core/gridfile.h"
 #include "core/numtext.h"
+#include "core/sheetrows.h"
 #include "core/text.h"
 #include "core/typedkeep.h"
 #include "core/typedvalue.h"
@@ -379,16 +380,18 @@ void TFormEV::atualizarIncidencias()
     core::Grid& temp = componente<forms::StringGrid>(app(), "Finc", "Sinctemp");
     core::MdataGrid(sinc, temp);
     core::LFFexact(opcoes, sinc);
-    // The calculation's own rows, found by their titles, come back whole.
+    // The calculation's own rows, found by their titles, come back whole:
+    // the n-th row of a title (the rows without one) the n-th.
     core::Grid::Batch batch(sinc);
     auto linhaDe = [](const core::Grid& g, const std::string& titulo) {
         for (int r = 1; r < g.rowCount(); ++r)
             if (g.cell(0, r) == titulo) return r;
         return -1;
     };
-    for (int r = 1; r < temp.rowCount(); ++r) {
-        const int k = linhaDe(sinc, temp.cell(0, r));
-        if (k < 0) continue;
+    const std::vector<int> doCalculo = core::linhasPorChave(temp, sinc);
+    for (int k = 1; k < sinc.rowCount(); ++k) {
+        const int r = doCalculo[static_cast<std::size_t>(k)];
+        if (r < 0) continue;
         for (int c = 0; c < sinc.colCount(); ++c) sinc.setCell(c, k, temp.cell(c, r));
     }
     // The user-defined items follow "Vale Transporte" by position: their

@@ -92,10 +92,12 @@ public:
     // Each snapshot also keeps the grid's values by row key and column title
     // for the life of the calculation (digitados), and the restores take
     // them from there: a month, day or column that left the grid at any
-    // earlier layout gets its values back. A restore by month also copies
-    // the snapshot cell for cell when the months are the same as a moment
-    // ago (a retitled column keeps its values). The restores show the
-    // hourglass while they work (MdataGridpos0 excepted).
+    // earlier layout gets its values back. Every restore matches rows by
+    // their key (the n-th row of a key the n-th) and columns by their title
+    // (the n-th of a title the n-th), whether or not the months changed:
+    // percentages reordered or a column inserted never hand a value to
+    // another column. The restores show the hourglass while they work
+    // (MdataGridpos0 excepted).
     void MdataGrid(forms::StringGrid& vb, core::Grid& Stemp);
     // The snapshot of a grid only some of whose columns the user types (the
     // others are computed after every restore): only those are kept.

@@ -37,14 +37,11 @@ void TFtd::MdataGrid(forms::StringGrid& vb, core::Grid& Stemp, const core::Digit
     digitados(vb).guarda(vb, digitadas);
 }
 
-void TFtd::MdataGridpos(forms::StringGrid& vb, const core::Grid& Stemp)
+void TFtd::MdataGridpos(forms::StringGrid& vb, const core::Grid&)
 {
     if (guarda(vb)) {
         plat::BusyCursor ampulheta;
         digitados(vb).restaura(vb);
-        // The same months as a moment ago: the snapshot cell for cell over
-        // them, so that a column whose title changed keeps its values.
-        if (core::mesmasLinhas(vb, Stemp)) core::MdataGridpos(vb, Stemp);
     }
     disposta(vb);
 }

@@ -274,6 +274,7 @@ void TForm1::abrirCalculo(const std::string& path)
 void TForm1::SpeedButton18Click()
 {
     setActiveControl(nullptr);
+    gravarJanelasDoMenu();
     if (isalvx == 1 && ask("Deseja salvar o cálculo anterior?")) {
         SpeedButton17Click();
         return;
@@ -376,6 +377,7 @@ void TFNCalc::abrirmeuitem(const std::string& item)
 bool TForm1::salvarCopia(bool untilSaved)
 {
     setActiveControl(nullptr);
+    gravarJanelasDoMenu();
     if (!core::fileExists(workingFile()) || core::trim(FNCalc(app()).Encalc.text()).empty()) {
         plat::ShowMessage("Não existe cálculo para salvar.");
         return false;
@@ -421,6 +423,7 @@ void TForm1::SpeedButton6Click()
         plat::ShowMessage("Não existe cálculo carregado");
         return;
     }
+    gravarJanelasDoMenu();
     TFormEV& before = FormEV(app());
     const std::string dates[4] = {before.dtadmissao.text(), before.dtademissao.text(), before.dtaatual.text(),
                                   before.dtapresc.text()};
@@ -651,6 +654,14 @@ void TForm1::ExecutePrograma(const std::string& Nome, const std::string& Paramet
     core::sBreakApart(Parametros, " ", parameters);
     parameters.erase(std::remove(parameters.begin(), parameters.end(), std::string()), parameters.end());
     plat::desktop().startProgram(Nome, parameters);
+}
+
+void TForm1::gravarJanelasDoMenu()
+{
+    std::vector<std::string> abertas;
+    for (const char* nome : {"Finc", "F_opcoes"})
+        if (app().created(nome) && app().window(nome).visible()) abertas.emplace_back(nome);
+    if (!abertas.empty()) FormEV(app()).gravarMudancaDoMenu(abertas);
 }
 
 bool TForm1::janelaDoCalculoAberta() const

@@ -137,6 +137,9 @@ public:
     void FormCloseQuery(bool& canClose) override;
     // A window whose components the calculation file holds is open.
     bool janelaDoCalculoAberta() const;
+    // The incidence table or options, left open, changed the calculation:
+    // the change reaches the working file before it is copied or read.
+    void gravarJanelasDoMenu();
     // Files dropped on the main window, in the order the desktop gives them.
     void dropFiles(const std::vector<std::string>& files);
     // The report browser is about to follow a link.

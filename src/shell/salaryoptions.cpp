@@ -25,8 +25,9 @@ constexpr int kPerdasSalariais = 6;
 // A choice under which the column is the user's.
 bool colunaDoUsuario(const std::string& escolha) { return !core::fonteCalculada(escolha); }
 
-// The base of the month, whatever the column's title reads.
-const core::Digitados::Colunas kBase{.de = 1, .ate = 1, .porTitulo = false};
+// The base of the month, whatever the column's title reads: the grid has
+// this one column of values.
+const core::Digitados::Colunas kBase{.de = 1, .ate = 1, .nomes = {{1, "Base"}}};
 
 }  // namespace
 

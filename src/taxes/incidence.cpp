@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <unordered_map>
 
 #include "core/cp1252.h"
 #include "core/fileio.h"
@@ -10,6 +9,7 @@
 #include "core/gridfile.h"
 #include "core/gridops.h"
 #include "core/numtext.h"
+#include "core/sheetrows.h"
 #include "core/text.h"
 #include "forms/persistence.h"
 #include "platform/dialogs.h"
@@ -292,6 +292,8 @@ void TFinc::Button1Click()
 
 void TFinc::FormShow() { completarTitulos(); }
 
+void TFinc::FormClose(forms::CloseAction&) { FormEV(app()).gravarMudancaDoMenu({name()}); }
+
 void TFinc::completarTitulos() { completarTabela(Sinc, -1, &Sinctemp); }
 
 void TFinc::Button4Click()
@@ -333,6 +335,8 @@ std::vector<forms::CheckBox*> TF_opcoes::boxesInFileOrder()
 }
 
 void TF_opcoes::FormCreate() { abrirx(); }
+
+void TF_opcoes::FormClose(forms::CloseAction&) { FormEV(app()).gravarMudancaDoMenu({name()}); }
 
 bool TF_opcoes::avisoTributavel() const
 {
@@ -452,18 +456,19 @@ void TFfgts::MdataGrid(const core::Grid& vb, core::Grid& stempx)
 
 void TFfgts::MdataGridpos(core::Grid& vb, const core::Grid& stempx)
 {
-    // Where several snapshot cells match, the last one read wins.
-    std::unordered_map<std::string, int> linhas, colunas;
-    for (int sr = 1; sr < stempx.rowCount(); ++sr) linhas[stempx.cell(0, sr)] = sr;
-    for (int sc = 1; sc < stempx.colCount(); ++sc) colunas[stempx.cell(sc, 0)] = sc;
+    // Each mark to its month or date (the n-th row of a key the n-th) and
+    // its column title (the n-th of a title the n-th).
+    const std::vector<int> linhas = core::linhasPorChave(stempx, vb);
+    std::vector<std::string> antigas, novas;
+    for (int c = 1; c < stempx.colCount(); ++c) antigas.push_back(stempx.cell(c, 0));
+    for (int c = 1; c < vb.colCount(); ++c) novas.push_back(vb.cell(c, 0));
+    const std::vector<int> colunas = core::linhasPorChave(antigas, novas);
     core::Grid::Batch batch(vb);
     for (int r = 1; r < vb.rowCount(); ++r) {
-        const auto lr = linhas.find(vb.cell(0, r));
-        if (lr == linhas.end()) continue;
-        for (int c = 1; c < vb.colCount(); ++c) {
-            const auto lc = colunas.find(vb.cell(c, 0));
-            if (lc != colunas.end()) vb.setCell(c, r, stempx.cell(lc->second, lr->second));
-        }
+        const int lr = linhas[static_cast<std::size_t>(r)];
+        if (lr < 0) continue;
+        for (int c = 1; c < vb.colCount(); ++c)
+            if (const int lc = colunas[static_cast<std::size_t>(c - 1)]; lc >= 0) vb.setCell(c, r, stempx.cell(lc + 1, lr));
     }
 }
 
@@ -594,6 +599,9 @@ void fincx(App& app)
     });
     if (lida) completarTabela(finc.Sinc);
     else buildDefaultIncidenceTable(finc.Sinc);
+    // The scratch copy held the previous calculation's table: a title the
+    // new table lacks must not take its flags from there.
+    finc.Sinctemp.takeCells(core::Grid(7, kLinhasDaTabela, 1, 1));
 }
 
 TF_opcoes& F_opcoes(const App& app) { return app.get<TF_opcoes>("F_opcoes"); }

@@ -60,6 +60,10 @@ public:
     void FormCreate() override;
     // The table shown holds every title the claims post.
     void FormShow() override;
+    // The table is the calculation's: closed ("Usar apenas para este
+    // cálculo", "Fechar", the close box) with a change, it reaches the
+    // working file.
+    void FormClose(forms::CloseAction& action) override;
     void readSection(const core::IniFile& ini, const std::function<void(int)>& step,
                      core::GridStaging* staging) override;
     // The titles the table lacks added (completarTabela); a row the case
@@ -165,6 +169,10 @@ public:
     // The 30 boxes in the order of "opcoes.ini".
     std::vector<forms::CheckBox*> boxesInFileOrder();
     void FormCreate() override;
+    // The boxes are the calculation's: closed ("Usar apenas para esse
+    // cálculo", "Fechar", the close box) with a change, they reach the
+    // working file.
+    void FormClose(forms::CloseAction& action) override;
     // The 30 boxes from the data folder's "opcoes.ini", and Caplei from its
     // 31st line ("false" when it has none: saved before the notice's boxes
     // followed the law); the notice's boxes then follow the case's notice
@@ -240,8 +248,9 @@ public:
     void criarChaves(const core::Grid& incidencias);
     // Snapshot: stempx takes vb's extent and every cell.
     static void MdataGrid(const core::Grid& vb, core::Grid& stempx);
-    // Restore: each data cell of vb takes the text of every data cell of
-    // stempx with the same row key and column title; the others keep theirs.
+    // Restore: each data cell of vb takes the text of the data cell of
+    // stempx with the same row key and column title (the n-th row of a key
+    // the n-th, the n-th column of a title the n-th); the others keep theirs.
     static void MdataGridpos(core::Grid& vb, const core::Grid& stempx);
     // "Marcar todas" and "Desmarcar": column 1 of every data row.
     static void marcarTodas(core::Grid& g, const char* marca);
@@ -250,7 +259,10 @@ public:
 };
 
 // The incidence table of a new calculation: the user's "opcoes.dat" when
-// the data folder holds one, else the default table over the current grid.
+// the data folder holds one, else the default table over the current grid;
+// the scratch copy is emptied. The window lives on (made anew it would ask
+// again to save a missing table, a step of the start), but nothing of the
+// previous calculation's table stays in it.
 void fincx(App& app);
 
 // The window of that name.

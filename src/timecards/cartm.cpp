@@ -225,7 +225,7 @@ void TF_CartM::guardaCartao()
     int ultima = -1;
     for (int c = calc::CardLayout::kJornada; c < SCPonto.colCount() && ultima < 0; ++c)
         if (SCPonto.cell(c, 0) == "Total Diurno") ultima = c - 1;
-    Ftd(app()).MdataGrid(SCPonto, Ftemp(app()).StempSCPonto, {.de = calc::CardLayout::kJornada, .ate = ultima, .porTitulo = true});
+    Ftd(app()).MdataGrid(SCPonto, Ftemp(app()).StempSCPonto, {.de = calc::CardLayout::kJornada, .ate = ultima});
 }
 
 void TF_CartM::jornadax() { calc::jornadax(SCPonto, SJDia); }

@@ -1,5 +1,6 @@
-// Entry grids laid out again on a new month list: typed values follow their
-// month, by title where the claim asks; the copy-down of the paid values.
+// Entry grids of the monthly claims: the snapshot twin (what comes back
+// after a layout is core::Digitados's, tested with it); the copy-down of the
+// paid values.
 #include <gtest/gtest.h>
 
 #include "calc/month_entry.h"
@@ -19,49 +20,7 @@ const Grid kDigitado = grade({{"Data", "Salário", "Percentual"},
                               {"02/2022", "1.100,00", "40"},
                               {"03/2022", "1.200,00", "10"}});
 
-// The months now run from 12/2021 to 02/2022: one month more before, one
-// less after.
-Grid novaDisposicao(const std::string& titulo2 = "Percentual")
-{
-    Grid g = grade({{"Data", "Salário", titulo2}, {"x", "", "0"}, {"x", "", "0"}, {"x", "", "0"}});
-    const Grid meses = grade({{"Data"}, {"12/2021"}, {"01/2022"}, {"02/2022"}});
-    dispoeMeses(g, meses);
-    return g;
-}
-
 }  // namespace
-
-TEST(MonthEntry, TypedValuesFollowTheirMonth)
-{
-    Grid snapshot;
-    guardaGrade(kDigitado, snapshot);
-    EXPECT_EQ(snapshot.colCount(), 3);
-
-    Grid g = novaDisposicao();
-    restauraPorMes(g, snapshot, {1, 2});
-    EXPECT_EQ(coluna(g, 0), (Linha{"12/2021", "01/2022", "02/2022"}));
-    EXPECT_EQ(coluna(g, 1), (Linha{"", "1.000,00", "1.100,00"}));
-    EXPECT_EQ(coluna(g, 2), (Linha{"", "20", "40"}));
-
-    // Without emptying, a month the snapshot lacks keeps its cell.
-    Grid h = novaDisposicao();
-    restauraPorMes(h, snapshot, {2, 2, false, false});
-    EXPECT_EQ(coluna(h, 2), (Linha{"0", "20", "40"}));
-}
-
-TEST(MonthEntry, ByTitleAColumnRetitledStartsEmpty)
-{
-    Grid snapshot;
-    guardaGrade(kDigitado, snapshot);
-    Grid g = novaDisposicao("Valor das Comissões");
-    restauraPorMes(g, snapshot, {1, 2, true});
-    EXPECT_EQ(coluna(g, 1), (Linha{"", "1.000,00", "1.100,00"}));
-    EXPECT_EQ(coluna(g, 2), (Linha{"", "", ""}));
-    // By position the same column comes back whatever its title.
-    Grid h = novaDisposicao("Valor das Comissões");
-    restauraPorMes(h, snapshot, {2, 2});
-    EXPECT_EQ(coluna(h, 2), (Linha{"", "20", "40"}));
-}
 
 TEST(MonthEntry, SnapshotOfTheFirstColumnsOnly)
 {

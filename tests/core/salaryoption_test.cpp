@@ -116,14 +116,24 @@ TEST(SalaryOption, TypedValuesFollowTheirMonthsWhenTheMonthsChange)
     EXPECT_EQ(coluna(ST1, 0), (Coluna{"02/2024", "03/2024", "04/2024"}));
     EXPECT_EQ(coluna(ST1, 1), (Coluna{"20,00", "30,00", "0,00"}));
 
-    // Two snapshot rows with the same month: the last wins.
-    Stemp.setCell(0, 1, "03/2024");
-    core::restauraOpcaoSalario(ST1, Stemp);
-    EXPECT_EQ(coluna(ST1, 1), (Coluna{"20,00", "30,00", "0,00"}));
-    Stemp.setCell(0, 3, "02/2024");
-    Stemp.setCell(0, 2, "02/2024");
-    core::restauraOpcaoSalario(ST1, Stemp);
-    EXPECT_EQ(ST1.cell(1, 1), "30,00");
+    // The same month twice: the n-th row of the month takes the value of
+    // the n-th, never both the last one's.
+    core::Grid dois(2, 4), copia(2, 2);
+    const char* linhas[][2] = {{"02/2024", "20,00"}, {"03/2024", "31,00"}, {"03/2024", "32,00"}};
+    for (int r = 1; r <= 3; ++r) {
+        dois.setCell(0, r, linhas[r - 1][0]);
+        dois.setCell(1, r, linhas[r - 1][1]);
+    }
+    core::guardaOpcaoSalario(dois, copia);
+    core::Grid novo(2, 4);
+    for (int r = 1; r <= 3; ++r) novo.setCell(0, r, linhas[r - 1][0]);
+    core::restauraOpcaoSalario(novo, copia);
+    EXPECT_EQ(coluna(novo, 1), (Coluna{"20,00", "31,00", "32,00"}));
+    // So does a typed choice laid out again on such a list.
+    core::FontesDoSalario f;
+    f.meses = &novo;
+    core::preencheOpcaoSalario(dois, "Digitarei o valor", f);
+    EXPECT_EQ(coluna(dois, 1), (Coluna{"20,00", "31,00", "32,00"}));
 }
 
 TEST(SalaryOption, RepeatCopiesDownInTheCursorsColumn)

@@ -1,6 +1,6 @@
-// Typed-value keeping: a snapshot before a grid is rebuilt, the typed values
-// back after it, by position when the rows agree, else by key and title or
-// by whole rows.
+// Typed-value keeping: the typed values kept before a grid is rebuilt come
+// back after it by row key and column title (or the name the window gives
+// a column), whether or not the rows changed; never by position.
 #include <gtest/gtest.h>
 
 #include "core/errors.h"
@@ -27,71 +27,41 @@ void digita(Grid& g)
 
 }  // namespace
 
-TEST(TypedKeeping, MonthGridsKeepTheirValues)
+TEST(TypedKeeping, MonthGridsKeepTheirValuesByMonthAndTitle)
 {
     struct Caso {
         const char* what;
         int primeiro, n;
-        std::string titulo;
-        std::vector<std::string> esperado;  // column 2 after the restore
+        std::vector<std::string> titulos;  // of columns 1 and 2
+        // Columns 1 and 2 of each row after the restore.
+        std::vector<std::vector<std::string>> esperado;
     };
     const std::vector<Caso> casos = {
-        {"unchanged period", 1, 3, "Pago", {"pago 01/2024", "pago 02/2024", "pago 03/2024"}},
-        {"one month more at the end", 1, 4, "Pago", {"pago 01/2024", "pago 02/2024", "pago 03/2024", ""}},
-        {"first month dropped", 2, 2, "Pago", {"pago 02/2024", "pago 03/2024"}},
-        // A retitled column comes back by position, is lost by key and title.
-        {"retitled, same rows", 1, 3, "Pago (R$)", {"pago 01/2024", "pago 02/2024", "pago 03/2024"}},
-        {"retitled, other rows", 1, 4, "Pago (R$)", {"", "", "", ""}},
+        {"unchanged period", 1, 3, {"Valor", "Pago"}, {{"", "pago 01"}, {"", "pago 02"}, {"", "pago 03"}}},
+        {"one month more at the end", 1, 4, {"Valor", "Pago"}, {{"", "pago 01"}, {"", "pago 02"}, {"", "pago 03"}, {"", ""}}},
+        {"first month dropped", 2, 2, {"Valor", "Pago"}, {{"", "pago 02"}, {"", "pago 03"}}},
+        // The same months: the columns reordered follow their titles, as
+        // they do when the months change.
+        {"columns reordered, same rows", 1, 3, {"Pago", "Valor"}, {{"pago 01", ""}, {"pago 02", ""}, {"pago 03", ""}}},
+        {"columns reordered, other rows", 2, 3, {"Pago", "Valor"}, {{"pago 02", ""}, {"pago 03", ""}, {"", ""}}},
+        // A column of another title is another meaning: it starts empty,
+        // the same rows or not.
+        {"retitled, same rows", 1, 3, {"Valor", "Pago (R$)"}, {{"", ""}, {"", ""}, {"", ""}}},
+        {"retitled, other rows", 1, 4, {"Valor", "Pago (R$)"}, {{"", ""}, {"", ""}, {"", ""}, {"", ""}}},
     };
     for (const Caso& c : casos) {
         Grid antes = meses(1, 3);
-        digita(antes);
-        Grid snap;
-        MdataGrid(antes, snap);
-        Grid depois = meses(c.primeiro, c.n, c.titulo);
-        MdataGridpos(depois, snap);
-        std::vector<std::string> got;
-        for (int r = 1; r < depois.rowCount(); ++r) got.push_back(depois.cell(2, r));
+        for (int r = 1; r < antes.rowCount(); ++r) antes.setCell(2, r, "pago " + antes.cell(0, r).substr(0, 2));
+        Digitados d;
+        d.guarda(antes);
+        Grid depois = meses(c.primeiro, c.n);
+        depois.setCell(1, 0, c.titulos[0]);
+        depois.setCell(2, 0, c.titulos[1]);
+        d.restaura(depois, {}, "");
+        std::vector<std::vector<std::string>> got;
+        for (int r = 1; r < depois.rowCount(); ++r) got.push_back({depois.cell(1, r), depois.cell(2, r)});
         EXPECT_EQ(got, c.esperado) << c.what;
     }
-}
-
-TEST(TypedKeeping, TheHigherOfTwoRowsOfOneKeyWins)
-{
-    Grid snap = meses(1, 3);
-    snap.setCell(0, 3, "01/2024");
-    snap.setCell(2, 1, "primeira");
-    snap.setCell(2, 3, "segunda");
-    Grid g = meses(1, 2);
-    MdataGridpos(g, snap);  // rows do not agree: by key and title
-    EXPECT_EQ(g.cell(2, 1), "segunda");
-    Grid z = meses(1, 3);
-    z.setCell(1, 3, "x");
-    MdataGridpos0(z, snap);  // zeroed first, then by key and title
-    EXPECT_EQ(z.cell(2, 1), "segunda");
-    EXPECT_EQ(z.cell(1, 3), "0,00");  // 03/2024 is not in the snapshot
-}
-
-TEST(TypedKeeping, DayGridsTakeWholeRowsByDay)
-{
-    Grid snap(4, 4);
-    snap.setCell(0, 1, "01/03/2024");
-    snap.setCell(0, 2, "02/03/2024");
-    snap.setCell(0, 3, "03/03/2024");
-    for (int r = 1; r <= 3; ++r) snap.setCell(2, r, "marca " + std::to_string(r));
-    Grid g(5, 3);
-    g.setCell(0, 1, "02/03/2024");
-    g.setCell(0, 2, "04/03/2024");
-    g.setCell(4, 1, "novo");
-    g.setCell(4, 2, "novo");
-    Grid sem = g;
-    MdataGridposdsr(g, snap);
-    EXPECT_EQ(g.cell(2, 1), "marca 2");
-    EXPECT_EQ(g.cell(4, 1), "");  // the row is emptied, then filled as far as the snapshot reaches
-    EXPECT_EQ(g.cell(4, 2), "novo");  // a new day keeps its rebuilt cells
-    MdataGridpossem(sem, snap);
-    EXPECT_EQ(sem.cell(2, 1), "marca 2");
-    EXPECT_EQ(sem.cell(4, 1), "novo");  // overwritten only as far as both rows reach
 }
 
 TEST(TypedKeeping, TheCardRestoreNeedsASnapshotOfTheContract)
@@ -134,13 +104,13 @@ TEST(TypedKeeping, KeptValuesComeBackWhenTheirMonthOrTitleDoes)
     EXPECT_TRUE(d.conhece(outro));
     EXPECT_FALSE(d.conhece(meses(6, 2)));
 
-    // Columns named by position where titles change with an option; a
-    // restore that empties what it does not know.
+    // A column named by the window where its title is a label that changes
+    // while it means the same; a restore that empties what it does not know.
     Digitados p;
-    p.guarda(g, {2, 2, false});
+    p.guarda(g, {.de = 2, .ate = 2, .nomes = {{2, "Pago"}}});
     Grid renomeada = meses(2, 3, "Pago (R$)");
     renomeada.setCell(1, 3, "x");
-    p.restaura(renomeada, {1, 2, false}, "");
+    p.restaura(renomeada, {.de = 1, .ate = 2, .nomes = {{2, "Pago"}}}, "");
     EXPECT_EQ(renomeada.rowCells(1), (std::vector<std::string>{"02/2024", "", "pago 02/2024"}));
     EXPECT_EQ(renomeada.rowCells(3), (std::vector<std::string>{"04/2024", "", ""}));
 }
@@ -172,14 +142,14 @@ TEST(TypedKeeping, AColumnNamedByItsChoiceKeepsItsValuesApart)
     g.setCell(1, 1, "150,00");
     digita(g);
     Digitados d;
-    d.guarda(g, {1, -1, true, {{1, "Valor do mês"}}});
+    d.guarda(g, {.de = 1, .ate = -1, .nomes = {{1, "Valor do mês"}}});
     Grid dias = meses(1, 2);
-    d.restaura(dias, {1, -1, true, {{1, "Valor por dia útil"}}}, "0,00");
+    d.restaura(dias, {.de = 1, .ate = -1, .nomes = {{1, "Valor por dia útil"}}}, "0,00");
     EXPECT_EQ(dias.rowCells(1), (std::vector<std::string>{"01/2024", "0,00", "pago 01/2024"}));
     dias.setCell(1, 1, "7,50");
-    d.guarda(dias, {1, -1, true, {{1, "Valor por dia útil"}}});
+    d.guarda(dias, {.de = 1, .ate = -1, .nomes = {{1, "Valor por dia útil"}}});
     Grid mes = meses(1, 2);
-    d.restaura(mes, {1, -1, true, {{1, "Valor do mês"}}}, "0,00");
+    d.restaura(mes, {.de = 1, .ate = -1, .nomes = {{1, "Valor do mês"}}}, "0,00");
     EXPECT_EQ(mes.rowCells(1), (std::vector<std::string>{"01/2024", "150,00", "pago 01/2024"}));
     // The name of a choice never meets a title.
     Grid titulo = meses(1, 2, "Valor do mês");

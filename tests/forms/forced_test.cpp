@@ -2,6 +2,8 @@
 // had before the choice, found again by name, key or title.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "forms/controls.h"
 #include "forms/forced.h"
 #include "forms/form.h"
@@ -146,4 +148,93 @@ TEST(ForcedValues, ARadioForcedComesBackAsTheRadioCheckedBefore)
     f.setChecked("outro", j.r1);
     f.giveBack("outro", so(j));
     EXPECT_FALSE(j.r1.checked() || j.r2.checked() || j.r3.checked());
+}
+
+// Two choices that force one thing, taken back in the order they were made
+// and in reverse: while one of them stands the thing is as it forced it,
+// and once both are taken back the user has what he had before the first.
+namespace {
+
+struct Par {
+    const char* nome;
+    // What the thing shows now.
+    std::function<std::string(JanelaDeModos&)> mostra;
+    // The choice forces its value on the thing.
+    std::function<void(ForcedValues&, JanelaDeModos&, const std::string& escolha, int qual)> forca;
+    std::string antes, primeira, segunda;  // the user's, the first choice's, the second's
+};
+
+}  // namespace
+
+TEST(ForcedValues, APairOfChoicesTakenBackInEitherOrderGivesBackWhatTheUserHad)
+{
+    const std::vector<Par> pares = {
+        {"texto", [](JanelaDeModos& j) { return j.horas.text(); },
+         [](ForcedValues& f, JanelaDeModos& j, const std::string& e, int q) { f.setText(e, j.horas, q == 1 ? "30" : "26"); },
+         "44", "30", "26"},
+        {"legenda", [](JanelaDeModos& j) { return j.rotulo.caption(); },
+         [](ForcedValues& f, JanelaDeModos& j, const std::string& e, int q) {
+             f.setCaption(e, j.rotulo, q == 1 ? "Excedente das 30hs" : "Excedente das 26hs");
+         },
+         "Excedente das 44hs semanais", "Excedente das 30hs", "Excedente das 26hs"},
+        {"rádio", [](JanelaDeModos& j) { return j.r1.checked() ? "r1" : j.r2.checked() ? "r2" : "r3"; },
+         [](ForcedValues& f, JanelaDeModos& j, const std::string& e, int q) { f.setChecked(e, q == 1 ? j.r1 : j.r3); },
+         "r2", "r1", "r3"},
+        // Both force the box the same way: the second records it all the
+        // same, so that the first taken back leaves it forced.
+        {"caixa forçada igual", [](JanelaDeModos& j) { return j.caixa.checked() ? "1" : "0"; },
+         [](ForcedValues& f, JanelaDeModos& j, const std::string& e, int) { f.setChecked(e, j.caixa, true); }, "0",
+         "1", "1"},
+        {"caixa forçada ao contrário", [](JanelaDeModos& j) { return j.caixa.checked() ? "1" : "0"; },
+         [](ForcedValues& f, JanelaDeModos& j, const std::string& e, int q) { f.setChecked(e, j.caixa, q == 1); },
+         "0", "1", "0"},
+    };
+    for (const Par& p : pares)
+        for (const bool naOrdem : {true, false}) {
+            SCOPED_TRACE(std::string(p.nome) + (naOrdem ? ": na ordem feita" : ": na ordem inversa"));
+            JanelaDeModos j;
+            ForcedValues f;
+            EXPECT_EQ(p.mostra(j), p.antes);
+            p.forca(f, j, "primeira", 1);
+            EXPECT_EQ(p.mostra(j), p.primeira);
+            p.forca(f, j, "segunda", 2);
+            EXPECT_EQ(p.mostra(j), p.segunda);
+            f.giveBack(naOrdem ? "primeira" : "segunda", so(j));
+            // The one left standing still has the thing as it forced it.
+            EXPECT_EQ(p.mostra(j), naOrdem ? p.segunda : p.primeira);
+            f.giveBack(naOrdem ? "segunda" : "primeira", so(j));
+            EXPECT_EQ(p.mostra(j), p.antes);
+            EXPECT_FALSE(f.holds("primeira") || f.holds("segunda"));
+        }
+}
+
+TEST(ForcedValues, CellsAndValuesForcedByTwoChoicesComeBackInEitherOrder)
+{
+    for (const bool naOrdem : {true, false}) {
+        SCOPED_TRACE(naOrdem ? "na ordem feita" : "na ordem inversa");
+        Janela j;
+        ForcedValues f;
+        auto so = [&j](const std::string& nome) -> Form* { return nome == "J" ? &j : nullptr; };
+        j.grade.setCell(0, 1, "01/2024");
+        j.grade.setCell(0, 2, "01/2024");  // the month twice: the second row is its own
+        j.grade.setCell(1, 1, "100,00");
+        j.grade.setCell(1, 2, "200,00");
+        j.grade.setCell(0, 3, "Nova Verba 1");
+        j.itens.setItems({"13º", "Férias"});
+        f.setValue("primeira", j.grade, 1, 2, "0,00");
+        f.setCell("primeira", j.grade, 0, 3, "Comissão");
+        f.setChecked("primeira", j.itens, 1, true);
+        f.setValue("segunda", j.grade, 1, 2, "5,00");
+        f.setCell("segunda", j.grade, 0, 3, "Prêmio");
+        f.setChecked("segunda", j.itens, 1, true);
+        f.giveBack(naOrdem ? "primeira" : "segunda", so);
+        EXPECT_EQ(j.grade.cell(1, 2), naOrdem ? "5,00" : "0,00");
+        EXPECT_EQ(j.grade.cell(0, 3), naOrdem ? "Prêmio" : "Comissão");
+        EXPECT_TRUE(j.itens.checked(1));
+        f.giveBack(naOrdem ? "segunda" : "primeira", so);
+        EXPECT_EQ(j.grade.cell(1, 1), "100,00");
+        EXPECT_EQ(j.grade.cell(1, 2), "200,00");
+        EXPECT_EQ(j.grade.cell(0, 3), "Nova Verba 1");
+        EXPECT_FALSE(j.itens.checked(1));
+    }
 }

@@ -12,6 +12,11 @@ protected:
         AppFixture::SetUp();
         start();
         app->run([&] { calvora::Form1(*app).SpeedButton1.click(); });
+        datasDoCaso();
+    }
+    // The case dates typed into a new calculation's case window, put away.
+    void datasDoCaso()
+    {
         calvora::TFormEV& ev = calvora::FormEV(*app);
         ev.dtadmissao.setText("01/01/2020");
         ev.dtademissao.setText("30/06/2024");

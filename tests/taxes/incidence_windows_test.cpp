@@ -329,6 +329,47 @@ TEST_F(IncidenceWindows, MonthMarksStayWithTheirMonthAndDates)
     EXPECT_EQ(m.Sinc.cell(1, 35), "Sim");
 }
 
+// A month or date listed twice: the n-th row of it takes the n-th row's
+// mark, not both rows the last one's.
+TEST_F(IncidenceWindows, TwoRowsOfOneKeyKeepTheirOwnMarks)
+{
+    core::Grid antes(2, 4), depois(2, 4);
+    for (core::Grid* g : {&antes, &depois}) {
+        g->setCell(0, 0, "Data");
+        g->setCell(1, 0, "Incidir");
+        g->setCell(0, 1, "03/2010");
+        g->setCell(0, 2, "03/2010");
+        g->setCell(0, 3, "04/2010");
+    }
+    antes.setCell(1, 1, "Sim");
+    antes.setCell(1, 2, "Não");
+    antes.setCell(1, 3, "Sim");
+    TFfgts::MdataGridpos(depois, antes);
+    EXPECT_EQ(depois.cell(1, 1), "Sim");
+    EXPECT_EQ(depois.cell(1, 2), "Não");
+    EXPECT_EQ(depois.cell(1, 3), "Sim");
+}
+
+// The case window lays the calculation's table over the user's: rows of one
+// title (the rows without a title) keep each their own flags.
+TEST_F(IncidenceWindows, TheCaseWindowsReloadKeepsEachRowOfOneTitle)
+{
+    caso::abre(*app, {"01/01/2024", "31/03/2024"});
+    caso::salarios(*app, [](int) { return "2.000,00"; });
+    TFinc& f = Finc(*app);
+    std::vector<int> semTitulo;
+    for (int r = 1; r < f.Sinc.rowCount(); ++r)
+        if (f.Sinc.cell(0, r).empty()) semTitulo.push_back(r);
+    ASSERT_EQ(semTitulo.size(), 3u);
+    f.Sinc.setCell(1, semTitulo[0], "Não");
+    f.Sinc.setCell(2, semTitulo[2], "Não");
+    click(FormEV(*app).BProximo);  // past the salary history: the user's table under the calculation's
+    ASSERT_EQ(FormEV(*app).PageControl1.activePageIndex(), 3);
+    EXPECT_EQ(f.Sinc.rowCells(semTitulo[0]), (std::vector<std::string>{"", "Não", "Sim", "Sim", "Sim", "Sim", "Sim"}));
+    EXPECT_EQ(f.Sinc.rowCells(semTitulo[1]), (std::vector<std::string>{"", "Sim", "Sim", "Sim", "Sim", "Sim", "Sim"}));
+    EXPECT_EQ(f.Sinc.rowCells(semTitulo[2]), (std::vector<std::string>{"", "Sim", "Não", "Sim", "Sim", "Sim", "Sim"}));
+}
+
 TEST_F(IncidenceWindows, MarkAllAndThePagesOfTheMonthWindow)
 {
     TFfgts& m = Ffgts(*app);
