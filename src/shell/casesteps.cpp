@@ -57,6 +57,13 @@ void TFormEV::checaItensDoTotal() const
     // termination items, whose sheet holds the other two's rows.
     auto marcado = [this](int k) { return k < Chverbas.count() && Chverbas.checked(k); };
     if (marcado(2) || Chverbas.count() <= 2) return;
+    // With another claim ticked, the two lists are the periods its
+    // reflections on the 13th salary and the vacation are reckoned over (a
+    // claim whose 13th salary and vacation were paid): they reach the total
+    // through that claim's reflections. The transport voucher (9), INSS (11)
+    // and IRRF (12) reflect on nothing.
+    for (int k = 3; k < Chverbas.count(); ++k)
+        if (marcado(k) && k != 9 && k != 11 && k != 12) return;
     std::vector<std::string> itens;
     for (int k : {0, 1})
         if (marcado(k)) itens.push_back("\"" + Chverbas.items()[static_cast<std::size_t>(k)] + "\"");

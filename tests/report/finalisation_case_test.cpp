@@ -364,6 +364,7 @@ TEST_F(CasoAMao, ThirteenthSalaryAndVacationWithoutTheTerminationItemsStopTheRun
     finalizar();
     const Linhas bom = foto();
     ev().Chverbas.setChecked(2, false);
+    ev().Chverbas.setChecked(7, false);  // the premium, whose reflections they would carry
     finalizar();
     ASSERT_EQ(dialogs.texts().size(), 1u);
     EXPECT_EQ(dialogs.texts()[0].rfind("Os itens \"13º Salário\" e \"Férias\" só entram no total pelo demonstrativo "
@@ -373,6 +374,7 @@ TEST_F(CasoAMao, ThirteenthSalaryAndVacationWithoutTheTerminationItemsStopTheRun
         << dialogs.texts()[0];
     EXPECT_EQ(foto(), bom);
     ev().Chverbas.setChecked(2, true);
+    ev().Chverbas.setChecked(7, true);
     finalizar();
     EXPECT_EQ(dialogs.texts().size(), 1u);
     EXPECT_EQ(foto(), bom);

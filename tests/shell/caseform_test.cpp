@@ -554,11 +554,18 @@ TEST_F(CaseWindow, ThirteenthSalaryOrVacationWithoutTheTerminationItemsIsRefused
               "\"Verbas Rescisórias\" (e desmarque nas suas opções o que não for devido) ou desmarque \"13º "
               "Salário\" e \"Férias\".");
     EXPECT_EQ(pagina(), 3);
-    // With the termination items the press goes on.
-    app->run([&] { ev().Chverbas.userToggle(2); });
-    proximo();
-    EXPECT_EQ(pagina(), 4);
-    EXPECT_EQ(dialogs.texts().size(), 2u);
+    // With the termination items the press goes on; so it does with a claim
+    // that reflects on the 13th salary and the vacation (overtime), whose
+    // reflections the two lists are the periods of.
+    for (int k : {2, 10}) {
+        SCOPED_TRACE(k);
+        ev().PageControl1.setActivePageIndex(3);
+        app->run([&] { ev().Chverbas.userToggle(k); });
+        proximo();
+        EXPECT_EQ(pagina(), 4);
+        EXPECT_EQ(dialogs.texts().size(), 2u);
+        app->run([&] { ev().Chverbas.userToggle(k); });
+    }
 }
 
 TEST_F(CaseWindow, UserItemsNameAllTheirIncidenceRows)
