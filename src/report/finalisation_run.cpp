@@ -208,6 +208,8 @@ void TFFim::sbtn7(bool Printres)
 void TFFim::conferirDigitados()
 {
     App& a = app();
+    // A claimed item whose amounts no sheet computes stops the run.
+    FormEV(a).checaItensDoTotal();
     tiposDosValores();
     forms::checkTyped(*this);
     if (lancamento::itemMarcado(a, Form1_INSS(a).indice)) forms::checkTyped(Form1_INSS(a));

@@ -284,6 +284,13 @@ public:
     // (the severance items tick the 13th salary and the vacation, a
     // user-defined item names its incidence rows).
     static std::string escolhaDoItem(int k) { return "FormEV.Chverbas[" + std::to_string(k) + "]"; }
+    // Everything claimed reaches the total: the 13th salary and the vacation
+    // are computed in the termination items' sheet, so either of them
+    // ticked without "Verbas Rescisórias" and without another claim that
+    // reflects on them reaches nothing, and is refused, naming what to
+    // tick, rather than left out of the total unseen. Leaving the claimed
+    // items and finalising both ask.
+    void checaItensDoTotal() const;
 
 private:
     // The kind of every field and grid column the user types into.

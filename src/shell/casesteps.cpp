@@ -52,6 +52,33 @@ void pagina(App& app, const std::string& janela, const char* controle, int page)
 
 }  // namespace
 
+void TFormEV::checaItensDoTotal() const
+{
+    // The items of the list: 0 the 13th salary, 1 the vacation, 2 the
+    // termination items, whose sheet holds the other two's rows.
+    auto marcado = [this](int k) { return k < Chverbas.count() && Chverbas.checked(k); };
+    if (marcado(2) || Chverbas.count() <= 2) return;
+    // With another claim ticked, the two lists are the periods its
+    // reflections on the 13th salary and the vacation are reckoned over (a
+    // claim whose 13th salary and vacation were paid): they reach the total
+    // through that claim's reflections. The transport voucher (9), INSS (11)
+    // and IRRF (12) reflect on nothing.
+    for (int k = 3; k < Chverbas.count(); ++k)
+        if (marcado(k) && k != 9 && k != 11 && k != 12) return;
+    std::vector<std::string> itens;
+    for (int k : {0, 1})
+        if (marcado(k)) itens.push_back("\"" + Chverbas.items()[static_cast<std::size_t>(k)] + "\"");
+    if (itens.empty()) return;
+    const std::string verbas = "\"" + Chverbas.items()[2] + "\"";
+    const bool dois = itens.size() == 2;
+    const std::string quais = dois ? itens[0] + " e " + itens[1] : itens[0];
+    throw core::ComputeError((dois ? "Os itens " + quais + " só entram" : "O item " + quais + " só entra") +
+                             " no total pelo demonstrativo de " + verbas + ", que não está marcado: sem ele, " +
+                             (dois ? "seus valores ficariam" : "seu valor ficaria") +
+                             " fora do cálculo. Marque também " + verbas +
+                             " (e desmarque nas suas opções o que não for devido) ou desmarque " + quais + ".");
+}
+
 std::vector<std::string> TFormEV::itensMarcados() const
 {
     std::vector<std::string> out;
@@ -174,6 +201,7 @@ void TFormEV::BProximoClick()
             PageControl1.setActivePageIndex(3);
             break;
         case 3:
+            checaItensDoTotal();
             dsrcalcx();
             PageControl1.setActivePageIndex(4);
             break;

@@ -143,7 +143,7 @@ TEST_F(PeriodWindows, LimitationStartsTheLists)
 {
     novo({"10/03/2008", "20/07/2010", false, "30", "Último Salário", "10/03/2009"});
     salarios([](int) { return "1.000,00"; });
-    termina({0, 1});
+    termina({0, 1, 2});
     EXPECT_EQ(linhas(decTerc().ST1),
               (std::vector<Linha>{{"12/2009", "13o. Salário", "10"}, {"07/2010", "13o. Salário", "7"}}));
     EXPECT_EQ(linhas(ferias().ST1),
@@ -266,7 +266,7 @@ TEST_F(PeriodWindows, ElevenDaysInsideOneMonth)
 {
     novo({"10/03/2021", "20/03/2021", false, "30", "Último Salário", "01/01/2000"});
     salarios([](int) { return "3.000,00"; });
-    termina({0, 1});
+    termina({0, 1, 2});
     EXPECT_EQ(linhas(decTerc().ST1), (std::vector<Linha>{{"03/2021", "13o. Salário", "0"}}));
     proximo(decTerc());
     ASSERT_TRUE(ferias().visible());

@@ -353,3 +353,29 @@ TEST_F(CasoAMao, TheUsersSummaryShowsTheGeneralSummarysFeesAndTotal)
     EXPECT_EQ(valor(meu, "Honorários do Perito de 5,00%"), "1.065,10");
     EXPECT_EQ(valor(meu, "<b>Total</b>"), "<b>24.497,32</b>");
 }
+
+// A calculation whose 13th salary and vacation are ticked without the
+// termination items (a file written so, or the list changed after the
+// chain) is not finalised: their amounts would reach no total. The message
+// says what to tick, and the last good run stays.
+TEST_F(CasoAMao, ThirteenthSalaryAndVacationWithoutTheTerminationItemsStopTheRun)
+{
+    caminhar();
+    finalizar();
+    const Linhas bom = foto();
+    ev().Chverbas.setChecked(2, false);
+    ev().Chverbas.setChecked(7, false);  // the premium, whose reflections they would carry
+    finalizar();
+    ASSERT_EQ(dialogs.texts().size(), 1u);
+    EXPECT_EQ(dialogs.texts()[0].rfind("Os itens \"13º Salário\" e \"Férias\" só entram no total pelo demonstrativo "
+                                       "de \"Verbas Rescisórias\"",
+                                       0),
+              0u)
+        << dialogs.texts()[0];
+    EXPECT_EQ(foto(), bom);
+    ev().Chverbas.setChecked(2, true);
+    ev().Chverbas.setChecked(7, true);
+    finalizar();
+    EXPECT_EQ(dialogs.texts().size(), 1u);
+    EXPECT_EQ(foto(), bom);
+}

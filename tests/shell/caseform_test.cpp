@@ -526,6 +526,48 @@ TEST_F(CaseWindow, TheChainOfClaimWindows)
     EXPECT_EQ(app->window("FVNovas2").caption(), "Gratificação");
 }
 
+// The 13th salary and the vacation are computed in the termination items'
+// sheet: ticked without "Verbas Rescisórias", their amounts reached no
+// total and nothing said so. Leaving the claimed items is refused, naming
+// what to tick, and the ticks stay as the user left them.
+TEST_F(CaseWindow, ThirteenthSalaryOrVacationWithoutTheTerminationItemsIsRefused)
+{
+    novo();
+    proximo();  // -> the claimed items
+    ASSERT_EQ(pagina(), 3);
+    app->run([&] { ev().Chverbas.userToggle(1); });
+    dialogs.shown.clear();
+    proximo();
+    ASSERT_EQ(dialogs.texts().size(), 1u);
+    EXPECT_EQ(dialogs.texts()[0],
+              "O item \"Férias\" só entra no total pelo demonstrativo de \"Verbas Rescisórias\", que não está "
+              "marcado: sem ele, seu valor ficaria fora do cálculo. Marque também \"Verbas Rescisórias\" (e "
+              "desmarque nas suas opções o que não for devido) ou desmarque \"Férias\".");
+    EXPECT_EQ(pagina(), 3);
+    EXPECT_TRUE(ev().Chverbas.checked(1));
+    app->run([&] { ev().Chverbas.userToggle(0); });
+    proximo();
+    ASSERT_EQ(dialogs.texts().size(), 2u);
+    EXPECT_EQ(dialogs.texts()[1],
+              "Os itens \"13º Salário\" e \"Férias\" só entram no total pelo demonstrativo de \"Verbas "
+              "Rescisórias\", que não está marcado: sem ele, seus valores ficariam fora do cálculo. Marque também "
+              "\"Verbas Rescisórias\" (e desmarque nas suas opções o que não for devido) ou desmarque \"13º "
+              "Salário\" e \"Férias\".");
+    EXPECT_EQ(pagina(), 3);
+    // With the termination items the press goes on; so it does with a claim
+    // that reflects on the 13th salary and the vacation (overtime), whose
+    // reflections the two lists are the periods of.
+    for (int k : {2, 10}) {
+        SCOPED_TRACE(k);
+        ev().PageControl1.setActivePageIndex(3);
+        app->run([&] { ev().Chverbas.userToggle(k); });
+        proximo();
+        EXPECT_EQ(pagina(), 4);
+        EXPECT_EQ(dialogs.texts().size(), 2u);
+        app->run([&] { ev().Chverbas.userToggle(k); });
+    }
+}
+
 TEST_F(CaseWindow, UserItemsNameAllTheirIncidenceRows)
 {
     start();

@@ -624,7 +624,7 @@ TEST_F(Lifecycle, ClosingWithACalculationWindowOpenWritesItAndAsks)
     app.reset();
     start();
     dialogs.shown.clear();
-    caso::semJustaCausa(*app, {0});
+    caso::semJustaCausa(*app, {0, 2});
     forms::Form& decimo = app->window("Form_DecTerc");
     ASSERT_TRUE(decimo.visible());
     ASSERT_FALSE(ev().visible());
