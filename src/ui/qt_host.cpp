@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <QVariant>
 #include <algorithm>
 
 #include "ui/form_window.h"
+#include "ui/top_window.h"
 
 namespace ui {
 
@@ -44,7 +46,15 @@ void QtHost::formShown(forms::Form& form)
     QWidget* top = w->window();
     if (top->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != form.stayOnTop)
         top->setWindowFlag(Qt::WindowStaysOnTopHint, form.stayOnTop);  // hides the window if shown
+    // The main window holds its FormWindow inside; every other window is one.
+    const bool ownWindow = top == w;
     if (!top->isVisible()) {
+        // The first time it opens, a window is as large as its content asks
+        // and stands over the main window, on the screen.
+        if (ownWindow && !top->property("calvoraPosta").toBool()) {
+            top->setProperty("calvoraPosta", true);
+            placeOnScreen(top);
+        }
         switch (form.windowState()) {
         case forms::WindowState::Maximized: top->showMaximized(); break;
         case forms::WindowState::Minimized: top->showMinimized(); break;
@@ -53,8 +63,12 @@ void QtHost::formShown(forms::Form& form)
     }
     top->raise();
     top->activateWindow();
-    if (forms::Component* active = form.activeControl())
+    windowRaised(top);
+    if (ownWindow) {
+        w->takeFocus();
+    } else if (forms::Component* active = form.activeControl()) {
         if (QWidget* target = w->widgetFor(*active)) target->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void QtHost::formHidden(forms::Form& form)
