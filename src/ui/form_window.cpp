@@ -297,14 +297,23 @@ void FormWindow::watch(QObject* o, Binding& b)
 QWidget* FormWindow::firstField(QWidget* within) const
 {
     QWidget* top = window();
-    QWidget* choice = nullptr;
+    // By preference: a field to type in, a grid or list to read, a choice,
+    // the step's button.
+    QWidget* best[4] = {};
     const QWidget* self = this;
     for (QWidget* w = self->nextInFocusChain(); w && w != self; w = w->nextInFocusChain()) {
         if (!within->isAncestorOf(w) || !canTakeKeys(w, top)) continue;
-        if (isField(w)) return w;
-        if (!choice && isChoice(w)) choice = w;
+        const int tier = isField(w)                                  ? 0
+                         : qobject_cast<const QAbstractItemView*>(w) ? 1
+                         : isChoice(w)                               ? 2
+                         : qobject_cast<const QPushButton*>(w) && static_cast<QPushButton*>(w)->isDefault() ? 3
+                                                                                                             : -1;
+        if (tier == 0) return w;
+        if (tier > 0 && !best[tier]) best[tier] = w;
     }
-    return choice;
+    for (QWidget* w : best)
+        if (w) return w;
+    return nullptr;
 }
 
 void FormWindow::takeFocus()

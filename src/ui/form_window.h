@@ -58,8 +58,9 @@ public:
     // command is over, as the model's own focus changes are.
     void takeFocus();
     // The first field in tab order inside `within` (a page) that the user
-    // can type into, else its first check box or radio button; nullptr
-    // when it has neither.
+    // can type into, else its first grid or list to read, else its first
+    // check box or radio button, else the step's button; nullptr when it
+    // has none.
     QWidget* firstField(QWidget* within) const;
     // A page the program turned to: the keys go to its first field, unless
     // they are in a field the page shows already.

@@ -73,7 +73,15 @@ void QtHost::formShown(forms::Form& form)
 
 void QtHost::formHidden(forms::Form& form)
 {
-    if (FormWindow* w = window(form)) w->window()->hide();
+    if (FormWindow* w = window(form)) {
+        QWidget* top = w->window();
+        const bool active = top->isActiveWindow();
+        top->hide();
+        // The keys go back to the window the user sees next (a progress
+        // window that closes hands them back), not to nowhere.
+        if (active)
+            if (QWidget* next = topWindow()) next->activateWindow();
+    }
     quitRuns(form, false);
 }
 
