@@ -14,10 +14,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
@@ -26,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,11 +59,23 @@ double mediana(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-// Where the keys are typed.
+// Runs the event loop until nothing is left to do.
+void ocioso()
+{
+    QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance();
+    for (int vazias = 0; vazias < 2;) {
+        QCoreApplication::sendPostedEvents();
+        vazias = d->processEvents(QEventLoop::AllEvents) ? 0 : vazias + 1;
+    }
+}
+
+// Where the keys are typed: a field, a grid, a list or a choice (a page of
+// check boxes), not a button.
 bool campo(const QWidget* w)
 {
     return w && (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
-                 qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QAbstractSpinBox*>(w));
+                 qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+                 qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w));
 }
 
 // A value of the kind a user types where a value is required and missing.
@@ -162,20 +178,25 @@ private:
             program_.app().run([&] { proximo.click(); });
             return;
         }
-        QApplication::processEvents();
+        ocioso();
         QElapsedTimer t;
         t.start();
         QTest::mouseClick(botao, Qt::LeftButton);
-        double pronto = -1;
-        for (int volta = 0; volta < 200 && pronto < 0; ++volta) {
-            QApplication::processEvents();
-            QWidget* teclas = QApplication::focusWidget();
-            if (campo(teclas) && teclas->window()->isVisible()) pronto = ms(t);
-        }
-        if (pronto < 0) {
+        // Until the event loop has nothing left to do: the window shown and
+        // painted, the keys moved.
+        ocioso();
+        const double pronto = ms(t);
+        QWidget* teclas = QApplication::focusWidget();
+        if (!campo(teclas) || !teclas->window()->isVisible()) {
             // A step whose window shows no field: shown once the loop ran.
+            if (std::getenv("CALVORA_DEPURA")) {
+                QWidget* f = QApplication::focusWidget();
+                QWidget* a = QApplication::activeWindow();
+                std::printf("DEPURA %s foco=%s/%s janela=%s ativa=%s\n", p.onde.c_str(),
+                            f ? f->metaObject()->className() : "-", f ? qPrintable(f->objectName()) : "-",
+                            f ? qPrintable(f->window()->objectName()) : "-", a ? qPrintable(a->objectName()) : "-");
+            }
             p.comCampo = false;
-            pronto = ms(t);
         }
         p.ms = pronto;
         passos_.push_back(p);
@@ -192,6 +213,7 @@ void caminhar(benchmark::State& state, const std::vector<int>& verbas, bool pree
     std::map<std::string, std::vector<double>> porPasso;
     std::vector<std::string> ordem;
     int semCampo = 0;
+    std::set<std::string> semCampoEm;
     for (auto _ : state) {
         for (int vez = 0; vez < 3; ++vez) {
             NaTela tela(std::string("proximo_bench_") + nome);
@@ -207,7 +229,10 @@ void caminhar(benchmark::State& state, const std::vector<int>& verbas, bool pree
                 const std::string chave = p.onde + " #" + std::to_string(++vistos[p.onde]);
                 if (!porPasso.count(chave)) ordem.push_back(chave);
                 porPasso[chave].push_back(p.ms);
-                if (!p.comCampo) ++semCampo;
+                if (!p.comCampo) {
+                    ++semCampo;
+                    semCampoEm.insert(chave);
+                }
             }
         }
     }
@@ -222,7 +247,7 @@ void caminhar(benchmark::State& state, const std::vector<int>& verbas, bool pree
             maior = m;
             ondeMaior = chave;
         }
-        if (listar) std::printf("%s: %-28s %8.1f ms\n", nome, chave.c_str(), m);
+        if (listar) std::printf("%s: %-28s %8.1f ms%s\n", nome, chave.c_str(), m, semCampoEm.count(chave) ? " (sem campo)" : "");
     }
     state.counters["passos"] = static_cast<double>(ordem.size());
     state.counters["maior_ms"] = maior;
