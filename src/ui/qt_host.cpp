@@ -74,13 +74,9 @@ void QtHost::formShown(forms::Form& form)
 void QtHost::formHidden(forms::Form& form)
 {
     if (FormWindow* w = window(form)) {
-        QWidget* top = w->window();
-        const bool active = top->isActiveWindow();
-        top->hide();
-        // The keys go back to the window the user sees next (a progress
-        // window that closes hands them back), not to nowhere.
-        if (active)
-            if (QWidget* next = topWindow()) next->activateWindow();
+        // The keys go back to the window the user sees next, not to nowhere.
+        windowHiding(w->window());
+        w->window()->hide();
     }
     quitRuns(form, false);
 }
@@ -94,6 +90,7 @@ void QtHost::formDestroyed(forms::Form& form)
     windows_.erase(it);
     w->releaseModel();
     QWidget* top = w->window();
+    windowHiding(top);
     top->hide();
     top->deleteLater();  // we may be inside one of its slots
 }

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTableView>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <vector>
@@ -89,6 +90,22 @@ QWidget* topWindow()
     if (usable(active)) return active;
     if (latest) return latest;
     return usable(mainWindow()) ? mainWindow().data() : nullptr;
+}
+
+void windowHiding(QWidget* window)
+{
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != window->window() && usable(active)) return;
+    // Once, after the command: a window the command showed and hid again (a
+    // progress window) was still being activated by the window system, and
+    // handing it the keys now would leave them on a window no longer shown.
+    static bool pending = false;
+    if (pending || !qApp) return;
+    pending = true;
+    QTimer::singleShot(0, qApp, [] {
+        pending = false;
+        if (QWidget* next = topWindow()) next->activateWindow();
+    });
 }
 
 void keepAbove(QDialog& dialog, const QWidget* parent)

@@ -20,6 +20,11 @@ QWidget* topWindow();
 // Told each time the program raises a window (the user's activations are
 // seen by themselves).
 void windowRaised(QWidget* window);
+// A window of the program is being hidden: when it held the keys, or no
+// shown window of the program holds them, they go to the topmost window
+// left once the command that hid it is over (a window shown meanwhile is
+// that window; a progress window that came and went leaves none behind).
+void windowHiding(QWidget* window);
 // A dialog over parent: it stays on top when parent does.
 void keepAbove(QDialog& dialog, const QWidget* parent);
 

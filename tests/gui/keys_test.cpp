@@ -123,6 +123,20 @@ TEST_F(TeclasNaTela, AClaimWindowTheChainOpensTakesTheKeys)
     EXPECT_EQ(teclas(), pw->firstField(pw));
 }
 
+// A claim window's "Fechar" ends the calculation behind a progress window
+// that comes and goes at once: the keys go back to the main window, whose
+// menus open by Alt, not to nowhere.
+TEST_F(TeclasNaTela, ClosingTheCalculationGivesTheKeysBackToTheMainWindow)
+{
+    caso::semJustaCausa(app(), {7});
+    TJanelaDePremio& premio = Form_Insal(app());
+    ASSERT_NE(janela(premio), nullptr);
+    app().run([&] { premio.BFechar->click(); });
+    espera();
+    EXPECT_FALSE(premio.visible());
+    EXPECT_EQ(QApplication::activeWindow(), program.mainWindow());
+}
+
 TEST_F(TeclasNaTela, TheMenusHaveAltAccelerators)
 {
     QMenuBar* bar = program.mainWindow()->menuBar();
