@@ -211,9 +211,17 @@ void FormWindow::buildWithLayout(const WindowLayout& view)
             layoutErrors_.push_back(form.name() + ": o componente " + name + " não existe");
     }
     // The tab order is the order in which the view placed the widgets.
+    // A container (the wizard's pages) is left where it stands: ordered
+    // against its own fields, it cut them and the wizard's buttons out of
+    // the chain, so that neither Tab nor a window that opens could reach
+    // them (the 13th salary's list opened with the keys nowhere).
+    const auto contains = [this](const QWidget* w) {
+        return std::any_of(tabOrder_.begin(), tabOrder_.end(),
+                           [w](const QWidget* o) { return o != w && w->isAncestorOf(o); });
+    };
     QWidget* previous = nullptr;
     for (QWidget* w : tabOrder_) {
-        if (w->focusPolicy() == Qt::NoFocus) continue;
+        if (w->focusPolicy() == Qt::NoFocus || contains(w)) continue;
         if (previous) setTabOrder(previous, w);
         previous = w;
     }

@@ -123,6 +123,44 @@ TEST_F(TeclasNaTela, AClaimWindowTheChainOpensTakesTheKeys)
     EXPECT_EQ(teclas(), pw->firstField(pw));
 }
 
+// "Próximo" clicked on the case window's last page and on the claim window
+// it opens: each window the chain opens (the 13th salary's list, then the
+// vacations') takes the keys in its grid, and Tab reaches its buttons.
+TEST_F(TeclasNaTela, TheClaimWindowAClickOnProximoOpensTakesTheKeys)
+{
+    caso::abre(app(), {"01/03/2021", "30/09/2023", true, "36"});
+    TFormEV& ev = FormEV(app());
+    app().run([&] {
+        ev.BProximo.click();  // -> the claimed items
+        ev.Chverbas.setChecked(0, true);
+        ev.Chverbas.setChecked(1, true);
+        ev.BProximo.click();  // -> the rest days
+    });
+    forms::Component* proximo = &ev.BProximo;
+    for (const char* nome : {"Form_DecTerc", "Form_Ferias"}) {
+        SCOPED_TRACE(nome);
+        ui::FormWindow* antes = janela(proximo->form());
+        ASSERT_NE(antes, nullptr);
+        QTest::mouseClick(antes->widgetFor(*proximo), Qt::LeftButton);
+        forms::Form& claim = app().window(nome);
+        ASSERT_TRUE(claim.visible());
+        ui::FormWindow* w = janela(claim);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(QApplication::activeWindow(), w->window());
+        ASSERT_NE(teclas(), nullptr);
+        EXPECT_EQ(teclas()->window(), w->window());
+        EXPECT_EQ(teclas(), w->firstField(w));
+        proximo = claim.findComponent("BProximo");
+        ASSERT_NE(proximo, nullptr);
+        // Tab from the grid reaches "Próximo".
+        QWidget* botao = w->widgetFor(*proximo);
+        bool alcanca = false;
+        for (QWidget* x = teclas()->nextInFocusChain(); x && x != teclas() && !alcanca; x = x->nextInFocusChain())
+            alcanca = x == botao;
+        EXPECT_TRUE(alcanca);
+    }
+}
+
 // A claim window's "Fechar" ends the calculation behind a progress window
 // that comes and goes at once: the keys go back to the main window, whose
 // menus open by Alt, not to nowhere.
