@@ -69,13 +69,20 @@ bool directoryExists(const std::string& path)
 
 std::string readFileBytes(const std::string& path, std::size_t maxBytes)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking: a pipe with no writer is refused below, not waited on.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) throw FileError(fileOpenErrorMessage(path, errno));
     struct stat st{};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
         ::close(fd);
         throw FileError(fileOpenErrorMessage(path, err));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        if (S_ISDIR(st.st_mode)) throw FileError(fileOpenErrorMessage(path, EISDIR));
+        // A device or a pipe is never read as a file: it may never end.
+        throw FileError("Não foi possível abrir o arquivo \"" + path + "\": não é um arquivo comum.");
     }
     if (static_cast<std::size_t>(st.st_size) > maxBytes) {
         ::close(fd);

@@ -90,12 +90,16 @@ void Grid::setRowCount(int n)
 
 void Grid::setCol(int c)
 {
-    if (c >= 0 && c < colCount_) col_ = c;
+    if (c < 0 || c >= colCount_ || c == col_) return;
+    col_ = c;
+    if (observer_) observer_->gridCurrentChanged();
 }
 
 void Grid::setRow(int r)
 {
-    if (r >= 0 && r < rowCount_) row_ = r;
+    if (r < 0 || r >= rowCount_ || r == row_) return;
+    row_ = r;
+    if (observer_) observer_->gridCurrentChanged();
 }
 
 const std::string& Grid::cell(int col, int row) const

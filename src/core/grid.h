@@ -18,6 +18,9 @@ public:
     virtual void gridCellChanged(int col, int row) = 0;
     // The extent changed or many cells changed at once.
     virtual void gridReset() = 0;
+    // The current cell moved (a window's own move: "Repetir" going down a
+    // column, a row inserted and selected), so that a view shows it.
+    virtual void gridCurrentChanged() {}
 };
 
 class Grid {

@@ -229,8 +229,15 @@ void TFEditor::SpeedButton13Click()
     o.filter = "Imagens|*.png;*.jpg;*.jpeg;*.gif;*.bmp";
     o.initialDir = WB.baseFolder();
     const auto escolhida = plat::fileDialogs().open(o);
-    if (escolhida) comando(EditorCommand::InsertImage, *escolhida);
     modificado = true;
+    if (!escolhida) return;
+    // A device or a pipe is never read as a picture (one that is missing is
+    // told by the editor when it cannot read it).
+    std::error_code ec;
+    if (std::filesystem::exists(*escolhida, ec) && !recursoLegivel(*escolhida))
+        throw core::FileError("A figura \"" + *escolhida + "\" não é um arquivo comum de até " +
+                              core::byteSizeText(kTetoDoRecurso) + " e não foi inserida.");
+    comando(EditorCommand::InsertImage, *escolhida);
 }
 
 void TFEditor::SpeedButton16Click()
@@ -243,8 +250,10 @@ void TFEditor::SpeedButton16Click()
 
 bool TFEditor::abrirDocumento(const std::string& path)
 {
+    // A page past the editor's ceilings is refused before anything changes.
+    const std::string html = lerPaginaHtml(core::readFileBytes(path, kTetoDaPagina));
+    verificarPagina(html, path);
     if (!salvarSeModificado()) return false;
-    const std::string html = lerPaginaHtml(core::readFileBytes(path));
     std::string pasta = std::filesystem::path(path).parent_path().string();
     if (!pasta.empty() && pasta.back() != '/') pasta += '/';
     WB.load(html, pasta);

@@ -1,6 +1,15 @@
 #include "editor/htmlpage.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <initializer_list>
+#include <vector>
+
 #include "core/cp1252.h"
+#include "core/errors.h"
+#include "core/fileio.h"
 
 namespace calvora {
 
@@ -90,7 +99,125 @@ std::string comMetaCp1252(std::string html)
     return kMetaCp1252 + html;
 }
 
+bool letra(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+bool umDe(std::string_view nome, std::initializer_list<std::string_view> nomes)
+{
+    for (std::string_view n : nomes)
+        if (n == nome) return true;
+    return false;
+}
+
+// The open elements of a page, as a browser keeps them.
+class Aninhamento {
+public:
+    void abre(const std::string& nome)
+    {
+        if (umDe(nome, {"td", "th"})) fechaAte({"td", "th"}, {"table", "tr"});
+        if (nome == "tr") fechaAte({"tr"}, {"table"});
+        if (umDe(nome, {"thead", "tbody", "tfoot"})) fechaAte({"thead", "tbody", "tfoot"}, {"table"});
+        if (nome == "li") fechaAte({"li"}, {"ul", "ol"});
+        if (umDe(nome, {"dt", "dd"})) fechaAte({"dt", "dd"}, {"dl"});
+        if (nome == "option" && !abertos_.empty() && abertos_.back() == "option") abertos_.pop_back();
+        if (umDe(nome, {"p", "div", "table", "ul", "ol", "dl", "h1", "h2", "h3", "h4", "h5", "h6", "pre",
+                        "blockquote", "hr", "center", "form"}) &&
+            !abertos_.empty() && abertos_.back() == "p")
+            abertos_.pop_back();
+        if (umDe(nome, {"br", "img", "hr", "meta", "link", "input", "col", "area", "base", "param", "wbr", "embed",
+                        "source", "track", "basefont", "frame", "isindex"}))
+            return;
+        abertos_.push_back(nome);
+        if (nome == "table") ++tabelas_;
+        profundidade_ = std::max(profundidade_, static_cast<int>(abertos_.size()));
+        tabelasMax_ = std::max(tabelasMax_, tabelas_);
+    }
+    void fecha(const std::string& nome)
+    {
+        for (std::size_t i = abertos_.size(); i-- > 0;) {
+            if (abertos_[i] != nome) continue;
+            while (abertos_.size() > i) {
+                if (abertos_.back() == "table") --tabelas_;
+                abertos_.pop_back();
+            }
+            return;
+        }
+    }
+    int profundidade() const { return profundidade_; }
+    int tabelas() const { return tabelasMax_; }
+
+private:
+    // Closes the nearest open element of `alvos`, with all inside it, unless
+    // an element of `limites` stands nearer (a cell of an outer table).
+    void fechaAte(std::initializer_list<std::string_view> alvos, std::initializer_list<std::string_view> limites)
+    {
+        for (std::size_t i = abertos_.size(); i-- > 0;) {
+            if (umDe(abertos_[i], limites)) return;
+            if (!umDe(abertos_[i], alvos)) continue;
+            fecha(std::string(abertos_[i]));
+            return;
+        }
+    }
+
+    std::vector<std::string> abertos_;
+    int tabelas_ = 0;
+    int profundidade_ = 0;
+    int tabelasMax_ = 0;
+};
+
 }  // namespace
+
+void verificarPagina(std::string_view html, const std::string& nome)
+{
+    const std::string pagina = "A página \"" + nome + "\" ";
+    if (html.size() > kTetoDaPagina)
+        throw core::FileFormatError(pagina + "é grande demais para o editor (" + core::byteSizeText(html.size()) +
+                                    "; o limite é " + core::byteSizeText(kTetoDaPagina) + ").");
+    Aninhamento a;
+    for (std::size_t i = html.find('<'); i != std::string_view::npos; i = html.find('<', i + 1)) {
+        if (html.substr(i, 4) == "<!--") {
+            i = html.find("-->", i + 4);
+            if (i == std::string_view::npos) break;
+            continue;
+        }
+        std::size_t j = i + 1;
+        const bool fecha = j < html.size() && html[j] == '/';
+        if (fecha) ++j;
+        std::string tag;
+        while (j < html.size() && letra(html[j])) tag += static_cast<char>(std::tolower(static_cast<unsigned char>(html[j++])));
+        if (tag.empty()) continue;
+        const std::size_t fim = html.find('>', j);
+        if (fim == std::string_view::npos) break;
+        const bool vazio = html[fim - 1] == '/';
+        if (fecha) {
+            a.fecha(tag);
+        } else if (!vazio) {
+            a.abre(tag);
+            // The text of a script or a style is no markup.
+            if (tag == "script" || tag == "style") {
+                const std::size_t ate = minusculas(html.substr(fim)).find("</" + tag);
+                if (ate == std::string::npos) break;
+                i = fim + ate - 1;
+                continue;
+            }
+        }
+        if (a.tabelas() > kTetoDeTabelasAninhadas)
+            throw core::FileFormatError(pagina + "tem tabelas dentro de tabelas em mais de " +
+                                        std::to_string(kTetoDeTabelasAninhadas) +
+                                        " níveis e não pode ser aberta no editor.");
+        if (a.profundidade() > kTetoDeAninhamento)
+            throw core::FileFormatError(pagina + "tem elementos dentro de elementos em mais de " +
+                                        std::to_string(kTetoDeAninhamento) +
+                                        " níveis e não pode ser aberta no editor.");
+        i = fim;
+    }
+}
+
+bool recursoLegivel(const std::string& path)
+{
+    struct stat st{};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+           static_cast<std::uint64_t>(st.st_size) <= kTetoDoRecurso;
+}
 
 std::string lerPaginaHtml(std::string_view bytes)
 {

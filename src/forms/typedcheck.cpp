@@ -45,6 +45,11 @@ void checkColumn(const StringGrid& g, int col)
     if (const core::TypedField* f = g.columnKind(col)) core::checkColumn(g, col, *f, g.declaredFixedRows());
 }
 
+void checkCell(const StringGrid& g, int col, int row, const std::string& text)
+{
+    if (const core::TypedField* f = g.columnKind(col)) core::check(*f, text, whereInGrid(g, col, row));
+}
+
 void checkGrid(const StringGrid& g)
 {
     for (int c = 0; c < g.colCount(); ++c) checkColumn(g, c);

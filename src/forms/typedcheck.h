@@ -23,6 +23,9 @@ void checkTyped(const Form& form);
 // or of one column.
 void checkGrid(const StringGrid& g);
 void checkColumn(const StringGrid& g, int col);
+// Text about to go into cell (col, row), read through its column's kind
+// as the checks above read it: the same refusal, before it is written.
+void checkCell(const StringGrid& g, int col, int row, const std::string& text);
 // The place of a cell for a message: the column's name and the row's month
 // or day (column 0), or its number.
 std::string whereInGrid(const StringGrid& g, int col, int row);

@@ -75,6 +75,9 @@ void TFFim::FormCreate()
     stayOnTop = true;
     sizeable = false;
 
+    // Enter presses the step's button: "Próximo", on the last page "Finalizar".
+    BProximo.isDefault = true;
+    Bfinalizar.isDefault = true;
     BProximo.OnClick = [this] { BProximoClick(); };
     BAnterior.OnClick = [this] { BAnteriorClick(); };
     BFechar.OnClick = [this] { BFecharClick(); };

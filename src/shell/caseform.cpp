@@ -49,6 +49,8 @@ TFormEV::TFormEV(App& app) : Window(app, "FormEV", "Evolução Salarial")
 {
     stayOnTop = true;
     sizeable = false;
+    // Enter in the window presses the step's button.
+    BProximo.isDefault = true;
     PageControl1.align = forms::Align::Client;
     PanelBotoes.align = forms::Align::Bottom;
     for (forms::Edit* e : {&Mrec, &Mrec2, &Mrec3, &Mrec4, &Ead, &Edem}) e->setVisible(false);

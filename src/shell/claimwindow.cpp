@@ -27,6 +27,8 @@ void ClaimWindow::criarBotoes(const std::string& backup)
     BAnterior = std::make_unique<forms::Button>(*this, "BAnterior", PanelBotoes.get(), "&Anterior");
     BProximo = std::make_unique<forms::Button>(*this, "BProximo", PanelBotoes.get(), "&Próximo");
     BSalvarBackup = std::make_unique<forms::Button>(*this, backup, PanelBotoes.get(), "Salvar Backup");
+    // Enter in the window presses the step's button.
+    BProximo->isDefault = true;
     BFechar->OnClick = [this] { BFecharClick(); };
     BAnterior->OnClick = [this] { BAnteriorClick(); };
     BProximo->OnClick = [this] {

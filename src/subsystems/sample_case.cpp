@@ -97,8 +97,12 @@ void fillSampleCase(App& app, const SampleCase& caso)
             Ftitulos2(app).Button5.click();
         }
         proximo();  // -> the rest days
-        proximo();  // the lists are built, the chain begins
+        if (!caso.pressiona) proximo();  // the lists are built, the chain begins
     });
+    if (caso.pressiona) {
+        if (caso.emCadaPagina) caso.emCadaPagina();
+        caso.pressiona(ev.BProximo);
+    }
 }
 
 void typeSampleCard(App& app, forms::StringGrid& card, bool noturno)
@@ -162,7 +166,11 @@ void percorreACadeia(App& app, const SampleCase& caso, std::vector<std::string>&
                 noturnoDoCartao = true;
             }
         }
-        pressiona(app, *w->findComponent("BProximo"));
+        forms::Component& proximo = *w->findComponent("BProximo");
+        if (caso.pressiona)
+            caso.pressiona(proximo);
+        else
+            pressiona(app, proximo);
     }
     if (!fim.visible()) problemas.push_back("a janela \"Finalizar\" não foi alcançada");
     if (!cartaoDigitado) problemas.push_back("o cartão de ponto não foi digitado");

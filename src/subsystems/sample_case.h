@@ -14,6 +14,7 @@
 #include <vector>
 
 namespace forms {
+class Component;
 class StringGrid;
 }
 
@@ -44,6 +45,10 @@ struct SampleCase {
     // What else the user does on each page of the case window, before
     // leaving it.
     std::function<void()> emCadaPagina = {};
+    // How "&Próximo" is pressed where it opens the chain and on each window
+    // of the chain (the screen's benchmark presses it on screen and times
+    // it); unset, it is pressed on the model.
+    std::function<void(forms::Component& proximo)> pressiona = {};
 };
 
 // The case window filled as a user fills it (the header, the dates and the

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -331,12 +332,24 @@ class GridView final : public QTableView {
 public:
     using QTableView::QTableView;
     std::function<void()> onResize;
+    // Delete or Backspace on the selected cells, no editor open.
+    std::function<void()> onClear;
 
 protected:
     void resizeEvent(QResizeEvent* event) override
     {
         QTableView::resizeEvent(event);
         if (onResize) onResize();
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool clear = event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace;
+        if (clear && state() != EditingState && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+            onClear) {
+            onClear();
+            return;
+        }
+        QTableView::keyPressEvent(event);
     }
 };
 
@@ -430,6 +443,18 @@ public:
         view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                               QAbstractItemView::AnyKeyPressed);
         view->onResize = [&b] { fitColumns(b); };
+        // Delete and Backspace empty the selected cells, each as if the
+        // user had emptied it in its editor (an empty value of its kind).
+        view->onClear = [&b, &grid, view] {
+            std::vector<QModelIndex> cells;
+            for (const QModelIndex& i : view->selectionModel()->selectedIndexes())
+                if ((b.grid->flags(i) & Qt::ItemIsEditable) && !grid.cell(i.column(), i.row()).empty())
+                    cells.push_back(i);
+            if (cells.empty()) return;
+            b.window->act(b, [&] {
+                for (const QModelIndex& i : cells) grid.userEdit(i.column(), i.row(), std::string());
+            });
+        };
         // A cell written wider than its column (an amount computed, a value
         // typed) widens it at once.
         QObject::connect(b.grid, &QAbstractItemModel::dataChanged, view, [&b, view](const QModelIndex& cell) {
@@ -459,6 +484,15 @@ public:
                              b.syncing = false;
                          });
         QObject::connect(b.grid, &QAbstractItemModel::modelReset, b.window, [&b] { b.window->refresh(b); });
+        // The program moved the grid's current cell ("Repetir" going down a
+        // column, a row inserted): the view shows it there.
+        QObject::connect(b.grid, &GridModel::currentMoved, view, [&b, &grid, view] {
+            if (b.syncing || !b.component) return;
+            const QModelIndex current = b.grid->index(grid.row(), grid.col());
+            if (!current.isValid() || view->currentIndex() == current) return;
+            setCurrentQuietly(b, view, current);
+            if (view->isVisible()) view->scrollTo(current);
+        });
         QObject::connect(view, &QAbstractItemView::clicked, b.window,
                          [&b] { b.window->act(b, [&] { b.component->click(); }); });
         QObject::connect(view, &QAbstractItemView::doubleClicked, b.window, [&b] {
@@ -536,6 +570,8 @@ public:
         auto* button = static_cast<QPushButton*>(b.widget);
         const QString text = qs(b.component->caption());
         button->setText(text);
+        // The button Enter presses (a wizard's step) is drawn as such.
+        button->setDefault(static_cast<const forms::Button&>(*b.component).isDefault);
         // A button of a letter or two ("C") stays small beside its field.
         if (text.size() <= 2) button->setMaximumWidth(button->fontMetrics().height() * 2 + 8);
     }
@@ -581,7 +617,11 @@ public:
             if (i >= 0) tabs->setTabVisible(i, !anyTab || page->tabVisible());
         }
         const int active = pc.activePageIndex();
-        if (active >= 0 && active < tabs->count() && tabs->currentIndex() != active) tabs->setCurrentIndex(active);
+        if (active >= 0 && active < tabs->count() && tabs->currentIndex() != active) {
+            // The program turned the page (a wizard's step): the keys go to it.
+            b.window->focusPage(tabs->widget(active));
+            tabs->setCurrentIndex(active);
+        }
     }
     const char* widgetClass() const override { return "QTabWidget"; }
 };

@@ -31,17 +31,17 @@ QValidator::State TypedValidator::validate(QString& input, int&) const
 {
     switch (core::typingState(field_, input.toStdString())) {
     case core::PrefixState::Acceptable: return Acceptable;
-    case core::PrefixState::Intermediate: return Intermediate;
+    case core::PrefixState::Intermediate: return passesRefused_ ? Acceptable : Intermediate;
     case core::PrefixState::Invalid: break;
     }
     return Invalid;
 }
 
-void validateByKind(QLineEdit* edit, const core::TypedField* kind)
+void validateByKind(QLineEdit* edit, const core::TypedField* kind, bool gridCell)
 {
     if (!edit || !edit->inputMask().isEmpty()) return;
     if (kind)
-        edit->setValidator(new TypedValidator(*kind, edit));
+        edit->setValidator(new TypedValidator(*kind, edit, gridCell));
     else
         edit->setValidator(new Cp1252Validator(edit));
 }

@@ -22,21 +22,32 @@ public:
 // A keystroke or paste that can never become what the field allows (a
 // letter in an amount, a second comma, a sign where none is allowed,
 // minutes above 59) is refused; text on its way to a value is kept.
+//
+// A grid's cell editor passes on what the field refuses as it stands ("150"
+// as a rate, "0" as a divisor, "1.00,00", a blank): the grid says why at
+// once when the user commits it with a key, and text that leaves the
+// editor otherwise reaches the cell, where the step refuses it by name;
+// it is never dropped when the editor closes.
 class TypedValidator : public QValidator {
 public:
-    TypedValidator(core::TypedField field, QObject* parent = nullptr) : QValidator(parent), field_(std::move(field)) {}
+    TypedValidator(core::TypedField field, QObject* parent = nullptr, bool passesRefused = false)
+        : QValidator(parent), field_(std::move(field)), passesRefused_(passesRefused)
+    {
+    }
     State validate(QString& input, int& pos) const override;
     const core::TypedField& field() const { return field_; }
 
 private:
     core::TypedField field_;
+    bool passesRefused_;
 };
 
 // Gives the edit the validator (an edit with an input mask takes only what
 // its mask allows, and keeps its own rules).
 void refuseCharactersOutsideCp1252(QLineEdit* edit);
 // The validator of the field's kind, or the windows-1252 one without a kind
-// (an edit with an input mask keeps only its mask's rules).
-void validateByKind(QLineEdit* edit, const core::TypedField* kind);
+// (an edit with an input mask keeps only its mask's rules); a grid's cell
+// editor passes refused text on (see TypedValidator).
+void validateByKind(QLineEdit* edit, const core::TypedField* kind, bool gridCell = false);
 
 }  // namespace ui

@@ -11,6 +11,7 @@
 
 #include "core/errors.h"
 #include "editor/editorcontrol.h"
+#include "editor/htmlpage.h"
 #include "ui/guard.h"
 
 namespace ui {
@@ -80,6 +81,8 @@ public:
         case C::Copy: break;
         case C::Paste: w_.paste(); break;
         case C::InsertImage: {
+            if (!legivel(QUrl::fromLocalFile(qs(value))))
+                throw core::FileError("A figura \"" + value + "\" não pôde ser lida.");
             const QImage image(qs(value));
             if (image.isNull()) throw core::FileError("A figura \"" + value + "\" não pôde ser lida.");
             const QUrl url = QUrl::fromLocalFile(qs(value));
@@ -147,7 +150,17 @@ EditorWidget::~EditorWidget()
 QVariant EditorWidget::loadResource(int type, const QUrl& name)
 {
     if (!name.isRelative() && !name.isLocalFile()) return {};
+    // A device, a pipe or a file past the ceiling is shown empty (an empty
+    // answer, which the document does not try to read again by itself).
+    if (!legivel(name)) return QVariant(QByteArray());
     return QTextEdit::loadResource(type, name);
+}
+
+bool EditorWidget::legivel(const QUrl& name)
+{
+    // The document resolves a name against its base before asking; a name
+    // still relative has no folder to be read from.
+    return name.isLocalFile() && calvora::recursoLegivel(name.toLocalFile().toStdString());
 }
 
 double EditorWidget::pontosDoTamanho(int tamanhoHtml)

@@ -27,6 +27,9 @@ public:
 
     // The HTML size 1 to 7 in points, as the editor's size box lists them.
     static double pontosDoTamanho(int tamanhoHtml);
+    // Whether a picture or style sheet named by a page may be read: a local
+    // regular file of sane size (editor/htmlpage.h).
+    static bool legivel(const QUrl& name);
 
 signals:
     // The formatting under the cursor changed: tool buttons show it.

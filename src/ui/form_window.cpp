@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +26,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -105,6 +108,31 @@ bool isContainerKind(Kind k)
     return k == Kind::Panel || k == Kind::GroupBox || k == Kind::TabSheet || k == Kind::Other;
 }
 
+// Where the user types: an edit, a box, a spin box, a grid that takes
+// typing, a list, a text.
+bool isField(const QWidget* w)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(w)) return !line->isReadOnly();
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(w)) return !text->isReadOnly();
+    if (const auto* grid = qobject_cast<const QTableView*>(w)) {
+        const auto* model = qobject_cast<const GridModel*>(grid->model());
+        return model && model->stringGrid() && model->stringGrid()->editing;
+    }
+    return qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QListWidget*>(w);
+}
+
+bool isChoice(const QWidget* w) { return qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w); }
+
+bool isButton(const QWidget* w) { return qobject_cast<const QAbstractButton*>(w) && !isChoice(w); }
+
+// A widget the keys can go to now.
+bool canTakeKeys(const QWidget* w, const QWidget* top)
+{
+    return w && w != top && top->isAncestorOf(w) && w->isVisibleTo(top) && w->isEnabled() &&
+           (w->focusPolicy() & Qt::TabFocus);
+}
+
 }  // namespace
 
 // ---- construction
@@ -183,9 +211,17 @@ void FormWindow::buildWithLayout(const WindowLayout& view)
             layoutErrors_.push_back(form.name() + ": o componente " + name + " não existe");
     }
     // The tab order is the order in which the view placed the widgets.
+    // A container (the wizard's pages) is left where it stands: ordered
+    // against its own fields, it cut them and the wizard's buttons out of
+    // the chain, so that neither Tab nor a window that opens could reach
+    // them (the 13th salary's list opened with the keys nowhere).
+    const auto contains = [this](const QWidget* w) {
+        return std::any_of(tabOrder_.begin(), tabOrder_.end(),
+                           [w](const QWidget* o) { return o != w && w->isAncestorOf(o); });
+    };
     QWidget* previous = nullptr;
     for (QWidget* w : tabOrder_) {
-        if (w->focusPolicy() == Qt::NoFocus) continue;
+        if (w->focusPolicy() == Qt::NoFocus || contains(w)) continue;
         if (previous) setTabOrder(previous, w);
         previous = w;
     }
@@ -262,6 +298,70 @@ void FormWindow::watch(QObject* o, Binding& b)
     watched_.insert(o, &b);
     o->installEventFilter(this);
     connect(o, &QObject::destroyed, this, [this](QObject* gone) { watched_.remove(gone); });
+}
+
+// ---- the keys
+
+QWidget* FormWindow::firstField(QWidget* within) const
+{
+    QWidget* top = window();
+    // By preference: a field to type in, a grid or list to read, a choice,
+    // the step's button.
+    QWidget* best[4] = {};
+    const QWidget* self = this;
+    for (QWidget* w = self->nextInFocusChain(); w && w != self; w = w->nextInFocusChain()) {
+        if (!within->isAncestorOf(w) || !canTakeKeys(w, top)) continue;
+        const int tier = isField(w)                                  ? 0
+                         : qobject_cast<const QAbstractItemView*>(w) ? 1
+                         : isChoice(w)                               ? 2
+                         : qobject_cast<const QPushButton*>(w) && static_cast<QPushButton*>(w)->isDefault() ? 3
+                                                                                                             : -1;
+        if (tier == 0) return w;
+        if (tier > 0 && !best[tier]) best[tier] = w;
+    }
+    for (QWidget* w : best)
+        if (w) return w;
+    return nullptr;
+}
+
+void FormWindow::takeFocus()
+{
+    QPointer<FormWindow> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (!self || !self->form_) return;
+        QWidget* top = self->window();
+        if (!top->isVisible()) return;
+        if (forms::Component* active = self->form_->activeControl()) {
+            QWidget* target = self->widgetFor(*active);
+            if (canTakeKeys(target, top) && !isButton(target)) {
+                target->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+        }
+        if (QWidget* typing = top->focusWidget(); canTakeKeys(typing, top) && !isButton(typing)) {
+            typing->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        if (QWidget* first = self->firstField(self)) first->setFocus(Qt::TabFocusReason);
+    });
+}
+
+void FormWindow::focusPage(QWidget* page)
+{
+    QWidget* top = window();
+    if (!form_ || !top->isVisible()) return;
+    // Only keys that were on a wizard's button, on the page that went or
+    // nowhere in this window move; a field typed in elsewhere keeps them.
+    QWidget* had = top->focusWidget();
+    if (had && canTakeKeys(had, top) && !isButton(had) && !page->parentWidget()->isAncestorOf(had)) return;
+    QPointer<FormWindow> self(this);
+    QPointer<QWidget> target(page);
+    // Where Qt moved them when the page went (the next widget in the chain,
+    // a check box as well as a field) is not where the user types next.
+    QTimer::singleShot(0, this, [self, target] {
+        if (!self || !target || !self->form_ || !target->isVisible()) return;
+        if (QWidget* first = self->firstField(target)) first->setFocus(Qt::TabFocusReason);
+    });
 }
 
 // ---- model -> widgets

@@ -51,6 +51,20 @@ public:
 
     // Reads the form and every component again.
     void refreshAll();
+    // The window just shown takes the keys: the control the model gave the
+    // focus (a field, not a button a click left it on), else the field the
+    // user was typing in, else the first field (an edit, a box, a grid)
+    // in the tab order, else the first choice. Done once the model's
+    // command is over, as the model's own focus changes are.
+    void takeFocus();
+    // The first field in tab order inside `within` (a page) that the user
+    // can type into, else its first grid or list to read, else its first
+    // check box or radio button, else the step's button; nullptr when it
+    // has none.
+    QWidget* firstField(QWidget* within) const;
+    // A page the program turned to: the keys go to its first field, unless
+    // they are in a field the page shows already.
+    void focusPage(QWidget* page);
     // What the window's view got wrong (a component it names that the model
     // lacks, one it places twice, one it neither places nor keeps off
     // screen), each naming the window and the component; empty for a

@@ -7,12 +7,16 @@
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QAbstractItemView>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 
+#include "core/typedvalue.h"
 #include "forms/controls.h"
+#include "forms/typedcheck.h"
 #include "ui/edit_mask.h"
 #include "ui/guard.h"
 
@@ -231,9 +235,68 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         e->setProperty("calvoraOpening", QString::fromStdString(inicial));
     }
     const GridModel* gm = qobject_cast<const GridModel*>(index.model());
-    validateByKind(e, gm && gm->stringGrid() ? gm->stringGrid()->columnKind(index.column()) : nullptr);
+    validateByKind(e, gm && gm->stringGrid() ? gm->stringGrid()->columnKind(index.column()) : nullptr, true);
+    e->setProperty("calvoraCol", index.column());
+    e->setProperty("calvoraRow", index.row());
     if (onEditorCreated) onEditorCreated(e);
     return e;
+}
+
+QString GridDelegate::committedText(const QLineEdit* e) const
+{
+    const EditMask mask = maskOf(e);
+    return mask.empty() ? e->text() : QString::fromStdString(mask.modelText(e->displayText()));
+}
+
+bool GridDelegate::accepts(QLineEdit* editor)
+{
+    const auto* view = qobject_cast<const QAbstractItemView*>(parent());
+    const auto* model = view ? qobject_cast<const GridModel*>(view->model()) : nullptr;
+    forms::StringGrid* grid = model ? model->stringGrid() : nullptr;
+    const std::string text = committedText(editor).toStdString();
+    if (!grid || core::isBlank(text)) return true;
+    const int col = editor->property("calvoraCol").toInt();
+    const int row = editor->property("calvoraRow").toInt();
+    // The check throws the step's own refusal, which the error handler shows
+    // as every refusal is shown; meanwhile the editor keeps its text.
+    QPointer<QLineEdit> keep(editor);
+    bool refused = false;
+    refusing_ = true;
+    guard([&] {
+        try {
+            forms::checkCell(*grid, col, row, text);
+        } catch (const core::TypedValueError&) {
+            refused = true;
+            throw;
+        }
+    });
+    refusing_ = false;
+    if (refused && keep) {
+        keep->activateWindow();
+        keep->setFocus(Qt::OtherFocusReason);
+    }
+    return !refused;
+}
+
+bool GridDelegate::eventFilter(QObject* object, QEvent* event)
+{
+    auto* editor = qobject_cast<QLineEdit*>(object);
+    if (!editor) return QStyledItemDelegate::eventFilter(object, event);
+    // The refusal's message took the focus: the editor is not closed.
+    if (refusing_ && (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide)) return false;
+    if (event->type() != QEvent::KeyPress) return QStyledItemDelegate::eventFilter(object, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (mods != Qt::NoModifier || !(enter || tab)) return QStyledItemDelegate::eventFilter(object, event);
+    if (!accepts(editor)) return true;
+    if (tab) return QStyledItemDelegate::eventFilter(object, event);
+    // Enter commits the cell and stays in the grid: it is not the window's
+    // default button.
+    emit commitData(editor);
+    emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
 }
 
 bool GridDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
@@ -274,9 +337,7 @@ void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, cons
 {
     auto* e = qobject_cast<QLineEdit*>(editor);
     if (!e) return QStyledItemDelegate::setModelData(editor, model, index);
-    const EditMask mask = maskOf(e);
-    const QString text = mask.empty() ? e->text() : QString::fromStdString(mask.modelText(e->displayText()));
-    model->setData(index, text, Qt::EditRole);
+    model->setData(index, committedText(e), Qt::EditRole);
 }
 
 }  // namespace ui

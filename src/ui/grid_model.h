@@ -11,6 +11,8 @@
 #include <QAbstractTableModel>
 #include <QStyledItemDelegate>
 
+class QLineEdit;
+
 #include "core/grid.h"
 
 namespace forms {
@@ -53,9 +55,14 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
+signals:
+    // The grid's current cell moved by the program's own doing.
+    void currentMoved();
+
 private:
     void gridCellChanged(int col, int row) override;
     void gridReset() override;
+    void gridCurrentChanged() override { emit currentMoved(); }
     void forget(bool touchGrid);
 
     core::Grid* grid_;
@@ -67,6 +74,15 @@ private:
 };
 
 // Cell editor of a grid view: a line edit carrying the cell's edit mask.
+//
+// What is typed is never dropped without a word (a typed value means what
+// it says): Tab, Shift+Tab and Enter commit the text when its column's kind
+// takes it or it is blank (an emptied cell is an empty value, read by the
+// kind: a blank amount is 0,00, a blank required rate is refused by the
+// step); text the kind refuses is refused at once with the step's own
+// message, naming the column and the row's month, and stays in the editor
+// for correction. Text the editor holds when the focus leaves it otherwise
+// (a click elsewhere) reaches the cell, where the step refuses it by name.
 class GridDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -81,6 +97,19 @@ public:
     // The whole text of a cell its column cuts short, as a tip.
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+    // The text an editor commits to its cell (its mask's blanks as the grid
+    // stores them); the one the refusal reads.
+    virtual QString committedText(const QLineEdit* editor) const;
+
+private:
+    // Whether the editor's text may be committed; when not, its refusal was
+    // shown (through the error handler, as the step shows it).
+    bool accepts(QLineEdit* editor);
+    // A refusal's message is up: the editor keeps its text and stays open.
+    bool refusing_ = false;
 };
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 
 #include "core/errors.h"
 #include "platform/dialogs.h"
+#include "ui/top_window.h"
 
 namespace ui {
 
@@ -25,9 +26,11 @@ CommandRunner& runner()
 
 void showError(std::exception_ptr e)
 {
+    QWidget* parent = topWindow();
     QMessageBox box(QMessageBox::Critical, QString::fromUtf8(plat::kApplicationTitle),
-                    QString::fromUtf8(errorText(e)), QMessageBox::Ok, QApplication::activeWindow());
+                    QString::fromUtf8(errorText(e)), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    keepAbove(box, parent);
     box.exec();
 }
 

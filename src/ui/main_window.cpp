@@ -21,6 +21,49 @@ namespace ui {
 
 namespace {
 QString q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// The caption with "&" before its accelerator letter: the model's own mark
+// when the caption has one, else the first occurrence of `letter`.
+QString marked(const QString& caption, QChar letter)
+{
+    if (caption.contains(QLatin1Char('&')) || letter.isNull()) return caption;
+    const int at = caption.indexOf(letter, 0, Qt::CaseInsensitive);
+    if (at < 0) return caption;
+    QString out = caption;
+    out.insert(at, QLatin1Char('&'));
+    return out;
+}
+
+// The accelerator of each caption among its siblings (a null letter for
+// none): the letter after the model's "&", else the first letter of the
+// caption, of one of its words, or any letter of it that no sibling took.
+std::vector<QChar> accelerators(const std::vector<QString>& captions)
+{
+    std::vector<QChar> out(captions.size());
+    QString taken;
+    const auto take = [&](std::size_t i, QChar c) {
+        out[i] = c;
+        taken += c.toLower();
+    };
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        const int amp = captions[i].indexOf(QLatin1Char('&'));
+        if (amp >= 0 && amp + 1 < captions[i].size() && captions[i][amp + 1] != QLatin1Char('&'))
+            take(i, captions[i][amp + 1]);
+    }
+    const auto free = [&](QChar c) { return c.isLetterOrNumber() && !taken.contains(c.toLower()); };
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        const QString& c = captions[i];
+        if (!out[i].isNull() || c == QLatin1String("-") || c.isEmpty()) continue;
+        QChar chosen;
+        for (int k = 0; k < c.size() && chosen.isNull(); ++k)
+            if ((k == 0 || c[k - 1] == QLatin1Char(' ')) && free(c[k])) chosen = c[k];
+        for (int k = 0; k < c.size() && chosen.isNull(); ++k)
+            if (free(c[k])) chosen = c[k];
+        if (!chosen.isNull()) take(i, chosen);
+    }
+    return out;
+}
+
 }  // namespace
 
 // Keeps one menu action in step with its model item.
@@ -28,10 +71,11 @@ struct MainWindow::MenuBinding final : forms::ComponentObserver {
     forms::Component* item = nullptr;
     QAction* action = nullptr;
     QMenu* menu = nullptr;  // for an item with sub-items
+    QChar accelerator;      // Alt and this letter open the menu or choose the item
     void componentChanged() override
     {
         QAction* a = menu ? menu->menuAction() : action;
-        a->setText(q(item->caption()));
+        a->setText(marked(q(item->caption()), accelerator));
         a->setEnabled(item->enabled());
         a->setVisible(item->visible());
     }
@@ -62,19 +106,32 @@ MainWindow::~MainWindow()
 
 void MainWindow::buildMenus()
 {
-    auto bind = [this](forms::Component& item, QAction* action, QMenu* menu) {
+    auto bind = [this](forms::Component& item, QAction* action, QMenu* menu, QChar accelerator) {
         auto b = std::make_unique<MenuBinding>();
         b->item = &item;
         b->action = action;
         b->menu = menu;
+        b->accelerator = accelerator;
         item.setObserver(b.get());
         b->componentChanged();
         menus_.push_back(std::move(b));
     };
-    // Fills a menu with the sub-items of a model item.
-    std::function<void(QMenu*, forms::Component&)> fill = [&](QMenu* menu, forms::Component& parent) {
+    // The items of a menu, each with its accelerator among its siblings.
+    auto itemsOf = [](forms::Component& parent) {
+        std::vector<forms::Component*> items;
+        std::vector<QString> captions;
         for (forms::Component* child : parent.children()) {
             if (child->kind() != forms::Kind::MenuItem) continue;
+            items.push_back(child);
+            captions.push_back(q(child->caption()));
+        }
+        return std::make_pair(items, accelerators(captions));
+    };
+    // Fills a menu with the sub-items of a model item.
+    std::function<void(QMenu*, forms::Component&)> fill = [&](QMenu* menu, forms::Component& parent) {
+        const auto [items, letters] = itemsOf(parent);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            forms::Component* child = items[i];
             if (child->caption() == "-") {
                 menu->addSeparator();
                 continue;
@@ -82,22 +139,23 @@ void MainWindow::buildMenus()
             if (!child->children().empty()) {
                 QMenu* sub = menu->addMenu(q(child->caption()));
                 fill(sub, *child);
-                bind(*child, nullptr, sub);
+                bind(*child, nullptr, sub, letters[i]);
                 continue;
             }
             QAction* a = menu->addAction(q(child->caption()));
             forms::Component* model = child;
             connect(a, &QAction::triggered, this, [model] { guard([&] { model->click(); }); });
-            bind(*child, a, nullptr);
+            bind(*child, a, nullptr, letters[i]);
         }
     };
-    for (forms::Component* top : form_.MainMenu1.children()) {
-        QMenu* menu = menuBar()->addMenu(q(top->caption()));
-        fill(menu, *top);
-        bind(*top, nullptr, menu);
+    const auto [tops, topLetters] = itemsOf(form_.MainMenu1);
+    for (std::size_t i = 0; i < tops.size(); ++i) {
+        QMenu* menu = menuBar()->addMenu(q(tops[i]->caption()));
+        fill(menu, *tops[i]);
+        bind(*tops[i], nullptr, menu, topLetters[i]);
     }
     for (QAction* a : menuBar()->findChildren<QAction*>())
-        if (a->text() == QStringLiteral("Copiar")) a->setShortcut(QKeySequence::Copy);
+        if (QString(a->text()).remove(QLatin1Char('&')) == QStringLiteral("Copiar")) a->setShortcut(QKeySequence::Copy);
 
     // "Novo" on the toolbar carries its own small menu.
     if (auto* novo = qobject_cast<QToolButton*>(body_->widgetFor(form_.SpeedButton1))) {

@@ -12,6 +12,7 @@
 #include "ui/guard.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
+#include "ui/top_window.h"
 #include "ui/views/views.h"
 
 namespace ui {
@@ -56,6 +57,7 @@ FormWindow* Program::makeWindow(forms::Form& form)
 {
     if (form.name() == "Form1") {
         main_ = new MainWindow(static_cast<calvora::TForm1&>(form));
+        setMainWindow(main_);
         return main_->formWindow();
     }
     return nullptr;

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "ui/top_window.h"
+
 namespace ui {
 
 QtDialogs::QtDialogs(QWidget* parent) : parent_(parent) {}
@@ -23,13 +25,15 @@ QMessageBox::Icon QtDialogs::iconFor(plat::MsgType type)
 
 plat::ModalResult QtDialogs::show(const plat::MessageDialog& dialog)
 {
-    QWidget* parent = parent_ ? parent_.data() : QApplication::activeWindow();
+    // Over the window the question is about: the topmost of the program.
+    QWidget* parent = parent_ ? parent_.data() : topWindow();
     // Texts may break their lines with a CR alone (the premiums' help texts).
     QString text = QString::fromUtf8(dialog.text);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(iconFor(dialog.type), QString::fromUtf8(dialog.caption), text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
+    keepAbove(box, parent);
 
     std::vector<std::pair<QAbstractButton*, plat::ModalResult>> buttons;
     for (const plat::DialogButton& b : dialog.buttons) {

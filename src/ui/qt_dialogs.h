@@ -10,7 +10,8 @@ namespace ui {
 
 class QtDialogs : public plat::Dialogs {
 public:
-    // parent: the window the boxes are centred on; none for the active window.
+    // parent: the window the boxes are centred on; none for the topmost
+    // window of the program (ui/top_window.h).
     explicit QtDialogs(QWidget* parent = nullptr);
     // The buttons keep the given order (Qt would reorder them by role for the
     // platform); Escape and the close box answer Cancel, else No, else Abort,

@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <QVariant>
 #include <algorithm>
 
 #include "ui/form_window.h"
+#include "ui/top_window.h"
 
 namespace ui {
 
@@ -44,7 +46,15 @@ void QtHost::formShown(forms::Form& form)
     QWidget* top = w->window();
     if (top->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != form.stayOnTop)
         top->setWindowFlag(Qt::WindowStaysOnTopHint, form.stayOnTop);  // hides the window if shown
+    // The main window holds its FormWindow inside; every other window is one.
+    const bool ownWindow = top == w;
     if (!top->isVisible()) {
+        // The first time it opens, a window is as large as its content asks
+        // and stands over the main window, on the screen.
+        if (ownWindow && !top->property("calvoraPosta").toBool()) {
+            top->setProperty("calvoraPosta", true);
+            placeOnScreen(top);
+        }
         switch (form.windowState()) {
         case forms::WindowState::Maximized: top->showMaximized(); break;
         case forms::WindowState::Minimized: top->showMinimized(); break;
@@ -53,13 +63,21 @@ void QtHost::formShown(forms::Form& form)
     }
     top->raise();
     top->activateWindow();
-    if (forms::Component* active = form.activeControl())
+    windowRaised(top);
+    if (ownWindow) {
+        w->takeFocus();
+    } else if (forms::Component* active = form.activeControl()) {
         if (QWidget* target = w->widgetFor(*active)) target->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void QtHost::formHidden(forms::Form& form)
 {
-    if (FormWindow* w = window(form)) w->window()->hide();
+    if (FormWindow* w = window(form)) {
+        // The keys go back to the window the user sees next, not to nowhere.
+        windowHiding(w->window());
+        w->window()->hide();
+    }
     quitRuns(form, false);
 }
 
@@ -72,6 +90,7 @@ void QtHost::formDestroyed(forms::Form& form)
     windows_.erase(it);
     w->releaseModel();
     QWidget* top = w->window();
+    windowHiding(top);
     top->hide();
     top->deleteLater();  // we may be inside one of its slots
 }

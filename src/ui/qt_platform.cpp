@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include "platform/cursor.h"
+#include "ui/top_window.h"
 
 namespace ui {
 
@@ -67,16 +68,22 @@ std::string qtFilter(const std::string& filter)
 
 std::optional<std::string> QtFileDialogs::open(const plat::FileDialogOptions& o)
 {
-    const QString chosen =
-        QFileDialog::getOpenFileName(QApplication::activeWindow(), q(o.title), q(o.initialDir + (o.initialDir.empty() ? "" : "/") + o.fileName),
-                                     q(qtFilter(o.filter)));
-    if (chosen.isEmpty()) return std::nullopt;
-    return s(chosen);
+    // Over the window it is about, as the questions are.
+    QWidget* parent = topWindow();
+    QFileDialog dialog(parent, q(o.title), q(o.initialDir + (o.initialDir.empty() ? "" : "/") + o.fileName),
+                       q(qtFilter(o.filter)));
+    keepAbove(dialog, parent);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return s(dialog.selectedFiles().front());
 }
 
 std::optional<std::string> QtFileDialogs::save(const plat::FileDialogOptions& o)
 {
-    QFileDialog dialog(QApplication::activeWindow(), q(o.title), q(o.initialDir), q(qtFilter(o.filter)));
+    QWidget* parent = topWindow();
+    QFileDialog dialog(parent, q(o.title), q(o.initialDir), q(qtFilter(o.filter)));
+    keepAbove(dialog, parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(q(o.defaultExt));
     if (!o.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);

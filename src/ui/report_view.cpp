@@ -1,5 +1,7 @@
 #include "ui/report_view.h"
 
+#include "ui/editor_window.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFileInfo>
@@ -271,6 +273,11 @@ QVariant ReportView::loadResource(int type, const QUrl& name)
     // Pictures and style sheets of the program's pages come from their
     // folder; nothing is fetched from the network.
     if (!name.isRelative() && !name.isLocalFile()) return {};
+    // Only from a regular file of sane size, as in the editor: a device or
+    // a pipe would be read without end.
+    QUrl full = name.isRelative() ? source().resolved(name) : name;
+    if (full.isRelative()) full = QUrl::fromLocalFile(QFileInfo(name.path()).absoluteFilePath());
+    if (!EditorWidget::legivel(full)) return QVariant(QByteArray());
     return QTextBrowser::loadResource(type, name);
 }
 

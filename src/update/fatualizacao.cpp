@@ -176,6 +176,21 @@ TFatualizacao::Sessao TFatualizacao::abrirSessao()
         throw core::FileFormatError("A assinatura da lista de arquivos do servidor não confere com a chave de " +
                                     std::string(kArquivoDaAtualizacao) + ". Nada foi instalado.");
     s.lista = lerLista(lista);
+    // A list older than the one whose tables are installed is an old list
+    // sent again: rightly signed, it would still take the tables back.
+    const auto publicacao = publicacaoDaLista(lista);
+    const std::string marca = session().dataFile(kArquivoDaPublicacao);
+    if (core::fileExists(marca)) {
+        const std::string instaladaTexto = core::trim(primeiraLinha(core::readFileBytes(marca, 4096)));
+        const auto instalada = lerVersao(instaladaTexto);
+        if (instalada && (!publicacao || compararVersoes(*publicacao, *instalada) < 0))
+            throw core::FileFormatError("A lista de arquivos do servidor é de uma publicação anterior à das tabelas "
+                                        "instaladas (" + instaladaTexto + "). Nada foi instalado.");
+    }
+    if (publicacao) {
+        for (std::size_t i = 0; i < publicacao->size(); ++i)
+            s.publicacao += (i ? "." : "") + std::to_string((*publicacao)[i]);
+    }
     return s;
 }
 
@@ -224,9 +239,11 @@ void TFatualizacao::instalarPrograma(const Sessao& s)
     Form1(app()).SpeedButton2.click();
 }
 
-void TFatualizacao::instala(const std::string& pacote)
+void TFatualizacao::instala(const Sessao& s, const std::string& pacote)
 {
-    instalarTabelas(pastaDeDownload(), lerPacote(pacote));
+    std::vector<ArquivoDoPacote> arquivos = lerPacote(pacote);
+    if (!s.publicacao.empty()) arquivos.push_back({kArquivoDaPublicacao, s.publicacao + "\r\n"});
+    instalarTabelas(pastaDeDownload(), arquivos);
     // The store works from the new tables from now on.
     TForm12& tabelas = Form12(app());
     tabelas.carregarTabelas();
@@ -257,7 +274,7 @@ void TFatualizacao::Button1Click()
         }
         const std::string pacote = DoDownload(s, "package.pk");
         ProgressBar1.setPosition(0);
-        instala(pacote);
+        instala(s, pacote);
         plat::ShowMessage("Download das tabelas Concluído");
     } catch (const plat::HttpCancelled&) {
         plat::ShowMessage(kCancelado);

@@ -11,8 +11,10 @@
 // must match the size and SHA-256 the list gives before it is used. Without
 // a key nothing is requested. Tables are accepted only under the names the
 // program knows, only once each passed the reader that loads it, and all at
-// once (update/tableinstall.h); any failure leaves the data folder as it
-// was. A newer program is one whose version is newer, number by number,
+// once (update/tableinstall.h), never going back: a list older than the
+// list of the tables installed, or a table that ends before the installed
+// one or holds fewer rows, is refused; any failure leaves the data folder as
+// it was. A newer program is one whose version is newer, number by number,
 // than the running program's.
 #include <cstdint>
 #include <exception>
@@ -85,6 +87,8 @@ private:
     struct Sessao {
         ConfiguracaoDaAtualizacao config;
         std::vector<ItemDaLista> lista;
+        // The list's publication, as the list writes it ("" for none).
+        std::string publicacao;
     };
 
     // The second connection test of both updates; false (after telling the
@@ -105,9 +109,10 @@ private:
     // Downloads and checks the installer, then starts it after the second
     // question and ends the program (DoDownload5).
     void instalarPrograma(const Sessao& s);
-    // Puts the tables of the package into the data folder and has the
-    // legal-table store read them.
-    void instala(const std::string& pacote);
+    // Puts the tables of a package into the data folder, with the
+    // publication of the list that brought them, and has the legal-table
+    // store read them.
+    void instala(const Sessao& s, const std::string& pacote);
     // True (after "Download cancelado") when "Cancelar" was clicked.
     bool paraSeCancelado();
 

@@ -110,9 +110,20 @@ std::uint64_t tetoDoArquivo(std::string_view nome)
     return 0;
 }
 
-std::vector<ItemDaLista> lerLista(std::string_view lista)
+namespace {
+
+constexpr std::string_view kLinhaDaPublicacao = "publicacao";
+
+core::FileFormatError erroNaLista(int linha)
 {
-    std::vector<ItemDaLista> itens;
+    return core::FileFormatError("A lista de arquivos do servidor não pôde ser lida (linha " + std::to_string(linha) +
+                                 "). Nada foi instalado.");
+}
+
+// The words of each line of the list that holds any, with its number.
+template <class F>
+void cadaLinha(std::string_view lista, F f)
+{
     core::LineReader linhas(lista);
     std::string_view linha;
     int n = 0;
@@ -120,10 +131,6 @@ std::vector<ItemDaLista> lerLista(std::string_view lista)
         ++n;
         const std::string texto = core::trim(linha);
         if (texto.empty()) continue;
-        const auto erro = [&] {
-            return core::FileFormatError("A lista de arquivos do servidor não pôde ser lida (linha " +
-                                         std::to_string(n) + "). Nada foi instalado.");
-        };
         std::vector<std::string> partes;
         for (std::size_t i = 0; i < texto.size();) {
             while (i < texto.size() && (texto[i] == ' ' || texto[i] == '\t')) ++i;
@@ -132,6 +139,31 @@ std::vector<ItemDaLista> lerLista(std::string_view lista)
             if (j > i) partes.emplace_back(texto.substr(i, j - i));
             i = j;
         }
+        f(n, partes);
+    }
+}
+
+}  // namespace
+
+std::optional<std::vector<std::uint32_t>> publicacaoDaLista(std::string_view lista)
+{
+    std::optional<std::vector<std::uint32_t>> publicacao;
+    cadaLinha(lista, [&](int n, const std::vector<std::string>& partes) {
+        if (partes.front() != kLinhaDaPublicacao) return;
+        const auto numeros = partes.size() == 2 ? lerVersao(partes[1]) : std::nullopt;
+        if (!numeros || publicacao) throw erroNaLista(n);
+        publicacao = numeros;
+    });
+    return publicacao;
+}
+
+std::vector<ItemDaLista> lerLista(std::string_view lista)
+{
+    std::vector<ItemDaLista> itens;
+    publicacaoDaLista(lista);  // a publication line that does not read refuses the list
+    cadaLinha(lista, [&](int n, const std::vector<std::string>& partes) {
+        if (partes.front() == kLinhaDaPublicacao) return;
+        const auto erro = [&] { return erroNaLista(n); };
         if (partes.size() != 3 || partes[0].size() != 64) throw erro();
         ItemDaLista item;
         for (char c : partes[0]) {
@@ -145,7 +177,7 @@ std::vector<ItemDaLista> lerLista(std::string_view lista)
         }
         item.nome = partes[2];
         const std::uint64_t teto = tetoDoArquivo(item.nome);
-        if (teto == 0) continue;
+        if (teto == 0) return;
         if (item.tamanho > teto)
             throw core::FileFormatError("A lista de arquivos do servidor dá a \"" + item.nome +
                                         "\" um tamanho acima do aceito. Nada foi instalado.");
@@ -153,7 +185,7 @@ std::vector<ItemDaLista> lerLista(std::string_view lista)
             throw core::FileFormatError("A lista de arquivos do servidor traz \"" + item.nome +
                                         "\" duas vezes. Nada foi instalado.");
         itens.push_back(std::move(item));
-    }
+    });
     return itens;
 }
 

@@ -54,7 +54,12 @@ const TabelaConhecida* tabelaConhecida(std::string_view arquivo);
 // ---- The list of the server's files ("sha256.lst")
 
 // One line per file: the SHA-256 in 64 hexadecimal digits, the size in
-// bytes, the file name, separated by blanks.
+// bytes, the file name, separated by blanks. One line may give the
+// publication of the list: "publicacao" and its numbers separated by dots
+// (the date and a count, "publicacao 2026.07.15.1"); the tables a list
+// brings are refused when it is older, number by number, than the list of
+// the tables installed (a list without the line is the oldest), so that a
+// rightly signed old list can never take the tables back.
 struct ItemDaLista {
     std::string sha256;  // lower case
     std::uint64_t tamanho = 0;
@@ -63,8 +68,14 @@ struct ItemDaLista {
 
 // Refuses a line that does not read, a name that comes twice or a size
 // above the ceiling of that file (tetoDoArquivo). Lines of files the window
-// never asks for are skipped.
+// never asks for are skipped, and so is the publication line.
 std::vector<ItemDaLista> lerLista(std::string_view lista);
+// The publication the list gives; nothing for a list without one. Refuses
+// a publication line that does not read, or two of them.
+std::optional<std::vector<std::uint32_t>> publicacaoDaLista(std::string_view lista);
+// The file of the data folder that keeps the publication of the list whose
+// tables were installed last (its first line), put in with those tables.
+inline constexpr const char* kArquivoDaPublicacao = "publicacao.ver";
 const ItemDaLista* itemDaLista(const std::vector<ItemDaLista>& lista, std::string_view nome);
 // The largest size accepted for each file the window asks for; 0 for any
 // other name.

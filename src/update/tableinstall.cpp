@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "core/date.h"
 #include "core/errors.h"
 #include "core/fileio.h"
 #include "core/gridfile.h"
@@ -36,9 +37,38 @@ bool chaveMes(const std::string& s, int& mes)
     return true;
 }
 
+// The day a table's row stands for: its key read as a month "mm/aaaa" (its
+// first day), a date "dd/mm/aaaa" or a date "aaaammdd"; 0 for another key.
+long diaDaChave(const std::string& texto)
+{
+    const std::string k = core::trim(texto);
+    core::Date d;
+    if (k.size() == 7 && core::TryStrToDate("01/" + k, d)) return d.serial();
+    if (k.size() == 10 && core::TryStrToDate(k, d)) return d.serial();
+    if (k.size() == 8 && k.find_first_not_of("0123456789") == std::string::npos &&
+        core::Date::tryFromYMD(std::stoi(k.substr(0, 4)), std::stoi(k.substr(4, 2)), std::stoi(k.substr(6, 2)), d))
+        return d.serial();
+    return 0;
+}
+
+// The rows from `primeira` up to `linhas` of a table that read.
+AlcanceDaTabela alcance(const core::Grid& g, int primeira, int linhas)
+{
+    AlcanceDaTabela a;
+    for (int r = primeira; r < linhas; ++r) {
+        ++a.linhas;
+        const long dia = diaDaChave(g.cell(0, r));
+        if (dia > a.ultimoDia) {
+            a.ultimoDia = dia;
+            a.ultimo = core::trim(g.cell(0, r));
+        }
+    }
+    return a;
+}
+
 // An interest table: a grid file whose rows 0 and 1 are not read; from row 2
 // on, a month "mm/yyyy" in ascending order and the month's rate in percent.
-void verificarJuros(const std::string& arquivo, const std::string& path)
+AlcanceDaTabela verificarJuros(const std::string& arquivo, const std::string& path)
 {
     core::Grid g(2, 1, 0, 0);
     core::LFFexact(path, g);
@@ -60,6 +90,29 @@ void verificarJuros(const std::string& arquivo, const std::string& path)
             throw core::FileFormatError("A tabela de juros \"" + arquivo + "\" tem uma taxa que não é um número" +
                                         linha);
     }
+    return alcance(g, 2, linhas);
+}
+
+// The package's table, read already, against the table installed under its
+// name: it may not end before it nor hold fewer rows.
+void naoVoltaAtras(const TabelaConhecida& t, const AlcanceDaTabela& nova, const std::string& instalada)
+{
+    std::error_code ec;
+    if (!fs::exists(instalada, ec)) return;
+    AlcanceDaTabela atual;
+    try {
+        atual = verificarTabela(t, instalada);
+    } catch (const core::Error&) {
+        return;  // a table that no longer reads is no table to keep
+    }
+    const std::string nome = "O pacote de tabelas traz a tabela \"" + std::string(t.arquivo) + "\" ";
+    if (nova.ultimoDia < atual.ultimoDia)
+        throw core::FileFormatError(nome + (nova.ultimo.empty() ? "sem datas" : "até " + nova.ultimo) +
+                                    ", anterior à tabela instalada, que vai até " + atual.ultimo +
+                                    ". Nada foi instalado.");
+    if (nova.linhas < atual.linhas)
+        throw core::FileFormatError(nome + "com " + std::to_string(nova.linhas) + " linhas, menos que as " +
+                                    std::to_string(atual.linhas) + " da tabela instalada. Nada foi instalado.");
 }
 
 struct Troca {
@@ -83,12 +136,9 @@ void renomearSemErro(const std::string& de, const std::string& para)
 
 }  // namespace
 
-void verificarTabela(const TabelaConhecida& t, const std::string& path)
+AlcanceDaTabela verificarTabela(const TabelaConhecida& t, const std::string& path)
 {
-    if (t.tipo == TipoDeTabela::Juros) {
-        verificarJuros(t.arquivo, path);
-        return;
-    }
+    if (t.tipo == TipoDeTabela::Juros) return verificarJuros(t.arquivo, path);
     core::Grid scratch;
     core::LegalTable legal;
     legal.kind = t.kind;
@@ -96,6 +146,7 @@ void verificarTabela(const TabelaConhecida& t, const std::string& path)
     legal.arquivo = t.arquivo;
     legal.primeira = t.primeira;
     core::carregarTabela(legal, scratch, path);
+    return alcance(scratch, t.primeira, scratch.rowCount());
 }
 
 void instalarTabelas(const std::string& folder, const std::vector<ArquivoDoPacote>& arquivos,
@@ -129,16 +180,21 @@ void instalarTabelas(const std::string& folder, const std::vector<ArquivoDoPacot
         // Every table written and read back before anything is replaced.
         for (std::size_t i = 0; i < arquivos.size(); ++i) {
             const TabelaConhecida* tabela = tabelaConhecida(arquivos[i].nome);
-            if (!tabela) throw core::FileFormatError("\"" + arquivos[i].nome + "\" não é uma tabela conhecida.");
+            const bool publicacao = arquivos[i].nome == kArquivoDaPublicacao;
+            if (!tabela && !publicacao)
+                throw core::FileFormatError("\"" + arquivos[i].nome + "\" não é uma tabela conhecida.");
             core::writeFileAtomic(trocas[i].novo, arquivos[i].conteudo);
+            if (publicacao) continue;
+            AlcanceDaTabela nova;
             try {
-                verificarTabela(*tabela, trocas[i].novo);
+                nova = verificarTabela(*tabela, trocas[i].novo);
             } catch (const core::Error& e) {
                 throw core::FileFormatError("O pacote de tabelas traz a tabela \"" + arquivos[i].nome +
                                             "\" com problema: " +
                                             substituir(e.what(), trocas[i].novo, arquivos[i].nome) +
                                             " Nada foi instalado.");
             }
+            naoVoltaAtras(*tabela, nova, trocas[i].destino);
         }
         std::vector<std::pair<std::string, std::string>> nomes;
         for (std::size_t i = 0; i < trocas.size(); ++i)

@@ -4,6 +4,10 @@
 // opens its copy here.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <fstream>
+
 #include "core/cp1252.h"
 #include "core/fileio.h"
 #include "editor/feditor.h"
@@ -205,6 +209,71 @@ TEST_F(Editor, PrintPreviewErrorsAreShown)
     clicar(ed().SpeedButton2);
     EXPECT_EQ(dialogs.texts().back(), wb().previewFailure);
     EXPECT_FALSE(ed().modificado);
+}
+
+TEST_F(Editor, WhatTheEditorOpensIsBounded)
+{
+    start();
+    mostrar();
+    wb().document = "<p>o que estava aberto</p>";
+    ed().modificado = true;
+    const auto abrir = [&](const std::string& path) {
+        fileDialogs.answer(path);
+        dialogs.shown.clear();
+        clicar(ed().SpeedButton15);
+        return dialogs.shown.empty() ? std::string() : dialogs.shown.back().text;
+    };
+    // Tables 30 deep in 600 bytes (hours to lay out), elements 300 deep, a
+    // device, a pipe with no writer, a page past the size ceiling: each is
+    // refused at once with a message, and what was open stays, unasked.
+    std::string tabelas, blocos;
+    for (int i = 0; i < 30; ++i) tabelas += "<table><tr><td>";
+    for (int i = 0; i < 30; ++i) tabelas += "</td></tr></table>";
+    for (int i = 0; i < 300; ++i) blocos += "<div>";
+    testutil::writeBytes(program + "tabelas.html", tabelas);
+    testutil::writeBytes(program + "blocos.html", blocos);
+    const std::string pipe = program + "pipe.html";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    {
+        std::ofstream grande(program + "grande.html", std::ios::binary);
+        grande.seekp(static_cast<std::streamoff>(kTetoDaPagina) + 10);
+        grande << "x";
+    }
+    const struct {
+        std::string path;
+        const char* message;
+    } cases[] = {
+        {program + "tabelas.html", "tem tabelas dentro de tabelas em mais de 8 níveis e não pode ser aberta no editor."},
+        {program + "blocos.html", "tem elementos dentro de elementos em mais de 200 níveis"},
+        {"/dev/zero", "não é um arquivo comum."},
+        {pipe, "não é um arquivo comum."},
+        {program + "grande.html", "é grande demais para ser lido"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NE(abrir(c.path).find(c.message), std::string::npos) << c.path << ": " << dialogs.texts().size();
+        EXPECT_EQ(wb().document, "<p>o que estava aberto</p>") << c.path;
+        EXPECT_TRUE(ed().modificado) << c.path;
+    }
+    // Within the ceilings a page opens: tables in cells of tables as a
+    // report has them, cells and items a browser ends by itself.
+    std::string relatorio = "<html><body>";
+    for (int i = 0; i < 3; ++i) relatorio += "<table><tr><td>a<td>b<tr><td>";
+    relatorio += "<ul><li>um<li>dois</ul><p>x<p>y";
+    for (int i = 0; i < 3; ++i) relatorio += "</table>";
+    for (int i = 0; i < 400; ++i) relatorio += "<br><p>linha<img src=\"a.png\">";
+    relatorio += "</body></html>";
+    testutil::writeBytes(program + "relatorio.html", relatorio);
+    ed().modificado = false;
+    EXPECT_EQ(abrir(program + "relatorio.html"), "");
+    EXPECT_EQ(wb().document, relatorio);
+
+    // A picture that is a device is not inserted.
+    app->run([&] { ed().SpeedButton16.click(); });
+    wb().executed.clear();
+    fileDialogs.answer(std::string("/dev/zero"));
+    clicar(ed().SpeedButton13);
+    EXPECT_TRUE(wb().executed.empty());
+    EXPECT_NE(dialogs.texts().back().find("não é um arquivo comum de até 16,0 MB"), std::string::npos);
 }
 
 TEST(HtmlPage, ReadsTheCharsetThePageNames)

@@ -14,12 +14,21 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include <QImage>
+#include <QUrl>
+
 #include "core/fileio.h"
 #include "editor/feditor.h"
+#include "editor/htmlpage.h"
 #include "platform/dialogs.h"
 #include "platform/filedialogs.h"
 #include "platform/network.h"
 #include "programfolder.h"
+#include "testutil.h"
 #include "shell/mainwindow.h"
 #include "ui/editor_window.h"
 #include "ui/form_window.h"
@@ -190,6 +199,36 @@ TEST_F(EditorOnScreen, AReportIsOnlyShownUntilModoEditarTextoAndComesBackInWindo
     fileDialogs.answer(saved);
     clicar(ed().SpeedButton15);
     EXPECT_EQ(text->toPlainText(), edited);
+}
+
+TEST_F(EditorOnScreen, APictureIsReadOnlyFromARegularFileOfSaneSize)
+{
+    // A picture past the ceiling (a sparse file, nothing written), a device
+    // and a pipe are shown empty; a picture file of its size is read.
+    const std::string pasta = folders.root.string() + "/";
+    {
+        std::ofstream grande(pasta + "grande.png", std::ios::binary);
+        grande.seekp(static_cast<std::streamoff>(calvora::kTetoDoRecurso) + 10);
+        grande << "x";
+    }
+    ASSERT_EQ(::mkfifo((pasta + "cano.png").c_str(), 0600), 0);
+    QImage ponto(2, 2, QImage::Format_RGB32);
+    ponto.fill(Qt::red);
+    ASSERT_TRUE(ponto.save(QString::fromStdString(pasta + "ponto.png")));
+    // As the document asks for them: it reads a file itself when the view
+    // gives no answer.
+    const auto recurso = [&](const std::string& path) {
+        return text->document()->resource(QTextDocument::ImageResource,
+                                          QUrl::fromLocalFile(QString::fromStdString(path)));
+    };
+    for (const std::string& path : {pasta + "grande.png", pasta + "cano.png", std::string("/dev/zero")})
+        EXPECT_TRUE(recurso(path).toByteArray().isEmpty()) << path;
+    // The page that names them opens, and so does the good picture.
+    testutil::writeBytes(pasta + "figuras.html", "<p><img src=\"grande.png\"><img src=\"file:///dev/zero\">"
+                                                 "<img src=\"cano.png\"><img src=\"ponto.png\"></p>");
+    app().run([&] { ed().abrirDocumento(pasta + "figuras.html"); });
+    QApplication::processEvents();
+    EXPECT_FALSE(recurso(pasta + "ponto.png").isNull());
 }
 
 TEST_F(EditorOnScreen, ImprimirOpensThePrintPreview)

@@ -68,7 +68,7 @@ TEST(Program, StartsShowsItsMainWindowAndCloses)
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Calvora - Cálculos Trabalhistas 1.0.0.1"));
     QStringList menus;
-    for (QAction* a : main->menuBar()->actions()) menus << a->text();
+    for (QAction* a : main->menuBar()->actions()) menus << QString(a->text()).remove(QLatin1Char('&'));
     EXPECT_EQ(menus, (QStringList{"Arquivos", "Editar", "Ajuda", "Tabelas", "Opções", "Atualizações"}));
     QApplication::processEvents();
     shot(main, "main");

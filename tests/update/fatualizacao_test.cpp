@@ -269,6 +269,73 @@ TEST_F(Atualizacao, CancelarEndsARunningTransferAndChangesNothing)
     EXPECT_TRUE(upd().Button1.enabled());
 }
 
+TEST_F(Atualizacao, TablesNeverGoBack)
+{
+    start();
+    configurar();
+    // The files, served with a list that gives its publication (none for "").
+    const auto publicar = [&](const std::string& publicacao, const std::string& pacote) {
+        const std::map<std::string, std::string> files = {{"versao.ver", "2.2.0.10\r\n"}, {"package.pk", pacote}};
+        servir(files);
+        const std::string list =
+            (publicacao.empty() ? "" : "publicacao " + publicacao + "\r\n") + updatetest::listOf(files);
+        http.answers[url("sha256.lst")].body = list;
+        http.answers[url("sha256.lst.sig")].body = Keys::get().sign(list);
+    };
+    // A table without its last line.
+    const auto semAUltima = [](const std::string& t) { return t.substr(0, t.rfind("\r\n", t.size() - 3) + 2); };
+    const std::string jt = testutil::readBytes(program + "jt.tab");
+    const std::string inss = testutil::readBytes(program + "inss2.tab");
+    ASSERT_NE(jt.find("07/2026\t"), std::string::npos);
+    std::string selicNova = selic;
+    selicNova.replace(selicNova.rfind("1,"), 4, "9,99");
+
+    const struct {
+        const char* what;
+        std::string publicacao;
+        std::string pacote;
+        const char* message;
+    } refused[] = {
+        // The correction table of a year ago, rightly signed.
+        {"a table that ends before", "2026.07.20", pacoteCom("jt.tab", semAUltima(jt)),
+         "traz a tabela \"jt.tab\" até 06/2026, anterior à tabela instalada, que vai até 07/2026. Nada foi instalado."},
+        // The INSS brackets without their oldest period: the same last date.
+        {"a table cut short", "2026.07.20", pacoteCom("inss2.tab", semAUltima(inss)),
+         "traz a tabela \"inss2.tab\" com 51 linhas, menos que as 52 da tabela instalada. Nada foi instalado."},
+    };
+    for (const auto& c : refused) {
+        publicar(c.publicacao, c.pacote);
+        const auto antes = pastaDeDados();
+        iniciar();
+        EXPECT_NE(ultimaMensagem().find(c.message), std::string::npos) << c.what << ": " << ultimaMensagem();
+        EXPECT_EQ(pastaDeDados(), antes) << c.what;
+    }
+
+    // A newer table goes in, and with it the publication of its list.
+    publicar("2026.07.20", pacoteCom("selic.tab", selicNova) + pacoteCom("jt.tab", jt).substr(19));
+    iniciar();
+    ASSERT_EQ(ultimaMensagem(), "Download das tabelas Concluído");
+    EXPECT_EQ(testutil::readBytes(program + "selic.tab"), selicNova);
+    EXPECT_EQ(testutil::readBytes(program + "publicacao.ver"), "2026.7.20\r\n");
+
+    // An older list, or one that gives no publication, is an old list sent
+    // again: its tables are refused, even the same ones.
+    for (const std::string& publicacao : {std::string("2026.07.19"), std::string("2025.12.31.9"), std::string()}) {
+        publicar(publicacao, pacoteCom("selic.tab", selic));
+        const auto antes = pastaDeDados();
+        iniciar();
+        EXPECT_NE(ultimaMensagem().find("é de uma publicação anterior à das tabelas instaladas (2026.7.20). Nada foi "
+                                        "instalado."),
+                  std::string::npos)
+            << publicacao << ": " << ultimaMensagem();
+        EXPECT_EQ(pastaDeDados(), antes) << publicacao;
+    }
+    // The same publication again, or a later one, is taken.
+    publicar("2026.07.20.1", pacoteCom("selic.tab", selicNova));
+    iniciar();
+    EXPECT_EQ(ultimaMensagem(), "Download das tabelas Concluído");
+}
+
 TEST_F(Atualizacao, TheErrorHandlerShowsEveryMessage)
 {
     start();

@@ -86,6 +86,18 @@ TEST(ServerList, ReadsSizesAndSumsAndRefusesWhatDoesNotRead)
                                    sum + " -1 versao.ver", sum + " 99999 versao.ver",
                                    sum + " 1 versao.ver\n" + sum + " 2 versao.ver"})
         EXPECT_THROW(lerLista(bad), core::FileFormatError) << bad;
+
+    // The publication line: read number by number, skipped by the list of
+    // files; one that does not read, or a second one, refuses the list.
+    const std::string publicada = "publicacao 2026.07.15.2\r\n" + sum + " 12 versao.ver\r\n";
+    EXPECT_EQ(lerLista(publicada).size(), 1u);
+    EXPECT_EQ(publicacaoDaLista(publicada), (std::vector<std::uint32_t>{2026, 7, 15, 2}));
+    EXPECT_FALSE(publicacaoDaLista(sum + " 12 versao.ver\r\n"));
+    for (const std::string& bad : {std::string("publicacao 15/07/2026\n"), std::string("publicacao\n"),
+                                   std::string("publicacao 1 2\n"), std::string("publicacao 1\npublicacao 2\n")}) {
+        EXPECT_THROW(lerLista(bad), core::FileFormatError) << bad;
+        EXPECT_THROW(publicacaoDaLista(bad), core::FileFormatError) << bad;
+    }
 }
 
 TEST(Versions, AreComparedNumberByNumber)

@@ -18,7 +18,9 @@ namespace ui {
 class EditorDeHora : public GridDelegate {
 public:
     explicit EditorDeHora(QObject* parent) : GridDelegate(parent) {}
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+protected:
+    QString committedText(const QLineEdit* editor) const override;
 };
 
 // The grid view's cell editor replaced by novo (which keeps the window's

@@ -164,13 +164,10 @@ QString completaHora(QString t)
 
 }  // namespace
 
-void EditorDeHora::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+QString EditorDeHora::committedText(const QLineEdit* editor) const
 {
-    auto* e = qobject_cast<QLineEdit*>(editor);
-    const QString mascara = e ? e->property("calvoraMask").toString() : QString();
-    if (mascara != QLatin1String("!99:99;1")) return GridDelegate::setModelData(editor, model, index);
-    const QString texto = QString::fromStdString(EditMask(mascara.toStdString()).modelText(e->displayText()));
-    model->setData(index, completaHora(texto), Qt::EditRole);
+    const QString texto = GridDelegate::committedText(editor);
+    return editor->property("calvoraMask").toString() == QLatin1String("!99:99;1") ? completaHora(texto) : texto;
 }
 
 void trocaEditor(QTableView* view, GridDelegate* novo)

@@ -1,0 +1,391 @@
+// The program on screen as a keyboard user meets it: the window a command
+// or a step opens takes the keys, Enter presses the step's button and Alt
+// opens the menus; a question or a file dialog comes up over the window it
+// is about; a window opens at the size of its content, over the main
+// window; a value typed into a grid is never dropped without a word, and
+// the highlighted cell is the grid's current cell.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <set>
+
+#include "forms/typedcheck.h"
+#include "onscreen.h"
+#include "premiums/case_walk.h"
+#include "premiums/premiumwindows.h"
+#include "shell/caseform.h"
+#include "shell/mainwindow.h"
+#include "ui/form_window.h"
+#include "ui/main_window.h"
+#include "ui/qt_dialogs.h"
+#include "ui/qt_host.h"
+#include "ui/qt_platform.h"
+
+using namespace calvora;
+
+namespace {
+
+class TeclasNaTela : public ProgramaNaTela {
+protected:
+    TeclasNaTela() : ProgramaNaTela("teclas") {}
+    // The window system shows what the program did, the deferred focus
+    // moves included.
+    static void espera()
+    {
+        for (int i = 0; i < 4; ++i) QApplication::processEvents();
+    }
+    ui::FormWindow* janela(forms::Form& f)
+    {
+        espera();
+        return program.host().window(f);
+    }
+    QWidget* teclas() const { return QApplication::focusWidget(); }
+    // "Novo": the case window on its first page.
+    TFormEV& novo()
+    {
+        app().run([&] { Form1(app()).SpeedButton1.click(); });
+        return FormEV(app());
+    }
+};
+
+// The cell editor a grid view has open, or nullptr.
+QLineEdit* editorDe(QTableView* view)
+{
+    for (QLineEdit* e : view->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible()) return e;
+    return nullptr;
+}
+
+// Opens the cell's editor as a user does, by typing into the cell.
+QLineEdit* digitaNaCelula(QTableView* view, int row, int col, const QString& texto)
+{
+    const QModelIndex cell = view->model()->index(row, col);
+    view->setFocus();
+    view->setCurrentIndex(cell);
+    view->edit(cell);
+    QLineEdit* e = editorDe(view);
+    if (!e) return nullptr;
+    e->selectAll();
+    if (texto.isEmpty())
+        QTest::keyClick(e, Qt::Key_Delete);
+    else
+        QTest::keyClicks(e, texto);
+    return e;
+}
+
+}  // namespace
+
+TEST_F(TeclasNaTela, TheWindowThatOpensTakesTheKeysAndEnterPressesTheStep)
+{
+    TFormEV& ev = novo();
+    ui::FormWindow* w = janela(ev);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(QApplication::activeWindow(), w->window());
+    ASSERT_EQ(teclas(), w->widgetFor(ev.Edit_ProcN));  // "Proc. Nº:"
+    QTest::keyClicks(teclas(), "0001234-56.2024");
+    EXPECT_EQ(ev.Edit_ProcN.text(), "0001234-56.2024");
+
+    // Enter in a field presses "Próximo"; the page it turns to takes the keys.
+    QTest::keyClick(teclas(), Qt::Key_Return);
+    espera();
+    EXPECT_EQ(ev.PageControl1.activePageIndex(), 1);
+    ASSERT_NE(teclas(), nullptr);
+    EXPECT_TRUE(w->widgetFor(*ev.PageControl1.pages()[1])->isAncestorOf(teclas()));
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(teclas()) || qobject_cast<QComboBox*>(teclas()));
+    EXPECT_EQ(teclas(), w->firstField(w->widgetFor(*ev.PageControl1.pages()[1])));
+    QTest::keyClicks(teclas(), "01032022");
+    EXPECT_EQ(ev.dtadmissao.text(), "01032022");  // repaired to a date when left
+}
+
+TEST_F(TeclasNaTela, AClaimWindowTheChainOpensTakesTheKeys)
+{
+    caso::semJustaCausa(app(), {7});
+    TJanelaDePremio& premio = Form_Insal(app());
+    ASSERT_TRUE(premio.visible());
+    ui::FormWindow* pw = janela(premio);
+    ASSERT_NE(pw, nullptr);
+    EXPECT_EQ(QApplication::activeWindow(), pw->window());
+    ASSERT_NE(teclas(), nullptr);
+    EXPECT_EQ(teclas()->window(), pw->window());
+    EXPECT_EQ(teclas(), pw->firstField(pw));
+}
+
+// "Próximo" clicked on the case window's last page and on the claim window
+// it opens: each window the chain opens (the 13th salary's list, then the
+// vacations') takes the keys in its grid, and Tab reaches its buttons.
+TEST_F(TeclasNaTela, TheClaimWindowAClickOnProximoOpensTakesTheKeys)
+{
+    caso::abre(app(), {"01/03/2021", "30/09/2023", true, "36"});
+    TFormEV& ev = FormEV(app());
+    app().run([&] {
+        ev.BProximo.click();  // -> the claimed items
+        ev.Chverbas.setChecked(0, true);
+        ev.Chverbas.setChecked(1, true);
+        ev.BProximo.click();  // -> the rest days
+    });
+    forms::Component* proximo = &ev.BProximo;
+    for (const char* nome : {"Form_DecTerc", "Form_Ferias"}) {
+        SCOPED_TRACE(nome);
+        ui::FormWindow* antes = janela(proximo->form());
+        ASSERT_NE(antes, nullptr);
+        QTest::mouseClick(antes->widgetFor(*proximo), Qt::LeftButton);
+        forms::Form& claim = app().window(nome);
+        ASSERT_TRUE(claim.visible());
+        ui::FormWindow* w = janela(claim);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(QApplication::activeWindow(), w->window());
+        ASSERT_NE(teclas(), nullptr);
+        EXPECT_EQ(teclas()->window(), w->window());
+        EXPECT_EQ(teclas(), w->firstField(w));
+        proximo = claim.findComponent("BProximo");
+        ASSERT_NE(proximo, nullptr);
+        // Tab from the grid reaches "Próximo".
+        QWidget* botao = w->widgetFor(*proximo);
+        bool alcanca = false;
+        for (QWidget* x = teclas()->nextInFocusChain(); x && x != teclas() && !alcanca; x = x->nextInFocusChain())
+            alcanca = x == botao;
+        EXPECT_TRUE(alcanca);
+    }
+}
+
+// A claim window's "Fechar" ends the calculation behind a progress window
+// that comes and goes at once: the keys go back to the main window, whose
+// menus open by Alt, not to nowhere.
+TEST_F(TeclasNaTela, ClosingTheCalculationGivesTheKeysBackToTheMainWindow)
+{
+    caso::semJustaCausa(app(), {7});
+    TJanelaDePremio& premio = Form_Insal(app());
+    ASSERT_NE(janela(premio), nullptr);
+    app().run([&] { premio.BFechar->click(); });
+    espera();
+    EXPECT_FALSE(premio.visible());
+    EXPECT_EQ(QApplication::activeWindow(), program.mainWindow());
+}
+
+TEST_F(TeclasNaTela, TheMenusHaveAltAccelerators)
+{
+    QMenuBar* bar = program.mainWindow()->menuBar();
+    // Each menu and each item has a letter of its own among its siblings.
+    const auto letras = [](const QList<QAction*>& acoes) {
+        std::set<QChar> vistas;
+        for (QAction* a : acoes) {
+            if (a->isSeparator()) continue;
+            const QString t = a->text();
+            const int amp = t.indexOf(QLatin1Char('&'));
+            EXPECT_GE(amp, 0) << t.toStdString();
+            if (amp >= 0) EXPECT_TRUE(vistas.insert(t[amp + 1].toLower()).second) << t.toStdString();
+        }
+    };
+    letras(bar->actions());
+    for (QAction* a : bar->actions()) letras(a->menu()->actions());
+    EXPECT_EQ(bar->actions().front()->text(), QStringLiteral("&Arquivos"));
+    EXPECT_EQ(bar->actions()[2]->text(), QStringLiteral("A&juda"));
+}
+
+TEST_F(TeclasNaTela, AQuestionAndAFileDialogComeUpOverTheWindowTheyAreAbout)
+{
+    novo();
+    ui::FormWindow* caso = janela(FormEV(app()));
+    ASSERT_NE(caso, nullptr);
+    QWidget* topo = caso->window();
+    ASSERT_TRUE(topo->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    // The user clicked the main window, which the case window stays above.
+    program.mainWindow()->activateWindow();
+    espera();
+    ASSERT_EQ(QApplication::activeWindow(), program.mainWindow());
+
+    QWidget* pai = nullptr;
+    bool acima = false;
+    // Answers the dialog that comes up, once it is up, noting its parent.
+    const auto responde = [&] {
+        QTimer::singleShot(0, [&] {
+            QWidget* d = QApplication::activeModalWidget();
+            if (!d) return;
+            pai = d->parentWidget();
+            acima = d->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            if (auto* box = qobject_cast<QMessageBox*>(d))
+                box->buttons().back()->click();
+            else
+                static_cast<QDialog*>(d)->reject();
+        });
+    };
+    ui::QtDialogs perguntas;
+    plat::MessageDialog d;
+    d.caption = "Confirmação";
+    d.text = "Deseja primeiro salvar o cálculo realizado?";
+    d.type = plat::MsgType::Confirmation;
+    d.buttons = {{plat::mrYes, "&Sim"}, {plat::mrNo, "&Não"}};
+    responde();
+    EXPECT_EQ(perguntas.show(d), plat::mrNo);
+    EXPECT_EQ(pai, topo);
+    EXPECT_TRUE(acima);
+
+    pai = nullptr;
+    acima = false;
+    ui::QtFileDialogs arquivos;
+    plat::FileDialogOptions o;
+    o.filter = "Calvora (*.pre)|*.pre";
+    o.initialDir = folder.root.string();
+    responde();
+    EXPECT_FALSE(arquivos.save(o));
+    EXPECT_EQ(pai, topo);
+    EXPECT_TRUE(acima);
+}
+
+TEST_F(TeclasNaTela, AWindowOpensShowingItsColumnsOverTheMainWindow)
+{
+    app().run([&] { Form1(app()).Incidencias1.click(); });
+    forms::Form& finc = app().window("Finc");
+    ui::FormWindow* w = janela(finc);
+    ASSERT_NE(w, nullptr);
+    auto* tabela = qobject_cast<QTableView*>(w->widgetFor("Sinc"));
+    ASSERT_NE(tabela, nullptr);
+    const QRect tela = w->window()->screen()->availableGeometry();
+    const QRect janelaNaTela = w->window()->frameGeometry();
+    EXPECT_TRUE(tela.contains(janelaNaTela)) << janelaNaTela.x() << "," << janelaNaTela.y() << " "
+                                             << janelaNaTela.width() << "x" << janelaNaTela.height();
+    // Every flag column shows, when the screen has the room; else the window
+    // takes the screen's width.
+    int colunas = 0;
+    for (int c = 0; c < tabela->model()->columnCount(); ++c) colunas += tabela->columnWidth(c);
+    if (colunas + 80 < tela.width())
+        EXPECT_EQ(tabela->horizontalScrollBar()->maximum(), 0) << colunas;
+    else
+        EXPECT_GE(janelaNaTela.width(), tela.width() - 20);
+    // As many rows as the screen has room for.
+    EXPECT_GT(tabela->height(), tela.height() / 2);
+    // Over the main window, as far as the screen lets it.
+    const QPoint centro = program.mainWindow()->frameGeometry().center();
+    if (janelaNaTela.width() < tela.width() - 20) EXPECT_NEAR(janelaNaTela.center().x(), centro.x(), 20);
+    if (janelaNaTela.height() < tela.height() - 20) EXPECT_NEAR(janelaNaTela.center().y(), centro.y(), 20);
+}
+
+TEST_F(TeclasNaTela, ATypedValueIsNeverDroppedWithoutAWord)
+{
+    caso::semJustaCausa(app(), {7});
+    TJanelaDePremio& premio = Form_Insal(app());
+    ASSERT_TRUE(premio.visible());
+    app().run([&] { premio.BProximo->click(); });  // -> the months: base, rate, paid value
+    ui::FormWindow* w = janela(premio);
+    auto* view = qobject_cast<QTableView*>(w->widgetFor(premio.ST1));
+    ASSERT_TRUE(view && view->isVisible());
+    ASSERT_NE(view, nullptr);
+    forms::StringGrid& g = premio.ST1;
+    const std::string taxa = g.cell(2, 1);
+    const auto refusalOf = [&](int col, int row, const std::string& text) {
+        try {
+            forms::checkCell(g, col, row, text);
+        } catch (const core::TypedValueError& e) {
+            return std::string(e.what());
+        }
+        return std::string("(aceito)");
+    };
+
+    // "150" as the premium's rate: refused at once with the step's message,
+    // the text kept in the editor for correction.
+    dialogs.shown.clear();
+    QLineEdit* e = digitaNaCelula(view, 1, 2, "150");
+    ASSERT_NE(e, nullptr);
+    QTest::keyClick(e, Qt::Key_Tab);
+    espera();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown.back().text, refusalOf(2, 1, "150"));
+    EXPECT_NE(dialogs.shown.back().text.find(g.cell(0, 1)), std::string::npos);  // the month
+    EXPECT_EQ(editorDe(view), e);
+    EXPECT_EQ(e->text(), QStringLiteral("150"));
+    EXPECT_EQ(g.cell(2, 1), taxa);
+    // Corrected, it goes in.
+    e->selectAll();
+    QTest::keyClicks(e, "20");
+    QTest::keyClick(e, Qt::Key_Tab);
+    espera();
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(core::RP(g.cell(2, 1)), 20);
+
+    // "1.00,00" left by a click elsewhere reaches the cell, where the step
+    // refuses it by name.
+    e = digitaNaCelula(view, 2, 2, "1.00,00");
+    ASSERT_NE(e, nullptr);
+    w->widgetFor(premio.fonte)->setFocus();
+    espera();
+    EXPECT_EQ(g.cell(2, 2), "1.00,00");
+    dialogs.shown.clear();
+    app().run([&] { premio.BProximo->click(); });
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown.back().text, refusalOf(2, 2, "1.00,00"));
+    EXPECT_TRUE(premio.visible());
+
+    // An emptied paid value is an empty value, 0,00 to its kind: the 100,00
+    // typed before does not come back.
+    e = digitaNaCelula(view, 3, 3, "100,00");
+    ASSERT_NE(e, nullptr);
+    QTest::keyClick(e, Qt::Key_Return);
+    espera();
+    EXPECT_EQ(core::RP(g.cell(3, 3)), 100);
+    e = digitaNaCelula(view, 3, 3, "");
+    ASSERT_NE(e, nullptr);
+    QTest::keyClick(e, Qt::Key_Return);
+    espera();
+    EXPECT_EQ(core::readNumber(*g.columnKind(3), g.cell(3, 3)), 0);
+
+    // Delete clears the selected cell.
+    e = digitaNaCelula(view, 4, 3, "50,00");
+    QTest::keyClick(e, Qt::Key_Return);
+    espera();
+    ASSERT_EQ(core::RP(g.cell(3, 4)), 50);
+    view->setCurrentIndex(view->model()->index(4, 3));
+    QTest::keyClick(view, Qt::Key_Delete);
+    EXPECT_EQ(core::readNumber(*g.columnKind(3), g.cell(3, 4)), 0);
+}
+
+TEST_F(TeclasNaTela, TheHighlightedCellFollowsRepetir)
+{
+    caso::semJustaCausa(app(), {7});
+    TJanelaDePremio& premio = Form_Insal(app());
+    app().run([&] { premio.BProximo->click(); });  // the months laid out
+    ui::FormWindow* w = janela(premio);
+    auto* pagos = qobject_cast<QTableView*>(w->widgetFor(premio.SdsrPago));
+    ASSERT_NE(pagos, nullptr);
+    // The first row of paid values typed and chosen, then "Repetir" three
+    // times: the copy goes down the column, and the highlight with it.
+    app().run([&] {
+        premio.SdsrPago.userSelect(premio.SdsrPago.colCount() - 1, 1);
+        premio.SdsrPago.userEdit(premio.SdsrPago.colCount() - 1, 1, "10,00");
+    });
+    for (int i = 0; i < 3; ++i) app().run([&] { premio.repetirDsr.click(); });
+    espera();
+    EXPECT_EQ(premio.SdsrPago.row(), 4);
+    EXPECT_EQ(pagos->currentIndex().row(), premio.SdsrPago.row());
+    EXPECT_EQ(pagos->currentIndex().column(), premio.SdsrPago.col());
+
+    // The salary history's "Repetir" moves its cursor down the same way.
+    app().run([&] { premio.BFechar->click(); });
+    caso::abre(app(), {"01/03/2021", "30/09/2023"});
+    TFormEV& ev = FormEV(app());
+    ui::FormWindow* cw = janela(ev);
+    auto* historico = qobject_cast<QTableView*>(cw->widgetFor(ev.ST1));
+    ASSERT_NE(historico, nullptr);
+    app().run([&] {
+        ev.ST1.userSelect(1, 2);
+        ev.Eq.setText("3.000,00");
+        ev.Button1.click();
+        ev.Button1.click();
+    });
+    espera();
+    EXPECT_EQ(ev.ST1.row(), 4);
+    EXPECT_EQ(historico->currentIndex().row(), 4);
+    EXPECT_EQ(historico->currentIndex().column(), 1);
+}
