@@ -1,8 +1,10 @@
 #include "calc/hour_rubric.h"
 
 #include <algorithm>
+#include <deque>
 #include <vector>
 
+#include "calc/intrajornada.h"
 #include "calc/keyed_values.h"
 #include "calc/period_lists.h"
 #include "core/calendar.h"
@@ -370,7 +372,7 @@ long double devmedia(const Grid& gridenvia, std::string_view dfim, int nmx)
 Grid folhaDosReflexos(const Grid& folha, int desvio, bool diferencas, bool zerar, const Grid* dsr,
                       const std::function<long double(const std::string&, const std::string&)>& parteDoDsr)
 {
-    const int hora = 3 + desvio, horas = 4 + desvio, valor = 5 + desvio, pago = 6 + desvio;
+    const int hora = 3 + desvio, horas = 4 + desvio, valor = 5 + desvio, diferenca = 7 + desvio;
     // The weekly-rest reflex of a month, found by the month of its span.
     const bool comDsr = dsr && parteDoDsr;
     std::vector<std::pair<std::string, int>> mesesDoDsr;
@@ -382,9 +384,10 @@ Grid folhaDosReflexos(const Grid& folha, int desvio, bool diferencas, bool zerar
         long double h = RP(folha.cell(horas, r));
         if (diferencas) {
             // Súmula 347 TST: the hours averaged are those of the items owed,
-            // less the share of them paid.
+            // less the share of them paid (the difference over the value,
+            // both of the month's pay share where part of it is indemnity).
             const long double v = RP(folha.cell(valor, r));
-            long double parte = v != 0 ? (v - RP(folha.cell(pago, r))) / v : 0;
+            long double parte = v != 0 ? RP(folha.cell(diferenca, r)) / v : 0;
             if (zerar && parte < 0) parte = 0;
             h *= parte;
         }
@@ -591,21 +594,35 @@ void calculaHR(const CalculoHR& c)
                            : Grid(horasDe(c.noite));
     for (const PremioBaseHR& p : c.premios) p.monta(horasDe(c.dia), noite, s(p.folha));
 
+    // Only pay reflects: a month's indemnity has no weekly-rest reflex and
+    // reflects on nothing (the intrajornada from 11/11/2017, CLT art. 71 § 4).
+    std::deque<Grid> salariais;
+    auto salarial = [&](const Grid& folha) -> const Grid& {
+        if (!c.indenizada || !c.meses.meses) return folha;
+        return salariais.emplace_back(parteSalarial(folha, *c.meses.meses, c.indenizada));
+    };
     const int coluna = (diferencas ? 7 : 5) + desvio;
     for (const LadoHR* l : {&c.dia, &c.noite})
-        if (l->horas) c.dsr(s(l->folha), s(l->dsr), ou(l->dsrPagos), l->zerarDsr, coluna);
+        if (l->horas) c.dsr(salarial(s(l->folha)), s(l->dsr), ou(l->dsrPagos), l->zerarDsr, coluna);
     for (const PremioBaseHR& p : c.premios)
-        c.dsr(s(p.folha), s(p.dsr), ou(p.dsrPagos), p.zerarDsr, diferencas ? 7 : 5);
+        c.dsr(salarial(s(p.folha)), s(p.dsr), ou(p.dsrPagos), p.zerarDsr, diferencas ? 7 : 5);
 
+    // A claim that is indemnity in every month reflects on nothing: its
+    // reflection sheets keep only their titles.
+    bool soIndenizacao = c.indenizada && c.meses.meses && c.meses.linhas > 1;
+    for (int r = 1; soIndenizacao && r < c.meses.linhas; ++r)
+        soIndenizacao = c.indenizada(c.meses.meses->cell(0, r)) >= 1;
     const ListasDePeriodos listas{ou(c.decTerc), ou(c.ferias)};
     for (const LadoHR* l : {&c.dia, &c.noite}) {
         if (!l->horas || l->gravar) continue;
         ReflexoHE o = c.reflexo;
+        if (soIndenizacao) o.aviso = o.decTerc = o.ferias = o.terco = false;
         o.zerar = l->zerarReflexos;
         o.linhaEmBranco = l->linhaEmBranco;
         const Grid* dsr = c.dsrNosReflexos ? &s(l->dsrDoReflexo ? l->dsrDoReflexo : l->dsr) : nullptr;
-        VCom(s(l->reflexos), folhaDosReflexos(s(l->folha), desvio, diferencas, l->zerar, dsr, c.dsrNosReflexos),
-             3 + desvio, o, listas, c.caso, ou(l->guardados));
+        VCom(s(l->reflexos),
+             folhaDosReflexos(salarial(s(l->folha)), desvio, diferencas, l->zerar, dsr, c.dsrNosReflexos), 3 + desvio,
+             o, listas, c.caso, ou(l->guardados));
     }
     staging.commit();
 }

@@ -223,10 +223,11 @@ void VCom(core::Grid& gridrecebe, const core::Grid& gridenvia, int nmx, const Re
 
 // The hours of each month a reflection reflects, in place of the hours of
 // the result sheet folha (columns 3 + desvio the hourly wage, 4 + desvio the
-// hours, 5 + desvio the value, 6 + desvio the paid value), the rest of the
+// hours, 5 + desvio the value, 7 + desvio the difference), the rest of the
 // sheet as it is. With only the differences ("Sim - reflete subtraindo o
 // valor pago"), the hours left unpaid: the hours times the share of the
-// month's value not paid (none with zerar where more was paid), so that
+// month's value not paid, the difference over the value (none with zerar
+// where more was paid), so that
 // with nothing paid the differences reflect what the whole value does
 // (Súmula 347 TST over the months the whole value averages). With dsr, the
 // month's weekly-rest reflex in hours of the month (its column 5, or 7, the
@@ -315,6 +316,10 @@ struct CalculoHR {
     // notice, 13th salary and vacation (parteDoDsrQueReflete); none: the
     // reflex stays out of them (the claims other than overtime).
     std::function<long double(const std::string& ini, const std::string& fim)> dsrNosReflexos;
+    // The share (0 to 1) of a month ("mm/yyyy") the claim owes as an
+    // indemnity, which reflects on nothing (calc/intrajornada.h); empty:
+    // every month is pay.
+    std::function<long double(const std::string& mes)> indenizada;
 };
 
 // The night hours as the premium bases pay them: each month's hours (the
@@ -329,8 +334,10 @@ core::Grid horasNoturnasDosPremios(const core::Grid& horas, const core::Grid& sp
 // sheets (with only the differences), premium-base sheets, weekly-rest
 // reflexes (of "Diferença" with only the differences, else of "Valor Horas
 // Extras") and the reflection sheets not kept as typed (of the result
-// sheets with the hours folhaDosReflexos reflects). Every target is written
-// at the end, together.
+// sheets with the hours folhaDosReflexos reflects); the reflexes and
+// reflections of the pay's share of each month only, when a share is
+// indemnity, and a claim that is indemnity in every month has a reflection
+// sheet of titles only. Every target is written at the end, together.
 void calculaHR(const CalculoHR& c);
 
 }  // namespace calc
