@@ -369,12 +369,68 @@ long double devmedia(const Grid& gridenvia, std::string_view dfim, int nmx)
     return soma / linhas;
 }
 
+Grid folhaDosReflexos(const Grid& folha, int desvio, bool diferencas, bool zerar, const Grid* dsr,
+                      const std::function<long double(const std::string&, const std::string&)>& parteDoDsr)
+{
+    const int hora = 3 + desvio, horas = 4 + desvio, valor = 5 + desvio, diferenca = 7 + desvio;
+    // The weekly-rest reflex of a month, found by the month of its span.
+    const bool comDsr = dsr && parteDoDsr;
+    std::vector<std::pair<std::string, int>> mesesDoDsr;
+    if (comDsr)
+        for (int r = 1; r < dsr->rowCount(); ++r) mesesDoDsr.push_back({core::qs(dsr->cell(0, r), 4, 10), r});
+    const int reflexo = diferencas ? 7 : 5;  // the reflex, or what is left unpaid of it
+    Grid g(folha);
+    for (int r = 1; r < folha.rowCount(); ++r) {
+        long double h = RP(folha.cell(horas, r));
+        if (diferencas) {
+            // Súmula 347 TST: the hours averaged are those of the items owed,
+            // less the share of them paid (the difference over the value,
+            // both of the month's pay share where part of it is indemnity).
+            const long double v = RP(folha.cell(valor, r));
+            long double parte = v != 0 ? RP(folha.cell(diferenca, r)) / v : 0;
+            if (zerar && parte < 0) parte = 0;
+            h *= parte;
+        }
+        const long double salarioHora = RP(folha.cell(hora, r));
+        if (comDsr && salarioHora != 0) {
+            const std::string& mes = folha.cell(0, r);
+            for (const auto& [m, s] : mesesDoDsr)
+                if (m == mes) {
+                    const long double parte = parteDoDsr(dsr->cell(0, s), dsr->cell(1, s));
+                    if (parte != 0) h += parte * RP(dsr->cell(reflexo, s)) / salarioHora;
+                    break;
+                }
+        }
+        g.setCell(horas, r, core::ft("i", h));
+    }
+    return g;
+}
+
+core::Date dataDaTeseDoDsr() { return core::Date::fromYMD(2023, 3, 20); }
+
+long double parteDoDsrQueReflete(const std::string& ini, const std::string& fim,
+                                 const std::function<int(const std::string&, const std::string&, int&)>& diasUteis)
+{
+    // OJ 394 SDI-1 as restated by the TST's binding thesis of 20/03/2023
+    // (IRR 10169-57.2013.5.05.0024): the rest increased by overtime worked
+    // from that day reflects into the other items; before, it does not.
+    const core::Date tese = dataDaTeseDoDsr();
+    const core::Date de = core::StrToDate(ini), ate = core::StrToDate(fim);
+    if (ate < tese) return 0;
+    if (de >= tese) return 1;
+    int dsr = 0;
+    const int todos = diasUteis(ini, fim, dsr);
+    const int depois = diasUteis(core::DateToStr(tese), fim, dsr);
+    return todos > 0 ? static_cast<long double>(depois) / todos : 0;
+}
+
 void VCom(Grid& gridrecebe, const Grid& gridenvia, int nmx, const ReflexoHE& o, const ListasDePeriodos& listas,
           const CasoReflexoHE& caso, const Grid& pagos)
 {
     checaValores(gridrecebe, kPago, gridrecebe.rowCount(), "Valor Pago");
-    if (o.decTerc) confereLista(listas.decTerc, false);
-    if (o.ferias) confereLista(listas.ferias, true);
+    const int diasAviso = caso.contrato ? caso.contrato->diasAviso : 30;
+    if (o.decTerc) confereLista(listas.decTerc, false, diasAviso);
+    if (o.ferias) confereLista(listas.ferias, true, diasAviso);
     const Meses meses(caso.historico);
     // The hourly wage of a month; "0,00" for a month the history lacks or,
     // when the hours must hold a digit, one without hours.
@@ -395,7 +451,14 @@ void VCom(Grid& gridrecebe, const Grid& gridenvia, int nmx, const ReflexoHE& o, 
         const std::string data = lista.cell(0, r);
         const std::string n = lista.cell(2, r);
         const std::string& descricao = lista.cell(1, r);
-        long double media = RP(core::dvMediavl(data, n, gridenvia, 0, nmx + 1)) / 12 * RP(n);
+        // The hours of the months the row's twelfths count (Súmula 347
+        // TST), each month in one row only; a row the list dates no period
+        // in keeps the n months that end with its month.
+        const std::optional<std::vector<std::string>> meses =
+            caso.contrato ? mesesDoPeriodo(*caso.contrato, ferias, data) : std::nullopt;
+        long double media = RP(meses ? core::dvMediaDosMeses(*meses, gridenvia, 0, nmx + 1)
+                                     : core::dvMediavl(data, n, gridenvia, 0, nmx + 1)) /
+                            12 * RP(n);
         if (ferias && core::startsWith(descricao, "Férias Dobradas")) media *= 2;
         linhas.push_back({data, descricao + " (" + n + "/12)", money(media), hora(data, nmx + 1)});
         if (ferias && o.terco) linhas.push_back({data, "1/3 Constitucional de Férias", "", "", true});
@@ -556,8 +619,10 @@ void calculaHR(const CalculoHR& c)
         if (soIndenizacao) o.aviso = o.decTerc = o.ferias = o.terco = false;
         o.zerar = l->zerarReflexos;
         o.linhaEmBranco = l->linhaEmBranco;
-        VCom(s(l->reflexos), salarial(diferencas ? s(l->copia) : s(l->folha)), 3 + desvio, o, listas, c.caso,
-             ou(l->guardados));
+        const Grid* dsr = c.dsrNosReflexos ? &s(l->dsrDoReflexo ? l->dsrDoReflexo : l->dsr) : nullptr;
+        VCom(s(l->reflexos),
+             folhaDosReflexos(salarial(s(l->folha)), desvio, diferencas, l->zerar, dsr, c.dsrNosReflexos), 3 + desvio,
+             o, listas, c.caso, ou(l->guardados));
     }
     staging.commit();
 }

@@ -48,6 +48,7 @@
 // together, so a cell that does not read (core::ConvertError) leaves every
 // target as it was.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -197,6 +198,10 @@ struct CasoReflexoHE {
     std::string demissao;                   // "dd/mm/yyyy"; empty: no notice row
     const core::Grid* historico = nullptr;  // the salary history: column 0 the month of each row
     core::CorrecaoAte correcao;             // called with "01/" + the row's month
+    // The contract whose months each period row counts (mesesDoPeriodo);
+    // without it, and for a row the list dates no period in, the n months
+    // that end with the row's month.
+    std::optional<ContratoDasListas> contrato;
 };
 
 // The notice average: the mean of column nmx of a month-keyed sheet over its
@@ -208,13 +213,41 @@ struct CasoReflexoHE {
 long double devmedia(const core::Grid& gridenvia, std::string_view dfim, int nmx);
 
 // Rebuilds the reflection sheet from the value sheet gridenvia (its column
-// nmx the hourly wage, nmx + 1 the hours), keeping the paid values typed in
+// nmx the hourly wage, nmx + 1 the hours reflected), keeping the paid values typed in
 // it and, for a row whose paid value reads zero, the one kept aside in
 // pagos (column 0 Data, 1 Descrição, 5 the value). A paid value follows its
 // row's Data and Descrição; rows that share both (the thirds of two
 // vacation periods of one month) by their order (calc/keyed_values.h).
 void VCom(core::Grid& gridrecebe, const core::Grid& gridenvia, int nmx, const ReflexoHE& o,
           const ListasDePeriodos& listas, const CasoReflexoHE& caso, const core::Grid& pagos);
+
+// The hours of each month a reflection reflects, in place of the hours of
+// the result sheet folha (columns 3 + desvio the hourly wage, 4 + desvio the
+// hours, 5 + desvio the value, 7 + desvio the difference), the rest of the
+// sheet as it is. With only the differences ("Sim - reflete subtraindo o
+// valor pago"), the hours left unpaid: the hours times the share of the
+// month's value not paid, the difference over the value (none with zerar
+// where more was paid), so that
+// with nothing paid the differences reflect what the whole value does
+// (Súmula 347 TST over the months the whole value averages). With dsr, the
+// month's weekly-rest reflex in hours of the month (its column 5, or 7, the
+// reflex less what was paid of it, with only the differences), times the
+// share of it parteDoDsr gives the month's span (columns 0 and 1).
+core::Grid folhaDosReflexos(const core::Grid& folha, int desvio, bool diferencas, bool zerar, const core::Grid* dsr,
+                            const std::function<long double(const std::string& ini, const std::string& fim)>& parteDoDsr);
+
+// The weekly-rest reflex of overtime reflects into the notice, the 13th
+// salary, vacation and the FGTS for work from 20/03/2023 (OJ 394 SDI-1 as
+// restated by the TST's binding thesis of 20/03/2023); before, it does not
+// (the former OJ 394: the increased rest adds no reflection). The share of
+// the reflex of the days ini to fim ("dd/mm/yyyy") that reflects: 0 for a
+// span that ends before that day, 1 for one that starts on it or after,
+// else its working days from that day over all of its working days, as
+// diasUteis counts them (core::DiasDoCaso::uteis).
+core::Date dataDaTeseDoDsr();
+long double parteDoDsrQueReflete(const std::string& ini, const std::string& fim,
+                                 const std::function<int(const std::string& ini, const std::string& fim, int& dsr)>&
+                                     diasUteis);
 
 // Recomputes the sheet from its own "Valor" and "Valor Pago" (typed or
 // computed) and keeps its paid values aside in pagos.
@@ -240,6 +273,10 @@ struct LadoHR {
     core::Grid* dsr = nullptr;       // the weekly-rest reflex
     core::Grid* reflexos = nullptr;  // the reflection sheet
     const core::Grid* guardados = nullptr;  // its paid-value store
+    // The weekly-rest grid whose reflex the reflection sheet reflects, when
+    // another side's is the one the report shows (the weekly card without
+    // rest days); none: dsr.
+    core::Grid* dsrDoReflexo = nullptr;
 };
 
 // The overtime on one premium base (unhealthy work, dangerous work,
@@ -275,6 +312,10 @@ struct CalculoHR {
     CasoReflexoHE caso;
     // The 14-column form: the hour value is the night premium alone.
     bool apenasAdicional = false;
+    // The share of a month span's weekly-rest reflex that reflects into the
+    // notice, 13th salary and vacation (parteDoDsrQueReflete); none: the
+    // reflex stays out of them (the claims other than overtime).
+    std::function<long double(const std::string& ini, const std::string& fim)> dsrNosReflexos;
     // The share (0 to 1) of a month ("mm/yyyy") the claim owes as an
     // indemnity, which reflects on nothing (calc/intrajornada.h); empty:
     // every month is pay.
@@ -292,12 +333,11 @@ core::Grid horasNoturnasDosPremios(const core::Grid& horas, const core::Grid& sp
 // The computation after the weighted hours: result sheets, difference
 // sheets (with only the differences), premium-base sheets, weekly-rest
 // reflexes (of "Diferença" with only the differences, else of "Valor Horas
-// Extras") and the reflection sheets not kept as typed (of the difference
-// copies with only the differences, else of the result sheets); the
-// reflexes and reflections of the pay's share of each month only, when a
-// share is indemnity, and a claim that is indemnity in every month has a
-// reflection sheet of titles only. Every target is written at the end,
-// together.
+// Extras") and the reflection sheets not kept as typed (of the result
+// sheets with the hours folhaDosReflexos reflects); the reflexes and
+// reflections of the pay's share of each month only, when a share is
+// indemnity, and a claim that is indemnity in every month has a reflection
+// sheet of titles only. Every target is written at the end, together.
 void calculaHR(const CalculoHR& c);
 
 }  // namespace calc

@@ -1,5 +1,6 @@
 #include "calc/period_lists.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "calc/claim_checks.h"
@@ -16,14 +17,13 @@ using core::Grid;
 
 namespace {
 
-// At least 15 days of a month worked make it count.
+// At least 15 days of a month worked make it count for the 13th salary
+// (Lei 4.090/62, art. 1 § 2); a month of service counts for vacation with
+// more than 14 days (CLT art. 146 sole paragraph): the same 15 whole days.
 constexpr int kDiasQueContam = 15;
 
-// The most months a row is built with: a year's 13th salary with the notice
-// month projected onto it; a full vacation period merged with the dismissal
-// month, the notice month projected onto that.
-constexpr int kMesesDoDecimoComAviso = 12 + 1;
-constexpr int kMesesDeFeriasComAviso = 12 + 1 + 1;
+// The months of a year's 13th salary and of a full vacation period.
+constexpr int kMesesDoAno = 12;
 
 struct Periodo {
     std::string data;  // "mm/yyyy"
@@ -44,6 +44,65 @@ Date ultimoDia(Date d) { return primeiroDia(d).addMonths(1).addDays(-1); }
 
 std::string mesDe(Date d) { return core::FormatDate("mm/yyyy", d); }
 
+// The days from de to ate (both included) that also lie from ini to fim.
+int diasEmComum(Date de, Date ate, Date ini, Date fim)
+{
+    return std::max(0, std::min(ate, fim) - std::max(de, ini) + 1);
+}
+
+// The days of the month that begins on mes worked from ini to fim.
+int diasDoMes(Date mes, Date ini, Date fim) { return diasEmComum(mes, ultimoDia(mes), ini, fim); }
+
+// The months after the dismissal month that the notice projection reaches
+// with 15 days or more (Lei 4.090/62 art. 1 § 2; OJ 82 SDI-1).
+int mesesProjetados(const ContratoDasListas& c)
+{
+    const Date fim = fimProjetado(c);
+    int n = 0;
+    for (Date mes = primeiroDia(c.fim).addMonths(1); mes <= fim; mes = mes.addMonths(1))
+        if (diasDoMes(mes, mes, fim) >= kDiasQueContam) ++n;
+    return n;
+}
+
+// A vacation acquisition period: 12 months of service from an anniversary
+// of the admission (CLT art. 130), the months of service counted between the
+// start date and the projected end, and the first day of the month it is
+// dated.
+struct PeriodoAquisitivo {
+    Date inicio, fim;
+    int meses = 0;
+    Date data;
+};
+
+// Every acquisition period from the one the start date falls in to the one
+// the projected end falls in. A month of service runs from the admission's
+// day to the day before it in the next month (a day the month lacks being
+// its last day); it counts with more than 14 of its days in the contract
+// (CLT art. 146 sole paragraph).
+std::vector<PeriodoAquisitivo> periodosAquisitivos(const ContratoDasListas& c)
+{
+    const Date admissao = c.admissao && *c.admissao <= c.inicio ? *c.admissao : c.inicio;
+    const Date fim = fimProjetado(c);
+    auto mesDeServico = [&](int m) { return admissao.addMonths(m); };
+    int k = 0;
+    while (mesDeServico(12 * (k + 1)) <= c.inicio) ++k;
+    std::vector<PeriodoAquisitivo> periodos;
+    for (; mesDeServico(12 * k) <= fim; ++k) {
+        PeriodoAquisitivo p;
+        p.inicio = mesDeServico(12 * k);
+        p.fim = mesDeServico(12 * (k + 1)).addDays(-1);
+        for (int m = 12 * k; m < 12 * (k + 1); ++m)
+            if (diasEmComum(mesDeServico(m), mesDeServico(m + 1).addDays(-1), c.inicio, fim) >= kDiasQueContam)
+                ++p.meses;
+        // Acquired the day after it ends; one acquired after the dismissal,
+        // and the one still running, fall in the month of dismissal.
+        const Date adquirido = p.fim.addDays(1);
+        p.data = primeiroDia(adquirido <= c.fim ? adquirido : c.fim);
+        periodos.push_back(p);
+    }
+    return periodos;
+}
+
 // The month grid; returns whether each month counts.
 std::vector<int> montaMeses(Grid& stx, const ContratoDasListas& c)
 {
@@ -61,27 +120,30 @@ std::vector<int> montaMeses(Grid& stx, const ContratoDasListas& c)
         stx.setCell(0, k, core::DateToStr(k == 0 ? c.inicio : mes));
         stx.setCell(1, k, k == c.meses - 1 ? c.fimDigitado : core::DateToStr(ultimoDia(mes)));
     }
+    // The dismissal month counts the days the notice projects into it.
+    const Date fim = fimProjetado(c);
     if (c.meses == 1) {
         // A contract inside one month counts by the days it lasted, not by
         // each end tested against the whole month.
-        conta.front() = c.fim - c.inicio + 1 >= kDiasQueContam;
+        conta.front() = diasDoMes(primeiroDia(c.inicio), c.inicio, fim) >= kDiasQueContam;
     } else {
         // Days worked in the first month, from the start to its last day,
-        // and in the last one, from its first day to the dismissal.
+        // and in the last one, from its first day to the (projected) end.
         if (ultimoDia(c.inicio) - c.inicio + 1 < kDiasQueContam) conta.front() = 0;
-        if (c.fim - primeiroDia(c.fim) + 1 < kDiasQueContam) conta.back() = 0;
+        if (diasDoMes(primeiroDia(c.fim), c.inicio, fim) < kDiasQueContam) conta.back() = 0;
     }
     for (int k = 0; k < c.meses; ++k) stx.setCell(3, k, conta[k] ? "1" : "0");
     return conta;
 }
 
-// The remainder into the last row and the notice month projected onto it.
-void fechaUltimo(Grid& stx, int soma, bool avisoIndenizado)
+// The remainder into the last row and the months the notice projects
+// after the dismissal month onto it.
+void fechaUltimo(Grid& stx, int soma, int projetados)
 {
     const int ultima = stx.rowCount() - 1;
     if (stx.cell(4, ultima).empty()) stx.setCell(4, ultima, core::IntToStr(soma));
-    if (avisoIndenizado && core::cck(stx.cell(4, ultima)))
-        stx.setCell(4, ultima, core::IntToStr(core::StrToInt(stx.cell(4, ultima)) + 1));
+    if (projetados > 0 && core::cck(stx.cell(4, ultima)))
+        stx.setCell(4, ultima, core::IntToStr(core::StrToInt(stx.cell(4, ultima)) + projetados));
 }
 
 // Two periods of the same month at the end of a list are one period.
@@ -97,10 +159,11 @@ void juntaUltimos(std::vector<Periodo>& lista)
 
 // The periods that close in a month grid (column 4), dated as the list
 // dates them: a 13th salary by the month of the row's last day; a vacation
-// period by the month after the row's, the last one by the month of
-// dismissal itself. The same reading serves the grid just built and the
-// one a former build left, so that both lists are compared alike. Empty
-// when the grid does not read.
+// period by its month in column 5, or, in a grid of an older build, by the
+// month after the row's, the last one by the month of dismissal itself.
+// The same reading serves the grid just built and the one a former build
+// left, so that both lists are compared alike. Empty when the grid does not
+// read.
 std::vector<Periodo> periodosDoMes(const Grid& stx, bool ferias)
 {
     std::vector<Periodo> lista;
@@ -115,7 +178,9 @@ std::vector<Periodo> periodosDoMes(const Grid& stx, bool ferias)
         const std::string& meses = stx.cell(4, k);
         if (meses.empty()) continue;
         Periodo p;
-        const bool datado = ferias ? mes(stx.cell(0, k == n - 1 ? k : k + 1), p.data) : mes(stx.cell(1, k), p.data);
+        const bool datado = !ferias                     ? mes(stx.cell(1, k), p.data)
+                            : core::cck(stx.cell(5, k)) ? mes("01/" + stx.cell(5, k), p.data)
+                                                        : mes(stx.cell(0, k == n - 1 ? k : k + 1), p.data);
         if (!datado || !core::TryStrToInt(meses, p.meses)) return {};
         lista.push_back(p);
     }
@@ -327,6 +392,13 @@ void reconstroi(Grid& ST1, Grid& stx, Grid&& meses, bool ferias)
 
 }  // namespace
 
+Date fimProjetado(const ContratoDasListas& c)
+{
+    return c.avisoIndenizado && c.diasAviso > 0 ? c.fim.addDays(c.diasAviso) : c.fim;
+}
+
+int mesesDaProjecao(int dias) { return std::max(0, dias + 13) / 28; }
+
 void contadecter2(Grid& ST1, Grid& stx, const ContratoDasListas& c)
 {
     Grid meses(5, 1, 0, 0);
@@ -340,27 +412,68 @@ void contadecter2(Grid& ST1, Grid& stx, const ContratoDasListas& c)
             soma = 0;
         }
     }
-    fechaUltimo(meses, soma, c.avisoIndenizado);
+    fechaUltimo(meses, soma, mesesProjetados(c));
     reconstroi(ST1, stx, std::move(meses), false);
 }
 
 void contaferias2(Grid& ST1, Grid& stx, const ContratoDasListas& c)
 {
     Grid meses(5, 1, 0, 0);
-    const std::vector<int> conta = montaMeses(meses, c);
-    int soma = 0;
-    int andados = 0;
-    for (int k = 0; k < c.meses; ++k) {
-        soma += conta[k];
-        ++andados;
-        if (andados >= 12 && soma == 12) {
-            meses.setCell(4, k, "12");
-            soma = 0;
-            andados = 0;
-        }
+    montaMeses(meses, c);
+    meses.setColCount(6);
+    std::vector<PeriodoAquisitivo> periodos = periodosAquisitivos(c);
+    // A period that counts no month (cut to a few days by the limitation
+    // start or by the end) owes nothing; a contract that counts none keeps
+    // its last period, of no month.
+    std::vector<PeriodoAquisitivo> contados;
+    for (const PeriodoAquisitivo& p : periodos)
+        if (p.meses > 0) contados.push_back(p);
+    if (contados.empty() && !periodos.empty()) contados.push_back(periodos.back());
+    // Each in the row of its month; periods of one month (the last full one
+    // and the remainder, in the month of dismissal) add up.
+    const Date primeiroMes = primeiroDia(c.inicio);
+    for (const PeriodoAquisitivo& p : contados) {
+        const int linha = std::clamp((p.data.year() - primeiroMes.year()) * 12 + p.data.month() - primeiroMes.month(), 0,
+                                     c.meses - 1);
+        int anteriores = 0;
+        core::TryStrToInt(meses.cell(4, linha), anteriores);
+        meses.setCell(4, linha, core::IntToStr(anteriores + p.meses));
+        meses.setCell(5, linha, mesDe(p.data));
     }
-    fechaUltimo(meses, soma, c.avisoIndenizado);
     reconstroi(ST1, stx, std::move(meses), true);
+}
+
+std::optional<std::vector<std::string>> mesesDoPeriodo(const ContratoDasListas& c, bool ferias,
+                                                       const std::string& data)
+{
+    Date mes;
+    if (!core::TryStrToDate("01/" + core::trim(data), mes)) return std::nullopt;
+    const Date fim = fimProjetado(c);
+    const Date ultimo = std::min(mes, primeiroDia(c.fim));
+    std::vector<std::string> meses;
+    if (!ferias) {
+        for (Date m = primeiroDia(c.inicio); m <= ultimo; m = m.addMonths(1))
+            if (m.year() == mes.year() && diasDoMes(m, c.inicio, fim) >= kDiasQueContam) meses.push_back(mesDe(m));
+        return meses;
+    }
+    const std::vector<PeriodoAquisitivo> periodos = periodosAquisitivos(c);
+    if (std::none_of(periodos.begin(), periodos.end(), [&](const PeriodoAquisitivo& p) { return p.data == mes; }))
+        return std::nullopt;
+    for (Date m = primeiroDia(c.inicio); m <= ultimo; m = m.addMonths(1)) {
+        if (diasDoMes(m, c.inicio, fim) < kDiasQueContam) continue;
+        // The period that holds most of the month's days, the later on a tie.
+        const PeriodoAquisitivo* dono = nullptr;
+        int maior = 0;
+        for (const PeriodoAquisitivo& p : periodos) {
+            const int dias = diasEmComum(m, ultimoDia(m), std::max(p.inicio, c.inicio), std::min(p.fim, fim));
+            if (dias > 0 && dias >= maior) {
+                dono = &p;
+                maior = dias;
+            }
+        }
+        if (dono && dono->data == mes) meses.push_back(mesDe(m));
+    }
+    return meses;
 }
 
 void sbtn1(Grid& ST1)
@@ -394,31 +507,37 @@ long double numero(const std::string& texto)
 
 core::TypedField campoDoMesDaLista() { return core::field(core::ValueKind::Month); }
 
-core::TypedField campoDaProporcao(bool ferias)
+core::TypedField campoDaProporcao(bool ferias, int diasAviso)
 {
     core::TypedField f = core::field(core::ValueKind::WholeCount);
-    f.ceiling = ferias ? kMesesDeFeriasComAviso : kMesesDoDecimoComAviso;
+    // A notice shorter than the law's 30 days never lowers the ceiling.
+    const int dias = std::max(diasAviso, 30);
+    // A year, and the months projected after the dismissal month onto the
+    // last 13th salary; a full vacation period, and the remainder that runs
+    // from a day of the dismissal month to the projected end (up to 31
+    // days more than the projection), merged into it.
+    f.ceiling = kMesesDoAno + (ferias ? mesesDaProjecao(dias + 31) : mesesDaProjecao(dias));
     return f;
 }
 
-void confereLista(const Grid& lista, bool ferias)
+void confereLista(const Grid& lista, bool ferias, int diasAviso)
 {
     const char* qual = ferias ? " das Férias" : " do 13º Salário";
     const std::string data = std::string("Data") + qual;
     const std::string proporcao = std::string("Proporção") + qual;
-    const core::TypedField mes = campoDoMesDaLista(), meses = campoDaProporcao(ferias);
+    const core::TypedField mes = campoDoMesDaLista(), meses = campoDaProporcao(ferias, diasAviso);
     for (int r = 1; r < lista.rowCount(); ++r) {
         core::check(mes, lista.cell(0, r), core::whereInRow(data, "", r));
         core::check(meses, lista.cell(2, r), core::whereInRow(proporcao, lista.cell(0, r), r));
     }
 }
 
-std::string verificaLista(const Grid& ST1, bool ferias, const Grid& historico)
+std::string verificaLista(const Grid& ST1, bool ferias, const Grid& historico, int diasAviso)
 {
     const struct {
         int coluna;
         core::TypedField campo;
-    } tipadas[] = {{0, campoDoMesDaLista()}, {2, campoDaProporcao(ferias)}};
+    } tipadas[] = {{0, campoDoMesDaLista()}, {2, campoDaProporcao(ferias, diasAviso)}};
     for (int r = 1; r < ST1.rowCount(); ++r) {
         for (const auto& [c, campo] : tipadas) {
             // A month refused is named by its row, not by itself.

@@ -2,38 +2,35 @@
 // The period lists of the 13th salary and of vacation, on plain values: one
 // row per 13th salary that falls due (December of each calendar year, and
 // the month of dismissal) or per vacation acquisition period (dated the
-// month after it ends, the last one the month of dismissal), with the
+// month it is acquired in, the last one the month of dismissal), with the
 // number of months that count towards it, the n of n/12. Every reflection
 // computation walks them.
 //
-// A month counts when at least 15 days of it were worked (Lei 4.090/62,
-// art. 1 § 2): the first month from the start date to its last day, the
-// last month from its first day to the dismissal, both days included; a
-// contract inside one month, from the start to the dismissal. A notice
-// paid in lieu ("Indenizado") projects one more month into the last
-// period. A vacation period closes once 12 counted months were walked, so
-// a first month that does not count makes the first period 13 calendar
-// months long.
+// A month counts for the 13th salary when at least 15 days of it were
+// worked (Lei 4.090/62, art. 1 § 2): the first month from the start date to
+// its last day, the last month from its first day to the contract's end, both
+// days included; a contract inside one month, from the start to the end. A
+// notice paid in lieu ("Indenizado") projects the contract's end by its days
+// (CLT art. 487 § 1, Lei 12.506/2011; OJ 82 SDI-1): the dismissal month
+// counts with the projected days, and every month the projection reaches
+// with 15 days or more counts in the last 13th salary.
 //
-// A rebuild keeps what the user corrected since the list was last built
-// (the month grid stx holds that build, and travels with the list in the
-// calculation file): a period whose month is built again keeps the month,
-// Proporção and type typed over it, a period deleted stays deleted and a
-// row inserted stays after the row it followed; what was left as built
-// follows the dates. A period whose dates moved takes the type of the row
-// in its place (calc/keyed_values.h).
+// Vacation is acquired in periods of 12 months of service counted from the
+// admission day (CLT art. 130): the month of service from the 10th runs to
+// the 9th of the next month. A month of service counts when more than 14 of
+// its days fall between the start date and the contract's end, the notice
+// projection included (CLT art. 146 sole paragraph): a period cut by the
+// limitation start or by the end counts its months so. A period is dated the
+// month in which it is acquired (the day after it ends); the last one, and
+// one acquired after the dismissal, the month of dismissal, where periods of
+// one month merge. A last period that counts no month adds nothing.
 //
-// Both lists are computed in full before their grids change; a list that
-// cannot be built (no month in the salary history, a dismissal before the
-// first day) throws ComputeError with the Portuguese message the user reads.
-//
-// Corrected by hand, a list is read through the kinds of its columns: Data
-// a month "mm/yyyy" that exists, Proporção a whole number of months, at most
-// what the list itself builds: the 12 months of a year or of a vacation
-// period, one more for the notice projected onto the last 13th salary (13),
-// and for the last vacation period, a full period merged with the
-// dismissal month and the projected notice month (12 + 1 + 1 = 14).
+// The same reading gives the months a reflection averages (mesesDoPeriodo):
+// the months whose twelfths its row counts, never the n calendar months that
+// end with the row's month.
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/date.h"
 #include "core/grid.h"
@@ -47,12 +44,28 @@ struct ContratoDasListas {
     std::string fimDigitado;  // the dismissal as typed, for the month grid
     int meses = 0;            // months of the salary history
     bool avisoIndenizado = false;
+    // The days of the notice paid in lieu, the projection of the contract's
+    // end (whole days from the day after the dismissal).
+    int diasAviso = 30;
+    // The admission, whose day opens every vacation acquisition period;
+    // none: the start date.
+    std::optional<core::Date> admissao;
 };
+
+// The contract's end with the notice paid in lieu projected onto it.
+core::Date fimProjetado(const ContratoDasListas& c);
+
+// The most months the notice of dias days adds, after the month of
+// dismissal, to the last row of a list (a month of 15 days or more each).
+int mesesDaProjecao(int dias);
 
 // The month grid of a rebuild, stx: one row per month of the salary
 // history; column 0 its first day (row 0 the start date), column 1 its last
 // day (the last row the dismissal as typed), column 3 "1" when the month
-// counts, "0" when not, column 4 the months of the period that closes there.
+// counts for the 13th salary, "0" when not, column 4 the months of the
+// period that closes there; the vacation list's, in the row of the month it
+// is dated, with that month in column 5 (a grid of an older build, without
+// column 5, dated each vacation period the month after its row).
 //
 // The 13th-salary list ST1, "Data#Descrição#Proporção": a period closes in
 // each December and in the last month. One empty row when none is due.
@@ -67,15 +80,29 @@ void contaferias2(core::Grid& ST1, core::Grid& stx, const ContratoDasListas& c);
 // computations recognise taken and doubled vacation by the description.
 void sbtn1(core::Grid& ST1);
 
-// The kinds of the lists' Data and Proporção, named by their titles.
+// The months a period row's twelfths count, "mm/yyyy", for the averages of
+// the reflections (Súmula 347 TST): a 13th salary, the months of the row's
+// year up to the row's month that count (a month is never reflected into
+// two years' 13th salary); a vacation row, the months of the acquisition
+// periods the list dates in the row's month, each calendar month of 15 days
+// or more given to the period that holds most of its days (the later one on
+// a tie). Projected months have no month of the history and are not listed.
+// nullopt for a vacation row in a month the list dates no period in (a row
+// the user inserted): the caller keeps its own months.
+std::optional<std::vector<std::string>> mesesDoPeriodo(const ContratoDasListas& c, bool ferias,
+                                                       const std::string& data);
+
+// The kinds of the lists' Data and Proporção, named by their titles. The
+// Proporção reaches what the lists build with a notice of diasAviso days
+// (at least the 30 of every notice) projected onto the last row.
 core::TypedField campoDoMesDaLista();
-core::TypedField campoDaProporcao(bool ferias);
+core::TypedField campoDaProporcao(bool ferias, int diasAviso = 30);
 
 // The 13th-salary list (ferias false) or the vacation list read by a
 // computation: the first Data or Proporção its kind refuses throws
 // core::TypedValueError naming the list and the row ("... (Proporção do 13º
-// Salário de 12/2023)").
-void confereLista(const core::Grid& lista, bool ferias);
+// Salário de 12/2023)"); diasAviso as campoDaProporcao reads it.
+void confereLista(const core::Grid& lista, bool ferias, int diasAviso = 30);
 
 // The checks the list windows make before going on: the message of the
 // first row that fails, or "" when every row passes: a Data or Proporção
@@ -83,6 +110,6 @@ void confereLista(const core::Grid& lista, bool ferias);
 // "... (Proporção de 07/2010)"), then the list's own rules. historico is
 // the salary history, whose month keys (column 0, rows 1 on) the Data must
 // be.
-std::string verificaLista(const core::Grid& ST1, bool ferias, const core::Grid& historico);
+std::string verificaLista(const core::Grid& ST1, bool ferias, const core::Grid& historico, int diasAviso = 30);
 
 }  // namespace calc

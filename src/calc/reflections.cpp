@@ -50,20 +50,19 @@ struct Membro {
     // vacation's pay. Claims counted by days or hours, whose vacation
     // months hold none, owe it whole.
     bool gozadaSoTerco;
-    bool tercoDaLista;    // without the mean, a third counts the months of the last vacation row of its month
     Descarte descarte;
     bool semAvisoVazia;   // without the notice the first row stays, empty, and the periods follow it
 };
 
 const Membro& membro(Reflexo r)
 {
-    //                                entrada dias   dobra          exata  gozada terço  descarte            vazia
-    static const Membro kVCom{false, false, Dobra::Bruta, false, true, false, Descarte::Zeros, false};
-    static const Membro kDsrs{false, true, Dobra::Escrita, true, false, false, Descarte::Zeros, false};
-    static const Membro kComissoes{false, true, Dobra::Escrita, true, true, true, Descarte::Zeros, false};
-    static const Membro kPremio{true, true, Dobra::Bruta, false, true, true, Descarte::SemData, true};
-    static const Membro kEquipSal{true, true, Dobra::Escrita, true, true, false, Descarte::SemData, true};
-    static const Membro kNovaVerba{true, false, Dobra::Bruta, false, true, false, Descarte::Nenhum, false};
+    //                                entrada dias   dobra          exata  gozada descarte            vazia
+    static const Membro kVCom{false, false, Dobra::Bruta, false, true, Descarte::Zeros, false};
+    static const Membro kDsrs{false, true, Dobra::Escrita, true, false, Descarte::Zeros, false};
+    static const Membro kComissoes{false, true, Dobra::Escrita, true, true, Descarte::Zeros, false};
+    static const Membro kPremio{true, true, Dobra::Bruta, false, true, Descarte::SemData, true};
+    static const Membro kEquipSal{true, true, Dobra::Escrita, true, true, Descarte::SemData, true};
+    static const Membro kNovaVerba{true, false, Dobra::Bruta, false, true, Descarte::Nenhum, false};
     switch (r) {
     case Reflexo::VCom: return kVCom;
     case Reflexo::VComdsrs: return kDsrs;
@@ -104,8 +103,8 @@ int linhaDoMes(const Grid& grid, const std::string& data)
 // Where each member takes its values from.
 class Fontes {
 public:
-    Fontes(const PedidoDeReflexo& p, const ListasDePeriodos& l, const CasoDeReflexo& c)
-        : p_(p), planilha_(*p.planilha), entrada_(p.entrada), listas_(l), caso_(c)
+    Fontes(const PedidoDeReflexo& p, const CasoDeReflexo& c)
+        : p_(p), planilha_(*p.planilha), entrada_(p.entrada), caso_(c)
     {
         const std::string& titulo = planilha_.cell(3, 0);
         premioNoTitulo_ = titulo == "Periculosidade" || titulo == "Insalubridade" || titulo == "Valor das Comissões";
@@ -145,24 +144,31 @@ public:
         return 0;
     }
 
-    // A period row's value, unrounded: the base / 12 x n (/ 3 for a third).
+    // A period row's value, unrounded: the base / 12 x n (/ 3 for a third),
+    // n the row's own Proporção.
     long double periodo(Tipo tipo, const Periodo& per) const
     {
         const MediasDeReflexo& m = p_.medias;
         const long double n = RP(per.proporcao);
         const long double divisor = tipo == Tipo::Terco ? 3 : 1;
+        // The months the row's twelfths count (Súmula 347 TST: the mean of
+        // the period the item counts); a row the list dates no period in
+        // keeps the n months that end with its month.
+        const std::optional<std::vector<std::string>> meses =
+            caso_.contrato ? mesesDoPeriodo(*caso_.contrato, tipo != Tipo::DecTerc, per.data) : std::nullopt;
         const char* janela = tipo == Tipo::DecTerc ? "" : "f";
-        auto mediaEscolhida = [&](const Grid& g, int col) {
-            return RP(core::dvMediavlcct(janela, per.data, per.proporcao, g, 0, col, m.atualiza, caso_.correcao));
+        auto mediaSimples = [&](const Grid& g, int col) {
+            return RP(meses ? core::dvMediaDosMeses(*meses, g, 0, col)
+                            : core::dvMediavl(per.data, per.proporcao, g, 0, col));
         };
-        // Without the mean, a third of these members counts the months of the
-        // last vacation row of its month.
-        const long double nSemMedia =
-            tipo == Tipo::Terco && membro(p_.membro).tercoDaLista ? mesesDaFerias(per.data) : n;
+        auto mediaEscolhida = [&](const Grid& g, int col) {
+            return RP(meses ? core::dvMediaDosMesescct(*meses, per.data, g, 0, col, m.atualiza, caso_.correcao)
+                            : core::dvMediavlcct(janela, per.data, per.proporcao, g, 0, col, m.atualiza,
+                                                 caso_.correcao));
+        };
         switch (p_.membro) {
-        case Reflexo::VCom:
-            return RP(core::dvMediavl(per.data, per.proporcao, planilha_, 0, colunaPeriodo_)) / 12 * n / divisor;
-        case Reflexo::VComdsrs: return RP(core::dvMediavl(per.data, per.proporcao, planilha_, 0, 7)) / 12 * n / divisor;
+        case Reflexo::VCom: return mediaSimples(planilha_, colunaPeriodo_) / 12 * n / divisor;
+        case Reflexo::VComdsrs: return mediaSimples(planilha_, 7) / 12 * n / divisor;
         case Reflexo::VComIns: {
             // A month the sheet lacks gives nothing, and the next periods
             // keep their own months.
@@ -172,19 +178,19 @@ public:
                 return mediaEscolhida(planilha_, p_.porcentagem ? 3 : entrada_->colCount() - 2) / 12 * n / divisor;
             const long double base = p_.porcentagem ? RP(planilha_.cell(1, r)) * RP(planilha_.cell(2, r)) / 100
                                                     : RP(planilha_.cell(1, r));
-            return base / 12 * nSemMedia / divisor;
+            return base / 12 * n / divisor;
         }
         case Reflexo::Premio: {
             const int i = linhaDoMes(*entrada_, per.data);
             const long double percentual = i < 0 ? 0 : RP(entrada_->cell(2, i));
             const long double base = m.media ? mediaEscolhida(*entrada_, 1) : i < 0 ? 0 : RP(entrada_->cell(1, i));
-            return base * percentual / 100 / 12 * (m.media ? n : nSemMedia) / divisor;
+            return base * percentual / 100 / 12 * n / divisor;
         }
         case Reflexo::EquipSal: {
             const int i = linhaDoMes(*entrada_, per.data);
-            const long double base = m.media ? RP(core::dvMediaEqSal(per.data, per.proporcao, *entrada_, 0, 1))
-                                     : i < 0 ? 0
-                                             : RP(entrada_->cell(2, i)) - RP(entrada_->cell(1, i));
+            const long double base = !m.media ? (i < 0 ? 0 : RP(entrada_->cell(2, i)) - RP(entrada_->cell(1, i)))
+                                     : meses  ? RP(core::dvMediaEqSalDosMeses(*meses, *entrada_, 0, 1))
+                                              : RP(core::dvMediaEqSal(per.data, per.proporcao, *entrada_, 0, 1));
             return base / 12 * n / divisor;
         }
         case Reflexo::VComNVantx: {
@@ -238,17 +244,9 @@ private:
         return RP(money(soma / n));
     }
 
-    long double mesesDaFerias(const std::string& data) const
-    {
-        for (int r = listas_.ferias.rowCount() - 1; r >= 1; --r)
-            if (listas_.ferias.cell(0, r) == data) return RP(listas_.ferias.cell(2, r));
-        return 0;
-    }
-
     const PedidoDeReflexo& p_;
     const Grid& planilha_;
     const Grid* entrada_;
-    const ListasDePeriodos& listas_;
     const CasoDeReflexo& caso_;
     bool premioNoTitulo_ = false;
     int colunaAviso_ = 1;
@@ -277,9 +275,10 @@ void montaReflexos(Grid& destino, const PedidoDeReflexo& pedido, const ListasDeP
     const Membro& m = membro(pedido.membro);
     // What the user typed that the rows read, before any row is built.
     if (pedido.caixas.aviso && m.diasDoAviso) core::check(campoDosDiasDeAviso(), caso.diasAviso);
-    if (pedido.caixas.decTerc) confereLista(listas.decTerc, false);
-    if (pedido.caixas.ferias) confereLista(listas.ferias, true);
-    const Fontes fontes(pedido, listas, caso);
+    const int dias = diasDoAvisoDasListas(caso.diasAviso);
+    if (pedido.caixas.decTerc) confereLista(listas.decTerc, false, dias);
+    if (pedido.caixas.ferias) confereLista(listas.ferias, true, dias);
+    const Fontes fontes(pedido, caso);
     const std::string mesDaDemissao = core::qs(caso.demissao, 4, 10);
 
     std::vector<Linha> linhas;

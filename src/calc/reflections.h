@@ -33,14 +33,19 @@
 // Arithmetic: every mean enters the products as its written text (to the
 // cent), every Valor is written to the cent, and Resultado is Valor times
 // the written factor. A period row of n months is the base / 12 x n, a third
-// that / 3. Correction factors come from the caller (the legal tables with
+// that / 3, n being the row's own Proporção (two vacation rows of one month,
+// 8/12 and 4/12, each reflect their own twelfths). A mean of a period row
+// is taken over the months its twelfths count (Súmula 347 TST), the months
+// the contract gives it (CasoDeReflexo::contrato). Correction factors come from the caller (the legal tables with
 // the case's options). Every target is computed whole before it changes: a
 // month or date that does not read throws and leaves it as it was, and so
 // do the notice days where they scale the notice (calc::campoDosDiasDeAviso)
 // and a period list's Data or Proporção that its kind refuses
 // (calc::confereLista).
+#include <optional>
 #include <string>
 
+#include "calc/period_lists.h"
 #include "core/averages.h"
 #include "core/grid.h"
 #include "core/typedkeep.h"
@@ -81,6 +86,11 @@ struct CasoDeReflexo {
     std::string dataAtual;  // the correction target, "dd/mm/yyyy"
     std::string diasAviso;  // the notice days, scaled by 30 where a member uses them
     core::CorrecaoEntre correcao;
+    // The contract whose months each period row counts (mesesDoPeriodo):
+    // a mean of a 13th salary or vacation row is taken over them. Without
+    // it, and for a row the list dates no period in, over the n months that
+    // end with the row's month.
+    std::optional<ContratoDasListas> contrato;
 };
 
 struct PedidoDeReflexo {

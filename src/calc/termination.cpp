@@ -75,8 +75,9 @@ void checaEntrada(const EntradaRescisao& e, const Grid& RescSvlpago)
     if (e.multa467 && e.especifica467) core::check(campoDaMulta467(), e.valor467);
     if (e.fgtsDosOutros && e.outrosValores)
         core::check(core::field(core::ValueKind::Percentage, "Percentual do FGTS", true), e.percentualFgts);
-    if (e.decTerc) confereLista(*e.listaDecTerc, false);
-    if (e.ferias) confereLista(*e.listaFerias, true);
+    const int dias = diasDoAvisoDasListas(e.diasAviso);
+    if (e.decTerc) confereLista(*e.listaDecTerc, false, dias);
+    if (e.ferias) confereLista(*e.listaFerias, true, dias);
     if (e.outrosValores) checaOutros(*e.outros);
     checaPagos(RescSvlpago);
 }
@@ -240,6 +241,12 @@ core::TypedField campoDaMulta467() { return core::field(core::ValueKind::Money, 
 core::TypedField campoDosDiasDeAviso()
 {
     return core::field(core::ValueKind::WholeCount, "Dias do aviso prévio", true);
+}
+
+int diasDoAvisoDasListas(const std::string& texto)
+{
+    const core::TypedField f = campoDosDiasDeAviso();
+    return core::refusal(f, texto).empty() ? static_cast<int>(core::readNumber(f, texto)) : 30;
 }
 
 namespace {

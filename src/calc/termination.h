@@ -94,6 +94,10 @@ core::TypedField campoDaMulta467();
 // The case window's days of notice: a whole count, never left blank (a
 // blank notice scaled every notice reflection by 0 days).
 core::TypedField campoDosDiasDeAviso();
+// The notice days as the period lists' ceilings read them (calc/
+// period_lists.h): the days typed, 30 while they do not read (the notice
+// itself refuses them where it is computed).
+int diasDoAvisoDasListas(const std::string& texto);
 
 // Where a cell of an item grid ("Data#Descrição#...") is, for a message:
 // the name, the item's description and its month or row ("Valor Pago de

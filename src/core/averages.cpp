@@ -26,10 +26,10 @@ int mesesDaMedia(std::string_view msx)
 
 namespace {
 
-// The average over the rows whose month lies in [de, ate]: valor says
-// whether a counting row adds a value and which.
-template <class Valor>
-std::string media(const Grid& gridx, int dtabusca, Date de, Date ate, Valor valor)
+// The average over the rows whose month conta accepts: valor says whether
+// a counting row adds a value and which.
+template <class Conta, class Valor>
+std::string media(const Grid& gridx, int dtabusca, Conta conta, Valor valor)
 {
     long double soma = 0;
     int linhas = 0;
@@ -37,11 +37,58 @@ std::string media(const Grid& gridx, int dtabusca, Date de, Date ate, Valor valo
         const std::string& chave = gridx.cell(dtabusca, r);
         if (!cck(chave)) continue;
         const Date m = StrToDate("01/" + chave);
-        if (m < de || m > ate) continue;
+        if (!conta(m)) continue;
         ++linhas;
         valor(r, soma);
     }
     return linhas == 0 ? std::string("0,00") : ft("r", soma / linhas);
+}
+
+// The months of the window [de, ate].
+auto janela(Date de, Date ate)
+{
+    return [de, ate](Date m) { return m >= de && m <= ate; };
+}
+
+// The months given, as their first days.
+auto dosMeses(const std::vector<std::string>& meses)
+{
+    std::vector<Date> dias;
+    for (const std::string& m : meses) dias.push_back(StrToDate("01/" + m));
+    return [dias = std::move(dias)](Date m) { return std::find(dias.begin(), dias.end(), m) != dias.end(); };
+}
+
+// A value of column dtaresult, when it holds a digit.
+auto valorDa(const Grid& gridx, int dtaresult)
+{
+    return [&gridx, dtaresult](int r, long double& soma) {
+        const std::string& v = gridx.cell(dtaresult, r);
+        if (cck(v)) soma += RP(v);
+    };
+}
+
+// The difference of column dtaresult + 1 and column dtaresult, when the
+// latter holds a digit.
+auto diferencaDa(const Grid& gridx, int dtaresult)
+{
+    return [&gridx, dtaresult](int r, long double& soma) {
+        const std::string& pago = gridx.cell(dtaresult, r);
+        if (cck(pago)) soma += RP(gridx.cell(dtaresult + 1, r)) - RP(pago);
+    };
+}
+
+// A value of column dtaresult brought to the first day of month referencia.
+auto valorAtualizado(const Grid& gridx, int dtabusca, int dtaresult, bool atual, const CorrecaoEntre& correcao,
+                     std::string referencia)
+{
+    return [&gridx, dtabusca, dtaresult, atual, &correcao, referencia = std::move(referencia)](int r,
+                                                                                             long double& soma) {
+        const std::string& v = gridx.cell(dtaresult, r);
+        if (!cck(v)) return;
+        long double valor = RP(v);
+        if (atual) valor *= correcao("01/" + gridx.cell(dtabusca, r), referencia);
+        soma += valor;
+    };
 }
 
 }  // namespace
@@ -51,10 +98,7 @@ std::string dvMediavl(std::string_view data, std::string_view msx, const Grid& g
     if (!cck(data)) return "0,00";
     const Date ate = primeiroDoMes(data);
     const Date de = ate.addMonths(1 - mesesDaMedia(msx));
-    return media(gridx, dtabusca, de, ate, [&](int r, long double& soma) {
-        const std::string& v = gridx.cell(dtaresult, r);
-        if (cck(v)) soma += RP(v);
-    });
+    return media(gridx, dtabusca, janela(de, ate), valorDa(gridx, dtaresult));
 }
 
 std::string dvMediavlcct(std::string_view tipo, std::string_view data, std::string_view msx, const Grid& gridx,
@@ -67,14 +111,8 @@ std::string dvMediavlcct(std::string_view tipo, std::string_view data, std::stri
     const bool anteriores = tipo == "f" && n == 12;
     const Date de = anteriores ? mes.addMonths(-12) : mes.addMonths(1 - n);
     const Date ate = anteriores ? mes.addMonths(-1) : mes;
-    const std::string referencia = DateToStr(mes);
-    return media(gridx, dtabusca, de, ate, [&](int r, long double& soma) {
-        const std::string& v = gridx.cell(dtaresult, r);
-        if (!cck(v)) return;
-        long double valor = RP(v);
-        if (atual) valor *= correcao("01/" + gridx.cell(dtabusca, r), referencia);
-        soma += valor;
-    });
+    return media(gridx, dtabusca, janela(de, ate),
+                 valorAtualizado(gridx, dtabusca, dtaresult, atual, correcao, DateToStr(mes)));
 }
 
 std::string dvMediaEqSal(std::string_view data, std::string_view msx, const Grid& gridx, int dtabusca,
@@ -83,10 +121,26 @@ std::string dvMediaEqSal(std::string_view data, std::string_view msx, const Grid
     if (!cck(data)) return "0,00";
     const Date ate = primeiroDoMes(data);
     const Date de = ate.addMonths(1 - mesesDaMedia(msx));
-    return media(gridx, dtabusca, de, ate, [&](int r, long double& soma) {
-        const std::string& pago = gridx.cell(dtaresult, r);
-        if (cck(pago)) soma += RP(gridx.cell(dtaresult + 1, r)) - RP(pago);
-    });
+    return media(gridx, dtabusca, janela(de, ate), diferencaDa(gridx, dtaresult));
+}
+
+std::string dvMediaDosMeses(const std::vector<std::string>& meses, const Grid& gridx, int dtabusca, int dtaresult)
+{
+    return media(gridx, dtabusca, dosMeses(meses), valorDa(gridx, dtaresult));
+}
+
+std::string dvMediaDosMesescct(const std::vector<std::string>& meses, std::string_view data, const Grid& gridx,
+                               int dtabusca, int dtaresult, bool atual, const CorrecaoEntre& correcao)
+{
+    const std::string referencia = cck(data) ? DateToStr(primeiroDoMes(data)) : std::string();
+    return media(gridx, dtabusca, dosMeses(meses),
+                 valorAtualizado(gridx, dtabusca, dtaresult, atual && cck(data), correcao, referencia));
+}
+
+std::string dvMediaEqSalDosMeses(const std::vector<std::string>& meses, const Grid& gridx, int dtabusca,
+                                 int dtaresult)
+{
+    return media(gridx, dtabusca, dosMeses(meses), diferencaDa(gridx, dtaresult));
 }
 
 std::string QDias(std::string_view data10)

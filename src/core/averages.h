@@ -18,6 +18,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/date.h"
 #include "core/grid.h"
@@ -46,6 +47,17 @@ std::string dvMediavlcct(std::string_view tipo, std::string_view data, std::stri
 // (rows whose column dtaresult holds no digit add nothing).
 std::string dvMediaEqSal(std::string_view data, std::string_view msx, const Grid& gridx, int dtabusca,
                          int dtaresult);
+
+// The same three averages over the months given ("mm/yyyy"), the months a
+// period row's twelfths count (calc/period_lists.h), rather than over a
+// window of months: every row whose month is one of them counts in the
+// divisor, with or without a value; "0,00" when none does. With atual each
+// value is first brought to the first day of month data.
+std::string dvMediaDosMeses(const std::vector<std::string>& meses, const Grid& gridx, int dtabusca, int dtaresult);
+std::string dvMediaDosMesescct(const std::vector<std::string>& meses, std::string_view data, const Grid& gridx,
+                               int dtabusca, int dtaresult, bool atual, const CorrecaoEntre& correcao);
+std::string dvMediaEqSalDosMeses(const std::vector<std::string>& meses, const Grid& gridx, int dtabusca,
+                                 int dtaresult);
 
 // The days of the month of date data10, without leading zero.
 std::string QDias(std::string_view data10);

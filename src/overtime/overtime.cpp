@@ -353,6 +353,7 @@ void TF_HEs::sbtn17()
                      {{&t.SrechninsalHEM, &t.SrechnpericHEM, &t.SrechncomHEM},
                       {&t.SHEnsalDSRInsalHEM, &t.SHEnsalDSRPericHEM, &t.SHEnsalDSRComHEM}});
     c.diferencas = Rsim.checked();
+    refleteDsrDasHorasExtras(app(), c);
     // The day reflection sheet keeps a blank row 1 when the notice is not
     // reflected; the night one does not.
     c.dia = {&horas, &Shep, &Sdsrpago, Chnegativas.checked(), Chnegativasdsr.checked(), Chnegativasovd.checked(),

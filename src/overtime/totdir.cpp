@@ -261,6 +261,7 @@ void TFTotDir::sbtn17()
     preparaCalculoHE(app(), c, Sdm, Span,
                      {{&Srechninsal, &Srechnperic, &Srechncom}, {&SHEnsalDSRInsal, &SHEnsalDSRPeric, &SHEnsalDSRCom}});
     c.diferencas = Rsim.checked();
+    refleteDsrDasHorasExtras(app(), c);
     // Both reflection sheets drop the blank notice row.
     c.dia = {&horas, &Shep, &Sdsrpago, Chnegativas.checked(), Chnegativasdsr.checked(), Chnegativasovd.checked(),
              Cgravar.checked(), false, "Salário Hora Normal",

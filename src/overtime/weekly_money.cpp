@@ -150,9 +150,13 @@ void TFHEsemanal::passoDosValores()
     calc::CalculoHR c;
     preparaCalculoHE(app(), c, Sdm, semPeriodoNoturno(), {{folhas[0], folhas[1], folhas[2]}, {dsrs[0], dsrs[1], dsrs[2]}});
     c.diferencas = Rsim.checked();
+    refleteDsrDasHorasExtras(app(), c);
     c.dia = {&SdemoHEd, &SHEpagas, &Sdsrpago, Chnegativas.checked(), Chnegativasdsr.checked(),
              Chnegativasovd.checked(), Cgravar.checked(), false, kHora,
-             &Srechn, &Srechn2, &Srechn3, semFolgas ? &descartados[0] : &SHEnsalDSR, &SHreflxs, &Spag};
+             &Srechn, &Srechn2, &Srechn3, semFolgas ? &descartados[0] : &SHEnsalDSR, &SHreflxs, &Spag,
+             // The reflex the report shows is the one reflected: without rest
+             // days, the copy's.
+             &SHEnsalDSR};
     // The copy without rest days: its sheets, no reflection sheet of its own.
     c.noite = {&SdemoHEdSemDsr, &SHEpagas, &Sdsrpago, Chnegativas.checked(), Chnegativasdsr.checked(),
                false, true, false, kHora,

@@ -14,16 +14,17 @@ namespace {
 // The pages: 0 holds what has no use yet, 1 the list.
 constexpr int kPaginaDaLista = 1;
 
-calc::ContratoDasListas contrato(const App& app)
+calc::ContratoDasListas contrato(const App& app) { return FormEV(app).contratoDasListas(); }
+
+// The days of notice the lists' ceilings read: those typed, or the 30 of
+// every notice while they do not read (the case window asks for them).
+int diasDoAviso(const App& app)
 {
-    const TFormEV& ev = FormEV(app);
-    calc::ContratoDasListas c;
-    c.inicio = ev.inicioDoPeriodo();
-    c.fim = ev.demissao();
-    c.fimDigitado = core::trim(ev.dtademissao.text());
-    c.meses = ev.ST1.rowCount() - 1;
-    c.avisoIndenizado = ev.RAPind.checked();
-    return c;
+    try {
+        return FormEV(app).diasDoAviso();
+    } catch (const core::ComputeError&) {
+        return 30;
+    }
 }
 
 }  // namespace
@@ -57,6 +58,8 @@ void TJanelaDeLista::ligar(const Componentes& c)
 
 void TJanelaDeLista::FormShow()
 {
+    // A Proporção reaches what the list builds with the case's notice.
+    c_->ST1.setColumnKind(2, calc::campoDaProporcao(c_->ferias, diasDoAviso(app())));
     CfmediaClick();
     c_->inserir.setEnabled(false);
     c_->excluir.setEnabled(false);
@@ -94,7 +97,7 @@ void TJanelaDeLista::BProximoClick()
 {
     setActiveControl(nullptr);
     TFormEV& ev = FormEV(app());
-    const std::string erro = calc::verificaLista(c_->ST1, c_->ferias, ev.ST1);
+    const std::string erro = calc::verificaLista(c_->ST1, c_->ferias, ev.ST1, diasDoAviso(app()));
     if (!erro.empty()) {
         plat::ShowMessage(erro);
         return;

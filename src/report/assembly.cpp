@@ -174,6 +174,7 @@ std::string montarRelatorio(TFFim& fim, bool paginado)
             g = &*junto;
         }
         std::invoke(escritor(s->escritor), fim, *g, tituloDe(a, *s), chcad, marcadoPorNome(a, s->zerado));
+        if (!s->nota.empty()) relatorio.nota(s->nota);
     }
     relatorio.fechamento();
     return relatorio.tomarBytes();

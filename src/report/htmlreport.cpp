@@ -558,6 +558,13 @@ void RelatorioHtml::secao(const core::Grid& sprx, std::string_view s, bool cadas
     fecharSecao(false);
 }
 
+void RelatorioHtml::nota(std::string_view texto)
+{
+    ansiputf8("<span style=\"font-size:" + textoSeguro(fonte_.tamanho) + ".0pt;font-family:" + textoSeguro(fonte_.nome) +
+              "\">" + textoSeguro(texto) + "</span>");
+    ansiputf8("<p>&nbsp;</p>");
+}
+
 void RelatorioHtml::cartao(const core::Grid& sprx, std::string_view s, bool cadastroUmaVez,
                            const core::Grid& periodos, std::string_view diaInicio, Formato f)
 {

@@ -130,6 +130,8 @@ public:
     // inside the section unless cadastroUmaVez; rows worth nothing dropped
     // when zerado.
     void secao(const core::Grid& sprx, std::string_view s, bool cadastroUmaVez, bool zerado, Formato f);
+    // A note under the section just written, in the report font.
+    void nota(std::string_view texto);
     // The printable time card, one table per period shown; periodos: column
     // 0 the period, column 1 "Sim"/"Não"; diaInicio the day each period
     // starts on.

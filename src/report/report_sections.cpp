@@ -11,6 +11,14 @@ namespace {
 constexpr int A6 = kVisualizarAnexo;
 constexpr int A4 = kSomarAoResumo;
 
+// OJ 394 SDI-1 as restated by the TST's binding thesis of 20/03/2023.
+constexpr std::string_view kNotaDoDsr =
+    "Os DSRs das horas extras trabalhadas a partir de 20/03/2023 repercutem no aviso prévio, no 13º salário, nas "
+    "férias e no FGTS (OJ 394 da SDI-1 do TST, tese vinculante de 20/03/2023); os DSRs de antes não repercutem.";
+constexpr std::string_view kNotaDosReflexos =
+    "A média de horas inclui os DSRs das horas extras trabalhadas a partir de 20/03/2023 (OJ 394 da SDI-1 do TST, "
+    "tese vinculante de 20/03/2023); os DSRs de antes não repercutem.";
+
 Secao cartao(int numero, std::string_view grade, Escritor escritor)
 {
     Secao s(numero, "CARTÃO DE PONTO", grade, "F_HEs.Czerado", {nao("F_HEs.Cexibirform")});
@@ -429,6 +437,20 @@ std::vector<Bloco> montarBlocos()
     }});
 
     b.push_back({"B24", {nao("FormEV.Cprgeral")}, resumos(162)});
+
+    // The weekly-rest reflex of overtime and the reflections that carry it
+    // name the rule that decides, by date, whether the reflex reflects
+    // (calc::parteDoDsrQueReflete).
+    for (Bloco& bloco : b)
+        for (Secao& secao : bloco.secoes) {
+            const std::string_view t = secao.titulo;
+            if (t == "REFLEXO DAS HORAS EXTRAS NOS DSRs" || t == "REFLEXO HORAS EXTRAS NOS DSRs" ||
+                t == "REFLEXO DAS HORAS EXTRAS NOTURNAS NOS DSRs" || t == "REFLEXO HORAS EXTRAS NOTURNAS NOS DSRs")
+                secao.nota = kNotaDoDsr;
+            else if (t == "REFLEXO DAS HORAS EXTRAS NAS DEMAIS VERBAS" ||
+                     t == "REFLEXO DAS HORAS EXTRAS NOTURNAS NAS DEMAIS VERBAS")
+                secao.nota = kNotaDosReflexos;
+        }
     return b;
 }
 

@@ -72,6 +72,9 @@ struct Secao {
     std::string_view janela;
     std::string_view reflexos;
     std::string_view exibir;
+    // A note printed under the section's table: the rule of law that
+    // decides its figures.
+    std::string_view nota;
 };
 
 struct Bloco {

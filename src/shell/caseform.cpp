@@ -221,6 +221,25 @@ core::Date TFormEV::inicioDoPeriodo() const
     return p && *p > a ? *p : a;
 }
 
+int TFormEV::diasDoAviso() const
+{
+    return static_cast<int>(core::readNumber(calc::campoDosDiasDeAviso(), core::trim(EdiasAP.text())));
+}
+
+calc::ContratoDasListas TFormEV::contratoDasListas() const
+{
+    calc::ContratoDasListas c;
+    c.inicio = inicioDoPeriodo();
+    c.fim = demissao();
+    c.fimDigitado = core::trim(dtademissao.text());
+    c.meses = ST1.rowCount() - 1;
+    c.avisoIndenizado = RAPind.checked();
+    // Only a notice paid in lieu projects the contract's end.
+    if (c.avisoIndenizado) c.diasAviso = diasDoAviso();
+    c.admissao = admissao();
+    return c;
+}
+
 core::Date TFormEV::lerData(const forms::Edit& campo, const char* nome)
 {
     // Read through the field's kind: "1/2/2020" or "31/12/9999" is never

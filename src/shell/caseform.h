@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/case_grids.h"
+#include "calc/period_lists.h"
 #include "core/date.h"
 #include "core/ini.h"
 #include "shell/window.h"
@@ -176,6 +177,12 @@ public:
     // The first day claimed: the later of admission and limitation. The
     // salary history, the day grid and every claim window start there.
     core::Date inicioDoPeriodo() const;
+    // The days of notice typed, read through their kind.
+    int diasDoAviso() const;
+    // The contract as the period lists and the reflections count its
+    // months: the start, the dismissal, the admission day the vacation
+    // periods run from, the notice paid in lieu and its days.
+    calc::ContratoDasListas contratoDasListas() const;
     // The last month ("mm/aaaa") the chosen index (INPC or IPCA-E, not over a
     // period of the user's) is laid over to when its table ends before the
     // month of "Atualizar até": the later months keep the TR table's rates.
@@ -304,6 +311,9 @@ private:
     // "Dia do pagamento" of the URV conversion, 1 to 31.
     int diaDoPagamento() const;
     void paginaOpcoes();     // the press on page 1
+    // A notice of more than the law's 90 days asked about as the page that
+    // holds it is left: "Não" stops the press, nothing changed.
+    void confirmaDiasDoAviso();
     // The correction table chosen on "Tabelas": the file it starts from and
     // the index laid over it from month de to month ate ("mm/aaaa").
     struct EscolhaDeCorrecao {

@@ -244,6 +244,7 @@ void TFormEV::paginaOpcoes()
     CperiodoClick();
     const int interna = PageControl2.activePageIndex();
     if (interna < 2) {
+        if (PageControl2.activePage() == &TabSheet5) confirmaDiasDoAviso();
         PageControl2.setActivePageIndex(interna + 1);
         return;
     }
@@ -275,6 +276,25 @@ void TFormEV::paginaOpcoes()
     sbtn7();
     sbtn1();
     PageControl1.setActivePageIndex(2);
+}
+
+void TFormEV::confirmaDiasDoAviso()
+{
+    // Lei 12.506/2011 art. 1 sole paragraph: 30 days and 3 more a year of
+    // service, up to 90. A collective agreement may grant more, so more is
+    // asked about, not refused; the notice computed and the notice paid in
+    // lieu (its projection, CLT art. 487 § 1) read the days.
+    constexpr int kDiasDaLei = 90;
+    if (!CAvisoPrev.checked() && !RAPind.checked()) return;
+    const int dias = diasDoAviso();
+    if (dias <= kDiasDaLei) return;
+    const std::string d = std::to_string(dias);
+    if (plat::MessageDlgDefault("O aviso prévio de " + d + " dias passa dos 90 dias da Lei 12.506/2011. Confirma os " +
+                                    d + " dias, concedidos por acordo ou convenção coletiva?",
+                                plat::MsgType::Confirmation, plat::mbYes | plat::mbNo, 0, plat::mrNo) != plat::mrYes) {
+        EdiasAP.setFocus();
+        throw core::SilentAbort();
+    }
 }
 
 TFormEV::EscolhaDeCorrecao TFormEV::escolhaDeCorrecao()

@@ -62,6 +62,7 @@ void TF_CartM::sbtn17()
                      {{&t.Srechninsal, &t.Srechnperic, &t.Srechncom},
                       {&t.SHEnsalDSRInsal, &t.SHEnsalDSRPeric, &t.SHEnsalDSRCom}});
     c.diferencas = Rsim.checked();
+    refleteDsrDasHorasExtras(app(), c);
     c.dia = {&t.SdemoHEd, &SHEpagas, &Sdsrpago, Chnegativas.checked(), Chnegativasdsr.checked(),
              Chnegativasovd.checked(), Cgravar.checked(), false, "Salário Hora Normal",
              &t.Srechn, &Srechn2, &Srechn3, &t.SHEnsalDSR, &SHreflxs, &t.Spag};

@@ -91,7 +91,20 @@ calc::CasoReflexoHE casoReflexoHE(const App& app)
     caso.demissao = ev.dtademissao.text();
     caso.historico = &ev.ST1;
     caso.correcao = correcaoHE(app);
+    caso.contrato = ev.contratoDasListas();
     return caso;
+}
+
+void refleteDsrDasHorasExtras(const App& app, calc::CalculoHR& c)
+{
+    // The day grid is indexed once, at the first month that needs it.
+    auto dias = std::make_shared<std::optional<core::DiasDoCaso>>();
+    c.dsrNosReflexos = [&app, dias](const std::string& ini, const std::string& fim) {
+        return calc::parteDoDsrQueReflete(ini, fim, [&](const std::string& de, const std::string& ate, int& dsr) {
+            if (!*dias) dias->emplace(FormEV(app).Sdsr);
+            return (*dias)->uteis(de, ate, dsr);
+        });
+    };
 }
 
 void preparaCalculoHE(const App& app, calc::CalculoHR& c, const core::Grid& sdm, const core::Grid& span,

@@ -39,6 +39,12 @@ struct DestinosDePremio {
 void preparaCalculoHE(const App& app, calc::CalculoHR& c, const core::Grid& sdm, const core::Grid& span,
                       const DestinosDePremio& destinos);
 
+// The overtime's weekly-rest reflex reflected into the notice, 13th salary
+// and vacation for work from 20/03/2023 (calc::parteDoDsrQueReflete), its
+// working days counted on the case's day grid: what the overtime windows add
+// to preparaCalculoHE; the other claims of hours leave the reflex out.
+void refleteDsrDasHorasExtras(const App& app, calc::CalculoHR& c);
+
 // The factor of a month ("01/mm/yyyy") to the case's update date.
 core::CorrecaoAte correcaoHE(const App& app);
 

@@ -19,7 +19,8 @@ using fixture::linhas;
 
 namespace {
 
-ContratoDasListas contrato(const std::string& inicio, const std::string& fim, bool indenizado = false)
+ContratoDasListas contrato(const std::string& inicio, const std::string& fim, bool indenizado = false,
+                           int diasAviso = 30)
 {
     ContratoDasListas c;
     c.inicio = core::StrToDate(inicio);
@@ -28,6 +29,7 @@ ContratoDasListas contrato(const std::string& inicio, const std::string& fim, bo
     const Date a = c.inicio, b = c.fim;
     c.meses = (b.year() - a.year()) * 12 + b.month() - a.month() + 1;
     c.avisoIndenizado = indenizado;
+    c.diasAviso = diasAviso;
     return c;
 }
 
@@ -51,13 +53,17 @@ std::vector<Linha> ferias(const ContratoDasListas& c, const Grid& antes = Grid(4
 
 TEST(PeriodLists, TheWorkedExample)
 {
-    // 10/03/2008 to 20/07/2010: March 2008 (22 days) and July 2010 (20 days) count.
+    // 10/03/2008 to 20/07/2010: the periods run from the 10th to the 9th
+    // and are acquired on 10/03/2009 and 10/03/2010; the last one counts
+    // 10/03 to 09/07/2010 and 11 days more, which are no month of service
+    // (CLT art. 146 sole paragraph): 4/12, where July's 20 calendar days
+    // made 5. The notice of 30 days to 19/08 adds 10/07 to 09/08: 5.
     EXPECT_EQ(ferias(contrato("10/03/2008", "20/07/2010")),
               (std::vector<Linha>{{"03/2009", "Férias", "12", "Goz"},
                                   {"03/2010", "Férias", "12", "Goz"},
-                                  {"07/2010", "Férias", "5", "Prop"}}));
+                                  {"07/2010", "Férias", "4", "Prop"}}));
     EXPECT_EQ(ferias(contrato("10/03/2008", "20/07/2010", true)).back(),
-              (Linha{"07/2010", "Férias", "6", "Prop"}));
+              (Linha{"07/2010", "Férias", "5", "Prop"}));
     EXPECT_EQ(decTerc(contrato("10/03/2008", "20/07/2010")),
               (std::vector<Linha>{{"12/2008", "13o. Salário", "10"},
                                   {"12/2009", "13o. Salário", "12"},
@@ -65,13 +71,90 @@ TEST(PeriodLists, TheWorkedExample)
     EXPECT_EQ(decTerc(contrato("10/03/2008", "20/07/2010", true)).back(), (Linha{"07/2010", "13o. Salário", "8"}));
 
     // The month grid behind it: the start date, the months' last days, the
-    // dismissal as typed, what counts and where a period closes.
+    // dismissal as typed, the months the 13th salary counts, and each
+    // vacation period in the row of the month it is dated.
     Grid st1(4, 2, 0, 1), stx(5, 1, 0, 0);
     contaferias2(st1, stx, contrato("10/03/2008", "20/07/2010"));
     ASSERT_EQ(stx.rowCount(), 29);
-    EXPECT_EQ(stx.rowCells(0), (Linha{"10/03/2008", "31/03/2008", "", "1", ""}));
-    EXPECT_EQ(stx.rowCells(11), (Linha{"01/02/2009", "28/02/2009", "", "1", "12"}));
-    EXPECT_EQ(stx.rowCells(28), (Linha{"01/07/2010", "20/07/2010", "", "1", "5"}));
+    EXPECT_EQ(stx.rowCells(0), (Linha{"10/03/2008", "31/03/2008", "", "1", "", ""}));
+    EXPECT_EQ(stx.rowCells(11), (Linha{"01/02/2009", "28/02/2009", "", "1", "", ""}));
+    EXPECT_EQ(stx.rowCells(12), (Linha{"01/03/2009", "31/03/2009", "", "1", "12", "03/2009"}));
+    EXPECT_EQ(stx.rowCells(28), (Linha{"01/07/2010", "20/07/2010", "", "1", "4", "07/2010"}));
+}
+
+// Proportional vacation counts months of service from the admission day,
+// a fraction of more than 14 days counting as a month (CLT arts. 130 and
+// 146): 20/01 to 10/03/2023 is 20/01-19/02 and 19 days, 2/12 (January's 12
+// days and March's 10 made 1/12 by the calendar); 16/01 to 15/03/2023 is
+// two months of service exactly, 2/12 (January's 16 days and March's 15
+// made 3/12). The 13th salary keeps the calendar months (Lei 4.090/62).
+TEST(PeriodLists, ProportionalVacationCountsMonthsOfServiceFromTheAdmissionDay)
+{
+    struct Caso {
+        const char* inicio;
+        const char* fim;
+        const char* ferias;
+        const char* decimo;
+    };
+    const Caso casos[] = {
+        {"20/01/2023", "10/03/2023", "2", "1"},
+        {"16/01/2023", "15/03/2023", "2", "3"},
+        {"16/01/2023", "14/03/2023", "2", "2"},  // 16/02-14/03: 27 days
+        {"16/01/2023", "01/03/2023", "1", "2"},  // 16/02-01/03: 14 days
+        {"31/01/2023", "27/02/2023", "1", "1"},  // 31/01-27/02: the month of the 31st ends the day before 28/02
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(ferias(contrato(c.inicio, c.fim)), (std::vector<Linha>{{core::qs(c.fim, 4, 10), "Férias", c.ferias,
+                                                                          "Prop"}}))
+            << c.inicio << " - " << c.fim;
+        EXPECT_EQ(decTerc(contrato(c.inicio, c.fim)).back()[2], c.decimo) << c.inicio << " - " << c.fim;
+    }
+    // The periods open on the admission's day, however the limitation cuts
+    // the first: admission 20/01/2015, limitation 01/06/2020, dismissal
+    // 10/03/2022. The period 20/01/2020-19/01/2021 counts its months from
+    // 01/06/2020 (01/06-19/06 is 19 days): 8, acquired in 01/2021.
+    ContratoDasListas c = contrato("01/06/2020", "10/03/2022");
+    c.admissao = core::StrToDate("20/01/2015");
+    EXPECT_EQ(ferias(c), (std::vector<Linha>{{"01/2021", "Férias", "8", "Goz"},
+                                             {"01/2022", "Férias", "12", "Goz"},
+                                             {"03/2022", "Férias", "2", "Prop"}}));
+}
+
+// The notice paid in lieu projects the contract's end by its days, and
+// every month the projection reaches counts (CLT art. 487 § 1, Lei
+// 12.506/2011, OJ 82 SDI-1): dismissal 30/09/2023, admission 01/03/2020.
+// 60 days reach 29/11: the 13th salary counts October and November's 29
+// days, 11/12; the vacation period from 01/03/2023 counts March to
+// October and November's 29 days, 9/12. 90 days reach 29/12: 12/12 and
+// 10/12. One month was added whatever the days (10/12 and 8/12).
+TEST(PeriodLists, TheNoticeProjectsTheMonthsItReaches)
+{
+    struct Caso {
+        bool indenizado;
+        int dias;
+        const char* decimo;
+        const char* ferias;
+    };
+    const Caso casos[] = {
+        {false, 60, "9", "7"}, {true, 30, "10", "8"}, {true, 60, "11", "9"}, {true, 90, "12", "10"},
+        {true, 45, "10", "8"},  // 14/11: November's 14 days are no month, nor a fraction of more than 14
+        {true, 46, "11", "9"},  // 15/11: 15 days are both
+    };
+    for (const Caso& c : casos) {
+        const ContratoDasListas contratado = contrato("01/03/2020", "30/09/2023", c.indenizado, c.dias);
+        EXPECT_EQ(decTerc(contratado).back(), (Linha{"09/2023", "13o. Salário", c.decimo})) << c.dias;
+        EXPECT_EQ(ferias(contratado).back(), (Linha{"09/2023", "Férias", c.ferias, "Prop"})) << c.dias;
+    }
+    // A projection into the next year counts there too, on the last 13th
+    // salary: 15/12/2023 and 90 days to 14/03/2024 count January and
+    // February 2024 (March's 14 days do not): 12 + 2.
+    EXPECT_EQ(decTerc(contrato("01/01/2023", "15/12/2023", true, 90)).back(), (Linha{"12/2023", "13o. Salário", "14"}));
+    // The ceiling of a corrected Proporção follows the notice: what the
+    // lists build with 90 days reads, one more does not.
+    EXPECT_EQ(campoDaProporcao(false, 90).ceiling, 15);
+    EXPECT_EQ(campoDaProporcao(true, 90).ceiling, 16);
+    EXPECT_EQ(campoDaProporcao(false).ceiling, 13);
+    EXPECT_EQ(campoDaProporcao(true).ceiling, 14);
 }
 
 // A month counts from 15 days worked, at the start as at the end (a start
@@ -105,34 +188,83 @@ TEST(PeriodLists, NoticeProjectionAndTheMergeOfTheLastPeriods)
     // and the remainder's both fall in the month of dismissal, and merge.
     EXPECT_EQ(ferias(contrato("01/03/2020", "20/03/2021")), (std::vector<Linha>{{"03/2021", "Férias", "13", "Goz"}}));
     EXPECT_EQ(ferias(contrato("01/03/2020", "10/03/2021")), (std::vector<Linha>{{"03/2021", "Férias", "12", "Goz"}}));
-    // A first month that does not count makes the first period 13 months long.
-    EXPECT_EQ(ferias(contrato("20/03/2020", "10/05/2021")).front(), (Linha{"04/2021", "Férias", "12", "Goz"}));
+    // A first month of few days opens a period of 12 months of service all
+    // the same: from 20/03/2020 to 19/03/2021, acquired in 03/2021 (by the
+    // calendar its 12 days did not count, and the period ran to 04/2021);
+    // the remainder counts 20/03-19/04 and 21 days.
+    EXPECT_EQ(ferias(contrato("20/03/2020", "10/05/2021")),
+              (std::vector<Linha>{{"03/2021", "Férias", "12", "Goz"}, {"05/2021", "Férias", "2", "Prop"}}));
+    // A remainder of no month after a period acquired in another month owes
+    // nothing and leaves no row: 25/01/2022 to 05/02/2024.
+    EXPECT_EQ(ferias(contrato("25/01/2022", "05/02/2024")),
+              (std::vector<Linha>{{"01/2023", "Férias", "12", "Goz"}, {"01/2024", "Férias", "12", "Goz"}}));
     // A contract of one month counts by the days it lasted: 11 days are no
     // twelfth.
     EXPECT_EQ(ferias(contrato("10/03/2020", "20/03/2020")), (std::vector<Linha>{{"03/2020", "Férias", "0", "Prop"}}));
 }
 
+// The months a row's twelfths count are the months its reflection averages:
+// dismissed on 04/03/2024 after 01/01/2024, the 13th salary (2/12) and the
+// vacation (2/12) count January and February, not February and March.
+// Admitted on 20/01/2023 and dismissed on 31/03/2024: the period acquired on
+// 20/01/2024 holds February 2023 (January's 12 days are no month) to January
+// 2024 (19 of its days); the last one February and March 2024. A month is
+// never counted in two years' 13th salary nor in two periods; a month the
+// list dates no period in has none of its own.
+TEST(PeriodLists, TheMonthsARowCounts)
+{
+    using Meses = std::vector<std::string>;
+    const ContratoDasListas curto = contrato("01/01/2024", "04/03/2024");
+    EXPECT_EQ(decTerc(curto).back(), (Linha{"03/2024", "13o. Salário", "2"}));
+    EXPECT_EQ(ferias(curto).back(), (Linha{"03/2024", "Férias", "2", "Prop"}));
+    EXPECT_EQ(mesesDoPeriodo(curto, false, "03/2024"), (Meses{"01/2024", "02/2024"}));
+    EXPECT_EQ(mesesDoPeriodo(curto, true, "03/2024"), (Meses{"01/2024", "02/2024"}));
+
+    const ContratoDasListas c = contrato("20/01/2023", "31/03/2024");
+    EXPECT_EQ(ferias(c), (std::vector<Linha>{{"01/2024", "Férias", "12", "Goz"}, {"03/2024", "Férias", "2", "Prop"}}));
+    EXPECT_EQ(mesesDoPeriodo(c, true, "01/2024"),
+              (Meses{"02/2023", "03/2023", "04/2023", "05/2023", "06/2023", "07/2023", "08/2023", "09/2023",
+                     "10/2023", "11/2023", "12/2023", "01/2024"}));
+    EXPECT_EQ(mesesDoPeriodo(c, true, "03/2024"), (Meses{"02/2024", "03/2024"}));
+    EXPECT_EQ(mesesDoPeriodo(c, true, "06/2023"), std::nullopt);
+    EXPECT_EQ(mesesDoPeriodo(c, false, "12/2023"),
+              (Meses{"02/2023", "03/2023", "04/2023", "05/2023", "06/2023", "07/2023", "08/2023", "09/2023",
+                     "10/2023", "11/2023", "12/2023"}));
+    EXPECT_EQ(mesesDoPeriodo(c, false, "03/2024"), (Meses{"01/2024", "02/2024", "03/2024"}));
+    // The notice projected into 2024 counts on the 13th salary of 2023, the
+    // months averaged being those of 2023 worked.
+    const ContratoDasListas dezembro = contrato("01/07/2023", "15/12/2023", true, 90);
+    EXPECT_EQ(decTerc(dezembro).back(), (Linha{"12/2023", "13o. Salário", "8"}));
+    EXPECT_EQ(mesesDoPeriodo(dezembro, false, "12/2023"),
+              (Meses{"07/2023", "08/2023", "09/2023", "10/2023", "11/2023", "12/2023"}));
+}
+
 // A contract inside one month counts when it lasted 15 days, in both lists,
-// however many days each end leaves in the month; the notice still adds one.
+// however many days each end leaves in the month; the notice adds the days
+// it projects: 10/03 to 20/03/2021 and 30 days to 19/04 count March's 22
+// days and April's 19 for the 13th salary, and one month of service,
+// 10/03-09/04, for vacation (the notice once added one month to both).
 TEST(PeriodLists, AContractInsideOneMonth)
 {
     struct Caso {
         const char* inicio;
         const char* fim;
         bool indenizado;
-        const char* meses;
+        const char* decimo;
+        const char* ferias;
     };
     const Caso casos[] = {
-        {"10/03/2021", "20/03/2021", false, "0"}, {"01/03/2021", "15/03/2021", false, "1"},
-        {"01/03/2021", "14/03/2021", false, "0"}, {"17/03/2021", "31/03/2021", false, "1"},
-        {"14/02/2021", "28/02/2021", false, "1"}, {"15/02/2021", "28/02/2021", false, "0"},
-        {"10/03/2021", "20/03/2021", true, "1"},  {"01/12/2021", "31/12/2021", true, "2"},
+        {"10/03/2021", "20/03/2021", false, "0", "0"}, {"01/03/2021", "15/03/2021", false, "1", "1"},
+        {"01/03/2021", "14/03/2021", false, "0", "0"}, {"17/03/2021", "31/03/2021", false, "1", "1"},
+        {"14/02/2021", "28/02/2021", false, "1", "1"}, {"15/02/2021", "28/02/2021", false, "0", "0"},
+        {"10/03/2021", "20/03/2021", true, "2", "1"},  {"01/12/2021", "31/12/2021", true, "2", "2"},
     };
     for (const Caso& c : casos) {
         const ContratoDasListas contratado = contrato(c.inicio, c.fim, c.indenizado);
-        EXPECT_EQ(decTerc(contratado), (std::vector<Linha>{{core::qs(c.fim, 4, 10), "13o. Salário", c.meses}}))
+        EXPECT_EQ(decTerc(contratado), (std::vector<Linha>{{core::qs(c.fim, 4, 10), "13o. Salário", c.decimo}}))
             << c.inicio << " - " << c.fim;
-        EXPECT_EQ(ferias(contratado).at(0).at(2), c.meses) << c.inicio << " - " << c.fim;
+        EXPECT_EQ(ferias(contratado), (std::vector<Linha>{{core::qs(c.fim, 4, 10), "Férias", c.ferias, "Prop"}}))
+            << c.inicio << " - " << c.fim;
     }
 }
 
@@ -147,20 +279,20 @@ TEST(PeriodLists, TypesFollowTheirPeriods)
                               {"07/2010", "Férias", "5", "Prop"}});
     // One period less at the start: "Dob" stays on 03/2010.
     EXPECT_EQ(ferias(contrato("10/03/2009", "20/07/2010"), antes),
-              (std::vector<Linha>{{"03/2010", "Férias", "12", "Dob"}, {"07/2010", "Férias", "5", "Prop"}}));
+              (std::vector<Linha>{{"03/2010", "Férias", "12", "Dob"}, {"07/2010", "Férias", "4", "Prop"}}));
     // Every period a month later: each takes the type of the one it replaces.
     EXPECT_EQ(ferias(contrato("10/04/2008", "20/07/2010"), antes),
               (std::vector<Linha>{{"04/2009", "Férias", "12", "Ind"},
                                   {"04/2010", "Férias", "12", "Dob"},
-                                  {"07/2010", "Férias", "4", "Prop"}}));
+                                  {"07/2010", "Férias", "3", "Prop"}}));
     // One period more at the start: it is new, the others keep theirs.
     const Grid curta = grade({{"Data", "Descrição", "Proporção", "Tipo"},
                               {"03/2010", "Férias", "12", "Dob"},
-                              {"07/2010", "Férias", "5", "Prop"}});
+                              {"07/2010", "Férias", "4", "Prop"}});
     EXPECT_EQ(ferias(contrato("10/03/2008", "20/07/2010"), curta),
               (std::vector<Linha>{{"03/2009", "Férias", "12", "Goz"},
                                   {"03/2010", "Férias", "12", "Dob"},
-                                  {"07/2010", "Férias", "5", "Prop"}}));
+                                  {"07/2010", "Férias", "4", "Prop"}}));
     // A short last period doubled stays doubled, even typed with blanks.
     const Grid dobrada = grade({{"Data", "Descrição", "Proporção", "Tipo"}, {"07/2010", "Férias", "5", " Dob "}});
     EXPECT_EQ(ferias(contrato("10/03/2010", "20/07/2010"), dobrada).back()[3], " Dob ");

@@ -236,6 +236,71 @@ TEST(Reflections, ATakenVacationOwesItsThirdOnly)
     }
 }
 
+// A taken vacation split into two rows of one month, 8/12 and 4/12: each
+// row and its third reflect their own twelfths. The unhealthy-work premium
+// at 20 % of 1.212,00 (242,40): thirds of 242,40 / 12 x 8 / 3 = 53,87 and
+// 242,40 / 12 x 4 / 3 = 26,93; commissions of 100 % of 100,00: 22,22 and
+// 11,11. Before, both thirds took the last row of the month's 4/12.
+TEST(Reflections, EachVacationRowReflectsItsOwnTwelfths)
+{
+    struct Caso {
+        Reflexo membro;
+        Linha entrada;
+        bool porcentagem;
+        Linha tercos;
+    };
+    const Caso casos[] = {
+        {Reflexo::Premio, {"1.212,00", "20"}, false, {"53,87", "26,93"}},
+        {Reflexo::VComIns, {"100,00", "100,00"}, true, {"22,22", "11,11"}},
+    };
+    for (const Caso& c : casos) {
+        Reflexos r = cemEmCadaColuna(c.entrada);
+        r.ferias = grade({{"Data", "Descrição", "Proporção", "Tipo"},
+                          {"03/2022", "Férias Gozadas", "8", "Goz"},
+                          {"03/2022", "Férias Gozadas", "4", "Goz"}});
+        const Grid& g = r.monta(c.membro, {false, false, true}, {}, c.porcentagem);
+        Linha tercos;
+        for (int k = 1; k < g.rowCount(); ++k)
+            if (g.cell(1, k) == "1/3 Constitucional de Férias") tercos.push_back(g.cell(2, k));
+        EXPECT_EQ(tercos, c.tercos) << static_cast<int>(c.membro);
+    }
+}
+
+// With the contract, a mean of a period row is taken over the months its
+// twelfths count, whichever window the member's option names. 1.300,00 in
+// 03/2022 and 12/2022, 100,00 in the other months. The 13th salary of
+// 09/2023 (10/12) averages January to September 2023: 100,00 / 12 x 10 =
+// 83,33 (the ten months to 09/2023 took 12/2022 in: 220,00, 183,33). The
+// vacation acquired on 01/03/2023 averages 03/2022 to 02/2023: (2 x
+// 1.300,00 + 10 x 100,00) / 12 = 300,00 (the twelve months to 03/2023 left
+// 03/2022 out and took 03/2023 in: 200,00).
+TEST(Reflections, TheMeansTakeTheMonthsTheTwelfthsCount)
+{
+    Reflexos r;
+    r.planilha = fixture::mensal({"Data", "Valor", "Correção"}, "03/2021", 31, [](int k) {
+        return Linha{k == 12 || k == 21 ? "1.300,00" : "100,00", "1,000000000"};  // 03/2022, 12/2022
+    });
+    r.entrada.setColCount(2);
+    r.ferias = grade({{"Data", "Descrição", "Proporção", "Tipo"}, {"03/2023", "Férias Indenizadas", "12", "Ind"}});
+    r.decTerc = grade({{"Data", "Descrição", "Proporção"}, {"09/2023", "13o. Salário", "10"}});
+    CasoDeReflexo c = caso("36");
+    ContratoDasListas contrato;
+    contrato.inicio = core::StrToDate("01/03/2021");
+    contrato.fim = core::StrToDate("30/09/2023");
+    contrato.meses = 31;
+    contrato.avisoIndenizado = true;
+    contrato.diasAviso = 36;
+    c.contrato = contrato;
+    const Grid& g = r.monta(Reflexo::VCom, {false, true, true}, {}, false, c);
+    EXPECT_EQ(g.cell(1, 1), "13o. Salário (10/12)");
+    EXPECT_EQ(g.cell(2, 1), "83,33");
+    EXPECT_EQ(g.cell(1, 2), "Férias Indenizadas (12/12)");
+    EXPECT_EQ(g.cell(2, 2), "300,00");
+    r.destino = Grid(4, 1, 0, 1);
+    EXPECT_EQ(r.monta(Reflexo::VComNVantx, {false, false, true}, {false, false, true, false}, false, c).cell(2, 1),
+              "300,00");
+}
+
 TEST(Reflections, EmptyPeriods)
 {
     // A period of 0 months: gone from the reflection grid, kept in the entry grid.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cp1252.h"
 #include "overtime/overtime_fixture.h"
 #include "premiums/periodwindows.h"
 #include "report/reportwindows.h"
@@ -71,13 +72,15 @@ protected:
 }  // namespace
 
 // The overtime (7.200,00), its weekly-rest reflex (1.412,94), the 13th
-// salaries (625,00), the notice (300,00) and the vacation taken with its
+// salaries (684,10), the notice (349,50) and the vacation taken with its
 // third (400,00) owe FGTS of 8 %, month by month; the indemnified vacation
-// owes none. The third of the indemnified vacation is the item "1/3
-// Constitucional de Férias" like any third, and follows that item's own
-// FGTS box (ticked by default): it owes 8,67. And each month's deposit is
-// rounded on its own: the weekly-rest reflex owes 113,08, not 8 % of its
-// total (113,04). So 803,75 in all, where 8 % of 9.937,94 is 795,04.
+// and its third owe none. The notice and the 13th salaries carry the
+// weekly-rest reflex of work from 20/03/2023 (OJ 394 SDI-1 as restated by
+// the TST's binding thesis of that day; the figures in overtime_test.cpp).
+// And each month's deposit is rounded on its own: the weekly-rest reflex
+// owes 113,08, not 8 % of its total (113,04). So 576,00 + 113,08 + 114,69
+// = 803,77 in all; without the reflex in the notice and the 13th salaries
+// it was 795,08.
 TEST_F(HorasExtrasFinalizadas, FgtsMonthByMonthOnOvertimeAndItsReflections)
 {
     casoComFerias();
@@ -89,7 +92,7 @@ TEST_F(HorasExtrasFinalizadas, FgtsMonthByMonthOnOvertimeAndItsReflections)
     ASSERT_TRUE(dialogs.texts().empty()) << dialogs.texts().front();
     EXPECT_EQ(resumo("Horas Extras"), "7.200,00");
     EXPECT_EQ(resumo("Reflexo das Horas Extras nos DSRs"), "1.412,94");
-    EXPECT_EQ(resumo("Reflexo das Horas Extras nas demais verbas"), "1.758,33");
+    EXPECT_EQ(resumo("Reflexo das Horas Extras nas demais verbas"), "1.945,33");
 
     const core::Grid& folha = temp().SrechnHEM;
     const core::Grid& dsr = temp().SHEnsalDSRHEM;
@@ -100,12 +103,29 @@ TEST_F(HorasExtrasFinalizadas, FgtsMonthByMonthOnOvertimeAndItsReflections)
     std::vector<std::string> linhas;
     for (int r = 1; r < reflexos.rowCount() - 1; ++r)
         linhas.push_back(reflexos.cell(1, r) + " " + reflexos.cell(8, r) + " " + reflexos.cell(9, r));
-    EXPECT_EQ(linhas, (std::vector<std::string>{"Aviso Prévio 300,00 24,00", "13o. Salário (11/12) 275,00 22,00",
-                                                "13o. Salário (12/12) 300,00 24,00",
-                                                "13o. Salário (2/12) 50,00 4,00",
+    EXPECT_EQ(linhas, (std::vector<std::string>{"Aviso Prévio 349,50 27,96", "13o. Salário (11/12) 275,00 22,00",
+                                                "13o. Salário (12/12) 349,50 27,96",
+                                                "13o. Salário (2/12) 59,60 4,77",
                                                 "Férias Gozadas (12/12) 300,00 24,00",
                                                 "1/3 Constitucional de Férias 100,00 8,00",
-                                                "Férias Indenizadas (13/12) 325,00 0,00",
-                                                "1/3 Constitucional de Férias 108,33 0,00"}));
-    EXPECT_EQ(core::ft("r", fgts(folha, 10) + fgts(dsr, 10) + fgts(reflexos, 9)), "795,08");
+                                                "Férias Indenizadas (13/12) 383,80 0,00",
+                                                "1/3 Constitucional de Férias 127,93 0,00"}));
+    EXPECT_EQ(core::ft("r", fgts(folha, 10) + fgts(dsr, 10) + fgts(reflexos, 9)), "803,77");
+
+    // The report names the rule under the weekly-rest reflex and under the
+    // reflections that carry it (the report writes accents as entities).
+    const std::string relatorio = core::cp1252ToUtf8(testutil::readBytes(program + "calpelk.html"));
+    const std::size_t dsrs = relatorio.find("<b>REFLEXO DAS HORAS EXTRAS NOS DSRS</b>");
+    const std::size_t demais = relatorio.find("<b>REFLEXO DAS HORAS EXTRAS NAS DEMAIS VERBAS</b>");
+    ASSERT_NE(dsrs, std::string::npos);
+    ASSERT_NE(demais, std::string::npos);
+    const std::string regra = " (OJ 394 da SDI-1 do TST, tese vinculante de 20/03/2023)";
+    const std::size_t notaDsr = relatorio.find(
+        "Os DSRs das horas extras trabalhadas a partir de 20/03/2023 repercutem no aviso pr&eacute;vio, no 13&#176; "
+        "sal&aacute;rio, nas f&eacute;rias e no FGTS" + regra, dsrs);
+    const std::size_t notaDemais = relatorio.find(
+        "A m&eacute;dia de horas inclui os DSRs das horas extras trabalhadas a partir de 20/03/2023" + regra, demais);
+    EXPECT_NE(notaDsr, std::string::npos);
+    EXPECT_NE(notaDemais, std::string::npos);
+    EXPECT_LT(notaDsr, demais);  // under its own section
 }

@@ -107,12 +107,26 @@ TEST_F(HorasExtras, TwoYearsOfTwentyHoursAMonthCheckedByHand)
     EXPECT_EQ(dsr.cell(5, abrilDsr), "91,30");
     EXPECT_EQ(soma(dsr, 9), "1.412,94");
 
+    // The reflections average the months each row counts, with the weekly-
+    // rest reflex of work from 20/03/2023 in hours (OJ 394 SDI-1 as restated
+    // by the TST's binding thesis of that day): 30 hours a month, and from
+    // March 2023 the reflex / 10,00: March 11/27 of 44,44 (0,18), April
+    // 91,30 (9,13), May 5,77, June 4,62, July 5,77, August 4,44, September
+    // 6,00, October 7,20, November 7,50, December 7,20, January 2024 5,77.
+    // The notice and the 13th salary of 2023 average 2023: 419,42 / 12 =
+    // 34,95 hours, 349,50; the 13th salary of 2024 (2/12) January 2024,
+    // 35,77 / 12 x 2 = 5,96 hours, 59,60; the vacation of 13/12 its period
+    // 02/2023 to 01/2024, 35,43 / 12 x 13 = 38,38 hours, 383,80, its third
+    // 127,93. 2022 and the first period hold no month of the thesis: 275,00
+    // and 300,00 as before. Before, the reflex stayed out and the rows ending
+    // in 02/2024 took the months before theirs (300,00; 50,00; 325,00; 108,33;
+    // 1.758,33 in all).
     EXPECT_EQ(valores(he().SHreflxs),
-              (std::vector<std::string>{"Aviso Prévio 300,00", "13o. Salário (11/12) 275,00",
-                                        "13o. Salário (12/12) 300,00", "13o. Salário (2/12) 50,00",
+              (std::vector<std::string>{"Aviso Prévio 349,50", "13o. Salário (11/12) 275,00",
+                                        "13o. Salário (12/12) 349,50", "13o. Salário (2/12) 59,60",
                                         "Férias (12/12) 300,00", "1/3 Constitucional de Férias 100,00",
-                                        "Férias (13/12) 325,00", "1/3 Constitucional de Férias 108,33"}));
-    EXPECT_EQ(soma(he().SHreflxs, 8), "1.758,33");
+                                        "Férias (13/12) 383,80", "1/3 Constitucional de Férias 127,93"}));
+    EXPECT_EQ(soma(he().SHreflxs, 8), "1.945,33");
     for (int r = 1; r < he().SHreflxs.rowCount(); ++r) EXPECT_EQ(he().SHreflxs.cell(9, r), "0,00");
 
     // Only the premium: 10 hours a month.
@@ -137,7 +151,12 @@ TEST_F(HorasExtras, TwoYearsOfTwentyHoursAMonthCheckedByHand)
     ASSERT_EQ(pagina(), 9);
     EXPECT_EQ(temp().SrechnHEM.cell(7, abril), "100,00");
     EXPECT_EQ(he().Srechn3.cell(3, abril), "3,33");
-    EXPECT_EQ(he().SHreflxs.cell(4, 3), "99,90");  // 13o. Salário (12/12)
+    // 13o. Salário (12/12): the 10 hours a month left unpaid over 2023
+    // (Súmula 347 TST), with the reflex of the difference from 20/03/2023
+    // (April 100,00 / 23 x 7 = 30,43, 3,04 hours): 139,80 / 12 = 11,65
+    // hours, 116,50. Before, 30 hours at December's difference of the
+    // hour, 3,33: 99,90.
+    EXPECT_EQ(he().SHreflxs.cell(4, 3), "116,50");
     EXPECT_EQ(temp().SHEnsalDSRHEM.cell(5, abrilDsr), "30,43");
 }
 
@@ -297,5 +316,7 @@ TEST_F(HorasExtras, ASheetOfNegativeDifferencesReadsAgain)
     app->run([&] { he().Rnao.setChecked(true); });
     proximo();
     ASSERT_EQ(pagina(), 9) << (dialogs.texts().empty() ? "" : dialogs.texts().back());
-    EXPECT_EQ(he().SHreflxs.cell(4, 3), "300,00");  // 13o. Salário (12/12), the whole value again
+    // 13o. Salário (12/12), the whole value again, the weekly-rest reflex
+    // from 20/03/2023 in it (349,50 as in the hand-checked case).
+    EXPECT_EQ(he().SHreflxs.cell(4, 3), "349,50");
 }

@@ -139,6 +139,9 @@ TEST_F(PeriodWindows, AverageOptions)
 }
 
 // The lists start at the limitation date when it is later than admission.
+// The last vacation period runs from 10/03/2010 by months of service (CLT
+// arts. 130 and 146): 10/03 to 09/07 and 11 days more, 4/12 (July's 20
+// calendar days made it 5).
 TEST_F(PeriodWindows, LimitationStartsTheLists)
 {
     novo({"10/03/2008", "20/07/2010", false, "30", "Último Salário", "10/03/2009"});
@@ -147,7 +150,7 @@ TEST_F(PeriodWindows, LimitationStartsTheLists)
     EXPECT_EQ(linhas(decTerc().ST1),
               (std::vector<Linha>{{"12/2009", "13o. Salário", "10"}, {"07/2010", "13o. Salário", "7"}}));
     EXPECT_EQ(linhas(ferias().ST1),
-              (std::vector<Linha>{{"03/2010", "Férias", "12", "Goz"}, {"07/2010", "Férias", "5", "Prop"}}));
+              (std::vector<Linha>{{"03/2010", "Férias", "12", "Goz"}, {"07/2010", "Férias", "4", "Prop"}}));
 }
 
 // A case date that does not read stops the rebuild before it writes, with

@@ -33,8 +33,14 @@ protected:
 };
 
 // Hand-checked: 600,00 a month to 02/2023, 300,00 after; the reflections by
-// the annual mean of the difference, taken vacation "0,00" and its third
-// 200,00.
+// the mean of the difference over the months each row's twelfths count
+// (Súmula 347 TST), taken vacation "0,00" and its third 200,00. The 13th
+// salary of 2023 (10/12) averages January to September 2023, (2 x 600,00 +
+// 7 x 300,00) / 9 = 366,67, / 12 x 10 = 305,56 (the ten months to 09/2023
+// took December 2022 in: 325,00); the vacation acquired on 01/03/2023 its
+// period 03/2022 to 02/2023, 600,00 (575,00 with 03/2023 in), its third
+// 200,00 (191,67); the proportional 8/12 the months from 03/2023, 300,00 /
+// 12 x 8 = 200,00 (225,00 with 02/2023 in), its third 66,67 (75,00).
 TEST_F(SalaryDifferences, EqualisationAgainstTheParadigm)
 {
     paradigma();
@@ -49,8 +55,8 @@ TEST_F(SalaryDifferences, EqualisationAgainstTheParadigm)
               (Linha{"Aviso Prévio", "13o. Salário (10/12)", "13o. Salário (12/12)", "13o. Salário (10/12)",
                      "Férias Gozadas (12/12)", "Férias Indenizadas (12/12)", "Férias Proporcionais (8/12)",
                      "1/3 Constitucional de Férias", "1/3 Constitucional de Férias", "1/3 Constitucional de Férias"}));
-    EXPECT_EQ(fixture::coluna(w.STperic, 2), (Linha{"510,00", "500,00", "600,00", "325,00", "0,00", "575,00",
-                                                    "225,00", "200,00", "191,67", "75,00"}));
+    EXPECT_EQ(fixture::coluna(w.STperic, 2), (Linha{"510,00", "500,00", "600,00", "305,56", "0,00", "600,00",
+                                                    "200,00", "200,00", "200,00", "66,67"}));
     // The paid reflections: a negative Total stays.
     digita(w.STperic, 3, 1, "600");
     proximo(w);

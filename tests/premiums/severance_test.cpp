@@ -91,6 +91,54 @@ TEST_F(Severance, DismissalWithoutCause)
     EXPECT_EQ(w.ST1.cell(3, 2), "300,00");
 }
 
+// The notice paid in lieu counts the months its days reach (CLT art. 487
+// § 1, Lei 12.506/2011, OJ 82 SDI-1): dismissed on 30/09/2023 after
+// 01/03/2020 at 3.000,00 a month, 60 days to 29/11 owe the 13th salary at
+// 11/12 (2.750,00) and the proportional vacation at 9/12 (2.250,00, its
+// third 750,00); 90 days to 29/12 owe 12/12 (3.000,00) and 10/12
+// (2.500,00, 833,33). One month was added whatever the days: 10/12 and
+// 8/12 both times.
+TEST_F(Severance, TheNoticeCountsTheMonthsItsDaysReach)
+{
+    struct Caso {
+        const char* dias;
+        const char* aviso;
+        const char* decimo;
+        const char* valorDoDecimo;
+        const char* ferias;
+        const char* valorDasFerias;
+        const char* terco;
+    };
+    const Caso casos[] = {{"60", "6.000,00", "13o. Salário (11/12)", "2.750,00", "Férias Proporcionais (9/12)", "2.250,00",
+                           "750,00"},
+                          {"90", "9.000,00", "13o. Salário (12/12)", "3.000,00", "Férias Proporcionais (10/12)", "2.500,00",
+                           "833,33"}};
+    for (const Caso& c : casos) {
+        novo({"01/03/2020", "30/09/2023", true, c.dias});
+        salarios([](int) { return "3.000,00"; });
+        termina({0, 1, 2});
+        proximo(Form_DecTerc(*app));
+        proximo(Form_Ferias(*app));
+        TForm_VResc& w = vresc();
+        ASSERT_TRUE(w.visible()) << c.dias;
+        proximo(w);
+        proximo(w);
+        ASSERT_EQ(w.PageControl1.activePageIndex(), 1) << c.dias;
+        // The rows of the month of dismissal: the notice (3.000,00 / 30 x
+        // its days), the 13th salary, the proportional vacation and its third.
+        const core::Grid& g = w.RescSvlpago;
+        Linha doMes;
+        for (int r = 1; r < g.rowCount(); ++r)
+            if (g.cell(0, r) == "09/2023" && g.cell(1, r) != "Saldo Salarial" &&
+                g.cell(1, r).rfind("Multa", 0) != 0)
+                doMes.push_back(g.cell(1, r) + " " + g.cell(2, r));
+        EXPECT_EQ(doMes, (Linha{std::string("Aviso Prévio ") + c.aviso, std::string(c.decimo) + " " + c.valorDoDecimo,
+                                std::string(c.ferias) + " " + c.valorDasFerias,
+                                std::string("1/3 Constitucional de Férias ") + c.terco}))
+            << c.dias;
+    }
+}
+
 // The other values: typed or inserted from the pop-up, their flags clicked,
 // repaired when the grid is left; one dated before admission is marked by
 // one blank, however often the page is passed.

@@ -52,6 +52,8 @@ protected:
         Digitar digitar;
         bool juntar = true;
         int tipoDoPrimeiro = -1;  // the first period's type; -1 leaves "Goz"
+        // The vacation list corrected by hand, after the types are chosen.
+        std::function<void(TForm_Ferias&)> lista;
     };
 
     // From a fresh program: the dismissal entered, the second vacation
@@ -66,7 +68,10 @@ protected:
         for (int i = 0; i < 80 && !FFim(*app).visible(); ++i) {
             forms::Form* w = visivel();
             ASSERT_NE(w, nullptr) << (dialogs.shown.empty() ? "" : dialogs.texts().back());
-            if (w == &Form_Ferias(*app)) tipos(p.tipoDoPrimeiro);
+            if (w == &Form_Ferias(*app)) {
+                tipos(p.tipoDoPrimeiro);
+                if (p.lista) p.lista(Form_Ferias(*app));
+            }
             if (w->name() == p.janela && !marcada) {
                 auto* caixa = dynamic_cast<forms::CheckBox*>(w->findComponent("Cmesferias"));
                 ASSERT_NE(caixa, nullptr);
@@ -81,6 +86,15 @@ protected:
             proximo(*w);
         }
         ASSERT_TRUE(FFim(*app).visible()) << (dialogs.shown.empty() ? "" : dialogs.texts().back());
+    }
+
+    // The rows of the grid with that month and description, their Valor.
+    static Linhas valores(const core::Grid& g, const std::string& mes, const std::string& descricao)
+    {
+        Linhas v;
+        for (int r = 1; r < g.rowCount(); ++r)
+            if (g.cell(0, r) == mes && g.cell(1, r) == descricao) v.push_back(g.cell(2, r));
+        return v;
     }
 
     void finalizar()
@@ -204,6 +218,37 @@ TEST_F(FeriasDoPedido, TheUnhealthyWorkPremiumOwesATakenVacationOnceAndItsThird)
         const core::Grid& reflexos = Form_Insal(*app).STvresc;
         EXPECT_EQ(reflexos.cell(2, linha(reflexos, "03/2022", "Férias Gozadas (12/12)")), "0,00");
         EXPECT_EQ(reflexos.cell(2, linha(reflexos, "03/2022", "1/3 Constitucional de Férias")), "80,80");
+    });
+}
+
+// The vacation taken in 03/2022 split by hand into two rows of one month,
+// 8/12 and 4/12: each row reflects its own twelfths, its third 242,40 / 12
+// x 8 / 3 = 53,87 and 242,40 / 12 x 4 / 3 = 26,93, merged and apart, and
+// the claim owes what the single row owes (9.095,60, thirds of 80,80).
+// Before, both thirds took the last row's 4/12: 26,93 twice, 9.068,66.
+TEST_F(FeriasDoPedido, EachVacationRowReflectsItsOwnMonths)
+{
+    Pedido p{{kInsalubridade}, "Form_Insal", premio()};
+    p.lista = [this](TForm_Ferias& f) {
+        click(f.BModificar);
+        f.ST1.setRow(1);
+        click(f.BInserir);
+        app->run([&] {
+            f.ST1.userEdit(2, 1, "8");
+            f.ST1.userEdit(0, 2, "03/2022");
+            f.ST1.userEdit(2, 2, "4");
+            f.ST1.userSelect(3, 2);
+            f.CB.userSelect(1);  // "Goz"
+        });
+        dialogs.answer(plat::mrYes);  // "Deseja gravar as modificações?"
+    };
+    mesmoDevido(p, [this] {
+        EXPECT_EQ(doResumo({"Adicional de Insalubridade", "Reflexo do Adicional de Insalubridade nas demais verbas"}),
+                  "9.095,60");
+        const core::Grid& reflexos = Form_Insal(*app).STvresc;
+        EXPECT_EQ(valores(reflexos, "03/2022", "1/3 Constitucional de Férias"), (Linhas{"53,87", "26,93"}));
+        EXPECT_EQ(valores(reflexos, "03/2022", "Férias Gozadas (8/12)"), (Linhas{"0,00"}));
+        EXPECT_EQ(valores(reflexos, "03/2022", "Férias Gozadas (4/12)"), (Linhas{"0,00"}));
     });
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 #include "core/cp1252.h"
 #include "core/datetext.h"
@@ -817,6 +818,40 @@ TEST_F(CaseWindow, AmountsOfTheHistoryAndTheDayGridAreReadAsTyped)
     EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"'S' não é uma marca válida: Sim ou Não (DSR? de 07/03/2021)"});
     EXPECT_EQ(pagina(), 4);
     EXPECT_EQ(testutil::linhasDaGrade(w.Sferias), ferias);
+}
+
+// A notice of more than the law's 90 days (Lei 12.506/2011; a collective
+// agreement may grant more) is asked about as the page that holds it is
+// left: "Não" keeps the page and the days typed, "Sim" goes on with them.
+// Up to 90 days, or a notice neither computed nor paid in lieu, no question.
+TEST_F(CaseWindow, ANoticeOfMoreThanNinetyDaysIsConfirmed)
+{
+    novo();
+    TFormEV& w = ev();
+    const std::string pergunta = "O aviso prévio de 120 dias passa dos 90 dias da Lei 12.506/2011. Confirma os 120 "
+                                 "dias, concedidos por acordo ou convenção coletiva?";
+    auto sai = [&](const char* dias, std::optional<plat::ModalResult> resposta) {
+        w.EdiasAP.setText(dias);
+        w.PageControl1.setActivePageIndex(1);
+        w.PageControl2.setActivePageIndex(0);
+        dialogs.shown.clear();
+        if (resposta) dialogs.answer(*resposta);
+        proximo();
+        return dialogs.texts();
+    };
+    EXPECT_EQ(sai("120", plat::mrNo), std::vector<std::string>{pergunta});
+    EXPECT_EQ(w.PageControl2.activePageIndex(), 0);
+    EXPECT_EQ(w.EdiasAP.text(), "120");
+    EXPECT_EQ(sai("120", plat::mrYes), std::vector<std::string>{pergunta});
+    EXPECT_EQ(w.PageControl2.activePageIndex(), 1);
+    EXPECT_EQ(w.EdiasAP.text(), "120");
+    EXPECT_TRUE(sai("90", std::nullopt).empty());
+    EXPECT_EQ(w.PageControl2.activePageIndex(), 1);
+    // A worked notice that is not computed reads no days.
+    w.CAvisoPrev.setChecked(false);
+    w.RAPt.setChecked(true);
+    EXPECT_TRUE(sai("120", std::nullopt).empty());
+    EXPECT_EQ(w.PageControl2.activePageIndex(), 1);
 }
 
 TEST_F(CaseWindow, CountsAndTheLastSalaryAreReadAsTyped)

@@ -58,13 +58,17 @@ TEST_F(CardMoney, MarchByHandPaysItsOvertime)
     // The weekly rest reflects the value.
     EXPECT_EQ(t.SHEnsalDSR.cell(2, 1), "77,50");
     EXPECT_EQ(t.SHEnsalDSRn.cell(2, 1), "3,50");
-    // The reflections: the notice averages the month it is in.
+    // The reflections: the notice averages the month it is in, with the
+    // weekly-rest reflex of work from 20/03/2023 in hours (OJ 394 SDI-1 as
+    // restated by the TST's binding thesis of that day): 77,50 / 26 x 5 =
+    // 14,90, 1,49 hours, so 9,24 hours, 92,40 (7,75 and 77,50 before).
+    EXPECT_EQ(t.SHEnsalDSR.cell(5, 1), "14,90");
     const core::Grid& r = cartao().SHreflxs;
     const int aviso = linhaDe(r, "Aviso Prévio");
     ASSERT_EQ(aviso, 1);
-    EXPECT_EQ(r.rowCells(aviso)[2], "7,75");
+    EXPECT_EQ(r.rowCells(aviso)[2], "9,24");
     EXPECT_EQ(r.rowCells(aviso)[3], "10,00");
-    EXPECT_EQ(r.rowCells(aviso)[4], "77,50");
+    EXPECT_EQ(r.rowCells(aviso)[4], "92,40");
     EXPECT_EQ(cartao().PB.position(), 0);
 }
 
@@ -145,7 +149,15 @@ TEST_F(CardMoney, ReflectingTheDifferencesOnly)
     EXPECT_EQ(c.Srechn2.rowCells(1)[9], "8,71");   // the hour still owed
     EXPECT_EQ(c.Srechn3.cell(3, 1), "8,71");
     EXPECT_EQ(temp().SHEnsalDSR.cell(2, 1), "67,50");  // the difference reflects
-    EXPECT_EQ(c.SHreflxs.cell(3, 1), "8,71");
+    // The notice reflects the hours left unpaid (Súmula 347 TST): 7,75 x
+    // 67,50 / 77,50 = 6,75, and the weekly-rest reflex of the difference
+    // of March 2024 (OJ 394 SDI-1 as restated by the TST's binding thesis
+    // of 20/03/2023), 67,50 / 26 x 5 = 12,98, 1,30 hours: 8,05 hours at
+    // 10,00, 80,50. Before, 7,75 hours at the hour still owed, 8,71: 67,50.
+    EXPECT_EQ(temp().SHEnsalDSR.cell(5, 1), "12,98");
+    EXPECT_EQ(V(c.SHreflxs.rowCells(1)).at(2), "8,05");
+    EXPECT_EQ(c.SHreflxs.cell(3, 1), "10,00");
+    EXPECT_EQ(c.SHreflxs.cell(4, 1), "80,50");
 }
 
 // The card's night overtime kept apart reaches the general summary, the
@@ -188,7 +200,9 @@ TEST_F(CardMoney, NightOvertimeReachesTheTotalWhetherOrNotItIsShownApart)
 // typed in: the next calculation of the same dates, begun with "Novo" or
 // opened from a file that never had it, owes that reflection whole. The
 // paid value used to come back from the kept paid values of the one
-// before: 6,50 - 40,00 = -33,50, and the sheet's total fell by 40,00.
+// before: 7,70 - 40,00 = -32,30, and the sheet's total fell by 40,00
+// (7,70: March's 9,24 hours with the weekly-rest reflex / 12 = 0,77 hours;
+// 6,50 before the reflex reflected).
 TEST_F(CardMoney, APaidReflectionNeverReachesTheNextCalculation)
 {
     for (const bool abrir : {false, true}) {
@@ -205,7 +219,7 @@ TEST_F(CardMoney, APaidReflectionNeverReachesTheNextCalculation)
         run([&] { c.SHreflxs.userEdit(5, decimo, "40"); });
         proximo();  // the paid values are kept aside as the page is left
         ASSERT_EQ(pagina(), 11);
-        ASSERT_EQ(c.SHreflxs.cell(6, decimo), "-33,50");
+        ASSERT_EQ(c.SHreflxs.cell(6, decimo), "-32,30");
 
         click(*c.BFechar);
         dialogs.answer(plat::mrNo);  // "Deseja salvar o cálculo anterior?"
