@@ -134,6 +134,7 @@ TEST_F(TeclasNaTela, TheClaimWindowAClickOnProximoOpensTakesTheKeys)
         ev.BProximo.click();  // -> the claimed items
         ev.Chverbas.setChecked(0, true);
         ev.Chverbas.setChecked(1, true);
+        ev.Chverbas.setChecked(2, true);
         ev.BProximo.click();  // -> the rest days
     });
     forms::Component* proximo = &ev.BProximo;

@@ -180,7 +180,7 @@ TEST_F(TransportVoucher, EntryRulesAndCopyDown)
 // months of the contract change.
 TEST_F(TransportVoucher, TypedValuesFollowTheirMonth)
 {
-    dispensa({9});
+    semJustaCausa({9});
     TForm_ValeT& w = vale();
     ASSERT_TRUE(w.visible());
     const int r = linha(w.ST1, "05/2022");
