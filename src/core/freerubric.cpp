@@ -316,4 +316,13 @@ void contaDiasTrabalhados(const Grid& cartao, const Grid& historico, Grid& scont
     scont.takeCells(std::move(novo));
 }
 
+int colunaDoValorCorrigido(const Grid& sprin)
+{
+    // From the difference on: the columns before it take their titles from
+    // the item's sources.
+    for (int c = 3; c < sprin.colCount(); ++c)
+        if (sprin.cell(c, 0) == "Valor corrigido") return c;
+    return 5;
+}
+
 }  // namespace core
