@@ -19,6 +19,8 @@
 #include "shell/smallwindows.h"
 #include "taxes/inss.h"
 #include "taxes/irrf.h"
+#include "taxes/incidence.h"
+#include "taxes/posting_calc.h"
 
 using namespace calvora;
 
@@ -87,7 +89,8 @@ protected:
 
     forms::Form* visivel()
     {
-        for (const char* n : {"Form_DecTerc", "Form_Ferias", "Form_VResc", "Form_Insal", "Form1_INSS", "FIRRF"})
+        for (const char* n :
+             {"Form_DecTerc", "Form_Ferias", "Form_VResc", "Form_Insal", "Form1_INSS", "FIRRF"})
             if (app->window(n).visible()) return &app->window(n);
         return nullptr;
     }
@@ -119,6 +122,17 @@ protected:
         for (int i = 0; i < 6; ++i) proximo(f);
         ASSERT_TRUE(f.Bfinalizar.visible());
         click(f.Bfinalizar);
+    }
+
+    // A calculation opened from its file: the case window walked again from
+    // its dates, the chain of claim windows with it, and finalised.
+    void finalizarAberto()
+    {
+        ev().PageControl1.setActivePageIndex(1);
+        ev().PageControl2.setActivePageIndex(2);
+        for (int i = 0; i < 4; ++i) proximo(ev());
+        cadeia(false);
+        finalizar();
     }
 
     std::string arquivo(const char* nome) { return testutil::readBytes(program + nome); }
@@ -238,11 +252,7 @@ TEST_F(CasoAMao, HandCheckedFiguresAndGoldenReportsThatEveryRunRepeats)
     // chain of claim windows with it.
     salvarCalculo();
     reabrirCalculo();
-    ev().PageControl1.setActivePageIndex(1);
-    ev().PageControl2.setActivePageIndex(2);
-    for (int i = 0; i < 4; ++i) proximo(ev());
-    cadeia(false);
-    finalizar();
+    finalizarAberto();
     EXPECT_TRUE(dialogs.texts().empty()) << dialogs.texts().front();
     EXPECT_EQ(foto(), primeira);
 }
@@ -295,4 +305,46 @@ TEST_F(CasoAMao, TheInterestRateTypedComesBackWithItsRadio)
     ASSERT_GT(resumo.size(), 12u);
     EXPECT_EQ((Linhas{resumo[9], resumo[10], resumo[11]}),
               (Linhas{"<b>Subtotal</b>||<b>24.215,97</b>", "Juros(1,50%)||363,24", "<b>Subtotal</b>||<b>24.579,21</b>"}));
+}
+
+// "Reflexo do Adicional de Insalubridade nas demais verbas" set to FGTS
+// "Não" in the incidence table: the premium's reflections on the notice
+// (282,40) and on the 13th salary (94,13) owe no FGTS, 22,59 + 7,53 = 30,12
+// less than 1.637,19: 1.607,07, and the fine 40 % of it, 642,83. Set after
+// a first run, the next run owes what a calculation that had the flag from
+// the start owes, figure for figure and report for report; so does the
+// calculation saved and opened in a fresh program. Before, the second run
+// read the FGTS cells the first had posted on the reflections and owed
+// 1.637,19 and 654,88 again.
+TEST_F(CasoAMao, AFlagChangedAfterARunOwesWhatAFreshCalculationOwes)
+{
+    auto semFgts = [&] {
+        TFinc& inc = Finc(*app);
+        inc.Sinc.setCell(1, tributos::linhaPorTitulo(inc.Sinc, "Reflexo do Adicional de Insalubridade nas demais verbas"),
+                         "Não");
+    };
+    caminhar();
+    semFgts();
+    finalizar();
+    EXPECT_TRUE(dialogs.texts().empty()) << dialogs.texts().front();
+    const Linhas resumo = linhas(fim().STresumo);
+    ASSERT_GT(resumo.size(), 8u);
+    EXPECT_EQ((Linhas{resumo[7], resumo[8]}), (Linhas{"FGTS||1.607,07", "Multa do FGTS (40,00%)||642,83"}));
+    const Linhas fresco = foto();
+
+    caminhar();
+    finalizar();
+    semFgts();
+    finalizar();
+    EXPECT_TRUE(dialogs.texts().empty()) << dialogs.texts().front();
+    EXPECT_EQ(foto(), fresco);
+
+    // The working file as the run wrote it, opened in a fresh program.
+    const std::string arquivo = Form1(*app).workingFile();
+    start();
+    fileDialogs.answer(arquivo);
+    click(Form1(*app).SpeedButton18);
+    finalizarAberto();
+    EXPECT_TRUE(dialogs.texts().empty()) << dialogs.texts().front();
+    EXPECT_EQ(foto(), fresco);
 }
