@@ -56,6 +56,7 @@ void Form::show()
         return;
     }
     visible_ = true;
+    inUse_ = true;
     FormShow();
     host().formShown(*this);
     FormActivate();
