@@ -325,13 +325,16 @@ TEST_F(CasoAMao, TheInterestRateTypedComesBackWithItsRadio)
 
 // "Reflexo do Adicional de Insalubridade nas demais verbas" set to FGTS
 // "Não" in the incidence table: the premium's reflections on the notice
-// (282,40) and on the 13th salary (94,13) owe no FGTS, 22,59 + 7,53 = 30,12
-// less than 1.637,19: 1.607,07, and the fine 40 % of it, 642,83. Set after
-// a first run, the next run owes what a calculation that had the flag from
-// the start owes, figure for figure and report for report; so does the
-// calculation saved and opened in a fresh program. Before, the second run
-// read the FGTS cells the first had posted on the reflections and owed
-// 1.637,19 and 654,88 again.
+// (282,40) and on the 13th salary (94,13) owe no FGTS, 8 % of them, 22,59 +
+// 7,53 = 30,12, less than the case's 1.397,19: 1.367,07, and the fine 40 %
+// of it, 546,828 = 546,83. Set after a first run, the next run owes what a
+// calculation that had the flag from the start owes, figure for figure and
+// report for report, and its file is the same byte for byte; the
+// calculation saved and opened in a fresh program owes the same. Before,
+// the second run read the FGTS cells the first had posted on the
+// reflections and owed the case's FGTS and fine again; and the FGTS marks'
+// hidden copies in the file changed with the second run (the finalisation
+// window shown again rebuilt the marks over a copy written to the file).
 TEST_F(CasoAMao, AFlagChangedAfterARunOwesWhatAFreshCalculationOwes)
 {
     auto semFgts = [&] {
@@ -345,8 +348,9 @@ TEST_F(CasoAMao, AFlagChangedAfterARunOwesWhatAFreshCalculationOwes)
     EXPECT_TRUE(dialogs.texts().empty()) << dialogs.texts().front();
     const Linhas resumo = linhas(fim().STresumo);
     ASSERT_GT(resumo.size(), 8u);
-    EXPECT_EQ((Linhas{resumo[7], resumo[8]}), (Linhas{"FGTS||1.607,07", "Multa do FGTS (40,00%)||642,83"}));
+    EXPECT_EQ((Linhas{resumo[7], resumo[8]}), (Linhas{"FGTS||1.367,07", "Multa do FGTS (40,00%)||546,83"}));
     const Linhas fresco = foto();
+    const std::string arquivoFresco = salvarCalculo();
 
     caminhar();
     finalizar();
@@ -355,7 +359,9 @@ TEST_F(CasoAMao, AFlagChangedAfterARunOwesWhatAFreshCalculationOwes)
     EXPECT_TRUE(dialogs.texts().empty()) << dialogs.texts().front();
     EXPECT_EQ(foto(), fresco);
 
-    // The working file as the run wrote it, opened in a fresh program.
+    // The working file written after the run, as "&Fechar" writes it with
+    // the run's grids in the windows, opened in a fresh program.
+    EXPECT_EQ(salvarCalculo(), arquivoFresco);
     const std::string arquivo = Form1(*app).workingFile();
     start();
     fileDialogs.answer(arquivo);
