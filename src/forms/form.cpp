@@ -56,7 +56,6 @@ void Form::show()
         return;
     }
     visible_ = true;
-    inUse_ = true;
     FormShow();
     host().formShown(*this);
     FormActivate();

@@ -57,10 +57,6 @@ public:
     bool visible() const { return visible_; }
     void show();
     void hide();
-    // The window was shown, or its section of a calculation file read,
-    // since it was made: it may hold what the user typed.
-    bool inUse() const { return inUse_; }
-    void setInUse() { inUse_ = true; }
     // Asks FormCloseQuery, then FormClose decides what happens.
     void close();
     // The window's close box; some windows take it for one of their buttons.
@@ -108,7 +104,6 @@ private:
     std::vector<Component*> components_;
     std::map<std::string, Component*> byName_;
     bool visible_ = false;
-    bool inUse_ = false;
     bool modal_ = false;
     WindowState windowState_ = WindowState::Normal;
     Component* active_ = nullptr;

@@ -175,16 +175,7 @@ std::string TFormEV::textoDoCalculo(int& step)
     TForm1& main = Form1(app());
     auto done = [&] { ++step; };
     auto ticked = [this](int i) { return Chverbas.checked(i); };
-    // The section of a window the calculation uses (its claim ticked, its
-    // mode chosen), and of one it used and no longer does (a claim
-    // unticked, another mode chosen) while the window holds what the user
-    // typed: ticked again, the claim finds it, also after "Refazer" and
-    // "Abrir" (ruling 15). A reader that knows only the first kind reads
-    // the file as before.
-    auto section = [this](const std::string& name, bool usada = true) {
-        forms::Form& w = app().window(name);
-        if (usada || w.inUse()) gravar_edit(w);
-    };
+    auto section = [this](const char* name) { gravar_edit(app().window(name)); };
     main.Rgrava.clear();
     done();  // 1
     host().processMessages();
@@ -195,42 +186,45 @@ std::string TFormEV::textoDoCalculo(int& step)
     section("F_opcoes");
     done();  // 4
     for (int i = 0; i < 10; ++i) {
-        section(kRubricWindows[i], ticked(i));
+        if (ticked(i)) section(kRubricWindows[i]);
         done();  // 5-14
     }
-    section("Form1_INSS", ticked(11));
+    if (ticked(11)) section("Form1_INSS");
     done();  // 15
-    section("F_HEs", ticked(10));
+    if (ticked(10)) section("F_HEs");
     done();  // 16
-    section("F_CartM", ticked(10) && marcado(app(), "F_HEs", "Rdvucp"));
+    if (ticked(10) && marcado(app(), "F_HEs", "Rdvucp")) section("F_CartM");
     done();  // 17
-    section("FTotDir", ticked(10) && marcado(app(), "F_HEs", "Rdqtd"));
+    if (ticked(10) && marcado(app(), "F_HEs", "Rdqtd")) section("FTotDir");
     done();  // 18
-    section("FHEsemanal", ticked(10) && marcado(app(), "F_HEs", "Rcart44"));
+    if (ticked(10) && marcado(app(), "F_HEs", "Rcart44")) section("FHEsemanal");
     done();  // 19
-    section("FIRRF", ticked(12));
+    if (ticked(12)) section("FIRRF");
     done();  // 20
     section("FFim");
     done();  // 21
-    section("FVNovas", ticked(14));
+    if (ticked(14)) section("FVNovas");
     done();  // 22
-    section("FVNovas1", ticked(15));
+    if (ticked(15)) section("FVNovas1");
     done();  // 23
     for (int k = 2; k <= 10; ++k) {
-        section("FVNovas" + std::to_string(k), ticked(14 + k));
-        section("FopsalNV" + std::to_string(k), ticked(14 + k));
+        if (ticked(14 + k)) {
+            section(("FVNovas" + std::to_string(k)).c_str());
+            section(("FopsalNV" + std::to_string(k)).c_str());
+        }
         done();  // 24-32
     }
-    section("FVDiv", ticked(13));
+    if (ticked(13)) section("FVDiv");
     done();  // 33
     for (int i = 0; i < 5; ++i) {
-        section(kIntervalWindows[i], ticked(25 + i));
+        if (ticked(25 + i)) section(kIntervalWindows[i]);
         done();  // 34-38
     }
     section("Ffgts");
     section("Fopsegdes");
     section("Finc");
-    for (const auto& [rubric, name] : kSalaryOptionWindows) section(name, ticked(rubric));
+    for (const auto& [rubric, name] : kSalaryOptionWindows)
+        if (ticked(rubric)) section(name);
     done();  // 39
     return std::move(main.Rgrava);
 }
@@ -333,8 +327,6 @@ void TFormEV::abrir_edit(forms::Form& fmx)
     TFDemoback& progress = FDemoback(app());
     progress.PB.setMax(fmx.componentCount() - 1);
     progress.Label1.setCaption("Anexo: " + fmx.caption());
-    // Its section holds what the user typed: written again by the next save.
-    if (reader_->sectionExists(fmx.name())) fmx.setInUse();
     fmx.readSection(*reader_, [&progress](int i) { progress.step(i); }, staging_);
 }
 
@@ -377,35 +369,35 @@ void TFormEV::novoxLoaded(const core::IniFile* file)
             }
             if (version == "Vers 2.0" || version == "Vers 2.1") {
                 auto ticked = [this](int i) { return Chverbas.checked(i); };
-                // A section the calculation uses is read as always; one the
-                // file keeps for a claim unticked or a mode not chosen is read
-                // too, so that the claim or the mode chosen again finds what
-                // was typed (textoDoCalculo).
-                auto section = [&](const std::string& name, bool usada = true) {
-                    if (usada || ini.sectionExists(name)) abrir_edit(app().window(name));
-                };
+                auto section = [this](const std::string& name) { abrir_edit(app().window(name)); };
                 abrir_edit(*this);
                 itensAusentes = C1.missingOnRead();
-                for (int i = 0; i < 10; ++i) section(kRubricWindows[i], ticked(i));
-                section("Form1_INSS", ticked(11));
-                section("F_HEs", ticked(10));
-                section("F_CartM", ticked(10) && marcado(app(), "F_HEs", "Rdvucp"));
-                section("FTotDir", ticked(10) && marcado(app(), "F_HEs", "Rdqtd"));
-                section("FHEsemanal", ticked(10) && marcado(app(), "F_HEs", "Rcart44"));
-                section("FIRRF", ticked(12));
-                section("FFim");
-                section("FVNovas", ticked(14));
-                section("FVNovas1", ticked(15));
-                for (int k = 2; k <= 10; ++k) {
-                    section("FVNovas" + std::to_string(k), ticked(14 + k));
-                    section("FopsalNV" + std::to_string(k), ticked(14 + k));
+                for (int i = 0; i < 10; ++i)
+                    if (ticked(i)) section(kRubricWindows[i]);
+                if (ticked(11)) section("Form1_INSS");
+                if (ticked(10)) {
+                    section("F_HEs");
+                    if (marcado(app(), "F_HEs", "Rdvucp")) section("F_CartM");
+                    if (marcado(app(), "F_HEs", "Rdqtd")) section("FTotDir");
+                    if (marcado(app(), "F_HEs", "Rcart44")) section("FHEsemanal");
                 }
-                section("FVDiv", ticked(13));
-                for (int i = 0; i < 5; ++i) section(kIntervalWindows[i], ticked(25 + i));
+                if (ticked(12)) section("FIRRF");
+                section("FFim");
+                if (ticked(14)) section("FVNovas");
+                if (ticked(15)) section("FVNovas1");
+                for (int k = 2; k <= 10; ++k)
+                    if (ticked(14 + k)) {
+                        section("FVNovas" + std::to_string(k));
+                        section("FopsalNV" + std::to_string(k));
+                    }
+                if (ticked(13)) section("FVDiv");
+                for (int i = 0; i < 5; ++i)
+                    if (ticked(25 + i)) section(kIntervalWindows[i]);
                 section("Ffgts");
                 section("Fopsegdes");
                 section("Finc");
-                for (const auto& [rubric, name] : kSalaryOptionWindows) section(name, ticked(rubric));
+                for (const auto& [rubric, name] : kSalaryOptionWindows)
+                    if (ticked(rubric)) section(name);
             }
             staging.commit();
             // The user-defined items carry the names this calculation gave

@@ -90,7 +90,7 @@ protected:
     forms::Form* visivel()
     {
         for (const char* n :
-             {"Form_DecTerc", "Form_Ferias", "Form_VResc", "Form_Insal", "Form_Peric", "Form1_INSS", "FIRRF"})
+             {"Form_DecTerc", "Form_Ferias", "Form_VResc", "Form_Insal", "Form1_INSS", "FIRRF"})
             if (app->window(n).visible()) return &app->window(n);
         return nullptr;
     }
@@ -369,62 +369,4 @@ TEST_F(CasoAMao, AFlagChangedAfterARunOwesWhatAFreshCalculationOwes)
     finalizarAberto();
     EXPECT_TRUE(dialogs.texts().empty()) << dialogs.texts().front();
     EXPECT_EQ(foto(), fresco);
-}
-
-// The dangerous-work premium with its rate typed month by month (30, 25 and
-// 20 %), finalised; then, after "Refazer", the claim unticked and the
-// calculation finalised again, which writes the working file with the
-// claim unticked; then, after "Refazer", the claim ticked again: its window
-// gives back the rates typed, and the chain goes on without asking for
-// them. Before, that save wrote no section for the unticked claim, and the
-// chain stopped at "digite o valor (Percentual de 01/2024).".
-TEST_F(CasoAMao, AClaimUntickedAfterARunKeepsWhatWasTypedInIt)
-{
-    const char* const taxas[3] = {"30", "25", "20"};
-    novo({"01/01/2024", "31/03/2024", true, "30", "Último Salário", "01/01/2024"});
-    salarios([](int) { return "3.000,00"; });
-    termina({0, 1, 2, 8});
-    // The chain to the finalisation window; on the premium's rates page,
-    // the rates typed when `digitar`, else only read.
-    std::vector<std::string> lidas;
-    auto cadeiaComTaxas = [&](bool digitar) {
-        lidas.clear();
-        for (int i = 0; i < 60 && !fim().visible(); ++i) {
-            forms::Form* w = visivel();
-            ASSERT_NE(w, nullptr);
-            // The windows are made anew by "Refazer": found again each time.
-            TForm_Peric& peric = Form_Peric(*app);
-            if (w == &peric && peric.PageControl1.activePageIndex() == 1 && lidas.empty()) {
-                for (int r = 1; r <= 3; ++r) {
-                    if (digitar) digita(peric.ST1, 2, r, taxas[r - 1]);
-                    lidas.push_back(peric.ST1.cell(0, r) + " " + peric.ST1.cell(2, r));
-                }
-            }
-            dialogs.shown.clear();
-            proximo(*w);
-            ASSERT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
-        }
-    };
-    auto refazer = [&](bool marcado) {
-        click(Form1(*app).SpeedButton6);
-        ev().PageControl1.setActivePageIndex(1);
-        ev().PageControl2.setActivePageIndex(2);
-        proximo(ev());  // the claimed items
-        ev().Chverbas.setChecked(8, marcado);
-        for (int i = 0; i < 6 && ev().visible(); ++i) proximo(ev());
-        ASSERT_FALSE(ev().visible());
-    };
-    const std::vector<std::string> digitadas = {"01/2024 30", "02/2024 25", "03/2024 20"};
-    cadeiaComTaxas(true);
-    ASSERT_EQ(lidas, digitadas);
-    finalizar();
-
-    refazer(false);
-    cadeiaComTaxas(false);
-    EXPECT_TRUE(lidas.empty());
-    finalizar();
-
-    refazer(true);
-    cadeiaComTaxas(false);
-    EXPECT_EQ(lidas, digitadas);
 }
