@@ -322,7 +322,8 @@ int colunaDoValorCorrigido(const Grid& sprin)
     // the item's sources.
     for (int c = 3; c < sprin.colCount(); ++c)
         if (sprin.cell(c, 0) == "Valor corrigido") return c;
-    return 5;
+    // A grid without titles: the computed modes are 11 columns wide.
+    return sprin.colCount() == 11 ? 7 : 5;
 }
 
 }  // namespace core

@@ -119,8 +119,9 @@ void calculaVerbaLivre(Grid& sprin, Grid& entrada, const VerbaLivre& v);
 
 // The "Valor corrigido" column of a result grid calculaVerbaLivre built (7
 // in the computed modes, 5 typed), found by its title, never by the grid's
-// width: a finalisation widens it with its interest columns. The typed
-// layout's when the grid has no such title (never built).
+// width: a finalisation widens it with its interest columns. A grid
+// without the title is read by its width, as calculaVerbaLivre lays it out
+// (11 columns computed, else typed).
 int colunaDoValorCorrigido(const Grid& sprin);
 
 // Worked days per month of a day-keyed time card (column 0 "dd/mm/yyyy",
