@@ -316,4 +316,14 @@ void contaDiasTrabalhados(const Grid& cartao, const Grid& historico, Grid& scont
     scont.takeCells(std::move(novo));
 }
 
+int colunaDoValorCorrigido(const Grid& sprin)
+{
+    // From the difference on: the columns before it take their titles from
+    // the item's sources.
+    for (int c = 3; c < sprin.colCount(); ++c)
+        if (sprin.cell(c, 0) == "Valor corrigido") return c;
+    // A grid without titles: the computed modes are 11 columns wide.
+    return sprin.colCount() == 11 ? 7 : 5;
+}
+
 }  // namespace core

@@ -117,6 +117,13 @@ TypedField campoDaEntrada(std::string_view titulo, bool comSinal);
 // Rebuilds sprin from entrada (whose empty value cells become "0").
 void calculaVerbaLivre(Grid& sprin, Grid& entrada, const VerbaLivre& v);
 
+// The "Valor corrigido" column of a result grid calculaVerbaLivre built (7
+// in the computed modes, 5 typed), found by its title, never by the grid's
+// width: a finalisation widens it with its interest columns. A grid
+// without the title is read by its width, as calculaVerbaLivre lays it out
+// (11 columns computed, else typed).
+int colunaDoValorCorrigido(const Grid& sprin);
+
 // Worked days per month of a day-keyed time card (column 0 "dd/mm/yyyy",
 // punch times from column 2 on): a day counts when a punch holds a digit
 // other than 0 ("08:00" does, "00:00" and empty do not). scont is rebuilt

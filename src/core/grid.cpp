@@ -1,5 +1,6 @@
 #include "core/grid.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace core {
@@ -132,6 +133,23 @@ std::vector<std::string> Grid::rowCells(int row) const
     out.reserve(colCount_);
     for (int c = 0; c < colCount_; ++c) out.push_back(cell(c, row));
     return out;
+}
+
+bool Grid::sameCells(const Grid& o) const
+{
+    if (colCount_ != o.colCount_ || rowCount_ != o.rowCount_ || fixedCols_ != o.fixedCols_ ||
+        fixedRows_ != o.fixedRows_)
+        return false;
+    if (rows_ == o.rows_) return true;
+    const std::size_t linhas = std::max(rows_.size(), o.rows_.size());
+    for (std::size_t r = 0; r < linhas; ++r) {
+        const std::size_t a = r < rows_.size() ? rows_[r].size() : 0;
+        const std::size_t b = r < o.rows_.size() ? o.rows_[r].size() : 0;
+        for (std::size_t c = 0; c < std::max(a, b); ++c)
+            if (cell(static_cast<int>(c), static_cast<int>(r)) != o.cell(static_cast<int>(c), static_cast<int>(r)))
+                return false;
+    }
+    return true;
 }
 
 void Grid::copyRow(int from, int to)

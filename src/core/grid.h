@@ -67,6 +67,9 @@ public:
     void setCell(int col, int row, std::string text);
     // The cells of a row inside the current extent.
     std::vector<std::string> rowCells(int row) const;
+    // The same extent and the same text in every cell, hidden cells
+    // included (a cell never written reads ""); the current cell aside.
+    bool sameCells(const Grid& other) const;
     // Cells of row `to` := cells of row `from`, columns inside the extent.
     void copyRow(int from, int to);
     void swapRows(int a, int b);

@@ -60,6 +60,37 @@ private:
     App& app_;
 };
 
+// The grids of a finalisation as one unit of work, so that a run is a
+// function of the calculation (ruling 17). Made when "Finali&zar" is
+// pressed, before the run writes anything (and before it saves the working
+// file), it first brings every grid the last run changed back to before
+// that run (core/gridwrites.h): the file and the run then hold the grids as
+// the windows built them, never a cell, row or column a run posted. Then it
+// notes every grid of the calculation's windows as this run finds them.
+// confirmar() records, for the next run, the grids this one changed; a run
+// that ends by an error (no confirmar) puts every grid back as the press
+// found it, and the last run's record stays. The windows kept across
+// calculations (the tables, the user's settings) are no part of it.
+class EscritaDaFinalizacao {
+public:
+    explicit EscritaDaFinalizacao(App& app);
+    ~EscritaDaFinalizacao();
+    EscritaDaFinalizacao(const EscritaDaFinalizacao&) = delete;
+    EscritaDaFinalizacao& operator=(const EscritaDaFinalizacao&) = delete;
+    void confirmar();
+
+private:
+    struct Grade {
+        std::string nome;  // "Window.Grid"
+        core::Grid* grade;
+        core::Grid antes;
+    };
+    App& app_;
+    std::vector<Grade> desfeitas_;  // the grids the last run's record changed, as the press found them
+    std::vector<Grade> grades_;     // every grid, as this run finds it
+    bool confirmada_ = false;
+};
+
 // "xsalv.ini" asks for the save prompt: its first line is exactly "nao".
 bool pedirParaSalvar(const std::vector<std::string>& linhas);
 

@@ -1,7 +1,9 @@
 // "Finali&zar": the run around the driver, and the program's side of the
 // driver's calls.
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <set>
 
 #include "core/fileio.h"
 #include "core/numtext.h"
@@ -147,15 +149,11 @@ void PassosDoPrograma::chamar(const Chamada& c)
 
 namespace {
 
-// What a failed run puts back: the summaries, the INSS, IRRF and JAM grids
-// the run starts afresh, and both report files.
+// What a failed run puts back beside the grids: both report files.
 class Retrato {
 public:
     explicit Retrato(TFFim& fim) : fim_(fim)
     {
-        const std::vector<forms::StringGrid*> g = grades();
-        copias_.reserve(g.size());
-        for (forms::StringGrid* grade : g) copias_.push_back(*grade);
         for (const std::string& a : arquivos()) {
             std::optional<std::string> bytes;
             if (core::fileExists(a)) bytes = core::readFileBytes(a);
@@ -165,8 +163,6 @@ public:
 
     void restaurar()
     {
-        std::vector<forms::StringGrid*> g = grades();
-        for (std::size_t i = 0; i < g.size(); ++i) static_cast<core::Grid&>(*g[i]) = copias_[i];
         const std::vector<std::string> a = arquivos();
         for (std::size_t i = 0; i < a.size(); ++i) {
             std::error_code ec;
@@ -176,25 +172,63 @@ public:
     }
 
 private:
-    std::vector<forms::StringGrid*> grades()
-    {
-        TForm1_INSS& inss = Form1_INSS(fim_.app());
-        TFIRRF& irrf = FIRRF(fim_.app());
-        return {&fim_.STresumo,        &fim_.Stmeuresumo1, &fim_.stmeuresumo2, &inss.Sprin,   &inss.Sprin_decterc,
-                &inss.Sprin_ferias,    &inss.Sreclamada,   &irrf.STcomp,       &irrf.STcaixa, &irrf.STfrb1127,
-                &fim_.Stfgts,          &fim_.Stevfgts};
-    }
     std::vector<std::string> arquivos() const
     {
         return {fim_.session().dataFile("calpelk.html"), fim_.session().dataFile("calpelkq.html")};
     }
 
     TFFim& fim_;
-    std::vector<core::Grid> copias_;
     std::vector<std::optional<std::string>> conteudos_;
 };
 
+// Every grid of the windows a calculation makes anew, by "Window.Grid".
+template <class F>
+void cadaGrade(App& app, F&& f)
+{
+    std::set<std::string> mantidas;
+    for (const App::JanelaMantida& j : App::windowsKeptAcrossCalculations()) mantidas.insert(j.nome);
+    for (forms::Form* w : app.windows()) {
+        if (mantidas.count(w->name())) continue;
+        for (forms::Component* c : w->components())
+            if (c->kind() == forms::Kind::StringGrid)
+                f(w->name() + "." + c->name(), static_cast<core::Grid&>(static_cast<forms::StringGrid&>(*c)));
+    }
+}
+
 }  // namespace
+
+// ---- The grids of a run
+
+EscritaDaFinalizacao::EscritaDaFinalizacao(App& app) : app_(app)
+{
+    std::map<std::string, core::Grid*> porNome;
+    cadaGrade(app_, [&](const std::string& nome, core::Grid& g) { porNome.emplace(nome, &g); });
+    for (const auto& [nome, escrita] : app_.session().calculo.escritaDaFinalizacao) {
+        const auto it = porNome.find(nome);
+        if (it == porNome.end()) continue;
+        desfeitas_.push_back({nome, it->second, *it->second});
+        core::desfazerEscrita(*it->second, escrita);
+    }
+    for (const auto& [nome, g] : porNome) grades_.push_back({nome, g, *g});
+}
+
+EscritaDaFinalizacao::~EscritaDaFinalizacao()
+{
+    if (confirmada_) return;
+    for (Grade& g : grades_)
+        if (!g.grade->sameCells(g.antes)) *g.grade = g.antes;
+    for (Grade& g : desfeitas_)
+        if (!g.grade->sameCells(g.antes)) *g.grade = g.antes;
+}
+
+void EscritaDaFinalizacao::confirmar()
+{
+    std::map<std::string, core::GradeEscrita> escrita;
+    for (Grade& g : grades_)
+        if (!g.grade->sameCells(g.antes)) escrita.emplace(g.nome, core::GradeEscrita{std::move(g.antes), *g.grade});
+    app_.session().calculo.escritaDaFinalizacao = std::move(escrita);
+    confirmada_ = true;
+}
 
 void TFFim::sbtn7(bool Printres)
 {
@@ -238,6 +272,9 @@ void TFFim::BfinalizarClick()
     if (Cusar1.checked() && core::trim(ST1.cell(0, 0)).empty()) static_cast<core::Grid&>(ST1) = meu.ST1;
     if (Cusar2.checked() && core::trim(ST2.cell(0, 0)).empty()) static_cast<core::Grid&>(ST2) = meu.ST2;
 
+    // From here on the run writes the grids: it starts from what the
+    // windows built.
+    EscritaDaFinalizacao escrita(a);
     TForm1_INSS& inss = Form1_INSS(a);
     inss.Sreclamada.setRowCount(inss.Sprin.rowCount());
     inss.Sreclamada.setColCount(5);
@@ -272,12 +309,14 @@ void TFFim::BfinalizarClick()
         sbtnjuros();
         sbtn7(true);
     } catch (...) {
-        // The summaries and the reports stay those of the last good run;
-        // the message reaches the user through the program's handler.
+        // The grids (through escrita) and the reports stay those of the
+        // last good run; the message reaches the user through the
+        // program's handler.
         progresso.close();
         antes.restaurar();
         throw;
     }
+    escrita.confirmar();
     BProximo.setCaption("Próximo");
     progresso.close();
 

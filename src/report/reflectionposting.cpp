@@ -2,6 +2,7 @@
 // of the user-defined items: thin adapters that read the incidence table,
 // the incidence options and the tax windows once, run the computations of
 // taxes/reflection_calc.h and write the running totals back.
+#include "core/freerubric.h"
 #include "core/text.h"
 #include "premiums/severance.h"
 #include "report/posting_support.h"
@@ -135,9 +136,11 @@ void TFFim::calcV2(core::Grid& sp, core::Grid& sn, core::Grid& sd, core::Grid& s
     const std::string titulo = FormEV(app()).Chverbas.items()[numx];
     const std::string reflexo = core::ToUpper("REFLEXO - " + titulo + " NAS DEMAIS VERBAS");
     const std::string dsr = core::ToUpper("REFLEXO - " + titulo + " NOS DSRs");
-    // The computed modes have 11 columns, the typed values 9.
-    const bool computado = sp.colCount() == 11;
-    const int valor = computado ? 7 : 5, fgts = valor + 1;
+    // The computed modes have the corrected value in column 7, the typed
+    // values in 5: found by its title, as a run's interest columns widen
+    // the grid.
+    const int valor = core::colunaDoValorCorrigido(sp), fgts = valor + 1;
+    const bool computado = valor == 7;
 
     if (computado)
         fiiNverba(sp, numx, 5, 7, 0, titulo);

@@ -1,6 +1,7 @@
 // The summary builder and the table of the summaries' rubric rows.
 #include "report/summary.h"
 
+#include "core/freerubric.h"
 #include "core/gridops.h"
 #include "core/numtext.h"
 #include "core/text.h"
@@ -411,7 +412,7 @@ void itemNovo(TFFim& fim, Resumo& r, const LinhaDoResumo& l)
     const core::Grid* sp = gradeDoPrograma(app, l.janela + ".Sprin");
     const core::Grid* dv = gradeDoPrograma(app, l.reflexos);
     const core::Grid* dsr = gradeDoPrograma(app, l.janela + ".Sdsr");
-    if (sp) porIncidencia(r, app, titulo, titulo, Resumo::valorFinal(*sp, sp->colCount() == 11 ? 7 : 5));
+    if (sp) porIncidencia(r, app, titulo, titulo, Resumo::valorFinal(*sp, core::colunaDoValorCorrigido(*sp)));
     if (dv && !opcaoDoPrograma(app, l.janela, "Cmesferias") && opcaoDoPrograma(app, l.janela, "CrefDV")) {
         const std::string t = "Reflexo - " + titulo + " nas Demais Verbas";
         porIncidencia(r, app, t, t, Resumo::valorFinal(*dv, 6));

@@ -148,6 +148,8 @@ void TFormEV::eachKey(forms::Form& fmx, const std::function<void(const std::stri
         componentKeys(*c, keys);
         for (const auto& [k, v] : keys) write(k, v);
     }
+    if (&fmx == this)
+        for (const auto& [k, v] : chavesProprias()) write(k, v);
 }
 
 void TFormEV::gravar_edit(forms::Form& fmx)

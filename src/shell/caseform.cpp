@@ -4,6 +4,7 @@
 
 #include "calc/case_grids.h"
 #include "calc/termination.h"
+#include "core/commatext.h"
 #include "core/cp1252.h"
 #include "core/datetext.h"
 #include "core/errors.h"
@@ -415,8 +416,7 @@ void TFormEV::urvx()
     const int dia = diaDoPagamento();
     TForm12& tabelas = Form12(app());
     urvConvertidos_ = calc::converteURV(ST1, dia, [&](int d, int m) { return tabelas.devolveurv(d, m); });
-    Burv.setEnabled(false);
-    Button6.setEnabled(true);
+    botoesDaURV();
 }
 
 void TFormEV::urvxd()
@@ -424,8 +424,40 @@ void TFormEV::urvxd()
     if (!urvConvertidos_) return;
     calc::desfazURV(ST1, *urvConvertidos_);
     urvConvertidos_.reset();
-    Burv.setEnabled(true);
-    Button6.setEnabled(false);
+    botoesDaURV();
+}
+
+void TFormEV::botoesDaURV()
+{
+    Burv.setEnabled(!urvConvertidos_);
+    Button6.setEnabled(urvConvertidos_.has_value());
+}
+
+forms::KeyLines TFormEV::chavesProprias() const
+{
+    if (!urvConvertidos_) return {};
+    std::vector<std::string> valores;
+    for (const calc::SalarioConvertido& c : *urvConvertidos_) {
+        valores.push_back(c.mes);
+        valores.push_back(c.digitado);
+        valores.push_back(c.convertido);
+    }
+    return {{kChaveURV, core::joinCommaText(valores)}};
+}
+
+void TFormEV::readSection(const core::IniFile& ini, const std::function<void(int)>& step,
+                          core::GridStaging* staging)
+{
+    Window::readSection(ini, step, staging);
+    urvConvertidos_.reset();
+    if (ini.keyExists(name(), kChaveURV)) {
+        const std::vector<std::string> v = core::splitCommaText(ini.readString(name(), kChaveURV, ""));
+        urvConvertidos_.emplace();
+        // Whole triples only: what a damaged key holds beyond them is no
+        // salary to give back, and the conversion still stands.
+        for (std::size_t i = 0; i + 2 < v.size(); i += 3) urvConvertidos_->push_back({v[i], v[i + 1], v[i + 2]});
+    }
+    botoesDaURV();
 }
 
 // ---- Titles of this calculation and the rest-day dialog

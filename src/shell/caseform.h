@@ -259,6 +259,15 @@ public:
     // salaries typed before it.
     void urvx();
     void urvxd();
+    // The case window's section holds, beyond its components, the URV
+    // conversion that stands (under kChaveURV: each salary it changed, as
+    // month, text typed and text written), so that it is refused again and
+    // can be undone after "Fechar" and "Abrir" or "Refazer" (ruling 18). The
+    // key is written only while a conversion stands: an older file lacks
+    // it, and an older reader ignores it.
+    static constexpr const char* kChaveURV = "ConversaoURV";
+    void readSection(const core::IniFile& ini, const std::function<void(int)>& step,
+                     core::GridStaging* staging) override;
 
     // ---- Rest days and vacation months.
     void dsrcalcx();
@@ -341,6 +350,10 @@ private:
     // The salaries the standing URV conversion changed; none while no
     // conversion stands.
     std::optional<std::vector<calc::SalarioConvertido>> urvConvertidos_;
+    // The keys of the section beyond the components (kChaveURV).
+    forms::KeyLines chavesProprias() const;
+    // The buttons of the URV conversion as the conversion stands.
+    void botoesDaURV();
     const core::IniFile* reader_ = nullptr;   // the reader of novox while it runs
     core::GridStaging* staging_ = nullptr;    // the working copies of its grids
     core::IniFile* writer_ = nullptr;  // the key writer of salp while it runs

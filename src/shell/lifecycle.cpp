@@ -297,14 +297,32 @@ void TForm1::SpeedButton4Click()
     openDialogFolder = plat::system().documentsFolder();
 }
 
+bool TForm1::encerrarCalculo(bool mesmoArquivo)
+{
+    setActiveControl(nullptr);
+    if (windowsHoldWorkingFile && janelaDoCalculoAberta()) FormEV(app()).salvarx();
+    const bool perguntar = mesmoArquivo ? windowsHoldWorkingFile : isalvx == 1;
+    if (perguntar && ask("Deseja salvar o cálculo anterior?")) return salvarCopia(false);
+    return true;
+}
+
 void TForm1::dropFiles(const std::vector<std::string>& files)
 {
+    // The calculation in hand ends with the first file opened: its typing
+    // is written, and the user asked, once, as "Abrir" asks.
+    bool encerrado = false;
     for (const std::string& f : files) {
         const std::string name = core::trim(f);
         if (!core::fileExists(name)) continue;
         if (lower(extensionOf(name)) != ".pre") {
             plat::ShowMessage("Não é possível abrir este arquivo.");
             continue;
+        }
+        if (!encerrado) {
+            bool seguir = false;
+            app().run([&] { seguir = encerrarCalculo(false); });
+            if (!seguir) return;
+            encerrado = true;
         }
         // A file that cannot be read is reported; the others are still opened.
         app().run([&] { abrirCalculo(name); });
@@ -460,18 +478,22 @@ void TForm1::Aotrabalhista1Click()
     // is lost unless saved elsewhere first, so the user is asked as "Novo"
     // asks. Nothing of it, options included, reaches the blank one.
     const bool held = windowsHoldWorkingFile;
-    if (held && ask("Deseja salvar o cálculo anterior?") && !salvarCopia(false)) return;
+    if (!encerrarCalculo(true)) return;
     trocarCalculo([this] { apagar(); });
     windowsHoldWorkingFile = held;
 }
 
 void TForm1::BackupAoTrabalhista1Click()
 {
-    ProgressScope progress(FDemoback(app()));
-    // Read into fresh windows, in the same working file: nothing of the
-    // calculation in hand survives where the file has no section; a file
-    // that fails brings it back as it was.
+    // The backup is read into the same working file, which the next write
+    // gives to it: the calculation in hand is asked about first, as the
+    // pop-up "Novo" asks.
     const bool held = windowsHoldWorkingFile;
+    if (!encerrarCalculo(true)) return;
+    ProgressScope progress(FDemoback(app()));
+    // Read into fresh windows: nothing of the calculation in hand survives
+    // where the file has no section; a file that fails brings it back as it
+    // was.
     trocarCalculo([&] {
         apagar();
         const std::string backup = dataFile("pelk.back");

@@ -140,6 +140,15 @@ public:
     // The incidence table or options, left open, changed the calculation:
     // the change reaches the working file before it is copied or read.
     void gravarJanelasDoMenu();
+    // Before a command that ends the calculation in hand (ruling 16): what
+    // a calculation window still open holds is written to the working file
+    // first, as its "&Fechar" would, then the user is asked "Deseja salvar o
+    // cálculo anterior?" and "Sim" saves it elsewhere. Asked when the
+    // calculation was rewritten since the last "Salvar", or, with
+    // mesmoArquivo (the next calculation takes the same working file), when
+    // the windows hold a working file at all. False when the user cancelled
+    // the save: the command stops there.
+    bool encerrarCalculo(bool mesmoArquivo);
     // Files dropped on the main window, in the order the desktop gives them.
     void dropFiles(const std::vector<std::string>& files);
     // The report browser is about to follow a link.

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "core/gridwrites.h"
 #include "core/typedkeep.h"
 #include "forms/forced.h"
 
@@ -49,6 +50,10 @@ struct Session {
         // calculation lasts (the edit row of its grids and the like), by
         // "Window.name"; each starts at 0.
         std::map<std::string, int> estadoDasJanelas;
+        // Every grid the last finalisation changed ("Window.Grid"), as it
+        // found it and as it left it: the next run starts from what the
+        // windows built, never from what this one posted (ruling 17).
+        std::map<std::string, core::GradeEscrita> escritaDaFinalizacao;
     };
     Calculo calculo;
     // The calculation in hand, counted from the start of the program: a

@@ -500,10 +500,15 @@ void TFfgts::cria()
 void TFfgts::criaMarcas(const core::Grid& historico, const core::Grid& rescisao)
 {
     // The marks are also kept by month for the life of the calculation: a
-    // month that left the history and came back finds its mark.
+    // month that left the history and came back finds its mark. The marks
+    // as they stood are a scratch of this rebuild alone, not the hidden
+    // grids Stemp1 and Stemp2: those are written to the calculation file,
+    // which then changed with the number of rebuilds (a finalisation shown
+    // again), never with what the user marked.
     TFtd& ftd = Ftd(app());
-    MdataGrid(SFGTS, Stemp1);
-    MdataGrid(SFGTSvr, Stemp2);
+    core::Grid marcas(2, 2), marcasvr(2, 2);
+    MdataGrid(SFGTS, marcas);
+    MdataGrid(SFGTSvr, marcasvr);
     ftd.digitados(SFGTS).guarda(SFGTS);
     ftd.digitados(SFGTSvr).guarda(SFGTSvr);
     refazerMarcas(SFGTS, historico);
@@ -527,8 +532,8 @@ void TFfgts::criaMarcas(const core::Grid& historico, const core::Grid& rescisao)
         for (int r = SFGTSvr.rowCount() - 1; r >= 1; --r)
             if (!core::cck(SFGTSvr.cell(0, r))) core::Remrow(SFGTSvr, r);
     }
-    MdataGridpos(SFGTS, Stemp1);
-    MdataGridpos(SFGTSvr, Stemp2);
+    MdataGridpos(SFGTS, marcas);
+    MdataGridpos(SFGTSvr, marcasvr);
     ftd.digitados(SFGTS).restaura(SFGTS);
     ftd.digitados(SFGTSvr).restaura(SFGTSvr);
 }

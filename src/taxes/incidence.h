@@ -216,6 +216,8 @@ public:
     forms::TabSheet TabSheet3{*this, "TabSheet3", PageControl1, "Incidências"};
     forms::StringGrid Sinc{*this, "Sinc", &TabSheet3, 2, 2, 1, 1};
     forms::TabSheet TabSheet4{*this, "TabSheet4", PageControl1};
+    // Hidden grids a calculation file holds: read and written as they
+    // stand, used by nothing.
     forms::StringGrid Stemp1{*this, "Stemp1", &TabSheet4, 2, 2, 1, 1};
     forms::StringGrid Stemp2{*this, "Stemp2", &TabSheet4, 2, 2, 1, 1};
     void readSection(const core::IniFile& ini, const std::function<void(int)>& step,

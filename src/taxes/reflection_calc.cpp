@@ -194,12 +194,20 @@ void preencherItens(Grid& sprx, int iv, int ivIrrf, const RegraDosItens& regra, 
         return itens[r] >= 0;
     };
 
+    // The three cells of an item row are the run's: each is written, "0,00"
+    // where its tax is not due, so that no run reads what an earlier one
+    // posted there (a deposit under a flag since changed, a date since
+    // unmarked).
     for (int r = 1; r < sprx.rowCount(); ++r) {
         if (marcas[r] == Marca::Ausente) {
             sprx.setCell(cFgts, r, kZero);
             continue;
         }
-        if (marcas[r] == Marca::Desmarcada || !regra.fgts || !aplica(cFgts, r)) continue;
+        if (!aplica(cFgts, r)) continue;
+        if (marcas[r] == Marca::Desmarcada || !regra.fgts) {
+            sprx.setCell(cFgts, r, kZero);
+            continue;
+        }
         const bool caixa = caixasDaLinha[r].fgts;
         switch (regra.modo) {
         case FgtsDosItens::Calcular: maisfgts_fii2semfgts(sprx, caixa, cFgts, r, conta); break;
@@ -217,14 +225,22 @@ void preencherItens(Grid& sprx, int iv, int ivIrrf, const RegraDosItens& regra, 
 
     for (int r = 1; r < sprx.rowCount(); ++r) {
         if (marcas[r] == Marca::Ausente) sprx.setCell(cInss, r, kZero);
-        if (!regra.inss || !aplica(cInss, r)) continue;
+        if (!aplica(cInss, r)) continue;
+        if (!regra.inss) {
+            sprx.setCell(cInss, r, kZero);
+            continue;
+        }
         maisinss(sprx, gradeDoItem(itens[r], destinos), destinos.mensal.sreclamada, iv, r, cInss,
                  caixasDaLinha[r].inss);
     }
 
     for (int r = 1; r < sprx.rowCount(); ++r) {
         if (marcas[r] == Marca::Ausente) sprx.setCell(cIrrf, r, kZero);
-        if (!regra.irrf || !aplica(cIrrf, r)) continue;
+        if (!aplica(cIrrf, r)) continue;
+        if (!regra.irrf) {
+            sprx.setCell(cIrrf, r, kZero);
+            continue;
+        }
         maisirrf(sprx, destinos.mensal, caixasDaLinha[r].irrf, cIrrf, r, ivIrrf,
                  kItens[itens[r]].grade == GradeDoInss::DecimoTerceiro);
     }

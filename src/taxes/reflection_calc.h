@@ -123,11 +123,13 @@ void maisirrf(core::Grid& sprx, Destinos& destinos, bool caixa, int col, int row
 
 // Fills the three incidence columns of an item grid (column 0 the date,
 // column 1 the description; FGTS on column n - 4, JAM base n - 6), column
-// after column. A row whose description names no item keeps its cells; an
-// empty description gets "0,00" where the column's rule applies. With the
-// switch on, a date missing from the termination-item marks gets "0,00" in
-// all three columns first, and a date listed but not marked keeps its FGTS
-// cell.
+// after column. A row whose description names no item keeps its cells (the
+// window's, never the run's); every other row has its three cells written,
+// "0,00" where the tax is not due (an empty description, the title's flag
+// "Não", a box unticked), so that a run never reads what an earlier run
+// posted (ruling 17). With the switch on, a date missing from the
+// termination-item marks gets "0,00" in all three columns first, and a
+// date listed but not marked owes no FGTS.
 void preencherItens(core::Grid& sprx, int iv, int ivIrrf, const RegraDosItens& regra, const CaixasDosItens& caixas,
                     DestinosDosItens& destinos, ContaFgts& conta);
 

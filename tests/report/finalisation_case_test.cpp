@@ -20,6 +20,8 @@
 #include "shell/smallwindows.h"
 #include "taxes/inss.h"
 #include "taxes/irrf.h"
+#include "taxes/incidence.h"
+#include "taxes/posting_calc.h"
 
 using namespace calvora;
 
@@ -88,7 +90,8 @@ protected:
 
     forms::Form* visivel()
     {
-        for (const char* n : {"Form_DecTerc", "Form_Ferias", "Form_VResc", "Form_Insal", "Form1_INSS", "FIRRF"})
+        for (const char* n :
+             {"Form_DecTerc", "Form_Ferias", "Form_VResc", "Form_Insal", "Form1_INSS", "FIRRF"})
             if (app->window(n).visible()) return &app->window(n);
         return nullptr;
     }
@@ -126,6 +129,17 @@ protected:
         for (int i = 0; i < 6; ++i) proximo(f);
         ASSERT_TRUE(f.Bfinalizar.visible());
         click(f.Bfinalizar);
+    }
+
+    // A calculation opened from its file: the case window walked again from
+    // its dates, the chain of claim windows with it, and finalised.
+    void finalizarAberto()
+    {
+        ev().PageControl1.setActivePageIndex(1);
+        ev().PageControl2.setActivePageIndex(2);
+        for (int i = 0; i < 4; ++i) proximo(ev());
+        cadeia(false);
+        finalizar();
     }
 
     std::string arquivo(const char* nome) { return testutil::readBytes(program + nome); }
@@ -260,11 +274,7 @@ TEST_F(CasoAMao, HandCheckedFiguresAndGoldenReportsThatEveryRunRepeats)
     // chain of claim windows with it.
     salvarCalculo();
     reabrirCalculo();
-    ev().PageControl1.setActivePageIndex(1);
-    ev().PageControl2.setActivePageIndex(2);
-    for (int i = 0; i < 4; ++i) proximo(ev());
-    cadeia(false);
-    finalizar();
+    finalizarAberto();
     EXPECT_TRUE(dialogs.texts().empty()) << dialogs.texts().front();
     EXPECT_EQ(foto(), primeira);
 }
@@ -378,4 +388,52 @@ TEST_F(CasoAMao, ThirteenthSalaryAndVacationWithoutTheTerminationItemsStopTheRun
     finalizar();
     EXPECT_EQ(dialogs.texts().size(), 1u);
     EXPECT_EQ(foto(), bom);
+}
+
+// "Reflexo do Adicional de Insalubridade nas demais verbas" set to FGTS
+// "Não" in the incidence table: the premium's reflections on the notice
+// (282,40) and on the 13th salary (94,13) owe no FGTS, 8 % of them, 22,59 +
+// 7,53 = 30,12, less than the case's 1.397,19: 1.367,07, and the fine 40 %
+// of it, 546,828 = 546,83. Set after a first run, the next run owes what a
+// calculation that had the flag from the start owes, figure for figure and
+// report for report, and its file is the same byte for byte; the
+// calculation saved and opened in a fresh program owes the same. Before,
+// the second run read the FGTS cells the first had posted on the
+// reflections and owed the case's FGTS and fine again; and the FGTS marks'
+// hidden copies in the file changed with the second run (the finalisation
+// window shown again rebuilt the marks over a copy written to the file).
+TEST_F(CasoAMao, AFlagChangedAfterARunOwesWhatAFreshCalculationOwes)
+{
+    auto semFgts = [&] {
+        TFinc& inc = Finc(*app);
+        inc.Sinc.setCell(1, tributos::linhaPorTitulo(inc.Sinc, "Reflexo do Adicional de Insalubridade nas demais verbas"),
+                         "Não");
+    };
+    caminhar();
+    semFgts();
+    finalizar();
+    EXPECT_TRUE(dialogs.texts().empty()) << dialogs.texts().front();
+    const Linhas resumo = linhas(fim().STresumo);
+    ASSERT_GT(resumo.size(), 8u);
+    EXPECT_EQ((Linhas{resumo[7], resumo[8]}), (Linhas{"FGTS||1.367,07", "Multa do FGTS (40,00%)||546,83"}));
+    const Linhas fresco = foto();
+    const std::string arquivoFresco = salvarCalculo();
+
+    caminhar();
+    finalizar();
+    semFgts();
+    finalizar();
+    EXPECT_TRUE(dialogs.texts().empty()) << dialogs.texts().front();
+    EXPECT_EQ(foto(), fresco);
+
+    // The working file written after the run, as "&Fechar" writes it with
+    // the run's grids in the windows, opened in a fresh program.
+    EXPECT_EQ(salvarCalculo(), arquivoFresco);
+    const std::string arquivo = Form1(*app).workingFile();
+    start();
+    fileDialogs.answer(arquivo);
+    click(Form1(*app).SpeedButton18);
+    finalizarAberto();
+    EXPECT_TRUE(dialogs.texts().empty()) << dialogs.texts().front();
+    EXPECT_EQ(foto(), fresco);
 }

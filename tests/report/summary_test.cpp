@@ -110,6 +110,32 @@ TEST_F(Resumos, RubricRowsByTheIncidenceTable)
     EXPECT_EQ(core::ft("r", fim().totalResumo), "2.000,00");
 }
 
+// A user-defined item's result sheet in a computed mode (its corrected
+// value in column 7), widened by the regressive interest's three columns as
+// the summaries after the interest pass find it: its row reads the
+// corrected value, 330,00, found by its title. Before, a sheet that was not
+// 11 columns wide was read at column 5, the difference before correction
+// (300,00).
+TEST_F(Resumos, AUserItemIsReadAtItsCorrectedValueByTitle)
+{
+    const int k = 16;
+    FormEV(*app).Chverbas.setChecked(k, true);
+    const std::string titulo = FormEV(*app).Chverbas.items()[k];
+    forms::StringGrid& sp = componente<forms::StringGrid>(*app, "FVNovas2", "Sprin");
+    total(sp, 11, 7, "330,00");
+    sp.setCell(5, 2, "<b>300,00</b>");
+    const char* const titulos[] = {"Data", "Salário", "Percentual", "Valor", "Valor Pago", "Total",
+                                   "Índice de correção", "Valor corrigido", "FGTS", "Valor tributável ao INSS",
+                                   "Valor tributável ao IRRF", "Juros %", "Juros Valor corrigido", "Juros FGTS"};
+    sp.setColCount(14);
+    for (int c = 0; c < 14; ++c) sp.setCell(c, 0, titulos[c]);
+    resumo();
+    std::string valor = "(sem linha)";
+    for (const auto& l : linhas(fim().STresumo))
+        if (l[0] == titulo) valor = l[2];
+    EXPECT_EQ(valor, "330,00") << titulo;
+}
+
 TEST_F(Resumos, HiddenSalaryHistoryLeavesNoEmptyRow)
 {
     incidencia("Evolução Salarial", 5, "Não");

@@ -12,6 +12,7 @@
 #include "shell/app.h"
 #include "shell/casedialogs.h"
 #include "shell/caseform.h"
+#include "shell/mainwindow.h"
 #include "shell/scratch.h"
 
 using namespace calvora;
@@ -87,6 +88,49 @@ TEST_F(CaseMoney, TheUrvConversionIsMadeOnceAndUndoneToWhatWasTyped)
     w.Rxurv.setText("1");
     click(w.Burv);
     EXPECT_EQ(w.ST1.cell(1, 3), "64.750,00");
+}
+
+// The same conversion, the case window closed with "&Fechar" and the
+// calculation made again with "Refazer": the conversion still stands, kept
+// in the file under a key of its own, so that converting again is refused
+// and the undo gives back the 100,00 typed; once undone, the key is gone
+// and the file opened again converts from what was typed. Before, the file
+// forgot the conversion and a second press made it 64.750,00 x 647,50 =
+// 41.925.625,00.
+TEST_F(CaseMoney, TheUrvConversionSurvivesRefazerAndAbrir)
+{
+    caso::Contrato c{"01/01/1994", "31/03/1994"};
+    c.prescricao = "01/01/1990";
+    novo(c);
+    ev().ST1.setCell(1, 3, "100,00");
+    ev().Rxurv.setText("1");
+    click(ev().Burv);
+    ASSERT_EQ(ev().ST1.cell(1, 3), "64.750,00");
+    click(ev().BFechar);
+    EXPECT_NE(testutil::readBytes(Form1(*app).workingFile()).find("ConversaoURV=03/1994,\"100,00\",\"64.750,00\""),
+              std::string::npos);
+    click(Form1(*app).SpeedButton6);
+    TFormEV& w = ev();
+    ASSERT_EQ(w.ST1.cell(1, 3), "64.750,00");
+    EXPECT_FALSE(w.Burv.enabled());
+    EXPECT_TRUE(w.Button6.enabled());
+    dialogs.shown.clear();
+    app->run([&] { w.urvx(); });
+    EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{
+                                   "Os salários já foram convertidos: desfaça a conversão antes de converter de novo."}));
+    EXPECT_EQ(w.ST1.cell(1, 3), "64.750,00");
+    click(w.Button6);
+    EXPECT_EQ(w.ST1.cell(1, 3), "100,00");
+
+    click(ev().BFechar);
+    fileDialogs.answer(Form1(*app).workingFile());
+    click(Form1(*app).SpeedButton18);
+    EXPECT_EQ(testutil::readBytes(Form1(*app).workingFile()).find("ConversaoURV"), std::string::npos);
+    EXPECT_TRUE(ev().Burv.enabled());
+    EXPECT_FALSE(ev().Button6.enabled());
+    ev().Rxurv.setText("1");
+    click(ev().Burv);
+    EXPECT_EQ(ev().ST1.cell(1, 3), "64.750,00");
 }
 
 // Only the dismissal's new text typed: the admission keeps its caption (also

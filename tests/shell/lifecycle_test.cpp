@@ -184,11 +184,71 @@ TEST_F(Lifecycle, DroppedFiles)
     const std::string notCalc = dir.file("fora/outro.pre");
     testutil::writeBytes(notCalc, "[Qualquer]\r\nx=1\r\n");
     dialogs.shown.clear();
+    // The case window of the file opened is open: its calculation is asked
+    // about first, as "Abrir" asks.
+    dialogs.answer(plat::mrNo);
     app->run([&] { main().dropFiles({broken, notCalc}); });
-    ASSERT_EQ(dialogs.shown.size(), 2u);
-    EXPECT_NE(dialogs.texts()[0].find("quebrado.pre"), std::string::npos);
-    EXPECT_NE(dialogs.texts()[1].find("não é um arquivo de cálculo"), std::string::npos);
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+    EXPECT_EQ(dialogs.texts()[0], "Deseja salvar o cálculo anterior?");
+    EXPECT_NE(dialogs.texts()[1].find("quebrado.pre"), std::string::npos);
+    EXPECT_NE(dialogs.texts()[2].find("não é um arquivo de cálculo"), std::string::npos);
     EXPECT_EQ(ev().Edit_ProcN.text(), "maiúsculas");
+}
+
+// A calculation file dropped on the main window while the case window of a
+// new calculation holds a salary typed and not yet written: the typing is
+// written to the working file first, then the user is asked as "Abrir"
+// asks, and "Sim" saves a copy that holds it before the dropped file is
+// opened; a save cancelled opens nothing. Before, the dropped file replaced
+// the window without a word and the typed salary was gone.
+TEST_F(Lifecycle, ADroppedFileEndsTheCalculationInHandAsAbrirDoes)
+{
+    start();
+    click(main().SpeedButton1);
+    const std::string primeiro = working();
+    ev().ST1.setCell(1, 1, "1.234,56");
+    const std::string outro = calculation("outro.pre", "aberto");
+
+    dialogs.answer(plat::mrYes);
+    fileDialogs.answer(std::nullopt);
+    app->run([&] { main().dropFiles({outro}); });
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Deseja salvar o cálculo anterior?"});
+    EXPECT_EQ(ev().ST1.cell(1, 1), "1.234,56");
+    EXPECT_EQ(working(), primeiro);
+
+    dialogs.answer(plat::mrYes);
+    fileDialogs.answer(dir.file("salvo.pre"));
+    app->run([&] { main().dropFiles({outro}); });
+    EXPECT_NE(testutil::readBytes(dir.file("salvo.pre")).find("1.234,56"), std::string::npos);
+    EXPECT_NE(testutil::readBytes(primeiro).find("1.234,56"), std::string::npos);
+    EXPECT_EQ(ev().Edit_ProcN.text(), "aberto");
+    EXPECT_NE(working(), primeiro);
+}
+
+// The pop-up "Backup Ação Trabalhista" reads the fixed backup into the
+// working file in hand, which the next write gives to it: the calculation
+// in hand, its typing written first, is asked about as the pop-up "Novo"
+// asks, and "Sim" saves it elsewhere; a save cancelled reads nothing.
+// Before, the backup was read over it without a word, and the next
+// "Fechar" wrote the backup over a calculation never saved elsewhere.
+TEST_F(Lifecycle, BackupAcaoTrabalhistaAsksAboutTheCalculationInHand)
+{
+    start();
+    click(main().SpeedButton1);
+    ev().Edit_ProcN.setText("em andamento");
+    testutil::writeBytes(program + "pelk.back", core::utf8ToCp1252(kHeader + "[FormEV]\r\nEdit_ProcN=da cópia fixa\r\n"));
+
+    dialogs.answer(plat::mrYes);
+    fileDialogs.answer(std::nullopt);
+    click(main().BackupAoTrabalhista1);
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Deseja salvar o cálculo anterior?"});
+    EXPECT_EQ(ev().Edit_ProcN.text(), "em andamento");
+
+    dialogs.answer(plat::mrYes);
+    fileDialogs.answer(dir.file("guardado.pre"));
+    click(main().BackupAoTrabalhista1);
+    EXPECT_NE(testutil::readBytes(dir.file("guardado.pre")).find("Edit_ProcN=em andamento"), std::string::npos);
+    EXPECT_EQ(ev().Edit_ProcN.text(), "da cópia fixa");
 }
 
 TEST_F(Lifecycle, LinksInTheShownPage)
@@ -302,10 +362,12 @@ TEST_F(Lifecycle, FixedBackupAndClearingTheCalculation)
     // No "pelk.back": nothing is read, and the blank calculation has the
     // incidence table saved for every calculation, not the one in hand.
     Finc(*app).Sinc.setCell(0, 5, "Reflexos nas demais verbas");
+    dialogs.answer(plat::mrNo);  // "Deseja salvar o cálculo anterior?"
     click(main().BackupAoTrabalhista1);
     EXPECT_EQ(Finc(*app).Sinc.cell(0, 5), "Equiparação Salarial");
     EXPECT_EQ(ev().Edit_ProcN.text(), "");
     testutil::writeBytes(program + "pelk.back", core::utf8ToCp1252(kHeader + "[FormEV]\r\nEdit_ProcN=da cópia fixa\r\n"));
+    dialogs.answer(plat::mrNo);
     click(main().BackupAoTrabalhista1);
     EXPECT_EQ(ev().Edit_ProcN.text(), "da cópia fixa");
     EXPECT_EQ(working(), path);

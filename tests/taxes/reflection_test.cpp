@@ -181,9 +181,10 @@ TEST(ReflectionItems, IncidenceRowAndCompetenceAndTheModesOfTheFgts)
     Alvos a;
     core::Grid g = reflexos({{"12/2010", "13o. Salário", "1.000,00", "1.100,00"}});
     RegraDosItens regra;
-    regra.fgts = false;  // the title's FGTS "Não": the builder's empty cell stays
+    regra.fgts = false;  // the title's FGTS "Não": no deposit
+    g.setCell(5, 1, "88,00");  // one an earlier run posted under "Sim"
     preencherItens(g, 2, 2, regra, todas(), a.destinos, a.conta);
-    EXPECT_EQ(g.cell(5, 1), "");
+    EXPECT_EQ(g.cell(5, 1), "0,00");
     EXPECT_EQ(g.cell(7, 1), "1.000,00");  // by competence the IRRF repeats the INSS base
     EXPECT_EQ(a.conta.somafgts, "0");
 
@@ -209,9 +210,10 @@ TEST(ReflectionItems, TerminationMarksDecideTheFgtsBeforeTheOtherRules)
                              {"01/2011", "Diferença de comissões", "50,00", "55,00"}});
     RegraDosItens regra;
     regra.chave = true;
+    g.setCell(5, 1, "11,00");  // posted by an earlier run, while the date was marked
     preencherItens(g, 2, 4, regra, todas(), a.destinos, a.conta);
-    // Listed but not marked: the FGTS cell is left; INSS and IRRF follow their rules.
-    EXPECT_EQ(g.cell(5, 1), "");
+    // Listed but not marked: no FGTS; INSS and IRRF follow their rules.
+    EXPECT_EQ(g.cell(5, 1), "0,00");
     EXPECT_EQ(g.cell(6, 1), "100,00");
     // Not listed: "0,00" first, then INSS and IRRF for the nine items only.
     EXPECT_EQ(linha(g, 2), (std::vector<std::string>{"01/2011", "Férias Proporcionais", "300,00", "", "330,00", "0,00",
