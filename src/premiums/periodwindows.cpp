@@ -103,6 +103,12 @@ void TJanelaDeLista::BProximoClick()
         plat::MessageDlgDefault("Deseja gravar as modificações?", plat::MsgType::Confirmation, plat::mbYes | plat::mbNo,
                                 0, plat::mrYes) == plat::mrYes)
         c_->Cgravar.setChecked(true);
+    // Left as the next entry would build it again: the rules a rebuild
+    // applies to what the user corrected (the last vacation period of less
+    // than a year is proportional unless its type was chosen) hold from
+    // now on, so that walking back and forth, or reopening the
+    // calculation, never changes what the run computes from the list.
+    reconstroiLista();
     antesDeSeguir();
     seguir();
 }

@@ -49,6 +49,9 @@ protected:
     void ligar(const Componentes& c);
     // Before "&Próximo" goes on: the vacation window's own step.
     virtual void antesDeSeguir() {}
+    // The list from the case's dates over what the user corrected, unless
+    // "Gravar modificações" froze it: the window's entry step.
+    virtual void reconstroiLista() = 0;
 
 private:
     void CfmediaClick();
@@ -82,6 +85,9 @@ public:
 
     // The list from the case's dates, unless Cgravar froze it.
     void contadecter2();
+
+private:
+    void reconstroiLista() override { contadecter2(); }
 };
 
 // "Férias".
@@ -118,6 +124,7 @@ public:
 
 private:
     void antesDeSeguir() override;
+    void reconstroiLista() override { contaferias2(); }
     void ST1SelectCell(int col, int row, bool& canSelect);
     void CBSelect();
 };
