@@ -238,8 +238,8 @@ private:
 // whose month the former build had keeps the month, Proporção and type the
 // user typed for it (a type the user did not choose follows the build); a
 // period deleted stays deleted; a period whose dates moved takes the type
-// of the row in its place; a row the user inserted stays after the row it
-// followed. The last period built, shorter than 12 months, is proportional
+// the user chose for the row in its place; a row the user inserted stays
+// after the row it followed. The last period built, shorter than 12 months, is proportional
 // unless the user chose its type.
 std::vector<Linha> sobrepoe(const std::vector<Periodo>& novos, const Correcoes& c, bool ferias,
                             const char* descricao)
@@ -274,14 +274,18 @@ std::vector<Linha> sobrepoe(const std::vector<Periodo>& novos, const Correcoes& 
         if (p >= 0 && i < 0) continue;  // deleted by the user
         Linha l{novos[n].data, descricao, core::IntToStr(novos[n].meses), ""};
         bool escolhido = false;
+        std::string tipo;
         if (i >= 0) {
             if (std::string mes = c.mesDigitado(i); !mes.empty()) l.data = mes;
             if (std::string m = c.proporcaoDigitada(i); !m.empty()) l.proporcao = m;
-            l.tipo = c.tipo(i, escolhido);
+            tipo = c.tipo(i, escolhido);
         } else if (const int j = static_cast<int>(n); j < c.linhas() && c.periodoDaLinha(j) >= 0 &&
                                                       !segue[c.periodoDaLinha(j)]) {
-            l.tipo = c.tipo(j, escolhido);
+            tipo = c.tipo(j, escolhido);
         }
+        // Only a type the user chose stays: one left as built follows this
+        // build, so that dates moved and put back give the type back.
+        if (escolhido) l.tipo = tipo;
         if (l.tipo.empty()) l.tipo = "Goz";
         if (n + 1 == novos.size() && !escolhido && tipoPadrao(l.proporcao, true) == "Prop") l.tipo = "Prop";
         if (!ferias) l.tipo.clear();

@@ -20,8 +20,8 @@
 // calculation file): a period whose month is built again keeps the month,
 // Proporção and type typed over it, a period deleted stays deleted and a
 // row inserted stays after the row it followed; what was left as built
-// follows the dates. A period whose dates moved takes the type of the row
-// in its place (calc/keyed_values.h).
+// follows the dates. A period whose dates moved takes the type the user
+// chose for the row in its place (calc/keyed_values.h).
 //
 // Both lists are computed in full before their grids change; a list that
 // cannot be built (no month in the salary history, a dismissal before the

@@ -322,3 +322,24 @@ TEST(PeriodLists, ChecksBeforeGoingOn)
         EXPECT_EQ(verificaLista(lista, c.ferias, historico), c.mensagem) << c.linha[0] << " " << c.linha[2];
     }
 }
+
+// A type the user did not choose follows the dates there and back: the
+// admission a month later and the dismissal a month earlier made the last
+// period short and proportional; both dates put back, the period of the
+// row in its place took that "Prop" along, and a full last year was paid
+// as proportional vacation (the sample case's 13th salary, vacation and
+// termination items went from 14.229,16 to 18.201,39). A type the user
+// chose still moves with its period.
+TEST(PeriodLists, ATypeLeftAsBuiltFollowsTheDatesThereAndBack)
+{
+    const ContratoDasListas caso = contrato("01/03/2022", "29/02/2024", true);
+    Corrigida f;
+    const std::vector<Linha> construida = f.monta(caso);
+    ASSERT_EQ(construida.back(), (Linha{"02/2024", "Férias", "13", "Goz"}));
+    EXPECT_EQ(f.monta(contrato("01/04/2022", "31/01/2024", true)).back(), (Linha{"01/2024", "Férias", "11", "Prop"}));
+    EXPECT_EQ(f.monta(caso), construida);
+
+    f.digita(2, {"01/2024", "Férias", "11", "Dob"});
+    f.monta(contrato("01/04/2022", "31/01/2024", true));
+    EXPECT_EQ(f.monta(caso).back(), (Linha{"02/2024", "Férias", "13", "Dob"}));
+}
