@@ -64,6 +64,11 @@ void TJanelaDeLista::FormShow()
     modificado = false;
 }
 
+core::Digitados& TJanelaDeLista::correcoes() const
+{
+    return session().calculo.digitados[name() + ".ST1 corrigida"];
+}
+
 void TJanelaDeLista::CfmediaClick() { habilitaDependente(c_->Cfmedia, c_->Catmedia); }
 
 void TJanelaDeLista::ModificarClick()
@@ -130,7 +135,7 @@ TForm_DecTerc::TForm_DecTerc(App& app) : TJanelaDeLista(app, "Form_DecTerc", "13
 void TForm_DecTerc::contadecter2()
 {
     if (Cgravar.checked()) return;
-    calc::contadecter2(ST1, stx, contrato(app()));
+    calc::contadecter2(ST1, stx, contrato(app()), &correcoes());
 }
 
 // ---- "Férias"
@@ -154,7 +159,7 @@ TForm_Ferias::TForm_Ferias(App& app) : TJanelaDeLista(app, "Form_Ferias", "Féri
 void TForm_Ferias::contaferias2()
 {
     if (Cgravar.checked()) return;
-    calc::contaferias2(ST1, stx, contrato(app()));
+    calc::contaferias2(ST1, stx, contrato(app()), &correcoes());
 }
 
 void TForm_Ferias::sbtn1() { calc::sbtn1(ST1); }

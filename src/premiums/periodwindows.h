@@ -11,6 +11,7 @@
 // computations read.
 #include <memory>
 
+#include "core/typedkeep.h"
 #include "shell/claimwindow.h"
 
 namespace calvora {
@@ -52,6 +53,9 @@ protected:
     // The list from the case's dates over what the user corrected, unless
     // "Gravar modificações" froze it: the window's entry step.
     virtual void reconstroiLista() = 0;
+    // What the user corrected of each period, kept by its month for the
+    // life of the calculation (calc/period_lists.h).
+    core::Digitados& correcoes() const;
 
 private:
     void CfmediaClick();
