@@ -1,8 +1,10 @@
 #include "calc/hour_rubric.h"
 
 #include <algorithm>
+#include <deque>
 #include <vector>
 
+#include "calc/intrajornada.h"
 #include "calc/keyed_values.h"
 #include "calc/period_lists.h"
 #include "core/calendar.h"
@@ -529,19 +531,32 @@ void calculaHR(const CalculoHR& c)
                            : Grid(horasDe(c.noite));
     for (const PremioBaseHR& p : c.premios) p.monta(horasDe(c.dia), noite, s(p.folha));
 
+    // Only pay reflects: a month's indemnity has no weekly-rest reflex and
+    // reflects on nothing (the intrajornada from 11/11/2017, CLT art. 71 § 4).
+    std::deque<Grid> salariais;
+    auto salarial = [&](const Grid& folha) -> const Grid& {
+        if (!c.indenizada || !c.meses.meses) return folha;
+        return salariais.emplace_back(parteSalarial(folha, *c.meses.meses, c.indenizada));
+    };
     const int coluna = (diferencas ? 7 : 5) + desvio;
     for (const LadoHR* l : {&c.dia, &c.noite})
-        if (l->horas) c.dsr(s(l->folha), s(l->dsr), ou(l->dsrPagos), l->zerarDsr, coluna);
+        if (l->horas) c.dsr(salarial(s(l->folha)), s(l->dsr), ou(l->dsrPagos), l->zerarDsr, coluna);
     for (const PremioBaseHR& p : c.premios)
-        c.dsr(s(p.folha), s(p.dsr), ou(p.dsrPagos), p.zerarDsr, diferencas ? 7 : 5);
+        c.dsr(salarial(s(p.folha)), s(p.dsr), ou(p.dsrPagos), p.zerarDsr, diferencas ? 7 : 5);
 
+    // A claim that is indemnity in every month reflects on nothing: its
+    // reflection sheets keep only their titles.
+    bool soIndenizacao = c.indenizada && c.meses.meses && c.meses.linhas > 1;
+    for (int r = 1; soIndenizacao && r < c.meses.linhas; ++r)
+        soIndenizacao = c.indenizada(c.meses.meses->cell(0, r)) >= 1;
     const ListasDePeriodos listas{ou(c.decTerc), ou(c.ferias)};
     for (const LadoHR* l : {&c.dia, &c.noite}) {
         if (!l->horas || l->gravar) continue;
         ReflexoHE o = c.reflexo;
+        if (soIndenizacao) o.aviso = o.decTerc = o.ferias = o.terco = false;
         o.zerar = l->zerarReflexos;
         o.linhaEmBranco = l->linhaEmBranco;
-        VCom(s(l->reflexos), diferencas ? s(l->copia) : s(l->folha), 3 + desvio, o, listas, c.caso,
+        VCom(s(l->reflexos), salarial(diferencas ? s(l->copia) : s(l->folha)), 3 + desvio, o, listas, c.caso,
              ou(l->guardados));
     }
     staging.commit();

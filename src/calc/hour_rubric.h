@@ -275,6 +275,10 @@ struct CalculoHR {
     CasoReflexoHE caso;
     // The 14-column form: the hour value is the night premium alone.
     bool apenasAdicional = false;
+    // The share (0 to 1) of a month ("mm/yyyy") the claim owes as an
+    // indemnity, which reflects on nothing (calc/intrajornada.h); empty:
+    // every month is pay.
+    std::function<long double(const std::string& mes)> indenizada;
 };
 
 // The night hours as the premium bases pay them: each month's hours (the
@@ -289,8 +293,11 @@ core::Grid horasNoturnasDosPremios(const core::Grid& horas, const core::Grid& sp
 // sheets (with only the differences), premium-base sheets, weekly-rest
 // reflexes (of "Diferença" with only the differences, else of "Valor Horas
 // Extras") and the reflection sheets not kept as typed (of the difference
-// copies with only the differences, else of the result sheets). Every
-// target is written at the end, together.
+// copies with only the differences, else of the result sheets); the
+// reflexes and reflections of the pay's share of each month only, when a
+// share is indemnity, and a claim that is indemnity in every month has a
+// reflection sheet of titles only. Every target is written at the end,
+// together.
 void calculaHR(const CalculoHR& c);
 
 }  // namespace calc

@@ -54,13 +54,17 @@ void entradaDaEquiparacao(Grid& ST1, const Grid& meses, const Grid& sprinEV, int
     }
 }
 
-void planilhaDaEquiparacao(Grid& Sprin, Grid& ST1, core::Date admissao, core::Date demissao,
+void planilhaDaEquiparacao(Grid& Sprin, Grid& ST1, core::Date admissao, core::Date inicio, core::Date demissao,
                            const core::CorrecaoAte& correcao)
 {
     checaPeriodo(admissao, demissao, "da data de admissão");
     for (int c = 1; c <= 2; ++c) core::checkColumn(ST1, c, campoDaDiferenca());
     const int linhas = ST1.rowCount();
-    const std::string mesDaAdmissao = mesDe(admissao);
+    // The first month owes the days from the first day claimed: the
+    // limitation start cuts the difference owed as it cuts the premiums'
+    // (CF art. 7 XXIX, Súmula 308 I TST).
+    if (inicio < admissao) inicio = admissao;
+    const std::string mesDoInicio = mesDe(inicio);
     const std::string mesDaDemissao = mesDe(demissao);
     Grid nova(9, linhas, 0, 1);
     nova.setCell(0, 0, "Data");
@@ -72,18 +76,18 @@ void planilhaDaEquiparacao(Grid& Sprin, Grid& ST1, core::Date admissao, core::Da
         // The days of a 30-day month the contract covers, 0 when it covers
         // the whole month.
         int dias = 0;
-        const bool admissaoNoMes = mes == mesDaAdmissao;
+        const bool inicioNoMes = mes == mesDoInicio;
         const bool demissaoNoMes = r == linhas - 1 && mes == mesDaDemissao;
-        if (admissaoNoMes && demissaoNoMes)
-            dias = demissao.day() - admissao.day() + 1;
-        else if (admissaoNoMes)
-            dias = 31 - admissao.day();
+        if (inicioNoMes && demissaoNoMes)
+            dias = demissao.day() - inicio.day() + 1;
+        else if (inicioNoMes)
+            dias = 31 - inicio.day();
         else if (demissaoNoMes)
             dias = demissao.day();
         nova.setCell(0, r, mes);
         for (int c = 1; c <= 2; ++c) {
             const std::string valor = ouZero(ST1.cell(c, r));
-            nova.setCell(c, r, admissaoNoMes || demissaoNoMes ? money(RP(valor) / 30 * dias) : valor);
+            nova.setCell(c, r, inicioNoMes || demissaoNoMes ? money(RP(valor) / 30 * dias) : valor);
         }
         nova.setCell(3, r, money(RP(nova.cell(2, r)) - RP(nova.cell(1, r))));
         corrige(nova, r, 3, 4, correcao);
@@ -135,7 +139,7 @@ void planilhaDePerdas(Grid& Sprin, Grid& ST1, Grid& meses, const core::CorrecaoA
     Sprin.takeCells(std::move(folha));
 }
 
-void insalubridadeNasPerdas(Grid& SInsalDif, const Grid& perdas, int linhas, const Grid& premio)
+void insalubridadeNasPerdas(Grid& SInsalDif, const Grid& perdas, int linhas, const Grid& premio, bool sobreOMinimo)
 {
     Grid nova(9, std::max(linhas, 1), 0, 1);
     core::enchegrid(
@@ -149,7 +153,9 @@ void insalubridadeNasPerdas(Grid& SInsalDif, const Grid& perdas, int linhas, con
         nova.setCell(0, r, perdas.cell(0, r));
         nova.setCell(1, r, perdas.cell(1, r));
         nova.setCell(2, r, percentuais.cell(2, r));
-        nova.setCell(3, r, money(RP(nova.cell(2, r)) / 100 * RP(nova.cell(1, r))));
+        // A share of the minimum wage (CLT art. 192; STF Súmula Vinculante 4)
+        // does not grow with the pay the losses raise.
+        nova.setCell(3, r, sobreOMinimo ? "0,00" : money(RP(nova.cell(2, r)) / 100 * RP(nova.cell(1, r))));
         nova.setCell(4, r, perdas.cell(2, r));
         nova.setCell(5, r, money(RP(nova.cell(3, r)) * RP(nova.cell(4, r))));
         core::limpfir(nova, 6, 7, 8, r);

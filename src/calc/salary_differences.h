@@ -7,9 +7,10 @@
 // windows take as the salary), and carry the unhealthy-work premium of each
 // month on them.
 //
-// The equalisation counts a month as 30 days: the admission month from the
-// admission day to the 30th (31 - day), the dismissal month to the
-// dismissal day, and a contract that starts and ends in one month the days
+// The equalisation counts a month as 30 days: the first month claimed from
+// its first day (the admission, or the limitation start when later, as the
+// premiums count it) to the 30th (31 - day), the dismissal month to the
+// dismissal day, and a claim that starts and ends in one month the days
 // between the two, both included. A paradigm salary below the employee's
 // pay gives a negative difference, kept and corrected as it is.
 //
@@ -44,11 +45,13 @@ void entradaDaEquiparacao(core::Grid& ST1, const core::Grid& meses, const core::
                           const std::string& titulo, bool congelada);
 
 // The 9-column sheet: Data, the two salaries as the entry grid titles them
-// (pro-rated in the admission and dismissal months), "Diferença" (paradigm
-// minus own pay), "Índice de correção", "Valor corrigido" and the incidence
-// columns. Empty salary cells of the entry grid become "0".
-void planilhaDaEquiparacao(core::Grid& Sprin, core::Grid& ST1, core::Date admissao, core::Date demissao,
-                           const core::CorrecaoAte& correcao);
+// (pro-rated in the first month claimed, from inicio, the later of
+// admission and limitation start, and in the dismissal month),
+// "Diferença" (paradigm minus own pay), "Índice de correção", "Valor
+// corrigido" and the incidence columns. Empty salary cells of the entry
+// grid become "0".
+void planilhaDaEquiparacao(core::Grid& Sprin, core::Grid& ST1, core::Date admissao, core::Date inicio,
+                           core::Date demissao, const core::CorrecaoAte& correcao);
 
 // ---- Undue discounts and salary losses
 
@@ -70,7 +73,9 @@ void planilhaDePerdas(core::Grid& Sprin, core::Grid& ST1, core::Grid& meses, con
 // percentage of the same month of the premium's sheet (column 2, the month
 // found by its month, core/sheetrows.h) applied to
 // the loss, corrected by the losses' factor. `linhas` rows (the losses'
-// entry grid).
-void insalubridadeNasPerdas(core::Grid& SInsalDif, const core::Grid& perdas, int linhas, const core::Grid& premio);
+// entry grid). A premium on the minimum wage (sobreOMinimo) owes nothing on
+// the losses: its Total and Resultado are "0,00".
+void insalubridadeNasPerdas(core::Grid& SInsalDif, const core::Grid& perdas, int linhas, const core::Grid& premio,
+                            bool sobreOMinimo = false);
 
 }  // namespace calc

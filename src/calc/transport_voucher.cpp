@@ -36,6 +36,21 @@ std::string money(long double v) { return core::ft("r", v); }
 long double inteiro(const std::string& t) { return std::trunc(RP(t)); }
 std::string inteiroTexto(long double v) { return core::formatFloat("0", v); }
 
+// The pay the deduction is a share of: the month's, or in a month the
+// period claimed covers in part, the pay of its days, a day a thirtieth of
+// the month (Lei 7.418/85 art. 4 sole paragraph: the employee bears up to
+// 6 % of the basic salary of the days the voucher is for; CLT art. 64). 11
+// days of 1.500,00 are 550,00.
+std::string pagaDosDias(const std::string& salario, const std::string& mes,
+                        const std::unordered_map<std::string, int>& diasDoMes)
+{
+    const auto it = diasDoMes.find(mes);
+    core::Date primeiro;
+    if (it == diasDoMes.end() || !core::TryStrToDate("01/" + mes, primeiro)) return salario;
+    if (it->second >= core::daysInMonth(primeiro.year(), primeiro.month())) return salario;
+    return money(RP(salario) / 30 * it->second);
+}
+
 }  // namespace
 
 core::TypedField campoDaEntradaDoVale(int coluna)
@@ -117,6 +132,7 @@ void planilhaDoVale(Grid& Sprin, Grid& Scont, const Grid& ST1, const Grid& Svtpa
     Grid nova(kColunasDaPlanilha, linhas, 0, 1);
     core::enchegrid(kTitulosDaPlanilha, nova, 0, kColunasDaPlanilha);
     std::unordered_map<std::string, int> linhaDoMes;  // month -> its row in the entry grid and the sheet
+    std::unordered_map<std::string, int> diasDoMes;   // month -> its days in the period claimed
     for (int r = 1; r < linhas; ++r) {
         nova.setCell(0, r, ST1.cell(0, r));
         nova.setCell(1, r, money(RP(ST1.cell(kPassagem, r))));
@@ -157,6 +173,7 @@ void planilhaDoVale(Grid& Sprin, Grid& Scont, const Grid& ST1, const Grid& Svtpa
             total = 0;
         }
         mesAnterior = chave;
+        ++diasDoMes[chave];
         // A month without a row in the entry grid has no rides.
         std::string corridas;
         const auto linha = linhaDoMes.find(chave);
@@ -175,7 +192,10 @@ void planilhaDoVale(Grid& Sprin, Grid& Scont, const Grid& ST1, const Grid& Svtpa
         // The rides, the deduction and the paid value are the month's money;
         // what is owed is corrected once, after the net.
         const std::string& salario = salarios.cell(1, r);
-        if (core::cck(salario)) nova.setCell(4, r, money(RP(ST1.cell(kDeducao, r)) / 100 * RP(salario)));
+        if (core::cck(salario)) {
+            const std::string paga = pagaDosDias(salario, ST1.cell(0, r), diasDoMes);
+            nova.setCell(4, r, money(RP(ST1.cell(kDeducao, r)) / 100 * RP(paga)));
+        }
         const long double liquido = RP(nova.cell(3, r)) - RP(nova.cell(4, r));
         nova.setCell(5, r, liquido < 0 ? "0" : money(liquido));
         nova.setCell(6, r, core::dinheiroDaFolha(pagos.cell(1, r)));

@@ -3,10 +3,10 @@
 // each weekday and on holidays, the fare and the percentage of the pay the
 // employer may deduct. Every calendar day of the claimed period is counted
 // (a holiday counts the "Feriado" rides, whatever its weekday), the rides
-// are totalled per month and priced, the deduction (on the month's pay) and
-// the amounts paid are subtracted, all in the month's money, and what is
-// owed is then corrected once to the case's date by the month list's
-// factor. No reflections.
+// are totalled per month and priced, the deduction (on the pay of the
+// month's days claimed) and the amounts paid are subtracted, all in the
+// month's money, and what is owed is then corrected once to the case's date
+// by the month list's factor. No reflections.
 //
 // Ride counts and the deduction percentage are whole numbers: what the user
 // types is cut to its whole part (6,5 is 6). A day whose month has no row in
@@ -62,8 +62,9 @@ struct PeriodoDoVale {
 // "Data#Valor Passagem#Conduções#Valor#Dedução Valor#Total#Valor Pago#Total
 // #Correção#Resultado#FGTS#Valor Tributável ao INSS#Valor Tributável ao
 // IRFF", one row per month of the month list (meses: 0 month, 1 pay, 2
-// factor). The deduction is the entry grid's percentage of the pay, "" when
-// the pay is empty; Total (5) is never negative; the last Total (7)
+// factor). The deduction is the entry grid's percentage of the pay, in a
+// month the period covers in part of the pay of its days (a thirtieth of
+// the month's a day), "" when the pay is empty; Total (5) is never negative; the last Total (7)
 // subtracts the paid value and may be; Correção (8) is the month's factor
 // and Resultado (9) that Total corrected, the finalisation's corrected
 // amount. The incidence columns stay empty. Throws

@@ -30,6 +30,11 @@ const std::vector<MembroDeIntervalo>& membrosDeIntervalo()
          .ajuda = "Button7",
          .ajudaNoturna = "Button6",
          .soAdicional = false,
+         // The rest suppressed is owed as worked time, the hour and its
+         // premium (CLT art. 71 § 4; before 11/11/2017 Súmula 437 I TST):
+         // only the premium stays a choice.
+         .adicionalPorPadrao = false,
+         .indenizadaAposReforma = true,
          .comComissoes = false,
          .tituloHoras = "Total HE",
          .tituloValor = "Valor Horas Extras",
@@ -53,6 +58,12 @@ const std::vector<MembroDeIntervalo>& membrosDeIntervalo()
          .ajuda = "Button7",
          .ajudaNoturna = "Button6",
          .soAdicional = false,
+         // Time in itinere keeps only the premium by default: whether it
+         // is owed at all after 11/11/2017 (CLT art. 58 § 2 as Lei
+         // 13.467/2017 wrote it, for contracts begun before) the courts
+         // still dispute.
+         .adicionalPorPadrao = true,
+         .indenizadaAposReforma = false,
          .comComissoes = false,
          .tituloHoras = "Total HE",
          .tituloValor = "Valor Horas Extras",
@@ -76,6 +87,10 @@ const std::vector<MembroDeIntervalo>& membrosDeIntervalo()
          .ajuda = "Button6",
          .ajudaNoturna = "Button7",
          .soAdicional = false,
+         // The hours taken from the 11-hour rest are paid whole, with the
+         // overtime premium (CLT art. 66; OJ 355 SDI-1 TST).
+         .adicionalPorPadrao = false,
+         .indenizadaAposReforma = false,
          .comComissoes = false,
          .tituloHoras = "Total HE",
          .tituloValor = "Valor Horas Extras",
@@ -99,6 +114,8 @@ const std::vector<MembroDeIntervalo>& membrosDeIntervalo()
          .ajuda = "Button6",
          .ajudaNoturna = "Button7",
          .soAdicional = true,
+         .adicionalPorPadrao = true,
+         .indenizadaAposReforma = false,
          .comComissoes = true,
          .tituloHoras = "Horas Sobreaviso",
          .tituloValor = "Valor Sobreaviso",

@@ -45,6 +45,10 @@ struct MembroDeIntervalo {
     const char* ajuda;           // the "?" button of the reflection sheet
     const char* ajudaNoturna;    // the "?" button of the night reflection sheet
     bool soAdicional;            // hours always count at percentage / 100: Ccaa hidden and kept on
+    bool adicionalPorPadrao;     // "Calcular apenas o adicional" ticked in a new calculation
+    // From 11/11/2017 the time is an indemnity that reflects on nothing and
+    // bears no FGTS, INSS or IRRF (calc/intrajornada.h).
+    bool indenizadaAposReforma;
     bool comComissoes;           // the month's commissions join the salary
     const char* tituloHoras;     // the result sheet's columns 4 and 5
     const char* tituloValor;
@@ -89,7 +93,7 @@ public:
     forms::CheckBox Ccom{*this, "Ccom", &GroupBox2, "Refletir em Comissões"};
     forms::CheckBox CInsal{*this, "CInsal", &GroupBox2, "Refletir em Insalubridade"};
     forms::CheckBox Cperic{*this, "Cperic", &GroupBox2, "Refletir em Periculosidade"};
-    forms::CheckBox Ccaa{*this, "Ccaa", &GroupBox2, "Calcular apenas o adicional", true};
+    forms::CheckBox Ccaa{*this, "Ccaa", &GroupBox2, "Calcular apenas o adicional", membro.adicionalPorPadrao};
     forms::CheckBox Cmesferias{*this, "Cmesferias", &GroupBox2, "Excluir férias duplicadas da verba"};
     forms::CheckBox Czerado{*this, "Czerado", &GroupBox2, "Não exibir valores zerados"};
     std::unique_ptr<forms::CheckBox> Crdsr =

@@ -18,6 +18,7 @@
 #include "intervals/month_grids.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
+#include "shell/caseintervals.h"
 #include "shell/ftd.h"
 #include "shell/salaryoptions.h"
 #include "shell/scratch.h"
@@ -73,6 +74,10 @@ void TJanelaDeIntervalo::sbtn17()
              false, "Salário Hora Normal", &Srechn, nullptr, nullptr, &SHEnsalDSR, &SHreflxs, &Spag};
 
     c.premios = premiosDaJanela(app(), membro.nome, membro.sufixo, Sdm, false);
+    // The intrajornada from 11/11/2017 is an indemnity: the weekly rest and
+    // the reflections take only the pay's share of each month (CLT art. 71
+    // § 4 as Lei 13.467/2017 wrote it; before, Súmula 437 III TST).
+    if (membro.indenizadaAposReforma) c.indenizada = intrajornadaIndenizada(app());
     calc::calculaHR(c);
     Stconvr.takeCells(std::move(horas));
     Srechn.setCell(4, 0, membro.tituloHoras);

@@ -33,6 +33,12 @@ const ConfiguracaoDoPremio kInsalubridade{
     "Insalubridade",
     7,
     "Csalinsal",
+    // The unhealthy-work premium is a share of the minimum wage (CLT art.
+    // 192): STF Súmula Vinculante 4 forbids a judge to set another base, and
+    // the STF suspended the base-salary reading of Súmula 228 TST (Rcl 6.266,
+    // 07/2008), so the minimum wage stays the base until a law or a
+    // collective agreement gives another. The base salary stays a choice.
+    core::kSalarioMinimo,
     "STinsal",
     {"Button4", "Button6", "Button7", "Button3", "Button9"},
     {"Button2", "Button5", "Button8"},
@@ -51,6 +57,8 @@ const ConfiguracaoDoPremio kPericulosidade{
     "Periculosidade",
     8,
     "Cpersal",
+    // The dangerous-work premium is 30 % of the base salary (CLT art. 193 § 1).
+    core::kSalarioBase,
     "STperic",
     {"Button2", "Button4", "Button6", "Button7", "Button8"},
     {"Button3", "Button5", "Button9"},
@@ -118,9 +126,9 @@ TJanelaDePremio::TJanelaDePremio(App& app, const ConfiguracaoDoPremio& c)
 {
     criarBotoes();
     fonte.setItems({core::kSalario, core::kSalarioBase, core::kSalarioMinimo, core::kDigitarei});
-    fonte.setText(core::kSalarioBase);
+    fonte.setText(c.fontePadrao);
     fonteDaBase_ = fonte.text();
-    for (forms::CheckBox* oculta : {&CheckBox3, &CheckBox5, &CheckBox6}) oculta->setVisible(false);
+    for (forms::CheckBox* oculta : {&CheckBox5, &CheckBox6}) oculta->setVisible(false);
     // Titled from the start: an empty window shows what goes where.
     core::enchegrid(calc::kEntradaDoPremio, ST1, 0, 4);
     core::enchegrid(calc::kEntradaDeReflexos, STreflexos, 0, 4);

@@ -67,6 +67,7 @@ struct ConfiguracaoDoPremio {
     const char* titulo;
     int indice;
     const char* fonte;     // the salary-source box
+    const char* fontePadrao;  // what it reads in a new calculation
     const char* reflexos;  // the reflection entry grid
     // "Repetir Salário", "Repetir Percentual", "Repetir Valor Pago",
     // "Repetir todas", "Escolher itens de remuneração".
@@ -114,8 +115,13 @@ public:
     forms::CheckBox Catmedia{*this, "Catmedia", opcoes_, "Atualizar salários para o cálculo da média"};
     forms::CheckBox CMediaap{*this, "CMediaap", opcoes_, "Calcular  Aviso Prévio pela média anual"};
     forms::CheckBox Catmediaap{*this, "Catmediaap", opcoes_, "Atualizar salários para o cálculo da média"};
+    // The weekly-rest reflex of the premium: a monthly premium owes none,
+    // the monthly pay already paying the weekly rests (Lei 605/49 art. 7
+    // § 2; OJ 103 SDI-1 TST for the unhealthy-work premium), so it is
+    // unticked in a new calculation; ticked where the pay is by the hour or
+    // the day. A calculation opened from its file keeps what it holds.
+    forms::CheckBox CheckBox3{*this, "CheckBox3", opcoes_, "Refletir em DSR"};
     // Kept in the calculation file, without effect.
-    forms::CheckBox CheckBox3{*this, "CheckBox3", opcoes_, "Refletir em DSR", true};
     forms::CheckBox CheckBox5{*this, "CheckBox5", opcoes_, "Refletir verba no FGTS", true};
     forms::CheckBox CheckBox6{*this, "CheckBox6", opcoes_, "Digitar valores pagos", true};
 

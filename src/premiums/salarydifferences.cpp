@@ -4,6 +4,7 @@
 #include "calc/premium_sheets.h"
 #include "calc/salary_differences.h"
 #include "core/gridops.h"
+#include "core/salaryoption.h"
 #include "premiums/monthlyclaims.h"
 #include "premiums/premiumwindows.h"
 #include "premiums/severance.h"
@@ -62,6 +63,9 @@ void TJanelaDeDiferenca::BProximoClick()
 TForm_EquipSal::TForm_EquipSal(App& app) : TJanelaDeDiferenca(app, "Form_EquipSal", "Equiparação Salarial", 5, 4)
 {
     ligar(ST1, Button4, Button6);
+    // Its weekly-rest reflex is a choice here; the discounts and the losses
+    // have none.
+    CheckBox3.setVisible(true);
     core::enchegrid("Data#Evolução Salarial#Salário Paradigma", ST1, 0, 3);
     core::enchegrid(calc::kEntradaDeReflexos, STperic, 0, 4);
     STperic.editing = true;
@@ -84,7 +88,7 @@ void TForm_EquipSal::sbtn1()
     const core::Date demissao = ev.demissao();
     const core::CorrecaoAte correcao = correcaoAte(app());
     core::GridStaging s;
-    calc::planilhaDaEquiparacao(s.stage(Sprin), s.stage(ST1), admissao, demissao, correcao);
+    calc::planilhaDaEquiparacao(s.stage(Sprin), s.stage(ST1), admissao, ev.inicioDoPeriodo(), demissao, correcao);
     s.commit();
 }
 
@@ -172,7 +176,9 @@ void TForm_PerdasSal::sbtn1()
 
 void TForm_PerdasSal::insalpdas()
 {
-    calc::insalubridadeNasPerdas(SInsalDif, Sprin, ST1.rowCount(), Form_Insal(app()).Sprin);
+    const TForm_Insal& premio = Form_Insal(app());
+    calc::insalubridadeNasPerdas(SInsalDif, Sprin, ST1.rowCount(), premio.Sprin,
+                                 premio.fonte.text() == core::kSalarioMinimo);
 }
 
 void TForm_PerdasSal::salvarBackup() { FormEV(app()).salvarx(); }

@@ -57,7 +57,12 @@ public:
     forms::CheckBox CheckBox1{*this, "CheckBox1", opcoes_, "Refletir em 13o. salário", true};
     forms::CheckBox CheckBox2{*this, "CheckBox2", opcoes_, "Refletir em férias", true};
     forms::CheckBox CheckBox4{*this, "CheckBox4", opcoes_, "Refletir em Aviso Prévio", true};
-    forms::CheckBox CheckBox3{*this, "CheckBox3", opcoes_, "Refletir em DSR", true};
+    // The weekly-rest reflex of the difference: a monthly salary difference
+    // owes none, the monthly pay already paying the weekly rests (Lei 605/49
+    // art. 7 § 2), so it is unticked in a new calculation; ticked where the
+    // pay is by the hour or the day. A calculation opened from its file
+    // keeps what it holds.
+    forms::CheckBox CheckBox3{*this, "CheckBox3", opcoes_, "Refletir em DSR"};
     forms::CheckBox CheckBox5{*this, "CheckBox5", opcoes_, "Refletir verba no FGTS", true};
     forms::CheckBox CheckBox6{*this, "CheckBox6", opcoes_, "Digitar valores pagos", true};
     forms::CheckBox CMedia{*this, "CMedia", opcoes_, "Calcular 13º e Férias pela média anual", true};
@@ -167,7 +172,9 @@ public:
     void sbtn7() override;
     // The sheet and the month list's "Sal+Perdas".
     void sbtn1() override;
-    // The unhealthy-work premium's percentage of each month on its loss.
+    // The unhealthy-work premium's percentage of each month on its loss;
+    // nothing when the premium is a share of the minimum wage, which the
+    // losses do not raise.
     void insalpdas();
     // "Salvar Backup" writes the working file without the progress window.
     void salvarBackup() override;

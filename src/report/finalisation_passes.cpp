@@ -73,13 +73,19 @@ struct Reflexo {
     int vl, fg;
     int progresso;  // set after the row (0: none)
     bool fii2;
+    const char* janela = nullptr;  // whose "Refletir em DSR" (CheckBox3) the reflex needs; nullptr: none
 };
 
+// A monthly premium or salary difference owes no weekly-rest reflex on top:
+// the monthly pay already pays the weekly rests (Lei 605/49 art. 7 § 2; for
+// the unhealthy-work premium OJ 103 SDI-1 TST). "Refletir em DSR" asks for
+// it where the pay is by the hour or the day. Commissions keep theirs
+// (Súmula 27 TST).
 const Reflexo kReflexosDsr[] = {
-    {7, "Form_Insal.StInsalDSR", 7, 9, "Reflexo da Insalubridade nos DSRs", 9, 10, 0, true},
-    {8, "Form_Peric.StInsalDSR", 7, 9, "Reflexo da Periculosidade nos DSRs", 9, 10, 0, true},
+    {7, "Form_Insal.StInsalDSR", 7, 9, "Reflexo da Insalubridade nos DSRs", 9, 10, 0, true, "Form_Insal"},
+    {8, "Form_Peric.StInsalDSR", 7, 9, "Reflexo da Periculosidade nos DSRs", 9, 10, 0, true, "Form_Peric"},
     {3, "Ftemp.StInsalDSR", 7, 9, "Reflexo das Comissões nos DSRs", 9, 10, 25, true},
-    {5, "Form_EquipSal.SEqsalDSR", 5, 7, "Reflexo da Equiparação Salarial nos DSRs", 7, 8, 0, true},
+    {5, "Form_EquipSal.SEqsalDSR", 5, 7, "Reflexo da Equiparação Salarial nos DSRs", 7, 8, 0, true, "Form_EquipSal"},
     // Column 1 of the voucher sheet is the fare: the reflection filler
     // would take a fare beginning with "13" for a 13th salary and post the
     // row twice.
@@ -100,10 +106,13 @@ struct Intervalo {
     const char* principal;
     const char* dsr;
     const char* reflexo;
+    // Its sheets and premium sheets post only the pay's share of each month
+    // (the intrajornada from 11/11/2017 is an indemnity, calc/intrajornada.h).
+    bool indenizada = false;
 };
 const Intervalo kIntervalos[] = {
     {26, "F_IIJ", "iij", "Intrajornada", "Reflexo da Intrajornada nos DSRs",
-     "Reflexo da Intrajornada nas demais verbas"},
+     "Reflexo da Intrajornada nas demais verbas", true},
     {27, "F_III", "iii", "Horas In Itinere", "Reflexo das Horas In Itinere nos DSRs",
      "Reflexo das Horas In Itinere nas demais verbas"},
     {28, "F_IIE", "iie", "Interjornada", "Reflexo da Interjornada nos DSRs",
@@ -236,17 +245,18 @@ public:
     {
         const std::pair<int, const char*> premios[] = {{7, "Form_Insal"}, {8, "Form_Peric"}};
         for (const auto& [k, janela] : premios) {
-            if (!item(k)) continue;
+            if (!item(k) || !caixa(janela, "CheckBox3")) continue;
             const std::string j = janela;
             chamar("DSRcal2", {j + ".Sprin", j + ".StInsalDSR", j + ".SdsrPago"}, {caixa(j, "cvldsrpg") ? 5 : 3},
                    {caixa(j, "Czeradsr")}, {k == 7 ? "Insalubridade" : "Periculosidade"});
         }
         progresso(17);
         progresso(18);
-        if (item(5)) chamar("DSRcal", {"Form_EquipSal.Sprin", "Form_EquipSal.SEqsalDSR"}, {3}, {}, {"Equiparação Salarial"});
+        if (item(5) && caixa("Form_EquipSal", "CheckBox3"))
+            chamar("DSRcal", {"Form_EquipSal.Sprin", "Form_EquipSal.SEqsalDSR"}, {3}, {}, {"Equiparação Salarial"});
         progresso(20);
         for (const Reflexo& r : kReflexosDsr) {
-            if (item(r.item)) {
+            if (item(r.item) && (!r.janela || caixa(r.janela, "CheckBox3"))) {
                 if (r.fii2) fii2(r.grade, r.iv, r.ivc, r.titulo);
                 fii(r.grade, r.iv, r.ivc, r.titulo);
                 soma(r.grade, r.vl, r.fg);
@@ -289,10 +299,12 @@ public:
         return std::string("Reflexo ") + pr.artigo + " " + pr.nome + (dsr ? " nos DSRs das Horas Extras" : " nas Horas Extras");
     }
 
-    void incidenciasDosPares(const std::string grades[3][2], const char* janelaDaCaixa)
+    // The sheets' filler: "fii", or "fiiIntrajornada" where a share of a
+    // month is an indemnity.
+    void incidenciasDosPares(const std::string grades[3][2], const char* janelaDaCaixa, const char* daFolha = "fii")
     {
         pares(grades, janelaDaCaixa, [&](int p, const std::string& folha, const std::string& dsr) {
-            fii(folha, 7, 9, tituloHE(p, false));
+            chamar(daFolha, {folha}, {7, 9}, {}, {tituloHE(p, false)});
             fii(dsr, 7, 9, tituloHE(p, true));
         });
     }
@@ -373,13 +385,14 @@ public:
             if (!item(it.item)) continue;
             const std::string j = it.janela;
             const std::string s = it.sufixo;
-            fii(j + ".Srechn", 7, 9, it.principal);
+            const char* daFolha = it.indenizada ? "fiiIntrajornada" : "fii";
+            chamar(daFolha, {j + ".Srechn"}, {7, 9}, {}, {it.principal});
             fii(j + ".SHEnsalDSR", 7, 9, it.dsr);
             fii2(j + ".SHreflxs", 6, 8, it.reflexo);
             const std::string grades[3][2] = {{j + ".Srechncom", "Ftemp.SHEnsalDSRcomHEM" + s},
                                               {j + ".Srechninsal", "Ftemp.SHEnsalDSRInsalHEM" + s},
                                               {j + ".Srechnperic", "Ftemp.SHEnsalDSRPericHEM" + s}};
-            incidenciasDosPares(grades, it.janela);
+            incidenciasDosPares(grades, it.janela, daFolha);
             soma(j + ".Srechn", 9, 10);
             soma(j + ".SHEnsalDSR", 9, 10);
             soma(j + ".SHreflxs", 8, 9);

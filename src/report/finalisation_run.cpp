@@ -15,6 +15,7 @@
 #include "rubrics/reflexhe.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
+#include "shell/caseintervals.h"
 #include "shell/mainwindow.h"
 #include "shell/smallwindows.h"
 #include "taxes/incidence.h"
@@ -58,6 +59,11 @@ const std::map<std::string, Feita>& rotinasProprias()
          }},
         {"fii", [](App&, TFFim& f, const Grades& g, const Chamada& c) {
              f.fii(*g[0], c.numeros[0], c.numeros[1], c.textos[0]);
+         }},
+        // The intrajornada's sheets: a month's share of indemnity bears no
+        // FGTS, INSS or IRRF (CLT art. 71 § 4 from 11/11/2017).
+        {"fiiIntrajornada", [](App& a, TFFim& f, const Grades& g, const Chamada& c) {
+             f.fii(*g[0], c.numeros[0], c.numeros[1], c.textos[0], intrajornadaIndenizada(a));
          }},
         {"fiisemfgts", [](App&, TFFim& f, const Grades& g, const Chamada& c) {
              f.fiisemfgts(*g[0], c.numeros[0], c.numeros[1], c.textos[0]);

@@ -210,9 +210,12 @@ void TFFim::criafgtsm()
 
 // ---- The monthly fillers
 
-void TFFim::fii(core::Grid& sprx, int iv, int ivc, const std::string& nomex)
+void TFFim::fii(core::Grid& sprx, int iv, int ivc, const std::string& nomex,
+                std::function<long double(const std::string& mes)> indenizada)
 {
-    preencher(*this, sprx, iv, ivc, regraDaLinha(app(), tributos::linhaPorTitulo(Finc(app()).Sinc, nomex), true, nomex));
+    tributos::Regra regra = regraDaLinha(app(), tributos::linhaPorTitulo(Finc(app()).Sinc, nomex), true, nomex);
+    regra.indenizada = std::move(indenizada);
+    preencher(*this, sprx, iv, ivc, regra);
 }
 
 void TFFim::fiisemfgts(core::Grid& sprx, int iv, int ivc, const std::string& nomex)

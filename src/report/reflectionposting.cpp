@@ -19,7 +19,7 @@ using namespace lancamento;
 
 namespace {
 
-// The boxes of the nine items, in the order of tributos::kItens.
+// The boxes of the ten items, in the order of tributos::kItens.
 tributos::CaixasDosItens caixasDosItens(const App& app)
 {
     const TF_opcoes& o = F_opcoes(app);
@@ -28,7 +28,7 @@ tributos::CaixasDosItens caixasDosItens(const App& app)
         {&o.Cm467fgts, &o.Cm467inss, &o.Cm467irrf}, {&o.Cm477fgts, &o.Cm477inss, &o.Cm477irrf},
         {&o.Cdtfgts, &o.Cdtinss, &o.Cdtirrf},       {&o.Cfifgts, &o.Cfiinss, &o.Cfiirrf},
         {&o.Cfgfgts, &o.Cfginss, &o.Cfgirrf},       {&o.Cdbfgts, &o.Cdbinss, &o.Cdbirrf},
-        {&o.Cdtcfgts, &o.Cdtcinss, &o.Cdtcirrf},
+        {&o.Cdtcfgts, &o.Cdtcinss, &o.Cdtcirrf},    {&o.Caffgts, &o.Cafinss, &o.Cafirrf},
     };
     tributos::CaixasDosItens c;
     for (int i = 0; i < tributos::kItensDeReflexo; ++i)

@@ -123,7 +123,7 @@ std::vector<Bloco> montarBlocos()
         {13, "EQUIPARAÇÃO SALARIAL", "Form_EquipSal.Sprin", "Form_EquipSal.Czerado",
          {anexo("Equiparação Salarial", A6)}},
         {14, "REFLEXO DA EQUIPARAÇÃO SALARIAL NOS DSRS", "Form_EquipSal.SEqsalDSR", "Form_EquipSal.Czerado",
-         {anexo("Reflexo da Equiparação Salarial nos DSRs", A6)}},
+         {se("Form_EquipSal.CheckBox3"), anexo("Reflexo da Equiparação Salarial nos DSRs", A6)}},
         {15, "REFLEXO DA EQUIPARAÇÃO SALARIAL NAS DEMAIS VERBAS", "Form_EquipSal.STvresc", "Form_EquipSal.Czerado",
          {nao("Form_EquipSal.Cmesferias"), anexo("Reflexo da Equiparação Salarial nas demais verbas", A6)}},
     }});
@@ -134,7 +134,7 @@ std::vector<Bloco> montarBlocos()
         {17, "REFLEXO DO ADICIONAL DE PERICULOSIDADE NAS DEMAIS VERBAS", "Form_Peric.STvresc", "Form_Peric.Czerado",
          {nao("Form_Peric.Cmesferias"), anexo("Reflexo do Adicional de Periculosidade nas demais verbas", A6)}},
         {18, "REFLEXO DA PERICULOSIDADE NOS DSRs", "Form_Peric.StInsalDSR", "Form_Peric.Czerado",
-         {anexo("Reflexo da Periculosidade nos DSRs", A6)}},
+         {se("Form_Peric.CheckBox3"), anexo("Reflexo da Periculosidade nos DSRs", A6)}},
     }});
 
     b.push_back({"B7", {item(7)}, {
@@ -143,7 +143,7 @@ std::vector<Bloco> montarBlocos()
         {20, "REFLEXO DO ADICIONAL DE INSALUBRIDADE NAS DEMAIS VERBAS", "Form_Insal.STvresc", "Form_Insal.Czerado",
          {nao("Form_Insal.Cmesferias"), anexo("Reflexo do Adicional de Insalubridade nas demais verbas", A6)}},
         {21, "REFLEXO DA INSALUBRIDADE NOS DSRs", "Form_Insal.StInsalDSR", "Form_Insal.Czerado",
-         {anexo("Reflexo da Insalubridade nos DSRs", A6)}},
+         {se("Form_Insal.CheckBox3"), anexo("Reflexo da Insalubridade nos DSRs", A6)}},
     }});
 
     b.push_back({"B8", {item(6)}, {

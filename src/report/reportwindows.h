@@ -1,5 +1,6 @@
 #pragma once
 // The finalisation window and the user's summary and title layouts.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -255,7 +256,10 @@ public:
     void reiniciarBases();
     // The FGTS month marks and their switch grid rebuilt for the case.
     void criafgtsm();
-    void fii(core::Grid& sprx, int iv, int ivc, const std::string& nomex);
+    // indenizada: the share of a month that is an indemnity and bears none
+    // of the three (tributos::Regra); empty, none.
+    void fii(core::Grid& sprx, int iv, int ivc, const std::string& nomex,
+             std::function<long double(const std::string& mes)> indenizada = {});
     void fiisemfgts(core::Grid& sprx, int iv, int ivc, const std::string& nomex);
     void fiiNVerbas2(core::Grid& sprx, int iv, int ivc, const std::string& nomex);
     void fiiNverba(core::Grid& sprx, int num, int iv, int ivc, int tipo, const std::string& nomex);

@@ -179,7 +179,9 @@ void premio(std::vector<LinhaDoResumo>& v, int item, const char* janela, const s
     const std::string j = janela;
     v.push_back(verba(item, adicional, j + ".Sprin", 7));
     v.push_back(verba(item, reflexoDemais, j + ".STvresc", 6, {nao(janela, "Cmesferias")}));
-    v.push_back(verba(item, reflexoDsr, j + ".StInsalDSR", 9));
+    // Its weekly-rest reflex only where "Refletir em DSR" asks for it (Lei
+    // 605/49 art. 7 § 2).
+    v.push_back(verba(item, reflexoDsr, j + ".StInsalDSR", 9, {sim(janela, "CheckBox3")}));
 }
 
 // The premium pairs of an overtime-like claim: the pair of grids, its gates
@@ -226,7 +228,8 @@ std::vector<LinhaDoResumo> montarTabela()
     v.push_back(verba(5, "Equiparação Salarial", "Form_EquipSal.Sprin", 5));
     v.push_back(verba(5, "Reflexo da Equiparação Salarial nas demais verbas", "Form_EquipSal.STvresc", 6,
                       {nao("Form_EquipSal", "Cmesferias")}));
-    v.push_back(verba(5, "Reflexo da Equiparação Salarial nos DSRs", "Form_EquipSal.SEqsalDSR", 7));
+    v.push_back(verba(5, "Reflexo da Equiparação Salarial nos DSRs", "Form_EquipSal.SEqsalDSR", 7,
+                      {sim("Form_EquipSal", "CheckBox3")}));
     v.push_back(verba(6, "Perdas Salariais", "Form_PerdasSal.Sprin", 3));
     v.push_back(verba(6, "Reflexo das Perdas Salariais nas demais verbas", "Form_VResc.STperdas", 4,
                       {nao("Form_PerdasSal", "Cmesferias")}));

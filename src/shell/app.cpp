@@ -158,7 +158,11 @@ void App::createWindow(const std::string& name)
     for (auto it = from; it != to; ++it) {
         forms::Component* c = w.findComponent(it->second.component);
         if (!c) throw std::logic_error("no component " + it->second.component + " in " + name);
-        c->OnClick = [this, command = it->second.command] { command(*this); };
+        // After the window's own handler, when it has one.
+        c->OnClick = [this, proprio = c->OnClick, command = it->second.command] {
+            if (proprio) proprio();
+            command(*this);
+        };
     }
     w.FormCreate();
 }

@@ -88,7 +88,8 @@ public:
     bool registered(std::string_view name) const;
     // Each time window `window` is made, component `component` of it gets
     // `command` as its click handler (the main window's menu items and
-    // buttons that open another subsystem's window).
+    // buttons that open another subsystem's window), run after the handler
+    // the window gave it, if any (a choice another subsystem follows).
     void onClick(std::string window, std::string component, std::function<void(App&)> command);
     // A step added to a moment of the shell, run in registration order.
     void addStep(std::string moment, std::function<void(App&)> step);

@@ -199,6 +199,12 @@ void buildDefaultIncidenceTable(core::Grid& sinc)
     for (int r = 62; r <= 79; ++r) sinc.setCell(0, r, kTitles62to79[r - 62]);
     int linha = 83;
     for (const TituloAcrescido& t : titulosAcrescidos()) sinc.setCell(0, linha++, t.titulo);
+    // The employer's part of the transport voucher has no salary nature: it
+    // bears no FGTS or INSS and is no taxable income (Lei 7.418/85 art. 2).
+    // A table the user saved, or a calculation's own, decides for itself.
+    const int vale = linhaEntre(sinc, "Vale Transporte", 1, sinc.rowCount());
+    for (int c = 1; c <= 3; ++c)
+        if (vale > 0 && !ehMarca(sinc.cell(c, vale))) sinc.setCell(c, vale, "Não");
     for (int r = 1; r < sinc.rowCount(); ++r)
         for (int c = 1; c <= 6; ++c)
             if (!ehMarca(sinc.cell(c, r))) sinc.setCell(c, r, "Sim");
@@ -313,6 +319,9 @@ TF_opcoes::TF_opcoes(App& app) : Window(app, "F_opcoes", "Calcular FGTS/INSS/IRR
     Button1.OnClick = [this] { Button1Click(); };
     Button2.OnClick = [this] { close(); };
     Button3.OnClick = [this] { close(); };
+    Caplei.setVisible(false);
+    Capinss.OnClick = [this] { avisoClicado(); };
+    Capirrf.OnClick = [this] { avisoClicado(); };
 }
 
 std::vector<forms::CheckBox*> TF_opcoes::boxesInFileOrder()
@@ -325,10 +334,43 @@ std::vector<forms::CheckBox*> TF_opcoes::boxesInFileOrder()
 
 void TF_opcoes::FormCreate() { abrirx(); }
 
+bool TF_opcoes::avisoTributavel() const
+{
+    return !app().created("FormEV") || !FormEV(app()).RAPind.checked();
+}
+
+void TF_opcoes::seguirAviso()
+{
+    if (!Caplei.checked()) return;
+    ++porCodigo_;
+    Capinss.setChecked(avisoTributavel());
+    Capirrf.setChecked(avisoTributavel());
+    --porCodigo_;
+}
+
+void TF_opcoes::avisoClicado()
+{
+    if (porCodigo_ > 0) return;
+    const bool lei = avisoTributavel();
+    Caplei.setChecked(leiAoLer_ && Capinss.checked() == lei && Capirrf.checked() == lei);
+}
+
+void TF_opcoes::readSection(const core::IniFile& ini, const std::function<void(int)>& step,
+                            core::GridStaging* staging)
+{
+    // A file saved before the notice's boxes followed the law has no
+    // "Caplei", which reads as unticked: its boxes stay as saved.
+    ++porCodigo_;
+    Window::readSection(ini, step, staging);
+    --porCodigo_;
+    leiAoLer_ = Caplei.checked();
+}
+
 void TF_opcoes::gravarx()
 {
     RE.clear();
     for (forms::CheckBox* b : boxesInFileOrder()) RE.add(b->checked() ? "true" : "false");
+    RE.add(Caplei.checked() ? "true" : "false");
     core::writeFileAtomic(session().dataFile("opcoes.ini"), linhasDasOpcoes(RE));
 }
 
@@ -342,10 +384,20 @@ void TF_opcoes::Button1Click()
 void TF_opcoes::abrirx()
 {
     const std::string path = session().dataFile("opcoes.ini");
-    if (!core::fileExists(path)) return;
+    if (!core::fileExists(path)) {
+        seguirAviso();
+        return;
+    }
     const std::vector<std::string> lines = core::readTextLines(path, 1 << 20);
     const auto boxes = boxesInFileOrder();
+    ++porCodigo_;
     for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->setChecked(i < lines.size() && lines[i] == "true");
+    // Options saved before the notice's boxes followed the law have 30
+    // lines: their boxes are the user's (or the old default) and stay.
+    Caplei.setChecked(lines.size() > boxes.size() && lines[boxes.size()] == "true");
+    --porCodigo_;
+    leiAoLer_ = Caplei.checked();
+    seguirAviso();
 }
 
 TFfgts::TFfgts(App& app) : Window(app, "Ffgts", "FGTS Incidências mês a mês")

@@ -16,7 +16,8 @@ namespace calvora {
 inline constexpr int kLinhasDaTabela = 116;
 
 // Builds the default incidence table over the grid: 116 rows, 7 columns, the
-// titles, and "Sim" in every flag cell that holds neither "Sim" nor "Não".
+// titles, and in every flag cell that holds neither "Sim" nor "Não" "Sim",
+// but "Não" in the FGTS, INSS and IRRF of "Vale Transporte".
 void buildDefaultIncidenceTable(core::Grid& sinc);
 
 // The titles the claim windows post that tables of 83 rows lack: the
@@ -87,6 +88,30 @@ public:
 // "d", which names the doubled pay too; Súmulas 125 and 386 STJ). The
 // third box stays ticked: a third bears what its vacation bears
 // (taxes/reflection_calc.h).
+//
+// The termination items likewise:
+// - the notice bears FGTS whether worked or paid in lieu (Súmula 305 TST);
+//   paid in lieu it is an indemnity, not pay for work, and bears no INSS
+//   (STJ, repetitive theme 478) and no IRRF (Lei 7.713/88 art. 6 V); a
+//   notice worked is pay and bears both. Its INSS and IRRF boxes follow
+//   the case's notice ("Indenizado" or "Trabalhado") for as long as they
+//   hold the law's figure (Caplei): a box the user sets, options saved
+//   "para todos cálculos" or a calculation's own file decide instead;
+// - the vacation allowance (abono pecuniário, CLT arts. 143-144) is not
+//   part of the contribution base (Lei 8.212/91 art. 28 §9 "e" 6), so it
+//   bears no FGTS either (Lei 8.036/90 art. 15 §6), and no IRRF;
+// - the fines of arts. 467 and 477 §8 of the CLT are penalties, not pay for
+//   work: FGTS falls on pay (Lei 8.036/90 art. 15, CLT arts. 457-458) and
+//   INSS on what pays for work (Lei 8.212/91 art. 28 I), so they bear
+//   neither.
+//   Their IRRF stays ticked: whether a fine for late payment is taxable
+//   income is not settled.
+//
+// Whether the notice's boxes hold the law's figure travels with them: in
+// the calculation file (the key "Caplei") and as a 31st line of
+// "opcoes.ini". A file saved before this rule has neither, and its boxes
+// (the user's choice, or the old default of every box ticked) stay as
+// they were saved.
 class TF_opcoes : public Window {
 public:
     explicit TF_opcoes(App& app);
@@ -96,11 +121,11 @@ public:
     forms::CheckBox Cdtfgts{*this, "Cdtfgts", &GroupBox1, "13º Salário e reflexos", true};
     forms::CheckBox Cfgfgts{*this, "Cfgfgts", &GroupBox1, "Férias normais e reflexos", true};
     forms::CheckBox Cfifgts{*this, "Cfifgts", &GroupBox1, "Férias indenizadas e reflexos"};
-    forms::CheckBox Caffgts{*this, "Caffgts", &GroupBox1, "Abono de férias e reflexos", true};
+    forms::CheckBox Caffgts{*this, "Caffgts", &GroupBox1, "Abono de férias e reflexos"};
     forms::CheckBox Capfgts{*this, "Capfgts", &GroupBox1, "Aviso prévio", true};
     forms::CheckBox Cssfgts{*this, "Cssfgts", &GroupBox1, "Saldo Salarial", true};
-    forms::CheckBox Cm467fgts{*this, "Cm467fgts", &GroupBox1, "Multa do art. 467", true};
-    forms::CheckBox Cm477fgts{*this, "Cm477fgts", &GroupBox1, "Multa do art. 477", true};
+    forms::CheckBox Cm467fgts{*this, "Cm467fgts", &GroupBox1, "Multa do art. 467"};
+    forms::CheckBox Cm477fgts{*this, "Cm477fgts", &GroupBox1, "Multa do art. 477"};
     forms::CheckBox Cdtcfgts{*this, "Cdtcfgts", &GroupBox1, "1/3 Constitucional de Férias", true};
     forms::CheckBox Cdbfgts{*this, "Cdbfgts", &GroupBox1, "Férias em dobro e reflexos"};
     forms::TabSheet TabSheet2{*this, "TabSheet2", PageControl1, "INSS"};
@@ -108,11 +133,11 @@ public:
     forms::CheckBox Cdtinss{*this, "Cdtinss", &GroupBox2, "13º Salário e reflexos", true};
     forms::CheckBox Cfginss{*this, "Cfginss", &GroupBox2, "Férias normais e reflexos", true};
     forms::CheckBox Cfiinss{*this, "Cfiinss", &GroupBox2, "Férias indenizadas e reflexos"};
-    forms::CheckBox Cafinss{*this, "Cafinss", &GroupBox2, "Abono de férias e reflexos", true};
+    forms::CheckBox Cafinss{*this, "Cafinss", &GroupBox2, "Abono de férias e reflexos"};
     forms::CheckBox Capinss{*this, "Capinss", &GroupBox2, "Aviso prévio", true};
     forms::CheckBox Cssinss{*this, "Cssinss", &GroupBox2, "Saldo Salarial", true};
-    forms::CheckBox Cm467inss{*this, "Cm467inss", &GroupBox2, "Multa do art. 467", true};
-    forms::CheckBox Cm477inss{*this, "Cm477inss", &GroupBox2, "Multa do art. 477", true};
+    forms::CheckBox Cm467inss{*this, "Cm467inss", &GroupBox2, "Multa do art. 467"};
+    forms::CheckBox Cm477inss{*this, "Cm477inss", &GroupBox2, "Multa do art. 477"};
     forms::CheckBox Cdtcinss{*this, "Cdtcinss", &GroupBox2, "1/3 Constitucional de Férias", true};
     forms::CheckBox Cdbinss{*this, "Cdbinss", &GroupBox2, "Férias em dobro e reflexos"};
     forms::TabSheet TabSheet3{*this, "TabSheet3", PageControl1, "IRRF"};
@@ -120,7 +145,7 @@ public:
     forms::CheckBox Cdtirrf{*this, "Cdtirrf", &GroupBox3, "13º Salário e reflexos", true};
     forms::CheckBox Cfgirrf{*this, "Cfgirrf", &GroupBox3, "Férias normais, em dobro e reflexos", true};
     forms::CheckBox Cfiirrf{*this, "Cfiirrf", &GroupBox3, "Férias indenizadas e reflexos"};
-    forms::CheckBox Cafirrf{*this, "Cafirrf", &GroupBox3, "Abono de férias e reflexos", true};
+    forms::CheckBox Cafirrf{*this, "Cafirrf", &GroupBox3, "Abono de férias e reflexos"};
     forms::CheckBox Capirrf{*this, "Capirrf", &GroupBox3, "Aviso prévio", true};
     forms::CheckBox Cssirrf{*this, "Cssirrf", &GroupBox3, "Saldo Salarial", true};
     forms::CheckBox Cm467irrf{*this, "Cm467irrf", &GroupBox3, "Multa do art. 467", true};
@@ -129,6 +154,9 @@ public:
     forms::CheckBox Cdbirrf{*this, "Cdbirrf", &GroupBox3, "Férias em dobro e reflexos"};
     forms::TabSheet TabSheet4{*this, "TabSheet4", PageControl1};
     forms::Memo RE{*this, "RE", &TabSheet4};
+    // Capinss and Capirrf hold the law's figure for the case's notice and
+    // follow it when the notice changes.
+    forms::CheckBox Caplei{*this, "Caplei", &TabSheet4, {}, true};
     forms::Panel Panel1{*this, "Panel1"};
     forms::Button Button1{*this, "Button1", &Panel1, "Gravar para todos cálculos"};
     forms::Button Button3{*this, "Button3", &Panel1, "Usar apenas para esse cálculo"};
@@ -137,13 +165,36 @@ public:
     // The 30 boxes in the order of "opcoes.ini".
     std::vector<forms::CheckBox*> boxesInFileOrder();
     void FormCreate() override;
+    // The 30 boxes from the data folder's "opcoes.ini", and Caplei from its
+    // 31st line ("false" when it has none: saved before the notice's boxes
+    // followed the law); the notice's boxes then follow the case's notice
+    // when Caplei says so.
     void abrirx();
     // The 30 boxes to the data folder's "opcoes.ini", one "true" or "false"
-    // line each, through the memo RE.
+    // line each, and Caplei as a 31st line, through the memo RE.
     void gravarx();
+    void readSection(const core::IniFile& ini, const std::function<void(int)>& step,
+                     core::GridStaging* staging) override;
+    // The law's INSS and IRRF of the notice: none when it is paid in lieu
+    // ("Indenizado" in the case window), both when it is worked.
+    bool avisoTributavel() const;
+    // While Caplei holds, Capinss and Capirrf take the law's figure for the
+    // case's notice; called when the notice changes.
+    void seguirAviso();
     // "Gravar para todos cálculos": gravarx, then the same lines to a file
     // the user chooses.
     void Button1Click();
+
+private:
+    // A notice box clicked by the user: Caplei holds while both boxes are
+    // where the law puts them and held the law's figure when the options
+    // were last read (so a box set and set back follows the law again).
+    void avisoClicado();
+    // Caplei as the options were last read: the design, "opcoes.ini" or
+    // the calculation's file.
+    bool leiAoLer_ = true;
+    // Boxes set by code (reading, following the notice) are nobody's click.
+    int porCodigo_ = 0;
 };
 
 class TFfgts : public Window {

@@ -219,17 +219,33 @@ void preencher(Grid& sprx, int iv, int ivIrrf, const Regra& regra, Destinos& des
     const std::unordered_set<std::string> marcados =
         regra.filtroMeses ? mesesMarcados(destinos.marcas) : std::unordered_set<std::string>();
 
+    // A month's share of indemnity bears none of the three: the pay's share
+    // of a cell of row r ("r"), the cell itself when the month is all pay.
+    std::vector<long double> partes(static_cast<std::size_t>(sprx.rowCount()), 0);
+    if (regra.indenizada)
+        for (int r = 1; r < sprx.rowCount(); ++r)
+            if (cck(sprx.cell(0, r)))
+                partes[static_cast<std::size_t>(r)] = regra.indenizada(mesDaChave(sprx.cell(0, r)));
+    auto salarial = [&](int c, int r) -> std::string {
+        const long double parte = partes[static_cast<std::size_t>(r)];
+        if (parte <= 0) return sprx.cell(c, r);
+        return parte >= 1 ? "0,00" : ft("r", RP(sprx.cell(c, r)) * (1 - parte));
+    };
+
     for (int r = 1; r < sprx.rowCount(); ++r) {
         const std::string& chave = sprx.cell(0, r);
         const bool mes = cck(chave);
-        if ((regra.filtroMeses && !(mes && marcados.count(mesDaChave(chave)))) || !regra.fgts || !mes) {
+        if ((regra.filtroMeses && !(mes && marcados.count(mesDaChave(chave)))) || !regra.fgts || !mes ||
+            partes[static_cast<std::size_t>(r)] >= 1) {
             sprx.setCell(cFgts, r, "0,00");
             continue;
         }
-        std::string deposito = ft("r", RP(sprx.cell(n - 4, r)) * RP(conta.percentual) / 100);
+        const std::string corrigido = salarial(n - 4, r);
+        const std::string valor = salarial(n - 6, r);
+        std::string deposito = ft("r", RP(corrigido) * RP(conta.percentual) / 100);
         if (regra.postarFgts) {
-            if (regra.evolucao) conta.carregafgts(chave, sprx.cell(n - 4, r), sprx.cell(n - 6, r), conta.stevfgts);
-            deposito = conta.carregafgts(chave, deposito, sprx.cell(n - 6, r), conta.stfgts);
+            if (regra.evolucao) conta.carregafgts(chave, corrigido, valor, conta.stevfgts);
+            deposito = conta.carregafgts(chave, deposito, valor, conta.stfgts);
             conta.somafgts = soma(conta.somafgts, deposito);
             if (regra.evolucao) conta.juntafgts = soma(conta.juntafgts, deposito);
         }
@@ -238,14 +254,14 @@ void preencher(Grid& sprx, int iv, int ivIrrf, const Regra& regra, Destinos& des
 
     for (int r = 1; r < sprx.rowCount(); ++r) {
         const bool mes = cck(sprx.cell(0, r));
-        sprx.setCell(cInss, r, regra.inss && mes ? ft("r", RP(sprx.cell(iv, r))) : "0,00");
+        sprx.setCell(cInss, r, regra.inss && mes ? ft("r", RP(salarial(iv, r))) : "0,00");
         if (destinos.sprin) devinss(sprx, *destinos.sprin, cInss, r);
         if (regra.empregador && destinos.sreclamada) devinss(sprx, *destinos.sreclamada, cInss, r);
     }
 
     for (int r = 1; r < sprx.rowCount(); ++r) {
         const bool mes = cck(sprx.cell(0, r));
-        sprx.setCell(cIrrf, r, regra.irrf && mes ? ft("r", RP(sprx.cell(ivIrrf, r))) : "0,00");
+        sprx.setCell(cIrrf, r, regra.irrf && mes ? ft("r", RP(salarial(ivIrrf, r))) : "0,00");
         if (destinos.stcomp && destinos.stcaixa && destinos.stfrb)
             devirrf(sprx, *destinos.stcomp, *destinos.stcaixa, *destinos.stfrb, cIrrf, r);
     }

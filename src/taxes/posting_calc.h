@@ -76,6 +76,10 @@ struct Regra {
     bool inss = true;
     bool empregador = false;   // the INSS base goes to the employer's grid too
     bool irrf = true;
+    // The share (0 to 1) of a month ("mm/yyyy") that is an indemnity and
+    // bears none of the three (the intrajornada from 11/11/2017,
+    // calc/intrajornada.h): the month's bases are the rest. Empty: none.
+    std::function<long double(const std::string& mes)> indenizada;
 };
 
 // The rule of row `linha` of the incidence table: a flag cell other than
@@ -142,8 +146,9 @@ int fimDasIncidencias(const core::Grid& sprx);
 
 // Fills the three incidence columns of a monthly sheet by the rule, column
 // after column (FGTS, INSS, IRRF), and posts the bases: INSS from column
-// iv, IRRF from column ivIrrf. A row without a digit in column 0 is no
-// month: its cells are "0,00" (its zero bases are still posted).
+// iv, IRRF from column ivIrrf, each less the month's share of indemnity
+// ("r"). A row without a digit in column 0 is no month: its cells are
+// "0,00" (its zero bases are still posted).
 void preencher(core::Grid& sprx, int iv, int ivIrrf, const Regra& regra, Destinos& destinos, ContaFgts& conta);
 
 // The FGTS column num of a sheet filled without posting, posted now: each

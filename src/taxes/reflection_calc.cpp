@@ -109,6 +109,7 @@ const std::array<ItemDeReflexo, kItensDeReflexo> kItens = {{
     {"Férias G", GradeDoInss::Ferias},
     {"Férias D", GradeDoInss::Ferias},
     {"1/3 Constitucional de Férias", GradeDoInss::Ferias},
+    {"Abono de férias", GradeDoInss::Ferias},
 }};
 
 std::string nomeDoItem(std::string_view descricao)
@@ -120,6 +121,13 @@ std::string nomeDoItem(std::string_view descricao)
         if (oito == "Férias P") return "Férias I";
         if (oito == "Férias I" || oito == "Férias D" || oito == "Férias G") return oito;
     }
+    // The vacation allowance sold (CLT art. 143) is no contribution base
+    // (Lei 8.212/91 art. 28 §9 "e" 6), so no FGTS base (Lei 8.036/90 art. 15
+    // §6), and no taxable income (STJ, REsp 1.111.223, repetitive;
+    // Ato Declaratório PGFN 6/2006): its boxes start unticked.
+    constexpr std::string_view abono = "Abono de férias";
+    if (core::sameTextNoCase(core::qs(descricao, 1, static_cast<int>(core::charCount(abono))), abono))
+        return std::string(abono);
     return std::string(descricao);
 }
 
@@ -227,6 +235,10 @@ void outrosValores(const Grid& svresc, const std::function<long double(const std
     auto devido = [&](int r, int flag) {
         return svresc.cell(flag, r) == "Sim" && !core::trim(svresc.cell(0, r)).empty() && RP(svresc.cell(2, r)) > 0;
     };
+    // A row under an item's name is taxed by its boxes in the termination
+    // items sheet; posted here too it would be taxed twice, or against the
+    // "0,00" its column shows.
+    auto item = [&](int r) { return indiceDoItem(nomeDoItem(svresc.cell(1, r))) >= 0; };
     // The factors first: a month the correction table lacks stops here.
     std::vector<std::string> fatores(svresc.rowCount());
     for (int r = 1; r < svresc.rowCount(); ++r)
@@ -237,21 +249,21 @@ void outrosValores(const Grid& svresc, const std::function<long double(const std
     for (int r = 1; r < svresc.rowCount(); ++r) {
         if (devido(r, 3)) {
             const std::string& descricao = svresc.cell(1, r);
-            const bool item = core::charCount(descricao) >= 4 &&
-                              (core::startsWith(descricao, "13") || core::startsWith(descricao, "Fé") ||
-                               descricao == "1/3 Constitucional de Férias");
-            if (!item) {
+            const bool daFolha = core::charCount(descricao) >= 4 &&
+                                 (core::startsWith(descricao, "13") || core::startsWith(descricao, "Fé") ||
+                                  descricao == "1/3 Constitucional de Férias");
+            if (!daFolha && !item(r)) {
                 const long double deposito = RP(svresc.cell(2, r)) * RP(fatores[r]) * RP(conta.percentual) / 100;
                 const std::string posto =
                     conta.carregafgts(svresc.cell(0, r), ft("r", deposito), svresc.cell(2, r), conta.stfgts);
                 conta.somafgts = ft("r", RP(conta.somafgts) + RP(posto));
             }
         }
-        if (devido(r, 4) && d.sprin) {
+        if (devido(r, 4) && !item(r) && d.sprin) {
             devinss(svresc, *d.sprin, 2, r);
             if (d.sreclamada) devinss(svresc, *d.sreclamada, 2, r);
         }
-        if (devido(r, 5) && d.stcomp && d.stcaixa && d.stfrb) devirrf(svresc, *d.stcomp, *d.stcaixa, *d.stfrb, 2, r);
+        if (devido(r, 5) && !item(r) && d.stcomp && d.stcaixa && d.stfrb) devirrf(svresc, *d.stcomp, *d.stcaixa, *d.stfrb, 2, r);
     }
 }
 

@@ -4,9 +4,13 @@
 // termination items), the other values typed for the termination items,
 // and the merge of a claim's reflections into its monthly sheet.
 //
-// A row's description is reduced to one of nine item names; the item's
+// A row's description is reduced to one of ten item names; the item's
 // three boxes (FGTS, INSS, IRRF) decide, within what the incidence table
-// allows for the grid's title. A vacation's third follows its vacation:
+// allows for the grid's title. A termination item typed among the other
+// values under an item's name (a "13o. Salário", a "Férias Indenizadas",
+// an "Abono de férias") is a row of the termination items sheet like the
+// others: its boxes decide its three taxes there, once, and its own flags
+// decide nothing. A vacation's third follows its vacation:
 // it bears a tax when its own box and its vacation's box are both ticked,
 // so that by default the third of a vacation taken during the contract
 // bears FGTS, INSS and IRRF as that vacation does, and the third of a
@@ -39,7 +43,7 @@
 
 namespace tributos {
 
-// ---- The nine items
+// ---- The ten items
 
 // The grid that takes an item's INSS base.
 enum class GradeDoInss { Mensal, DecimoTerceiro, Ferias };
@@ -49,16 +53,19 @@ struct ItemDeReflexo {
     GradeDoInss grade;
 };
 
-inline constexpr int kItensDeReflexo = 9;
+inline constexpr int kItensDeReflexo = 10;
 // "Aviso Prévio", "Saldo Salarial", "Multa do art. 467(50% parc.
 // rescisórias)", "Multa do art. 477", "13o. Salário", "Férias I", "Férias
-// G", "Férias D", "1/3 Constitucional de Férias", in this order.
+// G", "Férias D", "1/3 Constitucional de Férias", "Abono de férias", in
+// this order.
 extern const std::array<ItemDeReflexo, kItensDeReflexo> kItens;
 
 // What a description reduces to: "13..." is "13o. Salário"; "Fé..." by its
 // first eight characters: "Férias I", "Férias D", "Férias G", and "Férias
-// P" (proportional, paid when the contract ends) is "Férias I"; any other
-// description stays as it is.
+// P" (proportional, paid when the contract ends) is "Férias I"; one that
+// begins with "Abono de férias" in any letter case is "Abono de férias"
+// (the vacation allowance sold, CLT art. 143); any other description
+// stays as it is.
 std::string nomeDoItem(std::string_view descricao);
 // The index in kItens of an item name compared exactly; -1 for none.
 int indiceDoItem(std::string_view nome);
@@ -127,8 +134,9 @@ void preencherItens(core::Grid& sprx, int iv, int ivIrrf, const RegraDosItens& r
 // own, for a month and a value above 0. The FGTS is the value corrected to
 // the case's date (the factor written with nine decimals) x the
 // percentage, posted unless the row is a 13th-salary, vacation or third
-// item (the termination items sheet holds those); INSS and IRRF take the
-// value uncorrected. Every factor is worked out before anything is posted.
+// row or names an item (the termination items sheet posts those); INSS and
+// IRRF take the value uncorrected, unless the row names an item. Every
+// factor is worked out before anything is posted.
 void outrosValores(const core::Grid& svresc, const std::function<long double(const std::string& mes)>& correcao,
                    DestinosDosItens& destinos, ContaFgts& conta);
 

@@ -20,6 +20,12 @@ void registerTaxes(App& app)
 
     app.onClick("Form1", "Incidencias1", [](App& a) { Finc(a).show(); });
     app.onClick("Form1", "CalcularFGTS1", [](App& a) { F_opcoes(a).show(); });
+    // The notice paid in lieu or worked: its INSS and IRRF boxes follow it
+    // while they hold the law's figure.
+    for (const char* radio : {"RAPind", "RAPt"})
+        app.onClick("FormEV", radio, [](App& a) {
+            if (a.created("F_opcoes")) F_opcoes(a).seguirAviso();
+        });
     // A new calculation: the incidence table saved for every calculation
     // (the incidence options come with their window, made anew).
     app.addStep(kMomentoAntesDeRecriar, [](App& a) { fincx(a); });

@@ -32,6 +32,7 @@ TEST(SalaryDifferences, EqualisationProRatesOverThirtyDays)
         Linha meses;
         Linha proprio;    // the employee's pay as the sheet writes it
         Linha diferenca;
+        const char* inicio = nullptr;  // the limitation start, when later than the admission
     };
     const Caso casos[] = {
         // From 16/05: 15 of 30 days.
@@ -41,17 +42,25 @@ TEST(SalaryDifferences, EqualisationProRatesOverThirtyDays)
         {"31/05/2021", "31/12/2021", {"05/2021", "06/2021"}, {"0,00", "2.000,00"}, {"0,00", "1.000,00"}},
         // The dismissal month, last row: to the dismissal day.
         {"01/01/2021", "20/06/2021", {"05/2021", "06/2021"}, {"2.000,00", "1.333,33"}, {"1.000,00", "666,67"}},
-        // Limitation after admission: the first row is not the admission month.
-        {"16/01/2021", "31/12/2021", {"05/2021", "06/2021"}, {"2.000,00", "2.000,00"}, {"1.000,00", "1.000,00"}},
+        // Limitation after admission, on the 1st: the first month is whole.
+        {"16/01/2021", "31/12/2021", {"05/2021", "06/2021"}, {"2.000,00", "2.000,00"}, {"1.000,00", "1.000,00"},
+         "01/05/2021"},
+        // Limitation from 15/05/2022: the first month owes its 16 days,
+        // 600,00 / 30 x 16 = 320,00, as the premiums count their first
+        // month. Before, it owed the whole 600,00.
+        {"10/01/2020", "31/12/2022", {"05/2022", "06/2022"}, {"1.066,67", "2.000,00"}, {"320,00", "600,00"},
+         "15/05/2022"},
         // One month from 10/03 to 20/03: 11 of 30 days.
         {"10/03/2020", "20/03/2020", {"03/2020"}, {"733,33"}, {"366,67"}},
     };
     for (const Caso& c : casos) {
         std::vector<Linha> linhas{{"Data", "Evolução Salarial", "Salário Paradigma"}};
-        for (const std::string& m : c.meses) linhas.push_back({m, "2.000,00", "3.000,00"});
+        const bool de2022 = c.meses.front().substr(3) == "2022";
+        for (const std::string& m : c.meses) linhas.push_back({m, "2.000,00", de2022 ? "2.600,00" : "3.000,00"});
         Grid ST1 = grade(linhas);
         Grid Sprin;
-        planilhaDaEquiparacao(Sprin, ST1, dia(c.admissao), dia(c.demissao), fator);
+        planilhaDaEquiparacao(Sprin, ST1, dia(c.admissao), dia(c.inicio ? c.inicio : c.admissao), dia(c.demissao),
+                              fator);
         EXPECT_EQ(coluna(Sprin, 1), c.proprio) << c.admissao << " " << c.demissao;
         EXPECT_EQ(coluna(Sprin, 3), c.diferenca) << c.admissao << " " << c.demissao;
     }
@@ -63,7 +72,7 @@ TEST(SalaryDifferences, EqualisationSheet)
                       {"05/2021", "3.000,00", "2.500,00"},
                       {"06/2021", "3.000,00", ""}});
     Grid Sprin;
-    planilhaDaEquiparacao(Sprin, ST1, dia("01/01/2021"), dia("31/12/2021"), fator);
+    planilhaDaEquiparacao(Sprin, ST1, dia("01/01/2021"), dia("01/01/2021"), dia("31/12/2021"), fator);
     EXPECT_EQ(Sprin.rowCells(0), (Linha{"Data", "Evolução Salarial", "Colega", "Diferença", "Índice de correção",
                                         "Valor corrigido", "FGTS", "Valor tributável ao INSS",
                                         "Valor tributável ao IRRF"}));
@@ -144,6 +153,13 @@ TEST(SalaryDifferences, UnhealthyWorkPremiumOnTheLosses)
     Grid outra;
     insalubridadeNasPerdas(outra, perdas, 3, juntado);
     EXPECT_EQ(fixture::linhas(outra), fixture::linhas(SInsalDif));
+
+    // A premium on the minimum wage does not grow with the losses: each
+    // month owes 0,00 on them, its percentage shown.
+    insalubridadeNasPerdas(outra, perdas, 3, premio, true);
+    EXPECT_EQ(fixture::linhas(outra),
+              (std::vector<Linha>{{"05/2021", "250,00", "20", "0,00", "1,200000000", "0,00", "0,00", "0,00", "0,00"},
+                                  {"06/2021", "300,00", "0", "0,00", "1,100000000", "0,00", "0,00", "0,00", "0,00"}}));
 }
 
 // The amounts typed are money, read as they say: text that is no number, a
@@ -191,10 +207,16 @@ TEST(SalaryDifferences, TypedAmountsAreReadAsTheySay)
     EXPECT_EQ(meses.colCount(), 3);
     EXPECT_EQ(meses.cell(1, 1), "");
     Grid equiparacao = grade({{"Data", "Evolução Salarial", "Colega"}, {"05/2021", "3.000,00", "3.6OO,OO"}});
-    EXPECT_EQ(recusa([&] { planilhaDaEquiparacao(Sprin, equiparacao, dia("01/01/2021"), dia("31/12/2021"), fator); }),
+    EXPECT_EQ(recusa([&] {
+                  planilhaDaEquiparacao(Sprin, equiparacao, dia("01/01/2021"), dia("01/01/2021"), dia("31/12/2021"),
+                                        fator);
+              }),
               "'3.6OO,OO' não é um número válido (Colega de 05/2021)");
     equiparacao.setCell(2, 1, "3.600,00");
-    EXPECT_EQ(recusa([&] { planilhaDaEquiparacao(Sprin, equiparacao, dia("20/05/2021"), dia("10/05/2021"), fator); }),
+    EXPECT_EQ(recusa([&] {
+                  planilhaDaEquiparacao(Sprin, equiparacao, dia("20/05/2021"), dia("20/05/2021"), dia("10/05/2021"),
+                                        fator);
+              }),
               "A data de demissão (10/05/2021) vem antes da data de admissão (20/05/2021).");
     EXPECT_EQ(fixture::linhas(Sprin), folha);
 }

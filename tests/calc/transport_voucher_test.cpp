@@ -101,6 +101,25 @@ TEST(TransportVoucher, PartialFirstAndLastMonths)
     EXPECT_EQ(v.Scont.rowCount(), 48);
 }
 
+// A month the period covers in part deducts 6 % of the pay of its days, a
+// day a thirtieth of the month (Lei 7.418/85 art. 4 sole paragraph): from
+// 20/06/2021, 11 days of 1.500,00 are 550,00, 16 rides at 4,50 owe 72,00
+// - 33,00 = 39,00. Before, 6 % of the whole 1.500,00 (90,00) took it all.
+// To 05/08, 5 days: 1.500,00 / 30 x 5 = 250,00, 4 rides 18,00 - 15,00. A
+// whole month deducts from the whole pay.
+TEST(TransportVoucher, APartMonthDeductsFromThePayOfItsDays)
+{
+    Vale v;
+    v.calcula(entrada({"06/2021"}, "2"), meses({"06/2021"}), "20/06/2021", "30/06/2021");
+    EXPECT_EQ(v.Sprin.rowCells(1), (Linha{"06/2021", "4,50", "16", "72,00", "33,00", "39,00", "0,00", "39,00",
+                                          "1,000000000", "39,00", "", "", ""}));
+    const Linha ms{"06/2021", "07/2021", "08/2021"};
+    v.calcula(entrada(ms, "1"), meses(ms), "20/06/2021", "05/08/2021");
+    EXPECT_EQ(coluna(v.Sprin, 2), (Linha{"8", "22", "4"}));
+    EXPECT_EQ(coluna(v.Sprin, 4), (Linha{"33,00", "90,00", "15,00"}));
+    EXPECT_EQ(coluna(v.Sprin, 5), (Linha{"3,00", "9,00", "3,00"}));
+}
+
 TEST(TransportVoucher, DeductionAndPaidValues)
 {
     Vale v;

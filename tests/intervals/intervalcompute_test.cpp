@@ -11,6 +11,7 @@
 #include "premiums/contract_fixture.h"
 #include "premiums/periodwindows.h"
 #include "premiums/premiumwindows.h"
+#include "report/reportwindows.h"
 #include "shell/salaryoptions.h"
 #include "shell/scratch.h"
 
@@ -109,6 +110,113 @@ TEST_F(IntervalComputation, IntrajornadaCheckedByHand)
     EXPECT_EQ(w.Srechn.cell(5, 3), "55,00");
 }
 
+// Suppressed rest owes the hour and its premium by default: 10:00 at 50 %
+// and 10,00 an hour are 15,00 hours, 150,00, for the intrajornada (CLT art.
+// 71 § 4) and the interjornada (OJ 355 SDI-1 TST); "Calcular apenas o
+// adicional" stays a choice, 50,00. Before, both windows opened with only
+// the premium. Time in itinere keeps only the premium by default.
+TEST_F(IntervalComputation, SuppressedRestOwesTheHourAndItsPremiumByDefault)
+{
+    struct Caso {
+        const char* janela;
+        int item;
+        const char* devido;
+        const char* outro;  // with "Calcular apenas o adicional" clicked
+    };
+    for (const Caso& k : {Caso{"F_IIJ", 26, "150,00", "50,00"}, Caso{"F_IIE", 28, "150,00", "50,00"},
+                          Caso{"F_III", 27, "50,00", "150,00"}}) {
+        SCOPED_TRACE(k.janela);
+        caso("01/01/2024", "31/01/2024", "2.200,00", {k.item});
+        TJanelaDeIntervalo& w = janela(k.janela);
+        ASSERT_TRUE(w.visible());
+        ate(w, 4);
+        horas(w, "01/2024", 1, "010:00");
+        calcula(w);
+        EXPECT_EQ(w.Srechn.cell(5, 1), k.devido);
+        // The intrajornada of 2024 is all indemnity: it reflects on nothing,
+        // its reflection sheet holds only its titles.
+        EXPECT_EQ(w.SHreflxs.rowCount() == 1, k.item == 26);
+        for (int i = 0; i < 7; ++i) anterior(w);
+        ASSERT_EQ(pagina(w), 0);
+        app->run([&] { w.Ccaa.click(); });
+        calcula(w);
+        EXPECT_EQ(w.Srechn.cell(5, 1), k.outro);
+    }
+}
+
+// The intrajornada across Lei 13.467/2017 (CLT art. 71 § 4 from
+// 11/11/2017), 2.200,00 over 220 hours and the whole hour with its 50 %:
+// 022:00 in 10 and 11/2017 are 33,00 hours, 330,00; 011:00 in 12/2017,
+// 165,00. What each month owes is the same; from the reform it is an
+// indemnity. 11/2017 has 26 working days (Sundays the rest days), 9 before
+// the 11th: 9/26 of it is pay. The weekly rest: 10/2017 330,00 / 26 x 5 =
+// 63,46; 11/2017 on its pay, 330,00 x 9/26 = 114,23, / 26 x 4 = 17,57;
+// 12/2017 nothing. The unhealthy-work premium at 20 % of 937,00 pays 0,85
+// an hour: 28,05 in 10 and 11/2017 (14,03 in 12/2017), its weekly rest
+// 5,39 and, on 28,05 x 9/26 = 9,71, 1,49. The 13th salary of 2017 (3/12) averages the pay's
+// hours, (33,00 + 11,42 + 0,00) / 3 x 3/12 = 3,70, at 10,00: 37,00. The
+// FGTS is 8 % of the pay: 26,40, 9,14 (on 114,23) and 0,00; the INSS and
+// IRRF bases 330,00, 114,23 and 0,00; the premium's FGTS 2,24, 0,78 (on
+// 9,71) and 0,00. Before, every month was pay: 11/2017 reflected 50,77
+// and bore 26,40, 12/2017 reflected 31,73 and bore 13,20, and the 13th
+// salary owed 6,88 hours, 68,80.
+TEST_F(IntervalComputation, FromTheReformTheIntrajornadaIsAnIndemnity)
+{
+    caso("01/10/2017", "31/12/2017", "2.200,00", {7, 26});
+    TForm_Insal& insal = Form_Insal(*app);
+    ASSERT_TRUE(insal.visible());
+    proximo(insal);
+    for (int r = 1; r < insal.ST1.rowCount(); ++r) insal.ST1.setCell(2, r, "20");
+    for (int i = 0; i < 6 && insal.visible(); ++i) proximo(insal);
+    TJanelaDeIntervalo& w = janela("F_IIJ");
+    ASSERT_TRUE(w.visible()) << (dialogs.shown.empty() ? "" : dialogs.texts().back());
+    w.CInsal.setChecked(true);
+    ate(w, 4);
+    horas(w, "10/2017", 1, "022:00");
+    horas(w, "11/2017", 1, "022:00");
+    horas(w, "12/2017", 1, "011:00");
+    calcula(w);
+    auto coluna = [](const core::Grid& g, int c) {
+        std::vector<std::string> v;
+        for (int r = 1; r <= 3; ++r) v.push_back(g.cell(c, r));
+        return v;
+    };
+    using V = std::vector<std::string>;
+    EXPECT_EQ(coluna(w.Srechn, 5), (V{"330,00", "330,00", "165,00"}));
+    EXPECT_EQ(coluna(w.SHEnsalDSR, 5), (V{"63,46", "17,57", "0,00"}));
+    EXPECT_EQ(coluna(w.Srechninsal, 5), (V{"28,05", "28,05", "14,03"}));
+    EXPECT_EQ(coluna(Ftemp(*app).SHEnsalDSRInsalHEMiij, 5), (V{"5,39", "1,49", "0,00"}));
+    int decimo = -1;
+    for (int r = 1; r < w.SHreflxs.rowCount(); ++r)
+        if (w.SHreflxs.cell(1, r).rfind("13", 0) == 0) decimo = r;
+    ASSERT_GT(decimo, 0);
+    EXPECT_EQ(w.SHreflxs.cell(2, decimo), "3,70");
+    EXPECT_EQ(w.SHreflxs.cell(4, decimo), "37,00");
+
+    proximo(w);
+    TFFim& f = FFim(*app);
+    ASSERT_TRUE(f.visible()) << (dialogs.shown.empty() ? "" : dialogs.texts().back());
+    for (int i = 0; i < 6; ++i) proximo(f);
+    dialogs.shown.clear();
+    click(f.Bfinalizar);
+    ASSERT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
+    EXPECT_EQ(coluna(w.Srechn, 10), (V{"26,40", "9,14", "0,00"}));
+    EXPECT_EQ(coluna(w.Srechn, 11), (V{"330,00", "114,23", "0,00"}));
+    EXPECT_EQ(coluna(w.Srechn, 12), (V{"330,00", "114,23", "0,00"}));
+    EXPECT_EQ(coluna(w.Srechninsal, 10), (V{"2,24", "0,78", "0,00"}));
+    EXPECT_EQ(coluna(w.Srechninsal, 11), (V{"28,05", "9,71", "0,00"}));
+
+    // Finalised again: the same.
+    const std::vector<std::string> novembro = w.Srechn.rowCells(2);
+    if (!f.visible()) {
+        f.PageControl1.setActivePageIndex(0);
+        app->run([&] { f.show(); });
+    }
+    for (int i = 0; i < 6; ++i) proximo(f);
+    click(f.Bfinalizar);
+    EXPECT_EQ(w.Srechn.rowCells(2), novembro);
+}
+
 // The figures of the computation on the interjornada: 1.100,00 over 220 is
 // 5,00 an hour; 10:30 at 50 % and 5:00 at 100 % weigh 10,25 hours with
 // only the premium (25,75 with the hour itself) and pay 51,25.
@@ -116,6 +224,7 @@ TEST_F(IntervalComputation, ResultSheetFigures)
 {
     caso("01/01/2024", "31/03/2024", "1.100,00", {28});
     TJanelaDeIntervalo& w = janela("F_IIE");
+    w.Ccaa.setChecked(true);
     ate(w, 4);
     for (int r = 1; r <= 3; ++r) {
         w.Shemd.setCell(1, r, "010:30");
@@ -244,20 +353,22 @@ TEST_F(IntervalComputation, AZeroDivisorStopsBeforeAnythingIsWritten)
 
 // The reflections of 10,00 hours a month at 10,00 an hour on notice, two
 // 13th salaries and a vacation with its third; what the user types as
-// paid stays with its row.
+// paid stays with its row. The intrajornada of 2016 is pay and reflects
+// (Súmula 437 III TST); from 11/11/2017 it reflects on nothing.
 class IntervalReflections : public IntervalComputation {
 protected:
     void SetUp() override
     {
         IntervalComputation::SetUp();
-        caso("01/01/2023", "31/12/2023", "2.200,00", {26});
+        caso("01/01/2016", "31/12/2016", "2.200,00", {26});
         TJanelaDeIntervalo& w = janela("F_IIJ");
+        w.Ccaa.setChecked(true);  // only the premium: 10:00 at 100 % weigh 10,00 hours
         ate(w, 4);
         for (int r = 1; r < w.Shemd.rowCount(); ++r) w.Shemd.setCell(2, r, "010:00");  // 100 %: 10,00 hours
         ate(w, 8);
         periodos(componente<forms::StringGrid>(*app, "Form_DecTerc", "ST1"),
-                 {{"06/2023", "13º Salário 2023", "6"}, {"12/2023", "13º Salário 2023", "12"}});
-        periodos(componente<forms::StringGrid>(*app, "Form_Ferias", "ST1"), {{"12/2023", "Férias 2023", "12"}});
+                 {{"06/2016", "13º Salário 2016", "6"}, {"12/2016", "13º Salário 2016", "12"}});
+        periodos(componente<forms::StringGrid>(*app, "Form_Ferias", "ST1"), {{"12/2016", "Férias 2016", "12"}});
     }
     static void periodos(forms::StringGrid& g, const std::vector<std::vector<std::string>>& linhas)
     {
@@ -281,22 +392,22 @@ TEST_F(IntervalReflections, SixRowsWithTheirMeansAndValues)
               (std::vector<std::string>{"Data", "Descrição", "Média Horas", "S. Hora", "Valor", "Valor Pago",
                                         "Diferença", "Correção", "Resultado", "FGTS", "Valor Tributável ao INSS",
                                         "Valor Tributável ao IRFF"}));
-    EXPECT_EQ(linhaDe(1), (std::vector<std::string>{"12/2023", "Aviso Prévio", "10,00", "10,00", "100,00", "0,00",
+    EXPECT_EQ(linhaDe(1), (std::vector<std::string>{"12/2016", "Aviso Prévio", "10,00", "10,00", "100,00", "0,00",
                                                     "100,00"}));
-    EXPECT_EQ(linhaDe(2), (std::vector<std::string>{"06/2023", "13º Salário 2023 (6/12)", "5,00", "10,00", "50,00",
+    EXPECT_EQ(linhaDe(2), (std::vector<std::string>{"06/2016", "13º Salário 2016 (6/12)", "5,00", "10,00", "50,00",
                                                     "0,00", "50,00"}));
     EXPECT_EQ(linhaDe(3)[2], "10,00");
-    EXPECT_EQ(linhaDe(4), (std::vector<std::string>{"12/2023", "Férias 2023 (12/12)", "10,00", "10,00", "100,00",
+    EXPECT_EQ(linhaDe(4), (std::vector<std::string>{"12/2016", "Férias 2016 (12/12)", "10,00", "10,00", "100,00",
                                                     "0,00", "100,00"}));
-    EXPECT_EQ(linhaDe(5), (std::vector<std::string>{"12/2023", "1/3 Constitucional de Férias", "", "", "33,33",
+    EXPECT_EQ(linhaDe(5), (std::vector<std::string>{"12/2016", "1/3 Constitucional de Férias", "", "", "33,33",
                                                     "0,00", "33,33"}));
 
     // A doubled vacation counts twice; without the notice the periods
     // start at row 1; without any box only the titles are left.
-    componente<forms::StringGrid>(*app, "Form_Ferias", "ST1").setCell(1, 1, "Férias Dobradas 2023");
+    componente<forms::StringGrid>(*app, "Form_Ferias", "ST1").setCell(1, 1, "Férias Dobradas 2016");
     w.Crap.setChecked(false);
     recalcula(w);
-    EXPECT_EQ(linhaDe(1)[1], "13º Salário 2023 (6/12)");
+    EXPECT_EQ(linhaDe(1)[1], "13º Salário 2016 (6/12)");
     EXPECT_EQ(linhaDe(3)[2], "20,00");
     w.Cr1s.setChecked(false);
     w.Crf.setChecked(false);
@@ -337,7 +448,7 @@ TEST_F(IntervalReflections, KeptAsTypedWhileGravarIsTicked)
     w.SHreflxs.setCell(4, 2, "90,00");
     w.SHreflxs.setCell(5, 2, "30,00");
     recalcula(w);
-    EXPECT_EQ(linhaDe(2), (std::vector<std::string>{"06/2023", "13º Salário 2023 (6/12)", "5,00", "10,00", "90,00",
+    EXPECT_EQ(linhaDe(2), (std::vector<std::string>{"06/2016", "13º Salário 2016 (6/12)", "5,00", "10,00", "90,00",
                                                     "30,00", "60,00"}));
     // Leaving the page recomputes the difference from the typed value.
     w.SHreflxs.setCell(5, 2, "10,00");

@@ -78,8 +78,18 @@ TEST_F(ChainedClaims, OptionsAndTheirDefaults)
         EXPECT_FALSE(w.findComponent("Rdvucp")->visible());
         EXPECT_EQ(componente<forms::CheckBox>(*app, nome, "Czerarperic").caption(), "Zerar resultados negativos");
     }
+    // Suppressed rest owes the hour and its premium; time in itinere and on
+    // call count only the premium.
+    for (const char* nome : {"F_IIJ", "F_IIE"}) EXPECT_FALSE(marcado(*app, nome, "Ccaa")) << nome;
+    for (const char* nome : {"F_III", "F_ISA"}) EXPECT_TRUE(marcado(*app, nome, "Ccaa")) << nome;
     EXPECT_EQ(F_ISA(*app).caption(), "Sobreaviso");
-    EXPECT_EQ(Form_Insal(*app).Csalinsal.text(), "Salário Base");
+    // The unhealthy-work premium on the minimum wage (CLT art. 192; STF
+    // Súmula Vinculante 4); no monthly premium reflects on the weekly rest
+    // unless asked.
+    EXPECT_EQ(Form_Insal(*app).Csalinsal.text(), "Salário Mínimo");
+    EXPECT_EQ(Form_Peric(*app).Cpersal.text(), "Salário Base");
+    for (const char* nome : {"Form_Insal", "Form_Peric", "Form_EquipSal"})
+        EXPECT_FALSE(marcado(*app, nome, "CheckBox3")) << nome;
     EXPECT_EQ(Form_Peric(*app).Cpersal.items().size(), 4u);
     for (const char* nome : {"Form_Insal", "Form_Peric", "Form_comissoes"}) {
         EXPECT_TRUE(marcado(*app, nome, "CheckHE")) << nome;

@@ -14,6 +14,7 @@
 #include "intervals/nightpremium.h"
 #include "overtime/overtime.h"
 #include "premiums/contract_fixture.h"
+#include "premiums/premiumwindows.h"
 #include "shell/mainwindow.h"
 #include "shell/salaryoptions.h"
 #include "shell/scratch.h"
@@ -358,7 +359,8 @@ TEST_F(NightPremium, TheDailyFillerMultipliesByTheWorkingDays)
 class NightPremiumOnAPremium : public Contrato {
 protected:
     // July to December 2024 at 2.200,00, the premium (item 7 or 8) at 30 %
-    // and the night premium claimed, walked to the night premium window.
+    // of the base salary and the night premium claimed, walked to the night
+    // premium window.
     void caminha(int item, const std::string& janela)
     {
         novo({"01/07/2024", "31/12/2024"});
@@ -366,6 +368,7 @@ protected:
         termina({item, 25});
         forms::Form& premio = app->window(janela);
         ASSERT_TRUE(premio.visible()) << janela;
+        app->run([&] { static_cast<TJanelaDePremio&>(premio).fonte.setText("Salário Base"); });
         auto& paginas = dynamic_cast<forms::PageControl&>(*premio.findComponent("PageControl1"));
         for (int i = 0; i < 8 && premio.visible(); ++i) {
             if (paginas.activePageIndex() == 1) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "intervals/intervalwindows.h"
 #include "monthly_fixture.h"
 #include "premiums/premiumwindows.h"
 #include "premiums/salarydifferences.h"
@@ -18,6 +19,18 @@ using namespace calvora;
 class PremiumWindows : public MonthlyClaims {
 protected:
     TForm_Insal& insal() { return Form_Insal(*app); }
+
+    // From the reflections back to the options, "Salário Base" chosen and
+    // the sheet computed again.
+    void sobreOSalarioBase()
+    {
+        TForm_Insal& w = insal();
+        anterior(w);
+        anterior(w);
+        app->run([&] { w.Csalinsal.userSelect(1); });
+        proximo(w);
+        proximo(w);
+    }
 
     // The premium at 20 % on the minimum wage, walked to the reflections.
     void vinteSobreOMinimo()
@@ -205,6 +218,10 @@ TEST_F(PremiumWindows, ARefusedSourceLeavesTheBoxOnTheSourceTheGridHolds)
     termina({7});
     TForm_Insal& w = insal();
     ASSERT_TRUE(w.visible()) << (dialogs.shown.empty() ? std::string() : dialogs.texts()[0]);
+    app->run([&] { w.Csalinsal.userSelect(1); });  // "Salário Base" laid out
+    proximo(w);
+    ASSERT_EQ(w.PageControl1.activePageIndex(), 1);
+    anterior(w);
     app->run([&] { w.Csalinsal.userSelect(2); });  // "Salário Mínimo": 03 and 04/1994 in URV
     dialogs.shown.clear();
     proximo(w);
@@ -267,8 +284,8 @@ TEST_F(PremiumWindows, EveryMonthStatesItsRate)
     }
 }
 
-// The unhealthy-work premium carries its percentage to the salary losses
-// only while they are claimed.
+// The unhealthy-work premium on the base salary carries its percentage to
+// the salary losses only while they are claimed.
 TEST_F(PremiumWindows, PremiumOnTheLossesOnlyWhenClaimed)
 {
     dispensa({6, 7});
@@ -279,6 +296,7 @@ TEST_F(PremiumWindows, PremiumOnTheLossesOnlyWhenClaimed)
     proximo(perdas);
     TForm_Insal& w = insal();
     ASSERT_TRUE(w.visible());
+    app->run([&] { w.Csalinsal.userSelect(1); });  // "Salário Base"
     proximo(w);
     digita(w.ST1, 2, 1, "20");
     taxaEmCadaMes(w.ST1, "0");
@@ -291,6 +309,95 @@ TEST_F(PremiumWindows, PremiumOnTheLossesOnlyWhenClaimed)
     anterior(w);
     proximo(w);
     EXPECT_EQ(perdas.SInsalDif.cell(0, 1), "");
+}
+
+// The unhealthy-work premium's base starts on the minimum wage (CLT art.
+// 192; STF Súmula Vinculante 4, the base-salary reading of Súmula 228 TST
+// suspended): 20 % in 03/2022 owes 20 % of 1.212,00 = 242,40 without a
+// choice made. Before, it started on the base salary: 20 % of 3.000,00,
+// 600,00. The base salary stays a choice, and a calculation saved with it
+// opens with it and owes it. The dangerous-work premium stays on the base
+// salary (CLT art. 193 § 1).
+TEST_F(PremiumWindows, TheUnhealthyWorkPremiumStartsOnTheMinimumWage)
+{
+    dispensa({7});
+    TForm_Insal& w = insal();
+    ASSERT_TRUE(w.visible());
+    EXPECT_EQ(w.Csalinsal.text(), "Salário Mínimo");
+    EXPECT_EQ(Form_Peric(*app).Cpersal.text(), "Salário Base");
+    proximo(w);
+    taxaEmCadaMes(w.ST1, "20");
+    proximo(w);
+    const int r = linha(w.Sprin, "03/2022");
+    ASSERT_GT(r, 0);
+    EXPECT_EQ(w.Sprin.cell(1, r), "1.212,00");
+    EXPECT_EQ(w.Sprin.cell(3, r), "242,40");
+
+    sobreOSalarioBase();
+    EXPECT_EQ(w.Sprin.cell(3, r), "600,00");
+    salvarCalculo();
+    reabrirCalculo();
+    ev().PageControl1.setActivePageIndex(1);
+    ev().PageControl2.setActivePageIndex(2);
+    for (int i = 0; i < 4; ++i) proximo(ev());
+    proximo(Form_Ferias(*app));
+    TForm_Insal& aberta = insal();
+    ASSERT_TRUE(aberta.visible());
+    EXPECT_EQ(aberta.Csalinsal.text(), "Salário Base");
+    for (int i = 0; i < 5 && aberta.PageControl1.activePageIndex() > 0; ++i) anterior(aberta);
+    proximo(aberta);
+    proximo(aberta);
+    EXPECT_EQ(aberta.Sprin.cell(3, linha(aberta.Sprin, "03/2022")), "600,00");
+}
+
+// A calculation saved before the defaults changed keeps what it was saved
+// with when opened: the unhealthy-work premium on the base salary, the
+// premiums' and the equalisation's weekly-rest reflex, the interval
+// windows' "Calcular apenas o adicional"; and one saved under the new
+// defaults keeps them.
+TEST_F(PremiumWindows, AnOpenedCalculationKeepsWhatItWasSavedWith)
+{
+    auto caixas = [&] {
+        return std::vector<forms::CheckBox*>{&Form_Insal(*app).CheckBox3, &Form_Peric(*app).CheckBox3,
+                                             &Form_EquipSal(*app).CheckBox3, &F_IIJ(*app).Ccaa, &F_IIE(*app).Ccaa};
+    };
+    for (const bool antigos : {true, false}) {
+        SCOPED_TRACE(antigos ? "saved with the former defaults" : "saved with the defaults");
+        dispensa({5, 7, 8, 26, 28});
+        app->run([&] {
+            insal().Csalinsal.setText(antigos ? "Salário Base" : "Salário Mínimo");
+            for (forms::CheckBox* c : caixas()) c->setChecked(antigos);
+        });
+        salvarCalculo();
+        reabrirCalculo();
+        EXPECT_EQ(insal().Csalinsal.text(), antigos ? "Salário Base" : "Salário Mínimo");
+        for (forms::CheckBox* c : caixas()) EXPECT_EQ(c->checked(), antigos) << c->form().name() << "." << c->name();
+    }
+}
+
+// A premium on the minimum wage owes nothing on the salary losses, which do
+// not raise its base: 3.100,00 lost in 03/2022 at 20 % owed 620,00 as
+// "Insalubridade nas Perdas Salariais"; now 0,00. On the base salary it
+// still owes 620,00.
+TEST_F(PremiumWindows, APremiumOnTheMinimumWageOwesNothingOnTheLosses)
+{
+    dispensa({6, 7});
+    TForm_PerdasSal& perdas = Form_PerdasSal(*app);
+    ASSERT_TRUE(perdas.visible());
+    proximo(perdas);
+    digita(perdas.ST1, 1, linha(perdas.ST1, "03/2022"), "3.100,00");
+    proximo(perdas);
+    TForm_Insal& w = insal();
+    ASSERT_TRUE(w.visible());
+    proximo(w);
+    taxaEmCadaMes(w.ST1, "20");
+    proximo(w);
+    const int r = linha(perdas.SInsalDif, "03/2022");
+    ASSERT_GT(r, 0);
+    EXPECT_EQ(perdas.SInsalDif.rowCells(r), (Linha{"03/2022", "3.100,00", "20", "0,00", "1,000000000", "0,00",
+                                                   "0,00", "0,00", "0,00"}));
+    sobreOSalarioBase();
+    EXPECT_EQ(perdas.SInsalDif.cell(3, r), "620,00");
 }
 
 // The two windows are one window configured twice: the dangerous-work

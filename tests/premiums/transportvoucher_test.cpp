@@ -3,17 +3,44 @@
 // and typed values that follow their month when the dates change.
 #include <gtest/gtest.h>
 
+#include "core/gridfile.h"
 #include "monthly_fixture.h"
 #include "premiums/transportvoucher.h"
 #include "report/reportwindows.h"
 #include "shell/holidays.h"
 #include "shell/scratch.h"
+#include "taxes/incidence.h"
 
 using namespace calvora;
 
 class TransportVoucher : public MonthlyClaims {
 protected:
     TForm_ValeT& vale() { return Form_ValeT(*app); }
+
+    // 06/2021 at 1.500,00: 2 rides Monday to Friday at 4,50, 6 % deducted,
+    // walked past the voucher's pages to the finalisation window.
+    void junho(const caso::Contrato& c)
+    {
+        novo(c);
+        salarios([](int) { return "1.500,00"; });
+        termina({9});
+        TForm_ValeT& w = vale();
+        ASSERT_TRUE(w.visible());
+        for (int d = 1; d <= 5; ++d) digita(w.ST1, d, 1, "2");
+        digita(w.ST1, 9, 1, "4,50");
+        digita(w.ST1, 10, 1, "6");
+        proximo(w);
+        proximo(w);
+        ASSERT_FALSE(w.visible());
+    }
+    // The finalisation window, shown, from its first page to "Finali&zar".
+    void finalizar()
+    {
+        TFFim& f = FFim(*app);
+        ASSERT_TRUE(f.visible());
+        for (int i = 0; i < 6; ++i) proximo(f);
+        click(f.Bfinalizar);
+    }
 
     // 4 rides Monday to Friday in month row r, fare 4,40, 6 %.
     void conducoes(int r)
@@ -65,30 +92,62 @@ TEST_F(TransportVoucher, WhatIsOwedIsWorkedOutInTheMonthsMoneyAndCorrectedOnce)
 {
     caso::Contrato c{"01/06/2021", "30/06/2021"};
     c.tr = true;
-    novo(c);
-    salarios([](int) { return "1.500,00"; });
-    termina({9});
-    TForm_ValeT& w = vale();
-    ASSERT_TRUE(w.visible());
-    for (int d = 1; d <= 5; ++d) digita(w.ST1, d, 1, "2");
-    digita(w.ST1, 9, 1, "4,50");
-    digita(w.ST1, 10, 1, "6");
-    proximo(w);
-    proximo(w);
-    ASSERT_FALSE(w.visible());
+    junho(c);
+    const TForm_ValeT& w = vale();
     const std::string fator = Ftemp(*app).SSalInd.cell(2, 1);
     ASSERT_NE(fator, "1,000000000");
     const std::string corrigido = core::ft("r", 108 * core::RP(fator));
     EXPECT_EQ(w.Sprin.rowCells(1), (Linha{"06/2021", "4,50", "44", "198,00", "90,00", "108,00", "0,00", "108,00", fator,
                                           corrigido, "", "", ""}));
-    TFFim& f = FFim(*app);
-    for (int i = 0; i < 6; ++i) proximo(f);
-    click(f.Bfinalizar);
-    const core::Grid& resumo = f.STresumo;
+    finalizar();
+    const core::Grid& resumo = FFim(*app).STresumo;
     std::string vale;
     for (int r = 1; r < resumo.rowCount(); ++r)
         if (resumo.cell(0, r) == "Vale Transporte") vale = resumo.cell(2, r);
     EXPECT_EQ(vale, corrigido);
+}
+
+// The employer's part of the transport voucher has no salary nature (Lei
+// 7.418/85 art. 2): the 108,00 owed in 06/2021 bears no FGTS and no INSS
+// or IRRF base by default. Before, an FGTS of 8,64 and bases of 108,00. A
+// table the user saved with "Sim" decides for itself; a calculation saved
+// under it keeps its own table when opened after the user's table went
+// back to the default.
+TEST_F(TransportVoucher, TheVoucherBearsNoFgtsInssOrIrrfByDefault)
+{
+    // The result and its FGTS, INSS and IRRF bases.
+    auto incidencias = [&]() -> Linha {
+        const Linha l = vale().Sprin.rowCells(1);
+        return Linha(l.begin() + 9, l.begin() + 13);
+    };
+    auto finalizado = [&]() -> Linha {
+        junho({"01/06/2021", "30/06/2021"});
+        finalizar();
+        return incidencias();
+    };
+    EXPECT_EQ(finalizado(), (Linha{"108,00", "0,00", "0,00", "0,00"}));
+
+    core::Grid usuario(7, kLinhasDaTabela);
+    buildDefaultIncidenceTable(usuario);
+    for (int r = 1; r < usuario.rowCount(); ++r)
+        if (usuario.cell(0, r) == "Vale Transporte")
+            for (int c = 1; c <= 3; ++c) usuario.setCell(c, r, "Sim");
+    const std::string tabela = program + "opcoes.dat";
+    const std::string padrao = testutil::readBytes(tabela);
+    core::STF(tabela, usuario);
+    EXPECT_EQ(finalizado(), (Linha{"108,00", "8,64", "108,00", "108,00"}));
+
+    salvarCalculo();
+    testutil::writeBytes(tabela, padrao);
+    reabrirCalculo();
+    // The case window walked again from its dates, the voucher's pages and
+    // the finalisation.
+    ev().PageControl1.setActivePageIndex(1);
+    ev().PageControl2.setActivePageIndex(2);
+    for (int i = 0; i < 4; ++i) proximo(ev());
+    for (int i = 0; i < 4 && vale().visible(); ++i) proximo(vale());
+    finalizar();
+    EXPECT_EQ(incidencias(), (Linha{"108,00", "8,64", "108,00", "108,00"}));
 }
 
 // Counts and deductions are whole numbers; "Repetir Linha" copies a month's

@@ -92,11 +92,17 @@ protected:
         return nullptr;
     }
 
-    // "Salário Mínimo" as the base, 20 % repeated over the three months.
+    // "Salário Mínimo" as the base, 20 % repeated over the three months,
+    // its weekly-rest reflex asked for ("Refletir em DSR", unticked by
+    // default: a monthly premium owes none).
     void premio()
     {
         TForm_Insal& w = Form_Insal(*app);
-        if (w.PageControl1.activePageIndex() == 0) app->run([&] { w.Csalinsal.userSelect(2); });
+        if (w.PageControl1.activePageIndex() == 0)
+            app->run([&] {
+                w.Csalinsal.userSelect(2);
+                w.CheckBox3.setChecked(true);
+            });
         if (w.PageControl1.activePageIndex() != 1) return;
         app->run([&] {
             w.ST1.setFocus();
@@ -162,21 +168,31 @@ TEST_F(CasoAMao, HandCheckedFiguresAndGoldenReportsThatEveryRunRepeats)
     //   4/12 = 94,13 each, third 31,38: 1.349,24;
     // - its weekly-rest reflex, 282,40 x rest days / working days (no
     //   holidays entered): x 4/27 = 41,84, x 4/25 = 45,18, x 5/26 = 54,31;
-    // - FGTS 8 %: 720,00 + 808,00 + 97,89 + 11,30 = 1.637,19; fine 40 %.
-    //   The proportional vacation, paid when the contract ends, and its
+    // - FGTS 8 %: 720,00 + 568,00 + 97,89 + 11,30 = 1.397,19; fine 40 %,
+    //   558,88. The termination items' 568,00 is 8 % of the notice, the
+    //   balance and the 13th (3.000,00 + 3.100,00 + 1.000,00): the fine of
+    //   art. 477 is a penalty, not pay, and bears no FGTS or INSS. The
+    //   proportional vacation, paid when the contract ends, and its
     //   third bear no FGTS, INSS or IRRF, in the termination items (1.000,00
     //   and 333,33) and in the premium's reflections (94,13 and 31,38);
     // - interest 1 % a month, 01/04 to 01/06/2024, on the subtotal;
     // - INSS of the employee, 2024 progressive table: 01/2024 on 3.324,24
     //   = 105,90 + 112,92 + 78,91 = 297,73; 02/2024 on 3.327,58 = 298,13;
-    //   03/2024 on 12.719,11 = the ceiling 908,86; 13th 1.094,13 x 7,5 %
-    //   = 82,06: 1.586,78;
+    //   03/2024 on the salary 3.000,00, the premium 282,40 and its weekly
+    //   rests 54,31, the balance 3.100,00 = 6.436,71 (the notice paid in
+    //   lieu, 3.000,00, and the premium's reflection on it, 282,40, are an
+    //   indemnity, and the fine of art. 477, 3.000,00, a penalty: none
+    //   bears INSS) = 105,90 + 112,92 + 1.333,35 x 12 % = 160,00 +
+    //   2.436,68 x 14 % = 341,14: 719,96; 13th 1.094,13 x 7,5 % = 82,06:
+    //   1.397,88;
     // - IRRF by month: 01/2024 3.026,51 x 15 % - 370,40 = 83,58; 02/2024
-    //   (new table) 3.029,45 x 15 % - 381,44 = 72,98; 03/2024 13.813,24
-    //   less the INSS 990,92 = 12.822,32 x 27,5 % - 896,00 = 2.630,14:
-    //   2.786,70;
-    // - fee 10 % of 20.326,81; the employer's INSS on 20.465,06 (the
-    //   subtotal less the vacation and its thirds, 1.458,84).
+    //   (new table) 3.029,45 x 15 % - 381,44 = 72,98; 03/2024 10.530,84
+    //   (the notice paid in lieu and its reflection are no income, Lei
+    //   7.713/88 art. 6 V) less the INSS 719,96 + 82,06 = 802,02 =
+    //   9.728,82 x 27,5 % - 896,00 = 1.779,43: 1.935,99;
+    // - fee 10 % of 21.023,70; the employer's INSS on 14.182,66 (the
+    //   subtotal less the vacation and its thirds, 1.458,84, the notice and
+    //   its reflection, 3.282,40, and the fine of art. 477, 3.000,00).
     EXPECT_EQ(linhas(fim().STresumo), (Linhas{
         "3x23",
         "<b>Verba</b>|<b></b>|<b>Valor</b>",
@@ -185,23 +201,23 @@ TEST_F(CasoAMao, HandCheckedFiguresAndGoldenReportsThatEveryRunRepeats)
         "Adicional de Insalubridade||1.349,24",
         "Reflexo da Insalubridade nos DSRs||141,33",
         "<b>Subtotal</b>||<b>21.923,90</b>",
-        "FGTS||1.637,19",
-        "Multa do FGTS (40,00%)||654,88",
-        "<b>Subtotal</b>||<b>24.215,97</b>",
-        "Juros(2,00%)||484,32",
-        "<b>Subtotal</b>||<b>24.700,29</b>",
-        "Dedução INSS (empregado)||1.586,78",
-        "<b>Subtotal</b>||<b>23.113,51</b>",
-        "Dedução IR||2.786,70",
-        "<b>Subtotal</b>||<b>20.326,81</b>",
-        "Honorários de 10,00%||2.032,68",
+        "FGTS||1.397,19",
+        "Multa do FGTS (40,00%)||558,88",
+        "<b>Subtotal</b>||<b>23.879,97</b>",
+        "Juros(2,00%)||477,60",
+        "<b>Subtotal</b>||<b>24.357,57</b>",
+        "Dedução INSS (empregado)||1.397,88",
+        "<b>Subtotal</b>||<b>22.959,69</b>",
+        "Dedução IR||1.935,99",
+        "<b>Subtotal</b>||<b>21.023,70</b>",
+        "Honorários de 10,00%||2.102,37",
         "Honorários do Perito de 0,00%||0,00",
         "Custas||0,00",
-        "<b>Total</b>||<b>22.359,49</b>",
+        "<b>Total</b>||<b>23.126,07</b>",
         "||",
-        "INSS do Empregador (20.465,06 x 20,00%):||4.093,01",
-        "INSS de Terceiros (20.465,06 x 5,80%):||1.186,97",
-        "INSS do referente ao S.A.T. (20.465,06 x 1,00%):||204,65",
+        "INSS do Empregador (14.182,66 x 20,00%):||2.836,53",
+        "INSS de Terceiros (14.182,66 x 5,80%):||822,59",
+        "INSS do referente ao S.A.T. (14.182,66 x 1,00%):||141,83",
     }));
     const Linhas inss = linhas(Form1_INSS(*app).Sprin);
     EXPECT_EQ(inss, (Linhas{
@@ -210,11 +226,11 @@ TEST_F(CasoAMao, HandCheckedFiguresAndGoldenReportsThatEveryRunRepeats)
         "INSS a recolher limitado ao teto|Correção|Multa|INSS a recolher corrigido",
         "01/2024|3.324,24|8,96|297,73|0,00|297,73|1,000000000|0,00%|297,73",
         "02/2024|3.327,58|8,96|298,13|0,00|298,13|1,000000000|0,00%|298,13",
-        "03/2024|12.719,11|11,67|908,86|0,00|908,86|1,000000000|0,00%|908,86",
-        "<b>Total</b>|<b>19.370,93</b>|||||||<b>1.504,72</b>",
+        "03/2024|6.436,71|11,19|719,96|0,00|719,96|1,000000000|0,00%|719,96",
+        "<b>Total</b>|<b>13.088,53</b>|||||||<b>1.315,82</b>",
     }));
     EXPECT_EQ(linhas(FIRRF(*app).STcomp).at(4),
-              "03/2024|13.813,24|990,92|12.822,32|27,50|896,00|2.630,14|1,000000000|2.630,14|0,00");
+              "03/2024|10.530,84|802,02|9.728,82|27,50|896,00|1.779,43|1,000000000|1.779,43|0,00");
     conferirGolden("caso_calpelk.html", arquivo("calpelk.html"));
     conferirGolden("caso_calpelkq.html", arquivo("calpelkq.html"));
     const Linhas primeira = foto();
@@ -273,7 +289,7 @@ TEST_F(CasoAMao, AnErrorInAMiddlePassChangesNothingAndTheNextRunGivesTheGoldenFi
 
 // "Percentual definido pelo usuário" at 1,50 %, "Não calcular juros"
 // clicked by mistake and the first radio clicked again: the 1,50 comes
-// back, and the interest is 1,50 % of the subtotal 24.215,97 = 363,24 (the
+// back, and the interest is 1,50 % of the subtotal 23.879,97 = 358,20 (the
 // rate was left at 0,00 and so was the interest).
 TEST_F(CasoAMao, TheInterestRateTypedComesBackWithItsRadio)
 {
@@ -294,5 +310,5 @@ TEST_F(CasoAMao, TheInterestRateTypedComesBackWithItsRadio)
     const Linhas resumo = linhas(f.STresumo);
     ASSERT_GT(resumo.size(), 12u);
     EXPECT_EQ((Linhas{resumo[9], resumo[10], resumo[11]}),
-              (Linhas{"<b>Subtotal</b>||<b>24.215,97</b>", "Juros(1,50%)||363,24", "<b>Subtotal</b>||<b>24.579,21</b>"}));
+              (Linhas{"<b>Subtotal</b>||<b>23.879,97</b>", "Juros(1,50%)||358,20", "<b>Subtotal</b>||<b>24.238,17</b>"}));
 }

@@ -158,7 +158,7 @@ TEST(FinalisationPasses, MonthlyClaimsByTheirTable)
     g.evolucao(2);
     g.itens = {3, 4, 7};
     g.marcas = {"Form_comissoes.Ropcomissao", "Form_comissoes.Czeradsr", "Form_DescInd.CheckBox4",
-                "Form_Insal.Cmesferias", "Form_Insal.cvldsrpg"};
+                "Form_Insal.Cmesferias", "Form_Insal.cvldsrpg", "Form_Insal.CheckBox3"};
     std::vector<std::string> log = g.rodar();
 
     // Unhealthy work merged into the month of payment: its reflections are
@@ -182,7 +182,8 @@ TEST(FinalisationPasses, MonthlyClaimsByTheirTable)
     EXPECT_LT(em(log, "fiisemfgts(Form_DescInd.Sprin,1,3,\"Descontos Indevidos\")"),
               em(log, "VCom(Form_VResc.STdescind,Form_DescInd.Sprin,Form_DescInd.ST1,sim,sim,nao,nao)"));
     EXPECT_TRUE(tem(log, "somagrid(Form_VResc.STdescind,4,5,1)"));
-    // The premium's rest-day reflex from the difference column.
+    // The premium's rest-day reflex from the difference column, asked for
+    // with "Refletir em DSR".
     EXPECT_TRUE(tem(log, "DSRcal2(Form_Insal.Sprin,Form_Insal.StInsalDSR,Form_Insal.SdsrPago,5,nao,\"Insalubridade\")"));
 
     // Commissions by typed values.
@@ -192,6 +193,37 @@ TEST(FinalisationPasses, MonthlyClaimsByTheirTable)
                  "DSRcal2(Ftemp.Sprin,Ftemp.StInsalDSR,Form_comissoes.SdsrPago,1,sim,\"Comissões\")",
                  "fiiNverbasomafgts(Ftemp.Sprin,6)", "somagrid(Ftemp.Sprin,5,6,1)"});
     EXPECT_FALSE(tem(log, "fiisemfgts(Ftemp.Sprin,5,7,\"Comissões\")"));
+}
+
+// A monthly premium or salary difference owes no weekly-rest reflex unless
+// its window's "Refletir em DSR" asks for it (Lei 605/49 art. 7 § 2):
+// nothing is built, posted or totalled for it; the commissions keep
+// theirs.
+TEST(FinalisationPasses, MonthlyPremiumsReflectOnTheWeeklyRestOnlyWhenAsked)
+{
+    Gravador g;
+    g.evolucao(2);
+    g.itens = {3, 5, 7, 8};
+    const char* const janelas[] = {"Form_Insal", "Form_Peric", "Form_EquipSal"};
+    std::vector<std::string> log = g.rodar();
+    for (const char* j : janelas) {
+        const std::string janela = j;
+        EXPECT_FALSE(temPrefixo(log, "DSRcal2(" + janela)) << j;
+        EXPECT_FALSE(temPrefixo(log, "DSRcal(" + janela)) << j;
+        for (const char* rotina : {"fii(", "fii2(", "somagrid("}) {
+            EXPECT_FALSE(temPrefixo(log, rotina + janela + ".StInsalDSR")) << j;
+            EXPECT_FALSE(temPrefixo(log, rotina + janela + ".SEqsalDSR")) << j;
+        }
+    }
+    EXPECT_TRUE(tem(log, "fii(Ftemp.StInsalDSR,7,9,\"Reflexo das Comissões nos DSRs\")"));
+
+    for (const char* j : janelas) g.marcas.insert(std::string(j) + ".CheckBox3");
+    log = g.rodar();
+    contem(log, {"DSRcal2(Form_Insal.Sprin,Form_Insal.StInsalDSR,Form_Insal.SdsrPago,3,nao,\"Insalubridade\")",
+                 "DSRcal2(Form_Peric.Sprin,Form_Peric.StInsalDSR,Form_Peric.SdsrPago,3,nao,\"Periculosidade\")",
+                 "DSRcal(Form_EquipSal.Sprin,Form_EquipSal.SEqsalDSR,3,\"Equiparação Salarial\")",
+                 "fii(Form_Peric.StInsalDSR,7,9,\"Reflexo da Periculosidade nos DSRs\")",
+                 "somagrid(Form_EquipSal.SEqsalDSR,7,8,1)"});
 }
 
 TEST(FinalisationPasses, ZeroCorrectedValueClearsTaxColumnsOnlyWhenWrittenAsMoney)
@@ -230,6 +262,7 @@ TEST(FinalisationPasses, TransportVoucherIsNotPostedAsAReflection)
     Gravador g;
     g.evolucao(2);
     g.itens = {9, 7};
+    g.marcas = {"Form_Insal.CheckBox3"};
     g.grades["Form_ValeT.Sprin"] = core::Grid(13, 2);
     g.grades["Form_ValeT.Sprin"].setCell(1, 1, "13,50");
     const std::vector<std::string> log = g.rodar();
@@ -322,6 +355,18 @@ TEST(FinalisationPasses, NightPremiumAndIntervalsWithTheirPremiumPairs)
                  "somagrid(Ftemp.SHEnsalDSRInsalHEMiii,9,10,1)"});
     // Commissions are not claimed: no pair for them.
     EXPECT_FALSE(temPrefixo(log, "fii(F_III.Srechncom"));
+
+    // The intrajornada's sheets post only each month's pay (from
+    // 11/11/2017 it is an indemnity); its reflexes are pay already.
+    g.itens = {26, 7};
+    g.marcas = {"F_IIJ.CInsal"};
+    const std::vector<std::string> intra = g.rodar();
+    contem(intra, {"fiiIntrajornada(F_IIJ.Srechn,7,9,\"Intrajornada\")",
+                   "fii(F_IIJ.SHEnsalDSR,7,9,\"Reflexo da Intrajornada nos DSRs\")",
+                   "fii2(F_IIJ.SHreflxs,6,8,\"Reflexo da Intrajornada nas demais verbas\")",
+                   "fiiIntrajornada(F_IIJ.Srechninsal,7,9,\"Reflexo da Insalubridade nas Horas Extras\")",
+                   "fii(Ftemp.SHEnsalDSRInsalHEMiij,7,9,\"Reflexo da Insalubridade nos DSRs das Horas Extras\")"});
+    EXPECT_FALSE(temPrefixo(intra, "fii(F_IIJ.Srechn,"));
 }
 
 TEST(FinalisationPasses, InssPostsDeclaredBasesAndFillsBlankEmployerBases)

@@ -35,7 +35,7 @@ public:
     void progresso(int) override {}
     void chamar(const Chamada& c) override
     {
-        if (c.rotina == "fii" || c.rotina == "fii2")
+        if (c.rotina == "fii" || c.rotina == "fii2" || c.rotina == "fiiIntrajornada")
             for (const std::string& t : c.textos) titulos.insert(t);
     }
     bool marcados = true;
@@ -75,20 +75,23 @@ TEST(IncidenceTitles, EveryTitleTheClaimsAreLookedUpUnderHasItsRow)
     EXPECT_TRUE(faltam.empty()) << faltam.size() << " titles have no row:\n" << lista;
 }
 
-// 01/01/2024 to 31/03/2024 at 2.200,00 a month (10,00 an hour over 220),
-// the intrajornada and the interjornada claimed, 010:00 a month at 50 % on
-// each, only the premium owed: 5,00 hours, 50,00 a month, 150,00 each.
+// 01/01/2016 to 31/03/2016 at 2.200,00 a month (10,00 an hour over 220),
+// the intrajornada (pay, with its reflexes, before Lei 13.467/2017) and the
+// interjornada claimed, 010:00 a month at 50 % on each, only the premium
+// owed ("Calcular apenas o adicional"): 5,00 hours, 50,00 a month, 150,00
+// each.
 class IntervalosFinalizados : public Contrato {
 protected:
     void SetUp() override
     {
         Contrato::SetUp();
-        novo({"01/01/2024", "31/03/2024"});
+        novo({"01/01/2016", "31/03/2016"});
         salarios([](int) { return "2.200,00"; });
         termina({26, 28});
         for (const char* nome : {"F_IIJ", "F_IIE"}) {
             TJanelaDeIntervalo& w = janelaDeIntervalo(*app, nome);
             ASSERT_TRUE(w.visible()) << nome;
+            w.Ccaa.setChecked(true);
             for (int i = 0; i < 10 && w.PageControl1.activePageIndex() != 4; ++i) proximo(w);
             for (int r = 1; r < w.Shemd.rowCount(); ++r) w.Shemd.setCell(1, r, "010:00");
             for (int i = 0; i < 12 && w.visible(); ++i) proximo(w);

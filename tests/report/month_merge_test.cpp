@@ -14,6 +14,7 @@
 
 #include "premiums/contract_fixture.h"
 #include "premiums/premiumwindows.h"
+#include "premiums/salarydifferences.h"
 #include "report/reportwindows.h"
 #include "rubrics/itemwindows.h"
 #include "shell/app.h"
@@ -29,6 +30,7 @@ namespace {
 using Linhas = std::vector<std::string>;
 
 constexpr int kComissoes = 3;
+constexpr int kEquiparacao = 5;
 constexpr int kInsalubridade = 7;
 constexpr int kPericulosidade = 8;
 constexpr int kNovaVerba1 = 16;
@@ -53,6 +55,7 @@ protected:
         std::string janela;  // the claim window, with its box "Cmesferias"
         std::string dsr;     // "Janela.Grade" of its weekly-rest reflex
         Digitar digitar;
+        std::string salario = "3.000,00";  // every month's
     };
 
     // From a fresh program: the case entered, the claim's box set, the chain
@@ -60,7 +63,7 @@ protected:
     Devido rodar(const Caso& c, bool juntar)
     {
         novo(c.contrato);
-        salarios([](int) { return "3.000,00"; });
+        salarios([&c](int) { return c.salario; });
         termina({c.item, 11, 12});
         bool marcada = false;
         for (int i = 0; i < 80 && !FFim(*app).visible(); ++i) {
@@ -115,10 +118,20 @@ protected:
         return d;
     }
 
+    // The amount of the summary row titled so, above the first subtotal;
+    // "" when the summary has none.
+    std::string doResumo(const std::string& titulo)
+    {
+        const core::Grid& resumo = FFim(*app).STresumo;
+        for (int r = 1; r < resumo.rowCount() && resumo.cell(0, r) != "<b>Subtotal</b>"; ++r)
+            if (resumo.cell(0, r) == titulo) return resumo.cell(2, r);
+        return "";
+    }
+
     forms::Form* visivel()
     {
-        for (const char* n : {"Form_DecTerc", "Form_Ferias", "Form_VResc", "Form_comissoes", "Form_Insal",
-                              "Form_Peric", "Form1_INSS", "FIRRF", "FVNovas2"})
+        for (const char* n : {"Form_DecTerc", "Form_Ferias", "Form_VResc", "Form_comissoes", "Form_EquipSal",
+                              "Form_Insal", "Form_Peric", "Form1_INSS", "FIRRF", "FVNovas2"})
             if (app->registered(n) && app->window(n).visible()) return &app->window(n);
         return nullptr;
     }
@@ -130,11 +143,16 @@ protected:
         for (int r = 2; r < g.rowCount(); ++r) click(botao);
     }
 
-    // The premium at 40 % of the minimum wage where 20 % was paid.
+    // The premium at 40 % of the minimum wage where 20 % was paid, its
+    // weekly-rest reflex asked for ("Refletir em DSR").
     Digitar premio(forms::ComboBox& base, forms::StringGrid& st1, forms::Button& percentual)
     {
-        return [&](forms::Form&, int pagina) {
-            if (pagina == 0) app->run([&] { base.userSelect(2); });  // "Salário Mínimo"
+        return [&](forms::Form& w, int pagina) {
+            if (pagina == 0)
+                app->run([&] {
+                    base.userSelect(2);  // "Salário Mínimo"
+                    static_cast<forms::CheckBox&>(*w.findComponent("CheckBox3")).setChecked(true);
+                });
             if (pagina != 1) return;
             repetir(st1, percentual, 2, "40");
             for (int r = 1; r < st1.rowCount(); ++r) {
@@ -290,4 +308,60 @@ TEST_F(JuntarNoMes, AUserItemsWeeklyRestReflexHasItsColumnsAndItsFgts)
         if (resumo.cell(0, r) == "FGTS") {
             EXPECT_EQ(resumo.cell(2, r), core::ft("r", fgts + 720));
         }
+}
+
+// A monthly premium or salary difference owes no weekly-rest reflex on top:
+// the monthly pay already pays the weekly rests (Lei 605/49 art. 7 § 2; OJ
+// 103 SDI-1 TST). 04 to 06/2024 at 2.600,00 have 26, 27 and 25 working days
+// and 4, 4 and 5 Sundays: by default the dangerous-work premium of 780,00 a
+// month (30 %) reflected 780,00 / 26 x 4 + 780,00 / 27 x 4 + 780,00 / 25 x 5
+// = 120,00 + 115,56 + 156,00 = 391,56, the unhealthy-work premium of 520,00
+// (20 % of the base salary) 80,00 + 77,04 + 104,00 = 261,04 and the
+// equalisation's 600,00 92,31 + 88,89 + 120,00 = 301,20. Now none, merged
+// and apart; "Refletir em DSR" (a worker paid by the hour or the day) still
+// gives them.
+TEST_F(JuntarNoMes, AMonthlyPremiumOwesNoWeeklyRestReflexUnlessAskedFor)
+{
+    struct Premio {
+        int item;
+        const char* janela;
+        const char* grade;
+        const char* titulo;
+        const char* reflexo;
+    };
+    const Premio premios[] = {
+        {kPericulosidade, "Form_Peric", "Form_Peric.StInsalDSR", "Reflexo da Periculosidade nos DSRs", "391,56"},
+        {kInsalubridade, "Form_Insal", "Form_Insal.StInsalDSR", "Reflexo da Insalubridade nos DSRs", "261,04"},
+        {kEquiparacao, "Form_EquipSal", "Form_EquipSal.SEqsalDSR", "Reflexo da Equiparação Salarial nos DSRs",
+         "301,20"},
+    };
+    for (const Premio& p : premios) {
+        for (const bool refletir : {false, true}) {
+            SCOPED_TRACE(std::string(p.janela) + (refletir ? " refletir" : ""));
+            Caso c{{"01/04/2024", "30/06/2024"}, p.item, p.janela, p.grade, {}, "2.600,00"};
+            c.digitar = [&](forms::Form& w, int pagina) {
+                if (pagina == 0) {
+                    auto& caixa = static_cast<forms::CheckBox&>(*w.findComponent("CheckBox3"));
+                    EXPECT_TRUE(caixa.visible());
+                    EXPECT_FALSE(caixa.checked());  // by default
+                    app->run([&] { caixa.setChecked(refletir); });
+                    if (p.item == kInsalubridade)
+                        app->run([&] { static_cast<TForm_Insal&>(w).Csalinsal.userSelect(1); });  // "Salário Base"
+                }
+                if (pagina != 1) return;
+                auto& st1 = static_cast<forms::StringGrid&>(*w.findComponent("ST1"));
+                for (int r = 1; r < st1.rowCount(); ++r) {
+                    if (p.item == kEquiparacao) digita(st1, 2, r, "3.200,00");
+                    else digita(st1, 2, r, p.item == kPericulosidade ? "30" : "20");
+                }
+            };
+            const Devido juntado = rodar(c, true);
+            EXPECT_EQ(doResumo(p.titulo), refletir ? p.reflexo : "");
+            const Devido apartado = rodar(c, false);
+            EXPECT_EQ(doResumo(p.titulo), refletir ? p.reflexo : "");
+            EXPECT_EQ(juntado.resumo, apartado.resumo);
+            EXPECT_EQ(juntado.inss, apartado.inss);
+            EXPECT_EQ(juntado.fgts, apartado.fgts);
+        }
+    }
 }

@@ -319,7 +319,7 @@ TEST_F(SalaryOption, TheRemunerationDialogSendsASumOfItems)
     run([&] { d.Button1.click(); });
     EXPECT_EQ(coluna(peric.ST1, 1), (Coluna{"300,00", "300,00", "300,00"}));
     EXPECT_EQ(peric.Cpersal.text(), "Digitarei o valor");
-    EXPECT_EQ(Form_Insal(*app).Csalinsal.text(), "Salário Base");
+    EXPECT_EQ(Form_Insal(*app).Csalinsal.text(), "Salário Mínimo");  // untouched: its default
 }
 
 TEST_F(SalaryOption, TheCalculationFileKeepsTheWindowsByteForByte)

@@ -86,7 +86,7 @@ TEST_F(IncidenceWindows, OptionsFileOfTenLinesSetsTenBoxesAndClearsTheRest)
     EXPECT_EQ(boxes[27]->name(), "Cdbfgts");
 }
 
-TEST_F(IncidenceWindows, SavingTheOptionsWritesThirtyLinesEvenWhenTheDialogIsCancelled)
+TEST_F(IncidenceWindows, SavingTheOptionsWritesTheirLinesEvenWhenTheDialogIsCancelled)
 {
     TF_opcoes& o = F_opcoes(*app);
     std::filesystem::remove(program + "opcoes.ini");
@@ -94,8 +94,10 @@ TEST_F(IncidenceWindows, SavingTheOptionsWritesThirtyLinesEvenWhenTheDialogIsCan
     o.Cdbirrf.setChecked(false);
     fileDialogs.answer(std::nullopt);
     app->run([&] { o.Button1.click(); });
+    // The 30 boxes, then whether the notice's boxes follow the law.
     std::string esperado;
     for (forms::CheckBox* b : o.boxesInFileOrder()) esperado += b->checked() ? "true\r\n" : "false\r\n";
+    esperado += "true\r\n";
     EXPECT_EQ(testutil::readBytes(program + "opcoes.ini"), esperado);
     ASSERT_EQ(fileDialogs.asked.size(), 1u);
     EXPECT_EQ(fileDialogs.asked[0].fileName, "opcoes.ini");
@@ -104,6 +106,138 @@ TEST_F(IncidenceWindows, SavingTheOptionsWritesThirtyLinesEvenWhenTheDialogIsCan
     fileDialogs.answer(dir.file("minhas opcoes"));
     app->run([&] { o.Button1.click(); });
     EXPECT_EQ(testutil::readBytes(dir.file("minhas opcoes.ini")), esperado);
+}
+
+namespace {
+
+// The boxes of the termination items: name and default.
+struct Padrao {
+    const char* caixa;
+    bool marcada;
+};
+
+}  // namespace
+
+// Each termination item starts with the incidences the law gives it; the
+// notice's INSS and IRRF follow the notice the case window chooses.
+TEST_F(IncidenceWindows, TheTerminationItemsBoxesStartWithTheLaw)
+{
+    TF_opcoes& o = F_opcoes(*app);
+    const Padrao padroes[] = {
+        {"Capfgts", true},    {"Capinss", true},    {"Capirrf", true},  // the case window's notice is worked
+        {"Caffgts", false},   {"Cafinss", false},   {"Cafirrf", false},    {"Cm467fgts", false},
+        {"Cm467inss", false}, {"Cm467irrf", true},  {"Cm477fgts", false}, {"Cm477inss", false},
+        {"Cm477irrf", true},  {"Cssfgts", true},    {"Cssinss", true},    {"Cssirrf", true},
+    };
+    for (const Padrao& p : padroes)
+        EXPECT_EQ(dynamic_cast<forms::CheckBox&>(*o.findComponent(p.caixa)).checked(), p.marcada) << p.caixa;
+    EXPECT_TRUE(o.Caplei.checked());
+    EXPECT_FALSE(o.Caplei.visible());
+
+    // Paid in lieu, worked, and paid in lieu again.
+    TFormEV& ev = FormEV(*app);
+    for (const bool indenizado : {true, false, true}) {
+        click(indenizado ? static_cast<forms::Component&>(ev.RAPind) : ev.RAPt);
+        EXPECT_TRUE(o.Capfgts.checked());
+        EXPECT_EQ(o.Capinss.checked(), !indenizado);
+        EXPECT_EQ(o.Capirrf.checked(), !indenizado);
+    }
+}
+
+// A notice box the user sets is his: the notice no longer moves it, until
+// he sets it back where the law puts it.
+TEST_F(IncidenceWindows, TheNoticesBoxesAreTheUsersOnceHeSetsThem)
+{
+    TF_opcoes& o = F_opcoes(*app);
+    TFormEV& ev = FormEV(*app);
+    click(ev.RAPind);
+    click(o.Capinss);
+    EXPECT_FALSE(o.Caplei.checked());
+    click(ev.RAPt);
+    click(ev.RAPind);
+    EXPECT_TRUE(o.Capinss.checked());
+    EXPECT_FALSE(o.Capirrf.checked());
+    // Taken back: the law's again.
+    click(o.Capinss);
+    EXPECT_TRUE(o.Caplei.checked());
+    click(ev.RAPt);
+    EXPECT_TRUE(o.Capinss.checked() && o.Capirrf.checked());
+}
+
+// Options saved for every calculation before the notice's boxes followed
+// the law have 30 lines: they keep their boxes, all of them. Saved after,
+// the 31st line says whether the notice's boxes follow the notice.
+TEST_F(IncidenceWindows, OptionsSavedForEveryCalculationKeepTheirBoxes)
+{
+    std::string todas;
+    for (int i = 0; i < 30; ++i) todas += "true\r\n";
+    struct Caso {
+        std::string arquivo;
+        bool segue;  // the notice's boxes follow the notice
+    };
+    const Caso casos[] = {{todas, false}, {todas + "false\r\n", false}, {todas + "true\r\n", true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.arquivo.size());
+        dataFile("opcoes.ini", c.arquivo);
+        if (Form1(*app).isalvx == 1) dialogs.answer(plat::mrNo);
+        click(Form1(*app).SpeedButton1);
+        ASSERT_TRUE(FormEV(*app).visible());
+        TF_opcoes& o = F_opcoes(*app);
+        for (forms::CheckBox* b : o.boxesInFileOrder()) EXPECT_TRUE(b->checked()) << b->name();
+        EXPECT_EQ(o.Caplei.checked(), c.segue);
+        click(FormEV(*app).RAPind);
+        EXPECT_EQ(o.Capinss.checked(), !c.segue);
+        EXPECT_EQ(o.Capirrf.checked(), !c.segue);
+        EXPECT_TRUE(o.Caffgts.checked() && o.Cm477inss.checked());
+        click(FormEV(*app).BFechar);
+    }
+}
+
+// A calculation keeps the boxes it was saved with. One saved before the
+// notice's boxes followed the law has no key "Caplei": its boxes, ticked by
+// the old default, stay ticked when its notice changes. One saved after
+// follows its notice again when opened.
+TEST_F(IncidenceWindows, ACalculationOpenedFromItsFileKeepsItsBoxes)
+{
+    click(Form1(*app).SpeedButton1);
+    click(FormEV(*app).RAPind);
+    click(F_opcoes(*app).Cm477irrf);
+    click(FormEV(*app).BFechar);
+    const std::string arquivo = Form1(*app).workingFile();
+    const std::string depois = testutil::readBytes(arquivo);
+    ASSERT_NE(depois.find("Capinss=false\r\n"), std::string::npos);
+    ASSERT_NE(depois.find("Caplei=true\r\n"), std::string::npos);
+    auto abre = [&](const std::string& bytes) {
+        testutil::writeBytes(arquivo, bytes);
+        if (Form1(*app).isalvx == 1) dialogs.answer(plat::mrNo);
+        fileDialogs.answer(arquivo);
+        click(Form1(*app).SpeedButton18);
+        dialogs.shown.clear();
+    };
+
+    abre(depois);
+    TF_opcoes* o = &F_opcoes(*app);
+    EXPECT_FALSE(o->Capinss.checked() || o->Capirrf.checked() || o->Cm477irrf.checked());
+    click(FormEV(*app).RAPt);
+    EXPECT_TRUE(o->Capinss.checked() && o->Capirrf.checked());
+    EXPECT_FALSE(o->Cm477irrf.checked());
+    click(FormEV(*app).BFechar);
+
+    // As an older version wrote it: every box as the old default left it.
+    std::string antes = depois;
+    antes.erase(antes.find("Caplei=true\r\n"), 13);
+    for (const char* caixa : {"Capinss", "Capirrf", "Caffgts", "Cm477fgts"}) {
+        const std::size_t p = antes.find(std::string(caixa) + "=false");
+        ASSERT_NE(p, std::string::npos) << caixa;
+        antes.replace(p, std::string(caixa).size() + 6, std::string(caixa) + "=true");
+    }
+    abre(antes);
+    o = &F_opcoes(*app);
+    EXPECT_FALSE(o->Caplei.checked());
+    for (const bool indenizado : {true, false, true}) {
+        click(indenizado ? static_cast<forms::Component&>(FormEV(*app).RAPind) : FormEV(*app).RAPt);
+        EXPECT_TRUE(o->Capinss.checked() && o->Capirrf.checked() && o->Caffgts.checked() && o->Cm477fgts.checked());
+    }
 }
 
 TEST_F(IncidenceWindows, TheTableIsSavedWhereTheUserSaysAndRestoredFromTheDataFolder)

@@ -98,7 +98,9 @@ void digitaNaPagina(Programa& p, forms::Form& w, const std::function<bool(const 
             if (!alcancavel(*c) || !c->enabled()) continue;
             if (c->kind() == forms::Kind::StringGrid) {
                 auto& g = static_cast<forms::StringGrid&>(*c);
-                if (!g.editing) continue;
+                // A grid with only its title row (a reflection sheet with
+                // nothing to reflect) has no cell of a value to type.
+                if (!g.editing || g.declaredFixedRows() >= g.rowCount()) continue;
                 for (int k = g.fixedCols(); k < g.colCount(); ++k) {
                     const core::TypedField* f = g.columnKind(k);
                     if (!f || valorDoTipo(*f, 1, k).empty()) continue;

@@ -59,7 +59,7 @@ void registerPremium(const Premio& n)
                       p.fields({{"Label1", {n.fonte, "Button1", S::stretch()}}});
                       p.columns({[](Layout& c) {
                                      c.widget("CheckBox1").widget("CheckBox2").widget("CheckBox4").widget("CheckHE");
-                                     c.widget("Czerado").stretch();
+                                     c.widget("CheckBox3").widget("Czerado").stretch();
                                  },
                                  [](Layout& c) {
                                      c.widget("CMedia").widget("Catmedia").widget("CMediaap").widget("Catmediaap");
@@ -85,8 +85,8 @@ void registerPremium(const Premio& n)
                  {"TabSheet6", pagos("Label5", "SReflxDSRsHE", n.pagos[2], "Chnegativasdsr")}});
         wizardButtons(l);
     };
-    v.offscreen = {"CheckBox3", "CheckBox5", "CheckBox6", "TabSheet7", "TabSheet8", "TabSheet9", "TabSheet10",
-                   "Sprin",     "StInsalDSR", "Stemp",    "Stemp1",    "Stemp2",    "Stemp3",    "STvresc"};
+    v.offscreen = {"CheckBox5", "CheckBox6", "TabSheet7", "TabSheet8", "TabSheet9", "TabSheet10", "Sprin",
+                   "StInsalDSR", "Stemp",   "Stemp1",    "Stemp2",    "Stemp3",    "STvresc"};
     v.width = 640;
     v.height = 460;
     registerLayout(n.janela, std::move(v));
@@ -147,7 +147,10 @@ void registerSalaryDifferences()
 {
     {
         auto opcoes = [](Layout& p) {
-            p.columns({[](Layout& c) { reflexosDasDiferencas(c); },
+            p.columns({[](Layout& c) {
+                           reflexosDasDiferencas(c);
+                           c.widget("CheckBox3");
+                       },
                        [](Layout& c) { c.widget("CMedia").widget("Czerado").stretch(); }});
             p.widget("Cmesferias");
             p.group("GroupBox1", [](Layout& g) { g.widget("Etextosp"); });
@@ -157,8 +160,8 @@ void registerSalaryDifferences()
             p.widget("ST1", 1);
             p.row({"Button4", "Button6", S::stretch(), "Cgravar"});
         };
-        std::vector<std::string> ocultas = kOcultasDasDiferencas;
-        ocultas.insert(ocultas.end(), {"TabSheet4", "Stemp", "SEqsalDSR", "STvresc", "Sprin"});
+        std::vector<std::string> ocultas{"CheckBox5", "CheckBox6", "TabSheet4", "Stemp",
+                                         "SEqsalDSR", "STvresc",   "Sprin"};
         WindowLayout v = claimView(3, {{0, opcoes}, {1, base}, {2, [](Layout& p) { p.widget("STperic", 1); }}}, ocultas);
         v.height = 460;
         registerLayout("Form_EquipSal", std::move(v));

@@ -157,8 +157,9 @@ void registerTaxesViews()
                     });
             l.group("Panel1", [](Layout& p) { p.row({"Button1", "Button3", S::stretch(), "Button2"}); });
         };
-        // The line buffer through which "opcoes.ini" is written.
-        v.offscreen = {"TabSheet4", "RE"};
+        // The line buffer through which "opcoes.ini" is written, and whether
+        // the notice's boxes follow the notice.
+        v.offscreen = {"TabSheet4", "RE", "Caplei"};
         registerLayout("F_opcoes", std::move(v));
     }
     {
