@@ -1544,7 +1544,7 @@ Lista listaDe(Programa& p, const Referencia& r, bool conta)
     out.visitas = percorre(p);
     for (const std::string& s : finaliza(p)) ADD_FAILURE() << r.nome << ": " << s;
     const std::vector<std::string> andando =
-        diferencas(out.inicial, estado(p.app()), "percorrer", excecoes(Passagem::IdaEVolta));
+        diferencas(out.inicial, estado(p.app()), r.nome + ": percorrer", excecoes(Passagem::IdaEVolta));
     if (!andando.empty())
         ADD_FAILURE() << "percorrer a cadeia de volta e de novo mudou o cálculo:" << juntas(andando, "");
     out.todas = idasEVoltas(p.app(), out.visitas);
