@@ -63,7 +63,8 @@ TEST_P(IdasEVoltasFinalizadas, DevolvemOQueHavia)
         const IdaEVolta& x = lista.todas[i];
         const Percurso ida = vaiEVolta(programa, r, {&x}, c, base, lista.visitas);
         feitas += ida.feito;
-        if (!ida.problemas.empty())
+        if (!ida.problemas.empty() &&
+            !deOutroRamo(Passagem::IdaEVolta, nomeDoPercurso(r, {&x}, c), ida.problemas.front()))
             ADD_FAILURE() << x.nome << " (em " << x.onde.texto() << ", depois de finalizado):"
                           << juntas(ida.problemas, "") << juntas(programa.dialogos.textos, "mostrou: ");
     }

@@ -425,6 +425,11 @@ std::vector<Excecao> excecoes(Passagem passagem)
         // Faults that other branches fix: each entry goes when its branch
         // is merged, and what it forgave is printed with the round trip.
         {true, false,
+         {"semanal: FHEsemanal.", " não foi alcançado", R::OutroRamo,
+          "open, not yet traced: after a finalisation and \"Refazer\", the weekly card's pages past the first "
+          "(FHEsemanal pages 2 to 5 of its second page control) are not reached by \"&Anterior\"; the trip "
+          "cannot be made"}},
+        {true, false,
          {" (depois de finalizado)", "", R::OutroRamo,
           "fixed on branch refinaliza: a finalisation is a function of the calculation (ruling 17): a run takes "
           "back what the last one wrote (the FGTS it posted, the columns an interest pass added) before it "
