@@ -9,6 +9,7 @@
 #include "core/gridops.h"
 #include "core/numtext.h"
 #include "core/text.h"
+#include "core/typedkeep.h"
 
 namespace calc {
 
@@ -267,6 +268,36 @@ public:
         escolhido = p < 0 || tipo != tipoPadrao(construidas_[p].proporcao, p == periodos() - 1);
         return tipo;
     }
+    // What the user corrected of each former period, kept by its month
+    // for the life of the calculation: the month, Proporção and type typed
+    // over it ("" where none), or that it was deleted.
+    void guarda(core::Digitados& guardadas) const
+    {
+        if (construidas_.empty()) return;
+        Grid g(5, static_cast<int>(construidas_.size()) + 1, 0, 1);
+        core::enchegrid(kColunasGuardadas, g, 0, 5);
+        for (std::size_t p = 0; p < construidas_.size(); ++p) {
+            const int r = static_cast<int>(p) + 1, i = linha_[p];
+            g.setCell(0, r, construidas_[p].data);
+            if (i < 0) {
+                g.setCell(4, r, "Sim");
+                continue;
+            }
+            // A type is kept as chosen when it is not the one a build
+            // gives the row as it stands (the last row, shorter than 12
+            // months, proportional): what the former build gave it is
+            // not known once the list was rebuilt over its own build.
+            const Linha& l = linhas_[static_cast<std::size_t>(i)];
+            const bool escolhido =
+                !core::trim(l.tipo).empty() && l.tipo != tipoPadrao(l.proporcao, i == linhas() - 1);
+            g.setCell(1, r, mesDigitado(i));
+            g.setCell(2, r, proporcaoDigitada(i));
+            g.setCell(3, r, escolhido ? l.tipo : "");
+        }
+        guardadas.guarda(g);
+    }
+    static constexpr const char* kColunasGuardadas = "Período#Data#Proporção#Tipo#Excluído";
+
     // An inserted row the user typed something into.
     bool inseridaComValor(int i) const
     {
@@ -303,11 +334,11 @@ private:
 // whose month the former build had keeps the month, Proporção and type the
 // user typed for it (a type the user did not choose follows the build); a
 // period deleted stays deleted; a period whose dates moved takes the type
-// of the row in its place; a row the user inserted stays after the row it
-// followed. The last period built, shorter than 12 months, is proportional
+// the user chose for the row in its place; a row the user inserted stays
+// after the row it followed. The last period built, shorter than 12 months, is proportional
 // unless the user chose its type.
 std::vector<Linha> sobrepoe(const std::vector<Periodo>& novos, const Correcoes& c, bool ferias,
-                            const char* descricao)
+                            const char* descricao, const core::Digitados* guardadas)
 {
     std::vector<std::string> meses;
     for (const Periodo& p : novos) meses.push_back(p.data);
@@ -321,12 +352,25 @@ std::vector<Linha> sobrepoe(const std::vector<Periodo>& novos, const Correcoes& 
     std::vector<int> novoDoPeriodo(c.periodos(), -1);
     for (std::size_t i = 0; i < anterior.size(); ++i)
         if (anterior[i] >= 0) novoDoPeriodo[anterior[i]] = static_cast<int>(i);
+    // A former period whose dates moved is followed by the new period in
+    // its place, which no former period continues.
+    auto noLugar = [&](int p) {
+        return p < static_cast<int>(novos.size()) && !segue[p] && anterior[p] < 0 ? p : -1;
+    };
+    for (int p = 0; p < c.periodos(); ++p)
+        if (novoDoPeriodo[p] < 0) novoDoPeriodo[p] = noLugar(p);
     int depois = 0;
     for (int i = 0; i < c.linhas(); ++i) {
         const int p = c.periodoDaLinha(i);
         if (p >= 0 && novoDoPeriodo[p] >= 0) depois = novoDoPeriodo[p] + 1;
         if (c.inseridaComValor(i)) inseridas[depois].push_back(i);
     }
+    // What the user corrected of a period whose month this build has again
+    // after a build without it.
+    Grid corrigidos(5, static_cast<int>(novos.size()) + 1, 0, 1);
+    core::enchegrid(Correcoes::kColunasGuardadas, corrigidos, 0, 5);
+    for (std::size_t n = 0; n < novos.size(); ++n) corrigidos.setCell(0, static_cast<int>(n) + 1, novos[n].data);
+    if (guardadas) guardadas->restaura(corrigidos);
 
     std::vector<Linha> lista;
     auto insere = [&](int depoisDe) {
@@ -337,16 +381,27 @@ std::vector<Linha> sobrepoe(const std::vector<Periodo>& novos, const Correcoes& 
         const int p = anterior[n];
         const int i = p >= 0 ? c.linhaDoPeriodo(p) : -1;
         if (p >= 0 && i < 0) continue;  // deleted by the user
+        const int r = static_cast<int>(n) + 1;
+        if (p < 0 && corrigidos.cell(4, r) == "Sim") continue;  // deleted before
         Linha l{novos[n].data, descricao, core::IntToStr(novos[n].meses), ""};
         bool escolhido = false;
+        std::string tipo;
         if (i >= 0) {
             if (std::string mes = c.mesDigitado(i); !mes.empty()) l.data = mes;
             if (std::string m = c.proporcaoDigitada(i); !m.empty()) l.proporcao = m;
-            l.tipo = c.tipo(i, escolhido);
-        } else if (const int j = static_cast<int>(n); j < c.linhas() && c.periodoDaLinha(j) >= 0 &&
-                                                      !segue[c.periodoDaLinha(j)]) {
-            l.tipo = c.tipo(j, escolhido);
+            tipo = c.tipo(i, escolhido);
+        } else if (temDigito(corrigidos.cell(1, r)) || temDigito(corrigidos.cell(2, r)) ||
+                   !core::trim(corrigidos.cell(3, r)).empty()) {
+            if (temDigito(corrigidos.cell(1, r))) l.data = corrigidos.cell(1, r);
+            if (temDigito(corrigidos.cell(2, r))) l.proporcao = corrigidos.cell(2, r);
+            tipo = corrigidos.cell(3, r);
+            escolhido = !core::trim(tipo).empty();
+        } else if (const int j = static_cast<int>(n); j < c.periodos() && !segue[j] && c.linhaDoPeriodo(j) >= 0) {
+            tipo = c.tipo(c.linhaDoPeriodo(j), escolhido);
         }
+        // Only a type the user chose stays: one left as built follows this
+        // build, so that dates moved and put back give the type back.
+        if (escolhido) l.tipo = tipo;
         if (l.tipo.empty()) l.tipo = "Goz";
         if (n + 1 == novos.size() && !escolhido && tipoPadrao(l.proporcao, true) == "Prop") l.tipo = "Prop";
         if (!ferias) l.tipo.clear();
@@ -376,13 +431,15 @@ void escreveLista(Grid& ST1, const std::string& titulos, int colunas, const std:
 
 // The list rebuilt from the month grid just built, over the list as the
 // user left it and the month grid of its own build.
-void reconstroi(Grid& ST1, Grid& stx, Grid&& meses, bool ferias)
+void reconstroi(Grid& ST1, Grid& stx, Grid&& meses, bool ferias, core::Digitados* guardadas)
 {
     const std::vector<Periodo> novos = periodosDoMes(meses, ferias);
     if (novos.empty())
         throw core::ComputeError("'" + meses.cell(1, meses.rowCount() - 1) + "' não é uma data válida");
     const Correcoes correcoes(ST1, stx, ferias);
-    const std::vector<Linha> lista = sobrepoe(novos, correcoes, ferias, ferias ? "Férias" : "13o. Salário");
+    if (guardadas) correcoes.guarda(*guardadas);
+    const std::vector<Linha> lista =
+        sobrepoe(novos, correcoes, ferias, ferias ? "Férias" : "13o. Salário", guardadas);
     if (ferias)
         escreveLista(ST1, "Data#Descrição#Proporção#Tipo", 4, lista);
     else
@@ -399,7 +456,7 @@ Date fimProjetado(const ContratoDasListas& c)
 
 int mesesDaProjecao(int dias) { return std::max(0, dias + 13) / 28; }
 
-void contadecter2(Grid& ST1, Grid& stx, const ContratoDasListas& c)
+void contadecter2(Grid& ST1, Grid& stx, const ContratoDasListas& c, core::Digitados* guardadas)
 {
     Grid meses(5, 1, 0, 0);
     const std::vector<int> conta = montaMeses(meses, c);
@@ -413,10 +470,10 @@ void contadecter2(Grid& ST1, Grid& stx, const ContratoDasListas& c)
         }
     }
     fechaUltimo(meses, soma, mesesProjetados(c));
-    reconstroi(ST1, stx, std::move(meses), false);
+    reconstroi(ST1, stx, std::move(meses), false, guardadas);
 }
 
-void contaferias2(Grid& ST1, Grid& stx, const ContratoDasListas& c)
+void contaferias2(Grid& ST1, Grid& stx, const ContratoDasListas& c, core::Digitados* guardadas)
 {
     Grid meses(5, 1, 0, 0);
     montaMeses(meses, c);
@@ -440,7 +497,7 @@ void contaferias2(Grid& ST1, Grid& stx, const ContratoDasListas& c)
         meses.setCell(4, linha, core::IntToStr(anteriores + p.meses));
         meses.setCell(5, linha, mesDe(p.data));
     }
-    reconstroi(ST1, stx, std::move(meses), true);
+    reconstroi(ST1, stx, std::move(meses), true, guardadas);
 }
 
 std::optional<std::vector<std::string>> mesesDoPeriodo(const ContratoDasListas& c, bool ferias,

@@ -25,6 +25,19 @@
 // one acquired after the dismissal, the month of dismissal, where periods of
 // one month merge. A last period that counts no month adds nothing.
 //
+// A rebuild keeps what the user corrected since the list was last built
+// (the month grid stx holds that build, and travels with the list in the
+// calculation file): a period whose month is built again keeps the month,
+// Proporção and type typed over it, a period deleted stays deleted and a
+// row inserted stays after the row it followed; what was left as built
+// follows the dates. A period whose dates moved takes the type the user
+// chose for the row in its place (calc/keyed_values.h), and rows inserted
+// after that row follow it. With a store of corrections (`guardadas`, one
+// per list for the life of the calculation), what the user corrected of a
+// period is kept by its month: a period that leaves the list under other
+// dates finds its month, Proporção and type, or its deletion, when it
+// comes back.
+//
 // The same reading gives the months a reflection averages (mesesDoPeriodo):
 // the months whose twelfths its row counts, never the n calendar months that
 // end with the row's month.
@@ -34,6 +47,7 @@
 
 #include "core/date.h"
 #include "core/grid.h"
+#include "core/typedkeep.h"
 #include "core/typedvalue.h"
 
 namespace calc {
@@ -69,11 +83,13 @@ int mesesDaProjecao(int dias);
 //
 // The 13th-salary list ST1, "Data#Descrição#Proporção": a period closes in
 // each December and in the last month. One empty row when none is due.
-void contadecter2(core::Grid& ST1, core::Grid& stx, const ContratoDasListas& c);
+void contadecter2(core::Grid& ST1, core::Grid& stx, const ContratoDasListas& c,
+                  core::Digitados* guardadas = nullptr);
 // The vacation list ST1, "Data#Descrição#Proporção#Tipo". A new period is
 // "Goz"; the last one, shorter than 12 months, becomes "Prop" unless the
 // user chose its type.
-void contaferias2(core::Grid& ST1, core::Grid& stx, const ContratoDasListas& c);
+void contaferias2(core::Grid& ST1, core::Grid& stx, const ContratoDasListas& c,
+                  core::Digitados* guardadas = nullptr);
 
 // The description of every vacation row whose (trimmed) type is one of
 // "Prop", "Goz", "Goz(+)", "Dob", "Ind"; other rows keep theirs. The

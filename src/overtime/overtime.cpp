@@ -358,10 +358,10 @@ void TF_HEs::sbtn17()
     // reflected; the night one does not.
     c.dia = {&horas, &Shep, &Sdsrpago, Chnegativas.checked(), Chnegativasdsr.checked(), Chnegativasovd.checked(),
              Cgravar.checked(), true, "Salário Hora Normal",
-             &t.SrechnHEM, &Srechn2, &Srechn3, &t.SHEnsalDSRHEM, &SHreflxs, &t.SpagHEM};
+             &t.SrechnHEM, &Srechn2, &Srechn3, &t.SHEnsalDSRHEM, &SHreflxs, &pagosGuardados(app(), SHreflxs)};
     c.noite = {&horasNoite, &Shenp, &Sdsrpagon, Chnegativasn.checked(), Chnegativasdsrn.checked(),
                Chnegativasovn.checked(), Cgravarn.checked(), false, "Salário Hora Normal",
-               &t.SrechntHEM, &Srechnt2, &Srechnt3, &t.SHEnsalDSRnHEM, &SHreflxsn, &t.SpagHEMn};
+               &t.SrechntHEM, &Srechnt2, &Srechnt3, &t.SHEnsalDSRnHEM, &SHreflxsn, &pagosGuardados(app(), SHreflxsn)};
     calc::calculaHR(c);
     t.Stconvr.takeCells(std::move(horas));
     t.Stconvrn.takeCells(std::move(horasNoite));
@@ -390,7 +390,7 @@ void TF_HEs::VCom(core::Grid& gridrecebe, const core::Grid& gridenvia, int nmx, 
                   const forms::CheckBox& Chnegativas)
 {
     refleteHE(app(), gridrecebe, gridenvia, nmx, reflexoHE(app(), ckap, ck13, ckfer, Chnegativas, true),
-              Ftemp(app()).SpagHEM);
+              pagosGuardados(app(), SHreflxs));
 }
 
 void TF_HEs::VComn(core::Grid& gridrecebe, const core::Grid& gridenvia, int nmx, const forms::CheckBox& ckap,
@@ -398,19 +398,19 @@ void TF_HEs::VComn(core::Grid& gridrecebe, const core::Grid& gridenvia, int nmx,
                    const forms::CheckBox& Chnegativas)
 {
     refleteHE(app(), gridrecebe, gridenvia, nmx, reflexoHE(app(), ckap, ck13, ckfer, Chnegativas),
-              Ftemp(app()).SpagHEMn);
+              pagosGuardados(app(), SHreflxsn));
 }
 
 void TF_HEs::VCom2(core::Grid& gridrecebe, const core::Grid&, int, const forms::CheckBox&, const forms::CheckBox&,
                    const forms::CheckBox&, const forms::CheckBox&, const forms::CheckBox& Chnegativas)
 {
-    calc::VCom2(gridrecebe, Chnegativas.checked(), correcaoHE(app()), Ftemp(app()).SpagHEM);
+    calc::VCom2(gridrecebe, Chnegativas.checked(), correcaoHE(app()), pagosGuardados(app(), SHreflxs));
 }
 
 void TF_HEs::VCom2n(core::Grid& gridrecebe, const core::Grid&, int, const forms::CheckBox&, const forms::CheckBox&,
                     const forms::CheckBox&, const forms::CheckBox&, const forms::CheckBox& Chnegativas)
 {
-    calc::VCom2(gridrecebe, Chnegativas.checked(), correcaoHE(app()), Ftemp(app()).SpagHEMn);
+    calc::VCom2(gridrecebe, Chnegativas.checked(), correcaoHE(app()), pagosGuardados(app(), SHreflxsn));
 }
 
 // ---- Grid editing.

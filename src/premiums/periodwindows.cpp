@@ -67,6 +67,11 @@ void TJanelaDeLista::FormShow()
     modificado = false;
 }
 
+core::Digitados& TJanelaDeLista::correcoes() const
+{
+    return session().calculo.digitados[name() + ".ST1 corrigida"];
+}
+
 void TJanelaDeLista::CfmediaClick() { habilitaDependente(c_->Cfmedia, c_->Catmedia); }
 
 void TJanelaDeLista::ModificarClick()
@@ -106,6 +111,12 @@ void TJanelaDeLista::BProximoClick()
         plat::MessageDlgDefault("Deseja gravar as modificações?", plat::MsgType::Confirmation, plat::mbYes | plat::mbNo,
                                 0, plat::mrYes) == plat::mrYes)
         c_->Cgravar.setChecked(true);
+    // Left as the next entry would build it again: the rules a rebuild
+    // applies to what the user corrected (the last vacation period of less
+    // than a year is proportional unless its type was chosen) hold from
+    // now on, so that walking back and forth, or reopening the
+    // calculation, never changes what the run computes from the list.
+    reconstroiLista();
     antesDeSeguir();
     seguir();
 }
@@ -127,7 +138,7 @@ TForm_DecTerc::TForm_DecTerc(App& app) : TJanelaDeLista(app, "Form_DecTerc", "13
 void TForm_DecTerc::contadecter2()
 {
     if (Cgravar.checked()) return;
-    calc::contadecter2(ST1, stx, contrato(app()));
+    calc::contadecter2(ST1, stx, contrato(app()), &correcoes());
 }
 
 // ---- "Férias"
@@ -151,7 +162,7 @@ TForm_Ferias::TForm_Ferias(App& app) : TJanelaDeLista(app, "Form_Ferias", "Féri
 void TForm_Ferias::contaferias2()
 {
     if (Cgravar.checked()) return;
-    calc::contaferias2(ST1, stx, contrato(app()));
+    calc::contaferias2(ST1, stx, contrato(app()), &correcoes());
 }
 
 void TForm_Ferias::sbtn1() { calc::sbtn1(ST1); }

@@ -11,6 +11,7 @@
 // computations read.
 #include <memory>
 
+#include "core/typedkeep.h"
 #include "shell/claimwindow.h"
 
 namespace calvora {
@@ -49,6 +50,12 @@ protected:
     void ligar(const Componentes& c);
     // Before "&Próximo" goes on: the vacation window's own step.
     virtual void antesDeSeguir() {}
+    // The list from the case's dates over what the user corrected, unless
+    // "Gravar modificações" froze it: the window's entry step.
+    virtual void reconstroiLista() = 0;
+    // What the user corrected of each period, kept by its month for the
+    // life of the calculation (calc/period_lists.h).
+    core::Digitados& correcoes() const;
 
 private:
     void CfmediaClick();
@@ -82,6 +89,9 @@ public:
 
     // The list from the case's dates, unless Cgravar froze it.
     void contadecter2();
+
+private:
+    void reconstroiLista() override { contadecter2(); }
 };
 
 // "Férias".
@@ -118,6 +128,7 @@ public:
 
 private:
     void antesDeSeguir() override;
+    void reconstroiLista() override { contaferias2(); }
     void ST1SelectCell(int col, int row, bool& canSelect);
     void CBSelect();
 };

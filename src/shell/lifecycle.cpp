@@ -445,16 +445,31 @@ void TForm1::SpeedButton6Click()
     TFormEV& before = FormEV(app());
     const std::string dates[4] = {before.dtadmissao.text(), before.dtademissao.text(), before.dtaatual.text(),
                                   before.dtapresc.text()};
-    trocarCalculo([&] {
-        apagar();
-        TFormEV& ev = FormEV(app());
-        ev.dtadmissao.setText(dates[0]);
-        ev.dtademissao.setText(dates[1]);
-        ev.dtaatual.setText(dates[2]);
-        ev.dtapresc.setText(dates[3]);
-        ev.BAnterior.setEnabled(false);
-        backpNC();
-    });
+    // "Refazer" goes on with the calculation in hand: its windows are made
+    // anew from its working file, and what it keeps beyond them (the values
+    // typed under another choice, what a choice forced, the grids laid out,
+    // the windows' own integers) is kept, so that a choice taken back after
+    // a finalisation gives back what it gave back before one. The file's
+    // read runs on a record of its own (its boxes fire their clicks), which
+    // the calculation's replaces once the windows hold the file.
+    const Session::Calculo emCurso = session().calculo;
+    try {
+        trocarCalculo([&] {
+            apagar();
+            TFormEV& ev = FormEV(app());
+            ev.dtadmissao.setText(dates[0]);
+            ev.dtademissao.setText(dates[1]);
+            ev.dtaatual.setText(dates[2]);
+            ev.dtapresc.setText(dates[3]);
+            ev.BAnterior.setEnabled(false);
+            backpNC();
+            session().calculo = emCurso;
+        });
+    } catch (...) {
+        // The calculation in hand came back whole, with what it kept.
+        session().calculo = emCurso;
+        throw;
+    }
 }
 
 void TForm1::backpNC()

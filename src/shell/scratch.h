@@ -37,8 +37,8 @@ public:
     forms::StringGrid SdemoHEd{*this, "SdemoHEd"};
     forms::StringGrid SdemoHEn{*this, "SdemoHEn"};
     // Card overtime: the result sheets (day, night), the overtime on the
-    // premium bases, the weekly-rest reflexes of each, and the paid values
-    // of the reflection sheets kept while the user works on them.
+    // premium bases and the weekly-rest reflexes of each (the paid values
+    // of its reflection sheets: pagosGuardados).
     forms::StringGrid Srechn{*this, "Srechn"};
     forms::StringGrid Srechnt{*this, "Srechnt"};
     forms::StringGrid Srechninsal{*this, "Srechninsal"};
@@ -49,8 +49,6 @@ public:
     forms::StringGrid SHEnsalDSRInsal{*this, "SHEnsalDSRInsal"};
     forms::StringGrid SHEnsalDSRPeric{*this, "SHEnsalDSRPeric"};
     forms::StringGrid SHEnsalDSRCom{*this, "SHEnsalDSRCom"};
-    forms::StringGrid Spag{*this, "Spag"};
-    forms::StringGrid Spagn{*this, "Spagn"};
     // The commissions: their reflection grid, paid reflection sheet and DSR
     // reflex grid (Sprin above is their monthly sheet), and the snapshots of
     // their entry grid and paid-value grids while they are laid out again.
@@ -63,9 +61,8 @@ public:
     forms::StringGrid Stemp3{*this, "Stemp3"};
     // Overtime typed per month: the weighted hours (day, night), the result
     // sheets, the sheets on the premium bases, the weekly-rest reflexes of
-    // each, the snapshots of the month grids while they are laid out again
-    // and the paid values of the reflection sheets kept while the user
-    // works on them.
+    // each and the snapshots of the month grids while they are laid out
+    // again (the paid values of its reflection sheets: pagosGuardados).
     forms::StringGrid Stconvr{*this, "Stconvr"};
     forms::StringGrid Stconvrn{*this, "Stconvrn"};
     forms::StringGrid SrechnHEM{*this, "SrechnHEM", nullptr, 13, 2, 0, 1};  // 13 columns, the result sheet's layout
@@ -86,8 +83,6 @@ public:
     forms::StringGrid StempHNp{*this, "StempHNp"};
     forms::StringGrid StempdsrpagoHEM{*this, "StempdsrpagoHEM"};
     forms::StringGrid StempdsrpagoHEMn{*this, "StempdsrpagoHEMn"};
-    forms::StringGrid SpagHEM{*this, "SpagHEM"};
-    forms::StringGrid SpagHEMn{*this, "SpagHEMn"};
     // The DSR reflexes of the interval claims' premium reflex sheets, one
     // set per claim ("iij", "iii", "iie", "isa").
     forms::StringGrid SHEnsalDSRcomHEMiij{*this, "SHEnsalDSRcomHEMiij"};
@@ -116,5 +111,11 @@ public:
 
 // The window of that name.
 TFtemp& Ftemp(const App& app);
+
+// The paid values kept aside for a reflection sheet of the overtime typed
+// month by month or of the time card, by the sheet: the calculation's own
+// (Session::Calculo::pagosGuardados), not this window's, which "Refazer"
+// makes anew.
+core::Grid& pagosGuardados(App& app, const forms::StringGrid& folha);
 
 }  // namespace calvora

@@ -46,6 +46,13 @@ struct Session {
         // What a choice forced on other components, given back when the
         // choice is taken back.
         forms::ForcedValues forcados;
+        // The paid values of the reflection sheets whose window keeps no
+        // store of them in its own section (the overtime typed month by
+        // month, the time card), by "Window.Grid" of the sheet: a
+        // reflection that leaves the sheet under a choice finds its paid
+        // value when it comes back, also after a finalisation and
+        // "Refazer" (calc::VCom2 keeps them, calc::refleteHE reads them).
+        std::map<std::string, core::Grid> pagosGuardados;
         // Integers a window keeps beyond its own life while the
         // calculation lasts (the edit row of its grids and the like), by
         // "Window.name"; each starts at 0.

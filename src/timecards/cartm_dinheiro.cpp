@@ -65,10 +65,10 @@ void TF_CartM::sbtn17()
     refleteDsrDasHorasExtras(app(), c);
     c.dia = {&t.SdemoHEd, &SHEpagas, &Sdsrpago, Chnegativas.checked(), Chnegativasdsr.checked(),
              Chnegativasovd.checked(), Cgravar.checked(), false, "Salário Hora Normal",
-             &t.Srechn, &Srechn2, &Srechn3, &t.SHEnsalDSR, &SHreflxs, &t.Spag};
+             &t.Srechn, &Srechn2, &Srechn3, &t.SHEnsalDSR, &SHreflxs, &pagosGuardados(app(), SHreflxs)};
     c.noite = {&t.SdemoHEn, &SHENpagas, &Sdsrpagon, Chnegativasn.checked(), Chnegativasdsrn.checked(),
                Chnegativasovn.checked(), Cgravarn.checked(), false, "Salário Hora Noturno",
-               &t.Srechnt, &Srechnt2, &Srechnt3, &t.SHEnsalDSRn, &SHreflxsn, &t.Spagn};
+               &t.Srechnt, &Srechnt2, &Srechnt3, &t.SHEnsalDSRn, &SHreflxsn, &pagosGuardados(app(), SHreflxsn)};
     calc::calculaHR(c);
     FDemoback(app()).close();
 }
@@ -95,28 +95,28 @@ void TF_CartM::VCom(core::Grid& gridrecebe, const core::Grid& gridenvia, int nmx
                     const forms::CheckBox&, const forms::CheckBox& ck13, const forms::CheckBox& ckfer,
                     const forms::CheckBox& Chnegativas)
 {
-    reflete(gridrecebe, gridenvia, nmx, ckap, ck13, ckfer, Chnegativas, Ftemp(app()).Spag);
+    reflete(gridrecebe, gridenvia, nmx, ckap, ck13, ckfer, Chnegativas, pagosGuardados(app(), SHreflxs));
 }
 
 void TF_CartM::VComn(core::Grid& gridrecebe, const core::Grid& gridenvia, int nmx, const forms::CheckBox& ckap,
                      const forms::CheckBox&, const forms::CheckBox& ck13, const forms::CheckBox& ckfer,
                      const forms::CheckBox& Chnegativas)
 {
-    reflete(gridrecebe, gridenvia, nmx, ckap, ck13, ckfer, Chnegativas, Ftemp(app()).Spagn);
+    reflete(gridrecebe, gridenvia, nmx, ckap, ck13, ckfer, Chnegativas, pagosGuardados(app(), SHreflxsn));
 }
 
 void TF_CartM::VCom2(core::Grid& gridrecebe, const core::Grid&, int, const forms::CheckBox&,
                      const forms::CheckBox&, const forms::CheckBox&, const forms::CheckBox&,
                      const forms::CheckBox& Chnegativas)
 {
-    calc::VCom2(gridrecebe, Chnegativas.checked(), correcaoHE(app()), Ftemp(app()).Spag);
+    calc::VCom2(gridrecebe, Chnegativas.checked(), correcaoHE(app()), pagosGuardados(app(), SHreflxs));
 }
 
 void TF_CartM::VCom2n(core::Grid& gridrecebe, const core::Grid&, int, const forms::CheckBox&,
                       const forms::CheckBox&, const forms::CheckBox&, const forms::CheckBox&,
                       const forms::CheckBox& Chnegativas)
 {
-    calc::VCom2(gridrecebe, Chnegativas.checked(), correcaoHE(app()), Ftemp(app()).Spagn);
+    calc::VCom2(gridrecebe, Chnegativas.checked(), correcaoHE(app()), pagosGuardados(app(), SHreflxsn));
 }
 
 long double TF_CartM::devmedia(const core::Grid& gridenvia, const std::string& dfim, const std::string&,

@@ -306,10 +306,14 @@ struct Corrigida {
     Grid st1{4, 2, 0, 1};
     Grid stx{5, 1, 0, 0};
     bool ferias = true;
+    // The corrections the calculation keeps by month, when kept.
+    core::Digitados guardadas;
+    bool guarda = false;
 
     std::vector<Linha> monta(const ContratoDasListas& c)
     {
-        ferias ? contaferias2(st1, stx, c) : contadecter2(st1, stx, c);
+        core::Digitados* g = guarda ? &guardadas : nullptr;
+        ferias ? contaferias2(st1, stx, c, g) : contadecter2(st1, stx, c, g);
         return linhas(st1);
     }
     // Row r as typed over (its description as the list writes it).
@@ -420,7 +424,7 @@ TEST(PeriodLists, NoMonthInTheSalaryHistory)
     ContratoDasListas invertido = contrato("10/03/2010", "20/07/2010");
     invertido.fim = core::StrToDate("20/02/2010");
     for (auto* lista : {&contaferias2, &contadecter2})
-        EXPECT_EQ(fixture::recusa([&] { lista(st1, stx, invertido); }),
+        EXPECT_EQ(fixture::recusa([&] { lista(st1, stx, invertido, nullptr); }),
                   "A data de demissão (20/02/2010) vem antes do início do período (10/03/2010).");
     EXPECT_EQ(st1.rowCells(1), (Linha{"03/2009", "Férias", "12", "Dob"}));
 }
@@ -453,4 +457,58 @@ TEST(PeriodLists, ChecksBeforeGoingOn)
         const Grid lista = grade({{"Data", "Descrição", "Proporção", "Tipo"}, c.linha});
         EXPECT_EQ(verificaLista(lista, c.ferias, historico), c.mensagem) << c.linha[0] << " " << c.linha[2];
     }
+}
+
+// A type the user did not choose follows the dates there and back: the
+// admission a month later and the dismissal a month earlier made the last
+// period short and proportional; both dates put back, the period of the
+// row in its place took that "Prop" along, and a full last year was paid
+// as proportional vacation (the sample case's 13th salary, vacation and
+// termination items went from 14.229,16 to 18.201,39). A type the user
+// chose still moves with its period.
+TEST(PeriodLists, ATypeLeftAsBuiltFollowsTheDatesThereAndBack)
+{
+    const ContratoDasListas caso = contrato("01/03/2022", "29/02/2024", true);
+    Corrigida f;
+    const std::vector<Linha> construida = f.monta(caso);
+    ASSERT_EQ(construida.back(), (Linha{"02/2024", "Férias", "13", "Goz"}));
+    EXPECT_EQ(f.monta(contrato("01/04/2022", "31/01/2024", true)).back(), (Linha{"01/2024", "Férias", "11", "Prop"}));
+    EXPECT_EQ(f.monta(caso), construida);
+
+    f.digita(2, {"01/2024", "Férias", "11", "Dob"});
+    f.monta(contrato("01/04/2022", "31/01/2024", true));
+    EXPECT_EQ(f.monta(caso).back(), (Linha{"02/2024", "Férias", "13", "Dob"}));
+}
+
+// A date slipped and corrected gives back what the user corrected of the
+// period it took off the list and put back: the last vacation period split
+// into 9/12 and 4/12 of one month, the dismissal a month earlier and back,
+// came back as 4/12 and 13/12 in that order, the 9 typed gone. The
+// corrections are kept by the period's month, its deletion too; the 13th
+// salary's list alike.
+TEST(PeriodLists, ASlipCorrectedGivesBackWhatWasCorrected)
+{
+    const ContratoDasListas caso = contrato("01/03/2022", "29/02/2024", true);
+    const ContratoDasListas antes = contrato("01/03/2022", "31/01/2024", true);
+    Corrigida f;
+    f.guarda = true;
+    f.monta(caso);
+    f.digita(2, {"02/2024", "Férias", "9", "Ind"});
+    f.insere(3, {"02/2024", "Férias", "4", "Goz"});
+    const std::vector<Linha> corrigida = {{"03/2023", "Férias", "12", "Goz"},
+                                          {"02/2024", "Férias", "9", "Ind"},
+                                          {"02/2024", "Férias", "4", "Goz"}};
+    EXPECT_EQ(f.monta(caso), corrigida);
+    EXPECT_EQ(f.monta(antes).size(), 3u);
+    EXPECT_EQ(f.monta(caso), corrigida);
+
+    Corrigida d;
+    d.guarda = true;
+    d.ferias = false;
+    d.monta(caso);
+    d.exclui(1);
+    d.digita(2, {"02/2024", "13o. Salário", "1"});
+    const std::vector<Linha> decimo = d.monta(caso);
+    d.monta(contrato("01/03/2022", "31/12/2023", true));
+    EXPECT_EQ(d.monta(caso), decimo);
 }

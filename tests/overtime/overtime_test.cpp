@@ -222,7 +222,7 @@ TEST_F(HorasExtras, TheDaySheetKeepsItsBlankNoticeRowTheNightSheetDoesNot)
     for (int i = 0; i < 3; ++i) anterior();
     ate(9);
     EXPECT_EQ(he().SHreflxs.cell(5, 3), "12,00");
-    EXPECT_EQ(temp().SpagHEM.cell(5, 3), "12,00");
+    EXPECT_EQ(pagosGuardados(*app, he().SHreflxs).cell(5, 3), "12,00");
 }
 
 // A paid value typed on a reflection stays with its period when the dates
@@ -283,16 +283,17 @@ TEST_F(HorasExtras, ANewCalculationStartsTheWindowAfresh)
     ASSERT_EQ(pagina(), 9);
     he().SHreflxs.setCell(5, 2, "50,00");
     proximo();
-    ASSERT_FALSE(temp().SpagHEM.cell(5, 2).empty());
+    ASSERT_FALSE(pagosGuardados(*app, he().SHreflxs).cell(5, 2).empty());
     click(*he().BFechar);
     dialogs.answer(plat::mrNo);  // the calculation in hand is not saved
     app->run([&] { Form1(*app).SpeedButton1.click(); });
     EXPECT_TRUE(he().Ccaa.checked());
-    for (const forms::StringGrid* g : {&he().Shemd, &he().SHreflxs, &he().Sdm,
-                                &temp().SpagHEM, &temp().SrechnHEM})
+    const core::Grid& pagos = pagosGuardados(*app, he().SHreflxs);
+    for (const core::Grid* g : std::initializer_list<const core::Grid*>{&he().Shemd, &he().SHreflxs, &he().Sdm, &pagos,
+                                                                        &temp().SrechnHEM})
         for (int r = 1; r < g->rowCount(); ++r)
             for (int c = 0; c < g->colCount(); ++c) EXPECT_EQ(g->cell(c, r), "");
-    EXPECT_EQ(temp().SpagHEM.cell(5, 2), "");
+    EXPECT_EQ(pagosGuardados(*app, he().SHreflxs).cell(5, 2), "");
 }
 
 // More paid than owed, reflected on the differences: the hour's difference
@@ -319,4 +320,43 @@ TEST_F(HorasExtras, ASheetOfNegativeDifferencesReadsAgain)
     // 13o. Salário (12/12), the whole value again, the weekly-rest reflex
     // from 20/03/2023 in it (349,50 as in the hand-checked case).
     EXPECT_EQ(he().SHreflxs.cell(4, 3), "349,50");
+}
+
+// A paid value typed on a reflection that a choice takes off the sheet
+// comes back with the reflection also after "Refazer": the third of
+// vacation reflected, its paid value typed, "Refletir em 1/3 de férias"
+// unticked, the calculation written and done again with "Refazer", the box
+// ticked again. The value was kept in the scratch window "Refazer" makes
+// anew, and the third came back owing its whole reflection.
+TEST_F(HorasExtras, APaidReflectionTakenOffComesBackAfterRefazer)
+{
+    caso();
+    horas("010:00");
+    ate(9);
+    ASSERT_EQ(pagina(), 9);
+    auto terco = [&] {
+        for (int r = 1; r < he().SHreflxs.rowCount(); ++r)
+            if (he().SHreflxs.cell(1, r).rfind("1/3", 0) == 0) return r;
+        return -1;
+    };
+    ASSERT_GT(terco(), 0);
+    app->run([&] { he().SHreflxs.userEdit(5, terco(), "12,00"); });
+    proximo();
+    auto paraOInicio = [&] {
+        for (int i = 0; i < 20 && he().visible() && pagina() > 0; ++i) anterior();
+        ASSERT_EQ(pagina(), 0);
+    };
+    paraOInicio();
+    app->run([&] { he().Cterco.click(); });
+    ate(9);
+    ASSERT_EQ(terco(), -1);
+    click(*he().BFechar);
+    click(Form1(*app).SpeedButton6);  // "Refazer"
+    for (int i = 0; i < 20 && !he().visible(); ++i) click(ev().BProximo);
+    ASSERT_TRUE(he().visible());
+    paraOInicio();
+    app->run([&] { he().Cterco.click(); });
+    ate(9);
+    ASSERT_GT(terco(), 0);
+    EXPECT_EQ(he().SHreflxs.cell(5, terco()), "12,00");
 }

@@ -322,3 +322,33 @@ TEST_F(PeriodWindows, TwelfthsReadUpToWhatTheListsBuild)
     }
     EXPECT_TRUE(Form_VResc(*app).visible());
 }
+
+// A list the user corrected is on leaving what a later rebuild makes of it:
+// the last vacation period, built as a full year "Goz", corrected to 9
+// months and its type left as built, was paid as taken vacation on the way
+// through and as proportional vacation once the chain was walked back and
+// forth (or the calculation reopened), without a word. It is proportional
+// from the step that leaves the list, as the rule for the last period says.
+TEST_F(PeriodWindows, ACorrectedListIsWhatItsNextRebuildMakesOfIt)
+{
+    novo({"01/03/2022", "29/02/2024", true, "30", "Último Salário", "01/01/2000"});
+    salarios([](int) { return "3.000,00"; });
+    termina({0, 1, 2});
+    proximo(decTerc());
+    TForm_Ferias& f = ferias();
+    ASSERT_TRUE(f.visible());
+    EXPECT_EQ(f.ST1.rowCells(2), (Linha{"02/2024", "Férias", "13", "Goz"}));
+    click(f.BModificar);
+    app->run([&] { f.ST1.userEdit(2, 2, "9"); });
+    dialogs.answer(plat::mrNo);  // not frozen
+    proximo(f);
+    ASSERT_TRUE(Form_VResc(*app).visible());
+    const Linha deixada = f.ST1.rowCells(2);
+    EXPECT_EQ(deixada, (Linha{"02/2024", "Férias Proporcionais", "9", "Prop"}));
+    anterior(Form_VResc(*app));
+    anterior(f);
+    proximo(decTerc());  // the vacation list is built again
+    ASSERT_TRUE(f.visible());
+    proximo(f);
+    EXPECT_EQ(f.ST1.rowCells(2), deixada);
+}

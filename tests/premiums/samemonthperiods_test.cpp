@@ -52,6 +52,6 @@ TEST_F(PeriodosDoMesmoMes, EachThirdKeepsItsPaidValue)
         EXPECT_EQ(he().SHreflxs.cell(4, r), "33,33");
         EXPECT_EQ(he().SHreflxs.cell(5, r), pago);
         EXPECT_EQ(he().SHreflxs.cell(6, r), diferenca);
-        EXPECT_EQ(temp().SpagHEM.cell(5, r), pago);
+        EXPECT_EQ(pagosGuardados(*app, he().SHreflxs).cell(5, r), pago);
     }
 }

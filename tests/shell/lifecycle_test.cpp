@@ -702,3 +702,41 @@ TEST_F(Lifecycle, ClosingWithACalculationWindowOpenWritesItAndAsks)
     ASSERT_GT(linha.size(), 2u);
     EXPECT_EQ(linha[2], "7");
 }
+
+// "Refazer" goes on with the calculation in hand: a salary typed for the
+// last month, the dismissal moved a month earlier (the month leaves the
+// history), the calculation written and done again with "Refazer", the
+// dismissal put back: the month comes back with its salary, as it does
+// without "Refazer" in between. Refazer forgot what the calculation kept
+// beyond its windows, and the month came back at "0,00".
+TEST_F(Lifecycle, RefazerGoesOnWithWhatTheCalculationKept)
+{
+    start();
+    caso::abre(*app, {"01/03/2021", "30/09/2023", true, "36"});
+    caso::salarios(*app, [](int) { return "3.000,00"; });
+    const int ultima = ev().ST1.rowCount() - 1;
+    ASSERT_EQ(ev().ST1.cell(0, ultima), "09/2023");
+    ev().ST1.setCell(1, ultima, "3.300,00");
+    auto demissao = [&](const std::string& data) {
+        app->run([&] {
+            ev().BAnterior.click();  // the salary history -> the dates
+            ev().dtademissao.setFocus();
+            ev().dtademissao.setText(data);
+            ev().setActiveControl(nullptr);
+            for (int i = 0; i < 3 && ev().PageControl1.activePageIndex() == 1; ++i) ev().BProximo.click();
+        });
+        ASSERT_EQ(ev().PageControl1.activePageIndex(), 2) << ::testing::PrintToString(dialogs.texts());
+    };
+    demissao("31/08/2023");
+    ASSERT_EQ(ev().ST1.cell(0, ev().ST1.rowCount() - 1), "08/2023");
+    click(ev().BFechar);
+    ASSERT_TRUE(main().SpeedButton6.enabled());
+    click(main().SpeedButton6);
+    ASSERT_TRUE(ev().visible());
+    app->run([&] {
+        ev().BProximo.click();  // the header -> the dates
+        ev().BProximo.click();  // -> the salary history
+    });
+    demissao("30/09/2023");
+    EXPECT_EQ(ev().ST1.rowCells(ev().ST1.rowCount() - 1), (std::vector<std::string>{"09/2023", "3.300,00"}));
+}

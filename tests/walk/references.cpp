@@ -245,7 +245,12 @@ void olhaAsJanelasDaPagina(Programa& p, forms::Form& w)
 // The claimed items ticked (overtime in the mode given), a remuneration
 // item with its values, and a value typed in every typed grid of every
 // page the chain shows.
-std::vector<std::string> digitada(Programa& p, bool novo, const std::vector<int>& verbas, const char* modo)
+// What a reference does on a page of its own, before the page's choices
+// and typing (`depois` false) and after them.
+using NaPagina = std::function<void(forms::Form&, int pagina, bool depois)>;
+
+std::vector<std::string> digitada(Programa& p, bool novo, const std::vector<int>& verbas, const char* modo,
+                                  const NaPagina& naPagina = {})
 {
     preencheOCaso(p, novo, verbas, {0}, [&p] {
         forms::Form& ev = p.app().window("FormEV");
@@ -259,8 +264,11 @@ std::vector<std::string> digitada(Programa& p, bool novo, const std::vector<int>
         if (!w) break;
         const Posicao onde = posicaoDe(*w);
         if (vistas.insert(onde.texto()).second) {
-            escolhasDaPagina(p, *w, onde.paginas.empty() ? 0 : onde.paginas.front(), modo);
+            const int pagina = onde.paginas.empty() ? 0 : onde.paginas.front();
+            if (naPagina) naPagina(*w, pagina, false);
+            escolhasDaPagina(p, *w, pagina, modo);
             digitaNaPagina(p, *w);
+            if (naPagina) naPagina(*w, pagina, true);
             olhaAsJanelasDaPagina(p, *w);
         }
         p.dialogos.textos.clear();
@@ -275,7 +283,106 @@ std::vector<std::string> digitada(Programa& p, bool novo, const std::vector<int>
     return problemas;
 }
 
+// ---- Repeated keys and reordered columns
+
+// A vacation period split in two rows of its month: the last period of
+// more than a month gives a third of its months to a row of the same month
+// below it, both of the type it had, chosen by the user (a period shorter
+// than a year the program would otherwise make proportional).
+void duasFeriasNoMes(Programa& p, forms::Form& w)
+{
+    auto& g = de<forms::StringGrid>(p.app(), w.name().c_str(), "ST1");
+    int r = g.rowCount() - 1;
+    while (r >= 1 && std::atoi(core::trim(g.cell(2, r)).c_str()) < 3) --r;
+    if (r < 1) return;
+    const int meses = std::atoi(core::trim(g.cell(2, r)).c_str());
+    const std::string mes = g.cell(0, r), tipo = g.cell(3, r);
+    clica(p, de<forms::Button>(p.app(), w.name().c_str(), "BModificar"));
+    p.executa([&] {
+        g.setFocus();
+        g.userSelect(2, r);
+        g.userEdit(2, r, std::to_string(meses - meses / 3));
+        g.userEdit(3, r, tipo);
+    });
+    clica(p, de<forms::Button>(p.app(), w.name().c_str(), "BInserir"));
+    p.executa([&] {
+        g.userEdit(0, r + 1, mes);
+        g.userEdit(2, r + 1, std::to_string(meses / 3));
+        g.userEdit(3, r + 1, tipo);
+    });
+}
+
+// The diverse items: two of one month.
+void duasVerbasNoMes(Programa& p)
+{
+    auto& g = de<forms::StringGrid>(p.app(), "FVDiv", "SVdiv");
+    if (g.rowCount() > 2 || core::cck(g.cell(2, 1))) return;
+    clica(p, de<forms::Button>(p.app(), "FVDiv", "Button1"));
+    p.executa([&] {
+        g.userEdit(0, 1, "05/2023");
+        g.userEdit(1, 1, "Prêmio de produção");
+        g.userEdit(2, 1, "350,00");
+        g.userEdit(0, 2, "05/2023");
+        g.userEdit(1, 2, "Ajuda de custo");
+        g.userEdit(2, 2, "120,00");
+    });
+}
+
+// The percentages of the intrajornada's hours, "50" and "100", whose
+// columns the hours are typed under; `reordenadas`: typed in this order,
+// the hours typed, then the percentages reordered to "100" and "50";
+// otherwise typed "100" and "50" from the start and each hour typed under
+// the percentage it has in the other order. Both owe the same.
+constexpr const char* kIntrajornada = "F_IIJ";
+
+void percentuais(Programa& p, const char* primeiro, const char* segundo)
+{
+    auto& g = de<forms::StringGrid>(p.app(), kIntrajornada, "Sphe");
+    p.executa([&] {
+        g.setFocus();
+        g.userEdit(0, 1, primeiro);
+        g.userEdit(0, 2, segundo);
+    });
+}
+
+void horasTrocadas(Programa& p)
+{
+    auto& g = de<forms::StringGrid>(p.app(), kIntrajornada, "Shemd");
+    p.executa([&] {
+        g.setFocus();
+        for (int k : {1, 2}) {
+            const core::TypedField* f = g.columnKind(k);
+            if (!f) continue;
+            for (int r = g.fixedRows(); r < g.rowCount(); ++r) g.userEdit(k, r, valorDoTipo(*f, r, 3 - k));
+        }
+    });
+}
+
+NaPagina repetidas(Programa& p, bool reordenadas)
+{
+    return [&p, reordenadas](forms::Form& w, int pagina, bool depois) {
+        const std::string& j = w.name();
+        if (j == "Form_Ferias" && pagina == 1 && !depois) duasFeriasNoMes(p, w);
+        if (j == "FVDiv" && pagina == 0 && !depois) duasVerbasNoMes(p);
+        if (j != kIntrajornada) return;
+        if (pagina == 1 && !depois) percentuais(p, reordenadas ? "50" : "100", reordenadas ? "100" : "50");
+        if (pagina == 4 && !depois && !reordenadas) horasTrocadas(p);
+        if (pagina == 4 && depois && reordenadas) {
+            // Back to the percentages, reordered, and on.
+            auto pagina = [&w] { return posicaoDe(w).paginas.front(); };
+            for (int i = 0; i < 6 && pagina() > 1; ++i) pressiona(p, "BAnterior");
+            if (pagina() == 1) percentuais(p, "100", "50");
+            for (int i = 0; i < 6 && pagina() < 4; ++i) pressiona(p, "BProximo");
+        }
+    };
+}
+
 }  // namespace
+
+std::vector<std::string> repetida(Programa& p, bool novo, bool reordenadas)
+{
+    return digitada(p, novo, {0, 1, 2, 10, 11, 12, 13, 26}, "Rdvm", repetidas(p, reordenadas));
+}
 
 const std::vector<Referencia>& referencias()
 {
@@ -304,6 +411,10 @@ const std::vector<Referencia>& referencias()
          true},
         {"diaria", [](Programa& p, bool novo) { return digitada(p, novo, {0, 1, 2, 10, 11, 12}, "Rdqtd"); }, true},
         {"mensal", [](Programa& p, bool novo) { return digitada(p, novo, {0, 1, 2, 10, 11, 12}, "Rdvm"); }, true},
+        // Keys repeated (two vacation periods of one month, two diverse
+        // items of one month) and the intrajornada's typed columns
+        // reordered after the hours were typed under them.
+        {"repetida", [](Programa& p, bool novo) { return repetida(p, novo, true); }, true},
     };
     return lista;
 }

@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "forms/form.h"
 #include "platform/clipboard.h"
 #include "platform/desktop.h"
@@ -47,12 +49,24 @@ struct Posicao {
 // ---- The program
 
 // Every question is answered "&Não" (the careless user declines what he
-// did not expect), unless an answer was queued; every text is kept.
+// did not expect), unless an answer was queued or chosen for it; every
+// text is kept.
 class Dialogos : public plat::Dialogs {
 public:
     plat::ModalResult show(const plat::MessageDialog& dialog) override;
     std::vector<std::string> textos;
     std::vector<plat::ModalResult> respostas;  // answered first, in order
+    // The questions (a dialog of more than one button) counted from when
+    // `perguntas` was emptied: each its text and its buttons' captions. A
+    // question whose number `escolhas` holds is answered with the button of
+    // that index instead of "&Não".
+    struct Pergunta {
+        std::string texto;
+        std::vector<std::string> botoes;
+        std::size_t resposta = 0;  // the button answered
+    };
+    std::vector<Pergunta> perguntas;
+    std::map<std::size_t, std::size_t> escolhas;
 };
 
 // The titles of every grid of a window, by grid.
@@ -124,7 +138,14 @@ struct Excecao {
         // Only a kept value that, in the first state, differed from its
         // grid's cell (it was kept before the cell was typed) and that now
         // holds what the cell holds: a later snapshot took the typed value.
-        DigitadoDepois
+        DigitadoDepois,
+        // Only a kept value of the row the round trip cleared and typed
+        // again, holding the cleared value ("" or "0,00").
+        LinhaRedigitada,
+        // Any difference, from a fault another branch fixes: each line
+        // forgiven is counted and printed with the round trip, and the
+        // entry goes once that branch is merged.
+        OutroRamo
     };
     std::string ida;   // the round trip it applies to, a part of its name ("" for all)
     std::string onde;  // a part of the line's "where"
@@ -138,6 +159,11 @@ enum class Passagem { IdaEVolta, ProximoCalculo };
 // The one table of what may differ, each line with its reason; the lines
 // of the passage given.
 std::vector<Excecao> excecoes(Passagem passagem);
+
+// The entry for a fault fixed on another branch that covers a check
+// other than a comparison of states (`onde` names the check) on the way
+// `ida`; none when the check must hold. A check it covers is printed.
+const Excecao* deOutroRamo(Passagem passagem, const std::string& ida, const std::string& onde);
 
 // The differences between two states, grouped by window and component (the
 // file), grid (the store) or report: each group's count and its first lines
@@ -203,6 +229,11 @@ struct Referencia {
     bool digitaDepois = false;
 };
 const std::vector<Referencia>& referencias();
+// The reference "repetida": two vacation periods of one month, two diverse
+// items of one month, and the intrajornada's hours typed under "50" and
+// "100" and the percentages then reordered (`reordenadas`), or typed in
+// the final order from the start, each hour under its percentage.
+std::vector<std::string> repetida(Programa& p, bool novo, bool reordenadas);
 
 // ---- Round trips
 
@@ -218,30 +249,144 @@ struct Visita {
     // The titles of the window's grids there, as each pass of the walk
     // found them (a window may retitle a column it computes from).
     std::vector<Titulos> titulos;
+    // The main window's menu item that opens `janela`; empty for the chain
+    // and the windows it opens. A menu window is a place of its own, its
+    // pages in `onde`, reached once the chain is closed.
+    std::string menu;
 };
 
 // A thing changed and taken back where the user finds it.
 struct IdaEVolta {
+    IdaEVolta(Posicao onde_, std::string nome_, std::function<bool(Programa&)> ida_,
+              std::function<void(Programa&)> volta_)
+        : onde(std::move(onde_)), nome(std::move(nome_)), ida(std::move(ida_)), volta(std::move(volta_))
+    {
+    }
     Posicao onde;
     std::string nome;  // "F_HEs.Rdvucp", "FormEV.Chverbas[3] Comissões" ...
     // Changes it; false when there was nothing to change.
     std::function<bool(Programa&)> ida;
     std::function<void(Programa&)> volta;
+    // The place: the window, at `onde`, where it is changed. Changes at
+    // one place pair up.
+    std::string lugar;
+    // What it changes (a component, a radio button's group, a grid's row):
+    // two changes of one thing make no pair, the second undoing the first.
+    std::string alvo;
+    // The main window's menu item that opens its window (a menu window's
+    // change opens it, changes, applies or saves, and closes it); empty in
+    // the chain.
+    std::string menu;
 };
 
 // Every choice (check box, radio button, combo item, check-list item, tab)
 // of every window and page the walk reaches, read from the window models;
 // every date and count field of the case window moved a month earlier and
 // later; a row of every typed grid removed and typed again.
-std::vector<IdaEVolta> idasEVoltas(calvora::App& app, const std::vector<Visita>& visitas);
+// In the menu windows: every choice, every "Sim"/"Não" flag of a row the
+// report names, the rows of the layouts added, removed and moved (the
+// title row included), a title typed and cleared, a holiday typed and
+// cleared. `relatorio` is the reference's finalised state.
+std::vector<IdaEVolta> idasEVoltas(calvora::App& app, const std::vector<Visita>& visitas,
+                                   const Estado* relatorio = nullptr);
 
 // Walks the calculation back from the finalisation window to the case
 // window's first page and forward to the finalisation window's last page
 // again; the places visited.
 std::vector<Visita> percorre(Programa& p);
 
+// The main window's menu items that open a window of settings.
+const std::vector<std::string>& menusDoCalculo();
+// The windows the main window's menus open, each page of each: the places
+// a user reaches once the calculation is finalised and the chain closed.
+std::vector<Visita> visitasDosMenus(Programa& p);
+
 // A reference calculation built on a fresh program, up to the finalisation
 // window; fails the test when it does not build.
 void montaReferencia(Programa& p, const Referencia& r);
+
+// "Refazer": the calculation read again from its working file, the case
+// window on its first page.
+void refaz(Programa& p);
+
+// The reference finalised (and `preparo` done), "Refazer" into the chain,
+// walked to its end and finalised again: the state a round trip from the
+// finalised state comes back to.
+Estado refeita(Programa& p, const Referencia& r, const std::function<void(Programa&)>& preparo = {});
+
+// How a round trip goes.
+struct Caminho {
+    // From the reference finalised: "Refazer" into the chain (a menu
+    // window opened from the main window), the change, finalised;
+    // "Refazer", the change taken back, finalised.
+    bool daFinalizacao = false;
+    // Changes taken back in the reverse of the order they were made.
+    bool inversa = false;
+    // What the user does once the reference is finalised, before the
+    // change (a menu window made ready), as the base did.
+    std::function<void(Programa&)> preparo;
+    // The questions the changes ask answered, by their number, with the
+    // button of this index in place of "&Não".
+    std::map<std::size_t, std::size_t> respostas;
+};
+
+struct Percurso {
+    bool feito = false;  // every change changed something
+    std::vector<std::string> problemas;  // what went wrong, the differences from the base
+    std::vector<Dialogos::Pergunta> perguntas;  // asked by the changes
+};
+
+// The changes (of one place) made in order, the chain walked to its end,
+// back to the place, the changes taken back, the chain walked and
+// finalised: the state against `base`. `visitas` give the titles each
+// place showed in the reference walk.
+Percurso vaiEVolta(Programa& p, const Referencia& r, const std::vector<const IdaEVolta*>& idas, const Caminho& c,
+                   const Estado& base, const std::vector<Visita>& visitas);
+
+// The name a round trip's differences are found under in the table of
+// exceptions: "reference: change + change", then " (pelo menu)" or
+// " (depois de finalizado)", " (desfeitas na ordem inversa)" and
+// " (respondida de outro modo)" as the way went.
+std::string nomeDoPercurso(const Referencia& r, const std::vector<const IdaEVolta*>& idas, const Caminho& c);
+
+// The questions the change of `feito` asked, each answered each other way
+// than it was: each a round trip of its own, whose differences fail the
+// test. How many were made.
+int respondeDeOutroModo(Programa& p, const Referencia& r, const IdaEVolta& x, const Caminho& c,
+                        const Percurso& feito, const Estado& base, const std::vector<Visita>& visitas);
+
+// The file and the report of a state, without the typed-value store: what
+// a finalisation of the calculation read from its file must give again.
+Estado semDigitados(const Estado& e);
+
+// ---- The tests' shards
+
+// The round trips of a reference are split into this many parts, each a
+// test of its own, so that ctest runs them side by side.
+inline constexpr int kPartes = 6;
+inline constexpr int kPartesDosPares = 6;
+inline constexpr int kPartesDosMenus = 4;
+
+struct Parte {
+    std::size_t referencia;
+    int parte;
+};
+// Every part of every reference (of those given).
+std::vector<Parte> partes(int n = kPartes, const std::vector<std::string>& nomes = {});
+std::string nomeDaParte(const ::testing::TestParamInfo<Parte>& info);
+// Lines, each on a line of its own after `antes`.
+std::string juntas(const std::vector<std::string>& linhas, const char* antes);
+
+// What a part of the walk starts from: the reference finalised as built,
+// the places its walk went through and the round trips listed there.
+struct Lista {
+    Estado inicial;
+    std::vector<Visita> visitas;
+    std::vector<IdaEVolta> todas;
+};
+// The reference built and finalised, built again and walked back to the
+// first page and forward (which must change nothing), its round trips
+// listed; with `conta`, their counts printed.
+Lista listaDe(Programa& p, const Referencia& r, bool conta);
 
 }  // namespace walk

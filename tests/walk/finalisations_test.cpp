@@ -1,0 +1,83 @@
+// A finalisation is a function of the calculation: each reference
+// finalised twice, finalised again after "Refazer" with nothing changed,
+// and saved, opened in a fresh program, walked and finalised, gives the
+// file, summary and report of one finalisation.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "core/fileio.h"
+#include "shell/mainwindow.h"
+#include "walk.h"
+
+using namespace walk;
+
+class Finalizacoes : public ::testing::TestWithParam<std::size_t> {
+protected:
+    const Referencia& referencia() const { return referencias()[GetParam()]; }
+    Programa programa;
+};
+
+TEST_P(Finalizacoes, DuasVezesRefeitaEReabertaValemUma)
+{
+    const Referencia& r = referencia();
+    montaReferencia(programa, r);
+    for (const std::string& s : finaliza(programa)) ADD_FAILURE() << r.nome << ": " << s;
+    const Estado umaVez = estado(programa.app());
+    const std::vector<Excecao> x = excecoes(Passagem::IdaEVolta);
+
+    for (const std::string& s : finaliza(programa)) ADD_FAILURE() << r.nome << ", de novo: " << s;
+    const std::vector<std::string> duas = diferencas(umaVez, estado(programa.app()), r.nome + ": finalizada duas vezes", x);
+    EXPECT_TRUE(duas.empty()) << r.nome << " finalizado duas vezes:" << juntas(duas, "");
+
+    refaz(programa);
+    EXPECT_TRUE(avancaAteOFim(programa)) << r.nome << ": depois de \"Refazer\", a cadeia não chegou ao fim";
+    for (const std::string& s : finaliza(programa)) ADD_FAILURE() << r.nome << ", refeito: " << s;
+    const std::vector<std::string> refeito =
+        diferencas(semDigitados(umaVez), semDigitados(estado(programa.app())),
+                   r.nome + ": finalizada de novo depois de \"Refazer\"", x);
+    EXPECT_TRUE(refeito.empty()) << r.nome << " refeito e finalizado:" << juntas(refeito, "");
+
+    const std::string salvo = programa.docs + "/" + r.nome + " finalizado.pre";
+    programa.arquivos.answer(salvo);
+    programa.executa([&] { calvora::Form1(programa.app()).SpeedButton17.click(); });
+    ASSERT_TRUE(core::fileExists(salvo)) << r.nome << ": \"Salvar\" não gravou o cálculo";
+    programa.inicia();
+    programa.arquivos.answer(salvo);
+    programa.executa([&] { calvora::Form1(programa.app()).SpeedButton18.click(); });
+    EXPECT_TRUE(avancaAteOFim(programa)) << r.nome << ": o cálculo aberto não chegou ao fim da cadeia";
+    for (const std::string& s : finaliza(programa)) ADD_FAILURE() << r.nome << ", reaberto: " << s;
+    const std::vector<std::string> reaberto =
+        diferencas(semDigitados(umaVez), semDigitados(estado(programa.app())),
+                   r.nome + ": salva, aberta num programa novo e finalizada", x);
+    EXPECT_TRUE(reaberto.empty()) << r.nome << " salvo, aberto num programa novo e finalizado:"
+                                  << juntas(reaberto, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Referencias, Finalizacoes, ::testing::Range<std::size_t>(0, referencias().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                             return referencias()[info.param].nome;
+                         });
+
+// The intrajornada's hours typed under "50" and "100" and the percentages
+// then reordered owe what the hours typed under their percentages in the
+// final order owe: a typed value follows its column's title, never its
+// place.
+TEST(ColunasReordenadas, CadaValorFicaComOTituloDaSuaColuna)
+{
+    Programa programa;
+    auto finalizada = [&](bool reordenadas) {
+        programa.inicia();
+        programa.dialogos.textos.clear();
+        for (const std::string& s : repetida(programa, true, reordenadas)) ADD_FAILURE() << s;
+        for (const std::string& s : finaliza(programa)) ADD_FAILURE() << s;
+        return semDigitados(estado(programa.app()));
+    };
+    const Estado naOrdem = finalizada(false);
+    const Estado reordenada = finalizada(true);
+    const std::vector<std::string> difs =
+        diferencas(naOrdem, reordenada, "colunas reordenadas", excecoes(Passagem::IdaEVolta));
+    EXPECT_TRUE(difs.empty()) << "as horas digitadas e os percentuais reordenados não valem o mesmo que digitados na "
+                                 "ordem final:"
+                              << juntas(difs, "");
+}
