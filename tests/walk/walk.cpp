@@ -422,8 +422,10 @@ std::vector<Excecao> excecoes(Passagem passagem)
           "split into two rows is kept under the row that stands for its period, which after a rebuild is the "
           "other row of the month (the first holds \"Prop\" typed, the last the built \"Prop\"); the list, the "
           "file and the report come back right"}},
-        // Faults that other branches fix: each entry goes when its branch
-        // is merged, and what it forgave is printed with the round trip.
+        // Open: the mending of each of these faults is in, and the walk still
+        // finds differences on its path, not yet traced. What each entry
+        // forgives is printed with its round trip, so that it stays in sight
+        // until the entry goes.
         {true, false,
          {"semanal: FHEsemanal.", " não foi alcançado", R::OutroRamo,
           "open, not yet traced: after a finalisation and \"Refazer\", the weekly card's pages past the first "
@@ -431,44 +433,44 @@ std::vector<Excecao> excecoes(Passagem passagem)
           "cannot be made"}},
         {true, false,
          {" (depois de finalizado)", "", R::OutroRamo,
-          "fixed on branch refinaliza: a finalisation is a function of the calculation (ruling 17): a run takes "
+          "open, still differing after its mending: a finalisation is a function of the calculation (ruling 17): a run takes "
           "back what the last one wrote (the FGTS it posted, the columns an interest pass added) before it "
           "computes, and the file keeps what was typed in a claim unticked when it is finalised"}},
         {true, false,
          {": finalizada duas vezes", "", R::OutroRamo,
-          "fixed on branch refinaliza: a second finalisation read the FGTS and the rows the first one posted "
+          "open, still differing after its mending: a second finalisation read the FGTS and the rows the first one posted "
           "(ruling 17)"}},
         {true, false,
          {": finalizada de novo depois de \"Refazer\"", "", R::OutroRamo,
-          "fixed on branch refinaliza: a finalisation after \"Refazer\" read what the first one posted "
+          "open, still differing after its mending: a finalisation after \"Refazer\" read what the first one posted "
           "(ruling 17)"}},
         {true, false,
          {": salva, aberta num programa novo e finalizada", "", R::OutroRamo,
-          "fixed on branch refinaliza: the file a finalisation saved was read back with what the run posted "
+          "open, still differing after its mending: the file a finalisation saved was read back with what the run posted "
           "(ruling 17)"}},
         {true, false,
          {" (pelo menu)", "", R::OutroRamo,
-          "fixed on branch menucalc: the choices of the menu windows made for this calculation are written with "
+          "open, still differing after its mending: the choices of the menu windows made for this calculation are written with "
           "it and read back by \"Refazer\", so that taking one back gives back what was there (ruling 18)"}},
         {true, false,
          {" + ", "", R::OutroRamo,
-          "fixed on branch menucalc: two choices that force one thing give back what the user had, taken back "
+          "open, still differing after its mending: two choices that force one thing give back what the user had, taken back "
           "in the order they were made as well as in reverse (ruling 15)"}},
         {true, false,
          {" trocadas]", "", R::OutroRamo,
-          "fixed on branch menucalc: typed values come back by column title and row key, always; the rows of "
+          "open, still differing after its mending: typed values come back by column title and row key, always; the rows of "
           "the percentages exchanged moved the hours typed under each to the other percentage (ruling 14)"}},
         {true, false,
          {"colunas reordenadas", "", R::OutroRamo,
-          "fixed on branch menucalc: the intrajornada's hours follow their percentage's title when the "
+          "open, still differing after its mending: the intrajornada's hours follow their percentage's title when the "
           "percentages are reordered, not their column's place (ruling 14)"}},
         {false, true,
          {"BackupAcaoTrabalhista", "nada se perde", R::OutroRamo,
-          "fixed on branch refinaliza: the pop-up \"Backup Ação Trabalhista\" writes the typing of a window "
+          "open, still differing after its mending: the pop-up \"Backup Ação Trabalhista\" writes the typing of a window "
           "still open or asks before it reads the backup over the calculation in hand (ruling 16)"}},
         {false, true,
          {"Soltar", "nada se perde", R::OutroRamo,
-          "fixed on branch refinaliza: a calculation file dropped on the main window writes the typing of a "
+          "open, still differing after its mending: a calculation file dropped on the main window writes the typing of a "
           "window still open or asks before it replaces the calculation in hand (ruling 16)"}},
     };
     std::vector<Excecao> out;
