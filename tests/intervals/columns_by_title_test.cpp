@@ -6,7 +6,8 @@
 // value comes back under its own title. (The restore once copied the grid
 // cell by cell whenever the months were unchanged: 10:00 typed at 50 % and
 // 02:00 at 100 %, the percentages reordered to 100/50, and 10:00 was paid at
-// 100 % without a word.)
+// 100 % without a word.) Hours typed while the percentages stand reordered
+// stay with their percentage when the order is put back.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -105,6 +106,19 @@ TEST_F(ColunasPorTitulo, HoursFollowTheirPercentageWhenThePercentagesAreReordere
         EXPECT_EQ(dia.cell(1, 0), "100");
         EXPECT_EQ(dia.cell(1, 1), "002:00");
         EXPECT_EQ(dia.cell(2, 1), "010:00");
+        // Hours typed anew under 100 % while it stands first, and the
+        // percentages put back: each percentage keeps the hours last typed
+        // under it, wherever its column stood then.
+        PorTitulo esperado = antes;
+        for (const char* nome : j.grades) {
+            digita(grade(w, nome), 1, 1, "007:00");
+            esperado[std::string(nome) + " " + grade(w, nome).cell(0, 1) + " 100%"] = "007:00";
+        }
+        percentuais(w, "50", "100");
+        para(w, j.paginaDasHoras);
+        EXPECT_EQ(porTitulo(w, j.grades), esperado);
+        EXPECT_EQ(dia.cell(1, 1), "010:00");
+        EXPECT_EQ(dia.cell(2, 1), "007:00");
         app.reset();
     }
 }

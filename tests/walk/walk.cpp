@@ -457,10 +457,6 @@ std::vector<Excecao> excecoes(Passagem passagem)
           "open, still differing after its mending: two choices that force one thing give back what the user had, taken back "
           "in the order they were made as well as in reverse (ruling 15)"}},
         {true, false,
-         {" trocadas]", "", R::OutroRamo,
-          "open, still differing after its mending: typed values come back by column title and row key, always; the rows of "
-          "the percentages exchanged moved the hours typed under each to the other percentage (ruling 14)"}},
-        {true, false,
          {"colunas reordenadas", "", R::OutroRamo,
           "open, still differing after its mending: the intrajornada's hours follow their percentage's title when the "
           "percentages are reordered, not their column's place (ruling 14)"}},
@@ -591,15 +587,20 @@ bool avancaAteOFim(Programa& p, const std::pair<std::string, TitulosPorLugar>* n
             const auto titulos = novas->second.find(lugar);
             if (titulos != novas->second.end() && digitadas.insert(lugar).second)
                 digitaNaPagina(p, *w, [&](const forms::StringGrid& g, int k) {
-                    // A title the walk never showed at this place.
-                    bool conhecida = false, nova = false;
+                    // A title the walk never showed in this grid at this
+                    // place, in any column: a column is its title, not its
+                    // position, so a known title moved to another column
+                    // (the percentages reordered) keeps its meaning and its
+                    // values, and is no column of a new meaning.
+                    bool conhecida = false, vista = false;
                     for (const Titulos& vistos : titulos->second) {
                         const auto antes = vistos.find(g.name());
                         if (antes == vistos.end() || k >= static_cast<int>(antes->second.size())) continue;
                         conhecida = true;
-                        nova = nova || antes->second[static_cast<std::size_t>(k)] == g.cell(k, 0);
+                        vista = vista || std::find(antes->second.begin(), antes->second.end(), g.cell(k, 0)) !=
+                                             antes->second.end();
                     }
-                    return conhecida && !nova;
+                    return conhecida && !vista;
                 });
         }
         if (!pressiona(p, "BProximo")) return noFim(p.app());
