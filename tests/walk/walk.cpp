@@ -437,18 +437,6 @@ std::vector<Excecao> excecoes(Passagem passagem)
           "back what the last one wrote (the FGTS it posted, the columns an interest pass added) before it "
           "computes, and the file keeps what was typed in a claim unticked when it is finalised"}},
         {true, false,
-         {": finalizada duas vezes", "", R::OutroRamo,
-          "open, still differing after its mending: a second finalisation read the FGTS and the rows the first one posted "
-          "(ruling 17)"}},
-        {true, false,
-         {": finalizada de novo depois de \"Refazer\"", "", R::OutroRamo,
-          "open, still differing after its mending: a finalisation after \"Refazer\" read what the first one posted "
-          "(ruling 17)"}},
-        {true, false,
-         {": salva, aberta num programa novo e finalizada", "", R::OutroRamo,
-          "open, still differing after its mending: the file a finalisation saved was read back with what the run posted "
-          "(ruling 17)"}},
-        {true, false,
          {" (pelo menu)", "", R::OutroRamo,
           "open, still differing after its mending: the choices of the menu windows made for this calculation are written with "
           "it and read back by \"Refazer\", so that taking one back gives back what was there (ruling 18)"}},
@@ -456,18 +444,6 @@ std::vector<Excecao> excecoes(Passagem passagem)
          {" + ", "", R::OutroRamo,
           "open, still differing after its mending: two choices that force one thing give back what the user had, taken back "
           "in the order they were made as well as in reverse (ruling 15)"}},
-        {true, false,
-         {"colunas reordenadas", "", R::OutroRamo,
-          "open, still differing after its mending: the intrajornada's hours follow their percentage's title when the "
-          "percentages are reordered, not their column's place (ruling 14)"}},
-        {false, true,
-         {"BackupAcaoTrabalhista", "nada se perde", R::OutroRamo,
-          "open, still differing after its mending: the pop-up \"Backup Ação Trabalhista\" writes the typing of a window "
-          "still open or asks before it reads the backup over the calculation in hand (ruling 16)"}},
-        {false, true,
-         {"Soltar", "nada se perde", R::OutroRamo,
-          "open, still differing after its mending: a calculation file dropped on the main window writes the typing of a "
-          "window still open or asks before it replaces the calculation in hand (ruling 16)"}},
     };
     std::vector<Excecao> out;
     for (const Linha& l : kTabela)
