@@ -4,6 +4,7 @@
 #include <string>
 
 #include "premiums/case_walk.h"
+#include "report/reportwindows.h"
 #include "shell/appfixture.h"
 
 class Contrato : public AppFixture {
@@ -11,6 +12,16 @@ protected:
     calvora::TFormEV& ev() { return calvora::FormEV(*app); }
     void proximo(forms::Form& w) { click(*w.findComponent("BProximo")); }
     void anterior(forms::Form& w) { click(*w.findComponent("BAnterior")); }
+    // The finalisation window, shown, from its first page to "Finali&zar",
+    // which says nothing.
+    void finalizar()
+    {
+        calvora::TFFim& f = calvora::FFim(*app);
+        for (int i = 0; i < 6; ++i) proximo(f);
+        dialogs.shown.clear();
+        click(f.Bfinalizar);
+        EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
+    }
 
     // A new calculation walked to its salary history.
     void novo(const caso::Contrato& c)

@@ -97,15 +97,6 @@ protected:
         return v;
     }
 
-    void finalizar()
-    {
-        TFFim& f = FFim(*app);
-        for (int i = 0; i < 6; ++i) proximo(f);
-        dialogs.shown.clear();
-        click(f.Bfinalizar);
-        EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
-    }
-
     // The summary from its first subtotal on: what the calculation owes,
     // whatever rows above it name the claim.
     Linhas devido()

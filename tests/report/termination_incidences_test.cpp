@@ -109,15 +109,6 @@ protected:
         ASSERT_EQ(w.SVResc.rowCells(1), (Linhas{"03/2024", "Abono de férias", "1.000,00", "Sim", "Sim", "Sim"}));
     }
 
-    void finalizar()
-    {
-        TFFim& f = FFim(*app);
-        for (int i = 0; i < 6; ++i) proximo(f);
-        dialogs.shown.clear();
-        click(f.Bfinalizar);
-        EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
-    }
-
     // Each item of the termination sheet: description, FGTS, INSS base,
     // IRRF base.
     Linhas itens()
