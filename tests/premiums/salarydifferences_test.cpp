@@ -98,6 +98,38 @@ TEST_F(SalaryDifferences, TypedValuesFollowTheirMonthUnderANewTitle)
     EXPECT_EQ(w.ST1.cell(1, r + 2), "3.000,00");
 }
 
+// The employee's pay is written from the salary history at every layout
+// while "Gravar modificações" is unticked, and kept as it stood: a salary
+// changed in the history afterwards shows in the grid, and ticking the box
+// keeps what the grid shows, not the pay kept before the change.
+TEST_F(SalaryDifferences, TheEmployeePayKeptBeforeAChangeInTheHistoryNeverComesBack)
+{
+    paradigma();
+    TForm_EquipSal& w = equip();
+    const int r = linha(w.ST1, "05/2022");
+    ASSERT_EQ(w.ST1.cell(1, r), "3.000,00");
+    proximo(w);
+    TFormEV& e = ev();
+    app->run([&] {
+        e.PageControl1.setActivePageIndex(1);
+        e.PageControl2.setActivePageIndex(2);
+    });
+    proximo(e);  // the salary history laid out again; the pay of 05/2022 kept at 3.000,00 by the next layout
+    ASSERT_EQ(e.PageControl1.activePageIndex(), 2);
+    digita(e.ST1, 1, linha(e.ST1, "05/2022"), "3.100,00");
+    for (int i = 0; i < 3; ++i) proximo(e);
+    proximo(Form_Ferias(*app));
+    ASSERT_TRUE(w.visible());
+    proximo(w);
+    EXPECT_EQ(w.ST1.cell(1, r), "3.100,00");
+    ASSERT_EQ(app->session().calculo.digitados["Form_EquipSal.ST1"].conteudo()["05/2022#0|Evolução Salarial##"],
+              "3.000,00");
+    w.Cgravar.setChecked(true);
+    anterior(w);
+    proximo(w);
+    EXPECT_EQ(w.ST1.rowCells(r), (Linha{"05/2022", "3.100,00", "3.600,00"}));
+}
+
 TEST_F(SalaryDifferences, UndueDiscounts)
 {
     dispensa({4});

@@ -5,6 +5,7 @@
 #include "core/fileio.h"
 #include "core/gridfile.h"
 #include "core/ini.h"
+#include "core/numtext.h"
 #include "premiums/case_walk.h"
 #include "report/reportwindows.h"
 #include "shell/appfixture.h"
@@ -45,6 +46,19 @@ protected:
                                                       "\r\ndtadmissao=01/02/2010\r\ndtademissao=01/02/2012\r\n"
                                                       "dtaatual=01/02/2024\r\ndtapresc=01/02/2011\r\n"));
         return path;
+    }
+    // From the salary history back to the dates, the dismissal typed, and
+    // forward to the salary history laid out on it.
+    void demissao(const std::string& data)
+    {
+        app->run([&] {
+            ev().BAnterior.click();  // the salary history -> the dates
+            ev().dtademissao.setFocus();
+            ev().dtademissao.setText(data);
+            ev().setActiveControl(nullptr);
+            for (int i = 0; i < 3 && ev().PageControl1.activePageIndex() == 1; ++i) ev().BProximo.click();
+        });
+        ASSERT_EQ(ev().PageControl1.activePageIndex(), 2) << ::testing::PrintToString(dialogs.texts());
     }
     // A new calculation, typed into and closed with "&Fechar", which writes
     // the working file and gives the main window its commands back.
@@ -717,16 +731,6 @@ TEST_F(Lifecycle, RefazerGoesOnWithWhatTheCalculationKept)
     const int ultima = ev().ST1.rowCount() - 1;
     ASSERT_EQ(ev().ST1.cell(0, ultima), "09/2023");
     ev().ST1.setCell(1, ultima, "3.300,00");
-    auto demissao = [&](const std::string& data) {
-        app->run([&] {
-            ev().BAnterior.click();  // the salary history -> the dates
-            ev().dtademissao.setFocus();
-            ev().dtademissao.setText(data);
-            ev().setActiveControl(nullptr);
-            for (int i = 0; i < 3 && ev().PageControl1.activePageIndex() == 1; ++i) ev().BProximo.click();
-        });
-        ASSERT_EQ(ev().PageControl1.activePageIndex(), 2) << ::testing::PrintToString(dialogs.texts());
-    };
     demissao("31/08/2023");
     ASSERT_EQ(ev().ST1.cell(0, ev().ST1.rowCount() - 1), "08/2023");
     click(ev().BFechar);
@@ -737,6 +741,45 @@ TEST_F(Lifecycle, RefazerGoesOnWithWhatTheCalculationKept)
         ev().BProximo.click();  // the header -> the dates
         ev().BProximo.click();  // -> the salary history
     });
+    demissao("30/09/2023");
+    EXPECT_EQ(ev().ST1.rowCells(ev().ST1.rowCount() - 1), (std::vector<std::string>{"09/2023", "3.300,00"}));
+}
+
+// A salary cleared and the calculation done again with "Refazer": the
+// salary history laid out after it keeps the month as cleared. The salary
+// typed again there, on the page past that layout, is what the month brings
+// back when the dismissal moves it out and in again: the layout that lets
+// it go takes the cell first, so what was kept when it stood cleared never
+// reaches the history.
+TEST_F(Lifecycle, ASalaryTypedAgainAfterRefazerIsWhatItsMonthBringsBack)
+{
+    start();
+    caso::abre(*app, {"01/03/2021", "30/09/2023", true, "36"});
+    caso::salarios(*app, [](int) { return "3.000,00"; });
+    const int ultima = ev().ST1.rowCount() - 1;
+    ASSERT_EQ(ev().ST1.cell(0, ultima), "09/2023");
+    auto digita = [&](const std::string& texto) {
+        app->run([&] {
+            ev().ST1.setFocus();
+            ev().ST1.userEdit(1, ultima, texto);
+            ev().setActiveControl(nullptr);
+        });
+    };
+    digita("");
+    click(ev().BFechar);
+    click(main().SpeedButton6);
+    ASSERT_TRUE(ev().visible());
+    app->run([&] {
+        ev().BProximo.click();  // the header -> the dates
+        ev().BProximo.click();  // -> the salary history, the cleared month kept as it stands
+    });
+    ASSERT_EQ(core::RP(ev().ST1.cell(1, ultima)), 0);
+    digita("3.300,00");
+    // What the layout after "Refazer" kept for the month is still the
+    // cleared salary: no layout has run since it was typed again.
+    ASSERT_EQ(core::RP(app->session().calculo.digitados["FormEV.ST1"].conteudo()["09/2023#0|Salário#0"]), 0);
+    demissao("31/08/2023");
+    ASSERT_EQ(ev().ST1.cell(0, ev().ST1.rowCount() - 1), "08/2023");
     demissao("30/09/2023");
     EXPECT_EQ(ev().ST1.rowCells(ev().ST1.rowCount() - 1), (std::vector<std::string>{"09/2023", "3.300,00"}));
 }

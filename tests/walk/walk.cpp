@@ -302,7 +302,11 @@ std::vector<std::string> diferencas(const Estado& antes, const Estado& depois, c
         return noPrimeiro && agora && valor(antes, onde) != noPrimeiro && valor(depois, onde) == agora;
     };
     // A kept value of the row a round trip cleared and typed again, holding
-    // the cleared value.
+    // the cleared value: blank, or the zero its column writes for a blank
+    // once the row is laid out again ("0", "0,00", "000:00", "00:00").
+    auto zerada = [](const std::string& texto) {
+        return texto.find_first_not_of("0,.:") == std::string::npos;
+    };
     auto linhaRedigitada = [&](const std::string& onde) {
         const std::size_t linha = ida.find("[linha ");
         if (linha == std::string::npos || ida.find(" apagada e digitada de novo") == std::string::npos) return false;
@@ -313,7 +317,18 @@ std::vector<std::string> diferencas(const Estado& antes, const Estado& depois, c
         const std::string prefixo = "digitados|" + ida.substr(inicio, linha - inicio) + "|" +
                                     ida.substr(linha + 7, fim - linha - 7) + "#";
         const std::string agora = valor(depois, onde).value_or("");
-        return onde.rfind(prefixo, 0) == 0 && (agora.empty() || agora == "0,00");
+        return onde.rfind(prefixo, 0) == 0 && zerada(agora);
+    };
+    // A kept value of a row the grid shows, whose cell holds the same text
+    // in both states; a column the window names is found by its name as a
+    // title ("Evolução Salarial##" -> "Evolução Salarial#0").
+    auto mesmaCelula = [&](const std::string& onde) {
+        std::string nome = onde;
+        if (nome.size() > 2 && nome.compare(nome.size() - 2, 2, "##") == 0) nome.replace(nome.size() - 2, 2, "#0");
+        const auto c0 = celula(antes, nome), c1 = celula(depois, nome);
+        if (!c0 || !c1) return false;
+        const auto noPrimeiro = valor(antes, *c0), agora = valor(depois, *c1);
+        return noPrimeiro && noPrimeiro == agora;
     };
     // The lines each entry for a fault fixed on another branch forgave,
     // printed, so that what it hides stays in sight until it goes.
@@ -333,7 +348,8 @@ std::vector<std::string> diferencas(const Estado& antes, const Estado& depois, c
             if (x.regra == Excecao::Regra::Qualquer || (x.regra == Excecao::Regra::SoNovas && (nova || cresceu)) ||
                 (x.regra == Excecao::Regra::GradeEmBranco && gradeEmBranco(onde)) ||
                 (x.regra == Excecao::Regra::DigitadoDepois && digitadoDepois(onde)) ||
-                (x.regra == Excecao::Regra::LinhaRedigitada && linhaRedigitada(onde)))
+                (x.regra == Excecao::Regra::LinhaRedigitada && linhaRedigitada(onde)) ||
+                (x.regra == Excecao::Regra::MesmaCelula && mesmaCelula(onde)))
                 return true;
         }
         return false;
@@ -401,8 +417,15 @@ std::vector<Excecao> excecoes(Passagem passagem)
           "typed, by the next snapshot of that grid"}},
         {true, false,
          {" apagada e digitada de novo", "digitados|", R::LinhaRedigitada,
-          "the row cleared was laid out again cleared after \"Refazer\" and typed again after that layout: its "
-          "cells hold the values (the file compares them), and the snapshot every rebuild takes first takes them"}},
+          "the row cleared was laid out again cleared after \"Refazer\" (blank, or the zero its column writes for "
+          "a blank) and typed again after that layout: its cells hold the values (the file compares them), and the "
+          "snapshot every rebuild takes first takes them"}},
+        {true, false,
+         {"", "|Evolução Salarial##", R::MesmaCelula,
+          "the equalisation's employee pay is written from the salary history at every layout while \"Gravar "
+          "modificações\" is unticked, and kept as it stood for a month that comes back under the ticked box; a "
+          "restore reads it only after the snapshot that takes it from the cell, so a month on screen gets nothing "
+          "from it"}},
         {true, false,
          {"", "|Spag", R::SoNovas,
           "the paid values a window keeps for the life of the calculation (saved with it): a reflection that "

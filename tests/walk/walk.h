@@ -140,8 +140,13 @@ struct Excecao {
         // holds what the cell holds: a later snapshot took the typed value.
         DigitadoDepois,
         // Only a kept value of the row the round trip cleared and typed
-        // again, holding the cleared value ("" or "0,00").
+        // again, holding the cleared value (blank, or the zero its column
+        // writes for a blank: "0", "0,00", "000:00").
         LinhaRedigitada,
+        // Only a kept value of a row the grid shows, whose cell holds the
+        // same text in both states: the snapshot every layout takes first
+        // takes the cell before a restore reads the kept value.
+        MesmaCelula,
         // Any difference, from a fault another branch fixes: each line
         // forgiven is counted and printed with the round trip, and the
         // entry goes once that branch is merged.
