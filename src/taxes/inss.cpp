@@ -26,6 +26,12 @@ const char* const kTitulosDeclarado = "#Base Original#Base Original 13º Sal.#Ba
 const char* const kTitulosMeses =
     "#Alíquota#INSS da ação trabalhista até o teto#INSS retido [hollerith]#INSS a recolher limitado ao teto#"
     "Correção#Multa#INSS a recolher corrigido";
+// The first column of the three month grids: the bases the items post, or
+// those plus the bases already declared when these are added.
+const char* tituloDaBase(bool declaradas)
+{
+    return declaradas ? "Base Original + Base Apurada" : "Principal Tributável";
+}
 // The vacation grid's contribution is the vacation's part of the month's
 // one contribution (taxes/inss_calc.h): its title says so.
 const char* const kTituloParteDasFerias = "Parte das férias no INSS do mês (teto único)";
@@ -86,6 +92,7 @@ TForm1_INSS::TForm1_INSS(App& app) : ClaimWindow(app, "Form1_INSS", "INSS", 11, 
     }
     Caliquota.OnClick = [this] { CaliquotaClick(); };
     Crecvinculo.OnClick = [this] { CrecvinculoClick(); };
+    Cinssacrescimo.OnClick = [this] { CinssacrescimoClick(); };
     Button1.OnClick = [this] { repetir(Sinssacrescimo, 1, 1); };
     Button2.OnClick = [this] { repetir(ST1, 1, 1); };
     Button3.OnClick = [this] { repetir(ST1, 2, 2); };
@@ -109,7 +116,7 @@ void TForm1_INSS::FormCreate()
     core::enchegrid(kTitulosRetido, ST1, 0, 4);
     core::enchegrid(kTitulosDeclarado, Sinssacrescimo, 0, 4);
     for (forms::StringGrid* g : {&Sprin, &Sprin_decterc, &Sprin_ferias})
-        core::enchegrid(std::string("#Principal Tributável") + kTitulosMeses, *g, 0, 9);
+        core::enchegrid(std::string("#") + tituloDaBase(false) + kTitulosMeses, *g, 0, 9);
     Sprin_ferias.setCell(3, 0, kTituloParteDasFerias);
     tributos::prepararReclamada(Sreclamada, Sprin);
     PageControl1.setActivePageIndex(0);
@@ -135,6 +142,16 @@ void TForm1_INSS::FormShow()
 void TForm1_INSS::CaliquotaClick() { Cteto.setEnabled(Caliquota.checked()); }
 
 void TForm1_INSS::CrecvinculoClick() { Emultave.setEnabled(Crecvinculo.checked()); }
+
+void TForm1_INSS::CinssacrescimoClick()
+{
+    // The box is on the page after the one that lays the month grids out:
+    // their first column takes the choice's title here, so that it names
+    // what the run posts there whatever the order of the pages, and the
+    // choice taken back gives the title back.
+    for (forms::StringGrid* g : {&Sprin, &Sprin_ferias, &Sprin_decterc})
+        g->setCell(1, 0, tituloDaBase(Cinssacrescimo.checked()));
+}
 
 void TForm1_INSS::BProximoClick()
 {
@@ -225,7 +242,7 @@ void TForm1_INSS::sbtn7()
     const int linhas = static_cast<int>(meses.size()) + 1;
     ftd.MdataGrid(ST1, Stempinss);
     ftd.MdataGrid(Sinssacrescimo, Stemp2);
-    const std::string base = Cinssacrescimo.checked() ? "Base Original + Base Apurada" : "Principal Tributável";
+    const std::string base = tituloDaBase(Cinssacrescimo.checked());
     auto refazer = [&](forms::StringGrid& g, int colunas, const std::string& titulos) {
         core::Grid::Batch batch(g);
         g.clearAll();

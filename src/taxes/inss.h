@@ -115,6 +115,7 @@ public:
     void BAnteriorClick() override;
     void CaliquotaClick();
     void CrecvinculoClick();
+    void CinssacrescimoClick();
     // "Repetir": row by row downwards, columns ini to fim of the grid.
     void repetir(forms::StringGrid& grade, int ini, int fim);
     // The help texts of the data folder, in the help or the message window.

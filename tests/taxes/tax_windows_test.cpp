@@ -190,6 +190,32 @@ TEST_F(TaxWindows, TypedRetainedInssStaysWithItsMonthWhenTheMonthsChange)
     EXPECT_EQ(w.ST1.rowCount(), 7);
 }
 
+// "Acrescentar os valores lançados abaixo ..." stands on the page after the
+// one that lays the month grids out: ticked there, and taken back, the
+// grids' first column names what the run posts into it. Before, the title
+// stayed the one of the layout, and a calculation finalised with the box
+// ticked, "Refazer" and the box taken back kept "Base Original + Base
+// Apurada" over bases with nothing declared in them.
+TEST_F(TaxWindows, TheMonthGridsBaseTitleFollowsTheDeclaredBasesBox)
+{
+    TForm1_INSS& w = inss();
+    grades();
+    auto titulos = [&] {
+        return std::vector<std::string>{w.Sprin.cell(1, 0), w.Sprin_decterc.cell(1, 0), w.Sprin_ferias.cell(1, 0)};
+    };
+    const std::vector<std::string> apurada(3, "Principal Tributável");
+    const std::vector<std::string> somadas(3, "Base Original + Base Apurada");
+    EXPECT_EQ(titulos(), apurada);
+    clica(w.Cinssacrescimo);
+    EXPECT_EQ(titulos(), somadas);
+    // Laid out again under the box, then the box taken back.
+    app->run([&] { w.sbtn7(); });
+    EXPECT_EQ(titulos(), somadas);
+    clica(w.Cinssacrescimo);
+    EXPECT_EQ(titulos(), apurada);
+    EXPECT_EQ(w.Sprin_ferias.cell(3, 0), "Parte das férias no INSS do mês (teto único)");
+}
+
 TEST_F(TaxWindows, RepetirFillsTheRowsOneByOneDownwards)
 {
     TForm1_INSS& w = inss();
