@@ -819,6 +819,19 @@ Percurso vaiEVolta(Programa& p, const Referencia& r, const std::vector<const Ida
             return out;
         }
     }
+    // A change the next one took back itself (ticking one box of a set
+    // that allows one unticks the box ticked before) makes no pair taken
+    // back in the order made: taking the first back is nothing to do, and
+    // the next one taken back gives back the box it replaced, as it does
+    // alone (ruling 15), not what stood before the first. Taken back in
+    // reverse, the pair is walked as any other.
+    if (!c.inversa)
+        for (std::size_t k = 0; k + 1 < idas.size(); ++k)
+            if (idas[k]->comoAntes && idas[k]->comoAntes(p)) {
+                out.desfeitaPelaSeguinte = true;
+                p.dialogos.escolhas.clear();
+                return out;
+            }
     out.feito = true;
     out.perguntas = p.dialogos.perguntas;
     p.dialogos.escolhas.clear();
@@ -1264,17 +1277,23 @@ std::vector<IdaEVolta> idasEVoltas(App& app, const std::vector<Visita>& visitas,
             switch (c->kind()) {
             case forms::Kind::CheckBox: {
                 auto antes = std::make_shared<bool>(false);
-                junta({v.onde, base, [=](Programa& p) {
-                           auto* cb = achar<forms::CheckBox>(p.app(), jn, nome);
-                           if (!cb || !alcancavel(*cb) || !cb->enabled()) return false;
-                           *antes = cb->checked();
-                           p.executa([&] { cb->click(); });
-                           return true;
-                       },
-                       [=](Programa& p) {
-                           auto* cb = achar<forms::CheckBox>(p.app(), jn, nome);
-                           if (cb && cb->checked() != *antes) p.executa([&] { cb->click(); });
-                       }});
+                IdaEVolta i{v.onde, base,
+                            [=](Programa& p) {
+                                auto* cb = achar<forms::CheckBox>(p.app(), jn, nome);
+                                if (!cb || !alcancavel(*cb) || !cb->enabled()) return false;
+                                *antes = cb->checked();
+                                p.executa([&] { cb->click(); });
+                                return true;
+                            },
+                            [=](Programa& p) {
+                                auto* cb = achar<forms::CheckBox>(p.app(), jn, nome);
+                                if (cb && cb->checked() != *antes) p.executa([&] { cb->click(); });
+                            }};
+                i.comoAntes = [=](Programa& p) {
+                    auto* cb = achar<forms::CheckBox>(p.app(), jn, nome);
+                    return cb && cb->checked() == *antes;
+                };
+                junta(std::move(i));
                 break;
             }
             case forms::Kind::RadioButton: {
