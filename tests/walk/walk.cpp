@@ -811,6 +811,8 @@ Percurso vaiEVolta(Programa& p, const Referencia& r, const std::vector<const Ida
         if (v.janela == x.onde.janela && v.abridor.empty() && v.menu.empty()) titulos.second[v.onde.texto()] = v.titulos;
     p.dialogos.perguntas.clear();
     p.dialogos.escolhas = c.respostas;
+    // The changes that stood made once made (not refused).
+    std::vector<const IdaEVolta*> feitas;
     for (const IdaEVolta* i : idas) {
         bool mudou = false;
         p.executa([&] { mudou = i->ida(p); });
@@ -818,6 +820,7 @@ Percurso vaiEVolta(Programa& p, const Referencia& r, const std::vector<const Ida
             p.dialogos.escolhas.clear();
             return out;
         }
+        if (i->comoAntes && !i->comoAntes(p)) feitas.push_back(i);
     }
     // A change the next one took back itself (ticking one box of a set
     // that allows one unticks the box ticked before) makes no pair taken
@@ -826,8 +829,8 @@ Percurso vaiEVolta(Programa& p, const Referencia& r, const std::vector<const Ida
     // alone (ruling 15), not what stood before the first. Taken back in
     // reverse, the pair is walked as any other.
     if (!c.inversa)
-        for (std::size_t k = 0; k + 1 < idas.size(); ++k)
-            if (idas[k]->comoAntes && idas[k]->comoAntes(p)) {
+        for (const IdaEVolta* i : feitas)
+            if (i != idas.back() && i->comoAntes(p)) {
                 out.desfeitaPelaSeguinte = true;
                 p.dialogos.escolhas.clear();
                 return out;
