@@ -303,7 +303,14 @@ void TFFim::BfinalizarClick()
     progresso.host().processMessages();
     try {
         if (Rhonovl.checked()) Ehono.setText(core::ft("r", lancamento::lerCampo(Ehono)));
-        if (Ccalsegdes.checked()) SegDescalc();
+        // The insurance's row text is the run's own: a run without the
+        // insurance leaves none of an earlier run's in the file.
+        if (Ccalsegdes.checked()) {
+            SegDescalc();
+        } else {
+            valorSegdes = multiplicadorSegdes = indiceSegdes = 0;
+            Esegdes.setText("");
+        }
         progresso.host().processMessages();
         if (!ev.Rsalvadurante.checked()) ev.salvarx();
         sbtnjuros();

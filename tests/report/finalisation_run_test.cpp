@@ -186,6 +186,40 @@ TEST_F(Finalizacao, ARefusedValueStopsTheRunBeforeAnythingIsWritten)
     EXPECT_EQ(resumo(), bom);
 }
 
+// The unemployment insurance ticked, finalised, unticked and finalised
+// again: the calculation file is the one a run without it writes. The row
+// text of the first run stayed in the file, "" before, "Seguro desemprego
+// (salário médio: ...) x 5 parcelas x ..." after.
+TEST_F(Finalizacao, TheInsuranceTakenBackLeavesNoRowTextOfItsRun)
+{
+    finalizar();
+    const std::string semSeguro = FormEV(*app).textoDoCalculo();
+    const std::string resumoSemSeguro = resumo();
+    // The three last salaries, as the chain leaves them for the insurance.
+    TFtemp& t = Ftemp(*app);
+    t.SSalInd.setRowCount(4);
+    t.sprinEV.setRowCount(4);
+    for (int r = 1; r <= 3; ++r) {
+        t.SSalInd.setCell(0, r, "0" + std::to_string(r + 3) + "/2024");
+        t.SSalInd.setCell(1, r, "1.500,00");
+        t.sprinEV.setCell(0, r, "0" + std::to_string(r + 3) + "/2024");
+    }
+    fim().Ccalsegdes.setChecked(true);
+    fim().CparcelasSegdes.setText("5");
+    fim().CAtualizarSegdes.setChecked(false);
+    finalizar();
+    ASSERT_TRUE(dialogs.texts().empty()) << dialogs.texts().front();
+    ASSERT_EQ(fim().Esegdes.text(), "Seguro desemprego (salário médio: 1.500,00) x 5 parcelas x 0,80");
+    EXPECT_NE(resumo().find(fim().Esegdes.text()), std::string::npos) << resumo();
+
+    fim().Ccalsegdes.setChecked(false);
+    fim().CAtualizarSegdes.setChecked(true);
+    finalizar();
+    EXPECT_EQ(fim().Esegdes.text(), "");
+    EXPECT_EQ(resumo(), resumoSemSeguro);
+    EXPECT_EQ(FormEV(*app).textoDoCalculo(), semSeguro);
+}
+
 TEST_F(Finalizacao, SavePromptFromTheSettingsFile)
 {
     struct Caso {

@@ -323,6 +323,37 @@ TEST_F(ItemEngine, OperationBoxesWriteFormulaCaptionAndTitle)
     EXPECT_FALSE(item().Cdividir.checked() || item().Csomar.checked() || item().Capo.checked());
 }
 
+// Two operations ticked one after the other: the second unticks the first
+// itself, so unticking the second gives back the first with its formula
+// (what it replaced), and unticking that one gives back the percentage.
+TEST_F(ItemEngine, AnOperationReplacedByAnotherComesBackWhenTheOtherIsUnticked)
+{
+    const CaixasDeOperacao op = item().operacoes();
+    app->run([&] {
+        formulapadrao(op, item().Eformula);
+        ajustaoperacao(op, item().Eformula);
+    });
+    struct Caso {
+        forms::CheckBox* primeira;
+        forms::CheckBox* segunda;
+        const char* formula;
+    };
+    for (const Caso& c : {Caso{&item().Csomar, &item().Csub, "x+y"}, Caso{&item().Csub, &item().Cdividir, "x-y"},
+                          Caso{&item().Cdividir, &item().Cmulti, "x/y"}}) {
+        SCOPED_TRACE(c.formula);
+        c.primeira->click();
+        c.segunda->click();
+        EXPECT_FALSE(c.primeira->checked());
+        c.segunda->click();
+        EXPECT_TRUE(c.primeira->checked());
+        EXPECT_FALSE(item().Capo.checked());
+        EXPECT_EQ(item().Eformula.text(), c.formula);
+        c.primeira->click();
+        EXPECT_TRUE(item().Capo.checked());
+        EXPECT_EQ(item().Eformula.text(), "x*(y/100)");
+    }
+}
+
 TEST_F(ItemEngine, TypedDatesOnlyInTheTypedValueMode)
 {
     auto mudar = [&] {

@@ -51,7 +51,7 @@ TEST_P(Pares, DevolvemOQueHaviaEmQualquerOrdem)
     const Referencia& r = referencia();
     const Lista lista = listaDe(programa, r, false);
     const auto pares = paresDe(lista.todas);
-    int feitos = 0;
+    int feitos = 0, semPar = 0;
     for (std::size_t i = static_cast<std::size_t>(GetParam().parte); i < pares.size(); i += kPartesDosPares) {
         const auto [a, b] = pares[i];
         for (bool inversa : {false, true}) {
@@ -59,16 +59,19 @@ TEST_P(Pares, DevolvemOQueHaviaEmQualquerOrdem)
             c.inversa = inversa;
             const Percurso par = vaiEVolta(programa, r, {a, b}, c, lista.inicial, lista.visitas);
             feitos += par.feito;
+            semPar += par.desfeitaPelaSeguinte;
+            if (par.desfeitaPelaSeguinte) std::cout << "sem par: " << b->nome << " desfez " << a->nome << "\n";
             if (!par.problemas.empty())
                 ADD_FAILURE() << a->nome << " e " << b->nome << ", desfeitas "
                               << (inversa ? "na ordem inversa" : "na ordem em que foram feitas") << " (em "
                               << a->onde.texto() << "):" << juntas(par.problemas, "")
                               << juntas(programa.dialogos.textos, "mostrou: ");
-            if (!par.feito) break;
+            if (!par.feito && !par.desfeitaPelaSeguinte) break;
         }
     }
     std::cout << r.nome << " parte " << GetParam().parte << ": " << feitos << " pares desfeitos, de "
-              << 2 * pares.size() << " listados\n";
+              << 2 * pares.size() << " listados (" << semPar
+              << " na ordem feita sem par: a segunda desfez a primeira)\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Referencias, Pares, ::testing::ValuesIn(partes(kPartesDosPares)), nomeDaParte);

@@ -834,6 +834,8 @@ Percurso vaiEVolta(Programa& p, const Referencia& r, const std::vector<const Ida
         if (v.janela == x.onde.janela && v.abridor.empty() && v.menu.empty()) titulos.second[v.onde.texto()] = v.titulos;
     p.dialogos.perguntas.clear();
     p.dialogos.escolhas = c.respostas;
+    // The changes that stood made once made (not refused).
+    std::vector<const IdaEVolta*> feitas;
     for (const IdaEVolta* i : idas) {
         bool mudou = false;
         p.executa([&] { mudou = i->ida(p); });
@@ -841,7 +843,21 @@ Percurso vaiEVolta(Programa& p, const Referencia& r, const std::vector<const Ida
             p.dialogos.escolhas.clear();
             return out;
         }
+        if (i->comoAntes && !i->comoAntes(p)) feitas.push_back(i);
     }
+    // A change the next one took back itself (ticking one box of a set
+    // that allows one unticks the box ticked before) makes no pair taken
+    // back in the order made: taking the first back is nothing to do, and
+    // the next one taken back gives back the box it replaced, as it does
+    // alone (ruling 15), not what stood before the first. Taken back in
+    // reverse, the pair is walked as any other.
+    if (!c.inversa)
+        for (const IdaEVolta* i : feitas)
+            if (i != idas.back() && i->comoAntes(p)) {
+                out.desfeitaPelaSeguinte = true;
+                p.dialogos.escolhas.clear();
+                return out;
+            }
     out.feito = true;
     out.perguntas = p.dialogos.perguntas;
     p.dialogos.escolhas.clear();
@@ -1287,17 +1303,23 @@ std::vector<IdaEVolta> idasEVoltas(App& app, const std::vector<Visita>& visitas,
             switch (c->kind()) {
             case forms::Kind::CheckBox: {
                 auto antes = std::make_shared<bool>(false);
-                junta({v.onde, base, [=](Programa& p) {
-                           auto* cb = achar<forms::CheckBox>(p.app(), jn, nome);
-                           if (!cb || !alcancavel(*cb) || !cb->enabled()) return false;
-                           *antes = cb->checked();
-                           p.executa([&] { cb->click(); });
-                           return true;
-                       },
-                       [=](Programa& p) {
-                           auto* cb = achar<forms::CheckBox>(p.app(), jn, nome);
-                           if (cb && cb->checked() != *antes) p.executa([&] { cb->click(); });
-                       }});
+                IdaEVolta i{v.onde, base,
+                            [=](Programa& p) {
+                                auto* cb = achar<forms::CheckBox>(p.app(), jn, nome);
+                                if (!cb || !alcancavel(*cb) || !cb->enabled()) return false;
+                                *antes = cb->checked();
+                                p.executa([&] { cb->click(); });
+                                return true;
+                            },
+                            [=](Programa& p) {
+                                auto* cb = achar<forms::CheckBox>(p.app(), jn, nome);
+                                if (cb && cb->checked() != *antes) p.executa([&] { cb->click(); });
+                            }};
+                i.comoAntes = [=](Programa& p) {
+                    auto* cb = achar<forms::CheckBox>(p.app(), jn, nome);
+                    return cb && cb->checked() == *antes;
+                };
+                junta(std::move(i));
                 break;
             }
             case forms::Kind::RadioButton: {

@@ -282,6 +282,10 @@ struct IdaEVolta {
     // change opens it, changes, applies or saves, and closes it); empty in
     // the chain.
     std::string menu;
+    // Whether the thing stands again as it stood before the change (a box
+    // of a set that allows one, unticked by the next box ticked); empty
+    // where the walk cannot tell.
+    std::function<bool(Programa&)> comoAntes;
 };
 
 // Every choice (check box, radio button, combo item, check-list item, tab)
@@ -339,6 +343,9 @@ struct Percurso {
     bool feito = false;  // every change changed something
     std::vector<std::string> problemas;  // what went wrong, the differences from the base
     std::vector<Dialogos::Pergunta> perguntas;  // asked by the changes
+    // Changes taken back in the order made, where a later change took an
+    // earlier one back itself: no pair (vaiEVolta).
+    bool desfeitaPelaSeguinte = false;
 };
 
 // The changes (of one place) made in order, the chain walked to its end,
