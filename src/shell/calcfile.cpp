@@ -1,6 +1,9 @@
 #include "shell/calcfile.h"
 
 #include <algorithm>
+#include <functional>
+#include <set>
+#include <string_view>
 
 #include "core/commatext.h"
 #include "core/cp1252.h"
@@ -170,12 +173,69 @@ std::string TFormEV::textoDoCalculo()
     return textoDoCalculo(step);
 }
 
+namespace {
+
+// The sections the calculation file holds as the windows stand, in the
+// file's order after the case window's: the claims' windows while they are
+// ticked, the overtime mode's window while it is the mode chosen (read
+// when its section is reached, so that a reader sees the overtime window
+// just read), the finalisation and incidence windows always. `passo`
+// counts the writer's steps.
+void secoesEmUso(const App& app, const forms::CheckListBox& verbas, const std::function<void(const char*)>& secao,
+                 const std::function<void()>& passo)
+{
+    auto ticked = [&verbas](int i) { return verbas.checked(i); };
+    secao("F_opcoes");
+    passo();  // 4
+    for (int i = 0; i < 10; ++i) {
+        if (ticked(i)) secao(kRubricWindows[i]);
+        passo();  // 5-14
+    }
+    if (ticked(11)) secao("Form1_INSS");
+    passo();  // 15
+    if (ticked(10)) secao("F_HEs");
+    passo();  // 16
+    if (ticked(10) && marcado(app, "F_HEs", "Rdvucp")) secao("F_CartM");
+    passo();  // 17
+    if (ticked(10) && marcado(app, "F_HEs", "Rdqtd")) secao("FTotDir");
+    passo();  // 18
+    if (ticked(10) && marcado(app, "F_HEs", "Rcart44")) secao("FHEsemanal");
+    passo();  // 19
+    if (ticked(12)) secao("FIRRF");
+    passo();  // 20
+    secao("FFim");
+    passo();  // 21
+    if (ticked(14)) secao("FVNovas");
+    passo();  // 22
+    if (ticked(15)) secao("FVNovas1");
+    passo();  // 23
+    for (int k = 2; k <= 10; ++k) {
+        if (ticked(14 + k)) {
+            secao(("FVNovas" + std::to_string(k)).c_str());
+            secao(("FopsalNV" + std::to_string(k)).c_str());
+        }
+        passo();  // 24-32
+    }
+    if (ticked(13)) secao("FVDiv");
+    passo();  // 33
+    for (int i = 0; i < 5; ++i) {
+        if (ticked(25 + i)) secao(kIntervalWindows[i]);
+        passo();  // 34-38
+    }
+    secao("Ffgts");
+    secao("Fopsegdes");
+    secao("Finc");
+    for (const auto& [rubric, name] : kSalaryOptionWindows)
+        if (ticked(rubric)) secao(name);
+    passo();  // 39
+}
+
+}  // namespace
+
 std::string TFormEV::textoDoCalculo(int& step)
 {
     TForm1& main = Form1(app());
     auto done = [&] { ++step; };
-    auto ticked = [this](int i) { return Chverbas.checked(i); };
-    auto section = [this](const char* name) { gravar_edit(app().window(name)); };
     main.Rgrava.clear();
     done();  // 1
     host().processMessages();
@@ -183,49 +243,7 @@ std::string TFormEV::textoDoCalculo(int& step)
     main.Rgrava += "[Inicio]\r\nVersao=" + std::string(kVersion) + "\r\n";
     done();  // 3
     gravar_edit(*this);
-    section("F_opcoes");
-    done();  // 4
-    for (int i = 0; i < 10; ++i) {
-        if (ticked(i)) section(kRubricWindows[i]);
-        done();  // 5-14
-    }
-    if (ticked(11)) section("Form1_INSS");
-    done();  // 15
-    if (ticked(10)) section("F_HEs");
-    done();  // 16
-    if (ticked(10) && marcado(app(), "F_HEs", "Rdvucp")) section("F_CartM");
-    done();  // 17
-    if (ticked(10) && marcado(app(), "F_HEs", "Rdqtd")) section("FTotDir");
-    done();  // 18
-    if (ticked(10) && marcado(app(), "F_HEs", "Rcart44")) section("FHEsemanal");
-    done();  // 19
-    if (ticked(12)) section("FIRRF");
-    done();  // 20
-    section("FFim");
-    done();  // 21
-    if (ticked(14)) section("FVNovas");
-    done();  // 22
-    if (ticked(15)) section("FVNovas1");
-    done();  // 23
-    for (int k = 2; k <= 10; ++k) {
-        if (ticked(14 + k)) {
-            section(("FVNovas" + std::to_string(k)).c_str());
-            section(("FopsalNV" + std::to_string(k)).c_str());
-        }
-        done();  // 24-32
-    }
-    if (ticked(13)) section("FVDiv");
-    done();  // 33
-    for (int i = 0; i < 5; ++i) {
-        if (ticked(25 + i)) section(kIntervalWindows[i]);
-        done();  // 34-38
-    }
-    section("Ffgts");
-    section("Fopsegdes");
-    section("Finc");
-    for (const auto& [rubric, name] : kSalaryOptionWindows)
-        if (ticked(rubric)) section(name);
-    done();  // 39
+    secoesEmUso(app(), Chverbas, [this](const char* name) { gravar_edit(app().window(name)); }, done);
     return std::move(main.Rgrava);
 }
 
@@ -362,17 +380,28 @@ void TFormEV::abrir_edit(forms::Form& fmx)
     fmx.readSection(*reader_, [&progress](int i) { progress.step(i); }, staging_);
 }
 
-void TFormEV::novox(const std::string& s)
+void TFormEV::novox(const std::string& s, const core::IniFile* guardadas)
 {
     if (!core::fileExists(s)) {
         novoxLoaded(nullptr);
         return;
     }
     const core::IniFile ini = loadCalculationFile(s, app().windows());
-    novoxLoaded(&ini);
+    novoxLoaded(&ini, guardadas);
 }
 
-void TFormEV::novoxLoaded(const core::IniFile* file)
+std::string TFormEV::textoDasJanelas()
+{
+    std::set<std::string> emUso = {name()};
+    secoesEmUso(app(), Chverbas, [&emUso](const char* nome) { emUso.insert(nome); }, [] {});
+    std::string& buffer = Form1(app()).Rgrava;
+    buffer.clear();
+    for (const std::string& nome : secoesDoArquivo())
+        if (!emUso.count(nome)) gravar_edit(app().window(nome));
+    return std::move(buffer);
+}
+
+void TFormEV::novoxLoaded(const core::IniFile* file, const core::IniFile* guardadas)
 {
     std::vector<std::string> itensAusentes;
     {
@@ -400,36 +429,30 @@ void TFormEV::novoxLoaded(const core::IniFile* file)
                 version = "Vers 2.1";
             }
             if (version == "Vers 2.0" || version == "Vers 2.1") {
-                auto ticked = [this](int i) { return Chverbas.checked(i); };
-                auto section = [this](const std::string& name) { abrir_edit(app().window(name)); };
+                std::set<std::string> lidas;
                 abrir_edit(*this);
                 itensAusentes = C1.missingOnRead();
-                for (int i = 0; i < 10; ++i)
-                    if (ticked(i)) section(kRubricWindows[i]);
-                if (ticked(11)) section("Form1_INSS");
-                if (ticked(10)) {
-                    section("F_HEs");
-                    if (marcado(app(), "F_HEs", "Rdvucp")) section("F_CartM");
-                    if (marcado(app(), "F_HEs", "Rdqtd")) section("FTotDir");
-                    if (marcado(app(), "F_HEs", "Rcart44")) section("FHEsemanal");
+                // The options window of the menus was read before the case
+                // window, from a file that holds it.
+                secoesEmUso(
+                    app(), Chverbas,
+                    [this, &lidas](const char* name) {
+                        if (std::string_view(name) == "F_opcoes") return;
+                        abrir_edit(app().window(name));
+                        lidas.insert(name);
+                    },
+                    [] {});
+                // A window the file leaves out (a claim unticked, another
+                // overtime mode) takes what it held from the sections kept
+                // for it, so that ticking the claim again gives back what
+                // was typed in it, as it does before a finalisation.
+                if (guardadas) {
+                    reader_ = guardadas;
+                    for (const std::string& name : secoesDoArquivo())
+                        if (!lidas.count(name) && guardadas->sectionExists(name))
+                            abrir_edit(app().window(name));
+                    reader_ = &ini;
                 }
-                if (ticked(12)) section("FIRRF");
-                section("FFim");
-                if (ticked(14)) section("FVNovas");
-                if (ticked(15)) section("FVNovas1");
-                for (int k = 2; k <= 10; ++k)
-                    if (ticked(14 + k)) {
-                        section("FVNovas" + std::to_string(k));
-                        section("FopsalNV" + std::to_string(k));
-                    }
-                if (ticked(13)) section("FVDiv");
-                for (int i = 0; i < 5; ++i)
-                    if (ticked(25 + i)) section(kIntervalWindows[i]);
-                section("Ffgts");
-                section("Fopsegdes");
-                section("Finc");
-                for (const auto& [rubric, name] : kSalaryOptionWindows)
-                    if (ticked(rubric)) section(name);
             }
             staging.commit();
             // The user-defined items carry the names this calculation gave

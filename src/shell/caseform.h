@@ -201,10 +201,18 @@ public:
     void salp(forms::Form& F);
     void gravar_editx(forms::Form& fmx);
     void salpx();
-    void novox(const std::string& s);
+    // `guardadas`, when given, holds sections the calculation kept beyond
+    // its file (textoDasJanelas): a window of it whose section the file
+    // does not hold (a claim unticked, another overtime mode) reads its own
+    // from there, so that it comes back as it stood.
+    void novox(const std::string& s, const core::IniFile* guardadas = nullptr);
     // The same on a file already read (and checked) by loadCalculationFile;
     // nullptr stands for a file that does not exist.
-    void novoxLoaded(const core::IniFile* file);
+    void novoxLoaded(const core::IniFile* file, const core::IniFile* guardadas = nullptr);
+    // The sections of the windows of secoesDoArquivo() that the
+    // calculation file leaves out as the windows stand (a claim unticked,
+    // another overtime mode), as they hold them now.
+    std::string textoDasJanelas();
     void abrir_edit(forms::Form& fmx);
     // Every window whose section the calculation file may hold.
     static std::vector<std::string> secoesDoArquivo();

@@ -453,6 +453,12 @@ void TForm1::SpeedButton6Click()
     // read runs on a record of its own (its boxes fire their clicks), which
     // the calculation's replaces once the windows hold the file.
     const Session::Calculo emCurso = session().calculo;
+    // The windows the working file leaves out (a claim unticked, another
+    // overtime mode) are kept as they stand and read back after it, so that
+    // a claim unticked across a finalisation and ticked again gives back
+    // what was typed in it, as it does before one (its section is not
+    // written to the file while it is unticked).
+    const core::IniFile guardadas = core::IniFile::fromText(before.textoDasJanelas(), false);
     try {
         trocarCalculo([&] {
             apagar();
@@ -462,7 +468,7 @@ void TForm1::SpeedButton6Click()
             ev.dtaatual.setText(dates[2]);
             ev.dtapresc.setText(dates[3]);
             ev.BAnterior.setEnabled(false);
-            backpNC();
+            backpNC(&guardadas);
             session().calculo = emCurso;
         });
     } catch (...) {
@@ -472,13 +478,13 @@ void TForm1::SpeedButton6Click()
     }
 }
 
-void TForm1::backpNC()
+void TForm1::backpNC(const core::IniFile* guardadas)
 {
     FormEV(app()).BAnterior.setEnabled(false);
     {
         ProgressScope progress(FDemoback(app()));
         if (core::fileExists(workingFile())) {
-            FormEV(app()).novox(workingFile());
+            FormEV(app()).novox(workingFile(), guardadas);
             comeco = "0";
         }
         windowsHoldWorkingFile = !core::trim(FNCalc(app()).Encalc.text()).empty();

@@ -9,6 +9,10 @@
 #include "shell/session.h"
 #include "shell/window.h"
 
+namespace core {
+class IniFile;
+}
+
 namespace calvora {
 
 class TForm1 : public Window {
@@ -130,7 +134,8 @@ public:
     void SpeedButton4Click();   // "Backup"
     void SpeedButton17Click();  // "Salvar"
     void SpeedButton6Click();   // "Refazer"
-    void backpNC();
+    // `guardadas`: the windows' sections kept beyond the file (novox).
+    void backpNC(const core::IniFile* guardadas = nullptr);
     void ubackClick();
     void Aotrabalhista1Click();        // pop-up "Novo": clears the current calculation
     void BackupAoTrabalhista1Click();  // reads "pelk.back" into the current windows

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/numtext.h"
+#include "intervals/nightpremium.h"
 #include "premiums/contract_fixture.h"
 #include "premiums/premiumwindows.h"
 #include "report/reportwindows.h"
@@ -91,7 +93,8 @@ protected:
     forms::Form* visivel()
     {
         for (const char* n :
-             {"Form_DecTerc", "Form_Ferias", "Form_VResc", "Form_Insal", "Form1_INSS", "FIRRF"})
+             {"Form_DecTerc", "Form_Ferias", "Form_VResc", "Form_Insal", "Form_Peric", "FADnoturno", "Form1_INSS",
+              "FIRRF"})
             if (app->window(n).visible()) return &app->window(n);
         return nullptr;
     }
@@ -436,4 +439,138 @@ TEST_F(CasoAMao, AFlagChangedAfterARunOwesWhatAFreshCalculationOwes)
     finalizarAberto();
     EXPECT_TRUE(dialogs.texts().empty()) << dialogs.texts().front();
     EXPECT_EQ(foto(), fresco);
+}
+
+// A claim unticked after a run and ticked again after the next: the case
+// of the hand-checked run without its premium, the claim's window typed in
+// on the page `pagina` by `digitar` on the first walk only.
+class VerbaDesmarcada : public CasoAMao {
+protected:
+    void caminharCom(int item)
+    {
+        novo({"01/01/2024", "31/03/2024", true, "30", "Último Salário", "01/01/2024"});
+        salarios([](int) { return "3.000,00"; });
+        termina({0, 1, 2, item});
+    }
+    // The chain to the finalisation window; on the claim window's page,
+    // `naPagina` runs once.
+    void cadeiaCom(forms::Form& (*janela)(const App&), int pagina, const std::function<void(forms::Form&)>& naPagina)
+    {
+        bool feito = false;
+        for (int i = 0; i < 60 && !fim().visible(); ++i) {
+            forms::Form* w = visivel();
+            ASSERT_NE(w, nullptr);
+            // The windows are made anew by "Refazer": found again each time.
+            forms::Form& claim = janela(*app);
+            auto* pc = dynamic_cast<forms::PageControl*>(claim.findComponent("PageControl1"));
+            if (w == &claim && pc->activePageIndex() == pagina && !feito) {
+                naPagina(claim);
+                feito = true;
+            }
+            dialogs.shown.clear();
+            proximo(*w);
+            ASSERT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
+        }
+    }
+    // "Refazer", the claim ticked or unticked, the case window walked into
+    // the chain.
+    void refazer(int item, bool marcado)
+    {
+        click(Form1(*app).SpeedButton6);
+        ev().PageControl1.setActivePageIndex(1);
+        ev().PageControl2.setActivePageIndex(2);
+        proximo(ev());  // the claimed items
+        ev().Chverbas.setChecked(item, marcado);
+        for (int i = 0; i < 6 && ev().visible(); ++i) proximo(ev());
+        ASSERT_FALSE(ev().visible());
+    }
+};
+
+// The dangerous-work premium with its rate typed month by month (30, 25 and
+// 20 %), finalised; then, after "Refazer", the claim unticked and the
+// calculation finalised again, which writes the working file with the
+// claim unticked; then, after "Refazer", the claim ticked again: its window
+// gives back the rates typed, and the chain goes on without asking for
+// them. Before, "Refazer" made the window anew from a file without its
+// section, and the chain stopped at "digite o valor (Percentual de
+// 01/2024).".
+TEST_F(VerbaDesmarcada, ThePremiumsRatesComeBack)
+{
+    auto peric = [](const App& a) -> forms::Form& { return Form_Peric(a); };
+    const char* const taxas[3] = {"30", "25", "20"};
+    std::vector<std::string> lidas;
+    auto taxasDigitadas = [&](bool digitar) {
+        return [&, digitar](forms::Form&) {
+            TForm_Peric& w = Form_Peric(*app);
+            for (int r = 1; r <= 3; ++r) {
+                if (digitar) digita(w.ST1, 2, r, taxas[r - 1]);
+                lidas.push_back(w.ST1.cell(0, r) + " " + w.ST1.cell(2, r));
+            }
+        };
+    };
+    const std::vector<std::string> digitadas = {"01/2024 30", "02/2024 25", "03/2024 20"};
+    caminharCom(8);
+    cadeiaCom(peric, 1, taxasDigitadas(true));
+    ASSERT_EQ(lidas, digitadas);
+    finalizar();
+
+    refazer(8, false);
+    lidas.clear();
+    cadeiaCom(peric, 1, taxasDigitadas(false));
+    EXPECT_TRUE(lidas.empty());
+    finalizar();
+
+    refazer(8, true);
+    cadeiaCom(peric, 1, taxasDigitadas(false));
+    EXPECT_EQ(lidas, digitadas);
+}
+
+// The night premium with 10:00 night hours typed in 02/2024 and, in
+// 01/2024, when no night was worked, 50,00 of premium and 20,00 of its
+// weekly-rest reflex paid: that month owes -50,00 and -20,00 ("Zerar
+// resultados negativos" is off). The night hour is 3.000,00 / 220 x 1,20
+// = 16,36: 02/2024 owes 10 x 16,36 = 163,60 and its weekly rests 163,60 x
+// 4 / 25 = 26,18; the claim 163,60 - 50,00 = 113,60, the reflex 26,18 -
+// 20,00 = 6,18. Finalised; unticked after "Refazer" and finalised; ticked
+// again after "Refazer" and finalised without typing: its sheets, the
+// summaries and the report are those of the first run. Before, the window
+// came back empty: the hours and the paid values were gone and both rows
+// of the summary read 0,00.
+TEST_F(VerbaDesmarcada, TheNightPremiumOwesAgainWhatItOwed)
+{
+    auto noturno = [](const App& a) -> forms::Form& { return FADnoturno(a); };
+    caminharCom(25);
+    cadeiaCom(noturno, 4, [&](forms::Form&) {
+        TFADnoturno& w = FADnoturno(*app);
+        digita(w.Shemn, 1, 2, "010:00");
+        proximo(w);  // the paid values
+        digita(w.Shenp, 1, 1, "50,00");
+        digita(w.Sdsrpago, 1, 1, "20,00");
+    });
+    finalizar();
+    auto folhas = [&] {
+        TFADnoturno& w = FADnoturno(*app);
+        Linhas out = linhas(w.Srechnt);
+        for (const core::Grid* g : {&w.SHEnsalDSRn, &w.SHreflxsn}) {
+            const Linhas l = linhas(*g);
+            out.insert(out.end(), l.begin(), l.end());
+        }
+        return out;
+    };
+    const Linhas primeira = folhas();
+    const Linhas fotoPrimeira = foto();
+    ASSERT_EQ(FADnoturno(*app).Srechnt.cell(0, 1), "01/2024");
+    ASSERT_EQ(FADnoturno(*app).Srechnt.cell(10, 1), "-50,00");
+    ASSERT_EQ(fotoPrimeira[4], "Adicional Noturno||113,60");
+    ASSERT_EQ(fotoPrimeira[5], "Reflexo do Adicional Noturno nos DSRs||6,18");
+
+    refazer(25, false);
+    cadeiaCom(noturno, 4, [](forms::Form&) {});
+    finalizar();
+
+    refazer(25, true);
+    cadeiaCom(noturno, 4, [](forms::Form&) {});
+    finalizar();
+    EXPECT_EQ(folhas(), primeira);
+    EXPECT_EQ(foto(), fotoPrimeira);
 }
