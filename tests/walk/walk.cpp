@@ -427,11 +427,6 @@ std::vector<Excecao> excecoes(Passagem passagem)
         // forgives is printed with its round trip, so that it stays in sight
         // until the entry goes.
         {true, false,
-         {"semanal: FHEsemanal.", " não foi alcançado", R::OutroRamo,
-          "open, not yet traced: after a finalisation and \"Refazer\", the weekly card's pages past the first "
-          "(FHEsemanal pages 2 to 5 of its second page control) are not reached by \"&Anterior\"; the trip "
-          "cannot be made"}},
-        {true, false,
          {" (depois de finalizado)", "", R::OutroRamo,
           "open, still differing after its mending: a finalisation is a function of the calculation (ruling 17): a run takes "
           "back what the last one wrote (the FGTS it posted, the columns an interest pass added) before it "
@@ -470,7 +465,7 @@ const Excecao* deOutroRamo(Passagem passagem, const std::string& ida, const std:
 std::string Posicao::texto() const
 {
     std::string s = janela;
-    for (int p : paginas) s += "/" + std::to_string(p);
+    for (int p : paginas) s += p < 0 ? std::string("/-") : "/" + std::to_string(p);
     return s;
 }
 
@@ -499,9 +494,12 @@ forms::Form* janelaDaCadeia(App& app)
 Posicao posicaoDe(const forms::Form& w)
 {
     Posicao p{w.name(), {}};
+    // A page control on a page not shown (the options of a card on the
+    // wizard's first page, while the wizard is on another) shows none of
+    // its pages: where it was left is nothing a user sees or goes to.
     for (const forms::Component* c : w.components())
         if (c->kind() == forms::Kind::PageControl)
-            p.paginas.push_back(static_cast<const forms::PageControl*>(c)->activePageIndex());
+            p.paginas.push_back(alcancavel(*c) ? static_cast<const forms::PageControl*>(c)->activePageIndex() : -1);
     return p;
 }
 
@@ -600,7 +598,7 @@ bool chegou(Programa& p, const Posicao& alvo)
         if (c->kind() != forms::Kind::PageControl) continue;
         auto* pc = static_cast<forms::PageControl*>(c);
         const int pagina = alvo.paginas[k];
-        if (k++ > 0 && pc->activePageIndex() != pagina && alcancavel(*pc) && pagina < pc->pageCount() &&
+        if (k++ > 0 && pagina >= 0 && pc->activePageIndex() != pagina && alcancavel(*pc) && pagina < pc->pageCount() &&
             pc->page(pagina)->tabVisible())
             p.executa([&] { pc->userSelect(pagina); });
     }
@@ -737,21 +735,24 @@ Estado refeita(Programa& p, const Referencia& r, const std::function<void(Progra
     return estado(p.app());
 }
 
-int respondeDeOutroModo(Programa& p, const Referencia& r, const IdaEVolta& x, const Caminho& c,
+int respondeDeOutroModo(Programa& p, const Referencia& r, const std::vector<const IdaEVolta*>& idas, const Caminho& c,
                         const Percurso& feito, const Estado& base, const std::vector<Visita>& visitas)
 {
     int feitas = 0;
+    std::string nomes;
+    for (const IdaEVolta* i : idas) nomes += (nomes.empty() ? "" : " e ") + i->nome;
     for (std::size_t k = 0; k < feito.perguntas.size(); ++k) {
         const Dialogos::Pergunta& q = feito.perguntas[k];
         for (std::size_t b = 0; b < q.botoes.size(); ++b) {
             if (b == q.resposta) continue;
             Caminho outro = c;
             outro.respostas[k] = b;
-            const Percurso s = vaiEVolta(p, r, {&x}, outro, base, visitas);
+            const Percurso s = vaiEVolta(p, r, idas, outro, base, visitas);
             feitas += s.feito;
-            if (!s.problemas.empty())
-                ADD_FAILURE() << x.nome << ", \"" << q.texto.substr(0, 100) << "\" respondida \"" << q.botoes[b]
-                              << "\" (em " << x.onde.texto() << "):" << juntas(s.problemas, "")
+            if (!s.problemas.empty() &&
+                !deOutroRamo(Passagem::IdaEVolta, nomeDoPercurso(r, idas, outro), s.problemas.front()))
+                ADD_FAILURE() << nomes << ", \"" << q.texto.substr(0, 100) << "\" respondida \"" << q.botoes[b]
+                              << "\" (em " << idas.front()->onde.texto() << "):" << juntas(s.problemas, "")
                               << juntas(p.dialogos.textos, "mostrou: ");
         }
     }
@@ -820,12 +821,16 @@ Percurso vaiEVolta(Programa& p, const Referencia& r, const std::vector<const Ida
         }
     }
     out.feito = true;
-    out.perguntas = p.dialogos.perguntas;
-    p.dialogos.escolhas.clear();
     if (doMenu) refaz(p);
     // A refusal on the way stops the walk, which is fine.
     const bool chegou = avancaAteOFim(p, r.digitaDepois && !doMenu ? &titulos : nullptr);
     if (daFinalizacao && chegou) finaliza(p);
+    // Most questions a change raises are asked by the next "&Próximo" (the
+    // window checks what the change left when it is left), not by the
+    // change itself: the change's questions are those asked until the
+    // chain is walked to its end under it.
+    out.perguntas = p.dialogos.perguntas;
+    p.dialogos.escolhas.clear();
     if (!entra()) {
         out.problemas.push_back("depois da mudança, o lugar " + x.onde.texto() + " não foi alcançado");
         return out;
@@ -920,7 +925,7 @@ bool abreMenu(Programa& p, const std::string& item, const std::string& janela, c
         if (c->kind() != forms::Kind::PageControl || k >= paginas.size()) continue;
         auto* pc = static_cast<forms::PageControl*>(c);
         const int pagina = paginas[k++];
-        if (pc->activePageIndex() != pagina) p.executa([&] { pc->userSelect(pagina); });
+        if (pagina >= 0 && pc->activePageIndex() != pagina) p.executa([&] { pc->userSelect(pagina); });
     }
     return true;
 }
