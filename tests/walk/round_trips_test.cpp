@@ -77,6 +77,18 @@ TEST_P(IdasEVoltasFinalizadas, DevolvemOQueHavia)
 
 INSTANTIATE_TEST_SUITE_P(Referencias, IdasEVoltasFinalizadas, ::testing::ValuesIn(partes()), nomeDaParte);
 
+namespace {
+
+// The weekly card, whose options ask and whose pages nest.
+const Referencia* semanal()
+{
+    for (const Referencia& r : referencias())
+        if (r.nome == "semanal") return &r;
+    return nullptr;
+}
+
+}  // namespace
+
 // A question is mostly asked by the "&Próximo" after a change, not by the
 // change: the weekly card's "O limite semanal não ultrapassará as 44 hs"
 // unticked, with daily limits of 47,50 hours a week, is asked about when
@@ -85,9 +97,8 @@ INSTANTIATE_TEST_SUITE_P(Referencias, IdasEVoltasFinalizadas, ::testing::ValuesI
 TEST(Respostas, APerguntaAoSeguirEDaMudanca)
 {
     Programa programa;
-    const auto r = std::find_if(referencias().begin(), referencias().end(),
-                                [](const Referencia& x) { return x.nome == "semanal"; });
-    ASSERT_NE(r, referencias().end());
+    const Referencia* r = semanal();
+    ASSERT_TRUE(r);
     montaReferencia(programa, *r);
     for (const std::string& s : finaliza(programa)) ADD_FAILURE() << s;
     const Estado base = estado(programa.app());
@@ -115,9 +126,8 @@ TEST(Respostas, APerguntaAoSeguirEDaMudanca)
 TEST(Posicoes, UmaPaginaEscondidaNaoMudaOLugar)
 {
     Programa programa;
-    const auto r = std::find_if(referencias().begin(), referencias().end(),
-                                [](const Referencia& x) { return x.nome == "semanal"; });
-    ASSERT_NE(r, referencias().end());
+    const Referencia* r = semanal();
+    ASSERT_TRUE(r);
     montaReferencia(programa, *r);
     auto naPagina = [&](int pagina) {
         const auto aqui = ondeEsta(programa.app());
