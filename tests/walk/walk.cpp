@@ -416,12 +416,6 @@ std::vector<Excecao> excecoes(Passagem passagem)
           "a grid the calculation never filled, laid out by the choice tried (the sheets of another input "
           "mode, the grid of an option): it shows only under that choice and gives back what was typed under "
           "it when the choice is made again; the summary and the report, compared apart, do not move"}},
-        {true, false,
-         {"repetida: ", "digitados|Form_Ferias.ST1 corrigida|", R::Qualquer,
-          "open, a kept value only: the vacation list's corrections are kept by the period's month, and a month "
-          "split into two rows is kept under the row that stands for its period, which after a rebuild is the "
-          "other row of the month (the first holds \"Prop\" typed, the last the built \"Prop\"); the list, the "
-          "file and the report come back right"}},
         // Open: the mending of each of these faults is in, and the walk still
         // finds differences on its path, not yet traced. What each entry
         // forgives is printed with its round trip, so that it stays in sight
