@@ -264,8 +264,7 @@ public:
         const std::string& tipo = linhas_[i].tipo;
         escolhido = false;
         if (core::trim(tipo).empty()) return "";
-        const int p = periodo_[i];
-        escolhido = p < 0 || tipo != tipoPadrao(construidas_[p].proporcao, p == periodos() - 1);
+        escolhido = !comoConstruido(i, tipo);
         return tipo;
     }
     // What the user corrected of each former period, kept by its month
@@ -283,13 +282,8 @@ public:
                 g.setCell(4, r, "Sim");
                 continue;
             }
-            // A type is kept as chosen when it is not the one a build
-            // gives the row as it stands (the last row, shorter than 12
-            // months, proportional): what the former build gave it is
-            // not known once the list was rebuilt over its own build.
             const Linha& l = linhas_[static_cast<std::size_t>(i)];
-            const bool escolhido =
-                !core::trim(l.tipo).empty() && l.tipo != tipoPadrao(l.proporcao, i == linhas() - 1);
+            const bool escolhido = !core::trim(l.tipo).empty() && !comoConstruido(i, l.tipo);
             g.setCell(1, r, mesDigitado(i));
             g.setCell(2, r, proporcaoDigitada(i));
             g.setCell(3, r, escolhido ? l.tipo : "");
@@ -306,6 +300,22 @@ public:
     }
 
 private:
+    // Whether a type is one a build gives row i, which no choice of the
+    // user's then holds: the type its period was built with, or, for the
+    // last period, the one the Proporção the row holds gives it (a last
+    // period shorter than 12 months is proportional, typed or built). The
+    // row of the last period is the one that stands for it, not the list's
+    // last row: a row inserted after it (the period's month split in two)
+    // leaves it the last period's. A rebuild over its own build therefore
+    // takes the type it wrote for what it wrote, never for a choice, and
+    // keeps the same corrections each time.
+    bool comoConstruido(int i, const std::string& tipo) const
+    {
+        const int p = periodo_[i];
+        if (p < 0) return false;
+        const bool ultimo = p == periodos() - 1;
+        return tipo == tipoPadrao(construidas_[p].proporcao, ultimo) || tipo == tipoPadrao(linhas_[i].proporcao, ultimo);
+    }
     // The former build from the month grid it left; the list as it stands
     // when that grid does not read (nothing the user typed can then be told
     // from what was built, but every type they chose still can).

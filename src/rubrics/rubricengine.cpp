@@ -388,15 +388,20 @@ void mudardata(forms::CheckBox& Cdigidata, forms::CheckBox& Cmesferias, forms::C
 bool confirmaincidencia(App& app, const forms::CheckBox& Cdigidata, int linha)
 {
     if (!Cdigidata.checked()) return true;
-    core::Grid& sinc = componente<forms::StringGrid>(app, "Finc", "Sinc");
+    forms::StringGrid& sinc = componente<forms::StringGrid>(app, "Finc", "Sinc");
     if (core::trim(sinc.cell(2, linha)) == "Não" && core::trim(sinc.cell(3, linha)) == "Não") return true;
     const std::string pergunta = std::string("As configurações de INSS/IRRF para ") + sinc.cell(0, linha) + " serão " +
                                  "desabilitadas para, deseja continuar?";
     if (plat::MessageDlgDefault(pergunta, plat::MsgType::Confirmation, plat::mbYes | plat::mbNo, 0, plat::mrYes) !=
         plat::mrYes)
         return false;
-    sinc.setCell(2, linha, "Não");
-    sinc.setCell(3, linha, "Não");
+    // Switched off for the typed dates: recorded under the box, so that
+    // unticking it (mudardata) gives the item's row its flags back, found
+    // by the item's title wherever the row stands then.
+    Window& janela = janelaDe(Cdigidata);
+    const std::string escolha = escolhaDe(Cdigidata);
+    janela.forcados().setValue(escolha, sinc, 2, linha, "Não");
+    janela.forcados().setValue(escolha, sinc, 3, linha, "Não");
     return true;
 }
 

@@ -512,3 +512,28 @@ TEST(PeriodLists, ASlipCorrectedGivesBackWhatWasCorrected)
     d.monta(contrato("01/03/2022", "31/12/2023", true));
     EXPECT_EQ(d.monta(caso), decimo);
 }
+
+// A list rebuilt twice over itself keeps what it kept: the last period
+// (02/2024, 13 months) split by the user into 9 and 4 of its month, the
+// row of the period left "Goz" as built, becomes proportional (9 < 12) on
+// the first rebuild. The second rebuild once took that "Prop" for a type
+// the user chose (the row that stands for the period is not the list's
+// last row, the inserted one is) and kept it so, against the first.
+TEST(PeriodLists, ARebuildOverItsOwnBuildChangesNothingKept)
+{
+    const ContratoDasListas caso = contrato("01/03/2022", "29/02/2024", true);
+    Corrigida f;
+    f.guarda = true;
+    f.monta(caso);
+    f.digita(2, {"02/2024", "Férias", "9", "Goz"});
+    f.insere(3, {"02/2024", "Férias", "4", "Goz"});
+    const std::vector<Linha> lista = f.monta(caso);
+    EXPECT_EQ(lista, (std::vector<Linha>{{"03/2023", "Férias", "12", "Goz"},
+                                         {"02/2024", "Férias", "9", "Prop"},
+                                         {"02/2024", "Férias", "4", "Goz"}}));
+    const auto guardadas = f.guardadas.conteudo();
+    for (int vez = 2; vez <= 3; ++vez) {
+        EXPECT_EQ(f.monta(caso), lista) << "rebuild " << vez;
+        EXPECT_EQ(f.guardadas.conteudo(), guardadas) << "rebuild " << vez;
+    }
+}

@@ -417,6 +417,19 @@ TEST_F(ItemEngine, TypedDatesSwitchTheItemsIncomeTaxesOffWhenTheUserAgrees)
     EXPECT_EQ(sinc.cell(1, linha), "Sim");  // FGTS stays
     EXPECT_TRUE(confirmaincidencia(*app, item().Cdigidata, linha));  // already off: no question
     EXPECT_EQ(dialogs.shown.size(), 2u);
+
+    // The typed dates taken back give the item its INSS and IRRF back: they
+    // were switched off for the typed dates only (the walk found them "Não"
+    // with the box unticked, 174.311,66 of a subtotal grown to 174.327,70).
+    item().RDigvalor.setChecked(true);
+    item().Cdigidata.setChecked(false);
+    app->run([&] {
+        mudardata(item().Cdigidata, item().Cmesferias, item().CheckBox1, item().Bacres, item().SValRHE, item().ST1,
+                  item().RDigvalor, item().CheckHE, item().Catmediaap, item().CMediaap, item().Catmedia, item().CMedia,
+                  item().CrefDV, item().ChDSR, item().CheckBox4, item().CheckBox2);
+    });
+    EXPECT_EQ(sinc.cell(2, linha), "Sim");
+    EXPECT_EQ(sinc.cell(3, linha), "Sim");
 }
 
 TEST_F(ItemEngine, SalaryOptionGridFollowsTheMonths)

@@ -83,7 +83,7 @@ TEST_P(Menus, DevolvemOQueHavia)
                           << juntas(programa.dialogos.textos, "mostrou: ");
         if (!ida.feito) continue;
         ++feitas;
-        respostas += respondeDeOutroModo(programa, r, x, c, ida, base, visitas);
+        respostas += respondeDeOutroModo(programa, r, {&x}, c, ida, base, visitas);
     }
     std::cout << r.nome << " parte " << GetParam().parte << ": " << feitas << " idas e voltas nos menus de "
               << todas.size() << " listadas, " << respostas << " respostas de outro modo\n";

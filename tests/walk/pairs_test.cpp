@@ -51,7 +51,7 @@ TEST_P(Pares, DevolvemOQueHaviaEmQualquerOrdem)
     const Referencia& r = referencia();
     const Lista lista = listaDe(programa, r, false);
     const auto pares = paresDe(lista.todas);
-    int feitos = 0, semPar = 0;
+    int feitos = 0, semPar = 0, respostas = 0;
     for (std::size_t i = static_cast<std::size_t>(GetParam().parte); i < pares.size(); i += kPartesDosPares) {
         const auto [a, b] = pares[i];
         for (bool inversa : {false, true}) {
@@ -66,12 +66,18 @@ TEST_P(Pares, DevolvemOQueHaviaEmQualquerOrdem)
                               << (inversa ? "na ordem inversa" : "na ordem em que foram feitas") << " (em "
                               << a->onde.texto() << "):" << juntas(par.problemas, "")
                               << juntas(programa.dialogos.textos, "mostrou: ");
-            if (!par.feito && !par.desfeitaPelaSeguinte) break;
+            if (!par.feito) {
+                if (par.desfeitaPelaSeguinte) continue;
+                break;
+            }
+            // The questions the pair asked, each answered each other way.
+            respostas += respondeDeOutroModo(programa, r, {a, b}, c, par, lista.inicial, lista.visitas);
         }
     }
     std::cout << r.nome << " parte " << GetParam().parte << ": " << feitos << " pares desfeitos, de "
               << 2 * pares.size() << " listados (" << semPar
-              << " na ordem feita sem par: a segunda desfez a primeira)\n";
+              << " na ordem feita sem par: a segunda desfez a primeira), " << respostas
+              << " respostas de outro modo\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Referencias, Pares, ::testing::ValuesIn(partes(kPartesDosPares)), nomeDaParte);

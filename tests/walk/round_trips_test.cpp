@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "forms/controls.h"
 #include "walk.h"
 
 using namespace walk;
@@ -33,7 +34,7 @@ TEST_P(IdasEVoltas, DevolvemOQueHavia)
         if (!ida.feito) continue;
         ++feitas;
         // The questions the change asked, each answered each other way.
-        respostas += respondeDeOutroModo(programa, r, x, {}, ida, lista.inicial, lista.visitas);
+        respostas += respondeDeOutroModo(programa, r, {&x}, {}, ida, lista.inicial, lista.visitas);
     }
     std::cout << r.nome << " parte " << GetParam().parte << ": " << feitas << " idas e voltas de "
               << lista.todas.size() << " listadas, " << respostas << " respostas de outro modo\n";
@@ -58,7 +59,7 @@ TEST_P(IdasEVoltasFinalizadas, DevolvemOQueHavia)
     const Estado base = refeita(programa, r);
     Caminho c;
     c.daFinalizacao = true;
-    int feitas = 0;
+    int feitas = 0, respostas = 0;
     for (std::size_t i = static_cast<std::size_t>(GetParam().parte); i < lista.todas.size(); i += kPartes) {
         const IdaEVolta& x = lista.todas[i];
         const Percurso ida = vaiEVolta(programa, r, {&x}, c, base, lista.visitas);
@@ -67,9 +68,78 @@ TEST_P(IdasEVoltasFinalizadas, DevolvemOQueHavia)
             !deOutroRamo(Passagem::IdaEVolta, nomeDoPercurso(r, {&x}, c), ida.problemas.front()))
             ADD_FAILURE() << x.nome << " (em " << x.onde.texto() << ", depois de finalizado):"
                           << juntas(ida.problemas, "") << juntas(programa.dialogos.textos, "mostrou: ");
+        if (ida.feito) respostas += respondeDeOutroModo(programa, r, {&x}, c, ida, base, lista.visitas);
     }
     std::cout << r.nome << " parte " << GetParam().parte << ": " << feitas
-              << " idas e voltas depois de finalizado, de " << lista.todas.size() << " listadas\n";
+              << " idas e voltas depois de finalizado, de " << lista.todas.size() << " listadas, " << respostas
+              << " respostas de outro modo\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Referencias, IdasEVoltasFinalizadas, ::testing::ValuesIn(partes()), nomeDaParte);
+
+namespace {
+
+// The weekly card, whose options ask and whose pages nest.
+const Referencia* semanal()
+{
+    for (const Referencia& r : referencias())
+        if (r.nome == "semanal") return &r;
+    return nullptr;
+}
+
+}  // namespace
+
+// A question is mostly asked by the "&Próximo" after a change, not by the
+// change: the weekly card's "O limite semanal não ultrapassará as 44 hs"
+// unticked, with daily limits of 47,50 hours a week, is asked about when
+// the options page is left. It is the change's question, and each answer
+// is a round trip that gives back what was there.
+TEST(Respostas, APerguntaAoSeguirEDaMudanca)
+{
+    Programa programa;
+    const Referencia* r = semanal();
+    ASSERT_TRUE(r);
+    montaReferencia(programa, *r);
+    for (const std::string& s : finaliza(programa)) ADD_FAILURE() << s;
+    const Estado base = estado(programa.app());
+    // Ticked in the reference; ticked again, unless the answer did.
+    auto marca = [](Programa& p, bool marcada) {
+        auto& c = dynamic_cast<forms::CheckBox&>(*p.app().window("FHEsemanal").findComponent("Clim44"));
+        if (c.checked() != marcada) p.executa([&] { c.click(); });
+        return true;
+    };
+    const IdaEVolta x{{"FHEsemanal", {0, 6}}, "FHEsemanal.Clim44", [=](Programa& p) { return marca(p, false); },
+                      [=](Programa& p) { marca(p, true); }};
+    const Percurso ida = vaiEVolta(programa, *r, {&x}, {}, base, {});
+    ASSERT_TRUE(ida.feito);
+    EXPECT_TRUE(ida.problemas.empty()) << juntas(ida.problemas, "");
+    ASSERT_EQ(ida.perguntas.size(), 1u);
+    EXPECT_EQ(ida.perguntas[0].texto.rfind("O limite de jornada diária foi configurado para 47,50 hs", 0), 0u);
+    EXPECT_EQ(respondeDeOutroModo(programa, *r, {&x}, {}, ida, base, {}), 1);
+}
+
+// The weekly card's options lie on a page control on the wizard's first
+// page. Where it was left while the wizard shows its later pages is no
+// place of the user's: built, its options were left on one page; after
+// "Refazer" the wizard walks them all and leaves them on the last. The
+// page "Opções de HE" is the same place both times, reached by "&Anterior".
+TEST(Posicoes, UmaPaginaEscondidaNaoMudaOLugar)
+{
+    Programa programa;
+    const Referencia* r = semanal();
+    ASSERT_TRUE(r);
+    montaReferencia(programa, *r);
+    auto naPagina = [&](int pagina) {
+        const auto aqui = ondeEsta(programa.app());
+        return aqui && aqui->janela == "FHEsemanal" && aqui->paginas.front() == pagina;
+    };
+    for (int i = 0; i < 40 && !naPagina(4); ++i) pressiona(programa, "BAnterior");
+    ASSERT_TRUE(naPagina(4));
+    const Posicao opcoes = *ondeEsta(programa.app());
+    EXPECT_EQ(opcoes.texto(), "FHEsemanal/4/-");
+    avancaAteOFim(programa);
+    for (const std::string& s : finaliza(programa)) ADD_FAILURE() << s;
+    refaz(programa);
+    EXPECT_TRUE(vaiPara(programa, opcoes)) << "depois de \"Refazer\", em "
+                                           << (ondeEsta(programa.app()) ? ondeEsta(programa.app())->texto() : "");
+}

@@ -439,21 +439,10 @@ std::vector<Excecao> excecoes(Passagem passagem)
           "a grid the calculation never filled, laid out by the choice tried (the sheets of another input "
           "mode, the grid of an option): it shows only under that choice and gives back what was typed under "
           "it when the choice is made again; the summary and the report, compared apart, do not move"}},
-        {true, false,
-         {"repetida: ", "digitados|Form_Ferias.ST1 corrigida|", R::Qualquer,
-          "open, a kept value only: the vacation list's corrections are kept by the period's month, and a month "
-          "split into two rows is kept under the row that stands for its period, which after a rebuild is the "
-          "other row of the month (the first holds \"Prop\" typed, the last the built \"Prop\"); the list, the "
-          "file and the report come back right"}},
         // Open: the mending of each of these faults is in, and the walk still
         // finds differences on its path, not yet traced. What each entry
         // forgives is printed with its round trip, so that it stays in sight
         // until the entry goes.
-        {true, false,
-         {"semanal: FHEsemanal.", " não foi alcançado", R::OutroRamo,
-          "open, not yet traced: after a finalisation and \"Refazer\", the weekly card's pages past the first "
-          "(FHEsemanal pages 2 to 5 of its second page control) are not reached by \"&Anterior\"; the trip "
-          "cannot be made"}},
         {true, false,
          {" (depois de finalizado)", "", R::OutroRamo,
           "open, still differing after its mending: a finalisation is a function of the calculation (ruling 17): a run takes "
@@ -493,7 +482,7 @@ const Excecao* deOutroRamo(Passagem passagem, const std::string& ida, const std:
 std::string Posicao::texto() const
 {
     std::string s = janela;
-    for (int p : paginas) s += "/" + std::to_string(p);
+    for (int p : paginas) s += p < 0 ? std::string("/-") : "/" + std::to_string(p);
     return s;
 }
 
@@ -522,9 +511,12 @@ forms::Form* janelaDaCadeia(App& app)
 Posicao posicaoDe(const forms::Form& w)
 {
     Posicao p{w.name(), {}};
+    // A page control on a page not shown (the options of a card on the
+    // wizard's first page, while the wizard is on another) shows none of
+    // its pages: where it was left is nothing a user sees or goes to.
     for (const forms::Component* c : w.components())
         if (c->kind() == forms::Kind::PageControl)
-            p.paginas.push_back(static_cast<const forms::PageControl*>(c)->activePageIndex());
+            p.paginas.push_back(alcancavel(*c) ? static_cast<const forms::PageControl*>(c)->activePageIndex() : -1);
     return p;
 }
 
@@ -623,7 +615,7 @@ bool chegou(Programa& p, const Posicao& alvo)
         if (c->kind() != forms::Kind::PageControl) continue;
         auto* pc = static_cast<forms::PageControl*>(c);
         const int pagina = alvo.paginas[k];
-        if (k++ > 0 && pc->activePageIndex() != pagina && alcancavel(*pc) && pagina < pc->pageCount() &&
+        if (k++ > 0 && pagina >= 0 && pc->activePageIndex() != pagina && alcancavel(*pc) && pagina < pc->pageCount() &&
             pc->page(pagina)->tabVisible())
             p.executa([&] { pc->userSelect(pagina); });
     }
@@ -760,21 +752,24 @@ Estado refeita(Programa& p, const Referencia& r, const std::function<void(Progra
     return estado(p.app());
 }
 
-int respondeDeOutroModo(Programa& p, const Referencia& r, const IdaEVolta& x, const Caminho& c,
+int respondeDeOutroModo(Programa& p, const Referencia& r, const std::vector<const IdaEVolta*>& idas, const Caminho& c,
                         const Percurso& feito, const Estado& base, const std::vector<Visita>& visitas)
 {
     int feitas = 0;
+    std::string nomes;
+    for (const IdaEVolta* i : idas) nomes += (nomes.empty() ? "" : " e ") + i->nome;
     for (std::size_t k = 0; k < feito.perguntas.size(); ++k) {
         const Dialogos::Pergunta& q = feito.perguntas[k];
         for (std::size_t b = 0; b < q.botoes.size(); ++b) {
             if (b == q.resposta) continue;
             Caminho outro = c;
             outro.respostas[k] = b;
-            const Percurso s = vaiEVolta(p, r, {&x}, outro, base, visitas);
+            const Percurso s = vaiEVolta(p, r, idas, outro, base, visitas);
             feitas += s.feito;
-            if (!s.problemas.empty())
-                ADD_FAILURE() << x.nome << ", \"" << q.texto.substr(0, 100) << "\" respondida \"" << q.botoes[b]
-                              << "\" (em " << x.onde.texto() << "):" << juntas(s.problemas, "")
+            if (!s.problemas.empty() &&
+                !deOutroRamo(Passagem::IdaEVolta, nomeDoPercurso(r, idas, outro), s.problemas.front()))
+                ADD_FAILURE() << nomes << ", \"" << q.texto.substr(0, 100) << "\" respondida \"" << q.botoes[b]
+                              << "\" (em " << idas.front()->onde.texto() << "):" << juntas(s.problemas, "")
                               << juntas(p.dialogos.textos, "mostrou: ");
         }
     }
@@ -859,12 +854,16 @@ Percurso vaiEVolta(Programa& p, const Referencia& r, const std::vector<const Ida
                 return out;
             }
     out.feito = true;
-    out.perguntas = p.dialogos.perguntas;
-    p.dialogos.escolhas.clear();
     if (doMenu) refaz(p);
     // A refusal on the way stops the walk, which is fine.
     const bool chegou = avancaAteOFim(p, r.digitaDepois && !doMenu ? &titulos : nullptr);
     if (daFinalizacao && chegou) finaliza(p);
+    // Most questions a change raises are asked by the next "&Próximo" (the
+    // window checks what the change left when it is left), not by the
+    // change itself: the change's questions are those asked until the
+    // chain is walked to its end under it.
+    out.perguntas = p.dialogos.perguntas;
+    p.dialogos.escolhas.clear();
     if (!entra()) {
         out.problemas.push_back("depois da mudança, o lugar " + x.onde.texto() + " não foi alcançado");
         return out;
@@ -959,7 +958,7 @@ bool abreMenu(Programa& p, const std::string& item, const std::string& janela, c
         if (c->kind() != forms::Kind::PageControl || k >= paginas.size()) continue;
         auto* pc = static_cast<forms::PageControl*>(c);
         const int pagina = paginas[k++];
-        if (pc->activePageIndex() != pagina) p.executa([&] { pc->userSelect(pagina); });
+        if (pagina >= 0 && pc->activePageIndex() != pagina) p.executa([&] { pc->userSelect(pagina); });
     }
     return true;
 }

@@ -38,7 +38,8 @@
 
 namespace walk {
 
-// Where a user is: a window and the page of each of its page controls.
+// Where a user is: a window and the page of each of its page controls, -1
+// ("-") for one on a page not shown.
 struct Posicao {
     std::string janela;
     std::vector<int> paginas;
@@ -342,7 +343,8 @@ struct Caminho {
 struct Percurso {
     bool feito = false;  // every change changed something
     std::vector<std::string> problemas;  // what went wrong, the differences from the base
-    std::vector<Dialogos::Pergunta> perguntas;  // asked by the changes
+    // Asked by the changes and by the chain walked to its end under them.
+    std::vector<Dialogos::Pergunta> perguntas;
     // Changes taken back in the order made, where a later change took an
     // earlier one back itself: no pair (vaiEVolta).
     bool desfeitaPelaSeguinte = false;
@@ -361,10 +363,10 @@ Percurso vaiEVolta(Programa& p, const Referencia& r, const std::vector<const Ida
 // " (respondida de outro modo)" as the way went.
 std::string nomeDoPercurso(const Referencia& r, const std::vector<const IdaEVolta*>& idas, const Caminho& c);
 
-// The questions the change of `feito` asked, each answered each other way
-// than it was: each a round trip of its own, whose differences fail the
-// test. How many were made.
-int respondeDeOutroModo(Programa& p, const Referencia& r, const IdaEVolta& x, const Caminho& c,
+// The questions the changes of `feito` asked, each answered each other way
+// than it was: each a round trip of its own, made as `c` says, whose
+// differences fail the test. How many were made.
+int respondeDeOutroModo(Programa& p, const Referencia& r, const std::vector<const IdaEVolta*>& idas, const Caminho& c,
                         const Percurso& feito, const Estado& base, const std::vector<Visita>& visitas);
 
 // The file and the report of a state, without the typed-value store: what
