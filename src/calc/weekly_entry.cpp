@@ -11,9 +11,6 @@ namespace calc::semanal {
 
 namespace {
 
-constexpr int kPrimeiraMarca = 2;
-constexpr int kUltimaMarca = 5;
-
 struct Ciclo {
     int dias;
     int trabalho;

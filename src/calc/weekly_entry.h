@@ -28,6 +28,11 @@
 
 namespace calc::semanal {
 
+// The card's marks, columns 2 to 5: the only columns the user types. The
+// weekday column is the calendar's, laid out anew with each holiday setting.
+inline constexpr int kPrimeiraMarca = 2;
+inline constexpr int kUltimaMarca = 5;
+
 // The field of mark k (0 to 3) of a card day: "1ª Entrada", "1ª Saída",
 // "2ª Entrada", "2ª Saída".
 core::TypedField campoDaMarca(int k);

@@ -17,6 +17,15 @@ ForcedValues::Record& ForcedValues::record(const std::string& choice, Record r)
     return records.back();
 }
 
+ForcedValues::Record* ForcedValues::find(const std::string& choice, const Record& r)
+{
+    const auto it = byChoice_.find(choice);
+    if (it == byChoice_.end()) return nullptr;
+    for (Record& x : it->second)
+        if (sameThing(x, r)) return &x;
+    return nullptr;
+}
+
 bool ForcedValues::heldByAnother(const std::string& choice, const Record& r) const
 {
     for (const auto& [outra, records] : byChoice_)
@@ -39,16 +48,25 @@ ForcedValues::Record* ForcedValues::nextRecord(const std::string& choice, const 
 
 void ForcedValues::setText(const std::string& choice, Edit& e, std::string text)
 {
-    record(choice, {Kind::Text, e.form().name(), e.name(), {}, e.text(), {}});
-    Busy ocupado(depth_);
-    e.setText(std::move(text));
+    const Record r{Kind::Text, e.form().name(), e.name(), {}, e.text(), {}};
+    record(choice, r);
+    {
+        Busy ocupado(depth_);
+        e.setText(std::move(text));
+    }
+    // What the edit shows, as its own handlers left it.
+    if (Record* x = find(choice, r)) x->forced = e.text();
 }
 
 void ForcedValues::setText(const std::string& choice, ComboBox& c, std::string text)
 {
-    record(choice, {Kind::Combo, c.form().name(), c.name(), {}, c.text(), {}});
-    Busy ocupado(depth_);
-    c.setText(std::move(text));
+    const Record r{Kind::Combo, c.form().name(), c.name(), {}, c.text(), {}};
+    record(choice, r);
+    {
+        Busy ocupado(depth_);
+        c.setText(std::move(text));
+    }
+    if (Record* x = find(choice, r)) x->forced = c.text();
 }
 
 void ForcedValues::setChecked(const std::string& choice, CheckBox& box, bool checked)
@@ -173,11 +191,16 @@ void ForcedValues::giveBack(const std::string& choice, const Windows& windows)
         Component* c = w ? w->findComponent(r->component) : nullptr;
         if (!c) continue;
         switch (r->kind) {
+        // A text typed over what the choice forced is the user's now: it
+        // stays.
         case Kind::Text:
-            if (auto* e = dynamic_cast<Edit*>(c); e && e->text() != r->held) e->setText(r->held);
+            if (auto* e = dynamic_cast<Edit*>(c); e && e->text() == r->forced && e->text() != r->held)
+                e->setText(r->held);
             break;
         case Kind::Combo:
-            if (auto* combo = dynamic_cast<ComboBox*>(c); combo && combo->text() != r->held) combo->setText(r->held);
+            if (auto* combo = dynamic_cast<ComboBox*>(c);
+                combo && combo->text() == r->forced && combo->text() != r->held)
+                combo->setText(r->held);
             break;
         case Kind::Box:
             if (auto* caixa = dynamic_cast<CheckBox*>(c)) caixa->setChecked(r->held == "1");

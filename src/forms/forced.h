@@ -20,6 +20,10 @@
 // gives back what the user had before the first. A choice that forces a
 // thing already as it wants it records it only while another choice holds
 // it forced, so that the other one taken back first leaves it forced.
+//
+// A text the user typed over what a choice forced (an edit, a combo box) is
+// his: taking the choice back leaves it, so that a slip corrected while the
+// choice stood is not undone by the choice.
 #include <functional>
 #include <map>
 #include <string>
@@ -84,7 +88,7 @@ private:
         std::string window, component;  // a radio button: its group, the name of the radios' parent
         std::string key;     // the item's text; the cell's column and row; the value's column, row key and order
         std::string held;    // what it held before the choice; a radio button: the one checked
-        std::string forced;  // a cell: the text last forced on it
+        std::string forced;  // a cell, an edit, a combo box: the text last forced on it
         long long order = 0;  // when it was first forced: later records of one thing have higher orders
     };
     static bool sameThing(const Record& a, const Record& b)
@@ -92,6 +96,8 @@ private:
         return a.kind == b.kind && a.window == b.window && a.component == b.component && a.key == b.key;
     }
     Record& record(const std::string& choice, Record r);
+    // The choice's record of the thing r names; nullptr when it has none.
+    Record* find(const std::string& choice, const Record& r);
     // Whether a choice other than `choice` holds the thing forced now.
     bool heldByAnother(const std::string& choice, const Record& r) const;
     // The record of the same thing that another choice made next after r,

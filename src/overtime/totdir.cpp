@@ -196,7 +196,9 @@ void TFTotDir::sbtn5()
     // a title come back under it when percentages are added or removed.
     TFtd& ftd = Ftd(app());
     const bool guarda = ftd.guarda(Shemd);
-    ftd.MdataGrid(Shemd, StempShemd);
+    // The hours only: the weekday column is the calendar's (see the weekly
+    // card).
+    ftd.MdataGrid(Shemd, StempShemd, {.de = 2});
     const TFormEV& ev = FormEV(app());
     const std::vector<std::string> titulos =
         calc::titulosDoCartaoDiario(percentuais(Sphe, Sphe.rowCount() - 1));

@@ -34,7 +34,9 @@ void TFHEsemanal::sbtn1()
     const int dias = core::devolvedias(core::DateToStr(inicio), core::DateToStr(fim)) - 1;
     const std::vector<std::string> semana = calc::cardWeekdays(inicio, dias, Form8(app()).ajustes());
     TFtd& ftd = Ftd(app());
-    ftd.MdataGrid(ST1, Stemp);
+    // Only the marks are kept: a day kept as "Feriado" would stay one in
+    // the calculation's keeping after the holiday is unticked.
+    ftd.MdataGrid(ST1, Stemp, {.de = calc::semanal::kPrimeiraMarca, .ate = calc::semanal::kUltimaMarca});
     calc::semanal::layCard(ST1, inicio, semana);
     ftd.MdataGridpossem(ST1, Stemp);
     // The snapshot has served: emptied, so that the section saved after a

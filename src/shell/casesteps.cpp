@@ -537,7 +537,9 @@ void TFormEV::dsrcalcx()
     // a mark or paid value only the user puts there, the days still in the
     // span get back what they held, by their day when the span moved.
     const bool guarda = Cminha.checked() || calc::temValoresDigitados(Sdsr);
-    if (guarda) ftd.MdataGrid(Sdsr, temp.Sdrx);
+    // The marks and paid values only: the weekday column is the calendar's,
+    // so a holiday unticked shows its weekday again and is no rest day.
+    if (guarda) ftd.MdataGrid(Sdsr, temp.Sdrx, {.de = 2});
     {
         core::Grid::Batch batch(Sdsr);
         Sdsr.setColCount(6);

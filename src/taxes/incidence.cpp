@@ -352,11 +352,25 @@ void TF_opcoes::seguirAviso()
     --porCodigo_;
 }
 
+namespace {
+
+// The user's own notice boxes: Caplei is off while either stands where the
+// law does not put it.
+constexpr const char* kAvisoDoUsuario = "F_opcoes.aviso";
+
+}  // namespace
+
 void TF_opcoes::avisoClicado()
 {
     if (porCodigo_ > 0) return;
     const bool lei = avisoTributavel();
-    Caplei.setChecked(leiAoLer_ && Capinss.checked() == lei && Capirrf.checked() == lei);
+    // Kept with the calculation, not the window, so that a box set back
+    // after "Refazer" (which makes the window anew from the working file,
+    // Caplei off) gives back the Caplei the calculation had.
+    if (Capinss.checked() == lei && Capirrf.checked() == lei)
+        devolve(kAvisoDoUsuario);
+    else
+        forcados().setChecked(kAvisoDoUsuario, Caplei, false);
 }
 
 void TF_opcoes::readSection(const core::IniFile& ini, const std::function<void(int)>& step,
@@ -367,7 +381,6 @@ void TF_opcoes::readSection(const core::IniFile& ini, const std::function<void(i
     ++porCodigo_;
     Window::readSection(ini, step, staging);
     --porCodigo_;
-    leiAoLer_ = Caplei.checked();
 }
 
 void TF_opcoes::gravarx()
@@ -400,7 +413,6 @@ void TF_opcoes::abrirx()
     // lines: their boxes are the user's (or the old default) and stay.
     Caplei.setChecked(lines.size() > boxes.size() && lines[boxes.size()] == "true");
     --porCodigo_;
-    leiAoLer_ = Caplei.checked();
     seguirAviso();
 }
 

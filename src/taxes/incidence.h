@@ -194,13 +194,12 @@ public:
     void Button1Click();
 
 private:
-    // A notice box clicked by the user: Caplei holds while both boxes are
-    // where the law puts them and held the law's figure when the options
-    // were last read (so a box set and set back follows the law again).
+    // A notice box clicked by the user: a box away from where the law puts
+    // it unticks Caplei; both boxes back where the law puts them give back
+    // the Caplei the calculation had before (so a box set and set back
+    // follows the law again, also after "Refazer", and a calculation whose
+    // boxes never followed the law does not start to).
     void avisoClicado();
-    // Caplei as the options were last read: the design, "opcoes.ini" or
-    // the calculation's file.
-    bool leiAoLer_ = true;
     // Boxes set by code (reading, following the notice) are nobody's click.
     int porCodigo_ = 0;
 };

@@ -54,6 +54,29 @@ TEST_F(Forcados, WhatTheUserHadBeforeTheChoiceComesBack)
     EXPECT_EQ(j.taxa.text(), "1,50");
 }
 
+// A slip corrected while the choice stands: the text typed over what the
+// choice forced is the user's, and taking the choice back leaves it; a
+// text forced again by the choice is still given back.
+TEST_F(Forcados, ATextTypedOverWhatTheChoiceForcedStays)
+{
+    j.taxa.setText("01/12/2019");
+    j.fonte.setText("Digitarei o valor");
+    f.setText("presc", j.taxa, "  /  /    ");
+    f.setText("presc", j.taxa, "01/01/2019");  // forced again: still the choice's
+    f.setText("presc", j.fonte, "Salário");
+    j.taxa.setText("01/01/2020");
+    j.fonte.setText("Salário mínimo");
+    devolve("presc");
+    EXPECT_EQ(j.taxa.text(), "01/01/2020");
+    EXPECT_EQ(j.fonte.text(), "Salário mínimo");
+    EXPECT_FALSE(f.holds("presc"));
+
+    f.setText("presc", j.taxa, "  /  /    ");
+    f.setText("presc", j.taxa, "01/01/2019");
+    devolve("presc");
+    EXPECT_EQ(j.taxa.text(), "01/01/2020");
+}
+
 TEST_F(Forcados, CellsComeBackToTheirRowWhereverItStands)
 {
     for (int r = 1; r < 4; ++r) j.grade.setCell(0, r, r == 3 ? "02/2024" : "01/2024");

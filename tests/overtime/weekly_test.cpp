@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "overtime/weekly_fillers.h"
+#include "shell/ftd.h"
+#include "shell/holidays.h"
 #include "shell/mainwindow.h"
 #include "shell/smallwindows.h"
 #include "weekly_fixture.h"
@@ -333,6 +335,32 @@ TEST_F(Semanal, ARepeatedPeriodSurvivesTheWayBackAndTheSectionRoundTrips)
     EXPECT_EQ(testutil::readBytes(working), bytes);
     // The filler keeps its dates across calculations.
     EXPECT_EQ(Frepetir(*app).Eini.text(), "01/03/2021");
+}
+
+// A holiday taken off: the card shows the day's weekday again and the
+// calculation keeps only the marks typed on it, as if the day had never
+// been a holiday; a kept "Feriado" would be given back as the day's text.
+TEST_F(Semanal, AHolidayTakenOffLeavesOnlyTheMarksKept)
+{
+    caso("01/03/2021", "31/03/2021");
+    TFHEsemanal& s = w();
+    Form8(*app).OutFer.setCell(0, 0, "05/03");
+    aoCartao();
+    ASSERT_EQ(linhaDe(s.ST1, "05/03/2021")[1], "Feriado");
+    marca("05/03/2021", {"08:00", "12:00"});
+    auto denovo = [&] {
+        anterior();
+        for (int i = 0; i < 8 && opcao() > 0; ++i) anterior();
+        aoCartao();
+    };
+    denovo();
+    Form8(*app).OutFer.setCell(0, 0, "");
+    denovo();
+    EXPECT_EQ(linhaDe(s.ST1, "05/03/2021"), (V{"05/03/2021", "Sex", "08:00", "12:00", "00:00", "00:00"}));
+    std::vector<std::string> dias;
+    for (const auto& [onde, texto] : Ftd(*app).digitados(s.ST1).conteudo())
+        if (onde.find("|Dia#") != std::string::npos) dias.push_back(onde + " = " + texto);
+    EXPECT_TRUE(dias.empty()) << dias.size() << " dias guardados, o primeiro " << dias.front();
 }
 
 TEST_F(Semanal, TheRestDayTableDetourComesBackToTheRestDayPage)

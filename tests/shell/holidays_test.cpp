@@ -204,6 +204,37 @@ TEST_F(Holidays, AHolidayBelowAnEmptiedRowStillCounts)
     EXPECT_EQ(dsr, 6);  // five Sundays and the holiday
 }
 
+// A holiday taken off after the day grid kept the user's marks: the day
+// shows its weekday again (and is no holiday rest day), whatever the grid
+// kept. Before, the kept "Feriado" came back over the calendar's "Sex".
+TEST_F(Holidays, AHolidayTakenOffShowsItsWeekdayAgainInTheDayGrid)
+{
+    App& a = start();
+    TForm8& f = Form8(a);
+    f.OutFer.setCell(0, 0, "19/03");
+    caso::abre(a, {"01/03/2021", "31/05/2021"});
+    TFormEV& ev = FormEV(a);
+    a.run([&] {
+        ev.BProximo.click();  // -> the claimed items
+        ev.BProximo.click();  // -> the day grid
+        ev.Cminha.setChecked(true);
+    });
+    ASSERT_EQ(ev.PageControl1.activePageIndex(), 4);
+    auto dia = [&](const std::string& data) {
+        for (int r = 1; r < ev.Sdsr.rowCount(); ++r)
+            if (ev.Sdsr.cell(0, r) == data) return ev.Sdsr.cell(1, r);
+        return "(sem " + data + ")";
+    };
+    ASSERT_EQ(dia("19/03/2021"), "Feriado");
+    f.OutFer.setCell(0, 0, "");
+    a.run([&] {
+        ev.BAnterior.click();
+        ev.BProximo.click();
+    });
+    ASSERT_EQ(ev.PageControl1.activePageIndex(), 4);
+    EXPECT_EQ(dia("19/03/2021"), "Sex");
+}
+
 TEST_F(Holidays, WindowComponents)
 {
     App& a = start();

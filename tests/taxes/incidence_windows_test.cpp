@@ -164,6 +164,25 @@ TEST_F(IncidenceWindows, TheNoticesBoxesAreTheUsersOnceHeSetsThem)
     EXPECT_TRUE(o.Capinss.checked() && o.Capirrf.checked());
 }
 
+// Set and set back across "Refazer", which makes the windows anew from the
+// working file (where Caplei is off while the box is the user's): the box
+// set back follows the notice again. Before, the window made anew took the
+// file's Caplei as the calculation's and the box stayed the user's.
+TEST_F(IncidenceWindows, TheNoticesBoxSetBackAfterRefazerFollowsTheLawAgain)
+{
+    caso::abre(*app, {"01/03/2021", "30/09/2023", true, "36"});
+    click(F_opcoes(*app).Capirrf);
+    EXPECT_FALSE(F_opcoes(*app).Caplei.checked());
+    click(FormEV(*app).BFechar);
+    click(Form1(*app).SpeedButton6);
+    TF_opcoes& o = F_opcoes(*app);
+    ASSERT_TRUE(o.Capirrf.checked());
+    click(o.Capirrf);
+    EXPECT_TRUE(o.Caplei.checked());
+    click(FormEV(*app).RAPt);
+    EXPECT_TRUE(o.Capinss.checked() && o.Capirrf.checked());
+}
+
 // Options saved for every calculation before the notice's boxes followed
 // the law have 30 lines: they keep their boxes, all of them. Saved after,
 // the 31st line says whether the notice's boxes follow the notice.
