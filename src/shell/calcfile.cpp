@@ -175,7 +175,16 @@ std::string TFormEV::textoDoCalculo(int& step)
     TForm1& main = Form1(app());
     auto done = [&] { ++step; };
     auto ticked = [this](int i) { return Chverbas.checked(i); };
-    auto section = [this](const char* name) { gravar_edit(app().window(name)); };
+    // The section of a window the calculation uses (its claim ticked, its
+    // mode chosen); and of one it no longer uses (a claim unticked, another
+    // mode chosen) that the user typed or chose something in, so that the
+    // claim ticked again gives it back, also after "Refazer" and "Abrir"
+    // (ruling 15). A claim merely ticked and unticked leaves the file as it
+    // was; a reader that knows only the sections in use reads it as before.
+    const std::set<std::string>& digitadas = session().calculo.janelasDigitadas;
+    auto section = [&](const std::string& name, bool usada = true) {
+        if (usada || digitadas.count(name)) gravar_edit(app().window(name));
+    };
     main.Rgrava.clear();
     done();  // 1
     host().processMessages();
@@ -186,45 +195,42 @@ std::string TFormEV::textoDoCalculo(int& step)
     section("F_opcoes");
     done();  // 4
     for (int i = 0; i < 10; ++i) {
-        if (ticked(i)) section(kRubricWindows[i]);
+        section(kRubricWindows[i], ticked(i));
         done();  // 5-14
     }
-    if (ticked(11)) section("Form1_INSS");
+    section("Form1_INSS", ticked(11));
     done();  // 15
-    if (ticked(10)) section("F_HEs");
+    section("F_HEs", ticked(10));
     done();  // 16
-    if (ticked(10) && marcado(app(), "F_HEs", "Rdvucp")) section("F_CartM");
+    section("F_CartM", ticked(10) && marcado(app(), "F_HEs", "Rdvucp"));
     done();  // 17
-    if (ticked(10) && marcado(app(), "F_HEs", "Rdqtd")) section("FTotDir");
+    section("FTotDir", ticked(10) && marcado(app(), "F_HEs", "Rdqtd"));
     done();  // 18
-    if (ticked(10) && marcado(app(), "F_HEs", "Rcart44")) section("FHEsemanal");
+    section("FHEsemanal", ticked(10) && marcado(app(), "F_HEs", "Rcart44"));
     done();  // 19
-    if (ticked(12)) section("FIRRF");
+    section("FIRRF", ticked(12));
     done();  // 20
     section("FFim");
     done();  // 21
-    if (ticked(14)) section("FVNovas");
+    section("FVNovas", ticked(14));
     done();  // 22
-    if (ticked(15)) section("FVNovas1");
+    section("FVNovas1", ticked(15));
     done();  // 23
     for (int k = 2; k <= 10; ++k) {
-        if (ticked(14 + k)) {
-            section(("FVNovas" + std::to_string(k)).c_str());
-            section(("FopsalNV" + std::to_string(k)).c_str());
-        }
+        section("FVNovas" + std::to_string(k), ticked(14 + k));
+        section("FopsalNV" + std::to_string(k), ticked(14 + k));
         done();  // 24-32
     }
-    if (ticked(13)) section("FVDiv");
+    section("FVDiv", ticked(13));
     done();  // 33
     for (int i = 0; i < 5; ++i) {
-        if (ticked(25 + i)) section(kIntervalWindows[i]);
+        section(kIntervalWindows[i], ticked(25 + i));
         done();  // 34-38
     }
     section("Ffgts");
     section("Fopsegdes");
     section("Finc");
-    for (const auto& [rubric, name] : kSalaryOptionWindows)
-        if (ticked(rubric)) section(name);
+    for (const auto& [rubric, name] : kSalaryOptionWindows) section(name, ticked(rubric));
     done();  // 39
     return std::move(main.Rgrava);
 }
@@ -401,35 +407,37 @@ void TFormEV::novoxLoaded(const core::IniFile* file)
             }
             if (version == "Vers 2.0" || version == "Vers 2.1") {
                 auto ticked = [this](int i) { return Chverbas.checked(i); };
-                auto section = [this](const std::string& name) { abrir_edit(app().window(name)); };
+                // A section the calculation uses is read as always; one the
+                // file keeps for a claim unticked or a mode not chosen holds
+                // what was typed there (textoDoCalculo), read too so that
+                // the claim or the mode chosen again finds it.
+                auto section = [&](const std::string& name, bool usada = true) {
+                    if (!usada && !ini.sectionExists(name)) return;
+                    abrir_edit(app().window(name));
+                    session().calculo.janelasDigitadas.insert(name);
+                };
                 abrir_edit(*this);
                 itensAusentes = C1.missingOnRead();
-                for (int i = 0; i < 10; ++i)
-                    if (ticked(i)) section(kRubricWindows[i]);
-                if (ticked(11)) section("Form1_INSS");
-                if (ticked(10)) {
-                    section("F_HEs");
-                    if (marcado(app(), "F_HEs", "Rdvucp")) section("F_CartM");
-                    if (marcado(app(), "F_HEs", "Rdqtd")) section("FTotDir");
-                    if (marcado(app(), "F_HEs", "Rcart44")) section("FHEsemanal");
-                }
-                if (ticked(12)) section("FIRRF");
+                for (int i = 0; i < 10; ++i) section(kRubricWindows[i], ticked(i));
+                section("Form1_INSS", ticked(11));
+                section("F_HEs", ticked(10));
+                section("F_CartM", ticked(10) && marcado(app(), "F_HEs", "Rdvucp"));
+                section("FTotDir", ticked(10) && marcado(app(), "F_HEs", "Rdqtd"));
+                section("FHEsemanal", ticked(10) && marcado(app(), "F_HEs", "Rcart44"));
+                section("FIRRF", ticked(12));
                 section("FFim");
-                if (ticked(14)) section("FVNovas");
-                if (ticked(15)) section("FVNovas1");
-                for (int k = 2; k <= 10; ++k)
-                    if (ticked(14 + k)) {
-                        section("FVNovas" + std::to_string(k));
-                        section("FopsalNV" + std::to_string(k));
-                    }
-                if (ticked(13)) section("FVDiv");
-                for (int i = 0; i < 5; ++i)
-                    if (ticked(25 + i)) section(kIntervalWindows[i]);
+                section("FVNovas", ticked(14));
+                section("FVNovas1", ticked(15));
+                for (int k = 2; k <= 10; ++k) {
+                    section("FVNovas" + std::to_string(k), ticked(14 + k));
+                    section("FopsalNV" + std::to_string(k), ticked(14 + k));
+                }
+                section("FVDiv", ticked(13));
+                for (int i = 0; i < 5; ++i) section(kIntervalWindows[i], ticked(25 + i));
                 section("Ffgts");
                 section("Fopsegdes");
                 section("Finc");
-                for (const auto& [rubric, name] : kSalaryOptionWindows)
-                    if (ticked(rubric)) section(name);
+                for (const auto& [rubric, name] : kSalaryOptionWindows) section(name, ticked(rubric));
             }
             staging.commit();
             // The user-defined items carry the names this calculation gave
