@@ -44,7 +44,13 @@ void Edit::assign(std::string t)
     fire(OnChange);
 }
 
-void Edit::setText(std::string t) { assign(std::move(t)); }
+void Edit::setText(std::string t)
+{
+    // Text set in the edit that has the focus is what the user typed there.
+    const bool typed = focused() && t != text();
+    assign(std::move(t));
+    if (typed) form().noteUserInput();
+}
 
 void Edit::setMoney(bool money)
 {
@@ -72,6 +78,7 @@ void Edit::keyPress(char32_t key)
     if (!enabled()) return;
     if (OnKeyPress) OnKeyPress(key);
     if (key == 0 || readOnly) return;
+    if (key != VK_TAB && key != VK_RETURN && key != VK_ESCAPE) form().noteUserInput();
     if (money_) {
         const std::string before = money_->text();
         money_->keyPress(key);
@@ -169,6 +176,7 @@ void ComboBox::setItemIndex(int i)
 void ComboBox::userSelect(int i)
 {
     if (!enabled()) return;
+    form().noteUserInput();
     setItemIndex(i);
     fire(OnClick);
     if (OnSelect)
@@ -181,6 +189,7 @@ void ComboBox::userSetText(std::string t)
 {
     t = core::keepCp1252(t);
     if (!enabled() || t == text_) return;
+    form().noteUserInput();
     setText(std::move(t));
     fire(OnChange);
 }
@@ -204,6 +213,7 @@ void CheckBox::setChecked(bool c)
 void CheckBox::click()
 {
     if (!enabled()) return;
+    form().noteUserInput();
     setFocus();
     setChecked(!checked_);
 }
@@ -234,6 +244,7 @@ void RadioButton::setChecked(bool c)
 void RadioButton::click()
 {
     if (!enabled()) return;
+    form().noteUserInput();
     setFocus();
     setChecked(true);
 }
@@ -302,6 +313,7 @@ void CheckListBox::setItemIndex(int i)
 void CheckListBox::userToggle(int i)
 {
     if (!enabled() || i < 0 || i >= count()) return;
+    form().noteUserInput();
     setFocus();
     itemIndex_ = i;
     checked_[i] = !checked_[i];
@@ -321,6 +333,7 @@ StringGrid::StringGrid(Form& form, std::string name, Component* parent, int colC
 void StringGrid::userEdit(int col, int row, std::string text)
 {
     if (!enabled()) return;
+    form().noteUserInput();
     text = core::keepCp1252(text);
     setCell(col, row, text);
     if (OnSetEditText) OnSetEditText(col, row, text);

@@ -74,6 +74,16 @@ public:
     Component* activeControl() const { return active_; }
     void setActiveControl(Component* c);
 
+    // The user typed, chose or ticked something in the window (a cell, the
+    // edit that has the focus, a box, a radio, a combo box or list item);
+    // OnUserInput is told, so that what a calculation's windows were given
+    // by hand is known beyond the window's life.
+    void noteUserInput()
+    {
+        if (OnUserInput) OnUserInput();
+    }
+    std::function<void()> OnUserInput;
+
     void setHost(Host* host) { host_ = host; }
     Host& host() const { return host_ ? *host_ : defaultHost(); }
     void setObserver(FormObserver* o) { observer_ = o; }

@@ -168,6 +168,7 @@ void App::createWindow(const std::string& name)
             command(*this);
         };
     }
+    w.OnUserInput = [this, name] { session_.calculo.janelasDigitadas.insert(name); };
     w.FormCreate();
 }
 

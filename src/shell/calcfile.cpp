@@ -181,52 +181,53 @@ namespace {
 // when its section is reached, so that a reader sees the overtime window
 // just read), the finalisation and incidence windows always. `passo`
 // counts the writer's steps.
-void secoesEmUso(const App& app, const forms::CheckListBox& verbas, const std::function<void(const char*)>& secao,
-                 const std::function<void()>& passo)
+// Every section the calculation file may hold after the case window's, in
+// the file's order, each with whether the calculation uses it (its claim
+// ticked, its mode chosen); `passo` counts the steps the "linha: N"
+// message names.
+void secoesDoCalculo(const App& app, const forms::CheckListBox& verbas,
+                     const std::function<void(const char*, bool usada)>& secao, const std::function<void()>& passo)
 {
     auto ticked = [&verbas](int i) { return verbas.checked(i); };
-    secao("F_opcoes");
+    secao("F_opcoes", true);
     passo();  // 4
     for (int i = 0; i < 10; ++i) {
-        if (ticked(i)) secao(kRubricWindows[i]);
+        secao(kRubricWindows[i], ticked(i));
         passo();  // 5-14
     }
-    if (ticked(11)) secao("Form1_INSS");
+    secao("Form1_INSS", ticked(11));
     passo();  // 15
-    if (ticked(10)) secao("F_HEs");
+    secao("F_HEs", ticked(10));
     passo();  // 16
-    if (ticked(10) && marcado(app, "F_HEs", "Rdvucp")) secao("F_CartM");
+    secao("F_CartM", ticked(10) && marcado(app, "F_HEs", "Rdvucp"));
     passo();  // 17
-    if (ticked(10) && marcado(app, "F_HEs", "Rdqtd")) secao("FTotDir");
+    secao("FTotDir", ticked(10) && marcado(app, "F_HEs", "Rdqtd"));
     passo();  // 18
-    if (ticked(10) && marcado(app, "F_HEs", "Rcart44")) secao("FHEsemanal");
+    secao("FHEsemanal", ticked(10) && marcado(app, "F_HEs", "Rcart44"));
     passo();  // 19
-    if (ticked(12)) secao("FIRRF");
+    secao("FIRRF", ticked(12));
     passo();  // 20
-    secao("FFim");
+    secao("FFim", true);
     passo();  // 21
-    if (ticked(14)) secao("FVNovas");
+    secao("FVNovas", ticked(14));
     passo();  // 22
-    if (ticked(15)) secao("FVNovas1");
+    secao("FVNovas1", ticked(15));
     passo();  // 23
     for (int k = 2; k <= 10; ++k) {
-        if (ticked(14 + k)) {
-            secao(("FVNovas" + std::to_string(k)).c_str());
-            secao(("FopsalNV" + std::to_string(k)).c_str());
-        }
+        secao(("FVNovas" + std::to_string(k)).c_str(), ticked(14 + k));
+        secao(("FopsalNV" + std::to_string(k)).c_str(), ticked(14 + k));
         passo();  // 24-32
     }
-    if (ticked(13)) secao("FVDiv");
+    secao("FVDiv", ticked(13));
     passo();  // 33
     for (int i = 0; i < 5; ++i) {
-        if (ticked(25 + i)) secao(kIntervalWindows[i]);
+        secao(kIntervalWindows[i], ticked(25 + i));
         passo();  // 34-38
     }
-    secao("Ffgts");
-    secao("Fopsegdes");
-    secao("Finc");
-    for (const auto& [rubric, name] : kSalaryOptionWindows)
-        if (ticked(rubric)) secao(name);
+    secao("Ffgts", true);
+    secao("Fopsegdes", true);
+    secao("Finc", true);
+    for (const auto& [rubric, name] : kSalaryOptionWindows) secao(name, ticked(rubric));
     passo();  // 39
 }
 
@@ -236,6 +237,13 @@ std::string TFormEV::textoDoCalculo(int& step)
 {
     TForm1& main = Form1(app());
     auto done = [&] { ++step; };
+    // The section of a window the calculation uses; and of one it no
+    // longer uses (a claim unticked, another mode chosen) that the user
+    // typed or chose something in, so that the claim ticked again gives it
+    // back, also after "Refazer" and "Abrir" (ruling 15). A claim merely
+    // ticked and unticked leaves the file as it was; a reader that knows
+    // only the sections in use reads it as before.
+    const std::set<std::string>& digitadas = session().calculo.janelasDigitadas;
     main.Rgrava.clear();
     done();  // 1
     host().processMessages();
@@ -243,7 +251,12 @@ std::string TFormEV::textoDoCalculo(int& step)
     main.Rgrava += "[Inicio]\r\nVersao=" + std::string(kVersion) + "\r\n";
     done();  // 3
     gravar_edit(*this);
-    secoesEmUso(app(), Chverbas, [this](const char* name) { gravar_edit(app().window(name)); }, done);
+    secoesDoCalculo(
+        app(), Chverbas,
+        [&](const char* name, bool usada) {
+            if (usada || digitadas.count(name)) gravar_edit(app().window(name));
+        },
+        done);
     return std::move(main.Rgrava);
 }
 
@@ -393,7 +406,8 @@ void TFormEV::novox(const std::string& s, const core::IniFile* guardadas)
 std::string TFormEV::textoDasJanelas()
 {
     std::set<std::string> emUso = {name()};
-    secoesEmUso(app(), Chverbas, [&emUso](const char* nome) { emUso.insert(nome); }, [] {});
+    secoesDoCalculo(
+        app(), Chverbas, [&emUso](const char* nome, bool usada) { if (usada) emUso.insert(nome); }, [] {});
     std::string& buffer = Form1(app()).Rgrava;
     buffer.clear();
     for (const std::string& nome : secoesDoArquivo())
@@ -432,20 +446,27 @@ void TFormEV::novoxLoaded(const core::IniFile* file, const core::IniFile* guarda
                 std::set<std::string> lidas;
                 abrir_edit(*this);
                 itensAusentes = C1.missingOnRead();
-                // The options window of the menus was read before the case
-                // window, from a file that holds it.
-                secoesEmUso(
+                // A section the calculation uses is read as always; one the
+                // file keeps for a claim unticked or a mode not chosen holds
+                // what was typed there (textoDoCalculo), read too so that
+                // the claim or the mode chosen again finds it. The options
+                // window of the menus was read before the case window, from
+                // a file that holds it.
+                secoesDoCalculo(
                     app(), Chverbas,
-                    [this, &lidas](const char* name) {
+                    [&](const char* name, bool usada) {
                         if (std::string_view(name) == "F_opcoes") return;
+                        if (!usada && !ini.sectionExists(name)) return;
                         abrir_edit(app().window(name));
                         lidas.insert(name);
+                        session().calculo.janelasDigitadas.insert(name);
                     },
                     [] {});
-                // A window the file leaves out (a claim unticked, another
-                // overtime mode) takes what it held from the sections kept
-                // for it, so that ticking the claim again gives back what
-                // was typed in it, as it does before a finalisation.
+                // A window the file leaves out (a claim unticked with nothing
+                // typed in it, another overtime mode) takes what it held from
+                // the sections kept for it by "Refazer", so that ticking the
+                // claim again gives back what it showed, as it does before a
+                // finalisation.
                 if (guardadas) {
                     reader_ = guardadas;
                     for (const std::string& name : secoesDoArquivo())

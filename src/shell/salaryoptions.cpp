@@ -170,6 +170,10 @@ void TFopsal::mostrar()
     show();
     ST1.setCell(0, 0, "Data");
     ST1.setCell(1, 0, "Valor");
+    // Opened by the user, the option takes its titles: kept with the
+    // calculation as what was typed is, also while its claim is unticked,
+    // so that the claim ticked again finds it as the user left it.
+    noteUserInput();
 }
 
 void TFopsal::renovar()

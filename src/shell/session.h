@@ -57,6 +57,15 @@ struct Session {
         // calculation lasts (the edit row of its grids and the like), by
         // "Window.name"; each starts at 0.
         std::map<std::string, int> estadoDasJanelas;
+        // The windows of the calculation ("Form_Peric") the user typed, chose
+        // or ticked something in, or that were read from its file: a
+        // window the calculation no longer uses (a claim unticked, another
+        // overtime mode chosen) keeps its section in the file only while
+        // it is named here, so that what was typed there comes back when
+        // the claim is ticked again, and a claim merely ticked, laid out
+        // and unticked leaves the file as it was. A section in a file may
+        // hold what was typed in an earlier session: read, it counts.
+        std::set<std::string> janelasDigitadas;
         // Every grid the last finalisation changed ("Window.Grid"), as it
         // found it and as it left it: the next run starts from what the
         // windows built, never from what this one posted (ruling 17).

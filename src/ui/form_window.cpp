@@ -409,6 +409,19 @@ void FormWindow::refresh(Binding& b)
 void FormWindow::act(Binding& b, const std::function<void()>& action)
 {
     if (!form_ || !b.component) return;
+    switch (b.component->kind()) {
+    // What the user gives a window by hand: a value or a choice, not a
+    // button's press or a page turned.
+    case forms::Kind::Edit:
+    case forms::Kind::MaskEdit:
+    case forms::Kind::ComboBox:
+    case forms::Kind::CheckBox:
+    case forms::Kind::RadioButton:
+    case forms::Kind::CheckListBox:
+    case forms::Kind::StringGrid:
+    case forms::Kind::SpinEdit: form_->noteUserInput(); break;
+    default: break;
+    }
     guard(action);
     if (!form_) return;  // the form went away in the handler
     refresh(b);          // Qt may have changed the widget on its own (a radio unchecked by a click)

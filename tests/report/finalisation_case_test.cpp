@@ -574,3 +574,96 @@ TEST_F(VerbaDesmarcada, TheNightPremiumOwesAgainWhatItOwed)
     EXPECT_EQ(folhas(), primeira);
     EXPECT_EQ(foto(), fotoPrimeira);
 }
+
+// The dangerous-work premium with its rate typed month by month (30, 25 and
+// 20 %), finalised; after "Refazer" the claim unticked and the calculation
+// finalised again, which writes the working file with the claim unticked;
+// that file opened in a fresh program and the claim ticked again: its
+// window shows the rates typed, and the chain goes on without asking for
+// them. Before, that save wrote no section for the unticked claim, and the
+// chain stopped at "digite o valor (Percentual de 01/2024).". A claim
+// merely ticked, its window laid out, and unticked again leaves the file
+// as it was.
+TEST_F(CasoAMao, AClaimUntickedAtAFinalisationKeepsWhatWasTypedInIt)
+{
+    auto naTela = [&]() -> forms::Form* {
+        if (Form_Peric(*app).visible()) return &Form_Peric(*app);
+        if (ev().visible()) return &ev();
+        return visivel();
+    };
+    // The chain to the finalisation window; on the premium's rates page the
+    // rates typed when `digitar`, else only read. The windows are made anew
+    // by "Refazer" and "Abrir": found again each time.
+    const char* const taxas[3] = {"30", "25", "20"};
+    std::vector<std::string> lidas;
+    auto cadeiaComTaxas = [&](bool digitar) {
+        lidas.clear();
+        for (int i = 0; i < 60 && !fim().visible(); ++i) {
+            forms::Form* w = naTela();
+            ASSERT_NE(w, nullptr);
+            TForm_Peric& peric = Form_Peric(*app);
+            if (w == &peric && peric.PageControl1.activePageIndex() == 1 && lidas.empty())
+                for (int r = 1; r <= 3; ++r) {
+                    if (digitar) digita(peric.ST1, 2, r, taxas[r - 1]);
+                    lidas.push_back(peric.ST1.cell(0, r) + " " + peric.ST1.cell(2, r));
+                }
+            dialogs.shown.clear();
+            proximo(*w);
+            ASSERT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
+        }
+        ASSERT_TRUE(fim().visible());
+    };
+    // The case window from its dates to the claimed items, the premium
+    // ticked or unticked there, and on into the chain.
+    auto marca = [&](bool marcado) {
+        ev().PageControl1.setActivePageIndex(1);
+        ev().PageControl2.setActivePageIndex(2);
+        proximo(ev());
+        if (ev().Chverbas.checked(8) != marcado) app->run([&] { ev().Chverbas.userToggle(8); });
+        for (int i = 0; i < 6 && ev().visible(); ++i) proximo(ev());
+        ASSERT_FALSE(ev().visible());
+    };
+    const std::vector<std::string> digitadas = {"01/2024 30", "02/2024 25", "03/2024 20"};
+
+    novo({"01/01/2024", "31/03/2024", true, "30", "Último Salário", "01/01/2024"});
+    salarios([](int) { return "3.000,00"; });
+    termina({0, 1, 2});
+    cadeia(false);
+    finalizar();
+    const std::string semPremio = salvarCalculo();
+
+    // Ticked, its window laid out up to its rates, back to the case window,
+    // unticked: nothing was typed, and the file is what it was.
+    click(Form1(*app).SpeedButton6);
+    marca(true);
+    for (int i = 0; i < 60 && !(Form_Peric(*app).visible() && Form_Peric(*app).PageControl1.activePageIndex() == 1);
+         ++i)
+        proximo(*naTela());
+    ASSERT_TRUE(Form_Peric(*app).visible());
+    for (int i = 0; i < 60 && !ev().visible(); ++i) anterior(*naTela());
+    marca(false);
+    cadeia(false);
+    finalizar();
+    EXPECT_EQ(salvarCalculo(), semPremio);
+
+    // The rates typed; after "Refazer" the claim unticked and finalised.
+    click(Form1(*app).SpeedButton6);
+    marca(true);
+    cadeiaComTaxas(true);
+    ASSERT_EQ(lidas, digitadas);
+    finalizar();
+    click(Form1(*app).SpeedButton6);
+    marca(false);
+    cadeiaComTaxas(false);
+    EXPECT_TRUE(lidas.empty());
+    finalizar();
+
+    // Opened in a fresh program and ticked again.
+    const std::string arquivo = Form1(*app).workingFile();
+    start();
+    fileDialogs.answer(arquivo);
+    click(Form1(*app).SpeedButton18);
+    marca(true);
+    cadeiaComTaxas(false);
+    EXPECT_EQ(lidas, digitadas);
+}

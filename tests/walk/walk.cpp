@@ -439,6 +439,12 @@ std::vector<Excecao> excecoes(Passagem passagem)
           "a grid the calculation never filled, laid out by the choice tried (the sheets of another input "
           "mode, the grid of an option): it shows only under that choice and gives back what was typed under "
           "it when the choice is made again; the summary and the report, compared apart, do not move"}},
+        {true, false,
+         {"amostra: FormEV.Chverbas[INSS] (depois de finalizado)", "digitados|Form1_INSS.", R::Qualquer,
+          "INSS unticked at a finalisation with nothing typed in its window leaves no section in the file, so "
+          "ticked again after \"Refazer\" its grids are laid out fresh: the store lacks the \"0,00\" its "
+          "snapshot took from the grids the reference read back from its file, which the restore gives them "
+          "anyway; the file, the summary and the report come back as they were"}},
         // Open: the mending of each of these faults is in, and the walk still
         // finds differences on its path, not yet traced. What each entry
         // forgives is printed with its round trip, so that it stays in sight
