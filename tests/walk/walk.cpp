@@ -439,29 +439,6 @@ std::vector<Excecao> excecoes(Passagem passagem)
           "a grid the calculation never filled, laid out by the choice tried (the sheets of another input "
           "mode, the grid of an option): it shows only under that choice and gives back what was typed under "
           "it when the choice is made again; the summary and the report, compared apart, do not move"}},
-        {true, false,
-         {"amostra: FormEV.Chverbas[INSS] (depois de finalizado)", "digitados|Form1_INSS.", R::Qualquer,
-          "INSS unticked at a finalisation with nothing typed in its window leaves no section in the file, so "
-          "ticked again after \"Refazer\" its grids are laid out fresh: the store lacks the \"0,00\" its "
-          "snapshot took from the grids the reference read back from its file, which the restore gives them "
-          "anyway; the file, the summary and the report come back as they were"}},
-        // Open: the mending of each of these faults is in, and the walk still
-        // finds differences on its path, not yet traced. What each entry
-        // forgives is printed with its round trip, so that it stays in sight
-        // until the entry goes.
-        {true, false,
-         {" (depois de finalizado)", "", R::OutroRamo,
-          "open, still differing after its mending: a finalisation is a function of the calculation (ruling 17): a run takes "
-          "back what the last one wrote (the FGTS it posted, the columns an interest pass added) before it "
-          "computes, and the file keeps what was typed in a claim unticked when it is finalised"}},
-        {true, false,
-         {" (pelo menu)", "", R::OutroRamo,
-          "open, still differing after its mending: the choices of the menu windows made for this calculation are written with "
-          "it and read back by \"Refazer\", so that taking one back gives back what was there (ruling 18)"}},
-        {true, false,
-         {" + ", "", R::OutroRamo,
-          "open, still differing after its mending: two choices that force one thing give back what the user had, taken back "
-          "in the order they were made as well as in reverse (ruling 15)"}},
     };
     std::vector<Excecao> out;
     for (const Linha& l : kTabela)
