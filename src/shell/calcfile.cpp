@@ -175,16 +175,12 @@ std::string TFormEV::textoDoCalculo()
 
 namespace {
 
-// The sections the calculation file holds as the windows stand, in the
-// file's order after the case window's: the claims' windows while they are
-// ticked, the overtime mode's window while it is the mode chosen (read
-// when its section is reached, so that a reader sees the overtime window
-// just read), the finalisation and incidence windows always. `passo`
-// counts the writer's steps.
 // Every section the calculation file may hold after the case window's, in
-// the file's order, each with whether the calculation uses it (its claim
-// ticked, its mode chosen); `passo` counts the steps the "linha: N"
-// message names.
+// the file's order, each with whether the calculation uses it: the claims'
+// windows while they are ticked, the overtime mode's window while it is the
+// mode chosen (asked when its section is reached, so that a reader sees the
+// overtime window just read), the finalisation and incidence windows
+// always. `passo` counts the steps the "linha: N" message names.
 void secoesDoCalculo(const App& app, const forms::CheckListBox& verbas,
                      const std::function<void(const char*, bool usada)>& secao, const std::function<void()>& passo)
 {
