@@ -1,6 +1,7 @@
 #pragma once
 // A whole program with a new calculation whose case dates are filled in and
 // whose case window is put away, as the finalisation finds it.
+#include "report/reportwindows.h"
 #include "shell/appfixture.h"
 #include "shell/caseform.h"
 #include "shell/mainwindow.h"
@@ -25,5 +26,15 @@ protected:
         ev.Mdistribuicao.setText("10/07/2024");
         ev.hide();
         dialogs.shown.clear();
+    }
+    calvora::TFFim& fim() { return calvora::FFim(*app); }
+    // The finalisation window walked to its last page, and "Finali&zar".
+    void finalizar()
+    {
+        app->run([&] { fim().show(); });
+        fim().PageControl1.setActivePageIndex(6);
+        fim().Bfinalizar.setVisible(true);
+        fim().BProximo.setVisible(false);
+        app->run([&] { fim().Bfinalizar.click(); });
     }
 };

@@ -26,16 +26,6 @@ using namespace calvora;
 
 class Finalizacao : public NovoCalculo {
 protected:
-    TFFim& fim() { return FFim(*app); }
-    // The window walked to its last page, and "Finali&zar".
-    void finalizar()
-    {
-        app->run([&] { fim().show(); });
-        fim().PageControl1.setActivePageIndex(6);
-        fim().Bfinalizar.setVisible(true);
-        fim().BProximo.setVisible(false);
-        app->run([&] { fim().Bfinalizar.click(); });
-    }
     std::string resumo()
     {
         std::string s;

@@ -23,7 +23,6 @@ protected:
         NovoCalculo::SetUp();
         app->run([&] { fim().show(); });
     }
-    TFFim& fim() { return FFim(*app); }
     int pagina() { return fim().PageControl1.activePageIndex(); }
     void proximo() { app->run([&] { fim().BProximo.click(); }); }
     void anterior() { app->run([&] { fim().BAnterior.click(); }); }

@@ -181,14 +181,9 @@ TEST_F(MenusDoCalculo, AChoiceForThisCalculationIsSavedAskedAndOpensAgain)
 // line once stayed in the layout window and reached every later one.)
 class MeuResumoDoCalculo : public NovoCalculo {
 protected:
-    TFFim& fim() { return FFim(*app); }
     void finalizar()
     {
-        app->run([&] { fim().show(); });
-        fim().PageControl1.setActivePageIndex(6);
-        fim().Bfinalizar.setVisible(true);
-        fim().BProximo.setVisible(false);
-        app->run([&] { fim().Bfinalizar.click(); });
+        NovoCalculo::finalizar();
         ASSERT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
     }
     std::string meuResumo()

@@ -51,7 +51,6 @@ protected:
         ordem({});
     }
 
-    TFFim& fim() { return FFim(*app); }
     void marcar(const char* janela, const char* nome, bool v)
     {
         forms::Component& c = componente(*app, janela, nome);
