@@ -177,6 +177,7 @@ def correction_tables():
     rows = correction_months()
     inpc = monthly_series("inpc_mensal.csv", "inpc_percent")
     ipcae = monthly_series("ipca15_ipcae_mensal.csv", "variation_percent")
+    ipca = monthly_series("ipca_mensal.csv", "ipca_percent")
 
     def table(title, rate_of):
         out = [["Mês", title, "Moeda", "Divisor"]]
@@ -200,6 +201,7 @@ def correction_tables():
         "Sem correção.tab": no_correction(),
         "Sinpc.tab": table("INPC (%)", lambda ym, tr: inpc.get(ym, "")),
         "Sipcae.tab": table("IPCA-E (%)", lambda ym, tr: ipcae.get(ym, "")),
+        "Sipca.tab": table("IPCA (%)", lambda ym, tr: ipca.get(ym, "")),
     }
 
 

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/atualizacao.h"
 #include "core/date.h"
 #include "core/datetext.h"
 #include "core/errors.h"
@@ -464,6 +465,64 @@ long double passo(const LegalTable& t, int mes, int r, long double f)
 
 }  // namespace
 
+namespace {
+
+// The row of month mes, or -1: the tables hold one row a month from their
+// first, so the row is found at once; a table with a gap is searched.
+int linhaDoMes(const LegalTable& t, int mes)
+{
+    const Grid& g = *t.grid;
+    const int n = g.rowCount();
+    if (n <= t.primeira) return -1;
+    const int direta = t.primeira + (mes - mesDaLinha(t, t.primeira));
+    if (direta >= t.primeira && direta < n && mesDaLinha(t, direta) == mes) return direta;
+    for (int r = t.primeira; r < n; ++r)
+        if (!semValor(g.cell(0, r)) && mesDaLinha(t, r) == mes) return r;
+    return -1;
+}
+
+// The last month of the table that holds a rate, or -1.
+int ultimoMesComTaxa(const LegalTable& t)
+{
+    const Grid& g = *t.grid;
+    for (int r = g.rowCount() - 1; r >= t.primeira; --r)
+        if (cck(g.cell(1, r)) && !semValor(g.cell(0, r))) return mesDaLinha(t, r);
+    return -1;
+}
+
+}  // namespace
+
+long double taxaDoMes(const LegalTable& t, int mes)
+{
+    if (t.grid == nullptr || t.grid->rowCount() <= t.primeira || tabelaVazia(t)) naoCarregada(t);
+    const int ultimo = ultimoMesComTaxa(t);
+    if (ultimo >= 0 && mes > ultimo) throw ComputeError(fimDaTabela(t.descricao, textoMes(ultimo)));
+    const int r = linhaDoMes(t, mes);
+    if (r < 0) semMes(t, mes);
+    const std::string& cel = t.grid->cell(1, r);
+    if (!cck(cel))
+        throw ComputeError("A tabela " + t.descricao + " (" + aspas(t.arquivo) + ") não tem a taxa do mês " +
+                           textoMes(mes) + " (linha " + std::to_string(r + 1) + ").");
+    long double v = 0;
+    // SELIC rates are number text; the correction and index tables hold plain numbers.
+    const bool lido = t.kind == LegalKind::Selic ? numeroTexto(cel, v) : lerTaxa(cel, v);
+    if (!lido) erroLinha(t.arquivo, r, naoNumero(*t.grid, 1, r));
+    return v;
+}
+
+long double divisoresEntre(const LegalTable& jt, int mesTrabalhado, int mesFinal)
+{
+    long double d = 1;
+    if (jt.grid == nullptr || mesFinal <= mesTrabalhado) return d;
+    const Grid& g = *jt.grid;
+    for (int r = jt.primeira; r < g.rowCount(); ++r) {
+        if (semValor(g.cell(0, r))) continue;
+        const int mes = mesDaLinha(jt, r);
+        if (mes > mesTrabalhado && mes <= mesFinal) d *= divisorDaLinha(jt, r);
+    }
+    return d;
+}
+
 long double dvein(const LegalTable& t, const std::string& dataini, const std::string& datafim, bool epocaPropria)
 {
     const Percurso p = percurso(t, dataini, datafim, epocaPropria);
@@ -479,6 +538,7 @@ long double dvein(const LegalTable& t, const std::string& dataini, const std::st
 
 long double FatoresDeCorrecao::operator()(const std::string& dataini, const std::string& datafim)
 {
+    if (metodo_) return metodo_->correcao(dataini, datafim, epocaPropria_);
     const Percurso p = percurso(t_, dataini, datafim, epocaPropria_);
     if (p.valor) return *p.valor;
     if (p.ate != ate_ || p.r != linhaFinal_) {

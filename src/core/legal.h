@@ -11,6 +11,7 @@
 // line, and its grid is left empty so that no stale rows are used. Rates are
 // read as plain numbers (decimal comma, no thousands point); amounts as
 // number text (RP). Factors come back unrounded; their callers write them.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "core/grid.h"
 
 namespace core {
+
+class AtualizacoesJudiciais;
 
 // What a table holds, and so how its file is checked.
 enum class LegalKind {
@@ -72,18 +75,37 @@ long double dvein(const LegalTable& jt, const std::string& dataini, const std::s
 // start extends the walk of the later ones instead of walking from the end
 // again (a month list would otherwise cost months x months steps). Keeps
 // the steps it read: use one only while the table does not change.
+// With the judicial method (core/atualizacao.h) the factors are that
+// method's, each due date and end computed once.
 class FatoresDeCorrecao {
 public:
     FatoresDeCorrecao(const LegalTable& jt, bool epocaPropria) : t_(jt), epocaPropria_(epocaPropria) {}
+    FatoresDeCorrecao(const LegalTable& jt, bool epocaPropria, std::shared_ptr<AtualizacoesJudiciais> metodo)
+        : t_(jt), epocaPropria_(epocaPropria), metodo_(std::move(metodo))
+    {
+    }
     long double operator()(const std::string& dataini, const std::string& datafim);
 
 private:
     const LegalTable& t_;
     bool epocaPropria_;
+    std::shared_ptr<AtualizacoesJudiciais> metodo_;
     int ate_ = 0;
     int linhaFinal_ = -1;
     std::vector<long double> passos_;
 };
+// The rate in percent of month mes (a month count, year x 12 + month - 1)
+// in a table of monthly rates (correction, index or SELIC): the rate in
+// force over the days of that month. A month before the table, or one it
+// holds without a rate before its last rated month, is refused naming the
+// table and the month; a month after its last rated month is refused
+// naming that month and pointing to "Atualizar Tabelas" (fimDaTabela).
+long double taxaDoMes(const LegalTable& t, int mes);
+// The product of the divisors of the currency changes that take effect in
+// the months after mesTrabalhado up to mesFinal (both month counts) in the
+// correction table: a value of the month worked comes out in the currency
+// of mesFinal. 1 when none.
+long double divisoresEntre(const LegalTable& jt, int mesTrabalhado, int mesFinal);
 // INSS rate in percent for valor in the period of day dta (a month
 // "mm/yyyy" stands for its first day, here and in the IRRF lookups).
 long double retornainss(const LegalTable& inss, const std::string& dta, const std::string& valor);

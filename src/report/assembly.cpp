@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/atualizacao.h"
 #include "core/errors.h"
 #include "core/fileio.h"
 #include "report/report_sections.h"
@@ -129,6 +130,15 @@ void gravarRelatorios(const std::string& continuo, std::string_view bytesContinu
 
 namespace {
 
+// Under the general summary, the correction and interest of ADC 58 and Lei
+// 14.905/2024 when the case chose them: the decisions and dates applied.
+void notaDaCorrecao(TFFim& fim, RelatorioHtml& relatorio)
+{
+    const TFormEV& ev = FormEV(fim.app());
+    if (!ev.metodoJudicial()) return;
+    relatorio.nota(core::notaJudicial(ev.distribuicao(), ev.dataAtual(), ev.epocaPropria(), fim.jurosJudiciais()));
+}
+
 // One report, continuous or paged: the head, the sections the calculation
 // calls for, the closing lines; its windows-1252 bytes.
 std::string montarRelatorio(TFFim& fim, bool paginado)
@@ -175,6 +185,7 @@ std::string montarRelatorio(TFFim& fim, bool paginado)
         }
         std::invoke(escritor(s->escritor), fim, *g, tituloDe(a, *s), chcad, marcadoPorNome(a, s->zerado));
         if (!s->nota.empty()) relatorio.nota(s->nota);
+        if (s->grade == "FFim.STresumo") notaDaCorrecao(fim, relatorio);
     }
     relatorio.fechamento();
     return relatorio.tomarBytes();

@@ -85,7 +85,24 @@ long double TFFim::jurosHaveres(long double flores)
 {
     using Modo = tributos::OpcoesJuros::Modo;
     tributos::OpcoesJuros o;
-    if (Rjurmensal.checked()) {
+    if (jurosJudiciais()) {
+        jurosDecrescentes();
+        o.modo = Modo::Judicial;
+        o.jurosRubricas = Ejdec.text();
+        o.jurosFgts = Ejfgts.text();
+        o.fgts = opcoesFgts(*this);
+        const TFtemp& temp = Ftemp(app());
+        const std::string demissao = temp.sprinEV.cell(0, temp.sprinEV.rowCount() - 1);
+        const bool epoca = FormEV(app()).epocaPropria();
+        if (CSOfgts.checked() && Cfgtslancarvalor.checked())
+            o.percentualDemissao =
+                core::formatFloat("#,##0.00####", percentualJudicial(core::vencimentoDaChave(demissao, epoca)));
+        if (Ccalsegdes.checked() && CAtualizarSegdes.checked() && !mesSegdes.empty()) {
+            o.seguro = valorSegdes;
+            o.percentualSeguro =
+                core::formatFloat("#,##0.00####", percentualJudicial(core::vencimentoDaChave(mesSegdes, epoca)));
+        }
+    } else if (Rjurmensal.checked()) {
         jurosDecrescentes();
         o.modo = Modo::Regressivo;
         o.jurosRubricas = Ejdec.text();
@@ -117,6 +134,7 @@ long double TFFim::SegDescal(const std::string& data, long double find, long dou
 void TFFim::SegDescalc()
 {
     valorSegdes = multiplicadorSegdes = indiceSegdes = 0;
+    mesSegdes.clear();
     const TFtemp& temp = Ftemp(app());
     const std::string mes = temp.sprinEV.cell(0, temp.sprinEV.rowCount() - 1);
     core::Date dia;
@@ -131,6 +149,7 @@ void TFFim::SegDescalc()
         const TFormEV& ev = FormEV(app());
         const long double I = RP(ft("i", Form12(app()).dvein(mes, ev.dtaatual.text())));
         valorSegdes = SegDescal("01/" + mes, I, N, V);
+        mesSegdes = mes;
         Esegdes.setText(inicio + " parcelas x " + tributos::segdestexto(1, multiplicadorSegdes) + ft("i", I));
     } else {
         valorSegdes = SegDescal("01/" + mes, 1, N, V);
@@ -153,7 +172,14 @@ long double TFFim::dmoraisHaveres(long double flores, TDanos& danos)
     d.correcao = danos.Cdanoscorrecao.checked();
     if (d.correcao) {
         const core::Date inicio = inicioDaCorrecao(app(), danos);
-        d.fator = ft("i", Form12(app()).dvein(core::DateToStr(inicio), FormEV(app()).dtaatual.text()));
+        const TFormEV& ev = FormEV(app());
+        if (ev.metodoJudicial()) {
+            // The method runs from the day typed, as its interest does.
+            if (!atualizacoesJudiciais) atualizacoesJudiciais = Form12(app()).atualizacoesJudiciais();
+            d.fator = ft("i", (*atualizacoesJudiciais)(inicio, ev.dataAtual()).correcao());
+        } else {
+            d.fator = ft("i", Form12(app()).dvein(core::DateToStr(inicio), ev.dtaatual.text()));
+        }
     }
     d.juros = !danos.Rnjurosdanos.checked();
     if (d.juros) {

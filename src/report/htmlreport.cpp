@@ -415,6 +415,10 @@ void RelatorioHtml::cabeca()
             ansiputf8(tabela);
             ansiputf8(td("Conforme Lei 8.177/91 (TR)"));
         }
+        if (c.judicial) {
+            ansiputf8(tabela);
+            ansiputf8(td("IPCA-E + TR / SELIC / IPCA + taxa legal (ADC 58 e Lei 14.905/2024)"));
+        }
         if (c.periodo) {
             const std::string periodo = mes(c.inicioPeriodo) + " A " + mes(c.fimPeriodo);
             if (c.ipcae) {

@@ -55,7 +55,7 @@ struct Cadastro {
     bool admissaoRenomeada = false, demissaoRenomeada = false;
     std::string admissao, demissao, distribuicao, prescricao, atualizado;
     // The correction table, printed when exibirTabela.
-    bool exibirTabela = false, tr = false, periodo = false, ipcae = false, inpc = false;
+    bool exibirTabela = false, tr = false, periodo = false, ipcae = false, inpc = false, judicial = false;
     std::string inicioPeriodo, fimPeriodo, desdeIpcae, desdeInpc;  // dates "dd/mm/yyyy"
 };
 

@@ -21,6 +21,7 @@
 #include "taxes/incidence.h"
 #include "taxes/interest_calc.h"
 #include "taxes/juros.h"
+#include "shell/legaltables.h"
 
 namespace calvora {
 
@@ -309,10 +310,38 @@ void conferirDanos(const App& app, const TDanos& danos)
 
 char TFFim::devedor() const { return Rfp.checked() ? 'f' : 'e'; }
 
+bool TFFim::jurosJudiciais() const
+{
+    return FormEV(app()).metodoJudicial() && (RcalAut.checked() || Rjurmensal.checked());
+}
+
+long double TFFim::percentualJudicial(core::Date vencimento)
+{
+    if (!atualizacoesJudiciais) atualizacoesJudiciais = Form12(app()).atualizacoesJudiciais();
+    const PeriodoDosJuros p = periodoDosJuros(app());
+    return (*atualizacoesJudiciais)(vencimento, p.atual).juros() * 100;
+}
+
+namespace {
+
+// The method's interest as a percentage cell: up to six decimals, so that
+// the interest read back from the cell is the method's to the cent.
+std::string percentualEscrito(long double p) { return core::formatFloat("#,##0.00####", p); }
+
+}  // namespace
+
 void TFFim::sbtnjuros()
 {
     TFjuros& juros = Fjuros(app());
     juros.novaLeitura();
+    atualizacoesJudiciais = Form12(app()).atualizacoesJudiciais();
+    if (jurosJudiciais()) {
+        // The interest of an amount due on the filing date: the legal rate
+        // from 30/08/2024 (the SELIC before it is in the correction).
+        const PeriodoDosJuros p = periodoDosJuros(app());
+        EJuros.setText(ft("r", percentualJudicial(p.distribuicao)));
+        return;
+    }
     if (RcalAut.checked() || Rjurmensal.checked()) {
         EJuros.setText(ft("r", jurosDoAjuizamento(*this)));
         return;
@@ -343,15 +372,21 @@ void TFFim::jurosdec(core::Grid& sprx, bool opsn, const std::string& nome)
         inc.fgts = sinc.cell(1, linha) == "Sim";
     }
     const PeriodoDosJuros periodo = periodoDosJuros(app());
-    const tributos::TabelaDeJuros& tabela = Fjuros(app()).tabela(devedor());
+    const bool judiciais = jurosJudiciais();
+    const tributos::TabelaDeJuros* tabela = judiciais ? nullptr : &Fjuros(app()).tabela(devedor());
+    const bool epocaPropria = ev.epocaPropria();
     const tributos::SomaDosJuros soma = tributos::jurosdec(sprx, inc, [&](int r) {
         core::Date inicio;
         if (!tributos::inicioDaLinha(sprx.cell(0, r), inicio))
-            throw core::ComputeError("Os juros decrescentes não podem ser calculados: a data \"" + sprx.cell(0, r) +
-                                     "\" da linha " + std::to_string(r) + " de \"" +
+            throw core::ComputeError(std::string(judiciais ? "Os juros" : "Os juros decrescentes") +
+                                     " não podem ser calculados: a data \"" + sprx.cell(0, r) + "\" da linha " +
+                                     std::to_string(r) + " de \"" +
                                      (nome == "xpassax" ? std::string("Indenização dos DSRs") : nome) +
                                      "\" não é uma data válida.");
-        return ft("r", tributos::soma4(tabela, inicio, periodo.atual, periodo.distribuicao));
+        // The method: from the due date of the row's amount, as its
+        // correction runs (core::vencimentoDaChave).
+        if (judiciais) return percentualEscrito(percentualJudicial(core::vencimentoDaChave(sprx.cell(0, r), epocaPropria)));
+        return ft("r", tributos::soma4(*tabela, inicio, periodo.atual, periodo.distribuicao));
     });
     Ejdec.setText(ft("r", RP(Ejdec.text()) + soma.valor));
     Ejfgts.setText(ft("r", RP(Ejfgts.text()) + soma.fgts));
@@ -367,9 +402,10 @@ void TFFim::jurosDecrescentes()
     passos.insert(passos.end(), std::begin(kDepois), std::end(kDepois));
     for (Passo& p : passosDasHorasExtras(ev)) passos.push_back(std::move(p));
     passos.insert(passos.end(), std::begin(kNoturnoEIntervalos), std::end(kNoturnoEIntervalos));
+    const bool porLinha = Rjurmensal.checked() || jurosJudiciais();
     for (const Passo& p : passos) {
         if (!abre(app(), p.portao)) continue;
-        if (forms::StringGrid* g = achar<forms::StringGrid>(app(), p.grade)) jurosdec(*g, Rjurmensal.checked(), p.titulo);
+        if (forms::StringGrid* g = achar<forms::StringGrid>(app(), p.grade)) jurosdec(*g, porLinha, p.titulo);
     }
 }
 
@@ -380,6 +416,11 @@ void TFFim::danosjuros(TDanos& danos)
         return;
     }
     const core::Date inicio = inicioDosJuros(app(), danos);
+    if (FormEV(app()).metodoJudicial()) {
+        // The method's interest from the start date typed for it.
+        danos.EJurosdanos.setText(percentualEscrito(percentualJudicial(inicio)));
+        return;
+    }
     const core::Date atual = FormEV(app()).dataAtual();
     const tributos::TabelaDeJuros& tabela = Fjuros(app()).tabela(danos.Rpfd.checked() ? 'f' : 'e');
     danos.EJurosdanos.setText(ft("r", tributos::soma3(tabela, inicio, atual)));

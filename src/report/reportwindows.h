@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/atualizacao.h"
 #include "core/dsrreflex.h"
 #include "core/typedvalue.h"
 #include "report/htmlreport.h"
@@ -323,6 +324,14 @@ public:
     long double jurosHaveres(long double flores);
     // The interest percentage of one damages item into its hidden edit.
     void danosjuros(TDanos& danos);
+    // The case's correction is that of ADC 58 and Lei 14.905/2024 and the
+    // interest is worked out ("Cálculo automático" or the regressive
+    // interest): every interest of the run is that method's, row by row
+    // from each amount's due date (core/atualizacao.h).
+    bool jurosJudiciais() const;
+    // That method's interest, in percent, of an amount due on vencimento up
+    // to the update date; the figures are kept for the run.
+    long double percentualJudicial(core::Date vencimento);
 
     // ---- The other final items (report/finalitems.cpp over
     // taxes/finalitems_calc.h): each appends its rows to STresumo at the
@@ -340,6 +349,11 @@ public:
     long double valorSegdes = 0;
     long double multiplicadorSegdes = 0;
     long double indiceSegdes = 0;
+    // The month the insurance is corrected from (its due date follows it).
+    std::string mesSegdes;
+    // The figures of the correction and interest of ADC 58 of this run
+    // (sbtnjuros makes them anew).
+    std::shared_ptr<core::AtualizacoesJudiciais> atualizacoesJudiciais;
     // ---- The report assembly (report/assembly.cpp): the continuous report
     // impxcd built, waiting for impqxcd to build the paged one and replace
     // both files together.

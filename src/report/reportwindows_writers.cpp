@@ -39,6 +39,7 @@ Cadastro cadastroDoCaso(const App& app)
     c.periodo = ev.Cperiodo.checked();
     c.ipcae = ev.Cipcae.checked();
     c.inpc = ev.Cinpc.checked();
+    c.judicial = ev.metodoJudicial();
     c.inicioPeriodo = ev.Epinpcini.text();
     c.fimPeriodo = ev.Epinpcfim.text();
     c.desdeIpcae = ev.Eipcae.text();

@@ -204,6 +204,8 @@ core::Date TFormEV::demissao() const { return lerData(dtademissao, "data de demi
 
 core::Date TFormEV::dataAtual() const { return lerData(dtaatual, "data de atualização (\"Atualizar até\")"); }
 
+core::Date TFormEV::distribuicao() const { return lerData(Mdistribuicao, "data da distribuição"); }
+
 std::optional<core::Date> TFormEV::prescricao() const
 {
     // "Prescrição automática": five years before the filing, which the step

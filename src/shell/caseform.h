@@ -100,7 +100,12 @@ public:
     forms::RadioButton Cinpc{*this, "Cinpc", &GroupTabela, "Aplicar o INPC na tabela baseada em TR desde: "};
     forms::RadioButton Cipcae{*this, "Cipcae", &GroupTabela, "Aplicar IPCA-E na tabela baseada na TR a partir de:"};
     forms::RadioButton Ctr{*this, "Ctr", &GroupTabela, "Aplicar tabela baseada na TR"};
-    forms::RadioButton Rsemcor{*this, "Rsemcor", &GroupTabela, "Sem correção", true};
+    forms::RadioButton Rsemcor{*this, "Rsemcor", &GroupTabela, "Sem correção"};
+    // The correction and interest the courts order since ADC 58 and Lei
+    // 14.905/2024 (core/atualizacao.h); the default of a new calculation. A
+    // file saved without its key reads it unchosen, with the choice it holds.
+    forms::RadioButton Radc58{*this, "Radc58", &GroupTabela,
+                              "IPCA-E + TR / SELIC / IPCA + taxa legal (ADC 58 e Lei 14.905/2024)", true};
     forms::Edit Eipcae{*this, "Eipcae", &GroupTabela, "01/07/2009"};
     forms::Edit Epinpcini{*this, "Epinpcini", &GroupTabela, "14/03/2013"};
     forms::Edit Epinpcfim{*this, "Epinpcfim", &GroupTabela, "01/11/2017"};
@@ -190,6 +195,9 @@ public:
     std::string indiceTerminaEm() const;
     // "Época própria": a month's correction starts in the month after it.
     bool epocaPropria() const { return !REPnao.checked(); }
+    // The correction and interest of ADC 58 and Lei 14.905/2024 are chosen.
+    bool metodoJudicial() const { return Radc58.checked(); }
+    core::Date distribuicao() const;
 
     // The calculation file.
     void salvarx();
@@ -341,6 +349,10 @@ private:
     // The choice, its start refused with the page's messages.
     EscolhaDeCorrecao escolhaDeCorrecao();
     void aplicarCorrecao(const EscolhaDeCorrecao& escolha);
+    // With the correction of ADC 58 and Lei 14.905/2024: every figure the
+    // first month of the period needs up to "Atualizar até" is in the tables
+    // (the later months need fewer), or the press stops naming the table.
+    void conferirMetodoJudicial();
     // The four dates the month layout needs: a blank one is asked for on the
     // page where it is typed.
     void checaDatasExigidas();

@@ -3,6 +3,7 @@
 // printable histories, the day grid, the vacation months, the incidence
 // titles of the user-defined items and the first pages of the claim windows.
 #include "calc/case_grids.h"
+#include "core/atualizacao.h"
 #include "core/datetext.h"
 #include "core/errors.h"
 #include "core/fileio.h"
@@ -125,7 +126,8 @@ void TFormEV::BProximoClick()
 {
     setActiveControl(nullptr);
     if (escala()) return;
-    if (!Cipcae.checked() && !Cinpc.checked() && !Ctr.checked() && !Rsemcor.checked()) Ctr.setChecked(true);
+    if (!Cipcae.checked() && !Cinpc.checked() && !Ctr.checked() && !Rsemcor.checked() && !Radc58.checked())
+        Ctr.setChecked(true);
     verificaPagina();
     try {
         switch (PageControl1.activePageIndex()) {
@@ -273,6 +275,7 @@ void TFormEV::paginaOpcoes()
     checaDatasExigidas();
     periodoDoCalculo();
     aplicarCorrecao(correcao);
+    conferirMetodoJudicial();
     sbtn7();
     sbtn1();
     PageControl1.setActivePageIndex(2);
@@ -346,6 +349,21 @@ void TFormEV::aplicarCorrecao(const EscolhaDeCorrecao& escolha)
         tabelas.carregarSemCorrecao();
     else
         tabelas.carregarTabelaTR();
+}
+
+void TFormEV::conferirMetodoJudicial()
+{
+    if (!metodoJudicial()) return;
+    const core::Date atual = dataAtual();
+    const core::Date vencimento =
+        core::vencimentoDaChave(core::FormatDate("mm/yyyy", inicioDoPeriodo()), epocaPropria());
+    try {
+        core::atualizacaoJudicial(Form12(app()).tabelasJudiciais(), vencimento, atual, distribuicao());
+    } catch (const core::ComputeError& e) {
+        PageControl2.setActivePageIndex(2);
+        throw core::ComputeError("A correção e os juros (IPCA-E + TR / SELIC / IPCA + taxa legal) não podem ser "
+                                 "calculados até " + core::DateToStr(atual) + ": " + e.what());
+    }
 }
 
 std::string TFormEV::indiceTerminaEm() const

@@ -37,9 +37,10 @@ TForm12::TForm12(App& app) : Window(app, "Form12", "Tabelas")
     def(SELIC, Sselic, "da Selic", "selic.tab", 1);
     def(FGTS, Stfgts, "do FGTS (JAM)", "fgtstodos.tab", 1);
     def(REDUCAO, Sirrfreducao, "da redução do IRRF", "irrfreducao.tab", 0);
+    def(IPCA, Sipca, "do IPCA", "Sipca.tab", 1);
     using K = core::LegalKind;
-    const K kinds[kTabelas] = {K::Correcao, K::Indice, K::Indice, K::Inss, K::Irrf, K::Irrf,
-                               K::SalarioMinimo, K::SeguroDesemprego, K::Urv, K::Selic, K::Fgts, K::ReducaoIrrf};
+    const K kinds[kTabelas] = {K::Correcao, K::Indice, K::Indice, K::Inss,  K::Irrf,        K::Irrf,  K::SalarioMinimo,
+                               K::SeguroDesemprego, K::Urv, K::Selic, K::Fgts, K::ReducaoIrrf, K::Indice};
     for (int i = 0; i < kTabelas; ++i) tabelas_[i].kind = kinds[i];
 }
 
@@ -74,6 +75,7 @@ void TForm12::carregarTabelas()
     carregarAvisando(JT, "jt.tab");
     carregarAvisando(INPC, "Sinpc.tab");
     carregarAvisando(IPCAE, "Sipcae.tab");
+    carregarAvisando(IPCA, "Sipca.tab");
     carregarAvisando(INSS, "inss2.tab");
     carregarAvisando(IRRF, "irrf2.tab");
     carregarAvisando(REDUCAO, "irrfreducao.tab");
@@ -119,12 +121,29 @@ void TForm12::carregarTabelaTR(const core::Grid& indice, const std::string& nome
 
 long double TForm12::dvein(const std::string& dataini, const std::string& datafim)
 {
-    return core::dvein(tabelas_[JT], dataini, datafim, FormEV(app()).epocaPropria());
+    const TFormEV& ev = FormEV(app());
+    if (ev.metodoJudicial())
+        return core::correcaoJudicial(tabelasJudiciais(), ev.distribuicao(), dataini, datafim, ev.epocaPropria());
+    return core::dvein(tabelas_[JT], dataini, datafim, ev.epocaPropria());
 }
 
 core::FatoresDeCorrecao TForm12::fatoresDeCorrecao() const
 {
-    return core::FatoresDeCorrecao(tabelas_[JT], FormEV(app()).epocaPropria());
+    const TFormEV& ev = FormEV(app());
+    if (ev.metodoJudicial()) return core::FatoresDeCorrecao(tabelas_[JT], ev.epocaPropria(), atualizacoesJudiciais());
+    return core::FatoresDeCorrecao(tabelas_[JT], ev.epocaPropria());
+}
+
+core::TabelasJudiciais TForm12::tabelasJudiciais() const
+{
+    return {&tabelas_[JT], &tabelas_[IPCAE], &tabelas_[SELIC], &tabelas_[IPCA]};
+}
+
+std::shared_ptr<core::AtualizacoesJudiciais> TForm12::atualizacoesJudiciais() const
+{
+    const App& a = app();
+    return std::make_shared<core::AtualizacoesJudiciais>(tabelasJudiciais(),
+                                                         [&a] { return FormEV(a).distribuicao(); });
 }
 
 long double TForm12::retornainss(const std::string& dta, const std::string& valor)

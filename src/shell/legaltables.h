@@ -12,10 +12,12 @@
 // of order) is refused with a message naming the file and the line, and its
 // grid is left empty so that no stale rows are used.
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/atualizacao.h"
 #include "core/legal.h"
 #include "shell/window.h"
 
@@ -37,6 +39,7 @@ public:
     forms::TabSheet TabSheet9{*this, "TabSheet9", PageControl1, "URV"};
     forms::TabSheet TabSheet10{*this, "TabSheet10", PageControl1, "Selic"};
     forms::TabSheet TabSheet11{*this, "TabSheet11", PageControl1, "FGTS"};
+    forms::TabSheet TabSheet12{*this, "TabSheet12", PageControl1, "IPCA"};
 
     // Correction table ("jt.tab" or "Sem correção.tab"): title row, then one
     // row per month, oldest first: month key, rate in percent, currency name,
@@ -73,6 +76,9 @@ public:
     // income where the reduction ends, and the constant and factor of the
     // reduction between the two.
     forms::StringGrid Sirrfreducao{*this, "Sirrfreducao", &TabSheet5, 6, 1, 1, 0};
+    // IPCA rates, the same months in the same rows as "jt.tab" ("Sipca.tab"):
+    // the correction from 30/08/2024 (core/atualizacao.h).
+    forms::StringGrid Sipca{*this, "Sipca", &TabSheet12, 4, 1, 1, 1};
 
     // The deduction of the bracket matched by the last IRRF lookup; zero
     // after a lookup that matched none.
@@ -85,9 +91,9 @@ public:
     // was. A file that is present but cannot be used empties its grid and is
     // reported.
 
-    // Creation step: "jt.tab", "Sinpc.tab", "Sipcae.tab", "inss2.tab",
-    // "irrf2.tab", "irrfreducao.tab", "salmin.tab", "irrffrb.tab", "urv.tab",
-    // "selic.tab".
+    // Creation step: "jt.tab", "Sinpc.tab", "Sipcae.tab", "Sipca.tab",
+    // "inss2.tab", "irrf2.tab", "irrfreducao.tab", "salmin.tab",
+    // "irrffrb.tab", "urv.tab", "selic.tab".
     // Problems go to the application-wide handler, one message per file, and
     // the other files are still read.
     void carregarTabelas();
@@ -119,6 +125,9 @@ public:
     // dataini; either way every currency change after dataini's month, up to
     // datafim, divides the factor. A datafim after the table's last month
     // counts as that month.
+    // With the case's correction by ADC 58 and Lei 14.905/2024 chosen, the
+    // factor is that method's (core::correcaoJudicial), from the filing date
+    // the case window holds.
     long double dvein(const std::string& dataini, const std::string& datafim);
     // INSS rate in percent for valor in the period of day dta (a month
     // "mm/yyyy" stands for its first day, here and in the IRRF lookups).
@@ -161,9 +170,16 @@ public:
     // the same values, the correction table's walk shared between months.
     // Use it only while the tables are not loaded again.
     core::FatoresDeCorrecao fatoresDeCorrecao() const;
+    // The tables of the correction and interest of ADC 58 and Lei
+    // 14.905/2024 (the TR of the correction table in hand, the IPCA-E, the
+    // SELIC and the IPCA), and those figures for the many amounts of one
+    // computation, from the filing date the case window holds. Use them only
+    // while the tables are not loaded again.
+    core::TabelasJudiciais tabelasJudiciais() const;
+    std::shared_ptr<core::AtualizacoesJudiciais> atualizacoesJudiciais() const;
 
 private:
-    enum Id { JT, INPC, IPCAE, INSS, IRRF, IRRFRRA, SALMIN, SEGDES, URV, SELIC, FGTS, REDUCAO, kTabelas };
+    enum Id { JT, INPC, IPCAE, INSS, IRRF, IRRFRRA, SALMIN, SEGDES, URV, SELIC, FGTS, REDUCAO, IPCA, kTabelas };
 
     // Reads a table file into its grid, replacing all its content. Returns
     // false when the file is missing. On any problem the grid is emptied and

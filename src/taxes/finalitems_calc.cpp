@@ -116,12 +116,20 @@ std::vector<LinhaFinal> linhasJuros(long double F, const OpcoesJuros& o)
     using Modo = OpcoesJuros::Modo;
     if (o.modo == Modo::Nenhum) return {};
     std::vector<LinhaFinal> linhas{subtotal(F)};
-    if (o.modo == Modo::Regressivo) {
+    if (o.modo == Modo::Regressivo || o.modo == Modo::Judicial) {
         const OpcoesFgts& f = o.fgts;
         const long double fgts = RP(f.somafgts);
         const long double pm = primeiraMulta(f), s = segundaDigitada(f);
-        const long double m1 = f.multa && pm > 0 && fgts > 0 ? o.total / 100 * (pm / 100 * fgts) : 0;
-        const long double m2 = f.segunda && s > 0 && fgts > 0 ? o.total / 100 * segundaMulta(f, fgts) : 0;
+        long double m1 = 0, m2 = 0;
+        if (o.modo == Modo::Regressivo) {
+            m1 = f.multa && pm > 0 && fgts > 0 ? o.total / 100 * (pm / 100 * fgts) : 0;
+            m2 = f.segunda && s > 0 && fgts > 0 ? o.total / 100 * segundaMulta(f, fgts) : 0;
+        } else {
+            const long double jurosFgts = RP(o.jurosFgts);
+            m1 = f.multa && pm > 0 && fgts > 0 ? pm / 100 * jurosFgts : 0;
+            if (f.segunda && s > 0 && fgts > 0)
+                m2 = f.valorLancado ? s * RP(o.percentualDemissao) / 100 : segundaMulta(f, jurosFgts);
+        }
         linhas.push_back({"Juros", ft("r", RP(o.jurosRubricas))});
         linhas.push_back({"Juros do FGTS", ft("r", RP(o.jurosFgts))});
         if (f.multa) linhas.push_back({"Juros da multa do FGTS (" + f.percentualMulta + "%)", ft("r", m1)});
@@ -129,6 +137,9 @@ std::vector<LinhaFinal> linhasJuros(long double F, const OpcoesJuros& o)
             linhas.push_back({f.valorLancado ? "Multa do FGTS (art.22 Lei 8.036/90)"
                                              : "Juros da multa do FGTS (" + f.segundaMulta + "%)",
                               ft("r", m2)});
+        if (o.modo == Modo::Judicial && o.seguro != 0)
+            linhas.push_back({"Juros do Seguro Desemprego (" + o.percentualSeguro + "%)",
+                              ft("r", o.seguro * RP(o.percentualSeguro) / 100)});
         return linhas;
     }
     // The user's percentage is typed; the automatic one was worked out.

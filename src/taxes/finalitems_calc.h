@@ -73,14 +73,25 @@ std::string segdestexto(int which, long double m);
 // ---- Interest rows
 
 struct OpcoesJuros {
-    enum class Modo { Automatico, Usuario, Nenhum, Regressivo } modo = Modo::Automatico;
+    // Judicial: the correction and interest of ADC 58 and Lei 14.905/2024
+    // (core/atualizacao.h), row by row as the regressive interest.
+    enum class Modo { Automatico, Usuario, Nenhum, Regressivo, Judicial } modo = Modo::Automatico;
     std::string percentual = "0";  // EJuros, or EPercenUso with Usuario
-    // Regressive: the sums of the rubrics and of their FGTS, the total
-    // percentage from the filing date, and the FGTS fine options.
+    // Regressive and judicial: the sums of the rubrics and of their FGTS and
+    // the FGTS fine options; regressive: the total percentage from the filing
+    // date, the fines' interest.
     std::string jurosRubricas = "0";
     std::string jurosFgts = "0";
     long double total = 0;
     OpcoesFgts fgts;
+    // Judicial: the fines are a share of the FGTS updated, so their interest
+    // is that share of the FGTS's interest; an amount typed as the second
+    // fine, and the unemployment insurance when it is updated, bear the
+    // interest of an amount due after the dismissal month (percentuais
+    // written with up to six decimals).
+    std::string percentualDemissao = "0";
+    long double seguro = 0;
+    std::string percentualSeguro = "0";
 };
 std::vector<LinhaFinal> linhasJuros(long double F, const OpcoesJuros& o);
 

@@ -45,6 +45,7 @@ const std::vector<TabelaConhecida>& tabelasConhecidas()
         {"Sem correção.tab", TipoDeTabela::Legal, K::Correcao, 1},
         {"Sinpc.tab", TipoDeTabela::Legal, K::Indice, 1},
         {"Sipcae.tab", TipoDeTabela::Legal, K::Indice, 1},
+        {"Sipca.tab", TipoDeTabela::Legal, K::Indice, 1},
         {"inss2.tab", TipoDeTabela::Legal, K::Inss, 0},
         {"irrf2.tab", TipoDeTabela::Legal, K::Irrf, 0},
         {"irrffrb.tab", TipoDeTabela::Legal, K::Irrf, 0},

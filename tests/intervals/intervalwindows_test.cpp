@@ -30,6 +30,7 @@ protected:
         ev.dtadmissao.setText("01/05/2024");
         ev.dtademissao.setText("31/05/2024");
         ev.dtaatual.setText("01/06/2024");
+        ev.Rsemcor.setChecked(true);
     }
 };
 

@@ -23,10 +23,15 @@ struct Contrato {
     std::string prescricao = "01/01/2000";
     std::string atual = "01/06/2024";  // "Atualizar até"
     bool tr = false;                   // the table based on the TR, else "Sem correção"
+    // The correction and interest of ADC 58 and Lei 14.905/2024 (over tr),
+    // and the filing date ("Data da Distribuição"; the update date when empty).
+    bool judicial = false;
+    std::string distribuicao;
 };
 
 // A new calculation, corrected to its update date (01/06/2024 unless given)
-// without correction or by the TR table, walked to its salary history.
+// without correction, by the TR table or by ADC 58 and Lei 14.905/2024,
+// walked to its salary history.
 inline void abre(calvora::App& app, const Contrato& c)
 {
     app.run([&] {
@@ -42,10 +47,10 @@ inline void abre(calvora::App& app, const Contrato& c)
         digita(ev.dtadmissao, c.admissao);
         digita(ev.dtademissao, c.demissao);
         digita(ev.dtaatual, c.atual);
-        digita(ev.Mdistribuicao, c.atual);
+        digita(ev.Mdistribuicao, c.distribuicao.empty() ? c.atual : c.distribuicao);
         ev.Cpresc.setChecked(false);
         digita(ev.dtapresc, c.prescricao);
-        (c.tr ? ev.Ctr : ev.Rsemcor).setChecked(true);
+        (c.judicial ? ev.Radc58 : c.tr ? ev.Ctr : ev.Rsemcor).setChecked(true);
         (c.indenizado ? ev.RAPind : ev.RAPt).setChecked(true);
         ev.EdiasAP.setText(c.dias);
         ev.CCAPrevio.setText(c.forma);

@@ -162,6 +162,7 @@ TEST_F(PremiumSheets, MoneyRoutinesOnTheShippedTables)
     TFormEV& ev = FormEV(*app);
     ev.REPnao.setChecked(true);
     ev.dtaatual.setText("01/06/2024");
+    ev.Ctr.setChecked(true);
     core::Grid g(2, 3);
     g.setCell(0, 1, "01/2024");
     g.setCell(1, 1, "100,00");

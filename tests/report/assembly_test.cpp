@@ -364,6 +364,7 @@ protected:
         ev.dtademissao.setText("30/04/2020");
         ev.dtapresc.setText("10/05/2016");
         ev.dtaatual.setText("01/06/2024");
+        ev.Rsemcor.setChecked(true);
         for (int k : {2, 7, 10}) ev.Chverbas.setChecked(k, true);
 
         TFtemp& temp = Ftemp(*app);

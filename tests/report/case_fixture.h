@@ -24,6 +24,7 @@ protected:
         ev.dtapresc.setText("10/07/2019");
         ev.dtaatual.setText("15/07/2024");
         ev.Mdistribuicao.setText("10/07/2024");
+        ev.Rsemcor.setChecked(true);
         ev.hide();
         dialogs.shown.clear();
     }

@@ -25,6 +25,7 @@ protected:
         ev.dtademissao.setText("10/06/2024");
         ev.dtapresc.setText("__/__/____");
         ev.dtaatual.setText("01/07/2024");
+        ev.Rsemcor.setChecked(true);
         ev.ST1.setRowCount(5);
         const core::Date de = core::StrToDate("01/03/2024");
         const core::Date ate = core::StrToDate("30/06/2024");

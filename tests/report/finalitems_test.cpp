@@ -48,6 +48,7 @@ protected:
         ev.dtapresc.setText("01/07/2023");
         ev.dtaatual.setText("10/03/2024");
         ev.Mdistribuicao.setText("10/03/2023");
+        ev.Rsemcor.setChecked(true);
         ev.hide();
     }
     TFFim& fim() { return FFim(*app); }

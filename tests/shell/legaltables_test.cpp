@@ -55,6 +55,9 @@ protected:
                                        std::filesystem::copy_options::overwrite_existing);
     }
     TForm12& tables() { return Form12(*app); }
+    // The correction by the tables of rates (the TR table), whose lookups
+    // these tests hold.
+    void porTabela() { FormEV(*app).Ctr.setChecked(true); }
     void competencia(bool repnao)
     {
         if (repnao)
@@ -71,6 +74,7 @@ protected:
 TEST_F(FixtureTables, LookupsTakeTheCaseWindowsOptionAndSetTheIrrfDeduction)
 {
     start();
+    porTabela();
     TForm12& t = tables();
     // "REPnao": the month's own rate; "REPsim": the correction starts in the next month.
     competencia(true);
@@ -105,6 +109,7 @@ TEST_F(FixtureTables, LookupsTakeTheCaseWindowsOptionAndSetTheIrrfDeduction)
 TEST_F(FixtureTables, ChoosingTheCorrectionReplacesTheWholeTable)
 {
     start();
+    porTabela();
     ASSERT_EQ(tables().Stab1.rowCount(), 8);
     ASSERT_TRUE(tables().carregarSemCorrecao());  // four months, ending 01/2024
     EXPECT_EQ(tables().Stab1.rowCount(), 5);
@@ -150,6 +155,7 @@ TEST_F(AppFixture, AMissingTableIsNamedWhenALookupNeedsIt)
     std::filesystem::remove(program + "inss2.tab");
     std::filesystem::remove(program + "jt.tab");
     App& a = start();
+    FormEV(a).Ctr.setChecked(true);  // the lookups of the tables of rates
     EXPECT_TRUE(dialogs.shown.empty());  // a missing file says nothing at start
     EXPECT_EQ(Form12(a).retornainss("01/06/2024", "0,00"), 0);
     EXPECT_EQ(erro([&] { Form12(a).retornainss("01/06/2024", "1.000,00"); }),
@@ -232,6 +238,7 @@ TEST_F(AppFixture, ACorrectionFactorOutOfRangeStopsTheLookup)
     testutil::writeBytes(program + "jt.tab", "M\tT\t\r\n01/2024\t0\t\r\n02/2024\t" + enorme + "\t\r\n03/2024\t" +
                                                  enorme + "\t\r\n04/2024\t0\t\r\n");
     App& a = start();
+    FormEV(a).Ctr.setChecked(true);  // the lookups of the tables of rates
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(erro([&] { Form12(a).dvein("02/2024", "04/2024"); }), "(nenhum erro)");
     const std::string mensagem = "A tabela de correção monetária (\"jt.tab\") leva o fator de correção além do que o "
@@ -243,6 +250,7 @@ TEST_F(AppFixture, ACorrectionFactorOutOfRangeStopsTheLookup)
 TEST_F(FixtureTables, BlankLinesAtTheEndOfATableAreNotRows)
 {
     start();
+    porTabela();
     const std::string jt = testutil::readBytes(program + "jt.tab");
     const std::string inss = testutil::readBytes(program + "inss2.tab");
     testutil::writeBytes(program + "jt.tab", jt + "\r\n");
@@ -261,6 +269,7 @@ TEST_F(FixtureTables, BlankLinesAtTheEndOfATableAreNotRows)
 TEST_F(FixtureTables, ARefusedReloadLeavesNoStaleRows)
 {
     start();
+    porTabela();
     testutil::writeBytes(program + "jt.tab", "M\tT\t\r\n01/2024\tzero\t\r\n");
     app->run([&] { tables().recarregarTabelasDoCalculo(); });
     ASSERT_EQ(dialogs.shown.size(), 1u);
@@ -501,6 +510,7 @@ TEST(ShippedTables, OtherTablesKeepTheirOrderAndBands)
 TEST_F(AppFixture, ShippedTablesLoadAndGiveThePublishedFigures)
 {
     App& a = start();
+    FormEV(a).Ctr.setChecked(true);  // the lookups of the tables of rates
     EXPECT_TRUE(dialogs.shown.empty()) << testing::PrintToString(dialogs.texts());
     TForm12& t = Form12(a);
     ASSERT_TRUE(t.carregarSeguroDesemprego());

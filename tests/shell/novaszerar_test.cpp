@@ -40,6 +40,7 @@ protected:
         ev.dtapresc.setText("  /  /    ");
         ev.dtaatual.setText("01/03/2024");
         ev.REPnao.setChecked(true);
+        ev.Rsemcor.setChecked(true);
         // The day grid marks the Sundays as rest days.
         ev.Sdsr.setRowCount(52);
         int r = 1;

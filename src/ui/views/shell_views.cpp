@@ -78,10 +78,11 @@ void remunerationItems(Layout& l)
 void correctionTable(Layout& l)
 {
     l.group("GroupTabela", [](Layout& g) {
-        g.widget("Rsemcor").widget("Ctr");
+        g.widget("Radc58").widget("Ctr");
         g.row({"Cinpc", "EINPC", S::stretch()});
         g.row({"Cipcae", "Eipcae", S::stretch()});
         g.row({"Cperiodo", "Epinpcini", "Label15", "Epinpcfim", S::stretch()});
+        g.widget("Rsemcor");
         g.widget("Cttab");
     });
     l.stretch();
@@ -235,6 +236,7 @@ void registerLegalTables()
                                          p.widget("Stfgts", 1);
                                          p.widget("Sfgtstodaos", 1);
                                      }},
+                                    {"TabSheet12", grid("Sipca")},
                                 });
     };
     v.width = 900;

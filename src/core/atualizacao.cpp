@@ -1,0 +1,190 @@
+#include "core/atualizacao.h"
+
+#include <cmath>
+#include <functional>
+
+#include "core/datetext.h"
+#include "core/errors.h"
+#include "core/numtext.h"
+#include "core/text.h"
+
+namespace core {
+
+namespace {
+
+int mesDe(Date d) { return d.year() * 12 + d.month() - 1; }
+
+Date primeiroDia(int mes) { return Date::fromYMD(mes / 12, mes % 12 + 1, 1); }
+
+// The days from a to b, both included, month by month: each month with the
+// share of its days inside the span.
+void porMes(Date a, Date b, const std::function<void(int mes, long double parte)>& f)
+{
+    while (a <= b) {
+        const int dias = daysInMonth(a.year(), a.month());
+        const Date ultimo = Date::fromYMD(a.year(), a.month(), dias);
+        const Date fim = b < ultimo ? b : ultimo;
+        const int contados = (fim - a) + 1;
+        f(mesDe(a), contados == dias ? 1.0L : static_cast<long double>(contados) / dias);
+        a = fim.addDays(1);
+    }
+}
+
+// An index's rate compounded over a share of its month.
+long double composto(long double taxa, long double parte)
+{
+    const long double f = 1 + taxa / 100;
+    return parte == 1 ? f : std::pow(f, parte);
+}
+
+}  // namespace
+
+Date inicioDaTaxaLegal() { return Date::fromYMD(2024, 8, 30); }
+
+long double taxaLegal(const TabelasJudiciais& t, int mes)
+{
+    const long double selic = taxaDoMes(*t.selic, mes - 1);
+    const long double ipca15 = taxaDoMes(*t.ipcae, mes - 1);
+    const long double taxa = ((1 + selic / 100) / (1 + ipca15 / 100) - 1) * 100;
+    // Art. 406 § 3: a negative result is a rate of zero.
+    if (!(taxa > 0)) return 0;
+    return RP(formatFloat("0.000000", taxa));
+}
+
+AtualizacaoJudicial atualizacaoJudicial(const TabelasJudiciais& t, Date vencimento, Date ate, Date distribuicao)
+{
+    AtualizacaoJudicial a;
+    if (ate < vencimento) return a;
+    const Date lei = inicioDaTaxaLegal();
+    // Phase 1: up to the day before the filing.
+    const Date fim1 = distribuicao.addDays(-1) < ate ? distribuicao.addDays(-1) : ate;
+    if (vencimento <= fim1) {
+        long double tr = 1;
+        porMes(vencimento, fim1, [&](int mes, long double parte) {
+            a.ipcae *= composto(taxaDoMes(*t.ipcae, mes), parte);
+            tr *= composto(taxaDoMes(*t.tr, mes), parte);
+        });
+        a.tr = tr - 1;
+    }
+    // Phase 2: from the filing to the day before Lei 14.905/2024.
+    const Date inicio2 = vencimento < distribuicao ? distribuicao : vencimento;
+    const Date fim2 = lei.addDays(-1) < ate ? lei.addDays(-1) : ate;
+    if (inicio2 <= fim2)
+        porMes(inicio2, fim2, [&](int mes, long double parte) { a.selic += taxaDoMes(*t.selic, mes) / 100 * parte; });
+    // Phase 3: from the law, or from the filing when later.
+    const Date inicio3 = inicio2 < lei ? lei : inicio2;
+    if (inicio3 <= ate)
+        porMes(inicio3, ate, [&](int mes, long double parte) {
+            a.ipca *= composto(taxaDoMes(*t.ipca, mes), parte);
+            a.taxaLegal += taxaLegal(t, mes) / 100 * parte;
+        });
+    return a;
+}
+
+Date vencimentoDaChave(const std::string& chave, bool epocaPropria)
+{
+    std::string d = limpadata(chave);
+    if (charCount(d) == 7) d = "01/" + d;
+    const int mes = mesDe(StrToDate(d));
+    return primeiroDia(epocaPropria ? mes + 1 : mes);
+}
+
+namespace {
+
+// Where a correction ends: a day counts in full; a month key ends the day
+// before its first day. The second value is the month whose currency the
+// amount comes out in.
+std::pair<Date, int> fimDaCorrecao(const std::string& datafim)
+{
+    const std::string f = limpadata(datafim);
+    if (charCount(f) == 7) {
+        const Date primeiro = StrToDate("01/" + f);
+        return {primeiro.addDays(-1), mesDe(primeiro)};
+    }
+    const Date d = StrToDate(f);
+    return {d, mesDe(d)};
+}
+
+long double correcaoCom(const TabelasJudiciais& t, const std::string& dataini, const std::string& datafim,
+                        bool epocaPropria, const std::function<const AtualizacaoJudicial&(Date, Date)>& figuras)
+{
+    const std::string ini = limpadata(dataini);
+    if (ini == "Férias") return 0;
+    const Date vencimento = vencimentoDaChave(ini, epocaPropria);
+    const auto [fim, mesFinal] = fimDaCorrecao(datafim);
+    const int trabalhado = mesDe(StrToDate(charCount(ini) == 7 ? "01/" + ini : ini));
+    if (trabalhado >= mesFinal) return 1;
+    long double c = 1;
+    if (vencimento <= fim) c = figuras(vencimento, fim).correcao();
+    return c / divisoresEntre(*t.tr, trabalhado, mesFinal);
+}
+
+}  // namespace
+
+long double correcaoJudicial(const TabelasJudiciais& t, Date distribuicao, const std::string& dataini,
+                             const std::string& datafim, bool epocaPropria)
+{
+    AtualizacaoJudicial a;
+    return correcaoCom(t, dataini, datafim, epocaPropria, [&](Date v, Date f) -> const AtualizacaoJudicial& {
+        a = atualizacaoJudicial(t, v, f, distribuicao);
+        return a;
+    });
+}
+
+Date AtualizacoesJudiciais::distribuicao()
+{
+    if (!distribuicao_) distribuicao_ = lerDistribuicao_();
+    return *distribuicao_;
+}
+
+std::string notaJudicial(Date distribuicao, Date atual, bool epocaPropria, bool juros)
+{
+    const Date lei = inicioDaTaxaLegal();
+    const std::string d = DateToStr(distribuicao);
+    std::string n = "Correção monetária e juros conforme o STF (ADC 58 e 59, 18/12/2020) e a Lei 14.905/2024, como "
+                    "aplicada pela SDI-1 do TST (E-ED-RR-713-03.2010.5.04.0029, DEJT 25/10/2024): até " +
+                    DateToStr(distribuicao.addDays(-1)) +
+                    ", dia anterior à distribuição, IPCA-E e juros de mora equivalentes à TR acumulada (Lei 8.177/91, "
+                    "art. 39, caput)";
+    const std::string selic = "taxa SELIC (soma simples das taxas mensais), que engloba correção e juros e integra o "
+                              "fator de correção das verbas";
+    const std::string legal = "IPCA (Código Civil, art. 389, parágrafo único) e juros pela taxa legal (SELIC menos "
+                              "IPCA-15 do mês anterior, nunca negativa; Código Civil, art. 406, e Resolução CMN "
+                              "5.171/2024)";
+    if (distribuicao < lei) {
+        const Date fimSelic = atual < lei ? atual : lei.addDays(-1);
+        n += "; de " + d + " a " + DateToStr(fimSelic) + ", " + selic;
+        if (lei <= atual) n += "; a partir de " + DateToStr(lei) + ", " + legal;
+    } else {
+        n += "; a partir de " + d + ", data da distribuição, " + legal;
+    }
+    n += ". Cada parcela é atualizada do seu vencimento (" +
+         std::string(epocaPropria ? "1º dia do mês seguinte ao da prestação, Súmula 381 do TST"
+                                  : "1º dia do mês da prestação") +
+         ") até " + DateToStr(atual) +
+         ", contados os dias de cada fase; o mês cortado por uma dessas datas conta a fração dos seus dias (pro rata "
+         "die), composta nos índices e proporcional nas taxas somadas. O FGTS devido segue a mesma atualização (OJ 302 "
+         "da SDI-1 do TST).";
+    n += juros ? " Os juros de mora (TR e taxa legal) constam da coluna \"Juros %\" de cada anexo e das linhas de "
+                 "juros do resumo; não integram a base do IRRF (OJ 400 da SDI-1 do TST)."
+               : " Os juros de mora da TR e da taxa legal não foram calculados por este método: os juros do resumo são "
+                 "os da opção escolhida na finalização.";
+    return n;
+}
+
+const AtualizacaoJudicial& AtualizacoesJudiciais::operator()(Date vencimento, Date ate)
+{
+    const auto chave = std::make_pair(vencimento.serial(), ate.serial());
+    auto it = feitas_.find(chave);
+    if (it == feitas_.end())
+        it = feitas_.emplace(chave, atualizacaoJudicial(t_, vencimento, ate, distribuicao())).first;
+    return it->second;
+}
+
+long double AtualizacoesJudiciais::correcao(const std::string& dataini, const std::string& datafim, bool epocaPropria)
+{
+    return correcaoCom(t_, dataini, datafim, epocaPropria,
+                       [this](Date v, Date f) -> const AtualizacaoJudicial& { return (*this)(v, f); });
+}
+
+}  // namespace core

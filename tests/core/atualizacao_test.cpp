@@ -1,0 +1,160 @@
+// The correction and interest of ADC 58 and Lei 14.905/2024 on the shipped
+// tables, phase by phase, each figure worked by hand in its comment.
+#include "core/atualizacao.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/date.h"
+#include "core/errors.h"
+#include "core/grid.h"
+#include "core/numtext.h"
+
+namespace {
+
+using core::Date;
+
+struct Tabelas {
+    core::Grid tr, ipcae, selic, ipca;
+    core::LegalTable ttr, tipcae, tselic, tipca;
+
+    Tabelas()
+    {
+        carregar(ttr, tr, core::LegalKind::Correcao, "de correção monetária", "jt.tab");
+        carregar(tipcae, ipcae, core::LegalKind::Indice, "do IPCA-E", "Sipcae.tab");
+        carregar(tselic, selic, core::LegalKind::Selic, "da Selic", "selic.tab");
+        carregar(tipca, ipca, core::LegalKind::Indice, "do IPCA", "Sipca.tab");
+    }
+    static void carregar(core::LegalTable& t, core::Grid& g, core::LegalKind k, const char* d, const char* a)
+    {
+        t.kind = k;
+        t.grid = &g;
+        t.descricao = d;
+        t.arquivo = a;
+        core::carregarTabela(t, g, std::string(CALVORA_DATA) + "/" + a);
+    }
+    core::TabelasJudiciais judiciais() const { return {&ttr, &tipcae, &tselic, &tipca}; }
+};
+
+Date dia(int d, int m, int a) { return Date::fromYMD(a, m, d); }
+
+constexpr long double kTol = 1e-12L;
+
+}  // namespace
+
+// 10.000,00 owed for 01/2022, due 01/02/2022, filed 15/03/2022, updated to
+// 31/03/2026:
+// - phase 1, 01/02/2022 to 14/03/2022: IPCA-E 02/2022 0,99 % whole and
+//   03/2022 0,95 % for 14 of 31 days: 1,0099 x 1,0095^(14/31) = 1,014221566;
+//   TR 02/2022 0,0000 and 03/2022 0,0971 % for 14/31: 1,000971^(14/31) - 1
+//   = 0,0438399 %;
+// - phase 2, 15/03/2022 to 29/08/2024: SELIC 03/2022 0,93 x 17/31 = 0,51,
+//   04/2022 to 07/2024 summed 27,64, 08/2024 0,87 x 29/31 = 0,813871:
+//   28,963871 %;
+// - phase 3, 30/08/2024 to 31/03/2026: IPCA 08/2024 -0,02 % for 2/31 days,
+//   then 09/2024 0,44 ... 03/2026 0,88: 1,083105199; the legal rate of
+//   08/2024 (SELIC 07/2024 0,91 over IPCA-15 07/2024 0,30: 1,0091 / 1,0030
+//   - 1 = 0,608175 %) x 2/31 = 0,039237, and the rates of 09/2024 to
+//   03/2026 summed 13,007771 (03/2025 is 0: IPCA-15 02/2025 1,23 above the
+//   SELIC 0,99): 13,047008 %.
+// Correction 1,014221566 x 1,28963871 x 1,083105199 = 1,416679278;
+// interest 1,000438399 x 1,13047008 - 1 = 13,096568 %.
+TEST(AtualizacaoJudicial, TheThreePhasesOfAClaimFiledBeforeTheLaw)
+{
+    const Tabelas t;
+    const core::AtualizacaoJudicial a =
+        core::atualizacaoJudicial(t.judiciais(), dia(1, 2, 2022), dia(31, 3, 2026), dia(15, 3, 2022));
+    EXPECT_NEAR(a.ipcae, 1.0099L * std::pow(1.0095L, 14.0L / 31), kTol);
+    EXPECT_NEAR(a.tr, std::pow(1.000971L, 14.0L / 31) - 1, kTol);
+    EXPECT_NEAR(a.selic, (0.93L * 17 / 31 + 27.64L + 0.87L * 29 / 31) / 100, kTol);
+    EXPECT_NEAR(a.taxaLegal, (0.608175L * 2 / 31 + 13.007771L) / 100, kTol);
+    EXPECT_EQ(core::ft("i", a.ipca), "1,083105199");
+    EXPECT_EQ(core::ft("i", a.correcao()), "1,416679278");
+    EXPECT_EQ(core::formatFloat("0.000000", a.juros() * 100), "13,096568");
+    // 11.120,00 (the amount, its FGTS and the fine) x correction x (1 + interest).
+    EXPECT_EQ(core::ft("r", 11120 * a.correcao() * (1 + a.juros())), "17.816,64");
+}
+
+// The legal rate: six decimals, zero when the IPCA-15 passes the SELIC.
+TEST(AtualizacaoJudicial, TheLegalRate)
+{
+    const Tabelas t;
+    auto mes = [](int m, int a) { return a * 12 + m - 1; };
+    EXPECT_EQ(core::ft("i", core::taxaLegal(t.judiciais(), mes(8, 2024))), "0,608175000");
+    EXPECT_EQ(core::taxaLegal(t.judiciais(), mes(3, 2025)), 0);
+}
+
+// Filed after the law: the IPCA-E and the TR up to the day before the filing,
+// the IPCA and the legal rate from it; no SELIC. Filed 10/10/2025, due
+// 01/09/2025, updated to 31/12/2025:
+// - IPCA-E 09/2025 0,48 whole, 10/2025 0,18 for 9/31 (IPCA-15);
+// - TR 09/2025 0,1742 whole, 10/2025 0,1758 for 9/31;
+// - IPCA 10/2025 0,09 for 22/31, 11/2025 0,18, 12/2025 0,33;
+// - legal rate 10/2025 0,736465 x 22/31, 11/2025 1,098024, 12/2025 0,848303.
+TEST(AtualizacaoJudicial, AClaimFiledAfterTheLawHasNoSelic)
+{
+    const Tabelas t;
+    const core::AtualizacaoJudicial a =
+        core::atualizacaoJudicial(t.judiciais(), dia(1, 9, 2025), dia(31, 12, 2025), dia(10, 10, 2025));
+    EXPECT_EQ(a.selic, 0);
+    EXPECT_NEAR(a.ipcae, 1.0048L * std::pow(1.0018L, 9.0L / 31), kTol);
+    EXPECT_NEAR(a.tr, 1.001742L * std::pow(1.001758L, 9.0L / 31) - 1, kTol);
+    EXPECT_NEAR(a.ipca, std::pow(1.0009L, 22.0L / 31) * 1.0018L * 1.0033L, kTol);
+    EXPECT_NEAR(a.taxaLegal, (0.736465L * 22 / 31 + 1.098024L + 0.848303L) / 100, kTol);
+}
+
+// An amount falling due after the filing: no pre-judicial phase; its SELIC
+// runs from its due date. Due 01/06/2024, filed 15/03/2022, updated to
+// 30/09/2024: SELIC 06/2024 0,79 + 07/2024 0,91 + 08/2024 0,87 x 29/31;
+// IPCA 08/2024 -0,02 for 2/31 and 09/2024 0,44; legal rate 0,608175 x 2/31 +
+// 0,678710 (09/2024: SELIC 08/2024 0,87 over IPCA-15 08/2024 0,19).
+TEST(AtualizacaoJudicial, AnAmountDueAfterTheFiling)
+{
+    const Tabelas t;
+    const core::AtualizacaoJudicial a =
+        core::atualizacaoJudicial(t.judiciais(), dia(1, 6, 2024), dia(30, 9, 2024), dia(15, 3, 2022));
+    EXPECT_EQ(a.ipcae, 1);
+    EXPECT_EQ(a.tr, 0);
+    EXPECT_NEAR(a.selic, (0.79L + 0.91L + 0.87L * 29 / 31) / 100, kTol);
+    EXPECT_NEAR(a.ipca, std::pow(0.9998L, 2.0L / 31) * 1.0044L, kTol);
+    EXPECT_NEAR(a.taxaLegal, (0.608175L * 2 / 31 + 0.67871L) / 100, kTol);
+    // Not yet due at the update date: nothing.
+    const core::AtualizacaoJudicial b =
+        core::atualizacaoJudicial(t.judiciais(), dia(1, 10, 2024), dia(30, 9, 2024), dia(15, 3, 2022));
+    EXPECT_EQ(b.correcao(), 1);
+    EXPECT_EQ(b.juros(), 0);
+}
+
+// The factor an item carries, as dvein gives it: from the month after the
+// month worked ("época própria") or from the month itself; a month key as
+// the end stops the day before it; "Férias" is 0.
+TEST(AtualizacaoJudicial, TheCorrectionFactorOfAMonthWorked)
+{
+    const Tabelas t;
+    const Date filed = dia(15, 3, 2022);
+    const long double propria = core::correcaoJudicial(t.judiciais(), filed, "01/2022", "31/03/2026", true);
+    EXPECT_EQ(core::ft("i", propria), "1,416679278");
+    const long double competencia = core::correcaoJudicial(t.judiciais(), filed, "02/2022", "31/03/2026", false);
+    EXPECT_EQ(core::ft("i", competencia), "1,416679278");
+    // Up to "04/2026": the day before 01/04/2026, the same days.
+    EXPECT_EQ(core::ft("i", core::correcaoJudicial(t.judiciais(), filed, "01/2022", "04/2026", true)), "1,416679278");
+    EXPECT_EQ(core::correcaoJudicial(t.judiciais(), filed, "Férias", "31/03/2026", true), 0);
+    EXPECT_EQ(core::correcaoJudicial(t.judiciais(), filed, "03/2026", "31/03/2026", true), 1);
+}
+
+// A month a table does not hold yet stops the computation naming the table
+// and its last month, never as no correction.
+TEST(AtualizacaoJudicial, AMonthPastATableIsRefusedNamingIt)
+{
+    const Tabelas t;
+    try {
+        core::atualizacaoJudicial(t.judiciais(), dia(1, 2, 2022), dia(31, 5, 2026), dia(15, 3, 2022));
+        FAIL() << "no refusal";
+    } catch (const core::ComputeError& e) {
+        // The legal rate of 04/2026 needs the IPCA-15 of 03/2026.
+        EXPECT_EQ(std::string(e.what()),
+                  "A tabela do IPCA-E termina em 02/2026: use \"Atualizar Tabelas\" para obter os meses seguintes.");
+    }
+}
