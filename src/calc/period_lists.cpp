@@ -623,4 +623,11 @@ std::string verificaLista(const Grid& ST1, bool ferias, const Grid& historico, i
     return "";
 }
 
+bool feriasDaRescisao(const std::string& descricao)
+{
+    for (const char* d : {"Férias Dobradas", "Férias Indenizadas", "Férias Proporcionais"})
+        if (core::startsWith(descricao, d)) return true;
+    return false;
+}
+
 }  // namespace calc

@@ -96,6 +96,14 @@ void contaferias2(core::Grid& ST1, core::Grid& stx, const ContratoDasListas& c,
 // computations recognise taken and doubled vacation by the description.
 void sbtn1(core::Grid& ST1);
 
+// A vacation row owed when the contract ends, not taken in its time: doubled
+// ("Férias Dobradas", CLT art. 137), indemnified ("Férias Indenizadas") or
+// proportional ("Férias Proporcionais"). Its pay is the pay at the
+// contract's end (Súmula 7 TST, CLT art. 142), not the pay of the month its
+// period ended; vacation taken, and taken but paid late ("Férias Goz."),
+// keep the pay of their own time.
+bool feriasDaRescisao(const std::string& descricao);
+
 // The months a period row's twelfths count, "mm/yyyy", for the averages of
 // the reflections (Súmula 347 TST): a 13th salary, the months of the row's
 // year up to the row's month that count (a month is never reflected into

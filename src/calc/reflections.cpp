@@ -166,13 +166,22 @@ public:
                             : core::dvMediavlcct(janela, per.data, per.proporcao, g, 0, col, m.atualiza,
                                                  caso_.correcao));
         };
+        // The row of the month whose value a period takes: its own month;
+        // for vacation owed at the contract's end (and its third) the month
+        // of dismissal, the last pay (Súmula 7 TST), where the grid holds it.
+        const bool naRescisao = tipo != Tipo::DecTerc && feriasDaRescisao(per.descricao);
+        const std::string mesDaDemissao = core::qs(caso_.demissao, 4, 10);
+        auto linhaDoValor = [&](const Grid& g) {
+            const int r = naRescisao ? linhaDoMes(g, mesDaDemissao) : -1;
+            return r >= 0 ? r : linhaDoMes(g, per.data);
+        };
         switch (p_.membro) {
         case Reflexo::VCom: return mediaSimples(planilha_, colunaPeriodo_) / 12 * n / divisor;
         case Reflexo::VComdsrs: return mediaSimples(planilha_, 7) / 12 * n / divisor;
         case Reflexo::VComIns: {
             // A month the sheet lacks gives nothing, and the next periods
             // keep their own months.
-            const int r = linhaDoMes(planilha_, per.data);
+            const int r = linhaDoValor(planilha_);
             if (r < 0) return 0;
             if (m.media)
                 return mediaEscolhida(planilha_, p_.porcentagem ? 3 : entrada_->colCount() - 2) / 12 * n / divisor;
@@ -181,13 +190,13 @@ public:
             return base / 12 * n / divisor;
         }
         case Reflexo::Premio: {
-            const int i = linhaDoMes(*entrada_, per.data);
+            const int i = linhaDoValor(*entrada_);
             const long double percentual = i < 0 ? 0 : RP(entrada_->cell(2, i));
             const long double base = m.media ? mediaEscolhida(*entrada_, 1) : i < 0 ? 0 : RP(entrada_->cell(1, i));
             return base * percentual / 100 / 12 * n / divisor;
         }
         case Reflexo::EquipSal: {
-            const int i = linhaDoMes(*entrada_, per.data);
+            const int i = linhaDoValor(*entrada_);
             const long double base = !m.media ? (i < 0 ? 0 : RP(entrada_->cell(2, i)) - RP(entrada_->cell(1, i)))
                                      : meses  ? RP(core::dvMediaEqSalDosMeses(*meses, *entrada_, 0, 1))
                                               : RP(core::dvMediaEqSal(per.data, per.proporcao, *entrada_, 0, 1));
@@ -195,7 +204,7 @@ public:
         }
         case Reflexo::VComNVantx: {
             if (m.media) return mediaEscolhida(planilha_, colunaNovaVerba_) / 12 * n / divisor;
-            const int i = linhaDoMes(*entrada_, per.data);
+            const int i = linhaDoValor(*entrada_);
             return (i < 0 ? 0 : RP(planilha_.cell(colunaNovaVerba_, i))) / 12 * n / divisor;
         }
         }

@@ -1,5 +1,6 @@
 #include "calc/termination.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 #include <vector>
@@ -178,7 +179,10 @@ private:
             const std::string& data = lista.cell(0, r);
             const std::string& descricao = lista.cell(1, r);
             const std::string& meses = lista.cell(2, r);
-            valores.push_back(base("f", data, meses, o) / 12 * RP(meses));
+            // Vacation owed at the contract's end is priced at the last pay
+            // (Súmula 7 TST); a mean the user chose stays the mean.
+            const std::string& mes = feriasDaRescisao(descricao) && !o.media ? mes_ : data;
+            valores.push_back(base("f", mes, meses, o) / 12 * RP(meses));
             const bool gozadas = core::startsWith(descricao, "Férias Gozadas");
             const bool dobradas = core::startsWith(descricao, "Férias Dobradas");
             const std::string v = gozadas ? "0,00" : money(valores.back() * (dobradas ? 2 : 1));
@@ -241,6 +245,17 @@ core::TypedField campoDaMulta467() { return core::field(core::ValueKind::Money, 
 core::TypedField campoDosDiasDeAviso()
 {
     return core::field(core::ValueKind::WholeCount, "Dias do aviso prévio", true);
+}
+
+int diasDoAvisoDaLei(core::Date admissao, core::Date demissao)
+{
+    constexpr int kBase = 30, kPorAno = 3, kTeto = 90;
+    if (demissao < core::Date::fromYMD(2011, 10, 13) || demissao < admissao) return kBase;
+    // The complete years: each anniversary of the admission reached by the
+    // dismissal (an admission on 29/02 has its anniversary on 28/02).
+    int anos = 0;
+    while (anos < 30 && admissao.addMonths(12 * (anos + 1)) <= demissao) ++anos;
+    return std::min(kTeto, kBase + kPorAno * anos);
 }
 
 int diasDoAvisoDasListas(const std::string& texto)

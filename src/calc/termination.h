@@ -29,6 +29,7 @@
 #include <string>
 
 #include "core/averages.h"
+#include "core/date.h"
 #include "core/grid.h"
 #include "core/typedkeep.h"
 #include "core/typedvalue.h"
@@ -94,6 +95,13 @@ core::TypedField campoDaMulta467();
 // The case window's days of notice: a whole count, never left blank (a
 // blank notice scaled every notice reflection by 0 days).
 core::TypedField campoDosDiasDeAviso();
+// The days of notice the employer owes when it dismisses (Lei 12.506/2011
+// art. 1): 30, and 3 more for each complete year of service from the
+// admission to the dismissal, at most 90; one complete year gives 33. The
+// proportional notice applies to dismissals from 13/10/2011, the law's
+// publication (Súmula 441 TST); an earlier one owes 30.
+int diasDoAvisoDaLei(core::Date admissao, core::Date demissao);
+
 // The notice days as the period lists' ceilings read them (calc/
 // period_lists.h): the days typed, 30 while they do not read (the notice
 // itself refuses them where it is computed).

@@ -110,7 +110,11 @@ public:
     forms::CheckBox Cgravar{*this, "Cgravar", lista_, "Gravar modificações"};
     forms::CheckBox Cfmedia{*this, "Cfmedia", lista_, "Calcular pela média dos salários"};
     forms::CheckBox Catmedia{*this, "Catmedia", lista_, "Atualizar salários p/ média"};
-    forms::CheckBox Cdf{*this, "Cdf", lista_, "A dobra das férias repercutem no terço constitucional"};
+    // Ticked: the doubling of CLT art. 137 is of the vacation pay with its
+    // third (CF art. 7 XVII), so a doubled vacation's third is doubled too;
+    // unticked for a judgment that doubles the vacation alone. A file keeps
+    // the box as it was saved.
+    forms::CheckBox Cdf{*this, "Cdf", lista_, "A dobra das férias repercutem no terço constitucional", true};
     // The type chooser, placed over a cell of column 3 while it is chosen.
     forms::ComboBox CB{*this, "CB", lista_};
     forms::Button BModificar{*this, "BModificar", lista_, "Modificar"};

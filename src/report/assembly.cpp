@@ -17,6 +17,7 @@
 #include "shell/mainwindow.h"
 #include "shell/session.h"
 #include "taxes/incidence.h"
+#include "taxes/irrf.h"
 
 namespace calvora {
 
@@ -79,6 +80,7 @@ LeitorDeCondicoes leitorDoCaso(const App& app)
     };
     l.anexo = [&app](std::string_view titulo, int coluna) { return veranexo(Finc(app).Sinc, titulo, coluna); };
     l.noturnas = [&app] { return horasNoturnasNoResumo(app); };
+    l.rendimentosAnteriores = [&app] { return app.created("FIRRF") && FIRRF(app).rendimentosAnteriores(); };
     return l;
 }
 

@@ -128,6 +128,7 @@ long double TFFim::SegDescal(const std::string& data, long double find, long dou
     });
     multiplicadorSegdes = b.multiplicador;
     indiceSegdes = find;
+    beneficioSegdes = b;
     return b.valor;
 }
 
@@ -144,17 +145,16 @@ void TFFim::SegDescalc()
     long double V = tributos::mediaSeguroDesemprego(temp.SSalInd);
     if (const std::optional<long double> digitada = Fopsegdes(app()).mediaDosSalarios()) V = *digitada;
     const long double N = core::readNumber(parcelasDoSeguro(), CparcelasSegdes.text());
-    const std::string inicio = "Seguro desemprego (salário médio: " + ft("r", V) + ") x " + CparcelasSegdes.text();
+    beneficioSegdes = {};
+    long double I = 1;
     if (CAtualizarSegdes.checked()) {
-        const TFormEV& ev = FormEV(app());
-        const long double I = RP(ft("i", Form12(app()).dvein(mes, ev.dtaatual.text())));
-        valorSegdes = SegDescal("01/" + mes, I, N, V);
+        I = RP(ft("i", Form12(app()).dvein(mes, FormEV(app()).dtaatual.text())));
         mesSegdes = mes;
-        Esegdes.setText(inicio + " parcelas x " + tributos::segdestexto(1, multiplicadorSegdes) + ft("i", I));
-    } else {
-        valorSegdes = SegDescal("01/" + mes, 1, N, V);
-        Esegdes.setText(inicio + tributos::segdestexto(2, multiplicadorSegdes));
     }
+    valorSegdes = SegDescal("01/" + mes, I, N, V);
+    // The text says the arithmetic of the amount, the floor or ceiling
+    // that gave the instalment included.
+    Esegdes.setText(tributos::textoDoSeguro(V, CparcelasSegdes.text(), beneficioSegdes, CAtualizarSegdes.checked(), I));
 }
 
 long double TFFim::segdesHaveres(long double flores, bool /*chek*/)
@@ -192,6 +192,18 @@ long double TFFim::dmoraisHaveres(long double flores, TDanos& danos)
 long double TFFim::honoHaveres(long double flores)
 {
     tributos::Honorarios h;
+    h.advogado = honorario(Rhonoporc, Rhononc, Ehono, Rsubtoth, Rapdemoh);
+    h.perito = honorario(Rhonoporcperito, Rhononcperito, Ehonoperito, Rsubtot, Rapdemo);
+    h.custas = Rhonovlcustas.checked();
+    h.valorCustas = Ehonocustas.text();
+    return acrescentar(*this, STresumo, flores, tributos::linhasHonorarios(flores, h));
+}
+
+long double TFFim::honoHaveres(long double flores, long double base, bool descontos)
+{
+    tributos::Honorarios h;
+    h.base = base;
+    h.descontos = descontos;
     h.advogado = honorario(Rhonoporc, Rhononc, Ehono, Rsubtoth, Rapdemoh);
     h.perito = honorario(Rhonoporcperito, Rhononcperito, Ehonoperito, Rsubtot, Rapdemo);
     h.custas = Rhonovlcustas.checked();

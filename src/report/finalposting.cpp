@@ -108,7 +108,12 @@ tributos::Regra regraDaLinha(const App& app, int linha, bool postar, const std::
                                    titulo);
 }
 
-int colunaDoIrrf(const App& app, int iv, int ivc) { return FIRRF(app).Rcomp.checked() ? iv : ivc; }
+tributos::ColunaDoIrrf colunaDoIrrf(const App& app, int iv, int ivc)
+{
+    const TFIRRF& ir = FIRRF(app);
+    if (ir.Rrra.checked()) return {iv, ivc, ir.anoDoPagamento()};
+    return ir.Rcomp.checked() ? iv : ivc;
+}
 
 }  // namespace lancamento
 
@@ -360,6 +365,11 @@ void TFFim::irrffrb()
     o.juros = ir.Cjurirrf.checked();
     o.percentualJuros = juros;
     o.atualizacao = ev.dtaatual.text();
+    if (ir.Rrra.checked()) {
+        // The payment's own year by competence: the competence grid's total.
+        o.anoMesAMes = true;
+        o.impostoDoAno = tributos::somaDosMeses(ir.STcomp, 8);
+    }
     const std::vector<tributos::LinhaSir> linhas = tributos::irrffrb(ir.STfrb1127, o, ir.tabelas());
     core::Grid::Batch batch(Sir);
     Sir.setColCount(2);
@@ -376,23 +386,27 @@ long double TFFim::irrfHaveres(long double flores)
     if (itemMarcado(app(), ir.indice)) {
         // The statement first: a date it needs that does not read stops
         // before any row is written.
-        const bool acumulados = !ir.Rcomp.checked() && !ir.Rcaixa.checked();
+        const bool acumulados = !ir.Rcomp.checked() && !ir.Rcaixa.checked() && ir.acumulados();
         if (acumulados) irrffrb();
         linhaSubtotal(*this, STresumo, flores);
         const int r = novaLinhaResumo(STresumo);
         std::string valor;
-        if (ir.Rcomp.checked()) {
-            STresumo.setCell(0, r, "Dedução IR");
-            valor = ft("r", -RP(ir.STcomp.cell(8, ir.STcomp.rowCount() - 1)));
-        } else if (ir.Rcaixa.checked()) {
+        if (ir.Rcaixa.checked()) {
             const long double c = RP(ir.STcaixa.cell(3, ir.STcaixa.rowCount() - 1));
-            const tributos::ImpostoCaixa caixa =
-                tributos::impostoCaixa(c, FormEV(app()).dtaatual.text(), ir.tabelas());
+            // The reduction of 2026 is measured on the payment's taxable
+            // income, before the INSS.
+            const tributos::ImpostoCaixa caixa = tributos::impostoCaixa(c, tributos::somaDosMeses(ir.STcaixa, 1),
+                                                                        FormEV(app()).dtaatual.text(), ir.tabelas());
             STresumo.setCell(0, r, caixa.rotulo);
             valor = ft("r", -caixa.imposto);
-        } else {
+        } else if (acumulados) {
             STresumo.setCell(0, r, "Dedução IR (LEI 7713/88, IN/RFB Nº 1.500, 29/10/2014):");
             valor = ft("r", -RP(Sir.cell(1, 7)));
+        } else {
+            // By competence, and the law's regime with income of the
+            // payment's year only.
+            STresumo.setCell(0, r, "Dedução IR");
+            valor = ft("r", -RP(ir.STcomp.cell(8, ir.STcomp.rowCount() - 1)));
         }
         STresumo.setCell(2, r, valor);
         flores += RP(valor);

@@ -26,8 +26,10 @@ void guardarTotais(TFFim& f, const tributos::ContaFgts& c);
 tributos::Destinos destinos(const App& app);
 // The rule of row linha of the incidence table for a sheet titled titulo.
 tributos::Regra regraDaLinha(const App& app, int linha, bool postar, const std::string& titulo);
-// The IRRF base column: by competence the uncorrected one, as the INSS base.
-int colunaDoIrrf(const App& app, int iv, int ivc);
+// The IRRF base column: by competence the uncorrected one, as the INSS base;
+// all at once and as accumulated income the corrected one; in the law's
+// regime each row's by its year.
+tributos::ColunaDoIrrf colunaDoIrrf(const App& app, int iv, int ivc);
 
 // The value of a typed edit read through its kind (core/typedvalue.h): text
 // the kind refuses stops with the message naming the field; an edit without

@@ -425,11 +425,11 @@ std::vector<Bloco> montarBlocos()
 
     // Exactly one of the three regimes.
     b.push_back({"B22", {item(12)}, {
-        {157, "IRRF", "FIRRF.STcomp", "FIRRF.Czerado", {se("FIRRF.Rcomp")}},
-        {158, "IRRF", "FIRRF.STfrb1127", "FIRRF.Czerado", {nao("FIRRF.Rcomp"), se("FIRRF.Rrfb")}},
+        {157, "IRRF", "FIRRF.STcomp", "FIRRF.Czerado", {gradeDoIrrf(AnexoDoIrrf::Competencia)}},
+        {158, "IRRF", "FIRRF.STfrb1127", "FIRRF.Czerado", {gradeDoIrrf(AnexoDoIrrf::Acumulados)}},
         {159, "DEMONS. APURAÇÃO IMPOSTO DE RENDA (LEI 7713/88, IN/RFB Nº 1.500, 29/10/2014)", "FFim.Sir",
-         "FIRRF.Czerado", {nao("FIRRF.Rcomp"), se("FIRRF.Rrfb")}},
-        {160, "IRRF", "FIRRF.STcaixa", "FIRRF.Czerado", {nao("FIRRF.Rcomp"), nao("FIRRF.Rrfb")}},
+         "FIRRF.Czerado", {gradeDoIrrf(AnexoDoIrrf::Acumulados)}},
+        {160, "IRRF", "FIRRF.STcaixa", "FIRRF.Czerado", {gradeDoIrrf(AnexoDoIrrf::Caixa)}},
     }});
 
     b.push_back({"B23", {}, {
@@ -462,6 +462,26 @@ const std::vector<Bloco>& blocosDoRelatorio()
     return blocos;
 }
 
+namespace {
+
+// Which of the IRRF's grids a report prints, by the regime checked (the
+// first of competence, the law's, RFB 1127, in this order; else cash).
+bool anexoDoIrrf(AnexoDoIrrf a, const LeitorDeCondicoes& leitor)
+{
+    const bool comp = leitor.marcado("FIRRF.Rcomp");
+    const bool lei = !comp && leitor.marcado("FIRRF.Rrra");
+    const bool rfb = !comp && !lei && leitor.marcado("FIRRF.Rrfb");
+    const bool anteriores = lei && leitor.rendimentosAnteriores && leitor.rendimentosAnteriores();
+    switch (a) {
+    case AnexoDoIrrf::Competencia: return comp || lei;
+    case AnexoDoIrrf::Acumulados: return rfb || anteriores;
+    case AnexoDoIrrf::Caixa: return !comp && !lei && !rfb;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool vale(const std::vector<Condicao>& condicoes, const LeitorDeCondicoes& leitor)
 {
     for (const Condicao& c : condicoes) {
@@ -472,6 +492,7 @@ bool vale(const std::vector<Condicao>& condicoes, const LeitorDeCondicoes& leito
         case Condicao::Tipo::Item: ok = leitor.item(c.numero); break;
         case Condicao::Tipo::Anexo: ok = leitor.anexo(c.nome, c.numero); break;
         case Condicao::Tipo::Noturnas: ok = leitor.noturnas && leitor.noturnas(); break;
+        case Condicao::Tipo::Irrf: ok = anexoDoIrrf(static_cast<AnexoDoIrrf>(c.numero), leitor); break;
         }
         if (!ok) return false;
     }

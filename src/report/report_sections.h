@@ -23,7 +23,7 @@
 namespace calvora {
 
 struct Condicao {
-    enum class Tipo { Marcado, Desmarcado, Item, Anexo, Noturnas };
+    enum class Tipo { Marcado, Desmarcado, Item, Anexo, Noturnas, Irrf };
     Tipo tipo;
     std::string_view nome;  // "Window.Component" of a box, or the gate's title
     int numero = 0;         // the item index, or the gate's column
@@ -37,6 +37,12 @@ constexpr Condicao anexo(std::string_view titulo, int coluna) { return {Condicao
 // The night overtime reaches the summaries (horasNoturnasNoResumo): its
 // sheets are printed whenever it adds to the total.
 constexpr Condicao noturnas() { return {Condicao::Tipo::Noturnas, {}, 0}; }
+// The IRRF's grid of a regime is printed: 0 the competence grid (by
+// competence, and the law's regime), 1 the accumulated-income grid and
+// statement (RFB 1127, and the law's regime with income of years before the
+// payment's), 2 the cash grid (Caixa).
+enum class AnexoDoIrrf { Competencia = 0, Acumulados = 1, Caixa = 2 };
+constexpr Condicao gradeDoIrrf(AnexoDoIrrf a) { return {Condicao::Tipo::Irrf, {}, static_cast<int>(a)}; }
 
 // Column 6 of the incidence table: "Visualizar Anexo"; column 4: "Somar ao
 // Resumo Geral", which several sections read as their gate.
@@ -92,6 +98,9 @@ struct LeitorDeCondicoes {
     std::function<bool(int item)> item;
     std::function<bool(std::string_view titulo, int coluna)> anexo;
     std::function<bool()> noturnas;
+    // The law's IRRF regime found income of years before the payment's;
+    // none: it found none.
+    std::function<bool()> rendimentosAnteriores;
 };
 
 bool vale(const std::vector<Condicao>& condicoes, const LeitorDeCondicoes& leitor);

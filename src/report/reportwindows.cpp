@@ -70,7 +70,7 @@ TFFim::TFFim(App& app) : Window(app, "FFim", "Finalizar")
     Ehono.setKindOnRead(core::field(ValueKind::Money, "Valor dos Honorários"));
     tiposDosValores();
     for (forms::Component* c : std::initializer_list<forms::Component*>{&Rcalcautofgts, &EJuros, &Ejdec, &Ejfgts,
-                                                                       &CHonoSuc})
+                                                                       &CHonoSuc, &Chonobruto})
         c->setVisible(false);
     EPercenUso.setEnabled(false);
     FGTSev.setHint("Usar o FGTS da Evolução Salarial apenas para a multa do FGTS");

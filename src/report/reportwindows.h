@@ -10,6 +10,7 @@
 #include "core/typedvalue.h"
 #include "report/htmlreport.h"
 #include "shell/window.h"
+#include "taxes/finalitems_calc.h"
 
 namespace calvora {
 
@@ -129,6 +130,11 @@ public:
     forms::RadioButton Rsubtoth{*this, "Rsubtoth", &GroupExibeHono, "Subtrair do total"};
     forms::RadioButton Rapdemoh{*this, "Rapdemoh", &GroupExibeHono, "Apenas demonstrar"};
     forms::CheckBox CHonoSuc{*this, "CHonoSuc", &TabSheet5, "Hon. sucumbencial"};
+    // Hidden: a percentage fee is reckoned on the amount owed before the
+    // worker's INSS and IRRF are deducted (OJ 348 SDI-1, applied under CLT
+    // art. 791-A). A file saved before lacks the key, which reads as
+    // unticked: its fees keep the base of the summary's running total.
+    forms::CheckBox Chonobruto{*this, "Chonobruto", &TabSheet5, {}, true};
 
     // Damages.
     TDanos morais{*this, TabSheet2, "", "Juros nos Danos Morais ", "Button3", "EIndnome1",
@@ -343,12 +349,16 @@ public:
     long double segdesHaveres(long double flores, bool chek);
     long double dmoraisHaveres(long double flores, TDanos& danos);
     long double honoHaveres(long double flores);
+    // The same, the percentages reckoned on base; descontos: the worker's
+    // INSS and IRRF the base leaves out, which its rows then name.
+    long double honoHaveres(long double flores, long double base, bool descontos);
     void finalHaveres(long double flores);
     // The last unemployment-insurance computation: amount, first-band
     // multiplier, correction index.
     long double valorSegdes = 0;
     long double multiplicadorSegdes = 0;
     long double indiceSegdes = 0;
+    tributos::Beneficio beneficioSegdes;  // how the last lookup reached its benefit
     // The month the insurance is corrected from (its due date follows it).
     std::string mesSegdes;
     // The figures of the correction and interest of ADC 58 of this run

@@ -60,6 +60,10 @@ public:
     // them, the base the general summary reckons both fees on, so that both
     // summaries show the same fees and the same total.
     long double honorarios = 0;
+    // The worker's INSS and IRRF deducted from the running total since the
+    // last "Total" (negative amounts): a percentage fee is reckoned on the
+    // amount owed before them (OJ 348 SDI-1), wherever the order puts it.
+    long double descontos = 0;
 
 private:
     TFFim& fim_;

@@ -19,6 +19,14 @@ namespace {
 
 bool vinculo(const App& app) { return Form1_INSS(app).Crecvinculo.checked(); }
 
+// The fees and costs at the running total t: with the law's base, each
+// percentage on t less the worker's INSS and IRRF deducted before it.
+long double honorarios(TFFim& fim, long double t, long double descontos)
+{
+    if (!fim.Chonobruto.checked()) return fim.honoHaveres(t);
+    return fim.honoHaveres(t, t - descontos, descontos != 0);
+}
+
 // The general summary's final items, by key.
 void finalGeral(TFFim& fim, Resumo& r, const std::string& chave)
 {
@@ -27,11 +35,20 @@ void finalGeral(TFFim& fim, Resumo& r, const std::string& chave)
     else if (chave == "Seguro Desemprego") r.setTotal(fim.segdesHaveres(r.total(), true));
     else if (chave == "Juros") r.setTotal(fim.jurosHaveres(r.total()));
     else if (chave == "Inss Empregado") {
-        if (!vinculo(app)) r.setTotal(fim.inssempregadoHaveres(r.total(), 0));
-    } else if (chave == "IRRF") r.setTotal(fim.irrfHaveres(r.total()));
-    else if (chave == "Danos Morais") {
+        if (vinculo(app)) return;
+        const long double antes = r.total();
+        r.setTotal(fim.inssempregadoHaveres(r.total(), 0));
+        r.descontos += r.total() - antes;
+    } else if (chave == "IRRF") {
+        // The deduction's row; the miscellaneous items the key appends after
+        // it are amounts owed.
+        const int antes = r.cursor();
+        r.setTotal(fim.irrfHaveres(r.total()));
+        for (int i = antes + 1; i <= r.cursor(); ++i)
+            if (core::startsWith(r.grade().cell(0, i), "Dedução IR")) r.descontos += core::RP(r.grade().cell(2, i));
+    } else if (chave == "Danos Morais") {
         for (TDanos* d : {&fim.morais, &fim.materiais, &fim.esteticos}) r.setTotal(fim.dmoraisHaveres(r.total(), *d));
-    } else if (chave == "Honorários e Custas") r.setTotal(fim.honoHaveres(r.total()));
+    } else if (chave == "Honorários e Custas") r.setTotal(honorarios(fim, r.total(), r.descontos));
     else if (chave == "Total") fim.finalHaveres(r.total());
     else if (chave == "INSS do Empregador") {
         if (vinculo(app)) r.setTotal(fim.MeuinssempregadoempregadorHaveres(r.total(), 0, fim.STresumo));
@@ -126,15 +143,19 @@ void finalDoUsuario(TFFim& fim, Resumo& r, const std::string& chave, const core:
                  [&](const std::string& t) { return trocarInicio(t, "Juros", L); });
     } else if (chave == "Inss Empregado") {
         if (vinculo(app)) return;
+        const long double antes = r.total();
         escrever(capturar(fim, r.total(), [&](long double t) { return fim.inssempregadoHaveres(t, 0); }), todas,
                  [&](const std::string&) { return L; });
+        r.descontos += r.total() - antes;
     } else if (chave == "IRRF") {
         // The deduction only: the miscellaneous items have their own key.
+        const long double antes = r.total();
         escrever(capturar(fim, r.total(), [&](long double t) { return fim.irrfHaveres(t); }),
                  [](const std::string& t) { return core::startsWith(t, "Dedução IR"); },
                  [&](const std::string& t) {
                      return core::startsWith(t, "Dedução IR Caixa (") ? trocarInicio(t, "Dedução IR Caixa", L) : L;
                  });
+        r.descontos += r.total() - antes;
     } else if (chave == "Verbas Diversas") {
         r.setTotal(fim.devvb(r.total(), r.grade(), componente<forms::StringGrid>(app, "FVDiv", "SVdiv")));
     } else if (chave == "Danos Morais" || chave == "Danos Materiais" || chave == "Danos Estéticos") {
@@ -150,7 +171,8 @@ void finalDoUsuario(TFFim& fim, Resumo& r, const std::string& chave, const core:
         // layout orders them: the expert's fee after the lawyer's is not
         // reckoned on the lawyer's fee too.
         const long double antes = r.total();
-        escrever(capturar(fim, r.total() - r.honorarios, [&](long double t) { return fim.honoHaveres(t); }),
+        escrever(capturar(fim, r.total() - r.honorarios,
+                          [&](long double t) { return honorarios(fim, t, r.descontos); }),
                  [&](const std::string& t) {
                      return core::startsWith(t, prefixo) && (perito || !core::startsWith(t, "Honorários do Perito"));
                  },
@@ -163,6 +185,7 @@ void finalDoUsuario(TFFim& fim, Resumo& r, const std::string& chave, const core:
         linhaDeTotal(r, L.empty() ? "Total" : L, "<b>Total</b>");
         r.setTotal(0);
         r.honorarios = 0;
+        r.descontos = 0;
     } else if (chave == "Subtotal") {
         linhaDeTotal(r, L.empty() ? "Subtotal" : L, "<b>Subtotal</b>");
     } else if (chave == "Texto") {

@@ -93,6 +93,10 @@ TFormEV::TFormEV(App& app) : Window(app, "FormEV", "Evolução Salarial")
     Button8.setHint("Deflacionar o último salário");
 
     declararTipos();
+    Cavisolei.setVisible(false);
+    EdiasAP.OnChange = [this] { diasDigitados(); };
+    for (forms::RadioButton* r : {&RAPind, &RAPt}) r->OnClick = [this] { avisoDaLei(); };
+    for (forms::Edit* e : {&dtadmissao, &dtademissao}) e->OnChange = [this] { avisoDaLei(); };
     for (forms::Edit* e : {&dtadmissao, &dtademissao, &dtaatual, &dtapresc, &Mdistribuicao, &EINPC, &Eipcae,
                            &Epinpcini, &Epinpcfim}) {
         e->maxLength = 10;
@@ -227,6 +231,50 @@ core::Date TFormEV::inicioDoPeriodo() const
 int TFormEV::diasDoAviso() const
 {
     return static_cast<int>(core::readNumber(calc::campoDosDiasDeAviso(), core::trim(EdiasAP.text())));
+}
+
+namespace {
+
+// The days typed by the user over the law's.
+constexpr const char* kDiasDoUsuario = "FormEV.EdiasAP";
+
+}  // namespace
+
+std::optional<int> TFormEV::diasDaLei() const
+{
+    // Lei 12.506/2011 counts the days of a notice the employer owes; the
+    // one worked keeps the 30 of CLT art. 487.
+    if (!RAPind.checked()) return 30;
+    core::Date admissao, demissao;
+    if (!core::TryStrToDate(core::trim(dtadmissao.text()), admissao) ||
+        !core::TryStrToDate(core::trim(dtademissao.text()), demissao))
+        return std::nullopt;
+    return calc::diasDoAvisoDaLei(admissao, demissao);
+}
+
+void TFormEV::avisoDaLei()
+{
+    if (porCodigo_ > 0 || !Cavisolei.checked()) return;
+    const std::optional<int> dias = diasDaLei();
+    if (!dias) return;
+    ++porCodigo_;
+    EdiasAP.setText(std::to_string(*dias));
+    --porCodigo_;
+}
+
+void TFormEV::diasDigitados()
+{
+    if (porCodigo_ > 0) return;
+    const std::optional<int> lei = diasDaLei();
+    const core::TypedField campo = calc::campoDosDiasDeAviso();
+    const std::string texto = core::trim(EdiasAP.text());
+    const bool daLei = lei && core::refusal(campo, texto).empty() && core::readNumber(campo, texto) == *lei;
+    // Kept with the calculation, not the window, so that the law's days
+    // typed back after "Refazer" give back the Cavisolei the calculation had.
+    if (daLei)
+        devolve(kDiasDoUsuario);
+    else
+        forcados().setChecked(kDiasDoUsuario, Cavisolei, false);
 }
 
 calc::ContratoDasListas TFormEV::contratoDasListas() const
@@ -450,7 +498,16 @@ forms::KeyLines TFormEV::chavesProprias() const
 void TFormEV::readSection(const core::IniFile& ini, const std::function<void(int)>& step,
                           core::GridStaging* staging)
 {
-    Window::readSection(ini, step, staging);
+    // The notice's days and Cavisolei as the file has them, whatever order
+    // the dates and the notice come in.
+    ++porCodigo_;
+    try {
+        Window::readSection(ini, step, staging);
+    } catch (...) {
+        --porCodigo_;
+        throw;
+    }
+    --porCodigo_;
     urvConvertidos_.reset();
     if (ini.keyExists(name(), kChaveURV)) {
         const std::vector<std::string> v = core::splitCommaText(ini.readString(name(), kChaveURV, ""));

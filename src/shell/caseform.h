@@ -68,6 +68,11 @@ public:
     forms::RadioButton RAPt{*this, "RAPt", &GroupAviso, "Trabalhado", true};
     forms::ComboBox CCAPrevio{*this, "CCAPrevio", &GroupAviso};
     forms::Edit EdiasAP{*this, "EdiasAP", &GroupAviso, "30"};
+    // Hidden: the notice's days are the law's (Lei 12.506/2011), written by
+    // the program as the dates and the notice change, until the user types
+    // others. A file saved before the days followed the law lacks the key,
+    // which reads as unticked: its days stay as saved.
+    forms::CheckBox Cavisolei{*this, "Cavisolei", &GroupAviso, {}, true};
     forms::GroupBox GroupPresc{*this, "GroupPresc", &TabSheet5, "Prescrição "};
     forms::Label Label5{*this, "Label5", &GroupPresc, "Data da Prescrição:"};
     forms::Edit dtapresc{*this, "dtapresc", &GroupPresc, "__/__/____"};
@@ -339,6 +344,15 @@ private:
     // A notice of more than the law's 90 days asked about as the page that
     // holds it is left: "Não" stops the press, nothing changed.
     void confirmaDiasDoAviso();
+    // The notice's days by the law while Cavisolei holds: 30 and 3 a year of
+    // service for a notice paid in lieu (calc::diasDoAvisoDaLei), 30 for a
+    // notice worked; nothing while the dates do not read.
+    std::optional<int> diasDaLei() const;
+    void avisoDaLei();
+    // The days typed by the user: his from then on (Cavisolei off), unless
+    // they are the law's, which gives back the Cavisolei the calculation had.
+    void diasDigitados();
+    int porCodigo_ = 0;  // the program sets the days or reads a file
     // The correction table chosen on "Tabelas": the file it starts from and
     // the index laid over it from month de to month ate ("mm/aaaa").
     struct EscolhaDeCorrecao {

@@ -246,7 +246,10 @@ void TFormEV::paginaOpcoes()
     CperiodoClick();
     const int interna = PageControl2.activePageIndex();
     if (interna < 2) {
-        if (PageControl2.activePage() == &TabSheet5) confirmaDiasDoAviso();
+        if (PageControl2.activePage() == &TabSheet5) {
+            avisoDaLei();
+            confirmaDiasDoAviso();
+        }
         PageControl2.setActivePageIndex(interna + 1);
         return;
     }

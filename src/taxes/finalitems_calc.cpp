@@ -86,21 +86,33 @@ Beneficio SegDescal(const core::Grid& faixas, const std::string& data, long doub
         auto c = [&](int col) { return RP(faixas.cell(col, r)); };
         if (V <= c(1)) {
             beneficio = V * c(2);
+            b.faixa = Beneficio::Faixa::Primeira;
             // The benefit is never below the minimum wage (Lei 7.998/90, art. 5, § 2).
             const long double minimo = salarioMinimo(data);
-            if (beneficio < minimo) beneficio = minimo;
+            if (beneficio < minimo) {
+                beneficio = minimo;
+                b.faixa = Beneficio::Faixa::SalarioMinimo;
+            }
             b.multiplicador = c(2);
             break;
         }
         if (c(3) <= V && V <= c(4)) {
             beneficio = (V - c(5)) * c(6) + c(7);
+            b.faixa = Beneficio::Faixa::Segunda;
+            b.subtraido = c(5);
+            b.fator = c(6);
+            b.somado = c(7);
             break;
         }
         if (V >= c(8)) {
             beneficio = c(9);
+            b.faixa = Beneficio::Faixa::Teto;
             break;
         }
     }
+    // One instalment is an amount in cents; the row's text multiplies it.
+    beneficio = RP(ft("r", beneficio));
+    b.parcela = beneficio;
     b.valor = N * I * beneficio;
     return b;
 }
@@ -109,6 +121,31 @@ std::string segdestexto(int which, long double m)
 {
     if (m == 0) return {};
     return which == 1 ? ft("r", m) + " x " : " parcelas x " + ft("r", m);
+}
+
+std::string textoDoSeguro(long double V, const std::string& parcelas, const Beneficio& b, bool corrigido,
+                          long double I)
+{
+    using Faixa = Beneficio::Faixa;
+    const std::string indice = corrigido ? " x " + ft("i", I) : std::string();
+    std::string texto = "Seguro desemprego (salário médio: " + ft("r", V);
+    if (b.faixa == Faixa::Primeira)
+        return texto + ") x " + parcelas + " parcelas x " + ft("r", b.multiplicador) + indice;
+    // The amount is the instalment times the instalments (and the index):
+    // the instalment is said with the arithmetic or the limit that gave it.
+    switch (b.faixa) {
+    case Faixa::SalarioMinimo:
+        texto += "; parcela: " + ft("r", V) + " x " + ft("r", b.multiplicador) + " = " +
+                 ft("r", V * b.multiplicador) + ", elevada ao salário mínimo de " + ft("r", b.parcela);
+        break;
+    case Faixa::Segunda:
+        texto += "; parcela: (" + ft("r", V) + " - " + ft("r", b.subtraido) + ") x " + ft("r", b.fator) + " + " +
+                 ft("r", b.somado) + " = " + ft("r", b.parcela);
+        break;
+    case Faixa::Teto: texto += "; parcela: teto de " + ft("r", b.parcela); break;
+    default: texto += "; parcela: " + ft("r", b.parcela); break;
+    }
+    return texto + ") x " + parcelas + " parcelas" + indice;
 }
 
 std::vector<LinhaFinal> linhasJuros(long double F, const OpcoesJuros& o)
@@ -179,8 +216,13 @@ std::vector<LinhaFinal> linhasHonorarios(long double F, const Honorarios& h)
         if (x.modo == Modo::Nenhum) return;
         const bool p = x.modo == Modo::Porcentagem;
         long double v = lido(p ? ValueKind::Percentage : ValueKind::Money, nome, x.valor);
-        if (p) v = F * v / 100;
-        LinhaFinal l{x.modo == Modo::Porcentagem ? porcentagem + x.valor + "%" : valor, ""};
+        const long double base = h.base ? *h.base : F;
+        if (p) v = base * v / 100;
+        LinhaFinal l{p ? porcentagem + x.valor + "%" : valor, ""};
+        if (p && h.base) {
+            l.verba += " sobre " + ft("r", base);
+            if (h.descontos) l.verba += " (sem os descontos de INSS e IRRF)";
+        }
         if (x.exibicao == Honorario::Exibicao::Subtrair) v = -v;
         // A fee only shown goes to the column of amounts only shown: the
         // added column sums to the total, and an amount in it that the total

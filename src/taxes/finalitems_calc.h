@@ -15,6 +15,7 @@
 // but not added goes to column 1 of the summary, an added one to column 2;
 // a subtracted fee is the negative amount, never a "-" put before a text.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,16 @@ long double mediaSeguroDesemprego(const core::Grid& meses);
 struct Beneficio {
     long double valor = 0;          // instalments x index x benefit
     long double multiplicador = 0;  // the first band's, when the benefit came from it
+    // How the benefit of one instalment was reached, for the row's text.
+    enum class Faixa {
+        Nenhuma,        // no period or band: 0
+        Primeira,       // V x the first band's multiplier
+        SalarioMinimo,  // that product raised to the minimum wage
+        Segunda,        // (V - subtraido) x fator + somado
+        Teto,           // the third band's fixed benefit
+    } faixa = Faixa::Nenhuma;
+    long double parcela = 0;  // the benefit of one instalment
+    long double subtraido = 0, fator = 0, somado = 0;
 };
 // The benefit of average V in the first period of the bands table (rows from
 // 1, newest first) valid on day data ("01/mm/yyyy") whose bands hold V, x N
@@ -69,6 +80,14 @@ Beneficio SegDescal(const core::Grid& faixas, const std::string& data, long doub
 // The multiplier fragment of the row text: which 1 gives "0,80 x ", which 2
 // " parcelas x 0,80"; nothing when m is 0.
 std::string segdestexto(int which, long double m);
+// The row's text, which shows the arithmetic of its amount: "Seguro
+// desemprego (salário médio: V) x N parcelas x m" and " x I" when corrected
+// for a benefit of the first band; otherwise the benefit of one instalment
+// is named with how it was reached (the minimum wage it was raised to, the
+// second band's formula, the ceiling) before " x N parcelas" (and " x I").
+// parcelas is the instalments' text as chosen.
+std::string textoDoSeguro(long double V, const std::string& parcelas, const Beneficio& b, bool corrigido,
+                          long double I);
 
 // ---- Interest rows
 
@@ -120,8 +139,14 @@ struct Honorarios {
     Honorario perito;
     bool custas = true;
     std::string valorCustas = "0,00";
+    // The base of both percentages when it is not the running total: the
+    // amount owed before the worker's INSS and IRRF were deducted (OJ 348
+    // SDI-1); a percentage's row then says its base, and that the deductions
+    // are not in it when descontos.
+    std::optional<long double> base;
+    bool descontos = false;
 };
-// Both percentages on the running total as received.
+// Both percentages on the running total as received, or on h.base.
 std::vector<LinhaFinal> linhasHonorarios(long double F, const Honorarios& h);
 
 }  // namespace tributos

@@ -132,20 +132,31 @@ tributos::TabelasIrrf TFIRRF::tabelas() const
     return tab;
 }
 
+int TFIRRF::anoDoPagamento() const { return FormEV(app()).dataAtual().year(); }
+
+bool TFIRRF::rendimentosAnteriores() const
+{
+    return Rrra.checked() && tributos::baseAcumulada(STfrb1127) != 0;
+}
+
 void TFIRRF::sbtn1()
 {
     const TForm1_INSS& inss = Form1_INSS(app());
     const std::vector<const core::Grid*> grades = {&inss.Sprin_decterc, &inss.Sprin_ferias, &inss.Sprin};
-    if (Rcaixa.checked() || Rrfb.checked()) {
+    const bool lei = Rrra.checked();
+    if (Rcaixa.checked() || Rrfb.checked() || lei) {
         const TFormEV& ev = FormEV(app());
-        const tributos::MesesAnteriores m = tributos::caixaRfb(STcaixa, STfrb1127, grades, ev.dataAtual().year(),
-                                                               core::qs(core::DateToStr(ev.admissao()), 4, 10));
+        const tributos::MesesAnteriores m = tributos::caixaRfb(
+            STcaixa, STfrb1127, grades, anoDoPagamento(), core::qs(core::DateToStr(ev.admissao()), 4, 10), lei);
         Econti.setText(core::IntToStr(m.meses));
         Econti13.setText(core::IntToStr(m.dezembros));
-    } else {
-        // The 13th salary's INSS is deducted from the 13th salary alone.
-        tributos::competencia(STcomp, {&inss.Sprin_ferias, &inss.Sprin}, tabelas(), &inss.Sprin_decterc);
     }
+    // The 13th salary's INSS is deducted from the 13th salary alone.
+    if (lei)
+        tributos::competenciaDoAno(STcomp, {&inss.Sprin_ferias, &inss.Sprin}, tabelas(), &inss.Sprin_decterc,
+                                   anoDoPagamento());
+    else if (Rcomp.checked())
+        tributos::competencia(STcomp, {&inss.Sprin_ferias, &inss.Sprin}, tabelas(), &inss.Sprin_decterc);
     tributos::zerosEscritos(STcomp, 3);
     tributos::zerosEscritos(STcaixa, 3);
     tributos::zerosEscritos(STfrb1127, 4);

@@ -1,8 +1,12 @@
 #pragma once
 // The IRRF window (rubric 12): the regime of the income tax on the claim
-// (by competence, all at once, or as income received cumulatively), its
-// options, and the three month grids into which the finalisation posts the
-// IRRF bases of every item (taxes/irrf_calc.h computes on them).
+// (by competence, all at once, as income received cumulatively, or the
+// law's, the default: the income of years before the payment's as
+// accumulated income and the payment year's by competence), its options,
+// and the three month grids into which the finalisation posts the IRRF
+// bases of every item (taxes/irrf_calc.h computes on them). A calculation
+// saved before the law's regime was offered has no key for it and keeps
+// the regime it was saved with.
 #include <memory>
 
 #include "shell/claimwindow.h"
@@ -20,11 +24,15 @@ private:
 
 public:
     forms::GroupBox GroupBox1{*this, "GroupBox1", &opcoes_, "Regime para cálculo do IRRF "};
-    forms::RadioButton Rcomp{*this, "Rcomp", &GroupBox1, "Competência", true};
+    forms::RadioButton Rcomp{*this, "Rcomp", &GroupBox1, "Competência"};
     forms::RadioButton Rcaixa{*this, "Rcaixa", &GroupBox1, "Caixa"};
     forms::RadioButton Rrfb{*this, "Rrfb", &GroupBox1,
                             "Critério estabelecido pela Inst. Nor. RFB nº 1.127, de 07/02/2011"};
     forms::Label Label1{*this, "Label1", &GroupBox1, "(atualmente: Instrução Normativa RFB nº 1.500, de 29/10/2014)"};
+    // Lei 7.713/88 art. 12-A (Lei 13.149/2015) and Súmula 368 VI TST.
+    forms::RadioButton Rrra{*this, "Rrra", &GroupBox1,
+                            "Anos anteriores acumulados (art. 12-A, Lei 7.713/88); ano do pagamento mês a mês",
+                            true};
     forms::CheckBox Chirff{*this, "Chirff", &opcoes_, "Desejo digitar o número de 13º sal. para o cálculo do IRRF"};
     forms::Label Label2{*this, "Label2", &opcoes_, "Nº de 13º salário"};
     forms::Edit Rxfrb{*this, "Rxfrb", &opcoes_, "0"};
@@ -63,6 +71,15 @@ public:
     void sbtn1();
     // The lookups of the legal-table store, for the computations.
     tributos::TabelasIrrf tabelas() const;
+    // The year of payment: the update date's.
+    int anoDoPagamento() const;
+    // The law's regime found income of years before the payment's: its
+    // statement of accumulated income applies.
+    bool rendimentosAnteriores() const;
+    // The statement of accumulated income gives the tax (RFB 1127, or the
+    // law's regime with income of earlier years); else the competence grid
+    // or the cash computation does.
+    bool acumulados() const { return Rrfb.checked() || rendimentosAnteriores(); }
     // The state in which the finalisation posts the bases afresh: with the
     // item claimed, the grids rebuilt (sbtn7, from the case's dates); else
     // their bases set to "0,00" and their totals rows dropped.

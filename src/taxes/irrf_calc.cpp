@@ -83,8 +83,20 @@ void competencia(Grid& stcomp, const std::vector<const Grid*>& inss, const Tabel
     }
 }
 
+void competenciaDoAno(Grid& stcomp, const std::vector<const Grid*>& inss, const TabelasIrrf& tabelas,
+                      const Grid* inssDoDecimo, int anoDoPagamento)
+{
+    competencia(stcomp, inss, tabelas, inssDoDecimo);
+    Grid::Batch batch(stcomp);
+    for (int r = 1; r < stcomp.rowCount(); ++r) {
+        if (!anoAnterior(stcomp.cell(0, r), anoDoPagamento)) continue;
+        for (int c = 1; c < stcomp.colCount(); ++c)
+            if (c != 7) stcomp.setCell(c, r, "0,00");
+    }
+}
+
 MesesAnteriores caixaRfb(Grid& stcaixa, Grid& stfrb, const std::vector<const Grid*>& inss, int anoDaAtualizacao,
-                         const std::string& mesDaAdmissao)
+                         const std::string& mesDaAdmissao, bool anoMesAMes)
 {
     MesesAnteriores m;
     // "yyyymm" compares as the months do.
@@ -107,11 +119,25 @@ MesesAnteriores caixaRfb(Grid& stcaixa, Grid& stfrb, const std::vector<const Gri
             ++m.meses;
             if (core::startsWith(mes, "12")) ++m.dezembros;
         } else {
-            stfrb.setCell(4, r, liquido);
+            // The payment's own year, in the law's regime, is taxed by
+            // competence (the competence grid), not here.
+            stfrb.setCell(4, r, anoMesAMes ? "0,00" : liquido);
         }
     }
     return m;
 }
+
+long double somaDosMeses(const Grid& g, int col, const std::function<bool(const std::string& chave)>& conta)
+{
+    long double soma = 0;
+    for (int r = 1; r < g.rowCount(); ++r) {
+        const std::string& chave = g.cell(0, r);
+        if (cck(chave) && (!conta || conta(chave))) soma += RP(g.cell(col, r));
+    }
+    return soma;
+}
+
+long double baseAcumulada(const Grid& stfrb) { return somaDosMeses(stfrb, 3); }
 
 void zerosEscritos(Grid& g, int ate)
 {
@@ -134,21 +160,41 @@ std::vector<LinhaSir> irrffrb(const Grid& stfrb, const OpcoesRra& o, const Tabel
     const long double b = RP(stfrb.cell(4, total));
     int decimos = o.decimosDigitados ? decimosDigitados : o.dezembros;
     const std::string ultimo = stfrb.cell(0, total - 1);
-    if (b == 0 && core::charCount(ultimo) > 1 && !core::startsWith(ultimo, "12")) ++decimos;
+    // The 13th salary of the last month, when that month is no December:
+    // counted when every month is of an earlier year (no art. 12-B income;
+    // in the law's regime, a last month of an earlier year).
+    int anoDoPagamento = 0;
+    core::TryStrToInt(core::qs(o.atualizacao, 7, 10), anoDoPagamento);
+    const bool tudoAnterior = o.anoMesAMes ? anoAnterior(ultimo, anoDoPagamento) : b == 0;
+    if (tudoAnterior && core::charCount(ultimo) > 1 && !core::startsWith(ultimo, "12")) ++decimos;
     n += decimos;
 
+    // The 2026 reduction is measured on the taxable income (Lei 15.270/2025,
+    // Lei 9.250/95 art. 3-A), before the INSS is deducted, as by competence;
+    // the interest added to the art. 12-A base is added to its income too.
+    auto doArtigo12A = [&](const std::string& chave) { return anoAnterior(chave, anoDoPagamento); };
+    const long double rendaA = somaDosMeses(stfrb, 1, doArtigo12A) * (o.juros ? 1 + o.percentualJuros / 100 : 1);
+    const long double rendaB = somaDosMeses(stfrb, 1, [&](const std::string& c) { return !doArtigo12A(c); });
     const core::ReducaoIrrf regra = tabelas.reducao(o.atualizacao);
     const core::FaixaIrrf fa = tabelas.acumulada(n, o.atualizacao, ft("r", a));
     const long double impostoA = a == 0 ? 0 : r2(fa.aliquota / 100 * a - n * fa.deducao);
     const long double reducaoA =
-        std::min(impostoA, r2(n * reducaoDoImposto(regra, a / n, impostoA / n)));
+        std::min(impostoA, r2(n * reducaoDoImposto(regra, rendaA / n, impostoA / n)));
     const core::FaixaIrrf fb = tabelas.mensal(o.atualizacao, ft("r", b));
     const long double impostoB = b == 0 ? 0 : r2(fb.aliquota / 100 * b - fb.deducao);
-    const long double reducaoB = r2(reducaoDoImposto(regra, b, impostoB));
+    const long double reducaoB = r2(reducaoDoImposto(regra, rendaB, impostoB));
 
     const std::string sn = std::to_string(n);
     const std::string taxaA = ft("r", fa.aliquota), taxaB = ft("r", fb.aliquota);
-    const std::string devidoA = ft("r", impostoA - reducaoA), devidoB = ft("r", impostoB - reducaoB);
+    const std::string devidoA = ft("r", impostoA - reducaoA);
+    const std::string devidoB = ft("r", o.anoMesAMes ? o.impostoDoAno : impostoB - reducaoB);
+    const LinhaSir itemG =
+        o.anoMesAMes
+            ? LinhaSir{"g) IR dos rendimentos do ano do pagamento, mês a mês (competência):", devidoB}
+            : LinhaSir{comReducao("g) IR - art 12-B, Lei 7713/88(IN RFB 1.500/14): [(" + ft("r", b) + " x " + taxaB +
+                                      "%" + ") - " + ft("r", fb.deducao) + "]",
+                                  reducaoB),
+                       devidoB};
     return {
         {"a) Base de cálculos", "Valores"},
         {"b) Nº de meses + 13º salários: ", sn},
@@ -161,19 +207,17 @@ std::vector<LinhaSir> irrffrb(const Grid& stfrb, const OpcoesRra& o, const Tabel
                         ft("5", fa.deducao) + " x " + sn + "]",
                     reducaoA),
          devidoA},
-        {comReducao("g) IR - art 12-B, Lei 7713/88(IN RFB 1.500/14): [(" + ft("r", b) + " x " + taxaB + "%" + ") - " +
-                        ft("r", fb.deducao) + "]",
-                    reducaoB),
-         devidoB},
+        itemG,
         {"Total (itens: f + g)", ft("r", RP(devidoA) + RP(devidoB))},
     };
 }
 
-ImpostoCaixa impostoCaixa(long double c, const std::string& atualizacao, const TabelasIrrf& tabelas)
+ImpostoCaixa impostoCaixa(long double c, long double renda, const std::string& atualizacao,
+                          const TabelasIrrf& tabelas)
 {
     const core::FaixaIrrf f = tabelas.mensal(atualizacao, ft("r", c));
     const long double imposto = r2(c * f.aliquota / 100 - f.deducao);
-    const long double reducao = r2(reducaoDoImposto(tabelas.reducao(atualizacao), c, imposto));
+    const long double reducao = r2(reducaoDoImposto(tabelas.reducao(atualizacao), renda, imposto));
     std::string rotulo = "Dedução IR Caixa (" + ft("r", c) + "x" + ft("r", f.aliquota) + "%" + "-" + ft("r", f.deducao);
     if (reducao != 0) rotulo += "-redução " + ft("r", reducao);
     return {rotulo + ")", imposto - reducao};

@@ -246,7 +246,21 @@ void limparSobras(Grid& sprx)
     }
 }
 
-void preencher(Grid& sprx, int iv, int ivIrrf, const Regra& regra, Destinos& destinos, ContaFgts& conta)
+bool anoAnterior(const std::string& mes, int anoDoPagamento)
+{
+    const std::string m = mesDaChave(mes);
+    int ano = 0;
+    return anoDoPagamento > 2010 && m.size() == 7 && core::TryStrToInt(m.substr(3), ano) && ano < anoDoPagamento;
+}
+
+int ColunaDoIrrf::coluna(const std::string& chave) const
+{
+    if (anoDoPagamento <= 0) return mensal;
+    return anoAnterior(chave, anoDoPagamento) ? corrigida : mensal;
+}
+
+void preencher(Grid& sprx, int iv, const ColunaDoIrrf& ivIrrf, const Regra& regra, Destinos& destinos,
+               ContaFgts& conta)
 {
     limparSobras(sprx);
     IndiceDoPasse passe(sprx);
@@ -298,7 +312,8 @@ void preencher(Grid& sprx, int iv, int ivIrrf, const Regra& regra, Destinos& des
 
     for (int r = 1; r < sprx.rowCount(); ++r) {
         const bool mes = cck(sprx.cell(0, r));
-        sprx.setCell(cIrrf, r, regra.irrf && mes ? ft("r", RP(salarial(ivIrrf, r))) : "0,00");
+        sprx.setCell(cIrrf, r,
+                     regra.irrf && mes ? ft("r", RP(salarial(ivIrrf.coluna(sprx.cell(0, r)), r))) : "0,00");
         if (destinos.stcomp && destinos.stcaixa && destinos.stfrb)
             devirrf(sprx, *destinos.stcomp, *destinos.stcaixa, *destinos.stfrb, cIrrf, r);
     }

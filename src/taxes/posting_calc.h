@@ -126,6 +126,27 @@ struct Destinos {
     const core::Grid* marcas = nullptr;  // FGTS month marks (month, "Sim"/"Não")
 };
 
+// A month of a year before the year of payment anoDoPagamento, whose income
+// is accumulated income (art. 12-A, applied from 2011 on).
+bool anoAnterior(const std::string& mes, int anoDoPagamento);
+
+// Which value of a sheet's row is its IRRF base: the value of the month by
+// competence (whose tax is then corrected), the corrected value all at once
+// and as accumulated income; in the law's regime, the corrected value for
+// the months of years before the payment's (anoDoPagamento > 0) and the
+// value of the month for the rest.
+struct ColunaDoIrrf {
+    ColunaDoIrrf(int c) : mensal(c), corrigida(c) {}  // one column for every row
+    ColunaDoIrrf(int mensal_, int corrigida_, int anoDoPagamento_)
+        : mensal(mensal_), corrigida(corrigida_), anoDoPagamento(anoDoPagamento_)
+    {
+    }
+    int coluna(const std::string& chave) const;
+    int mensal;
+    int corrigida;
+    int anoDoPagamento = 0;
+};
+
 // Adds cell (icol, irow) of plax to column 1 of the row of sprinx that holds
 // the row's month (the first such row).
 void devinss(const core::Grid& plax, core::Grid& sprinx, int icol, int irow);
@@ -158,7 +179,8 @@ int fimDasIncidencias(const core::Grid& sprx);
 // iv, IRRF from column ivIrrf, each less the month's share of indemnity
 // ("r"). A row without a digit in column 0 is no month: its cells are
 // "0,00" (its zero bases are still posted).
-void preencher(core::Grid& sprx, int iv, int ivIrrf, const Regra& regra, Destinos& destinos, ContaFgts& conta);
+void preencher(core::Grid& sprx, int iv, const ColunaDoIrrf& ivIrrf, const Regra& regra, Destinos& destinos,
+               ContaFgts& conta);
 
 // The FGTS column num of a sheet filled without posting, posted now: each
 // cell through carregafgts (base column num - 3) into stfgts and added to

@@ -171,8 +171,8 @@ void maisirrf(Grid& sprx, Destinos& destinos, bool caixa, int col, int row, int 
         devirrf(sprx, *destinos.stcomp, *destinos.stcaixa, *destinos.stfrb, col, row, decimoTerceiro);
 }
 
-void preencherItens(Grid& sprx, int iv, int ivIrrf, const RegraDosItens& regra, const CaixasDosItens& caixas,
-                    DestinosDosItens& destinos, ContaFgts& conta)
+void preencherItens(Grid& sprx, int iv, const ColunaDoIrrf& ivIrrf, const RegraDosItens& regra,
+                    const CaixasDosItens& caixas, DestinosDosItens& destinos, ContaFgts& conta)
 {
     limparSobras(sprx);
     Grid::Batch batch(sprx);
@@ -241,7 +241,7 @@ void preencherItens(Grid& sprx, int iv, int ivIrrf, const RegraDosItens& regra, 
             sprx.setCell(cIrrf, r, kZero);
             continue;
         }
-        maisirrf(sprx, destinos.mensal, caixasDaLinha[r].irrf, cIrrf, r, ivIrrf,
+        maisirrf(sprx, destinos.mensal, caixasDaLinha[r].irrf, cIrrf, r, ivIrrf.coluna(sprx.cell(0, r)),
                  kItens[itens[r]].grade == GradeDoInss::DecimoTerceiro);
     }
 }

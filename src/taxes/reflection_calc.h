@@ -130,8 +130,8 @@ void maisirrf(core::Grid& sprx, Destinos& destinos, bool caixa, int col, int row
 // posted (ruling 17). With the switch on, a date missing from the
 // termination-item marks gets "0,00" in all three columns first, and a
 // date listed but not marked owes no FGTS.
-void preencherItens(core::Grid& sprx, int iv, int ivIrrf, const RegraDosItens& regra, const CaixasDosItens& caixas,
-                    DestinosDosItens& destinos, ContaFgts& conta);
+void preencherItens(core::Grid& sprx, int iv, const ColunaDoIrrf& ivIrrf, const RegraDosItens& regra,
+                    const CaixasDosItens& caixas, DestinosDosItens& destinos, ContaFgts& conta);
 
 // The other values typed for the termination items (month, description,
 // value, and the flags "Sim"/"Não" of FGTS, INSS and IRRF): each tax on its

@@ -149,12 +149,13 @@ TEST(Termination, EdgesOfTheItems)
     EXPECT_EQ(t.salario("Saldo Salarial"), "");
     EXPECT_EQ(t.salario("Multa do art. 477"), "");
 
-    // A period month missing from the history has no base.
+    // A period month missing from the history has no base (a vacation of
+    // its own time; one owed at the dismissal takes the last pay).
     Rescisao u;
-    u.ferias = grade({{"Data", "Descrição", "Proporção", "Tipo"}, {"10/2023", "Férias Indenizadas", "1", "Ind"}});
+    u.ferias = grade({{"Data", "Descrição", "Proporção", "Tipo"}, {"10/2023", "Férias Goz.", "1", "Goz(+)"}});
     u.e.decTerc = false;
     u.monta();
-    EXPECT_EQ(u.salario("Férias Indenizadas (1/12)"), "0,00");
+    EXPECT_EQ(u.salario("Férias Goz. (1/12)"), "0,00");
 }
 
 TEST(Termination, TakenAndDoubledVacation)
@@ -167,11 +168,13 @@ TEST(Termination, TakenAndDoubledVacation)
     // Taken vacation owes nothing and adds nothing to the fine's base.
     EXPECT_EQ(fixture::coluna(t.ST1, 2), (Linha{"0,00", "0,00", "0,00"}));
     EXPECT_EQ(t.ST1.cell(4, 1), "0,00");
-    // Doubled vacation: twice always, its third twice only when asked.
+    // Doubled vacation: twice always, its third twice only when asked; at
+    // the pay of the contract's end, 3.300,00 (Súmula 7 TST), though its
+    // period ended at 3.000,00.
     t.ferias = grade({{"Data", "Descrição", "Proporção", "Tipo"}, {"03/2022", "Férias Dobradas", "12", "Dob"}});
-    EXPECT_EQ(fixture::coluna(t.monta(), 2), (Linha{"6.000,00", "1.000,00", "3.500,00"}));
+    EXPECT_EQ(fixture::coluna(t.monta(), 2), (Linha{"6.600,00", "1.100,00", "3.850,00"}));
     t.e.opcoesFerias.dobraNoTerco = true;
-    EXPECT_EQ(fixture::coluna(t.monta(), 2), (Linha{"6.000,00", "2.000,00", "4.000,00"}));
+    EXPECT_EQ(fixture::coluna(t.monta(), 2), (Linha{"6.600,00", "2.200,00", "4.400,00"}));
     // A value given for the fine wins over its base, as typed.
     t.e.especifica467 = true;
     t.e.valor467 = "1.234,56";
@@ -180,6 +183,57 @@ TEST(Termination, TakenAndDoubledVacation)
     t.e.especifica467 = false;
     t.e.base467 = {};
     EXPECT_EQ(t.monta().cell(2, 3), "0,00");
+}
+
+// Vacation owed at the dismissal is priced at the pay at the contract's end
+// (Súmula 7 TST; CLT art. 142), not at the pay of the month its period
+// ended: a raise from 3.000,00 to 3.300,00 in 07/2023, dismissal in
+// 09/2023. Vacation taken but paid late keeps the pay of its own time, and
+// a mean the user chose stays the mean.
+TEST(Termination, VacationOwedAtTheDismissalTakesTheLastPay)
+{
+    Rescisao t;
+    t.salarios = fixture::mensal({"Data", "Salário"}, "03/2021", 31, [](int k) {
+        return Linha{k >= 28 ? "3.300,00" : "3.000,00"};
+    });
+    t.e.aviso = t.e.saldo = t.e.multa467 = t.e.multa477 = t.e.decTerc = false;
+    t.ferias = grade({{"Data", "Descrição", "Proporção", "Tipo"},
+                      {"03/2022", "Férias Dobradas", "12", "Dob"},
+                      {"03/2023", "Férias Indenizadas", "12", "Ind"},
+                      {"03/2023", "Férias Goz.", "12", "Goz(+)"}});
+    t.monta();
+    // Doubled 6.600,00 (was 6.000,00), simple 3.300,00 + 1.100,00 (was
+    // 3.000,00 + 1.000,00); the third of the doubled one is not doubled
+    // here (the box is the window's).
+    EXPECT_EQ(fixture::coluna(t.ST1, 2),
+              (Linha{"6.600,00", "3.300,00", "3.000,00", "1.100,00", "1.100,00", "1.000,00"}));
+    // By the mean of the period's salaries, as the user chose.
+    t.e.opcoesFerias.media = true;
+    t.monta();
+    EXPECT_EQ(t.salario("Férias Indenizadas (12/12)"), "3.000,00");
+}
+
+// Lei 12.506/2011: 30 days and 3 for each complete year of service, at most
+// 90, for dismissals from 13/10/2011 (Súmula 441 TST).
+TEST(Termination, TheNoticesDaysByTheYearsOfService)
+{
+    struct Caso {
+        const char *admissao, *demissao;
+        int dias;
+    };
+    const Caso casos[] = {
+        {"01/03/2013", "30/09/2023", 60},  // ten complete years
+        {"01/03/2022", "28/02/2023", 30},  // a day short of a year
+        {"01/03/2022", "01/03/2023", 33},  // one complete year
+        {"29/02/2020", "28/02/2021", 33},  // the anniversary of 29/02
+        {"01/01/1990", "30/06/2024", 90},  // at most 90
+        {"01/01/2000", "12/10/2011", 30},  // before the law
+        {"01/01/2000", "13/10/2011", 63},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.admissao) + " " + c.demissao);
+        EXPECT_EQ(diasDoAvisoDaLei(core::StrToDate(c.admissao), core::StrToDate(c.demissao)), c.dias);
+    }
 }
 
 // A paid value belongs to its item: when the notice row goes the balance

@@ -18,7 +18,7 @@ struct Contrato {
     std::string admissao;
     std::string demissao;
     bool indenizado = false;  // the notice paid in lieu
-    std::string dias = "30";  // of notice
+    std::string dias = "30";  // of notice; empty: the days the program shows are left
     std::string forma = "Último Salário";
     std::string prescricao = "01/01/2000";
     std::string atual = "01/06/2024";  // "Atualizar até"
@@ -52,7 +52,7 @@ inline void abre(calvora::App& app, const Contrato& c)
         digita(ev.dtapresc, c.prescricao);
         (c.judicial ? ev.Radc58 : c.tr ? ev.Ctr : ev.Rsemcor).setChecked(true);
         (c.indenizado ? ev.RAPind : ev.RAPt).setChecked(true);
-        ev.EdiasAP.setText(c.dias);
+        if (!c.dias.empty()) ev.EdiasAP.setText(c.dias);
         ev.CCAPrevio.setText(c.forma);
         for (int i = 0; i < 3; ++i) ev.BProximo.click();  // -> the salary history
     });

@@ -53,7 +53,9 @@ protected:
 // Hand-checked: 220,00 a month in 2021, 242,40 in 2022, 260,40 to 04/2023,
 // 264,00 from 05/2023; the reflections on the notice of 36 days, the 13th
 // salaries, the vacations and their thirds; the taken vacation "0,00", its
-// month owing it already.
+// month owing it already. The vacation of 03/2023 paid in money at the
+// dismissal takes the premium of the dismissal's month, 264,00 and its third
+// 88,00 (Súmula 7 TST), not the 260,40 of the month its period ended.
 TEST_F(PremiumWindows, UnhealthyWorkPremiumOnTheMinimumWage)
 {
     vinteSobreOMinimo();
@@ -75,8 +77,8 @@ TEST_F(PremiumWindows, UnhealthyWorkPremiumOnTheMinimumWage)
               (Linha{"Aviso Prévio", "13o. Salário (10/12)", "13o. Salário (12/12)", "13o. Salário (10/12)",
                      "Férias Gozadas (12/12)", "Férias Indenizadas (12/12)", "Férias Proporcionais (8/12)",
                      "1/3 Constitucional de Férias", "1/3 Constitucional de Férias", "1/3 Constitucional de Férias"}));
-    EXPECT_EQ(fixture::coluna(w.STinsal, 2), (Linha{"316,80", "183,33", "242,40", "220,00", "0,00", "260,40",
-                                                    "176,00", "80,80", "86,80", "58,67"}));
+    EXPECT_EQ(fixture::coluna(w.STinsal, 2), (Linha{"316,80", "183,33", "242,40", "220,00", "0,00", "264,00",
+                                                    "176,00", "80,80", "88,00", "58,67"}));
 }
 
 // What was paid on the notice gives the paid reflection sheet; the three

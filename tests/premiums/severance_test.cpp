@@ -298,7 +298,7 @@ TEST_F(Severance, SavedReopenedAndWalkedAgain)
         f.ST1.userSelect(3, 2);
         f.CB.userSelect(4);  // "Ind"
     });
-    f.Cdf.setChecked(true);
+    f.Cdf.setChecked(false);
     proximo(f);
     TForm_VResc& w = vresc();
     w.Cap467.setChecked(true);
@@ -323,7 +323,7 @@ TEST_F(Severance, SavedReopenedAndWalkedAgain)
     TForm_VResc& w2 = vresc();
     EXPECT_EQ(Form_Ferias(*app).ST1.cell(3, 2), "Ind");
     EXPECT_EQ(Form_Ferias(*app).ST1.cell(1, 2), "Férias Indenizadas");
-    EXPECT_TRUE(Form_Ferias(*app).Cdf.checked());
+    EXPECT_FALSE(Form_Ferias(*app).Cdf.checked());
     EXPECT_TRUE(Form_DecTerc(*app).Cfmedia.checked());
     EXPECT_EQ(w2.E467.text(), "1.234,56");
     EXPECT_EQ(w2.SVResc.rowCells(1), (Linha{"05/2023", "Prêmio", "500,00", "", "", ""}));
@@ -464,4 +464,126 @@ TEST_F(Severance, AmountsAreReadAsTheySay)
     }
     EXPECT_EQ(w.ST1.cell(3, saldo), "300,00");
     EXPECT_TRUE(app->window("FFim").visible());
+}
+
+namespace {
+
+// The amounts of the termination items sheet, by description, in order.
+std::vector<std::string> valores(const core::Grid& g, const std::string& d)
+{
+    std::vector<std::string> v;
+    for (int r = 1; r < g.rowCount(); ++r)
+        if (g.cell(1, r) == d) v.push_back(g.cell(2, r));
+    return v;
+}
+
+}  // namespace
+
+// A vacation not granted in its time is owed in double with its third (CLT
+// art. 137; CF art. 7 XVII): "Férias Dobradas (12/12)" of 6.000,00 owes a
+// third of 2.000,00 by default (it got 1.000,00 unless a box was ticked);
+// the box stays for a judgment that doubles the vacation alone. Vacation
+// owed at the dismissal is priced at the last pay (Súmula 7 TST; CLT art.
+// 142): with a raise from 3.000,00 to 3.300,00 in 07/2023, the doubled
+// period owes 6.600,00 (it got 6.000,00) and the one paid in money 3.300,00
+// + 1.100,00 (it got 3.000,00 + 1.000,00).
+TEST_F(Severance, DoubledAndIndemnifiedVacationAsTheLawOwesThem)
+{
+    auto ferias = [&](const std::function<std::string(int)>& salario, bool dobraNoTerco) {
+        start();
+        caso::abre(*app, {"01/03/2021", "30/09/2023", true, "36"});
+        salarios(salario);
+        termina({0, 1, 2});
+        proximo(Form_DecTerc(*app));
+        TForm_Ferias& f = Form_Ferias(*app);
+        EXPECT_TRUE(f.Cdf.checked());
+        app->run([&] {
+            f.ST1.userSelect(3, 1);
+            f.CB.userSelect(3);  // "Dob"
+            f.ST1.userSelect(3, 2);
+            f.CB.userSelect(4);  // "Ind"
+        });
+        if (!dobraNoTerco) f.Cdf.setChecked(false);
+        proximo(f);
+        proximo(vresc());
+        proximo(vresc());
+        const core::Grid& g = vresc().ST1;
+        std::vector<std::string> v = valores(g, "Férias Dobradas (12/12)");
+        for (const std::string& d : {"Férias Indenizadas (12/12)", "1/3 Constitucional de Férias"})
+            for (const std::string& x : valores(g, d)) v.push_back(x);
+        return v;
+    };
+    auto fixo = [](int) { return "3.000,00"; };
+    // Doubled, paid in money, proportional (8/12 at 3.000,00), the thirds.
+    EXPECT_EQ(ferias(fixo, true), (Linha{"6.000,00", "3.000,00", "2.000,00", "1.000,00", "666,67"}));
+    EXPECT_EQ(ferias(fixo, false), (Linha{"6.000,00", "3.000,00", "1.000,00", "1.000,00", "666,67"}));
+    auto aumento = [](int k) { return k >= 28 ? "3.300,00" : "3.000,00"; };
+    EXPECT_EQ(ferias(aumento, true), (Linha{"6.600,00", "3.300,00", "2.200,00", "1.100,00", "733,33"}));
+}
+
+// The notice paid in lieu by the employer owes 30 days and 3 for each
+// complete year of service, at most 90 (Lei 12.506/2011): 01/03/2013 to
+// 30/09/2023 owes 60 days, the notice 6.000,00 and the 13th salary of 2023
+// at 11/12, 2.750,00 (it owed 30 days, 3.000,00 and 10/12). The days follow
+// the dates and the notice until the user types others; a worked notice
+// keeps 30; a calculation saved before the days followed the law keeps its
+// days.
+TEST_F(Severance, TheNoticesDaysByTheYearsOfService)
+{
+    start();
+    caso::abre(*app, {"01/03/2013", "30/09/2023", true, ""});
+    EXPECT_EQ(ev().EdiasAP.text(), "60");
+    salarios([](int) { return "3.000,00"; });
+    termina({0, 2});
+    proximo(Form_DecTerc(*app));
+    proximo(vresc());
+    proximo(vresc());
+    const core::Grid& g = vresc().ST1;
+    EXPECT_EQ(valores(g, "Aviso Prévio"), Linha{"6.000,00"});
+    EXPECT_EQ(valores(g, "13o. Salário (11/12)"), Linha{"2.750,00"});
+
+    TFormEV& e = ev();
+    auto digita = [&](forms::Edit& campo, const std::string& texto) {
+        app->run([&] {
+            campo.setFocus();
+            campo.setText(texto);
+            e.setActiveControl(nullptr);
+        });
+    };
+    // The dates and the notice move the days; a worked notice is 30 days.
+    digita(e.dtadmissao, "01/03/2020");
+    EXPECT_EQ(e.EdiasAP.text(), "39");
+    app->run([&] { e.RAPt.setChecked(true); });
+    EXPECT_EQ(e.EdiasAP.text(), "30");
+    app->run([&] { e.RAPind.setChecked(true); });
+    EXPECT_EQ(e.EdiasAP.text(), "39");
+    // Days typed are the user's: the dates no longer move them; the law's
+    // days typed back follow the dates again.
+    digita(e.EdiasAP, "45");
+    digita(e.dtadmissao, "01/03/2013");
+    EXPECT_EQ(e.EdiasAP.text(), "45");
+    digita(e.EdiasAP, "60");
+    digita(e.dtadmissao, "01/03/2020");
+    EXPECT_EQ(e.EdiasAP.text(), "39");
+
+    // A file written before: no "Cavisolei", its 30 days stay.
+    digita(e.dtadmissao, "01/03/2013");
+    digita(e.EdiasAP, "30");
+    const std::string caminho = Form1(*app).workingFile();
+    for (forms::Form* w : app->windows())
+        if (w->visible() && w->name() != "Form1")
+            if (forms::Component* fechar = w->findComponent("BFechar")) click(*fechar);
+    std::string bytes = testutil::readBytes(caminho);
+    const std::size_t chave = bytes.find("Cavisolei=");
+    ASSERT_NE(chave, std::string::npos);
+    bytes.erase(chave, bytes.find("\r\n", chave) + 2 - chave);
+    testutil::writeBytes(caminho, bytes);
+    fileDialogs.answer(caminho);
+    click(Form1(*app).SpeedButton4);
+    ASSERT_EQ(Form1(*app).comeco, "0");
+    EXPECT_FALSE(ev().Cavisolei.checked());
+    EXPECT_EQ(ev().EdiasAP.text(), "30");
+    app->run([&] { ev().RAPt.setChecked(true); });
+    app->run([&] { ev().RAPind.setChecked(true); });
+    EXPECT_EQ(ev().EdiasAP.text(), "30");
 }

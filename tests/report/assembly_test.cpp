@@ -159,6 +159,7 @@ namespace {
 struct Escolha {
     std::set<std::string, std::less<>> marcados{"FormEV.Cprgeral"};
     std::set<int> itens;
+    bool anteriores = false;  // the IRRF found income of years before the payment's
     core::Grid inc = incidenciasPadrao();
 
     void celula(const std::string& titulo, int coluna, const char* valor)
@@ -178,6 +179,7 @@ struct Escolha {
         l.marcado = [this](std::string_view c) { return marcados.count(c) > 0; };
         l.item = [this](int k) { return itens.count(k) > 0; };
         l.anexo = [this](std::string_view t, int c) { return veranexo(inc, t, c); };
+        l.rendimentosAnteriores = [this] { return anteriores; };
         std::vector<int> out;
         for (const Secao* s : secoesDoRelatorio(l))
             if (s->escritor != Escritor::Item && s->numero >= de && s->numero <= ate) out.push_back(s->numero);
@@ -284,6 +286,19 @@ TEST(SectionTable, WhichSectionsAReportPrints)
          },
          157, 160, {158, 159}},
         {"IRRF by cash", [](Escolha& e) { e.itens = {12}; }, 157, 160, {160}},
+        {"IRRF by the law's regime, income of the payment's year only",
+         [](Escolha& e) {
+             e.itens = {12};
+             e.marcados.insert("FIRRF.Rrra");
+         },
+         157, 160, {157}},
+        {"IRRF by the law's regime with income of earlier years and its statement",
+         [](Escolha& e) {
+             e.itens = {12};
+             e.marcados.insert("FIRRF.Rrra");
+             e.anteriores = true;
+         },
+         157, 160, {157, 158, 159}},
     };
     for (const Caso& c : casos) {
         Escolha e;

@@ -71,20 +71,22 @@ protected:
 // 1,000438399 x 1,13047008 - 1 = 13,096568 %: 1.855,36 on the salary,
 // 148,43 on the FGTS and 40 % of that, 59,37, on the fine. Total 17.816,63
 // (11.120,00 x 1,416679278 x 1,13096568 = 17.816,64 before the cents of each
-// row).
+// row). The income of 2022, paid in 2026, is taxed as accumulated income on
+// its corrected value; the interest stays out of it (OJ 400 SDI-1).
 TEST_F(CorrecaoJudicial, TheWorkedCaseAndItsFgtsFollowTheThreePhases)
 {
     caso("01/01/2022", "31/01/2022", "15/03/2022", "31/03/2026", [](int) { return "10.000,00"; });
     EXPECT_EQ(linha(evolucao(), 0), "Data|Salário|Índice de correção|Salário corrigido|FGTS|Valor tributável ao INSS|"
                                     "Valor tributável ao IRRF|Juros %|Juros Salário corrigido|Juros FGTS");
     EXPECT_EQ(linha(evolucao(), 1),
-              "01/2022|10.000,00|1,416679278|14.166,79|1.133,34|10.000,00|10.000,00|13,096568%|1.855,36|148,43");
+              "01/2022|10.000,00|1,416679278|14.166,79|1.133,34|10.000,00|14.166,79|13,096568%|1.855,36|148,43");
     EXPECT_EQ(linhas(fim().STresumo),
               (std::vector<std::string>{"Evolução Salarial||14.166,79", "<b>Subtotal</b>||<b>14.166,79</b>",
                                         "FGTS||1.133,34", "Multa do FGTS (40,00%)||453,34",
                                         "<b>Subtotal</b>||<b>15.753,47</b>", "Juros||1.855,36", "Juros do FGTS||148,43",
                                         "Juros da multa do FGTS (40,00%)||59,37", "<b>Subtotal</b>||<b>17.816,63</b>",
-                                        "Honorários de 0,00%||0,00", "Honorários do Perito de 0,00%||0,00",
+                                        "Honorários de 0,00% sobre 17.816,63||0,00",
+                                        "Honorários do Perito de 0,00% sobre 17.816,63||0,00",
                                         "Custas||0,00", "<b>Total</b>||<b>17.816,63</b>"}));
     // The report says what was applied: under the summary, the decisions and
     // the dates of the phases.
@@ -104,7 +106,7 @@ TEST_F(CorrecaoJudicial, AnAmountDueAfterTheFilingRunsFromItsDueDate)
     caso("01/01/2022", "30/04/2022", "15/03/2022", "31/03/2026",
          [](int k) { return k == 2 ? "1.000,00" : "0,00"; });
     EXPECT_EQ(linha(evolucao(), 3),
-              "03/2022|1.000,00|1,391290554|1.391,29|111,30|1.000,00|1.000,00|13,047008%|181,52|14,52");
+              "03/2022|1.000,00|1,391290554|1.391,29|111,30|1.000,00|1.391,29|13,047008%|181,52|14,52");
 }
 
 // The damages and the unemployment insurance follow the method too. Moral

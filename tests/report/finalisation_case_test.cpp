@@ -212,7 +212,9 @@ TEST_F(CasoAMao, HandCheckedFiguresAndGoldenReportsThatEveryRunRepeats)
     //   bracket (2.259,20): 0,00: 1.657,67 (joined to March it made
     //   10.530,84 - 802,02 = 9.728,82 x 27,5 % - 896,00 = 1.779,43, and
     //   1.935,99 in all);
-    // - fee 10 % of 21.302,02; the employer's INSS on 14.182,66 (the
+    // - fee 10 % of 24.357,57, the amount owed before the worker's INSS
+    //   and IRRF are deducted (OJ 348 SDI-1; it was 10 % of the 21.302,02
+    //   left after them, 2.130,20); the employer's INSS on 14.182,66 (the
     //   subtotal less the vacation and its thirds, 1.458,84, the notice and
     //   its reflection, 3.282,40, and the fine of art. 477, 3.000,00).
     EXPECT_EQ(linhas(fim().STresumo), (Linhas{
@@ -232,10 +234,10 @@ TEST_F(CasoAMao, HandCheckedFiguresAndGoldenReportsThatEveryRunRepeats)
         "<b>Subtotal</b>||<b>22.959,69</b>",
         "Dedução IR||1.657,67",
         "<b>Subtotal</b>||<b>21.302,02</b>",
-        "Honorários de 10,00%||2.130,20",
-        "Honorários do Perito de 0,00%||0,00",
+        "Honorários de 10,00% sobre 24.357,57 (sem os descontos de INSS e IRRF)||2.435,76",
+        "Honorários do Perito de 0,00% sobre 24.357,57 (sem os descontos de INSS e IRRF)||0,00",
         "Custas||0,00",
-        "<b>Total</b>||<b>23.432,22</b>",
+        "<b>Total</b>||<b>23.737,78</b>",
         "||",
         "INSS do Empregador (14.182,66 x 20,00%):||2.836,53",
         "INSS de Terceiros (14.182,66 x 5,80%):||822,59",
@@ -334,9 +336,11 @@ TEST_F(CasoAMao, TheInterestRateTypedComesBackWithItsRadio)
 
 // One report, one total: the hand-checked case with the expert's fee at 5 %
 // and the user's summary shown (the default layout, the lawyer's fee before
-// the expert's). Both fees are on the subtotal 21.302,02 in both summaries:
-// 10 % = 2.130,20 and 5 % = 1.065,10, total 24.497,32 (the user's summary
-// reckoned the expert's fee on 23.432,22, 1.171,61, and showed 24.603,83).
+// the expert's). Both fees are on the amount owed before the worker's INSS
+// and IRRF, 24.357,57 (OJ 348 SDI-1), in both summaries: 10 % = 2.435,76
+// and 5 % = 1.217,88, total 24.955,66 (on the 21.302,02 left after the
+// deductions they were 2.130,20 and 1.065,10, total 24.497,32; before, the
+// user's summary reckoned the expert's fee on the lawyer's too).
 TEST_F(CasoAMao, TheUsersSummaryShowsTheGeneralSummarysFeesAndTotal)
 {
     caminhar();
@@ -359,12 +363,13 @@ TEST_F(CasoAMao, TheUsersSummaryShowsTheGeneralSummarysFeesAndTotal)
     };
     const core::Grid& geral = fim().STresumo;
     const core::Grid& meu = fim().Stmeuresumo1;
-    EXPECT_EQ(valor(geral, "Honorários de 10,00%"), "2.130,20");
-    EXPECT_EQ(valor(geral, "Honorários do Perito de 5,00%"), "1.065,10");
-    EXPECT_EQ(valor(geral, "<b>Total</b>"), "<b>24.497,32</b>");
-    EXPECT_EQ(valor(meu, "Honorários de 10,00%"), "2.130,20");
-    EXPECT_EQ(valor(meu, "Honorários do Perito de 5,00%"), "1.065,10");
-    EXPECT_EQ(valor(meu, "<b>Total</b>"), "<b>24.497,32</b>");
+    const std::string sobre = " sobre 24.357,57 (sem os descontos de INSS e IRRF)";
+    EXPECT_EQ(valor(geral, "Honorários de 10,00%" + sobre), "2.435,76");
+    EXPECT_EQ(valor(geral, "Honorários do Perito de 5,00%" + sobre), "1.217,88");
+    EXPECT_EQ(valor(geral, "<b>Total</b>"), "<b>24.955,66</b>");
+    EXPECT_EQ(valor(meu, "Honorários de 10,00%" + sobre), "2.435,76");
+    EXPECT_EQ(valor(meu, "Honorários do Perito de 5,00%" + sobre), "1.217,88");
+    EXPECT_EQ(valor(meu, "<b>Total</b>"), "<b>24.955,66</b>");
 }
 
 // A calculation whose 13th salary and vacation are ticked without the

@@ -199,7 +199,8 @@ TEST_F(Finalizacao, TheInsuranceTakenBackLeavesNoRowTextOfItsRun)
     fim().CAtualizarSegdes.setChecked(false);
     finalizar();
     ASSERT_TRUE(dialogs.texts().empty()) << dialogs.texts().front();
-    ASSERT_EQ(fim().Esegdes.text(), "Seguro desemprego (salário médio: 1.500,00) x 5 parcelas x 0,80");
+    ASSERT_EQ(fim().Esegdes.text(), "Seguro desemprego (salário médio: 1.500,00; parcela: 1.500,00 x 0,80 = "
+                                    "1.200,00, elevada ao salário mínimo de 1.412,00) x 5 parcelas");
     EXPECT_NE(resumo().find(fim().Esegdes.text()), std::string::npos) << resumo();
 
     fim().Ccalsegdes.setChecked(false);

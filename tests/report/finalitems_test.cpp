@@ -173,35 +173,47 @@ TEST_F(FinalItems, RegressiveInterestTwiceGivesTheSameGridsAndRows)
     EXPECT_EQ(inter.cell(5, 3), "210,00");
 }
 
-TEST_F(FinalItems, UnemploymentInsuranceOf2024)
+// The row's text shows the arithmetic of its amount: the first band's
+// multiplier, or the instalment with what gave it (the minimum wage it was
+// raised to, the second band's formula, the ceiling), times the
+// instalments. An average of 1.500,00 in 2023 pays 5 x 1.320,00 = 6.600,00
+// (Lei 7.998/90 art. 5 § 2), where the text read "x 5 parcelas x 0,80",
+// whose arithmetic gives 6.000,00.
+TEST_F(FinalItems, UnemploymentInsuranceShowsTheArithmeticItUsed)
 {
     TFtemp& t = Ftemp(*app);
-    auto salarios = [&](const std::string& v) {
+    auto salarios = [&](const char* ano, const std::string& v) {
         t.SSalInd.setRowCount(4);
         t.sprinEV.setRowCount(4);
-        const char* meses[] = {"04/2024", "05/2024", "06/2024"};
         for (int r = 1; r <= 3; ++r) {
-            t.SSalInd.setCell(0, r, meses[r - 1]);
+            const std::string mes = "0" + std::to_string(r + 6) + "/" + ano;
+            t.SSalInd.setCell(0, r, mes);
             t.SSalInd.setCell(1, r, v);
-            t.sprinEV.setCell(0, r, meses[r - 1]);
+            t.sprinEV.setCell(0, r, mes);
         }
     };
     fim().Ccalsegdes.setChecked(true);
     fim().CparcelasSegdes.setText("5");
     fim().CAtualizarSegdes.setChecked(false);
     struct Caso {
+        const char* ano;
         const char* media;
         const char* valor;
         const char* texto;
     };
     const Caso casos[] = {
-        // 0,8 x 1.500,00 = 1.200,00, raised to the minimum wage of 06/2024.
-        {"1.500,00", "7.060,00", "Seguro desemprego (salário médio: 1.500,00) x 5 parcelas x 0,80"},
-        {"4.000,00", "11.568,70", "Seguro desemprego (salário médio: 4.000,00) x 5"},
+        {"2023", "1.500,00", "6.600,00",
+         "Seguro desemprego (salário médio: 1.500,00; parcela: 1.500,00 x 0,80 = 1.200,00, elevada ao salário "
+         "mínimo de 1.320,00) x 5 parcelas"},
+        {"2024", "2.000,00", "8.000,00", "Seguro desemprego (salário médio: 2.000,00) x 5 parcelas x 0,80"},
+        {"2024", "2.500,00", "9.312,05",
+         "Seguro desemprego (salário médio: 2.500,00; parcela: (2.500,00 - 2.041,39) x 0,50 + 1.633,10 = "
+         "1.862,41) x 5 parcelas"},
+        {"2024", "4.000,00", "11.568,70", "Seguro desemprego (salário médio: 4.000,00; parcela: teto de 2.313,74) x 5 parcelas"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.media);
-        salarios(c.media);
+        salarios(c.ano, c.media);
         long double total = 0;
         app->run([&] {
             fim().SegDescalc();
@@ -212,15 +224,16 @@ TEST_F(FinalItems, UnemploymentInsuranceOf2024)
         EXPECT_EQ(linhaDoResumo(2), std::string(c.texto) + " = |" + c.valor);
         EXPECT_EQ(core::ft("r", total), c.valor);
     }
-    // Corrected to the update date: the index after the multiplier.
-    salarios("1.500,00");
+    // Corrected to the update date: the index last, after the instalments.
+    salarios("2023", "1.500,00");
     fim().CAtualizarSegdes.setChecked(true);
     FormEV(*app).dtaatual.setText("15/07/2024");
     app->run([&] { fim().SegDescalc(); });
-    const std::string inicio = "Seguro desemprego (salário médio: 1.500,00) x 5 parcelas x 0,80 x ";
+    const std::string inicio = "Seguro desemprego (salário médio: 1.500,00; parcela: 1.500,00 x 0,80 = 1.200,00, "
+                               "elevada ao salário mínimo de 1.320,00) x 5 parcelas x ";
     ASSERT_EQ(fim().Esegdes.text().rfind(inicio, 0), 0u) << fim().Esegdes.text();
     const long double indice = core::RP(fim().Esegdes.text().substr(inicio.size()));
-    EXPECT_EQ(core::ft("r", fim().valorSegdes), core::ft("r", 5 * indice * 1412));
+    EXPECT_EQ(core::ft("r", fim().valorSegdes), core::ft("r", 5 * indice * 1320));
 }
 
 TEST_F(FinalItems, FeesShownOrSubtractedAndDamagesOfZero)

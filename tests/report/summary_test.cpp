@@ -335,7 +335,7 @@ TEST_F(Resumos, UserSummaryFinalItemsUnderTheLayoutsLabels)
                                              {"Depósitos", "", "1.000,00"},
                                              {"Multa do Depósitos (40,00%)", "", "400,00"},
                                              {"Custas", "", "50,00"},
-                                             {"Perito 10,00%", "", "140,00"},
+                                             {"Perito 10,00% sobre 1.400,00", "", "140,00"},
                                              {"<b>Total</b>", "", "<b>1.590,00</b>"}}));
 }
 
@@ -354,8 +354,8 @@ TEST_F(Resumos, BothSummariesReckonTheFeesOnTheSameBaseAndShowTheSameTotal)
     resumo();
     const Linhas geral = linhas(f.STresumo);
     ASSERT_EQ(geral.size(), 10u);
-    EXPECT_EQ(geral[6], (std::vector<std::string>{"Honorários de 10,00%", "", "305,00"}));
-    EXPECT_EQ(geral[7], (std::vector<std::string>{"Honorários do Perito de 5,00%", "", "152,50"}));
+    EXPECT_EQ(geral[6], (std::vector<std::string>{"Honorários de 10,00% sobre 3.050,00", "", "305,00"}));
+    EXPECT_EQ(geral[7], (std::vector<std::string>{"Honorários do Perito de 5,00% sobre 3.050,00", "", "152,50"}));
     EXPECT_EQ(geral[9], (std::vector<std::string>{"<b>Total</b>", "", "<b>3.507,50</b>"}));
 
     core::Grid layout(3, 2);
@@ -373,12 +373,67 @@ TEST_F(Resumos, BothSummariesReckonTheFeesOnTheSameBaseAndShowTheSameTotal)
                                              {"Comissões", "", "1.000,00"},
                                              {"Reflexo das Comissões nas Demais Verbas", "", "50,00"},
                                              {"Reflexo das Comissões nos DSRs", "", "0,00"},
-                                             {"Honorários de 10,00%", "", "305,00"},
-                                             {"Honorários do Perito de 5,00%", "", "152,50"},
+                                             {"Honorários de 10,00% sobre 3.050,00", "", "305,00"},
+                                             {"Honorários do Perito de 5,00% sobre 3.050,00", "", "152,50"},
                                              {"Custas", "", "0,00"},
                                              {"<b>Total</b>", "", "<b>3.507,50</b>"},
                                              {"Comissões", "", "1.000,00"},
-                                             {"Honorários do Perito de 5,00%", "", "50,00"},
-                                             {"Honorários de 10,00%", "", "100,00"},
+                                             {"Honorários do Perito de 5,00% sobre 1.000,00", "", "50,00"},
+                                             {"Honorários de 10,00% sobre 1.000,00", "", "100,00"},
                                              {"<b>Total</b>", "", "<b>1.150,00</b>"}}));
+}
+
+// A percentage fee is reckoned on the gross amount owed, without deducting
+// the worker's INSS and IRRF (OJ 348 SDI-1, applied under CLT art. 791-A):
+// 8.560,00 of items owes fees of 856,00 and 428,00 in the default order,
+// where the fees come after both deductions (500,00 and 94,12); they were
+// reckoned on the 7.965,88 left, 796,59 and 398,29. The user's summary
+// reckons them on the same base; a calculation saved before keeps its base.
+TEST_F(Resumos, PercentageFeesOnTheAmountOwedBeforeTheWorkersInssAndIrrf)
+{
+    TFFim& f = fim();
+    total(Ftemp(*app).ST1print, 5, 3, "7.510,00");
+    for (int k : {11, 12}) FormEV(*app).Chverbas.setChecked(k, true);
+    marcar("Form1_INSS", "RDetValor", true);
+    componente<forms::Edit>(*app, "Form1_INSS", "EDetValor").setText("500,00");
+    total(componente<forms::StringGrid>(*app, "FIRRF", "STcomp"), 10, 8, "94,12");
+    f.Ehono.setText("10,00");
+    f.Ehonoperito.setText("5,00");
+    ordem(TFCRGHaveres::ordemPadrao());
+    auto honorarios = [&](const core::Grid& g) {
+        Linhas v;
+        for (const auto& l : linhas(g))
+            if (core::startsWith(l[0], "Honorários")) v.push_back(l);
+        return v;
+    };
+    resumo();
+    const Linhas lei{{"Honorários de 10,00% sobre 8.560,00 (sem os descontos de INSS e IRRF)", "", "856,00"},
+                     {"Honorários do Perito de 5,00% sobre 8.560,00 (sem os descontos de INSS e IRRF)", "", "428,00"}};
+    EXPECT_EQ(honorarios(f.STresumo), lei);
+
+    // The user's summary with the same keys in the same order.
+    core::Grid layout(3, 2);
+    for (const char* chave : {"Evolução Salarial", "Comissões", "Reflexo das Comissões nas demais verbas",
+                              "Inss Empregado", "IRRF", "Honorários", "Honorários de Perito", "Total"}) {
+        const int r = layout.rowCount();
+        layout.setRowCount(r + 1);
+        layout.setCell(0, r, chave);
+        layout.setCell(2, r, "Sim");
+    }
+    app->run([&] { f.meuresumoxcd(f.Stmeuresumo1, layout); });
+    EXPECT_EQ(honorarios(f.Stmeuresumo1), lei);
+
+    // The fees placed before the deductions: the same amounts, the base said.
+    ordem({"Honorários e Custas", "Inss Empregado", "IRRF", "Total"});
+    resumo();
+    EXPECT_EQ(honorarios(f.STresumo),
+              (Linhas{{"Honorários de 10,00% sobre 8.560,00", "", "856,00"},
+                      {"Honorários do Perito de 5,00% sobre 8.560,00", "", "428,00"}}));
+
+    // A calculation saved before the fees took this base keeps its own.
+    ordem(TFCRGHaveres::ordemPadrao());
+    f.Chonobruto.setChecked(false);
+    resumo();
+    EXPECT_EQ(honorarios(f.STresumo), (Linhas{{"Honorários de 10,00%", "", "796,59"},
+                                              {"Honorários do Perito de 5,00%", "", "398,29"}}));
 }

@@ -197,15 +197,15 @@ private:
 
 // The unhealthy-work premium at 20 % of the minimum wage: 7.470,40 over the
 // months, notice 316,80, 13th salaries 645,73, the vacation paid in money
-// 260,40 and the proportional 176,00, the thirds 80,80 + 86,80 + 58,67:
-// 9.095,60, merged into one row or apart in two. The taken vacation's
-// 242,40 is owed once, in its month; before, merged and apart owed it
-// again: 9.338,00.
+// 264,00 (the premium of the dismissal's month, Súmula 7 TST) and the
+// proportional 176,00, the thirds 80,80 + 88,00 + 58,67: 9.100,40, merged
+// into one row or apart in two. The taken vacation's 242,40 is owed once, in
+// its month; before, merged and apart owed it again.
 TEST_F(FeriasDoPedido, TheUnhealthyWorkPremiumOwesATakenVacationOnceAndItsThird)
 {
     mesmoDevido({{kInsalubridade}, "Form_Insal", premio()}, [this] {
         EXPECT_EQ(doResumo({"Adicional de Insalubridade", "Reflexo do Adicional de Insalubridade nas demais verbas"}),
-                  "9.095,60");
+                  "9.100,40");
         const core::Grid& reflexos = Form_Insal(*app).STvresc;
         EXPECT_EQ(reflexos.cell(2, linha(reflexos, "03/2022", "Férias Gozadas (12/12)")), "0,00");
         EXPECT_EQ(reflexos.cell(2, linha(reflexos, "03/2022", "1/3 Constitucional de Férias")), "80,80");
@@ -215,7 +215,7 @@ TEST_F(FeriasDoPedido, TheUnhealthyWorkPremiumOwesATakenVacationOnceAndItsThird)
 // The vacation taken in 03/2022 split by hand into two rows of one month,
 // 8/12 and 4/12: each row reflects its own twelfths, its third 242,40 / 12
 // x 8 / 3 = 53,87 and 242,40 / 12 x 4 / 3 = 26,93, merged and apart, and
-// the claim owes what the single row owes (9.095,60, thirds of 80,80).
+// the claim owes what the single row owes (9.100,40, thirds of 80,80).
 // Before, both thirds took the last row's 4/12: 26,93 twice, 9.068,66.
 TEST_F(FeriasDoPedido, EachVacationRowReflectsItsOwnMonths)
 {
@@ -235,7 +235,7 @@ TEST_F(FeriasDoPedido, EachVacationRowReflectsItsOwnMonths)
     };
     mesmoDevido(p, [this] {
         EXPECT_EQ(doResumo({"Adicional de Insalubridade", "Reflexo do Adicional de Insalubridade nas demais verbas"}),
-                  "9.095,60");
+                  "9.100,40");
         const core::Grid& reflexos = Form_Insal(*app).STvresc;
         EXPECT_EQ(valores(reflexos, "03/2022", "1/3 Constitucional de Férias"), (Linhas{"53,87", "26,93"}));
         EXPECT_EQ(valores(reflexos, "03/2022", "Férias Gozadas (8/12)"), (Linhas{"0,00"}));

@@ -312,7 +312,7 @@ TEST(IrrfCaixa, TheWholeBaseAtTheUpdateDateWithTheReduction)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.rotulo);
-        const ImpostoCaixa i = impostoCaixa(c.c, c.atual, tabelas().irrfs());
+        const ImpostoCaixa i = impostoCaixa(c.c, c.c, c.atual, tabelas().irrfs());
         EXPECT_EQ(i.rotulo, c.rotulo);
         EXPECT_EQ(core::ft("r", i.imposto), core::ft("r", c.imposto));
     }

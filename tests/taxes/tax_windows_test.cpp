@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "core/ini.h"
 #include "core/numtext.h"
 #include "report/reportwindows.h"
 #include "shell/appfixture.h"
 #include "shell/caseform.h"
+#include "shell/legaltables.h"
 #include "shell/mainwindow.h"
 #include "shell/smallwindows.h"
 #include "taxes/incidence.h"
@@ -76,6 +78,7 @@ protected:
         ev.dtapresc.setText("01/01/2024");
         ev.dtaatual.setText("15/07/2024");
         ev.Mdistribuicao.setText("10/07/2024");
+        ev.Rsemcor.setChecked(true);
         ev.Chverbas.setChecked(11, true);
         ev.Chverbas.setChecked(12, true);
         ev.hide();
@@ -607,4 +610,136 @@ TEST_F(TaxWindows, AccumulatedIncomeCountsTheMonthsFromTheAdmission)
     app->run([&] { irrf().sbtn1(); });
     EXPECT_EQ(irrf().Econti.text(), "24");
     EXPECT_EQ(irrf().Econti13.text(), "2");
+}
+
+// Income of calendar years before the payment's is withheld apart in the
+// month of payment as accumulated income, the table multiplied by its
+// months (Lei 7.713/88 art. 12-A; Súmula 368 VI TST), by default: 2024 at
+// 9.000,00 a month and its 13th salary, paid 12/2026, owes 117.000,00 less
+// the INSS of 13 x 908,86 = 105.184,82 x 27,5 % - 13 x 908,73 = 17.112,34,
+// where month by month, each month with its own table, it owed 17.288,82.
+// At 4.000,00 a month the income of 4.000,00 a month is within the 2026
+// reduction's exemption (Lei 15.270/2025, measured on the taxable income):
+// 0,00, where month by month it owed 2.113,66. The 2026 reduction is
+// measured on the taxable income in every mode: at 8.000,00 a month
+// (7.091,14 after the INSS) it reduces nothing, 13.537,34, also by the RFB
+// rule, which measured the income after the INSS and reduced 448,11.
+TEST_F(TaxWindows, IncomeOfEarlierYearsIsAccumulatedIncomeInTheMonthOfPayment)
+{
+    TFormEV& ev = FormEV(*app);
+    ev.dtadmissao.setText("01/01/2024");
+    ev.dtademissao.setText("31/12/2024");
+    ev.dtapresc.setText("01/01/2024");
+    ev.dtaatual.setText("15/12/2026");
+    ev.Mdistribuicao.setText("10/12/2026");
+    F_opcoes(*app).Cdtinss.setChecked(true);
+    F_opcoes(*app).Cdtirrf.setChecked(true);
+    app->run([&] { Form12(*app).carregarSemCorrecao(); });  // "Sem correção"
+    ASSERT_TRUE(irrf().Rrra.checked());
+    std::vector<std::string> ano;
+    for (int m = 1; m <= 12; ++m) ano.push_back((m < 10 ? "0" : "") + std::to_string(m) + "/2024");
+    auto deducao = [&](const std::string& salario) {
+        grades();
+        core::Grid horas = folha(ano, salario, salario);
+        core::Grid noturno = folha({}, "0,00", "0,00");
+        core::Grid itens = rescisao({{"13o. Salário (12/12)", salario}});
+        itens.setCell(0, 1, "12/2024");
+        passar(horas, noturno, &itens);
+        const core::Grid& s = fim().STresumo;
+        for (int r = 1; r < s.rowCount(); ++r)
+            if (s.cell(0, r).rfind("Dedução IR", 0) == 0) return s.cell(0, r) + " " + s.cell(2, r);
+        return std::string("?");
+    };
+    const std::string acumulados = "Dedução IR (LEI 7713/88, IN/RFB Nº 1.500, 29/10/2014): ";
+    EXPECT_EQ(deducao("9.000,00"), acumulados + "-17.112,34");
+    EXPECT_EQ(fim().Sir.cell(1, 1), "13");
+    EXPECT_EQ(fim().Sir.cell(1, 2), "105.184,82");
+    EXPECT_EQ(fim().Sir.cell(1, 3), "27,50");
+    EXPECT_EQ(fim().Sir.cell(0, 6), "g) IR dos rendimentos do ano do pagamento, mês a mês (competência):");
+    EXPECT_EQ(fim().Sir.cell(1, 6), "0,00");
+    // The competence grid keeps the months of 2024 out: they are in the
+    // statement.
+    EXPECT_EQ(irrf().STcomp.cell(1, 1), "0,00");
+    EXPECT_EQ(deducao("4.000,00"), acumulados + "0,00");
+    EXPECT_EQ(deducao("8.000,00"), acumulados + "-13.537,34");
+    irrf().Rrfb.setChecked(true);
+    EXPECT_EQ(deducao("8.000,00"), acumulados + "-13.537,34");
+
+    // Month by month, the choice that stays.
+    irrf().Rcomp.setChecked(true);
+    EXPECT_EQ(deducao("9.000,00"), "Dedução IR -17.288,82");
+    EXPECT_EQ(deducao("4.000,00"), "Dedução IR -2.113,66");
+}
+
+// Income of the payment's own year keeps the month-by-month computation:
+// paid in 2024 with months of 2023 and 2024, the months of 2024 are taxed by
+// competence (the competence grid, at the value of each month) and added to
+// the statement as its item g; the months of 2023 are accumulated income.
+// Without income of an earlier year the regime is the competence one, its
+// summary row and annex unchanged.
+TEST_F(TaxWindows, TheLawsRegimeTaxesThePaymentsYearMonthByMonth)
+{
+    TFormEV& ev = FormEV(*app);
+    ev.dtadmissao.setText("01/07/2023");
+    ev.dtademissao.setText("30/06/2024");
+    ev.dtapresc.setText("01/07/2023");
+    grades();
+    const std::vector<std::string> m{"07/2023", "08/2023", "09/2023", "10/2023", "11/2023", "12/2023",
+                                     "01/2024", "02/2024", "03/2024", "04/2024", "05/2024", "06/2024"};
+    core::Grid horas = folha(m, "6.000,00", "6.600,00");
+    core::Grid noturno = folha({}, "0,00", "0,00");
+    passar(horas, noturno);
+    const core::Grid& comp = irrf().STcomp;
+    const core::Grid& frb = irrf().STfrb1127;
+    // 2023: its corrected value in the accumulated-income grid, nothing by
+    // competence; 2024: its value of the month by competence.
+    EXPECT_EQ(frb.cell(1, 1), "6.600,00");
+    EXPECT_EQ(comp.cell(1, 1), "0,00");
+    EXPECT_EQ(comp.cell(6, 1), "0,00");
+    EXPECT_EQ(comp.cell(1, 7), "6.000,00");
+    EXPECT_EQ(frb.cell(4, 7), "0,00");
+    EXPECT_EQ(irrf().Econti.text(), "6");
+    long double doAno = 0;
+    for (int r = 7; r <= 12; ++r) doAno += core::RP(comp.cell(8, r));
+    ASSERT_GT(doAno, 0);
+    EXPECT_EQ(fim().Sir.cell(1, 6), core::ft("r", doAno));
+    EXPECT_EQ(core::RP(fim().Sir.cell(1, 7)), core::RP(fim().Sir.cell(1, 5)) + core::RP(fim().Sir.cell(1, 6)));
+    // N: six months of 2023 and the 13th salary of 2023.
+    EXPECT_EQ(fim().Sir.cell(1, 1), "7");
+
+    // All of it in the payment's year: the competence regime's figures.
+    ev.dtadmissao.setText("01/01/2024");
+    ev.dtapresc.setText("01/01/2024");
+    grades();
+    core::Grid seis = folha({"01/2024", "02/2024", "03/2024", "04/2024", "05/2024", "06/2024"}, "6.000,00",
+                            "6.600,00");
+    passar(seis, noturno);
+    const std::string lei = fim().STresumo.cell(0, 5) + " " + fim().STresumo.cell(2, 5);
+    irrf().Rcomp.setChecked(true);
+    grades();
+    passar(seis, noturno);
+    EXPECT_EQ(fim().STresumo.cell(0, 5) + " " + fim().STresumo.cell(2, 5), lei);
+    EXPECT_EQ(lei.rfind("Dedução IR -", 0), 0u) << lei;
+}
+
+// The law's regime is the default of a new calculation; a calculation saved
+// before it was offered has no key for it and keeps the regime it was saved
+// with, whichever it was.
+TEST_F(TaxWindows, ACalculationSavedBeforeKeepsItsRegime)
+{
+    EXPECT_TRUE(irrf().Rrra.checked());
+    EXPECT_FALSE(irrf().Rcomp.checked());
+    for (const char* regime : {"Rcomp", "Rcaixa", "Rrfb"}) {
+        SCOPED_TRACE(regime);
+        irrf().Rrra.setChecked(true);
+        std::string texto = "[FIRRF]\r\n";
+        for (const char* r : {"Rcomp", "Rcaixa", "Rrfb"})
+            texto += std::string(r) + "=" + (std::string(r) == regime ? "true" : "false") + "\r\n";
+        const core::IniFile ini = core::IniFile::fromText(texto);
+        app->run([&] { irrf().readSection(ini, {}, nullptr); });
+        EXPECT_FALSE(irrf().Rrra.checked());
+        auto* radio = dynamic_cast<forms::RadioButton*>(irrf().findComponent(regime));
+        ASSERT_NE(radio, nullptr);
+        EXPECT_TRUE(radio->checked());
+    }
 }

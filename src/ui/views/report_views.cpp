@@ -121,7 +121,7 @@ void registerReportViews()
                        "Sir",       "Stmeuresumo1", "stmeuresumo2", "ST1",     "ST2",          "Memo1",
                        "Stitulos",  "Stfgts",       "Esomafgts",    "Svp",     "Esegdes",      "Ejuntafgts",
                        "Czerado",   "Stevfgts",     "Rcalcautofgts", "EJuros", "Ejdec",        "Ejfgts",
-                       "CHonoSuc",  "EJurosdanos",  "EJurosdanosm", "EJurosdanose"};
+                       "CHonoSuc",  "EJurosdanos",  "EJurosdanosm", "EJurosdanose", "Chonobruto"};
         // Whose fee each frame holds, in the words the summary prints.
         v.captions = {{"GroupPerito", "Honorários do Perito"}, {"GroupHono", "Honorários"}};
         v.width = 720;

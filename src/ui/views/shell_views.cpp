@@ -150,7 +150,7 @@ void registerCaseWindow()
     };
     // The replacement captions of the contract dates and the memos the
     // wizard uses as line buffers.
-    v.offscreen = {"Ead", "Edem", "REap", "RVerb"};
+    v.offscreen = {"Ead", "Edem", "REap", "RVerb", "Cavisolei"};
     v.width = 860;
     v.height = 620;
     registerLayout("FormEV", std::move(v));

@@ -111,7 +111,7 @@ WindowLayout irrf()
     v.body = [](Layout& l) {
         l.pages("PageControl1", {{"TabSheet1", [](Layout& p) {
                                       p.group("GroupBox1", [](Layout& g) {
-                                          g.widget("Rcomp").widget("Rcaixa").widget("Rrfb").widget("Label1");
+                                          g.widget("Rrra").widget("Rcomp").widget("Rcaixa").widget("Rrfb").widget("Label1");
                                       });
                                       p.widget("Chirff");
                                       p.fields({{"Label2", {"Rxfrb", S::stretch()}}});
@@ -124,7 +124,7 @@ WindowLayout irrf()
         barra(l);
     };
     v.offscreen = {"TabSheet2", "STcomp", "STcaixa", "STfrb1127", "Econti", "Econti13", "Edit1", "Edit2"};
-    v.width = 620;
+    v.width = 720;
     v.height = 480;
     return v;
 }
