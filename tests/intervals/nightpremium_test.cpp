@@ -288,6 +288,20 @@ TEST_F(NightPremium, TheCardFillerSendsTheInterjornadaIntoItsMonths)
     EXPECT_EQ(coluna(iie.Shemd, 2), (std::vector<std::string>{"00:00", "02:00"}));
 }
 
+// After the weekly rest of the case's day grid the rest owed is 35 hours
+// (Súmula 110 TST): Saturday 03/08/2024 left at 23:00, Sunday at rest,
+// Monday begun at 08:00 cut 02:00 of it, where "Calcular" found none.
+TEST_F(NightPremium, TheCardFillerCountsTheWeeklyRestInTheRest)
+{
+    cartaoDaInterjornada({{"03/08/2024", "Sáb", "14:00", "23:00"},
+                          {"04/08/2024", "Dom", "00:00", "00:00"},
+                          {"05/08/2024", "Seg", "08:00", "17:00"}});
+    TFpreencp& f = Fpreencp(*app);
+    app->run([&] { f.limpa2(); });
+    click(f.Button1);
+    EXPECT_EQ(coluna(f.ST1, 5), (std::vector<std::string>{"", "00:00", "02:00"}));
+}
+
 // The card filler left open while the card is corrected and the
 // percentages change: "Enviar" does not send the interjornada of the card
 // it copied, nor into the first column for a percentage gone. It reads the
