@@ -168,7 +168,8 @@ void normalizaDinheiro(Grid& g, int col)
 
 // ---- Weighted hours.
 
-Grid horasPonderadas(const Grid& sh, const Ponderacao& p)
+Grid horasPonderadas(const Grid& sh, const Ponderacao& p,
+                     const std::function<long double(const std::string& mes)>& parteHoraInteira)
 {
     const int colunas = sh.colCount();
     Grid stc(colunas + 1, sh.rowCount(), sh.fixedCols(), sh.fixedRows());
@@ -183,8 +184,13 @@ Grid horasPonderadas(const Grid& sh, const Ponderacao& p)
                 core::horasCentesimais(sh.cell(c, r));
             }
     for (int r = 1; r < sh.rowCount(); ++r) {
-        long double soma = 0;
-        for (int c = 1; c < colunas; ++c) soma += RP(core::horasPonderadas(sh.cell(c, r), sh.cell(c, 0), p.soAdicional));
+        const long double inteira = p.soAdicional && parteHoraInteira ? parteHoraInteira(sh.cell(0, r)) : 0;
+        long double soma = 0, comHora = 0;
+        for (int c = 1; c < colunas; ++c) {
+            soma += RP(core::horasPonderadas(sh.cell(c, r), sh.cell(c, 0), p.soAdicional));
+            if (inteira > 0) comHora += RP(core::horasPonderadas(sh.cell(c, r), sh.cell(c, 0), false));
+        }
+        if (inteira > 0) soma = soma * (1 - inteira) + comHora * inteira;
         stc.setCell(colunas, r, money(soma * p.fator));
     }
     return stc;

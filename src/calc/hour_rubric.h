@@ -122,7 +122,11 @@ inline constexpr long double kHoraNoturnaReduzida = 60.0L / 52.5L;
 // sh copied with one more column: per data row, the sum over the columns
 // 1 to the last of sh of the hours of the cell at the percentage of the
 // column's title, times fator, "r".
-core::Grid horasPonderadas(const core::Grid& sh, const Ponderacao& p);
+// With soAdicional and parteHoraInteira, the share (0 to 1) of a month
+// ("mm/yyyy") that owes the hour and its premium all the same: its row
+// weighs its hours both ways and takes that share of the whole hour.
+core::Grid horasPonderadas(const core::Grid& sh, const Ponderacao& p,
+                           const std::function<long double(const std::string& mes)>& parteHoraInteira = {});
 
 // ---- Result and difference sheets.
 
