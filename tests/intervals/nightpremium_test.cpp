@@ -438,3 +438,32 @@ TEST_F(NightPremiumOnAPremium, ThePremiumPaysItsShareOfTheNightHour)
         EXPECT_EQ(folha.cell(5, 1), "37,80") << c.folha;
     }
 }
+
+// As the window opens, the night premium owes the premium on the night hour
+// worked (CLT art. 73), the hour itself being paid with the day's hours:
+// 10:00 night hours in 07/2024 at 2.200,00 / 220 = 10,00 an hour and 20 %
+// owe 2,00 an hour, 20,00, where the window valued the whole night hour,
+// 12,00 and 120,00. The whole hour, for night hours never paid, is the
+// choice.
+class NightPremiumAsItOpens : public Contrato {};
+
+TEST_F(NightPremiumAsItOpens, OwesThePremium)
+{
+    novo({"01/07/2024", "31/07/2024"});
+    salarios([](int) { return "2.200,00"; });
+    termina({25});
+    TFADnoturno& w = FADnoturno(*app);
+    ASSERT_TRUE(w.visible());
+    EXPECT_TRUE(w.CDemoApAdnot.checked());
+    for (int i = 0; i < 10 && w.PageControl1.activePageIndex() != 4; ++i) proximo(w);
+    digita(w.Shemn, 1, 1, "010:00");
+    for (int i = 0; i < 10 && w.PageControl1.activePageIndex() != 7; ++i) proximo(w);
+    ASSERT_EQ(w.PageControl1.activePageIndex(), 7);
+    EXPECT_EQ((std::vector<std::string>{w.Srechnt.cell(4, 1), w.Srechnt.cell(6, 1)}),
+              (std::vector<std::string>{"2,00", "20,00"}));
+    anterior(w);
+    w.CDemoApAdnot.setChecked(false);
+    proximo(w);
+    EXPECT_EQ((std::vector<std::string>{w.Srechnt.cell(4, 1), w.Srechnt.cell(6, 1)}),
+              (std::vector<std::string>{"12,00", "120,00"}));
+}
