@@ -39,9 +39,9 @@ protected:
         ASSERT_EQ(pagina(w), alvo);
     }
     void caso(const std::string& admissao, const std::string& demissao, const std::string& salario,
-              std::vector<int> rubricas)
+              std::vector<int> rubricas, bool indenizado = false)
     {
-        novo({admissao, demissao});
+        novo({admissao, demissao, indenizado});
         salarios([salario](int) { return salario; });
         termina(rubricas);
     }
@@ -394,13 +394,14 @@ TEST_F(IntervalComputation, AZeroDivisorStopsBeforeAnythingIsWritten)
 // The reflections of 10,00 hours a month at 10,00 an hour on notice, two
 // 13th salaries and a vacation with its third; what the user types as
 // paid stays with its row. The intrajornada of 2016 is pay and reflects
-// (Súmula 437 III TST); from 11/11/2017 it reflects on nothing.
+// (Súmula 437 III TST); from 11/11/2017 it reflects on nothing. The notice
+// is paid in lieu: a notice worked takes no reflection.
 class IntervalReflections : public IntervalComputation {
 protected:
     void SetUp() override
     {
         IntervalComputation::SetUp();
-        caso("01/01/2016", "31/12/2016", "2.200,00", {26});
+        caso("01/01/2016", "31/12/2016", "2.200,00", {26}, true);
         TJanelaDeIntervalo& w = janela("F_IIJ");
         w.Ccaa.setChecked(true);  // only the premium: 10:00 at 100 % weigh 10,00 hours
         ate(w, 4);

@@ -170,11 +170,12 @@ TEST_F(NightPremium, HalfAYearOfNightsWorkedByHand)
                                         "288,64", "1,000000000", "288,64", "0,00", "0,00", "0,00"}));
     // July: 27 working days, 4 Sundays.
     EXPECT_EQ(w().SHEnsalDSRn.cell(5, 1), "42,76");
-    EXPECT_EQ(w().SHreflxsn.cell(1, 1), "Aviso Prévio");
-    EXPECT_EQ(w().SHreflxsn.cell(2, 1), "176,00");
-    EXPECT_EQ(w().SHreflxsn.cell(4, 1), "288,64");
-    EXPECT_EQ(w().SHreflxsn.cell(2, 2), "88,00");
-    EXPECT_EQ(w().SHreflxsn.cell(4, 2), "144,32");
+    // The notice is worked: the nights reflect into no notice (CLT art. 487
+    // § 5 integrates them into a notice paid in lieu), where the notice took
+    // 176,00 hours, 288,64.
+    EXPECT_EQ(w().SHreflxsn.cell(1, 1), "13o. Salário (6/12)");
+    EXPECT_EQ(w().SHreflxsn.cell(2, 1), "88,00");
+    EXPECT_EQ(w().SHreflxsn.cell(4, 1), "144,32");
 
     // The whole hour: 9,82 an hour, 1.728,32 a month.
     app->run([&] { w().CDemoApAdnot.setChecked(false); });
