@@ -168,7 +168,8 @@ void normalizaDinheiro(Grid& g, int col)
 
 // ---- Weighted hours.
 
-Grid horasPonderadas(const Grid& sh, const Ponderacao& p)
+Grid horasPonderadas(const Grid& sh, const Ponderacao& p,
+                     const std::function<long double(const std::string& mes)>& parteHoraInteira)
 {
     const int colunas = sh.colCount();
     Grid stc(colunas + 1, sh.rowCount(), sh.fixedCols(), sh.fixedRows());
@@ -183,8 +184,13 @@ Grid horasPonderadas(const Grid& sh, const Ponderacao& p)
                 core::horasCentesimais(sh.cell(c, r));
             }
     for (int r = 1; r < sh.rowCount(); ++r) {
-        long double soma = 0;
-        for (int c = 1; c < colunas; ++c) soma += RP(core::horasPonderadas(sh.cell(c, r), sh.cell(c, 0), p.soAdicional));
+        const long double inteira = p.soAdicional && parteHoraInteira ? parteHoraInteira(sh.cell(0, r)) : 0;
+        long double soma = 0, comHora = 0;
+        for (int c = 1; c < colunas; ++c) {
+            soma += RP(core::horasPonderadas(sh.cell(c, r), sh.cell(c, 0), p.soAdicional));
+            if (inteira > 0) comHora += RP(core::horasPonderadas(sh.cell(c, r), sh.cell(c, 0), false));
+        }
+        if (inteira > 0) soma = soma * (1 - inteira) + comHora * inteira;
         stc.setCell(colunas, r, money(soma * p.fator));
     }
     return stc;
@@ -362,11 +368,14 @@ long double devmedia(const Grid& gridenvia, std::string_view dfim, int nmx)
     int linhas = 0;
     for (int r = inicio; r < gridenvia.rowCount(); ++r) {
         if (r > inicio && gridenvia.cell(0, r) == dfim) break;
+        // A month the claim leaves out ("Férias": a vacation month excluded)
+        // is out of the mean, as it is out of the 13th salary's.
+        if (!core::cck(gridenvia.cell(0, r))) continue;
         const std::string& t = gridenvia.cell(nmx, r);
         if (core::cck(t)) soma += RP(t);
         ++linhas;
     }
-    return soma / linhas;
+    return linhas > 0 ? soma / linhas : 0;
 }
 
 Grid folhaDosReflexos(const Grid& folha, int desvio, bool diferencas, bool zerar, const Grid* dsr,
@@ -382,16 +391,24 @@ Grid folhaDosReflexos(const Grid& folha, int desvio, bool diferencas, bool zerar
     Grid g(folha);
     for (int r = 1; r < folha.rowCount(); ++r) {
         long double h = RP(folha.cell(horas, r));
+        const long double salarioHora = RP(folha.cell(hora, r));
         if (diferencas) {
             // Súmula 347 TST: the hours averaged are those of the items owed,
             // less the share of them paid (the difference over the value,
             // both of the month's pay share where part of it is indemnity).
+            // A payment in a month without hours is paid on the hours of the
+            // months around it: it takes its hours off the mean, as it
+            // would in a month with hours.
             const long double v = RP(folha.cell(valor, r));
-            long double parte = v != 0 ? RP(folha.cell(diferenca, r)) / v : 0;
-            if (zerar && parte < 0) parte = 0;
-            h *= parte;
+            const long double d = RP(folha.cell(diferenca, r));
+            if (v != 0) {
+                long double parte = d / v;
+                if (zerar && parte < 0) parte = 0;
+                h *= parte;
+            } else {
+                h = salarioHora != 0 && !(zerar && d < 0) ? d / salarioHora : 0;
+            }
         }
-        const long double salarioHora = RP(folha.cell(hora, r));
         if (comDsr && salarioHora != 0) {
             const std::string& mes = folha.cell(0, r);
             for (const auto& [m, s] : mesesDoDsr)
@@ -442,8 +459,12 @@ void VCom(Grid& gridrecebe, const Grid& gridenvia, int nmx, const ReflexoHE& o, 
 
     std::vector<Linha> linhas;
     const std::string mesDaDemissao = core::trim(core::qs(caso.demissao, 4, 10));
-    if (o.aviso && !mesDaDemissao.empty())
-        linhas.push_back({mesDaDemissao, "Aviso Prévio", money(devmedia(gridenvia, mesDaDemissao, nmx + 1)),
+    // Habitual hours integrate the notice paid in lieu (CLT art. 487 § 5),
+    // by its days (Lei 12.506/2011): the mean x days / 30. A notice worked
+    // is paid by the month's own hours, which the claim already owes.
+    if (o.aviso && !mesDaDemissao.empty() && caso.avisoIndenizado)
+        linhas.push_back({mesDaDemissao, "Aviso Prévio",
+                          money(RP(money(devmedia(gridenvia, mesDaDemissao, nmx + 1))) * caso.diasAviso / 30),
                           hora(mesDaDemissao, nmx)});
     else if (o.linhaEmBranco)
         linhas.push_back({"", "", "", "", false, true});

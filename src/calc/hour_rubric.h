@@ -122,7 +122,11 @@ inline constexpr long double kHoraNoturnaReduzida = 60.0L / 52.5L;
 // sh copied with one more column: per data row, the sum over the columns
 // 1 to the last of sh of the hours of the cell at the percentage of the
 // column's title, times fator, "r".
-core::Grid horasPonderadas(const core::Grid& sh, const Ponderacao& p);
+// With soAdicional and parteHoraInteira, the share (0 to 1) of a month
+// ("mm/yyyy") that owes the hour and its premium all the same: its row
+// weighs its hours both ways and takes that share of the whole hour.
+core::Grid horasPonderadas(const core::Grid& sh, const Ponderacao& p,
+                           const std::function<long double(const std::string& mes)>& parteHoraInteira = {});
 
 // ---- Result and difference sheets.
 
@@ -174,7 +178,10 @@ void criadif(core::Grid& strecebe, core::Grid& strecebe2, const core::Grid& sten
 // vacation period, each vacation followed by its "1/3 Constitucional de
 // Férias". A row's value is the mean monthly hours of its months times the
 // hourly wage of its month, from a month sheet (the result sheet, or its
-// difference copy) whose rows are those of the salary history.
+// difference copy) whose rows are those of the salary history. The notice
+// follows the case's notice: paid in lieu, its mean x its days / 30
+// (CLT art. 487 § 5; Lei 12.506/2011); worked, no notice row (the hours
+// of the notice month are the month's own).
 //
 // What the user typed as paid stays with its reflection, found by Data and
 // Descrição, when the sheet is rebuilt: a row takes the paid value its key
@@ -202,14 +209,19 @@ struct CasoReflexoHE {
     // without it, and for a row the list dates no period in, the n months
     // that end with the row's month.
     std::optional<ContratoDasListas> contrato;
+    // The notice, as the case gives it: paid in lieu and its days, or
+    // worked. Untold, paid in lieu of 30 days.
+    bool avisoIndenizado = true;
+    int diasAviso = 30;
 };
 
 // The notice average: the mean of column nmx of a month-keyed sheet over its
 // rows from the first of the twelve months before the month dfim ("mm/yyyy")
 // that it holds, up to the row of dfim (not included; the rows to the end
-// when none follows). Every row counted divides, with or without a value;
-// the first row always counts. 0 when dfim is empty or the sheet holds none
-// of those thirteen months.
+// when none follows). Every month row counted divides, with or without a
+// value; a row whose key holds no digit (a vacation month the claim
+// excludes, "Férias") is left out, as the 13th salary's mean leaves it. 0
+// when dfim is empty or the sheet holds none of those thirteen months.
 long double devmedia(const core::Grid& gridenvia, std::string_view dfim, int nmx);
 
 // Rebuilds the reflection sheet from the value sheet gridenvia (its column
@@ -227,7 +239,8 @@ void VCom(core::Grid& gridrecebe, const core::Grid& gridenvia, int nmx, const Re
 // sheet as it is. With only the differences ("Sim - reflete subtraindo o
 // valor pago"), the hours left unpaid: the hours times the share of the
 // month's value not paid, the difference over the value (none with zerar
-// where more was paid), so that
+// where more was paid); in a month without hours, a payment takes its
+// hours (the difference over the hourly wage) off the mean, so that
 // with nothing paid the differences reflect what the whole value does
 // (Súmula 347 TST over the months the whole value averages). With dsr, the
 // month's weekly-rest reflex in hours of the month (its column 5, or 7, the

@@ -44,6 +44,15 @@ std::string mesDoDia(const std::string& dia) { return core::qs(core::trim(dia), 
 
 bool ehDia(const std::string& t) { return core::RP(t) > 0; }
 
+// A day's night time ("HH:nn") as centesimal hours to the hundredth, or as
+// night hours of 52'30" (CLT art. 73 § 1), the day written to the
+// hundredth as the card writes its night total.
+long double noturnasDoDia(const std::string& horario, bool reduzir)
+{
+    const long double h = core::RP(semanal::dvcsimocent2(horario));
+    return reduzir ? core::RP(HoraReduzida(h)) : h;
+}
+
 // A weekly-card mark shorter than "HH:MM" as the card repairs it
 // (core::devhora), without the repair's clamp of hours above 24 and
 // minutes above 59: "2200" is 22:00, "8:5" 08:50, "2560" stays 25:60 and
@@ -125,7 +134,8 @@ std::string horasNoturnasDoMes(long double centesimais)
     return "000:00";
 }
 
-std::vector<MesNoturno> noturnasDoCartao(const core::Grid& Sprint, int pares, const NoiteDoPar& noite)
+std::vector<MesNoturno> noturnasDosDiasDoCartao(const core::Grid& Sprint, int pares, const NoiteDoDiaDoCartao& noite,
+                                                bool reduzir)
 {
     Meses meses;
     long double bloco = 0;
@@ -133,11 +143,9 @@ std::vector<MesNoturno> noturnasDoCartao(const core::Grid& Sprint, int pares, co
     for (int r = 1; r < Sprint.rowCount(); ++r) {
         const std::string& data = Sprint.cell(0, r);
         if (ehDia(data)) {
-            // The pairs of a day on one 24-hour clock, as its time text.
-            long long minutos = 0;
-            for (int p = 0; p < pares; ++p)
-                minutos += core::minutosDoDia(noite(Sprint.cell(3 + 2 * p, r), Sprint.cell(4 + 2 * p, r), data));
-            bloco += dvcsimox(MinToHor(static_cast<int>(minutos % 1440)));
+            std::vector<std::string> marcas;
+            for (int c = 3; c < 3 + 2 * pares; ++c) marcas.push_back(Sprint.cell(c, r));
+            bloco += noturnasDoDia(noite(marcas, data), reduzir);
             ultimoDia = data;
         } else if (Sprint.cell(1, r) == "Total do mês") {
             if (!ultimoDia.empty()) meses.soma(mesDoDia(ultimoDia), bloco);
@@ -148,7 +156,21 @@ std::vector<MesNoturno> noturnasDoCartao(const core::Grid& Sprint, int pares, co
     return meses.textos();
 }
 
-ResultadoSemanal noturnasDaSemana(core::Grid& ST1, const NoiteDoDia& noite)
+std::vector<MesNoturno> noturnasDoCartao(const core::Grid& Sprint, int pares, const NoiteDoPar& noite)
+{
+    return noturnasDosDiasDoCartao(
+        Sprint, pares,
+        [&](const std::vector<std::string>& marcas, const std::string& data) {
+            // The pairs of a day on one 24-hour clock, as its time text.
+            long long minutos = 0;
+            for (std::size_t p = 0; p + 1 < marcas.size(); p += 2)
+                minutos += core::minutosDoDia(noite(marcas[p], marcas[p + 1], data));
+            return MinToHor(static_cast<int>(minutos % 1440));
+        },
+        false);
+}
+
+ResultadoSemanal noturnasDaSemana(core::Grid& ST1, const NoiteDoDia& noite, bool reduzir)
 {
     checaMarcas(ST1);
     ResultadoSemanal res;
@@ -171,7 +193,7 @@ ResultadoSemanal noturnasDaSemana(core::Grid& ST1, const NoiteDoDia& noite)
             soma = 0;
         }
         const std::string t = noite(ST1.cell(2, r), ST1.cell(3, r), ST1.cell(4, r), ST1.cell(5, r), data);
-        soma += semanal::ConvertHoracentf(semanal::dvcsimocent2(t));
+        soma += noturnasDoDia(t, reduzir);
     }
     if (res.erro.empty() && !mes.empty()) meses.soma(mes, soma);
     res.meses = meses.textos();

@@ -7,9 +7,12 @@
 //
 // Rounding, kept as the cards count it: each day's night time ("HH:nn",
 // the pairs added on a 24-hour clock) becomes centesimal hours rounded to
-// the hundredth; a month's sum is written "##00.00" with three hour digits
-// and turned back into whole minutes rounding down (20 days of 1:20 are
-// 26,60 hours and 026:36, not 026:40).
+// the hundredth; reduced to night hours (× 60 / 52,5, CLT art. 73 § 1),
+// each day's are written to the hundredth again, as the card's night total
+// is; a month's sum is written "##00.00" with three hour digits and turned
+// back into whole minutes rounding down (20 days of 1:20 are 26,60 hours
+// and 026:36, not 026:40; four nights of 7:00 reduced are 32,00 and
+// 032:00).
 //
 // Placement: each month total goes to the row of its own month ("mm/yyyy")
 // in the hours grid, whatever the first month of the card. A block of the
@@ -51,10 +54,17 @@ struct MesNoturno {
 // The night time ("HH:nn") of one pair of marks of a day.
 using NoiteDoPar =
     std::function<std::string(const std::string& inicio, const std::string& fim, const std::string& data)>;
+// The night time ("HH:nn") of a day: its marks (entry, exit, ...) and key.
+using NoiteDoDiaDoCartao = std::function<std::string(const std::vector<std::string>& marcas, const std::string& data)>;
 // The night months of the printed card Sprint: a day row (column 0 a day
-// key) adds the night time of its pairs, in columns 3-4, 5-6, 7-8 (pares of
-// them); a "Total do mês" row in column 1 closes the block. A card without
-// "Total do mês" rows gives nothing.
+// key) adds the night time of its marks, in columns 3-4, 5-6, 7-8 (pares
+// pairs of them), as hours reduced to night hours with reduzir; a "Total
+// do mês" row in column 1 closes the block. A card without "Total do mês"
+// rows gives nothing.
+std::vector<MesNoturno> noturnasDosDiasDoCartao(const core::Grid& Sprint, int pares, const NoiteDoDiaDoCartao& noite,
+                                                bool reduzir);
+// The same with the night time of each pair, added on a 24-hour clock,
+// in clock hours.
 std::vector<MesNoturno> noturnasDoCartao(const core::Grid& Sprint, int pares, const NoiteDoPar& noite);
 
 // The night time ("HH:nn") of a weekly-card day: its four marks and day key.
@@ -71,8 +81,8 @@ struct ResultadoSemanal {
 // work; "2200" becomes "22:00", "8:5" 08:50). Every mark of the days read
 // is checked first, as a time of day up to 24:00: a repair that would move
 // it ("2560"), letters, and a pair with only one of its marks blank are
-// refused.
-ResultadoSemanal noturnasDaSemana(core::Grid& ST1, const NoiteDoDia& noite);
+// refused. With reduzir each day's hours are reduced to night hours.
+ResultadoSemanal noturnasDaSemana(core::Grid& ST1, const NoiteDoDia& noite, bool reduzir = false);
 
 // Writes each month's hours into column 1 of the row of its month in the
 // hours grid Shemn; months without a row are left out.

@@ -45,8 +45,7 @@ Resultado calculaDia(const core::Grid& card, int r, const CardDay& dia, const Ca
     Marcas m{};
     for (int k = 0; k < 2 * lay.pares; ++k) m[k] = marca(card.cell(CardLayout::kPrimeiraMarca + k, r));
 
-    Minutes noturnas(0);
-    for (int p = 0; p < lay.pares; ++p) noturnas = noturnas + horaNoturnaPar(m[2 * p], m[2 * p + 1], dia.noite, previsto);
+    const Minutes noturnas = noturnasDoDia(m, lay.pares, dia.noite, previsto, o.prorrogaNoite);
     const long double N = centesimal(noturnas);
     const long double W = centesimal(horasTrabalhadas(m, lay.pares, previsto));
 

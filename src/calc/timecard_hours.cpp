@@ -1,6 +1,8 @@
 #include "calc/timecard_hours.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "core/errors.h"
 #include "core/text.h"
@@ -73,17 +75,83 @@ Minutes horaNoturna(Minutes entrada, Minutes saida, NightWindow noite)
     return Minutes(total);
 }
 
+namespace {
+
+// The pair after the tolerance of the pair alone, against the first
+// scheduled pair (the night routines' reading).
+std::pair<Minutes, Minutes> parComTolerancia(Minutes entrada, Minutes saida, const Schedule* previsto)
+{
+    if (!previsto) return {entrada, saida};
+    Schedule primeiro;
+    primeiro.marcas[0] = previsto->marcas[0];
+    primeiro.marcas[1] = previsto->marcas[1];
+    const Marcas m = dev5min({entrada, saida}, primeiro);
+    return {m[0], m[1]};
+}
+
+}  // namespace
+
 Minutes horaNoturnaPar(Minutes entrada, Minutes saida, NightWindow noite, const Schedule* previsto)
 {
-    if (previsto) {
-        Schedule primeiro;
-        primeiro.marcas[0] = previsto->marcas[0];
-        primeiro.marcas[1] = previsto->marcas[1];
-        const Marcas m = dev5min({entrada, saida}, primeiro);
-        entrada = m[0];
-        saida = m[1];
+    const auto [e, s] = parComTolerancia(entrada, saida, previsto);
+    return horaNoturna(e, s, noite);
+}
+
+Minutes noiteProrrogada(std::span<const ParDaJornada> pares, NightWindow noite)
+{
+    const int dia = kDia.count();
+    const int n1 = noite.inicio.count() % dia, n2 = noite.fim.count() % dia;
+    if (n1 == n2) return Minutes(0);
+    // The pairs on one line of time, from the first entry's day.
+    struct Trecho {
+        int de, ate, contadoAte;  // contadoAte: the pair's counted night end, minutes past n2
+    };
+    std::vector<Trecho> trechos;
+    int cursor = 0;
+    for (const ParDaJornada& p : pares) {
+        const int e = p.entrada.count() % dia, s = p.saida.count();
+        if (s % dia == e) continue;
+        const int duracao = s > e ? s - e : s + dia - e;
+        int de = e;
+        if (!trechos.empty())
+            while (de < cursor) de += dia;
+        // A count that took the whole day as night leaves nothing to prolong.
+        const int f = p.fimContado.count();
+        trechos.push_back({de, de + duracao, f >= dia ? dia : std::max(0, f - n2)});
+        cursor = de + duracao;
     }
-    return horaNoturna(entrada, saida, noite);
+    if (trechos.empty()) return Minutes(0);
+    auto sobre = [](int a, int b, int x, int y) { return std::max(0, std::min(b, y) - std::max(a, x)); };
+    const int comprimento = n2 < n1 ? dia - n1 + n2 : n2 - n1;
+    int extra = 0;
+    for (int d = -dia; d <= cursor; d += dia) {
+        const int a = d + n1, b = a + comprimento;
+        int dentro = 0;
+        bool doInicio = false, noFim = false, depois = false;
+        for (const Trecho& t : trechos) {
+            dentro += sobre(t.de, t.ate, a, b);
+            doInicio = doInicio || (t.de <= a && a < t.ate);
+            noFim = noFim || (t.de < b && b <= t.ate);
+            depois = depois || t.ate > b;
+        }
+        if (dentro == 0 || !noFim || !depois || !(doInicio || 2 * dentro > comprimento)) continue;
+        // Up to the next night, which counts as night on its own.
+        for (const Trecho& t : trechos) extra += sobre(t.de, t.ate, b + t.contadoAte, a + dia);
+    }
+    return Minutes(extra);
+}
+
+Minutes noturnasDoDia(const Marcas& marcas, int pares, NightWindow noite, const Schedule* previsto, bool prorrogar)
+{
+    Minutes total(0);
+    std::vector<ParDaJornada> jornada;
+    for (int p = 0; p < pares; ++p) {
+        const auto [e, s] = parComTolerancia(marcas[2 * p], marcas[2 * p + 1], previsto);
+        total = total + horaNoturna(e, s, noite);
+        jornada.push_back({e, s, noite.fim});
+    }
+    if (prorrogar) total = total + noiteProrrogada(jornada, noite);
+    return total;
 }
 
 Minutes horasTrabalhadas(const Marcas& marcas, int pares, const Schedule* previsto)

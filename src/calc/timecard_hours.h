@@ -51,6 +51,33 @@ Minutes horaNoturnaPar(Minutes entrada, Minutes saida, NightWindow noite, const 
 // tolerance of the whole day when previsto is given.
 Minutes horasTrabalhadas(const Marcas& marcas, int pares, const Schedule* previsto);
 
+// The night prolonged (Súmula 60 II TST; CLT art. 73 § 5): a shift that
+// worked the night period through and went on past its end owes the night
+// premium, and counts the reduced night hour, on the hours it went on. The
+// pairs of a day's shift, in their order, lie one after the other on one
+// line of time (a pair that ends before it starts crosses midnight; a pair
+// whose marks are equal is no work). For each night period the shift
+// touches, the shift is prolonged when it works at the period's end and
+// after it, and either worked from the period's start (breaks inside
+// allowed) or worked inside it for more than half of it (a shift begun
+// after 22:00 that covers most of the night, as the TST reads the Súmula,
+// 23:00-07:00); a shift begun in the small hours (03:00-06:00,
+// 04:00-12:00) is not. The prolonged minutes run from the period's end up
+// to the next period's start; of each pair, only those after the end its
+// own count already took as night (fimContado, a time of day: the
+// window's end, or a later end the card extends it to).
+struct ParDaJornada {
+    Minutes entrada;
+    Minutes saida;
+    Minutes fimContado;
+};
+Minutes noiteProrrogada(std::span<const ParDaJornada> pares, NightWindow noite);
+
+// The night minutes of a day of `pares` pairs: each pair's night part
+// (horaNoturnaPar, the tolerance of the pair alone), and with prorrogar the
+// night the law prolongs (noiteProrrogada) on the same marks.
+Minutes noturnasDoDia(const Marcas& marcas, int pares, NightWindow noite, const Schedule* previsto, bool prorrogar);
+
 // The routines with the card's text contracts. previsto is the day's
 // scheduled marks when the tolerance is on, else null; data is the day key.
 // Worked time of a RESI day: the pair less the break; a negative result adds

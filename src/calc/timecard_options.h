@@ -19,6 +19,9 @@ struct CardOptions {
     bool Chredap = false;    // "Aplicar horas reduzidas noturnas apenas nas horas extras"
     bool C5minutos = false;  // the CLT tolerance of five / ten minutes
     bool Cprorr = false;     // the per-day night extension grid
+    // The night prolonged for a shift that worked it through (Súmula 60 II
+    // TST; calc::noiteProrrogada).
+    bool prorrogaNoite = false;
 };
 
 // How the day total is taken from worked (W) and night (N) hours.

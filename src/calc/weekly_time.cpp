@@ -100,7 +100,11 @@ Minutes trabalhadas(const Marcas4& marcas, const Schedule* previsto)
 Minutes noturnas(const Marcas4& marcas, const PeriodoNoturno& p, const Schedule* previsto)
 {
     const Marcas4 s = contadas(marcas, previsto);
-    return horaNoturnax(s[0], s[1], p) + horaNoturnax(s[2], s[3], p);
+    const Minutes contadas = horaNoturnax(s[0], s[1], p) + horaNoturnax(s[2], s[3], p);
+    if (!p.prorrogaJornada) return contadas;
+    // Each pair already counts its night up to the end its extension gives.
+    const ParDaJornada jornada[] = {{s[0], s[1], fimDaNoite(p, s[0])}, {s[2], s[3], fimDaNoite(p, s[2])}};
+    return contadas + noiteProrrogada(jornada, NightWindow{p.inicio, p.fim});
 }
 
 std::string AdicionaHDia(std::string_view T1, std::string_view T2, std::string_view T3, std::string_view T4,

@@ -15,6 +15,8 @@
 // - The night window of an interval ends at the night's end, or at the
 //   extension's end for work that began before the night ended (or after the
 //   extension's end, i.e. in the evening); "24:00" is the end of the day.
+//   A day that worked the night through is prolonged beyond that as the
+//   law prolongs it (calc::noiteProrrogada), when the period says so.
 // - The tolerance finds the schedule of a day by the date range of its row
 //   (row 1 when no range holds the day), for entries and exits alike; a row
 //   whose "1ª Entrada" (or "1ª Saída") is "00:00" schedules no entries (exits).
@@ -49,6 +51,9 @@ struct PeriodoNoturno {
     Minutes inicio{22 * 60};
     Minutes fim{5 * 60};
     Minutes prorrogar{7 * 60};
+    // The night prolonged for a day that worked it through (Súmula 60 II
+    // TST), on top of the extension.
+    bool prorrogaJornada = false;
 };
 
 // A mark "HH:MM" read as minutes (characters 1-2 and 4-5).

@@ -150,7 +150,12 @@ void TFpreencp::Button1Click()
     if (!fonteIntacta("Calcular")) return;
     forms::checkTyped(*this);
     Eperiodo.setText(periodoDigitado(Eperiodo.text()));
-    calculaInterjornada(ST1, Eperiodo.text());
+    // The rest days of the case's day grid ("DSR?" "Sim").
+    std::unordered_set<std::string> repousos;
+    const forms::StringGrid& dsr = FormEV(app()).Sdsr;
+    for (int r = 1; r < dsr.rowCount(); ++r)
+        if (dsr.cell(4, r) == "Sim") repousos.insert(dsr.cell(0, r));
+    calculaInterjornada(ST1, Eperiodo.text(), repousos);
 }
 
 void TFpreencp::Button2Click()

@@ -95,7 +95,7 @@ void preencheDias(core::Grid& ST1, const core::Grid& fonte, FonteDoCartao f, boo
             if (ST1.cell(c, r).empty()) ST1.setCell(c, r, "00:00");
 }
 
-void calculaInterjornada(core::Grid& ST1, const std::string& periodo)
+void calculaInterjornada(core::Grid& ST1, const std::string& periodo, const std::unordered_set<std::string>& repousos)
 {
     const long long descanso = core::readMinutes(campoPeriodo(), periodo);
     for (int c : {2, 3}) core::checkColumn(ST1, c, campoMarca());
@@ -105,19 +105,26 @@ void calculaInterjornada(core::Grid& ST1, const std::string& periodo)
     ST1.setCell(5, 0, "Interjornada");
     // An entry of "24:00" is a shift that begins at midnight: the start of its day.
     auto entrada = [&](int r) { return core::minutosDoDia(ST1.cell(2, r)) % 1440; };
+    auto folga = [&](int r) { return ST1.cell(2, r) == "00:00" || ST1.cell(3, r) == "00:00"; };
     for (int r = 2; r < ST1.rowCount(); ++r) {
-        if (ST1.cell(3, r - 1) == "00:00" || ST1.cell(2, r) == "00:00" || ST1.cell(3, r) == "00:00") {
+        // The last day worked before, and the rest days between.
+        int q = r - 1, diasDeRepouso = 0;
+        while (q >= 1 && !folga(r) && folga(q)) {
+            if (repousos.count(ST1.cell(0, q))) ++diasDeRepouso;
+            --q;
+        }
+        if (q < 1 || folga(q) || folga(r)) {
             ST1.setCell(5, r, "00:00");
             continue;
         }
-        // Minutes from the start of the day before.
-        long long saida = core::minutosDoDia(ST1.cell(3, r - 1));
-        if (saida < entrada(r - 1)) saida += 1440;
-        const long long fim = saida + descanso;
+        // Minutes from the start of the last day worked.
+        long long saida = core::minutosDoDia(ST1.cell(3, q));
+        if (saida < entrada(q)) saida += 1440;
+        const long long fim = saida + descanso + diasDeRepouso * 1440LL;
         core::Date antes, dia;
-        const int dias = core::TryStrToDate(ST1.cell(0, r - 1), antes) && core::TryStrToDate(ST1.cell(0, r), dia)
+        const int dias = core::TryStrToDate(ST1.cell(0, q), antes) && core::TryStrToDate(ST1.cell(0, r), dia)
                              ? dia - antes
-                             : 1;
+                             : r - q;
         const long long proxima = dias * 1440LL + entrada(r);
         ST1.setCell(4, r, core::horasDoDia(fim % 1440));
         ST1.setCell(5, r, core::horasDoDia(fim > proxima ? fim - proxima : 0));

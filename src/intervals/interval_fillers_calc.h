@@ -16,6 +16,7 @@
 // Nothing here fails: texts without a digit count as 00:00.
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "core/grid.h"
 #include "core/typedvalue.h"
@@ -47,9 +48,16 @@ core::TypedField campoMarca();
 std::string periodoDigitado(std::string_view texto);
 
 // "Calcular": columns 4 "Final do Período" (the time of day the rest of
-// periodo after the day before's exit ends) and 5 "Interjornada". The first
-// day, a day off and the day after it: "00:00" interjornada, no end.
-void calculaInterjornada(core::Grid& ST1, const std::string& periodo);
+// periodo after the last day worked before ends) and 5 "Interjornada". The
+// first day and a day off: "00:00" interjornada, no end. After days off,
+// each rest day among them (a day key in repousos: the weekly rest, a
+// holiday) adds its 24 hours to the rest owed: 24 + 11 = 35 hours after a
+// weekly rest (Súmula 110 TST; CLT arts. 66 and 67), so a Saturday's exit
+// at 23:00 owes rest up to Monday 10:00 and a Monday entry at 08:00 cuts
+// 02:00 of it. Days off that are no rest days add nothing: the rest after
+// them is the period's.
+void calculaInterjornada(core::Grid& ST1, const std::string& periodo,
+                         const std::unordered_set<std::string>& repousos = {});
 
 // "Enviar": column col of the hours grid Shemd emptied below its title,
 // then each day's interjornada added into the row of its month.

@@ -35,6 +35,7 @@ const std::vector<MembroDeIntervalo>& membrosDeIntervalo()
          // only the premium stays a choice.
          .adicionalPorPadrao = false,
          .indenizadaAposReforma = true,
+         .horaAntesDaReforma = false,
          .comComissoes = false,
          .tituloHoras = "Total HE",
          .tituloValor = "Valor Horas Extras",
@@ -58,12 +59,14 @@ const std::vector<MembroDeIntervalo>& membrosDeIntervalo()
          .ajuda = "Button7",
          .ajudaNoturna = "Button6",
          .soAdicional = false,
-         // Time in itinere keeps only the premium by default: whether it
-         // is owed at all after 11/11/2017 (CLT art. 58 § 2 as Lei
-         // 13.467/2017 wrote it, for contracts begun before) the courts
-         // still dispute.
+         // Time in itinere keeps only the premium by default from
+         // 11/11/2017: whether it is owed at all after that day (CLT art. 58
+         // § 2 as Lei 13.467/2017 wrote it, for contracts begun before) the
+         // courts still dispute. Before it, the hour and its premium
+         // (Súmula 90 V TST).
          .adicionalPorPadrao = true,
          .indenizadaAposReforma = false,
+         .horaAntesDaReforma = true,
          .comComissoes = false,
          .tituloHoras = "Total HE",
          .tituloValor = "Valor Horas Extras",
@@ -91,6 +94,7 @@ const std::vector<MembroDeIntervalo>& membrosDeIntervalo()
          // overtime premium (CLT art. 66; OJ 355 SDI-1 TST).
          .adicionalPorPadrao = false,
          .indenizadaAposReforma = false,
+         .horaAntesDaReforma = false,
          .comComissoes = false,
          .tituloHoras = "Total HE",
          .tituloValor = "Valor Horas Extras",
@@ -116,6 +120,7 @@ const std::vector<MembroDeIntervalo>& membrosDeIntervalo()
          .soAdicional = true,
          .adicionalPorPadrao = true,
          .indenizadaAposReforma = false,
+         .horaAntesDaReforma = false,
          .comComissoes = true,
          .tituloHoras = "Horas Sobreaviso",
          .tituloValor = "Valor Sobreaviso",

@@ -49,6 +49,9 @@ struct MembroDeIntervalo {
     // From 11/11/2017 the time is an indemnity that reflects on nothing and
     // bears no FGTS, INSS or IRRF (calc/intrajornada.h).
     bool indenizadaAposReforma;
+    // Before 11/11/2017 the hours owe the hour and its premium whatever
+    // "Calcular apenas o adicional" says, while the box Csum90 holds.
+    bool horaAntesDaReforma;
     bool comComissoes;           // the month's commissions join the salary
     const char* tituloHoras;     // the result sheet's columns 4 and 5
     const char* tituloValor;
@@ -94,6 +97,14 @@ public:
     forms::CheckBox CInsal{*this, "CInsal", &GroupBox2, "Refletir em Insalubridade"};
     forms::CheckBox Cperic{*this, "Cperic", &GroupBox2, "Refletir em Periculosidade"};
     forms::CheckBox Ccaa{*this, "Ccaa", &GroupBox2, "Calcular apenas o adicional", membro.adicionalPorPadrao};
+    // Time in itinere before 11/11/2017 is time at the employer's disposal,
+    // and what passes the day's hours is overtime: the hour and its premium
+    // (Súmula 90 I and V TST). Ticked in a new calculation; a calculation
+    // saved before it has no key and counts as "Calcular apenas o
+    // adicional" says for every month, as it did.
+    std::unique_ptr<forms::CheckBox> Csum90 =
+        se<forms::CheckBox>(membro.horaAntesDaReforma, "Csum90", &GroupBox2,
+                            "Até 10/11/2017, calcular a hora e o adicional (Súmula 90, V, do TST)", true);
     forms::CheckBox Cmesferias{*this, "Cmesferias", &GroupBox2, "Excluir férias duplicadas da verba"};
     forms::CheckBox Czerado{*this, "Czerado", &GroupBox2, "Não exibir valores zerados"};
     std::unique_ptr<forms::CheckBox> Crdsr =

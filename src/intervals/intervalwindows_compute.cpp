@@ -28,7 +28,12 @@ namespace calvora {
 
 void TJanelaDeIntervalo::hEhN(core::Grid& stc, const core::Grid& sh) const
 {
-    stc.takeCells(calc::horasPonderadas(sh, {membro.soAdicional || Ccaa.checked(), "Horas Normais"}));
+    // Before 11/11/2017 time in itinere owes the hour and its premium
+    // (Súmula 90 V TST); the month of the reform by its working days.
+    std::function<long double(const std::string&)> antesDaReforma;
+    if (Csum90 && Csum90->checked())
+        antesDaReforma = [depois = parteDoMesAposAReforma(app())](const std::string& mes) { return 1 - depois(mes); };
+    stc.takeCells(calc::horasPonderadas(sh, {membro.soAdicional || Ccaa.checked(), "Horas Normais"}, antesDaReforma));
 }
 
 void TJanelaDeIntervalo::salarioComComissoes(core::Grid& salarios) const

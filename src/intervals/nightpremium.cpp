@@ -176,7 +176,12 @@ void TFADnoturno::Button9Click() { opcaoDeSalario(app(), "Fopsalan").mostrar(); 
 
 void TFADnoturno::Button8Click() { plat::ShowMessage(kAjudaDaPlanilha); }
 
-void TFADnoturno::BcartaoClick() { transfereHorasNoturnas(app(), Shemn); }
+void TFADnoturno::BcartaoClick()
+{
+    // With the reduction factor applied to the hours typed, the card's clock
+    // hours go as they are, else reduced where the card reduces them.
+    transfereHorasNoturnas(app(), Shemn, !Rsim.checked());
+}
 
 // ---- Layout steps.
 

@@ -42,7 +42,10 @@ public:
     forms::CheckBox CInsal{*this, "CInsal", &GroupBox2, "Refletir em Insalubridade"};
     forms::CheckBox Cperic{*this, "Cperic", &GroupBox2, "Refletir em Periculosidade"};
     forms::CheckBox Cmesferias{*this, "Cmesferias", &GroupBox2, "Excluir férias duplicadas da verba"};
-    forms::CheckBox CDemoApAdnot{*this, "CDemoApAdnot", &GroupBox2, "Demonstrar apenas Adicional Noturno"};
+    // The night hour worked is paid with the day's hours: what the law owes
+    // on it is the premium (CLT art. 73). The whole night hour, for night
+    // hours never paid at all, is the choice.
+    forms::CheckBox CDemoApAdnot{*this, "CDemoApAdnot", &GroupBox2, "Demonstrar apenas Adicional Noturno", true};
     forms::CheckBox Czerado{*this, "Czerado", &GroupBox2, "Não exibir valores zerados"};
 
     // Page 1, never shown: the one hours title.

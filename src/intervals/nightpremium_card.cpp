@@ -13,25 +13,20 @@
 
 namespace calvora {
 
-void transfereHorasNoturnas(const App& app, core::Grid& Shemn)
+void transfereHorasNoturnas(const App& app, core::Grid& Shemn, bool reduzir)
 {
     const TF_HEs& he = F_HEs(app);
     if (he.Rdvucp.checked()) {
-        TF_CartM& cartao = F_CartM(app);
+        const TF_CartM& cartao = F_CartM(app);
         const core::Grid& Sprint = Ftemp(app).Sprint;
-        std::vector<calc::MesNoturno> meses;
-        if (cartao.RESI.checked()) {
-            // The break of the day is not taken off.
-            meses = calc::noturnasDoCartao(Sprint, 1, [&](const std::string& i, const std::string& f,
-                                                          const std::string& d) {
-                return cartao.HoraNoturnax(i, f, "00:00", d);
-            });
-        } else if (cartao.REIFS.checked() || cartao.RA3.checked()) {
-            meses = calc::noturnasDoCartao(Sprint, cartao.RA3.checked() ? 3 : 2,
-                                           [&](const std::string& i, const std::string& f, const std::string& d) {
-                                               return cartao.HoraNoturnax2(i, f, d);
-                                           });
-        }
+        // The break of a day of one pair is not taken off: it has no place.
+        const int pares = cartao.RA3.checked() ? 3 : cartao.REIFS.checked() ? 2 : 1;
+        const std::vector<calc::MesNoturno> meses = calc::noturnasDosDiasDoCartao(
+            Sprint, pares,
+            [&](const std::vector<std::string>& marcas, const std::string& d) {
+                return cartao.HoraNoturnaDoDia(marcas, d);
+            },
+            reduzir && he.Hered.checked());
         calc::lancaHorasNoturnas(Shemn, meses);
     }
     if (he.Rcart44.checked()) {
@@ -40,7 +35,8 @@ void transfereHorasNoturnas(const App& app, core::Grid& Shemn)
             FHEsemanal(app).ST1, [&](const std::string& t1, const std::string& t2, const std::string& t3,
                                      const std::string& t4, const std::string& d) {
                 return semanal.AdicionaHoraxADicNot(t1, t2, t3, t4, d);
-            });
+            },
+            reduzir && semanal.CHReduzida.checked());
         if (!r.erro.empty()) {
             // No month is written when a day cannot be read: the user
             // mends the card and transfers the whole of it again.

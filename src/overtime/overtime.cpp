@@ -246,7 +246,7 @@ void TF_HEs::sbtnsemanais()
     // The weekly window's own components, when it has them.
     forms::Form& semanal = app().window("FHEsemanal");
     const std::pair<const char*, const char*> padroes[] = {{"Epnormais", "50"}, {"Epfolga", "100"},
-                                                           {"Epexc44", "150"}};
+                                                           {"Epexc44", "50"}};
     for (const auto& [nome, padrao] : padroes)
         if (auto* e = dynamic_cast<forms::Edit*>(semanal.findComponent(nome)); e && !core::cck(e->text()))
             e->setText(padrao);

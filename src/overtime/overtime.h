@@ -47,7 +47,10 @@ public:
     forms::CheckBox Crf{*this, "Crf", &GroupBox2, "Refletir em férias", true};
     forms::CheckBox Crap{*this, "Crap", &GroupBox2, "Refletir em Aviso Prévio", true};
     forms::CheckBox Cterco{*this, "Cterco", &GroupBox2, "Refletir em 1/3 de férias", true};
-    forms::CheckBox Ccaa{*this, "Ccaa", &GroupBox2, "Calcular apenas o adicional das Horas Extras", true};
+    // Unpaid overtime owes the hour and its premium (CF art. 7 XVI; CLT art.
+    // 59 § 1): the premium alone, for hours already paid simply (Súmulas 85
+    // III-IV and 340 TST), is the choice.
+    forms::CheckBox Ccaa{*this, "Ccaa", &GroupBox2, "Calcular apenas o adicional das Horas Extras"};
     forms::CheckBox CdemoHN{*this, "CdemoHN", &GroupBox2, "Demonstrar Horas Noturnas"};
     forms::CheckBox Cmesferias{*this, "Cmesferias", &GroupBox2, "Excluir férias duplicadas da verba"};
     forms::CheckBox Cexibirform{*this, "Cexibirform", &GroupBox2, "Não exibir o cartão de ponto no formulário"};

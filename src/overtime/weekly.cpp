@@ -106,7 +106,8 @@ TFHEsemanal::TFHEsemanal(App& app) : ClaimWindow(app, "FHEsemanal", "Horas Extra
     stayOnTop = true;
     sizeable = false;
     // What the window shows only in some modes or never.
-    mostra({&Label20, &Edig26, &Cnexd, &Clim44, &Cprop, &GroupBox8, &Rdomingo, &Rsegunda, &Label19, &Ebancof}, false);
+    mostra({&Label20, &Edig26, &Cnexd, &Clim44, &Cprop, &GroupBox8, &Rdomingo, &Rsegunda, &Label19, &Ebancof, &Cprorrlei},
+           false);
     habilita({&Ccomp844, &Ccomp8, &C8ou44}, false);
     for (forms::Edit* e : {&Epnormais, &Epfolga, &Epexc44, &Ebanco1, &Ebancof}) e->maxLength = 3;
     EPorAdNot.maxLength = 2;
@@ -190,7 +191,7 @@ void TFHEsemanal::ligar()
     Button3.OnClick = [this] { Button3Click(); };
 
     reparo(Epnormais, "__", false, "50");
-    reparo(Epexc44, "__", false, "150");
+    reparo(Epexc44, "__", false, "50");
     reparo(Epfolga, "__", false, "100");
     reparo(EPorAdNot, "__", false, "20");
     reparo(Edig26, "__", false, "26");
@@ -275,7 +276,10 @@ void TFHEsemanal::FormShow()
         SCPonto.setColCount(static_cast<int>(t.size()));
         for (std::size_t c = 0; c < t.size(); ++c) SCPonto.setCell(static_cast<int>(c), 0, t[c]);
     }
-    for (auto [e, padrao] : {std::pair{&Ehcom, "22:00"}, {&Ehfim, "05:00"}, {&Eprorrogar, "07:00"}})
+    // The night is prolonged by the law, for a day that worked it through,
+    // and not by default for every day that touches it: an extension to a
+    // later hour (an agreement's) is typed.
+    for (auto [e, padrao] : {std::pair{&Ehcom, "22:00"}, {&Ehfim, "05:00"}, {&Eprorrogar, "05:00"}})
         if (vazio(*e) || e->text() == "__:__") e->setText(padrao);
     if (vazio(EPorAdNot) || EPorAdNot.text() == "__") EPorAdNot.setText("20");
     if (Rdvm.checked() && !Cseg.checked() && !Cter.checked() && !Cqua.checked() && !Cqui.checked() &&
@@ -469,7 +473,7 @@ calc::semanal::PeriodoNoturno TFHEsemanal::periodoNoturno() const
             throw core::TypedValueError("O horário noturno: " + e.text() + " não é válido (" + nomeDe(rotulo) + ")");
         return m;
     };
-    return {hora(Ehcom, Label6), hora(Ehfim, Label7), hora(Eprorrogar, Label8)};
+    return {hora(Ehcom, Label6), hora(Ehfim, Label7), hora(Eprorrogar, Label8), Cprorrlei.checked()};
 }
 
 calc::semanal::OpcoesSemanais TFHEsemanal::opcoes(std::unordered_set<std::string>& escalas)

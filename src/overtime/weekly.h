@@ -143,7 +143,10 @@ public:
     forms::Label Label5{*this, "Label5", &GroupBox11, "Folga "};
     forms::Edit Epfolga{*this, "Epfolga", &GroupBox11, "100"};
     forms::Label Label15{*this, "Label15", &GroupBox11, "Excedente das 44hs semanais"};
-    forms::Edit Epexc44{*this, "Epexc44", &GroupBox11, "150"};
+    // The hours beyond the week owe the hour and the same 50 % (CF art. 7
+    // XVI) now that the hour is owed with its premium by default; 150 with
+    // only the premium was that same figure.
+    forms::Edit Epexc44{*this, "Epexc44", &GroupBox11, "50"};
     forms::CheckBox Cnexd{*this, "Cnexd", &GroupBox11, "Desconsiderar horas suplementares"};
     forms::GroupBox GroupBox9{*this, "GroupBox9", &TabSheet23, "Horário noturno "};
     forms::Label Label6{*this, "Label6", &GroupBox9, "Início"};
@@ -152,10 +155,17 @@ public:
     forms::Edit Ehfim{*this, "Ehfim", &GroupBox9, "__:__"};
     forms::Label Label8{*this, "Label8", &GroupBox9, "Prorrogar a jornada noturna até as: "};
     forms::Edit Eprorrogar{*this, "Eprorrogar", &GroupBox9, "__:__"};
-    forms::CheckBox Cadnoturno{*this, "Cadnoturno", &GroupBox9, "Aplicar adicional noturno"};
+    // The night hour is 52'30" (CLT art. 73 § 1) and its premium enters the
+    // base of night overtime (OJ 97 SDI-1 TST), as the monthly window counts.
+    forms::CheckBox Cadnoturno{*this, "Cadnoturno", &GroupBox9, "Aplicar adicional noturno", true};
     forms::Label Label9{*this, "Label9", &GroupBox9, "Porcentagem"};
     forms::Edit EPorAdNot{*this, "EPorAdNot", &GroupBox9, "20"};
-    forms::CheckBox CHReduzida{*this, "CHReduzida", &GroupBox9, "Aplicar hora reduzida"};
+    forms::CheckBox CHReduzida{*this, "CHReduzida", &GroupBox9, "Aplicar hora reduzida", true};
+    // Never shown: the night prolonged for a day that worked it through
+    // (Súmula 60 II TST), ticked in a new calculation; a calculation saved
+    // before the card prolonged it has no key, reads unticked and counts
+    // as it did.
+    forms::CheckBox Cprorrlei{*this, "Cprorrlei", &GroupBox9, "Prorrogar a jornada noturna cumprida", true};
     forms::GroupBox GroupBox10{*this, "GroupBox10", &TabSheet23, "Total de horas semanais "};
     forms::Edit Ehs{*this, "Ehs", &GroupBox10, "44"};
 

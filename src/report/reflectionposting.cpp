@@ -45,6 +45,7 @@ tributos::DestinosDosItens destinosDosItens(const App& app)
     d.decTerc = &inss.Sprin_decterc;
     d.ferias = &inss.Sprin_ferias;
     d.marcasRescisao = &Ffgts(app).SFGTSvr;
+    d.listaDeFerias = &componente<forms::StringGrid>(app, "Form_Ferias", "ST1");
     return d;
 }
 

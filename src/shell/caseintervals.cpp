@@ -11,6 +11,11 @@ namespace calvora {
 
 std::function<long double(const std::string& mes)> intrajornadaIndenizada(const App& app)
 {
+    return parteDoMesAposAReforma(app);
+}
+
+std::function<long double(const std::string& mes)> parteDoMesAposAReforma(const App& app)
+{
     const TFormEV& ev = FormEV(app);
     const core::Date inicio = ev.inicioDoPeriodo();
     const core::Date fim = ev.demissao();

@@ -12,5 +12,8 @@ namespace calvora {
 class App;
 
 std::function<long double(const std::string& mes)> intrajornadaIndenizada(const App& app);
+// The same share read for any claim the reform changed: of each month, the
+// part from 11/11/2017.
+std::function<long double(const std::string& mes)> parteDoMesAposAReforma(const App& app);
 
 }  // namespace calvora

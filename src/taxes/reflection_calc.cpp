@@ -62,6 +62,38 @@ constexpr int kTerco = 8;  // "1/3 Constitucional de Férias" in kItens
 
 bool ehFerias(int item) { return item >= 5 && item <= 7; }  // "Férias I", "Férias G", "Férias D"
 
+// The item of a vacation list's Tipo: taken, doubled, or paid when the
+// contract ends (proportional, indemnified); -1 for another text.
+int itemDoTipo(const std::string& tipo)
+{
+    const std::string t = core::trim(tipo);
+    if (t == "Goz" || t == "Goz(+)") return indiceDoItem("Férias G");
+    if (t == "Dob") return indiceDoItem("Férias D");
+    if (t == "Prop" || t == "Ind") return indiceDoItem("Férias I");
+    return -1;
+}
+
+// The rows described "Férias" alone, or with their twelfths, take the
+// kind of their row of the vacation list.
+void tiposDasFerias(const Grid& sprx, std::vector<int>& itens, const Grid* lista)
+{
+    if (!lista) return;
+    auto chave = [](const std::string& data, const std::string& descricao) {
+        return data + '\x1f' + calc::semDozeavos(descricao);
+    };
+    std::vector<std::string> daLista, daFolha;
+    std::vector<int> linhas;
+    for (int r = 1; r < lista->rowCount(); ++r) daLista.push_back(chave(lista->cell(0, r), lista->cell(1, r)));
+    for (int r = 1; r < sprx.rowCount(); ++r)
+        if (itens[r] == -1 && calc::semDozeavos(sprx.cell(1, r)) == "Férias") {
+            daFolha.push_back(chave(sprx.cell(0, r), sprx.cell(1, r)));
+            linhas.push_back(r);
+        }
+    const std::vector<int> seguidas = calc::linhasPorChave(daLista, daFolha);
+    for (std::size_t i = 0; i < seguidas.size(); ++i)
+        if (seguidas[i] >= 0) itens[linhas[i]] = itemDoTipo(lista->cell(3, seguidas[i] + 1));
+}
+
 // The boxes that decide each row (items[r] as preencherItens works them
 // out). A third takes the incidences of the vacation it belongs to, the
 // vacation row of its date (the n-th third of a date the n-th vacation row
@@ -187,6 +219,7 @@ void preencherItens(Grid& sprx, int iv, const ColunaDoIrrf& ivIrrf, const RegraD
         itens[r] = core::trim(descricao).empty() ? -2 : indiceDoItem(nomeDoItem(descricao));
         marcas[r] = marcaDaLinha(sprx, r, regra, destinos.marcasRescisao);
     }
+    tiposDasFerias(sprx, itens, destinos.listaDeFerias);
     const std::vector<CaixasDoItem> caixasDaLinha = caixasDasLinhas(sprx, itens, caixas);
     // The column's rule applies to row r: true when the item's step is due.
     auto aplica = [&](int col, int r) {

@@ -10,7 +10,13 @@
 // values under an item's name (a "13o. Salário", a "Férias Indenizadas",
 // an "Abono de férias") is a row of the termination items sheet like the
 // others: its boxes decide its three taxes there, once, and its own flags
-// decide nothing. A vacation's third follows its vacation:
+// decide nothing. A vacation row described "Férias" alone (the vacation
+// list's description until its kinds are chosen) is of the kind its row of
+// the vacation list holds (found by Data and description, the n-th of them
+// the n-th): "Goz" taken, "Dob" doubled, "Prop" and "Ind" indemnified. A
+// vacation and its third share one nature (Lei 8.212/91 art. 28 §9 "d"),
+// so a row of every reflection sheet bears what its kind bears. A
+// vacation's third follows its vacation:
 // it bears a tax when its own box and its vacation's box are both ticked,
 // so that by default the third of a vacation taken during the contract
 // bears FGTS, INSS and IRRF as that vacation does, and the third of a
@@ -85,6 +91,9 @@ struct DestinosDosItens {
     core::Grid* decTerc = nullptr;    // INSS of the 13th salary
     core::Grid* ferias = nullptr;     // INSS of vacation and its third
     const core::Grid* marcasRescisao = nullptr;  // dates of the termination items, "Sim"/"Não"
+    // The vacation list ("Data#Descrição#Proporção#Tipo"): the kind of a
+    // vacation row whose description names none ("Férias (12/12)").
+    const core::Grid* listaDeFerias = nullptr;
 };
 
 // What the filler does with a computed FGTS deposit.

@@ -44,6 +44,7 @@ TF_CartM::TF_CartM(App& app) : ClaimWindow(app, "F_CartM", "Cartão de Ponto", 1
     // it sets itself, the highest overtime percentage, and the buttons of
     // no use.
     Rjd.setVisible(false);
+    Cprorrlei.setVisible(false);
     GroupBox5.setVisible(false);
     Emax.setVisible(false);
     Button6.setVisible(false);
@@ -276,6 +277,7 @@ calc::CardOptions TF_CartM::opcoes() const
     o.Chredap = Chredap.checked();
     o.C5minutos = C5minutos.checked();
     o.Cprorr = Cprorr.checked();
+    o.prorrogaNoite = Cprorrlei.checked();
     return o;
 }
 

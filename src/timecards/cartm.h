@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/timecard_day.h"
 #include "calc/timecard_daytable.h"
@@ -52,6 +53,11 @@ public:
     forms::CheckBox C5minutos{*this, "C5minutos", &GroupBox4,
                               "Ativar tolerância de atraso/antecipação (art. 58, § 1º da CLT)"};
     forms::CheckBox Cprorr{*this, "Cprorr", &GroupBox4, "Ativar prorrogação de horas noturnas após as 05:00 hs"};
+    // Never shown: the night prolonged for a shift that worked it through
+    // (Súmula 60 II TST), ticked in a new calculation; a calculation saved
+    // before the card prolonged it has no key, reads unticked and counts
+    // as it did.
+    forms::CheckBox Cprorrlei{*this, "Cprorrlei", &GroupBox4, "Prorrogar a jornada noturna cumprida", true};
     forms::CheckBox Chredap{*this, "Chredap", &GroupBox4, "Aplicar horas reduzidas noturnas apenas nas horas extras"};
     forms::RadioButton Rjd{*this, "Rjd", &GroupBox4, "Jornada diária", true};
     forms::GroupBox GroupBox5{*this, "GroupBox5", &GroupBox4,
@@ -199,6 +205,10 @@ public:
     std::string HoraNoturnax(const std::string& Inicio, const std::string& Fim, const std::string& Descanco,
                              const std::string& Data);
     std::string HoraNoturnax2(const std::string& Inicio, const std::string& Fim, const std::string& Data) const;
+    // The night time of a day's pairs (entry, exit, ...) as the card counts
+    // it: each pair's part, and the night prolonged when the card prolongs
+    // it.
+    std::string HoraNoturnaDoDia(const std::vector<std::string>& marcas, const std::string& Data) const;
     // The day kind of a day key in the case window's day grid.
     int descansox(const std::string& dia) const;
     // Centesimal hours weighted by a percentage, by the overtime window's

@@ -1,7 +1,9 @@
 // The time-card window: its time routines, per-day computation and month
 // bands, each reading the window's options and grids once and handing them
 // to calc.
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "calc/timecard_hours.h"
 #include "calc/timecard_month.h"
@@ -71,6 +73,15 @@ std::string TF_CartM::HoraNoturnax2(const std::string& Inicio, const std::string
 {
     calc::Schedule s;
     return calc::HoraNoturnax2(Inicio, Fim, janela(Data), previsto(Data, s));
+}
+
+std::string TF_CartM::HoraNoturnaDoDia(const std::vector<std::string>& marcas, const std::string& Data) const
+{
+    calc::Schedule s;
+    calc::Marcas m{};
+    for (std::size_t k = 0; k < marcas.size() && k < m.size(); ++k) m[k] = calc::Minutes(calc::HorToMin(marcas[k]));
+    const int pares = static_cast<int>(std::min(marcas.size(), m.size()) / 2);
+    return calc::noturnasDoDia(m, pares, janela(Data), previsto(Data, s), Cprorrlei.checked()).text();
 }
 
 int TF_CartM::descansox(const std::string& dia) const { return calc::descansox(dia, FormEV(app()).Sdsr); }

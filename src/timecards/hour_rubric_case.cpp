@@ -92,6 +92,10 @@ calc::CasoReflexoHE casoReflexoHE(const App& app)
     caso.historico = &ev.ST1;
     caso.correcao = correcaoHE(app);
     caso.contrato = ev.contratoDasListas();
+    // The notice as the case window gives it, its days those the notice
+    // itself counts.
+    caso.avisoIndenizado = caso.contrato->avisoIndenizado;
+    caso.diasAviso = caso.contrato->diasAviso;
     return caso;
 }
 

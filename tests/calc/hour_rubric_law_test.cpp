@@ -33,6 +33,13 @@ struct Contrato {
     core::Grid folha, dif, copia, dsr, reflexos, guardados;
     std::unique_ptr<core::DiasDoCaso> contagem;
     bool zerar = false;  // "Zerar resultados negativos" of the result sheet
+    // The notice as the contract has it (worked, or paid in lieu of its
+    // days); else untold, as paid in lieu of 30 days.
+    bool avisoDoContrato = false;
+    // The vacation months ("Sim") the claim excludes ("Excluir férias
+    // duplicadas da verba").
+    core::Grid feriasDoCaso;
+    bool excluirFerias = false;
 
     Contrato(const std::string& inicio, const std::string& fim, bool indenizado = false, int diasAviso = 30)
     {
@@ -85,6 +92,8 @@ struct Contrato {
         c.meses.linhas = meses + 1;
         c.meses.meses = &lista;
         c.meses.salarios = &salarios;
+        c.meses.ferias = &feriasDoCaso;
+        c.meses.excluirFerias = excluirFerias;
         c.dia = {&horas, &pagos, &dsrPagos, zerar, false, false, false, false, "Salário Hora Normal",
                  &folha, &dif, &copia, &dsr, &reflexos, &guardados};
         core::CasoDSR casoDsr;
@@ -111,6 +120,10 @@ struct Contrato {
         c.caso.historico = &lista;
         c.caso.correcao = [](const std::string&) { return 1.0L; };
         c.caso.contrato = contrato;
+        if (avisoDoContrato) {
+            c.caso.avisoIndenizado = contrato.avisoIndenizado;
+            c.caso.diasAviso = contrato.diasAviso;
+        }
         calculaHR(c);
         std::vector<std::string> v;
         for (int r = 1; r < reflexos.rowCount(); ++r)
@@ -224,3 +237,55 @@ TEST(HourRubricLaw, TheWeeklyRestReflectsForWorkFromTheThesisDate)
     EXPECT_EQ(parte("01/04/2023", "30/04/2023"), 1);
 }
 
+
+// Habitual hours integrate the notice paid in lieu (CLT art. 487 § 5), by
+// its days: 10 hours a month, at 10,00, reflect 10,00 / 30 x 36 = 12,00
+// hours, 120,00, into a notice of 36 days (it took 100,00 whatever the
+// days). A notice worked is paid by the month's own hours, which the claim
+// owes already: no notice row (it took 100,00 too).
+TEST(HourRubricLaw, TheNoticeReflectionFollowsTheNotice)
+{
+    for (const auto& [indenizado, dias, aviso] :
+         {std::tuple{true, 36, "12/2023 Aviso Prévio 12,00 x 10,00 = 120,00"},
+          std::tuple{true, 30, "12/2023 Aviso Prévio 10,00 x 10,00 = 100,00"},
+          std::tuple{false, 30, "12/2023 13o. Salário (12/12) 10,00 x 10,00 = 100,00"}}) {
+        Contrato f("01/01/2023", "31/12/2023", indenizado, dias);
+        f.avisoDoContrato = true;
+        for (int r = 1; r < f.horas.rowCount(); ++r) f.horas.setCell(1, r, "10,00");
+        EXPECT_EQ(f.calcula(false).front(), aviso) << dias;
+        EXPECT_EQ(f.calcula(true).front(), aviso) << dias;
+    }
+}
+
+// The notice averages the months and payments the other rows do. Dismissed
+// on 15/01/2024, 10 hours a month in 2023: with only the differences, 100,00
+// paid in a month without hours (06/2023) is paid on the hours of the
+// others and takes 10 hours off the mean, 100 / 12 = 8,33 hours, 83,30, as
+// the same payment in a month with hours does (it was ignored: 110 / 12,
+// 91,70). A vacation month the claim excludes, 07/2023 with 30 hours, is
+// out of the notice's mean as it is out of the 13th salary's: 100,00 (the
+// notice took it in, 140 / 12, 116,70).
+TEST(HourRubricLaw, TheNoticeAveragesTheMonthsAndPaymentsTheOtherRowsDo)
+{
+    Contrato f("01/01/2023", "15/01/2024", true, 30);
+    f.avisoDoContrato = true;
+    for (int r = 1; r < f.horas.rowCount() - 1; ++r) f.horas.setCell(1, r, "10,00");
+    f.horasDe("06/2023", "0,00");
+    f.pagoDe("05/2023", "100,00");
+    EXPECT_EQ(f.calcula(true).front(), "01/2024 Aviso Prévio 8,33 x 10,00 = 83,30");
+    f.pagoDe("05/2023", "0,00");
+    f.pagoDe("06/2023", "100,00");
+    EXPECT_EQ(f.calcula(true).front(), "01/2024 Aviso Prévio 8,33 x 10,00 = 83,30");
+
+    Contrato g("01/01/2023", "15/01/2024", true, 30);
+    g.avisoDoContrato = true;
+    for (int r = 1; r < g.horas.rowCount() - 1; ++r) g.horas.setCell(1, r, "10,00");
+    g.horasDe("07/2023", "30,00");
+    g.excluirFerias = true;
+    g.feriasDoCaso = fixture::mensal({"Data", "Férias"}, g.primeiro, g.meses, [](int k) {
+        return Linha{k == 6 ? "Sim" : "Não"};
+    });
+    const Rows r = g.calcula(false);
+    EXPECT_EQ(r[0], "01/2024 Aviso Prévio 10,00 x 10,00 = 100,00");
+    EXPECT_EQ(r[1], "12/2023 13o. Salário (12/12) 10,00 x 10,00 = 100,00");
+}

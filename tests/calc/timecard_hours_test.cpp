@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "calc/timecard_hours.h"
+#include <string>
+#include <vector>
+
 #include "core/errors.h"
 
 using namespace calc;
@@ -110,4 +113,47 @@ TEST(TimecardHours, LengthOfAPair)
 {
     EXPECT_EQ(HoraNoturna("22:00", "05:00"), "07:00");
     EXPECT_EQ(HoraNoturna("08:00", "17:30"), "09:30");
+}
+
+// The night prolonged (Súmula 60 II TST): a shift that worked the night
+// period through (from 22:00, breaks inside it allowed; or begun later but
+// covering most of it) counts as night every hour it went on past 05:00. A
+// shift begun in the small hours is not prolonged. The time card counts
+// each day's pairs so, and the weekly card on top of its own extension.
+TEST(TimecardHours, ANightWorkedThroughIsProlonged)
+{
+    struct Caso {
+        std::vector<std::string> marcas;
+        const char* lei;     // the night with the law's prolongation
+        const char* antes;   // each pair's night part alone
+    };
+    const Caso casos[] = {
+        {{"22:00", "07:00"}, "09:00", "07:00"},
+        {{"22:00", "02:00", "03:00", "07:00"}, "08:00", "06:00"},
+        {{"23:00", "07:00"}, "08:00", "06:00"},
+        {{"18:00", "06:00"}, "08:00", "07:00"},
+        {{"22:00", "05:00"}, "07:00", "07:00"},
+        {{"04:00", "12:00"}, "01:00", "01:00"},
+        {{"03:00", "06:00"}, "02:00", "02:00"},
+        {{"20:00", "23:00"}, "01:00", "01:00"},
+        {{"08:00", "17:00"}, "00:00", "00:00"},
+        // Work after 05:00 the same day, past a break: the shift went on.
+        {{"22:00", "05:30", "06:00", "08:00"}, "09:30", "07:00"},
+        // The prolonged hours stop where the next night starts.
+        {{"00:00", "23:00"}, "23:00", "06:00"},
+    };
+    for (const Caso& c : casos) {
+        Marcas m{};
+        for (std::size_t k = 0; k < c.marcas.size(); ++k) m[k] = Minutes(HorToMin(c.marcas[k]));
+        const int pares = static_cast<int>(c.marcas.size() / 2);
+        EXPECT_EQ(noturnasDoDia(m, pares, k22a05, nullptr, true).text(), c.lei) << c.marcas[0] << "-" << c.marcas[1];
+        EXPECT_EQ(noturnasDoDia(m, pares, k22a05, nullptr, false).text(), c.antes) << c.marcas[0];
+    }
+    // A pair's own count that already reached later than 05:00 (an extension
+    // to 06:00 by the day's night grid) is not counted twice.
+    const ParDaJornada estendida[] = {{Minutes(22 * 60), Minutes(8 * 60), Minutes(6 * 60)}};
+    EXPECT_EQ(noiteProrrogada(estendida, k22a05).text(), "02:00");
+    // A month without a night window prolongs nothing.
+    const ParDaJornada noite[] = {{Minutes(22 * 60), Minutes(7 * 60), Minutes(0)}};
+    EXPECT_EQ(noiteProrrogada(noite, NightWindow{}).text(), "00:00");
 }

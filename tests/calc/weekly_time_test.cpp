@@ -61,6 +61,34 @@ TEST(WeeklyTime, NightTimeOfAnIntervalWithTheExtension)
     EXPECT_EQ(AdicionaHorax("04:00", "08:00", "21:00", "23:30", noite("07:00"), nullptr), "04:30");
 }
 
+// The weekly card extended every day that touched the night to 07:00: a
+// shift begun at 04:00 counted three night hours, one begun at 03:00 and
+// left at 06:00 three. The law prolongs the night only for a day that
+// worked it through (Súmula 60 II TST), to the day's end; an extension
+// typed (an agreement's 07:00) still counts, and what it took is not
+// counted twice.
+TEST(WeeklyTime, TheNightIsProlongedForADayThatWorkedItThrough)
+{
+    struct Caso {
+        const char *ini, *fim, *prorrogar, *esperado;
+    };
+    const Caso casos[] = {
+        {"04:00", "12:00", "05:00", "01:00"}, {"03:00", "06:00", "05:00", "02:00"},
+        {"22:00", "06:00", "05:00", "08:00"}, {"23:00", "07:00", "05:00", "08:00"},
+        {"22:00", "08:00", "07:00", "10:00"}, {"04:00", "12:00", "07:00", "03:00"},
+    };
+    for (const Caso& c : casos) {
+        PeriodoNoturno p = noite(c.prorrogar);
+        p.prorrogaJornada = true;
+        EXPECT_EQ(AdicionaHorax(c.ini, c.fim, "00:00", "00:00", p, nullptr), c.esperado) << c.ini << "-" << c.fim;
+    }
+    // Typed in the second pair of the day, the same.
+    PeriodoNoturno p = noite("05:00");
+    p.prorrogaJornada = true;
+    EXPECT_EQ(AdicionaHorax("00:00", "00:00", "22:00", "07:00", p, nullptr), "09:00");
+    EXPECT_EQ(AdicionaHorax("22:00", "02:00", "03:00", "07:00", p, nullptr), "08:00");
+}
+
 TEST(WeeklyTime, CentesimalHelpers)
 {
     EXPECT_EQ(calc::dvcsimox("07:20"), core::RP("7,33"));

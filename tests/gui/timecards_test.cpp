@@ -111,6 +111,7 @@ TEST_F(CardOnScreen, MarchByCardTypedPastedSavedOpenedAndWalkedBothWays)
     caso::termina(a, {10});
     TF_HEs& he = F_HEs(a);
     ASSERT_TRUE(he.visible());
+    clica(he, he.Ccaa);  // the figures were checked with only the premium claimed
     clica(he, he.Rdvucp);
     shot(janela(he)->window(), "horas_extras");
     ASSERT_TRUE(he.Rdvucp.checked());

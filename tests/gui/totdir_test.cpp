@@ -82,6 +82,7 @@ TEST_F(DailyOnScreen, TheCardFilledWalkedSavedAndOpened)
     caso::termina(a, {10});
     TF_HEs& he = F_HEs(a);
     ASSERT_TRUE(he.visible());
+    clica(he, he.Ccaa);  // the figures were checked with only the premium claimed
     clica(he, he.Rdqtd);
     clica(he, *he.BProximo);
     TFTotDir& w = FTotDir(a);

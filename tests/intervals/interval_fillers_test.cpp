@@ -123,6 +123,32 @@ TEST(IntervalFillers, InterjornadaIsMeasuredOnTheDays)
     EXPECT_EQ((Linha{ST1.cell(5, 2), ST1.cell(5, 3), ST1.cell(5, 4)}), (Linha{"00:00", "00:00", "00:00"}));
 }
 
+// After the weekly rest the rest owed is its 24 hours and the 11 between
+// shifts (Súmula 110 TST: 35 hours): Saturday's exit at 23:00, Sunday at
+// rest, Monday's entry at 08:00 cuts 02:00 of it, where none was found. A
+// day off that is no rest day adds nothing; two rest days (a Monday
+// holiday after the Sunday) add 48 hours.
+TEST(IntervalFillers, TheRestAfterTheWeeklyRestIsThirtyFiveHours)
+{
+    core::Grid ST1 = grade({{"Data", "Dia", "Entrada", "Saída"},
+                            {"06/07/2024", "Sáb", "14:00", "23:00"},
+                            {"07/07/2024", "Dom", "00:00", "00:00"},
+                            {"08/07/2024", "Seg", "08:00", "17:00"}});
+    calculaInterjornada(ST1, "11:00", {"07/07/2024"});
+    EXPECT_EQ((Linha{ST1.cell(4, 3), ST1.cell(5, 3)}), (Linha{"10:00", "02:00"}));
+    EXPECT_EQ(ST1.cell(5, 2), "00:00");
+    calculaInterjornada(ST1, "11:00");
+    EXPECT_EQ(ST1.cell(5, 3), "00:00");
+
+    core::Grid feriado = grade({{"Data", "Dia", "Entrada", "Saída"},
+                                {"06/07/2024", "Sáb", "14:00", "23:00"},
+                                {"07/07/2024", "Dom", "00:00", "00:00"},
+                                {"08/07/2024", "Feriado", "00:00", "00:00"},
+                                {"09/07/2024", "Ter", "08:00", "17:00"}});
+    calculaInterjornada(feriado, "11:00", {"07/07/2024", "08/07/2024"});
+    EXPECT_EQ(feriado.cell(5, 4), "02:00");
+}
+
 TEST(IntervalFillers, SendAddsEachDayIntoTheRowOfItsMonth)
 {
     core::Grid shemd = grade({{"Data", "50", "100"},

@@ -12,6 +12,7 @@
 #include "premiums/periodwindows.h"
 #include "premiums/premiumwindows.h"
 #include "report/reportwindows.h"
+#include "shell/mainwindow.h"
 #include "shell/salaryoptions.h"
 #include "shell/scratch.h"
 
@@ -38,9 +39,9 @@ protected:
         ASSERT_EQ(pagina(w), alvo);
     }
     void caso(const std::string& admissao, const std::string& demissao, const std::string& salario,
-              std::vector<int> rubricas)
+              std::vector<int> rubricas, bool indenizado = false)
     {
-        novo({admissao, demissao});
+        novo({admissao, demissao, indenizado});
         salarios([salario](int) { return salario; });
         termina(rubricas);
     }
@@ -108,6 +109,45 @@ TEST_F(IntervalComputation, IntrajornadaCheckedByHand)
     calcula(w);
     EXPECT_EQ(w.Srechn.cell(5, 1), "110,00");
     EXPECT_EQ(w.Srechn.cell(5, 3), "55,00");
+}
+
+// Time in itinere before 11/11/2017 is overtime, the hour and its premium
+// (Súmula 90 V TST): 010:00 at 50 % and 10,00 an hour in 10/2017 are 15,00
+// hours, 150,00, where the window owed 50,00 with only the premium. From
+// the reform the window keeps only the premium by default (whether the
+// time is owed at all after it the courts still dispute): 12/2017 50,00.
+// 11/2017 splits at the 11th by its working days, 9 of 26: 5,00 x 17/26 +
+// 15,00 x 9/26 = 8,46 hours, 84,60. Unticked, the box gives back the
+// premium alone in every month, as a calculation saved before it counts.
+TEST_F(IntervalComputation, InItinereBeforeTheReformOwesTheHourAndItsPremium)
+{
+    caso("01/10/2017", "31/12/2017", "2.200,00", {27});
+    TJanelaDeIntervalo& w = janela("F_III");
+    ASSERT_TRUE(w.Csum90);
+    EXPECT_TRUE(w.Csum90->checked());
+    EXPECT_TRUE(w.Ccaa.checked());
+    EXPECT_EQ(janela("F_IIJ").Csum90, nullptr);
+    ate(w, 4);
+    for (const char* m : {"10/2017", "11/2017", "12/2017"}) horas(w, m, 1, "010:00");
+    calcula(w);
+    EXPECT_EQ((std::vector<std::string>{w.Srechn.cell(5, 1), w.Srechn.cell(5, 2), w.Srechn.cell(5, 3)}),
+              (std::vector<std::string>{"150,00", "84,60", "50,00"}));
+    for (int i = 0; i < 7; ++i) anterior(w);
+    ASSERT_EQ(pagina(w), 0);
+    w.Csum90->setChecked(false);
+    calcula(w);
+    EXPECT_EQ((std::vector<std::string>{w.Srechn.cell(5, 1), w.Srechn.cell(5, 2), w.Srechn.cell(5, 3)}),
+              (std::vector<std::string>{"50,00", "50,00", "50,00"}));
+    // A calculation saved before the box was: no key, unticked.
+    w.Csum90->setChecked(true);
+    std::string bytes = salvarCalculo();
+    const std::string marcada = "Csum90=true\r\n";
+    ASSERT_NE(bytes.find(marcada), std::string::npos);
+    bytes.erase(bytes.find(marcada), marcada.size());
+    const std::string arquivo = calvora::Form1(*app).workingFile();
+    testutil::writeBytes(arquivo, bytes);
+    app->run([&] { calvora::Form1(*app).abrirCalculo(arquivo); });
+    EXPECT_FALSE(janela("F_III").Csum90->checked());
 }
 
 // Suppressed rest owes the hour and its premium by default: 10:00 at 50 %
@@ -354,13 +394,14 @@ TEST_F(IntervalComputation, AZeroDivisorStopsBeforeAnythingIsWritten)
 // The reflections of 10,00 hours a month at 10,00 an hour on notice, two
 // 13th salaries and a vacation with its third; what the user types as
 // paid stays with its row. The intrajornada of 2016 is pay and reflects
-// (Súmula 437 III TST); from 11/11/2017 it reflects on nothing.
+// (Súmula 437 III TST); from 11/11/2017 it reflects on nothing. The notice
+// is paid in lieu: a notice worked takes no reflection.
 class IntervalReflections : public IntervalComputation {
 protected:
     void SetUp() override
     {
         IntervalComputation::SetUp();
-        caso("01/01/2016", "31/12/2016", "2.200,00", {26});
+        caso("01/01/2016", "31/12/2016", "2.200,00", {26}, true);
         TJanelaDeIntervalo& w = janela("F_IIJ");
         w.Ccaa.setChecked(true);  // only the premium: 10:00 at 100 % weigh 10,00 hours
         ate(w, 4);

@@ -57,9 +57,11 @@ protected:
 //   RESI break of 01:00 typed on the long nights is not taken off.
 // August: 20:00-23:30 has 01:30 of night, 23:00-05:00 has 06:00: 7,50 hours,
 //   007:30.
+// Clock hours, as the overtime's night hours are left unreduced here.
 TEST_F(NightFromTheCard, TheDailyCardsNightsGoToTheirMonths)
 {
     ASSERT_NO_FATAL_FAILURE(casoNoturno());
+    horasExtras().Hered.setChecked(false);
     paraOCartao();
     TF_CartM& c = cartao();
     ateOCartao(c.RESI);
@@ -91,11 +93,12 @@ TEST_F(NightFromTheCard, TheDailyCardsNightsGoToTheirMonths)
 }
 
 // The same sums from the weekly card, whose night runs 22:00 to 05:00 and is
-// extended to 07:00 for work begun in the night (the window's defaults):
+// prolonged for a night worked through (the window's defaults), its night
+// hours left unreduced here:
 // July: 01, 02, 03 and 31/07 22:00-05:00 are 4 x 7,00; three evenings
 //   22:00-23:20 are 3 x 1,33: 031:59 again.
-// August: 20:00-23:30 has 1,50; 23:00-06:00 runs into the extension, 7,00:
-//   8,50 hours, 008:30.
+// August: 20:00-23:30 has 1,50; 23:00-06:00 covers most of the night and
+//   is prolonged to its end, 7,00: 8,50 hours, 008:30.
 TEST_F(NightFromTheCard, TheWeeklyCardsNightsGoToTheirMonths)
 {
     ASSERT_NO_FATAL_FAILURE(casoNoturno());
@@ -107,7 +110,8 @@ TEST_F(NightFromTheCard, TheWeeklyCardsNightsGoToTheirMonths)
     ASSERT_TRUE(s.visible());
     for (int i = 0; i < 12 && s.visible() && s.PageControl1.activePageIndex() == 0; ++i) click(*s.BProximo);
     ASSERT_EQ(s.PageControl1.activePageIndex(), 1) << (dialogs.shown.empty() ? "" : dialogs.texts().back());
-    EXPECT_EQ((V{s.Ehcom.text(), s.Ehfim.text(), s.Eprorrogar.text()}), (V{"22:00", "05:00", "07:00"}));
+    EXPECT_EQ((V{s.Ehcom.text(), s.Ehfim.text(), s.Eprorrogar.text()}), (V{"22:00", "05:00", "05:00"}));
+    s.CHReduzida.setChecked(false);
 
     const std::map<std::string, V> noites{
         {"01/07/2024", {"22:00", "05:00"}}, {"02/07/2024", {"22:00", "05:00"}}, {"03/07/2024", {"22:00", "05:00"}},
@@ -143,6 +147,7 @@ TEST_F(NightFromTheCard, AWeeklyCardThatCannotBeReadWritesNoMonth)
     });
     for (int i = 0; i < 12 && s.visible() && s.PageControl1.activePageIndex() == 0; ++i) click(*s.BProximo);
     ASSERT_EQ(s.PageControl1.activePageIndex(), 1) << (dialogs.shown.empty() ? "" : dialogs.texts().back());
+    s.CHReduzida.setChecked(false);  // clock hours
     int agosto = 0;
     app->run([&] {
         for (int r = 1; r < s.ST1.rowCount(); ++r) {
@@ -178,5 +183,52 @@ TEST_F(NightFromTheCard, AWeeklyCardThatCannotBeReadWritesNoMonth)
         EXPECT_EQ(dialogs.texts(), V{c.mensagem});
         EXPECT_EQ((V{w.Shemn.cell(1, 1), w.Shemn.cell(1, 2)}), (V{"001:00", "000:00"}));
         s.ST1.setCell(c.col, agosto, antes);
+    }
+}
+
+// The night premium is owed on night hours of 52'30" (CLT art. 73 § 1):
+// four nights 22:00-05:00 in July are 28 clock hours and 32,00 night
+// hours, where 028:00 went over. A night worked through is prolonged
+// (Súmula 60 II TST): 22:00-07:00 in August is 9 clock hours, 10,29 night
+// hours, 010:17 (7 clock hours went over). From either card; clock hours
+// where the window reduces the hours it is given itself.
+TEST_F(NightFromTheCard, NightHoursGoReducedAndProlonged)
+{
+    const std::map<std::string, V> noites{{"01/07/2024", {"22:00", "05:00"}}, {"02/07/2024", {"22:00", "05:00"}},
+                                          {"03/07/2024", {"22:00", "05:00"}}, {"31/07/2024", {"22:00", "05:00"}},
+                                          {"06/08/2024", {"22:00", "07:00"}}};
+    for (const bool semanal : {false, true}) {
+        SCOPED_TRACE(semanal ? "semanal" : "diário");
+        ASSERT_NO_FATAL_FAILURE(casoNoturno());
+        forms::Form* janela = nullptr;
+        if (semanal) {
+            TFHEsemanal& s = FHEsemanal(*app);
+            app->run([&] {
+                horasExtras().Rcart44.click();
+                horasExtras().BProximo->click();
+            });
+            for (int i = 0; i < 12 && s.visible() && s.PageControl1.activePageIndex() == 0; ++i) click(*s.BProximo);
+            ASSERT_EQ(s.PageControl1.activePageIndex(), 1);
+            app->run([&] {
+                for (int r = 1; r < s.ST1.rowCount(); ++r)
+                    if (const auto n = noites.find(s.ST1.cell(0, r)); n != noites.end()) {
+                        s.ST1.userEdit(2, r, n->second[0]);
+                        s.ST1.userEdit(3, r, n->second[1]);
+                    }
+            });
+            janela = &s;
+        } else {
+            paraOCartao();
+            ateOCartao(cartao().RESI);
+            ASSERT_EQ(pagina(), 6);
+            for (const auto& [dia, m] : noites) marca(dia, {m[0], m[1], "00:00"});
+            janela = &cartao();
+        }
+        ASSERT_NO_FATAL_FAILURE(adianteAteONoturno(*janela));
+        EXPECT_EQ(transfere(), (V{"032:00", "010:17"}));
+        noturno().Rsim.setChecked(true);
+        click(noturno().Bcartao);
+        EXPECT_EQ((V{noturno().Shemn.cell(1, 1), noturno().Shemn.cell(1, 2)}), (V{"028:00", "009:00"}));
+        EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
     }
 }

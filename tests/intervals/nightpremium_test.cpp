@@ -170,11 +170,12 @@ TEST_F(NightPremium, HalfAYearOfNightsWorkedByHand)
                                         "288,64", "1,000000000", "288,64", "0,00", "0,00", "0,00"}));
     // July: 27 working days, 4 Sundays.
     EXPECT_EQ(w().SHEnsalDSRn.cell(5, 1), "42,76");
-    EXPECT_EQ(w().SHreflxsn.cell(1, 1), "Aviso Prévio");
-    EXPECT_EQ(w().SHreflxsn.cell(2, 1), "176,00");
-    EXPECT_EQ(w().SHreflxsn.cell(4, 1), "288,64");
-    EXPECT_EQ(w().SHreflxsn.cell(2, 2), "88,00");
-    EXPECT_EQ(w().SHreflxsn.cell(4, 2), "144,32");
+    // The notice is worked: the nights reflect into no notice (CLT art. 487
+    // § 5 integrates them into a notice paid in lieu), where the notice took
+    // 176,00 hours, 288,64.
+    EXPECT_EQ(w().SHreflxsn.cell(1, 1), "13o. Salário (6/12)");
+    EXPECT_EQ(w().SHreflxsn.cell(2, 1), "88,00");
+    EXPECT_EQ(w().SHreflxsn.cell(4, 1), "144,32");
 
     // The whole hour: 9,82 an hour, 1.728,32 a month.
     app->run([&] { w().CDemoApAdnot.setChecked(false); });
@@ -286,6 +287,20 @@ TEST_F(NightPremium, TheCardFillerSendsTheInterjornadaIntoItsMonths)
     // The card's first day is July's: it adds no interjornada but its month
     // is counted.
     EXPECT_EQ(coluna(iie.Shemd, 2), (std::vector<std::string>{"00:00", "02:00"}));
+}
+
+// After the weekly rest of the case's day grid the rest owed is 35 hours
+// (Súmula 110 TST): Saturday 03/08/2024 left at 23:00, Sunday at rest,
+// Monday begun at 08:00 cut 02:00 of it, where "Calcular" found none.
+TEST_F(NightPremium, TheCardFillerCountsTheWeeklyRestInTheRest)
+{
+    cartaoDaInterjornada({{"03/08/2024", "Sáb", "14:00", "23:00"},
+                          {"04/08/2024", "Dom", "00:00", "00:00"},
+                          {"05/08/2024", "Seg", "08:00", "17:00"}});
+    TFpreencp& f = Fpreencp(*app);
+    app->run([&] { f.limpa2(); });
+    click(f.Button1);
+    EXPECT_EQ(coluna(f.ST1, 5), (std::vector<std::string>{"", "00:00", "02:00"}));
 }
 
 // The card filler left open while the card is corrected and the
@@ -423,4 +438,33 @@ TEST_F(NightPremiumOnAPremium, ThePremiumPaysItsShareOfTheNightHour)
         EXPECT_EQ(folha.cell(4, 1), "12,60") << c.folha;
         EXPECT_EQ(folha.cell(5, 1), "37,80") << c.folha;
     }
+}
+
+// As the window opens, the night premium owes the premium on the night hour
+// worked (CLT art. 73), the hour itself being paid with the day's hours:
+// 10:00 night hours in 07/2024 at 2.200,00 / 220 = 10,00 an hour and 20 %
+// owe 2,00 an hour, 20,00, where the window valued the whole night hour,
+// 12,00 and 120,00. The whole hour, for night hours never paid, is the
+// choice.
+class NightPremiumAsItOpens : public Contrato {};
+
+TEST_F(NightPremiumAsItOpens, OwesThePremium)
+{
+    novo({"01/07/2024", "31/07/2024"});
+    salarios([](int) { return "2.200,00"; });
+    termina({25});
+    TFADnoturno& w = FADnoturno(*app);
+    ASSERT_TRUE(w.visible());
+    EXPECT_TRUE(w.CDemoApAdnot.checked());
+    for (int i = 0; i < 10 && w.PageControl1.activePageIndex() != 4; ++i) proximo(w);
+    digita(w.Shemn, 1, 1, "010:00");
+    for (int i = 0; i < 10 && w.PageControl1.activePageIndex() != 7; ++i) proximo(w);
+    ASSERT_EQ(w.PageControl1.activePageIndex(), 7);
+    EXPECT_EQ((std::vector<std::string>{w.Srechnt.cell(4, 1), w.Srechnt.cell(6, 1)}),
+              (std::vector<std::string>{"2,00", "20,00"}));
+    anterior(w);
+    w.CDemoApAdnot.setChecked(false);
+    proximo(w);
+    EXPECT_EQ((std::vector<std::string>{w.Srechnt.cell(4, 1), w.Srechnt.cell(6, 1)}),
+              (std::vector<std::string>{"12,00", "120,00"}));
 }

@@ -175,9 +175,10 @@ TEST_F(TypedIntervals, PaidAmounts)
            {{1, 2, "12,5O", "'12,5O' não é um número válido (Valor Pago nos Reflexos das Comições de 02/2024)"},
             {1, 2, "", ""}},
            estado);
-    // The paid values of the reflection sheet are read going back too.
+    // The paid values of the reflection sheet are read going back too (its
+    // first row the 13th salary: a notice worked takes no reflection).
     const int aviso = 1;
-    ASSERT_EQ(w.SHreflxs.cell(1, aviso), "Aviso Prévio");
+    ASSERT_EQ(w.SHreflxs.cell(1, aviso), "13o. Salário (3/12)");
     tabela(w, 9, w.SHreflxs, {{5, aviso, "1.0,00", "'1.0,00' não é um número válido (Valor Pago de 03/2024)"}},
            resultados, w.BAnterior.get());
     tabela(w, 9, w.SHreflxs,

@@ -129,3 +129,32 @@ TEST_F(HorasExtrasFinalizadas, FgtsMonthByMonthOnOvertimeAndItsReflections)
     EXPECT_NE(notaDemais, std::string::npos);
     EXPECT_LT(notaDsr, demais);  // under its own section
 }
+
+// The vacation claim not walked, the vacation list keeps its rows described
+// "Férias" alone, of the kinds the list gives them: a vacation row and its
+// third bear the incidences of that kind (Lei 8.212/91 art. 28 §9 "d").
+// Both periods are taken ("Goz"): "Férias (12/12)" bears FGTS 8,00 and
+// bases of 100,00 with its third's 2,67 and 33,33, where it bore nothing
+// beside its third; the period of 01/2024 likewise.
+TEST_F(HorasExtrasFinalizadas, AVacationRowAndItsThirdBearTheIncidencesOfItsKind)
+{
+    caso();
+    ate(4);
+    horas("020:00");
+    finalizar();
+    ASSERT_TRUE(dialogs.texts().empty()) << dialogs.texts().front();
+    const core::Grid& lista = Form_Ferias(*app).ST1;
+    std::vector<std::string> tipos;
+    for (int r = 1; r < lista.rowCount(); ++r) tipos.push_back(lista.cell(1, r) + " " + lista.cell(3, r));
+    EXPECT_EQ(tipos, (std::vector<std::string>{"Férias Goz", "Férias Goz"}));
+    const core::Grid& reflexos = he().SHreflxs;
+    std::vector<std::string> linhas;
+    for (int r = 1; r < reflexos.rowCount(); ++r)
+        if (reflexos.cell(1, r).rfind("F", 0) == 0 || reflexos.cell(1, r).rfind("1/3", 0) == 0)
+            linhas.push_back(reflexos.cell(1, r) + " " + reflexos.cell(8, r) + " " + reflexos.cell(9, r) + " " +
+                             reflexos.cell(10, r));
+    EXPECT_EQ(linhas, (std::vector<std::string>{"Férias (12/12) 100,00 8,00 100,00",
+                                                "1/3 Constitucional de Férias 33,33 2,67 33,33",
+                                                "Férias (13/12) 127,90 10,23 127,90",
+                                                "1/3 Constitucional de Férias 42,63 3,41 42,63"}));
+}

@@ -24,6 +24,11 @@ protected:
         for (int passos = 0; he().visible() && pagina() < p && passos < 20; ++passos) proximo();
     }
 
+    // The figures of this contract were checked with only the premium of the
+    // overtime claimed ("Calcular apenas o adicional das Horas Extras"),
+    // which caso ticks unless told otherwise.
+    bool soAdicional = true;
+
     // 01/02/2022 to 31/01/2024, notice paid in lieu, 2.200,00 a month without
     // correction, the items given claimed (overtime alone by default): the
     // chain opens the first of them, the overtime window when `aberta`.
@@ -37,6 +42,7 @@ protected:
         caso::abre(*app, {"01/02/2022", "31/01/2024", true, "30", "Último Salário", "01/01/2020"});
         caso::salarios(*app, [](int) { return "2.200,00"; });
         caso::termina(*app, rubricas);
+        if (soAdicional) he().Ccaa.setChecked(true);
         if (aberta) {
             ASSERT_TRUE(he().visible());
         }

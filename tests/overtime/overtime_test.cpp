@@ -15,10 +15,13 @@ using namespace calvora;
 
 TEST_F(HorasExtras, ANewCalculationShowsTheDefaultsAndTheModeRules)
 {
+    soAdicional = false;
     caso();
     TF_HEs& w = he();
     EXPECT_EQ(pagina(), 0);
-    for (forms::CheckBox* c : {&w.Ccaa, &w.Hered, &w.Crap, &w.Cr1s, &w.Crf, &w.Cterco}) EXPECT_TRUE(c->checked());
+    for (forms::CheckBox* c : {&w.Hered, &w.Crap, &w.Cr1s, &w.Crf, &w.Cterco}) EXPECT_TRUE(c->checked());
+    // The hour and its premium (CF art. 7 XVI): only the premium is the choice.
+    EXPECT_FALSE(w.Ccaa.checked());
     EXPECT_TRUE(w.Rdvm.checked());
     EXPECT_FALSE(w.Chdhn.checked());
     EXPECT_FALSE(w.Chdhn.enabled());
@@ -278,7 +281,6 @@ TEST_F(HorasExtras, APaidReflectionFollowsItsPeriodWhenItsTwelfthsChange)
 TEST_F(HorasExtras, ANewCalculationStartsTheWindowAfresh)
 {
     caso();
-    app->run([&] { he().Ccaa.setChecked(false); });
     ate(9);
     ASSERT_EQ(pagina(), 9);
     he().SHreflxs.setCell(5, 2, "50,00");
@@ -287,7 +289,7 @@ TEST_F(HorasExtras, ANewCalculationStartsTheWindowAfresh)
     click(*he().BFechar);
     dialogs.answer(plat::mrNo);  // the calculation in hand is not saved
     app->run([&] { Form1(*app).SpeedButton1.click(); });
-    EXPECT_TRUE(he().Ccaa.checked());
+    EXPECT_FALSE(he().Ccaa.checked());
     const core::Grid& pagos = pagosGuardados(*app, he().SHreflxs);
     for (const core::Grid* g : std::initializer_list<const core::Grid*>{&he().Shemd, &he().SHreflxs, &he().Sdm, &pagos,
                                                                         &temp().SrechnHEM})

@@ -27,6 +27,7 @@ TEST_F(SemanalValores, AWeekFromTheCardToItsMoney)
         caso("07/03/2021", "13/03/2021");
         TFHEsemanal& s = w();
         F_HEs(*app).Ccaa.setChecked(Ccaa);
+        s.Epexc44.setText("150");  // the weekly excess these figures were checked with
         aoCartao();
         for (const char* d : {"08/03/2021", "09/03/2021", "10/03/2021", "11/03/2021", "12/03/2021", "13/03/2021"})
             marca(d, {"08:00", "12:00", "13:00", "17:30"});
@@ -85,6 +86,7 @@ TEST_F(SemanalValores, TheMonthlyScaleOfTwelveByThirtySix)
 {
     caso("01/04/2021", "30/04/2021");
     TFHEsemanal& s = w();
+    F_HEs(*app).Ccaa.setChecked(true);  // checked with only the premium claimed
     run([&] {
         s.Rdvucp.setChecked(true);
         s.R12x36.setChecked(true);
@@ -110,6 +112,7 @@ TEST_F(SemanalValores, TheHourBankOwesAPeriodsBalanceInItsLastMonth)
 {
     caso("01/03/2021", "30/06/2021");
     TFHEsemanal& s = w();
+    F_HEs(*app).Ccaa.setChecked(true);  // checked with only the premium claimed
     run([&] {
         s.Cbanco.setChecked(true);
         for (forms::Edit* e : {&s.Eseg, &s.Eter, &s.Equar, &s.Equin, &s.Esex}) e->setText("08:00");

@@ -16,8 +16,9 @@ TEST_F(Semanal, TheShowStepFillsOnlyWhatIsEmptyAndEditsRepairOnLeaving)
     caso();
     TFHEsemanal& s = w();
     EXPECT_EQ(s.caption(), "Horas Extras Semanais 44hs");
+    // The night is prolonged by the law, not extended to a later hour.
     EXPECT_EQ((V{s.Ehcom.text(), s.Ehfim.text(), s.Eprorrogar.text(), s.EPorAdNot.text()}),
-              (V{"22:00", "05:00", "07:00", "20"}));
+              (V{"22:00", "05:00", "05:00", "20"}));
     EXPECT_TRUE(s.Rnao.checked());
     EXPECT_TRUE(s.R844.checked());
     EXPECT_EQ(s.limiteSemanal, 44);
@@ -29,7 +30,7 @@ TEST_F(Semanal, TheShowStepFillsOnlyWhatIsEmptyAndEditsRepairOnLeaving)
         const char* fica;
     };
     // A slip is kept as typed for the page to refuse, never cut to its digits.
-    const Caso casos[] = {{s.Epfolga, "", "100"},        {s.Eprorrogar, "", "05:00"}, {s.Epexc44, "", "150"},
+    const Caso casos[] = {{s.Epfolga, "", "100"},        {s.Eprorrogar, "", "05:00"}, {s.Epexc44, "", "50"},
                           {s.Epnormais, "5a0%", "5a0%"}, {s.Esab, "", "04:00"},       {s.Ehcom, "2300", "23:00"}};
     for (const Caso& c : casos) {
         digita(c.e, c.digitado);
@@ -49,7 +50,7 @@ TEST_F(Semanal, TheShowStepFillsOnlyWhatIsEmptyAndEditsRepairOnLeaving)
         s.show();
     });
     EXPECT_TRUE(s.Cdom.checked());
-    EXPECT_EQ(s.Eprorrogar.text(), "07:00");
+    EXPECT_EQ(s.Eprorrogar.text(), "05:00");
 }
 
 TEST_F(Semanal, OptionEnablingFollowsTheMode)
@@ -237,6 +238,57 @@ TEST_F(Semanal, TheCardIsComputedWalkedAndHandedOn)
     EXPECT_FALSE(s.visible());
     EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
     EXPECT_TRUE(s.Rnao.checked());
+}
+
+// The weekly card as it opens counts the night as the law does and as the
+// monthly overtime window does: the night hour of 52'30" (CLT art. 73 § 1)
+// and the night premium in the base of night overtime (OJ 97 SDI-1), the
+// night prolonged only for a day that worked it through (Súmula 60 II).
+// Monday 22:00-06:00 is 8 night hours, 9,14 reduced, premium 0,23 on the
+// 1,14 hours past the day's 8, excess 1,37 (it counted 8,00 hours with no
+// premium and no excess); Tuesday 04:00-12:00 one night hour, 1,14 (the
+// extension to 07:00 made it 3); Wednesday 03:00-06:00 two, 2,29 (3).
+TEST_F(Semanal, TheCardCountsTheNightAsTheLawDoes)
+{
+    caso();
+    TFHEsemanal& s = w();
+    EXPECT_TRUE(s.CHReduzida.checked());
+    EXPECT_TRUE(s.Cadnoturno.checked());
+    EXPECT_TRUE(s.Cprorrlei.checked());
+    EXPECT_FALSE(s.Cprorrlei.visible());
+    EXPECT_EQ(s.Eprorrogar.text(), "05:00");
+    aoCartao();
+    marca("08/03/2021", {"22:00", "06:00", "00:00", "00:00"});
+    marca("09/03/2021", {"04:00", "12:00", "00:00", "00:00"});
+    marca("10/03/2021", {"03:00", "06:00", "00:00", "00:00"});
+    proximo();
+    ASSERT_EQ(pagina(), 2) << (dialogs.shown.empty() ? "" : dialogs.texts().back());
+    auto noite = [&](const char* d) {
+        const V l = linhaDe(s.SCPonto, d);
+        return V{l[7], l[8], l[9], l[11]};
+    };
+    EXPECT_EQ(noite("08/03/2021"), (V{"9,14", "0,23", "9,37", "1,37"}));
+    EXPECT_EQ(noite("09/03/2021")[0], "1,14");
+    EXPECT_EQ(noite("10/03/2021")[0], "2,29");
+    EXPECT_EQ(s.AdicionaHoraxADicNot("04:00", "12:00", "00:00", "00:00", "09/03/2021"), "01:00");
+    EXPECT_EQ(s.AdicionaHoraxADicNot("22:00", "07:00", "00:00", "00:00", "08/03/2021"), "09:00");
+    // An extension to a later hour, typed, still extends every day begun
+    // in the night.
+    s.Eprorrogar.setText("07:00");
+    EXPECT_EQ(s.AdicionaHoraxADicNot("04:00", "12:00", "00:00", "00:00", "09/03/2021"), "03:00");
+    EXPECT_EQ(s.AdicionaHoraxADicNot("22:00", "08:00", "00:00", "00:00", "08/03/2021"), "10:00");
+
+    // A calculation saved before the card prolonged the night has no key
+    // "Cprorrlei": it counts as it did, to the extension only.
+    std::string bytes = salvarCalculo();
+    const std::string chave = "Cprorrlei=true\r\n";
+    ASSERT_NE(bytes.find(chave), std::string::npos);
+    bytes.erase(bytes.find(chave), chave.size());
+    const std::string arquivo = Form1(*app).workingFile();
+    testutil::writeBytes(arquivo, bytes);
+    run([&] { Form1(*app).abrirCalculo(arquivo); });
+    EXPECT_FALSE(w().Cprorrlei.checked());
+    EXPECT_EQ(w().AdicionaHoraxADicNot("22:00", "08:00", "00:00", "00:00", "08/03/2021"), "09:00");
 }
 
 TEST_F(Semanal, EveryNextTakesTheWeeklyHoursOfTheWindow)

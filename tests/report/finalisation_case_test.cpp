@@ -547,6 +547,7 @@ TEST_F(VerbaDesmarcada, TheNightPremiumOwesAgainWhatItOwed)
     caminharCom(25);
     cadeiaCom(noturno, 4, [&](forms::Form&) {
         TFADnoturno& w = FADnoturno(*app);
+        w.CDemoApAdnot.setChecked(false);  // the whole night hour, as checked
         digita(w.Shemn, 1, 2, "010:00");
         proximo(w);  // the paid values
         digita(w.Shenp, 1, 1, "50,00");

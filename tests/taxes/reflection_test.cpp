@@ -176,6 +176,48 @@ TEST(ReflectionItems, AThirdFollowsItsVacation)
     EXPECT_EQ(a.base(a.ferias, "01/2011"), "50,00");
 }
 
+// A vacation and its third share one nature (Lei 8.212/91 art. 28 §9 "d"):
+// taken, both bear; paid when the contract ends, neither. A reflection row
+// described "Férias" alone takes the kind of its row of the vacation list;
+// it bore nothing (no kind) while its third bore FGTS 2,67 and bases of
+// 33,33. Two rows of one date follow their list rows in order.
+TEST(ReflectionItems, AVacationRowAndItsThirdBearByTheVacationsKind)
+{
+    const std::string terco = "1/3 Constitucional de Férias";
+    core::Grid lista(4, 3, 0, 1);
+    const std::vector<std::vector<std::string>> periodos = {{"Data", "Descrição", "Proporção", "Tipo"},
+                                                            {"01/2011", "Férias", "12", ""},
+                                                            {"01/2011", "Férias", "6", ""}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c) lista.setCell(c, r, periodos[r][c]);
+    struct Caso {
+        const char *tipo, *ferias, *terco;
+    };
+    const Caso casos[] = {{"Goz", "8,00|100,00|100,00", "2,67|33,33|33,33"},
+                          {"Prop", "0,00|0,00|0,00", "0,00|0,00|0,00"},
+                          {"Ind", "0,00|0,00|0,00", "0,00|0,00|0,00"},
+                          {"Dob", "0,00|0,00|0,00", "0,00|0,00|0,00"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        Alvos a;
+        lista.setCell(3, 1, c.tipo);
+        lista.setCell(3, 2, "Goz");
+        a.destinos.listaDeFerias = &lista;
+        core::Grid g = reflexos({{"01/2011", "Férias (12/12)", "100,00", "100,00"},
+                                 {"01/2011", "Férias (6/12)", "50,00", "50,00"},
+                                 {"01/2011", terco, "33,33", "33,33"},
+                                 {"01/2011", terco, "16,67", "16,67"}});
+        CaixasDosItens caixas = todas();
+        caixas[5] = caixas[7] = {false, false, false};  // "Férias I", "Férias D", as they open
+        preencherItens(g, 2, 4, RegraDosItens{}, caixas, a.destinos, a.conta);
+        auto incidencias = [&g](int r) { return g.cell(5, r) + "|" + g.cell(6, r) + "|" + g.cell(7, r); };
+        EXPECT_EQ(incidencias(1), c.ferias);
+        EXPECT_EQ(incidencias(3), c.terco);
+        EXPECT_EQ(incidencias(2), "4,00|50,00|50,00");
+        EXPECT_EQ(incidencias(4), "1,33|16,67|16,67");
+    }
+}
+
 TEST(ReflectionItems, IncidenceRowAndCompetenceAndTheModesOfTheFgts)
 {
     Alvos a;

@@ -20,12 +20,13 @@ protected:
     calvora::TFtemp& temp() { return calvora::Ftemp(*app); }
     void run(const std::function<void()>& f) { app->run(f); }
 
-    // A new calculation of the days adm to dem, overtime claimed: the chain
-    // opens the overtime window.
-    void caso(const std::string& adm = "01/03/2024", const std::string& dem = "31/03/2024")
+    // A new calculation of the days adm to dem, overtime claimed, the notice
+    // worked or paid in lieu: the chain opens the overtime window.
+    void caso(const std::string& adm = "01/03/2024", const std::string& dem = "31/03/2024",
+              bool indenizado = false)
     {
         start();
-        caso::abre(*app, {adm, dem, false, "30", "Último Salário", "01/01/2020"});
+        caso::abre(*app, {adm, dem, indenizado, "30", "Último Salário", "01/01/2020"});
         caso::salarios(*app, [](int) { return "2.200,00"; });
         caso::termina(*app, {10});
     }

@@ -17,10 +17,14 @@ using V = std::vector<std::string>;
 
 class CardMoney : public CardWalk {
 protected:
-    // March by hand, walked to page p (the day reflections).
-    void marco(bool juntar, int p = 10)
+    // March by hand, walked to page p (the day reflections). Its figures
+    // were checked with only the premium of the overtime claimed. Hours
+    // reflect into the notice only when it is paid in lieu (CLT art. 487
+    // § 5): the tests of the notice's row pay it so.
+    void marco(bool juntar, int p = 10, bool indenizado = false)
     {
-        caso();
+        caso("01/03/2024", "31/03/2024", indenizado);
+        horasExtras().Ccaa.setChecked(true);
         paraOCartao(juntar);
         ateOCartao(cartao().REIFS);
         marcoAMao();
@@ -45,7 +49,7 @@ protected:
 
 TEST_F(CardMoney, MarchByHandPaysItsOvertime)
 {
-    marco(false);
+    marco(false, 10, true);
     const TFtemp& t = temp();
     EXPECT_EQ(t.Srechn.rowCells(0),
               (V{"Data", "Salário", "Divisor", "Salário Hora Normal", "Total HE", "Valor Horas Extras", "Valor Pago",
@@ -102,9 +106,9 @@ TEST_F(CardMoney, AMissingDivisorStopsTheComputationBeforeItWritesAnything)
 
 TEST_F(CardMoney, PaidReflectionsStayWithTheirRowsWhenTheNoticeIsNoLongerReflected)
 {
-    marco(false);
+    marco(false, 10, true);
     TF_CartM& c = cartao();
-    const int decimo = linhaDe(c.SHreflxs, "13o. Salário (1/12)");
+    const int decimo = linhaDe(c.SHreflxs, "13o. Salário (2/12)");
     ASSERT_GT(decimo, 1);
     run([&] { c.SHreflxs.userEdit(5, decimo, "5"); });
     run([&] { c.SHreflxs.userEdit(5, 1, "7"); });  // paid on the notice
@@ -117,9 +121,9 @@ TEST_F(CardMoney, PaidReflectionsStayWithTheirRowsWhenTheNoticeIsNoLongerReflect
     proximo();
     ASSERT_EQ(pagina(), 10);
     EXPECT_EQ(linhaDe(c.SHreflxs, "Aviso Prévio"), -1);
-    EXPECT_EQ(c.SHreflxs.cell(5, linhaDe(c.SHreflxs, "13o. Salário (1/12)")), "5,00");
+    EXPECT_EQ(c.SHreflxs.cell(5, linhaDe(c.SHreflxs, "13o. Salário (2/12)")), "5,00");
     for (int r = 1; r < c.SHreflxs.rowCount(); ++r)
-        if (c.SHreflxs.cell(1, r) != "13o. Salário (1/12)") {
+        if (c.SHreflxs.cell(1, r) != "13o. Salário (2/12)") {
             EXPECT_EQ(c.SHreflxs.cell(5, r), "0,00");
         }
 
@@ -132,12 +136,12 @@ TEST_F(CardMoney, PaidReflectionsStayWithTheirRowsWhenTheNoticeIsNoLongerReflect
     ASSERT_EQ(pagina(), 10);
     ASSERT_EQ(linhaDe(c.SHreflxs, "Aviso Prévio"), 1);
     EXPECT_EQ(c.SHreflxs.cell(5, 1), "7,00");
-    EXPECT_EQ(c.SHreflxs.cell(5, linhaDe(c.SHreflxs, "13o. Salário (1/12)")), "5,00");
+    EXPECT_EQ(c.SHreflxs.cell(5, linhaDe(c.SHreflxs, "13o. Salário (2/12)")), "5,00");
 }
 
 TEST_F(CardMoney, ReflectingTheDifferencesOnly)
 {
-    marco(false, 7);
+    marco(false, 7, true);
     TF_CartM& c = cartao();
     c.SHEpagas.setCell(1, 1, "10,00");
     ate(9);
@@ -235,6 +239,7 @@ TEST_F(CardMoney, APaidReflectionNeverReachesTheNextCalculation)
             caso::abre(*app, {"01/03/2024", "31/03/2024", false, "30", "Último Salário", "01/01/2020"});
             caso::salarios(*app, [](int) { return "2.200,00"; });
             caso::termina(*app, {10});
+            horasExtras().Ccaa.setChecked(true);
             paraOCartao();
             ateOCartao(cartao().REIFS);
             marcoAMao();

@@ -295,6 +295,7 @@ TEST_F(TimeCard, SnapshotsNeverReachTheNextCalculation)
 TEST_F(TimeCard, MarchByHandThroughTheWindow)
 {
     TF_CartM& c = doisPares("01/03/2024", "31/03/2024");
+    F_HEs(*app).Ccaa.setChecked(true);  // checked with only the premium claimed
     for (const char* d : {"04/03/2024", "05/03/2024", "06/03/2024", "07/03/2024", "08/03/2024"})
         marca(d, {"08:00", "12:00", "13:00", "18:30"});
     marca("09/03/2024", {"22:00", "02:00"});
@@ -369,5 +370,50 @@ TEST_F(TimeCard, TimeRoutinesReadTheWindowsNightGridsAndTolerance)
                                         "por resultar negativo será zerado."}));
     EXPECT_TRUE(Faviso(*app).visible());
     EXPECT_EQ(c.descansox("03/03/2024"), 1);
-    EXPECT_EQ(c.dvcsimo("10:30", "50", "0"), "05,25");  // only the premium, by default
+    EXPECT_EQ(c.dvcsimo("10:30", "50", "0"), "15,75");  // the hour and its premium, by default
+    F_HEs(*app).Ccaa.setChecked(true);
+    EXPECT_EQ(c.dvcsimo("10:30", "50", "0"), "05,25");
+}
+
+// A night worked through and prolonged (Súmula 60 II TST; CLT art. 73 § 5):
+// 22:00-07:00 owes 9,00 night hours and no day hours, where the card
+// counted 7,00 and 2,00; 22:00-02:00 and 03:00-07:00 owes 8,00 (6,00). A
+// shift begun in the small hours is not prolonged: 04:00-12:00 owes 1,00
+// night hour, 03:00-06:00 2,00. Clock hours here: the reduced night hour
+// is left out. A calculation saved before the card prolonged the night
+// (no key "Cprorrlei") counts as it did.
+TEST_F(TimeCard, ANightWorkedThroughIsProlonged)
+{
+    TF_CartM& c = doisPares("01/03/2024", "10/03/2024");
+    F_HEs(*app).Hered.setChecked(false);
+    marca("04/03/2024", {"22:00", "07:00", "00:00", "00:00"});
+    marca("05/03/2024", {"22:00", "02:00", "03:00", "07:00"});
+    marca("06/03/2024", {"04:00", "12:00", "00:00", "00:00"});
+    marca("07/03/2024", {"03:00", "06:00", "00:00", "00:00"});
+    using V = std::vector<std::string>;
+    auto diaENoite = [&] {
+        deixaCartao();
+        app->run([&] { c.devolvemesmanu("", ""); });
+        V v;
+        for (const char* d : {"04/03/2024", "05/03/2024", "06/03/2024", "07/03/2024"})
+            v.push_back(c.SCPonto.cell(7, dia(d)) + " " + c.SCPonto.cell(8, dia(d)));
+        return v;
+    };
+    EXPECT_TRUE(c.Cprorrlei.checked());
+    EXPECT_FALSE(c.Cprorrlei.visible());
+    EXPECT_EQ(diaENoite(), (V{"0,00 9,00", "0,00 8,00", "7,00 1,00", "1,00 2,00"}));
+    EXPECT_EQ(c.HoraNoturnaDoDia({"22:00", "07:00", "00:00", "00:00"}, "04/03/2024"), "09:00");
+
+    std::string bytes = salvarCalculo();
+    const std::string chave = "Cprorrlei=true\r\n";
+    ASSERT_NE(bytes.find(chave), std::string::npos);
+    bytes.erase(bytes.find(chave), chave.size());
+    const std::string arquivo = Form1(*app).workingFile();
+    testutil::writeBytes(arquivo, bytes);
+    app->run([&] { Form1(*app).abrirCalculo(arquivo); });
+    TF_CartM& aberto = cartao();
+    EXPECT_FALSE(aberto.Cprorrlei.checked());
+    app->run([&] { aberto.devolvemesmanu("", ""); });
+    EXPECT_EQ(aberto.SCPonto.cell(7, dia("04/03/2024")) + " " + aberto.SCPonto.cell(8, dia("04/03/2024")), "2,00 7,00");
+    EXPECT_EQ(aberto.SCPonto.cell(8, dia("05/03/2024")), "6,00");
 }

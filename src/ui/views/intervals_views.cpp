@@ -64,6 +64,7 @@ void opcoes(Layout& p, const calvora::MembroDeIntervalo& m)
                    [](Layout& c) { c.widget("Ccom").widget("CInsal").widget("Cperic").stretch(); },
                    [&m](Layout& c) {
                        if (!m.soAdicional) c.widget("Ccaa");
+                       if (m.horaAntesDaReforma) c.widget("Csum90");
                        c.widget("Cmesferias").widget("Czerado").stretch();
                    }});
     });

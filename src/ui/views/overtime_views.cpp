@@ -330,6 +330,7 @@ void registerSemanal()
                 });
         wizardButtons(l, "Button19");
     };
+    v.offscreen = {"Cprorrlei"};
     v.width = 880;
     v.height = 540;
     registerLayout("FHEsemanal", std::move(v));

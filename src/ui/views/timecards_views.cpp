@@ -202,7 +202,7 @@ void registerCartao()
     };
     // Hidden by the window: the schedule choice, the night options it sets
     // itself, the highest overtime percentage and the buttons of no use.
-    v.offscreen = {"Rjd", "GroupBox5", "Cpnot", "Emax", "Button6", "Binserir", "Button13"};
+    v.offscreen = {"Rjd", "Cprorrlei", "GroupBox5", "Cpnot", "Emax", "Button6", "Binserir", "Button13"};
     v.width = 720;
     v.height = 480;
     v.touch = [](FormWindow& w) { editoresDeHora(w); };
