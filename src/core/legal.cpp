@@ -516,7 +516,8 @@ long double divisoresEntre(const LegalTable& jt, int mesTrabalhado, int mesFinal
     if (jt.grid == nullptr || mesFinal <= mesTrabalhado) return d;
     const Grid& g = *jt.grid;
     for (int r = jt.primeira; r < g.rowCount(); ++r) {
-        if (semValor(g.cell(0, r))) continue;
+        // Only a row with a divisor matters: the month is read for those.
+        if (semValor(g.cell(0, r)) || !cck(g.cell(3, r))) continue;
         const int mes = mesDaLinha(jt, r);
         if (mes > mesTrabalhado && mes <= mesFinal) d *= divisorDaLinha(jt, r);
     }

@@ -53,6 +53,7 @@ void TForm12::FormShow() { PageControl1.setActivePageIndex(0); }
 
 bool TForm12::carregar(Id id, const std::string& arquivo)
 {
+    judiciais_.reset();
     core::LegalTable& t = tabelas_[id];
     const std::string path = session().dataFile(arquivo);
     if (!core::fileExists(path)) return false;
@@ -112,6 +113,7 @@ void TForm12::carregarTabelaTR(const core::Grid& indice, const std::string& nome
         core::carregarTabela(t, nova, path);
     }
     calc::sobrepoeTaxas(nova, indice, nome, de, ate);
+    judiciais_.reset();
     Stab1.takeCells(std::move(nova));
     tabelas_[JT].arquivo = t.arquivo;
     tabelas_[JT].problema = t.problema;
@@ -122,8 +124,18 @@ void TForm12::carregarTabelaTR(const core::Grid& indice, const std::string& nome
 long double TForm12::dvein(const std::string& dataini, const std::string& datafim)
 {
     const TFormEV& ev = FormEV(app());
-    if (ev.metodoJudicial())
-        return core::correcaoJudicial(tabelasJudiciais(), ev.distribuicao(), dataini, datafim, ev.epocaPropria());
+    if (ev.metodoJudicial()) {
+        // Each due date and end worked out once while the tables and the
+        // filing date stay: a month list asks for the same ones again and
+        // again.
+        const core::Date distribuicao = ev.distribuicao();
+        if (!judiciais_ || distribuicao != distribuicaoDosJudiciais_) {
+            judiciais_ = std::make_shared<core::AtualizacoesJudiciais>(tabelasJudiciais(),
+                                                                      [distribuicao] { return distribuicao; });
+            distribuicaoDosJudiciais_ = distribuicao;
+        }
+        return judiciais_->correcao(dataini, datafim, ev.epocaPropria());
+    }
     return core::dvein(tabelas_[JT], dataini, datafim, ev.epocaPropria());
 }
 

@@ -189,6 +189,10 @@ private:
     long double irrf(Id id, long double divisor, const std::string& dta, const std::string& valor);
 
     std::array<core::LegalTable, kTabelas> tabelas_;
+    // The figures of the ADC 58 method that dvein has worked out, for the
+    // filing date they were worked for; any table loaded drops them.
+    mutable std::shared_ptr<core::AtualizacoesJudiciais> judiciais_;
+    mutable core::Date distribuicaoDosJudiciais_;
 };
 
 // The window of that name.
