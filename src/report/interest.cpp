@@ -385,7 +385,8 @@ void TFFim::jurosdec(core::Grid& sprx, bool opsn, const std::string& nome)
                                      "\" não é uma data válida.");
         // The method: from the due date of the row's amount, as its
         // correction runs (core::vencimentoDaChave).
-        if (judiciais) return percentualEscrito(percentualJudicial(core::vencimentoDaChave(sprx.cell(0, r), epocaPropria)));
+        if (judiciais)
+            return percentualEscrito(percentualJudicial(core::vencimentoDaChave(sprx.cell(0, r), epocaPropria)));
         return ft("r", tributos::soma4(*tabela, inicio, periodo.atual, periodo.distribuicao));
     });
     Ejdec.setText(ft("r", RP(Ejdec.text()) + soma.valor));
