@@ -67,6 +67,43 @@ bool directoryExists(const std::string& path)
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+std::optional<FileStamp> fileStamp(const std::string& path)
+{
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    FileStamp f;
+    f.device = static_cast<std::uint64_t>(st.st_dev);
+    f.inode = static_cast<std::uint64_t>(st.st_ino);
+    f.size = static_cast<std::uint64_t>(st.st_size);
+    f.modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    f.changed = static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    return f;
+}
+
+bool fileHolds(const std::string& path, std::string_view bytes)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    struct stat st{};
+    bool igual = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) == bytes.size();
+    char pedaco[65536];
+    std::size_t lido = 0;
+    while (igual) {
+        const ssize_t n = ::read(fd, pedaco, sizeof pedaco);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            // The end where the bytes end (or an error: not the same).
+            igual = n == 0 && lido == bytes.size();
+            break;
+        }
+        const auto m = static_cast<std::size_t>(n);
+        igual = lido + m <= bytes.size() && std::memcmp(pedaco, bytes.data() + lido, m) == 0;
+        lido += m;
+    }
+    ::close(fd);
+    return igual;
+}
+
 std::string readFileBytes(const std::string& path, std::size_t maxBytes)
 {
     // Without blocking: a pipe with no writer is refused below, not waited on.
