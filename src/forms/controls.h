@@ -1,5 +1,6 @@
 #pragma once
 // The component kinds of the windows.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -380,6 +381,11 @@ public:
     const std::string& location() const { return location_; }
     // Follows a link or loads a page: OnBeforeNavigate may cancel it.
     void navigate(const std::string& url);
+    // Loads a page the program has just written to the file url, with its
+    // bytes: a view shows them without reading the file again.
+    void navigate(const std::string& url, std::shared_ptr<const std::string> bytes);
+    // The bytes of the page loaded, when it was loaded with them.
+    const std::shared_ptr<const std::string>& bytes() const { return bytes_; }
     void exec(Command c);
     bool acceptDrops = true;
     std::function<void(const std::string& url, bool& cancel)> OnBeforeNavigate;
@@ -391,6 +397,7 @@ public:
 private:
     std::string location_;
     int navigations_ = 0;
+    std::shared_ptr<const std::string> bytes_;
 };
 
 }  // namespace forms

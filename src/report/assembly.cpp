@@ -130,6 +130,31 @@ void gravarRelatorios(const std::string& continuo, std::string_view bytesContinu
     }
 }
 
+bool RelatorioGravado::emDia(const std::string& caminho) const
+{
+    return bytes_ && marca_ && caminho == caminho_ && core::fileStamp(caminho) == marca_;
+}
+
+std::shared_ptr<const std::string> RelatorioGravado::conteudo(const std::string& caminho) const
+{
+    if (emDia(caminho)) return bytes_;
+    if (!core::fileExists(caminho)) return nullptr;
+    return std::make_shared<const std::string>(core::readFileBytes(caminho));
+}
+
+bool RelatorioGravado::guarda(const std::string& caminho, std::string_view bytes) const
+{
+    if (emDia(caminho)) return *bytes_ == bytes;
+    return core::fileHolds(caminho, bytes);
+}
+
+void RelatorioGravado::lembrar(const std::string& caminho, std::shared_ptr<const std::string> bytes)
+{
+    caminho_ = caminho;
+    bytes_ = std::move(bytes);
+    marca_ = core::fileStamp(caminho);
+}
+
 namespace {
 
 // Under the general summary, the correction and interest of ADC 58 and Lei
@@ -151,6 +176,7 @@ std::string montarRelatorio(TFFim& fim, bool paginado)
         ~Fim() { r.reset(); }
     } emCurso{fim.relatorio};
     RelatorioHtml& relatorio = fim.novoRelatorio();
+    relatorio.guardarLinhasEm(&fim.linhasDoRelatorio);
     const App& a = fim.app();
     const bool chcad = FormEV(a).Chcad.checked();
     static const core::Grid vazia(2, 1, 0, 1);
@@ -180,10 +206,9 @@ std::string montarRelatorio(TFFim& fim, bool paginado)
         if (!g) continue;
         // Joined day and night overtime: the card loses its last column on a
         // copy, so the grid keeps it for the other file and later reports.
-        std::optional<core::Grid> junto;
         if (s->escritor == Escritor::Cartao && marcadoPorNome(a, "F_HEs.Chdhn")) {
-            junto = cartaoJunto(*g, colunaHorasExtras(a));
-            g = &*junto;
+            const int coluna = colunaHorasExtras(a);
+            g = &fim.linhasDoRelatorio.derivada(*g, coluna, [coluna](const core::Grid& c) { return cartaoJunto(c, coluna); });
         }
         std::invoke(escritor(s->escritor), fim, *g, tituloDe(a, *s), chcad, marcadoPorNome(a, s->zerado));
         if (!s->nota.empty()) relatorio.nota(s->nota);
@@ -198,6 +223,7 @@ std::string montarRelatorio(TFFim& fim, bool paginado)
 void TFFim::impxcd()
 {
     relatorioContinuo.reset();
+    linhasDoRelatorio.novaRodada();
     relatorioContinuo = montarRelatorio(*this, false);
 }
 
@@ -206,13 +232,24 @@ void TFFim::impqxcd()
     // The continuous report of this run, or, called alone, built now.
     std::optional<std::string> continuo = std::move(relatorioContinuo);
     relatorioContinuo.reset();
-    if (!continuo) continuo = montarRelatorio(*this, false);
-    const std::string paginado = montarRelatorio(*this, true);
+    if (!continuo) {
+        linhasDoRelatorio.novaRodada();
+        continuo = montarRelatorio(*this, false);
+    }
+    const auto bytesContinuo = std::make_shared<const std::string>(std::move(*continuo));
+    const auto bytesPaginado = std::make_shared<const std::string>(montarRelatorio(*this, true));
     const std::string caminho = session().dataFile(kRelatorioContinuo);
-    gravarRelatorios(caminho, *continuo, session().dataFile(kRelatorioPaginado), paginado);
+    const std::string caminhoPaginado = session().dataFile(kRelatorioPaginado);
+    // Reports that come out as the files hold them are not written again.
+    if (!relatoriosGravados[0].guarda(caminho, *bytesContinuo) ||
+        !relatoriosGravados[1].guarda(caminhoPaginado, *bytesPaginado))
+        gravarRelatorios(caminho, *bytesContinuo, caminhoPaginado, *bytesPaginado);
+    relatoriosGravados[0].lembrar(caminho, bytesContinuo);
+    relatoriosGravados[1].lembrar(caminhoPaginado, bytesPaginado);
     if (!core::fileExists(caminho)) return;
     TForm1& principal = Form1(app());
-    principal.ht.navigate(caminho);
+    // The view takes the report from here, not from the file again.
+    principal.ht.navigate(caminho, bytesContinuo);
     principal.Earq.setText(caminho);
 }
 

@@ -149,16 +149,14 @@ void PassosDoPrograma::chamar(const Chamada& c)
 
 namespace {
 
-// What a failed run puts back beside the grids: both report files.
+// What a failed run puts back beside the grids: both report files (the
+// bytes the last run kept of them while they are its files, else read).
 class Retrato {
 public:
     explicit Retrato(TFFim& fim) : fim_(fim)
     {
-        for (const std::string& a : arquivos()) {
-            std::optional<std::string> bytes;
-            if (core::fileExists(a)) bytes = core::readFileBytes(a);
-            conteudos_.push_back(std::move(bytes));  // a report runs to megabytes
-        }
+        const std::vector<std::string> a = arquivos();
+        for (std::size_t i = 0; i < a.size(); ++i) conteudos_.push_back(fim.relatoriosGravados[i].conteudo(a[i]));
     }
 
     void restaurar()
@@ -178,7 +176,7 @@ private:
     }
 
     TFFim& fim_;
-    std::vector<std::optional<std::string>> conteudos_;
+    std::vector<std::shared_ptr<const std::string>> conteudos_;  // a report runs to megabytes
 };
 
 // Every grid of the windows a calculation makes anew, by "Window.Grid".
@@ -235,6 +233,9 @@ void TFFim::sbtn7(bool Printres)
     TFDemoback& progresso = FDemoback(app());
     progresso.PB.setMax(100);
     progresso.Label1.setCaption("Finalizando...");
+    // The passes let the window repaint at most every 50 ms: the new stage
+    // shows at once.
+    progresso.host().processMessages();
     PassosDoPrograma passos(app());
     executarPasses(passos, Printres);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The finalisation window and the user's summary and title layouts.
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -8,6 +9,7 @@
 #include "core/atualizacao.h"
 #include "core/dsrreflex.h"
 #include "core/typedvalue.h"
+#include "report/assembly.h"
 #include "report/htmlreport.h"
 #include "shell/window.h"
 #include "taxes/finalitems_calc.h"
@@ -368,6 +370,11 @@ public:
     // impxcd built, waiting for impqxcd to build the paged one and replace
     // both files together.
     std::optional<std::string> relatorioContinuo;
+    // The rows both reports wrote, for the paged report after the
+    // continuous one and for the next run's reports.
+    LinhasDoRelatorio linhasDoRelatorio;
+    // Both report files as the last run left them (continuous, paged).
+    std::array<RelatorioGravado, 2> relatoriosGravados;
 
     // ---- The window's bar and handlers (report/finalisation_window.cpp),
     // the finalisation run (report/finalisation_run.cpp) and the summaries
