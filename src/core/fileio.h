@@ -3,7 +3,6 @@
 // once the new content is safely on disk.
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,17 +22,6 @@ inline constexpr long kMaxFileCells = 1000000;
 
 bool fileExists(const std::string& path);
 bool directoryExists(const std::string& path);
-
-// A file as the file system tells it apart: the same stamp later is the same
-// file, not replaced nor written since (a file replaced by a rename is
-// another file; one written in place has other times).
-struct FileStamp {
-    std::uint64_t device = 0, inode = 0, size = 0;
-    std::int64_t modified = 0, changed = 0;  // nanoseconds
-    bool operator==(const FileStamp&) const = default;
-};
-// The stamp of a regular file; none when there is no such file.
-std::optional<FileStamp> fileStamp(const std::string& path);
 
 // Whether path is a regular file that holds exactly bytes: read and compared
 // a piece at a time, only when its size is theirs. A file that cannot be

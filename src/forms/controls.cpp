@@ -652,13 +652,13 @@ Browser::Browser(Form& form, std::string name, Component* parent)
 
 void Browser::navigate(const std::string& url) { navigate(url, nullptr); }
 
-void Browser::navigate(const std::string& url, std::shared_ptr<const std::string> bytes)
+void Browser::navigate(const std::string& url, const std::shared_ptr<const std::string>& bytes)
 {
     bool cancel = false;
     if (OnBeforeNavigate) OnBeforeNavigate(url, cancel);
     if (cancel) return;
     location_ = url;
-    bytes_ = std::move(bytes);
+    bytes_ = bytes;
     ++navigations_;
     changed();
 }

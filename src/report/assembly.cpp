@@ -130,31 +130,6 @@ void gravarRelatorios(const std::string& continuo, std::string_view bytesContinu
     }
 }
 
-bool RelatorioGravado::emDia(const std::string& caminho) const
-{
-    return bytes_ && marca_ && caminho == caminho_ && core::fileStamp(caminho) == marca_;
-}
-
-std::shared_ptr<const std::string> RelatorioGravado::conteudo(const std::string& caminho) const
-{
-    if (emDia(caminho)) return bytes_;
-    if (!core::fileExists(caminho)) return nullptr;
-    return std::make_shared<const std::string>(core::readFileBytes(caminho));
-}
-
-bool RelatorioGravado::guarda(const std::string& caminho, std::string_view bytes) const
-{
-    if (emDia(caminho)) return *bytes_ == bytes;
-    return core::fileHolds(caminho, bytes);
-}
-
-void RelatorioGravado::lembrar(const std::string& caminho, std::shared_ptr<const std::string> bytes)
-{
-    caminho_ = caminho;
-    bytes_ = std::move(bytes);
-    marca_ = core::fileStamp(caminho);
-}
-
 namespace {
 
 // Under the general summary, the correction and interest of ADC 58 and Lei
@@ -237,15 +212,14 @@ void TFFim::impqxcd()
         continuo = montarRelatorio(*this, false);
     }
     const auto bytesContinuo = std::make_shared<const std::string>(std::move(*continuo));
-    const auto bytesPaginado = std::make_shared<const std::string>(montarRelatorio(*this, true));
+    const std::string paginado = montarRelatorio(*this, true);
     const std::string caminho = session().dataFile(kRelatorioContinuo);
     const std::string caminhoPaginado = session().dataFile(kRelatorioPaginado);
     // Reports that come out as the files hold them are not written again.
-    if (!relatoriosGravados[0].guarda(caminho, *bytesContinuo) ||
-        !relatoriosGravados[1].guarda(caminhoPaginado, *bytesPaginado))
-        gravarRelatorios(caminho, *bytesContinuo, caminhoPaginado, *bytesPaginado);
-    relatoriosGravados[0].lembrar(caminho, bytesContinuo);
-    relatoriosGravados[1].lembrar(caminhoPaginado, bytesPaginado);
+    if (!core::fileHolds(caminho, *bytesContinuo) || !core::fileHolds(caminhoPaginado, paginado)) {
+        if (antesDeGravarRelatorios) antesDeGravarRelatorios();
+        gravarRelatorios(caminho, *bytesContinuo, caminhoPaginado, paginado);
+    }
     if (!core::fileExists(caminho)) return;
     TForm1& principal = Form1(app());
     // The view takes the report from here, not from the file again.

@@ -4,12 +4,8 @@
 // built whole in memory from the grids of the last run; the old files are
 // replaced only when both are built and written, so an error in either
 // leaves the old pair whole and the old report shown.
-#include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
-
-#include "core/fileio.h"
 
 namespace calvora {
 
@@ -24,26 +20,5 @@ inline constexpr const char* kRelatorioPaginado = "calpelkq.html";
 // new one waiting (FileError).
 void gravarRelatorios(const std::string& continuo, std::string_view bytesContinuo, const std::string& paginado,
                       std::string_view bytesPaginado);
-
-// A report file as the last run left it: its bytes, kept while the file is
-// still the one they went to (core::FileStamp), so that the next run
-// compares its report with them, and holds them for the way back, without
-// reading the file again.
-class RelatorioGravado {
-public:
-    // The file's bytes: those kept while the file is the one they went to,
-    // else read now (FileError); none when there is no file.
-    std::shared_ptr<const std::string> conteudo(const std::string& caminho) const;
-    // Whether the file holds exactly these bytes.
-    bool guarda(const std::string& caminho, std::string_view bytes) const;
-    // The file at caminho holds bytes now.
-    void lembrar(const std::string& caminho, std::shared_ptr<const std::string> bytes);
-
-private:
-    bool emDia(const std::string& caminho) const;
-    std::string caminho_;
-    std::shared_ptr<const std::string> bytes_;
-    std::optional<core::FileStamp> marca_;
-};
 
 }  // namespace calvora

@@ -149,18 +149,33 @@ void PassosDoPrograma::chamar(const Chamada& c)
 
 namespace {
 
-// What a failed run puts back beside the grids: both report files (the
-// bytes the last run kept of them while they are its files, else read).
+// What a failed run puts back beside the grids: both report files, as they
+// were before the run replaced them (read then: a run whose reports come
+// out as the files hold them replaces nothing).
 class Retrato {
 public:
     explicit Retrato(TFFim& fim) : fim_(fim)
     {
-        const std::vector<std::string> a = arquivos();
-        for (std::size_t i = 0; i < a.size(); ++i) conteudos_.push_back(fim.relatoriosGravados[i].conteudo(a[i]));
+        fim_.antesDeGravarRelatorios = [this] { guardar(); };
+    }
+    ~Retrato() { fim_.antesDeGravarRelatorios = nullptr; }
+    Retrato(const Retrato&) = delete;
+    Retrato& operator=(const Retrato&) = delete;
+
+    void guardar()
+    {
+        if (guardado_) return;
+        for (const std::string& a : arquivos()) {
+            std::optional<std::string> bytes;
+            if (core::fileExists(a)) bytes = core::readFileBytes(a);
+            conteudos_.push_back(std::move(bytes));  // a report runs to megabytes
+        }
+        guardado_ = true;
     }
 
     void restaurar()
     {
+        if (!guardado_) return;
         const std::vector<std::string> a = arquivos();
         for (std::size_t i = 0; i < a.size(); ++i) {
             std::error_code ec;
@@ -176,7 +191,8 @@ private:
     }
 
     TFFim& fim_;
-    std::vector<std::shared_ptr<const std::string>> conteudos_;  // a report runs to megabytes
+    std::vector<std::optional<std::string>> conteudos_;
+    bool guardado_ = false;
 };
 
 // Every grid of the windows a calculation makes anew, by "Window.Grid".

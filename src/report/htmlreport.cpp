@@ -489,9 +489,11 @@ void RelatorioHtml::fecharSecao(bool cartaoContinuo)
     ansiputf8("<p>&nbsp;</p>");
 }
 
-void RelatorioHtml::escreverCelulas(const core::Grid& g, int r, bool esquerda1, Linha& l) const
+void RelatorioHtml::escreverCelulas(const core::Grid& g, int r, bool esquerda1, Linha& l)
 {
-    std::string& t = l.celulas;
+    // Written in a buffer kept for every row, then copied at its size: the
+    // rows are kept, a report's worth of them.
+    std::string& t = junta_;
     t.clear();
     // The marks around the cells hold no digit and no line break.
     bool algarismos = false, quebras = false;
@@ -508,7 +510,10 @@ void RelatorioHtml::escreverCelulas(const core::Grid& g, int r, bool esquerda1, 
     // The letters become entities as the line writer makes them, one
     // character at a time: the row converted alone is the row converted in
     // its line.
-    if (!soAscii(t)) t = referenciasNumericas(core::revascii(t));
+    if (soAscii(t))
+        l.celulas.assign(t);
+    else
+        l.celulas = referenciasNumericas(core::revascii(t));
 }
 
 const RelatorioHtml::Linha& RelatorioHtml::linhaDaGrade(const core::Grid& g, int r, bool esquerda1)

@@ -234,7 +234,7 @@ private:
     void reservarLinhas(int linhas, std::size_t tamanho);
     // Row r of g: its cells as the file has them.
     const Linha& linhaDaGrade(const core::Grid& g, int r, bool esquerda1);
-    void escreverCelulas(const core::Grid& g, int r, bool esquerda1, Linha& l) const;
+    void escreverCelulas(const core::Grid& g, int r, bool esquerda1, Linha& l);
     // The line "<tr>" between abre and fecha, the row's cells on the line
     // after it (none: the two marks alone, on one line).
     void linhaEntre(std::string_view abre, const Linha* l, std::string_view fecha);
@@ -251,7 +251,7 @@ private:
     std::string texto_;
     LinhasDoRelatorio* linhas_ = nullptr;
     Linha avulsa_;         // the row in hand when no rows are kept
-    std::string junta_;    // a line put together before it is written
+    std::string junta_;    // a row or line put together before it is kept or written
 };
 
 }  // namespace calvora

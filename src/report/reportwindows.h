@@ -1,6 +1,5 @@
 #pragma once
 // The finalisation window and the user's summary and title layouts.
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -9,7 +8,6 @@
 #include "core/atualizacao.h"
 #include "core/dsrreflex.h"
 #include "core/typedvalue.h"
-#include "report/assembly.h"
 #include "report/htmlreport.h"
 #include "shell/window.h"
 #include "taxes/finalitems_calc.h"
@@ -373,8 +371,9 @@ public:
     // The rows both reports wrote, for the paged report after the
     // continuous one and for the next run's reports.
     LinhasDoRelatorio linhasDoRelatorio;
-    // Both report files as the last run left them (continuous, paged).
-    std::array<RelatorioGravado, 2> relatoriosGravados;
+    // Called before the report files are replaced: a run keeps there what
+    // they held, for its way back.
+    std::function<void()> antesDeGravarRelatorios;
 
     // ---- The window's bar and handlers (report/finalisation_window.cpp),
     // the finalisation run (report/finalisation_run.cpp) and the summaries

@@ -8,7 +8,6 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
-#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -371,25 +370,28 @@ void setCurrentQuietly(Binding& b, QTableView* view, const QModelIndex& index)
 // the view has the room.
 constexpr int kLimite = 320;
 
-// The widths of texts in a font on a screen, kept for every grid: the
-// columns are fitted again at every step, to grids of hundreds of rows that
-// repeat the same texts, and measuring a text shapes it.
+// The widths of the texts of a grid's cells in the view's font: the columns
+// are fitted again at every step, to grids of hundreds of rows that repeat
+// their texts, and measuring a text shapes it. Kept while the font and the
+// screen stay.
 class TextWidths {
 public:
-    TextWidths(const QFont& font, const QWidget* screen) : fm_(font), widths_(cache(font, screen)) {}
+    TextWidths(Binding& b, const QWidget* view) : fm_(view->font()), widths_(b.textWidths)
+    {
+        const int dpi = view->logicalDpiY();
+        if (b.textWidthsFont != view->font() || b.textWidthsDpi != dpi || widths_.size() > 20000) {
+            widths_.clear();
+            b.textWidthsFont = view->font();
+            b.textWidthsDpi = dpi;
+        }
+    }
     int operator()(const QString& text)
     {
         if (auto it = widths_.constFind(text); it != widths_.constEnd()) return *it;
-        if (widths_.size() > 100000) widths_.clear();  // a bound on what a long session keeps
         return *widths_.insert(text, fm_.horizontalAdvance(text));
     }
 
 private:
-    static QHash<QString, int>& cache(const QFont& font, const QWidget* screen)
-    {
-        static QHash<QString, QHash<QString, int>> byFont;
-        return byFont[QString::number(screen->logicalDpiY()) + QLatin1Char(' ') + font.key()];
-    }
     QFontMetrics fm_;
     QHash<QString, int>& widths_;
 };
@@ -399,7 +401,7 @@ private:
 int cellWidth(const Binding& b, TextWidths& widths, const QModelIndex& cell)
 {
     const QVariant font = cell.data(Qt::FontRole);
-    const int text = font.isValid() ? TextWidths(font.value<QFont>(), b.widget)(cell.data().toString())
+    const int text = font.isValid() ? QFontMetrics(font.value<QFont>()).horizontalAdvance(cell.data().toString())
                                     : widths(cell.data().toString());
     return text + 14 + (b.grid->isFlag(cell) ? 22 : 0);
 }
@@ -417,7 +419,7 @@ void fitColumns(Binding& b)
     if (!b.component || !b.grid) return;
     auto& grid = static_cast<forms::StringGrid&>(*b.component);
     const QFontMetrics fm = view->fontMetrics();
-    TextWidths texts(view->font(), view);
+    TextWidths texts(b, view);
     const int cols = b.grid->columnCount();
     const int rows = std::min(grid.rowCount(), 200);
     std::vector<int> widths(cols), wanted(cols);
@@ -487,7 +489,7 @@ public:
             const int col = cell.column();
             const int width = view->columnWidth(col);
             if (width >= kLimite) return;
-            TextWidths widths(view->font(), view);
+            TextWidths widths(b, view);
             const int need = cellWidth(b, widths, cell);
             if (need <= width) return;
             if (static_cast<int>(b.widest.size()) <= col) b.widest.resize(col + 1, 0);

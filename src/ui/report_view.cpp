@@ -211,7 +211,7 @@ void ReportView::load()
     }
     guard([&] {
         // A report the program has just written comes with its bytes.
-        const std::shared_ptr<const std::string>& bytes = model_->bytes();
+        const std::shared_ptr<const std::string> bytes = model_->bytes();
         const QString pagina = bytes ? pageText(*bytes) : readPage(shown_);
         relatorio_ = RelatorioParaQt::ler(pagina);
         document()->setMetaInformation(QTextDocument::DocumentUrl,
