@@ -1,17 +1,24 @@
 // "Finali&zar" on a 10-year contract (01/2014 to 12/2023) entered through
 // the case window, with the interest, the unemployment insurance, the
-// fees, both user summaries and both report files (target: under 50 ms):
+// fees, both user summaries and both report files:
 // - BM_finalizar: the 13th salary, vacation and termination items, INSS,
 //   IRRF and the JAM update;
-// - BM_finalizar_completo: besides, the unhealthy-work and dangerous-work
-//   premiums, a free rubric (Nova Verba 1) and overtime from a daily time
-//   card pasted into the card window, every claim window walked through
-//   with its "&Próximo" as a user leaves its defaults. The salary history
-//   holds one salary item (a second one is added through the history's own
-//   window, which no walk here drives) and the night premium is not in it
-//   (its window is still being built).
-// Run: build/bench/finalisation_bench
+// - BM_finalizar_completo: the heaviest case (heaviest_case.h): besides,
+//   the unhealthy-work and dangerous-work premiums, a free rubric (Nova
+//   Verba 1) and overtime from a daily time card pasted into the card
+//   window, every claim window walked through with its "&Próximo" as a
+//   user leaves its defaults. The time is a finalisation run again on the
+//   same calculation (target: under 50 ms); primeira_ms is the first
+//   finalisation in the process (no earlier run's rows or files to keep);
+// - BM_finalizar_completo_alterado: the heaviest case with the fees moved
+//   between 15 % and 16 % before each run, so that every run writes the
+//   working file and both reports again (target: under 50 ms).
+// The peak memory of the process (the whole process timed from outside)
+// must not grow beyond the starting code's.
+// Run: build-rel/bench/finalisation_bench (a Release build for the figures)
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include "core/numtext.h"
 #include "dailycard.h"
@@ -84,13 +91,37 @@ void BM_finalizar_completo(benchmark::State& state)
         state.SkipWithError("the claim windows could not be walked to the finalisation window");
         return;
     }
+    const auto inicio = std::chrono::steady_clock::now();
+    p.finalizar();
+    const std::chrono::duration<double, std::milli> primeira = std::chrono::steady_clock::now() - inicio;
     for (auto _ : state) p.finalizar();
+    state.counters["primeira_ms"] = primeira.count();
     state.counters["linhas"] = FFim(p.app).STresumo.rowCount();
     state.counters["paginas"] = p.paginas;
     state.counters["erros"] = static_cast<double>(p.dialogs.shown.size());
     if (!p.dialogs.texts().empty()) state.SetLabel(p.dialogs.texts().back());
 }
 BENCHMARK(BM_finalizar_completo)->Unit(benchmark::kMillisecond);
+
+void BM_finalizar_completo_alterado(benchmark::State& state)
+{
+    ProgramCompleto p;
+    if (!FFim(p.app).visible()) {
+        state.SkipWithError("the claim windows could not be walked to the finalisation window");
+        return;
+    }
+    p.finalizar();
+    bool dezesseis = false;
+    for (auto _ : state) {
+        dezesseis = !dezesseis;
+        FFim(p.app).Ehono.setText(dezesseis ? "16,00" : "15,00");
+        p.finalizar();
+    }
+    state.counters["linhas"] = FFim(p.app).STresumo.rowCount();
+    state.counters["erros"] = static_cast<double>(p.dialogs.shown.size());
+    if (!p.dialogs.texts().empty()) state.SetLabel(p.dialogs.texts().back());
+}
+BENCHMARK(BM_finalizar_completo_alterado)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

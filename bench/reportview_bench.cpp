@@ -3,15 +3,17 @@
 // step a median of three runs in one process:
 // - finalizar_ms: the finalisation and both report files, no view;
 // - primeira_pagina_ms: "Finali&zar" to the first page of the continuous
-//   report painted in the view (target: under 500 ms);
+//   report painted in the view, the finalisation included (target: under
+//   200 ms);
 // - tudo_na_tela_ms: "Finali&zar" to the whole report laid out in the view;
 // - congelamento_ms: the longest time the event loop did not run between the
-//   first page and the whole report laid out (target: under 100 ms);
+//   first page and the whole report laid out (target: under 50 ms);
 // - previa_ms: the print preview of the shown report ready, pages laid out
-//   and drawn (target: under 2 s); imprimir_ms: "Imprimir" from that
-//   preview to a PDF file; pdf_ms: a PDF printed straight from the view
-//   (target: under 2 s); paginas: the pages of the preview.
-// Run: build/bench/reportview_bench (Release build for the figures)
+//   and drawn (target: under 500 ms); imprimir_ms: "Imprimir" from that
+//   preview to a PDF file (target: under 500 ms); pdf_ms: a PDF printed
+//   straight from the view, its pages laid out first (target: under
+//   500 ms); paginas: the pages of the preview.
+// Run: build-rel/bench/reportview_bench (a Release build for the figures)
 #include <benchmark/benchmark.h>
 
 #include <QAbstractTextDocumentLayout>

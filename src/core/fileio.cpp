@@ -67,6 +67,30 @@ bool directoryExists(const std::string& path)
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool fileHolds(const std::string& path, std::string_view bytes)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    struct stat st{};
+    bool igual = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) == bytes.size();
+    char pedaco[65536];
+    std::size_t lido = 0;
+    while (igual) {
+        const ssize_t n = ::read(fd, pedaco, sizeof pedaco);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            // The end where the bytes end (or an error: not the same).
+            igual = n == 0 && lido == bytes.size();
+            break;
+        }
+        const auto m = static_cast<std::size_t>(n);
+        igual = lido + m <= bytes.size() && std::memcmp(pedaco, bytes.data() + lido, m) == 0;
+        lido += m;
+    }
+    ::close(fd);
+    return igual;
+}
+
 std::string readFileBytes(const std::string& path, std::size_t maxBytes)
 {
     // Without blocking: a pipe with no writer is refused below, not waited on.

@@ -23,6 +23,11 @@ inline constexpr long kMaxFileCells = 1000000;
 bool fileExists(const std::string& path);
 bool directoryExists(const std::string& path);
 
+// Whether path is a regular file that holds exactly bytes: read and compared
+// a piece at a time, only when its size is theirs. A file that cannot be
+// read does not hold them.
+bool fileHolds(const std::string& path, std::string_view bytes);
+
 // The bytes of a file. Throws FileError when it cannot be opened or read and
 // FileFormatError when it is larger than maxBytes.
 std::string readFileBytes(const std::string& path, std::size_t maxBytes = kMaxFileBytes);

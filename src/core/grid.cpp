@@ -40,6 +40,7 @@ Grid& Grid::operator=(const Grid& o)
         fixedRows_ = o.fixedRows_;
         col_ = o.col_;
         row_ = o.row_;
+        novaVersao();
         notifyReset();
     }
     return *this;
@@ -54,6 +55,7 @@ Grid::Grid(Grid&& o) noexcept
       col_(o.col_),
       row_(o.row_)
 {
+    o.novaVersao();
 }
 
 Grid& Grid::operator=(Grid&& o) noexcept
@@ -66,6 +68,8 @@ Grid& Grid::operator=(Grid&& o) noexcept
         fixedRows_ = o.fixedRows_;
         col_ = o.col_;
         row_ = o.row_;
+        novaVersao();
+        o.novaVersao();
         notifyReset();
     }
     return *this;
@@ -77,6 +81,7 @@ void Grid::setColCount(int n)
     if (n == colCount_) return;
     colCount_ = n;
     if (col_ >= n) col_ = n - 1;
+    novaVersao();
     notifyReset();
 }
 
@@ -86,6 +91,7 @@ void Grid::setRowCount(int n)
     if (n == rowCount_) return;
     rowCount_ = n;
     if (row_ >= n) row_ = n - 1;
+    novaVersao();
     notifyReset();
 }
 
@@ -105,25 +111,32 @@ void Grid::setRow(int r)
 
 const std::string& Grid::cell(int col, int row) const
 {
-    if (row < 0 || col < 0 || row >= static_cast<int>(rows_.size())) return kEmpty;
-    const auto& r = rows_[row];
+    if (!rows_ || row < 0 || col < 0 || row >= static_cast<int>(rows_->size())) return kEmpty;
+    const auto& r = (*rows_)[row];
     return col < static_cast<int>(r.size()) ? r[col] : kEmpty;
+}
+
+Grid::Cells& Grid::ownCells()
+{
+    if (!rows_)
+        rows_ = std::make_shared<Cells>();
+    else if (rows_.use_count() > 1)
+        rows_ = std::make_shared<Cells>(*rows_);
+    return *rows_;
 }
 
 void Grid::setCell(int col, int row, std::string text)
 {
     if (col < 0 || row < 0) return;
-    if (row >= static_cast<int>(rows_.size())) {
-        if (text.empty()) return;
-        rows_.resize(row + 1);
-    }
-    auto& r = rows_[row];
-    if (col >= static_cast<int>(r.size())) {
-        if (text.empty()) return;
-        r.resize(col + 1);
-    }
-    if (r[col] == text) return;
+    // A cell never written reads "": writing "" there, or a cell's own text,
+    // changes nothing (and a shared grid stays shared).
+    if (cell(col, row) == text) return;
+    Cells& rows = ownCells();
+    if (row >= static_cast<int>(rows.size())) rows.resize(row + 1);
+    auto& r = rows[row];
+    if (col >= static_cast<int>(r.size())) r.resize(col + 1);
     r[col] = std::move(text);
+    novaVersao();
     if (col < colCount_ && row < rowCount_) notifyCell(col, row);
 }
 
@@ -141,10 +154,14 @@ bool Grid::sameCells(const Grid& o) const
         fixedRows_ != o.fixedRows_)
         return false;
     if (rows_ == o.rows_) return true;
-    const std::size_t linhas = std::max(rows_.size(), o.rows_.size());
+    static const Cells nenhuma;
+    const Cells& mine = rows_ ? *rows_ : nenhuma;
+    const Cells& theirs = o.rows_ ? *o.rows_ : nenhuma;
+    if (mine == theirs) return true;
+    const std::size_t linhas = std::max(mine.size(), theirs.size());
     for (std::size_t r = 0; r < linhas; ++r) {
-        const std::size_t a = r < rows_.size() ? rows_[r].size() : 0;
-        const std::size_t b = r < o.rows_.size() ? o.rows_[r].size() : 0;
+        const std::size_t a = r < mine.size() ? mine[r].size() : 0;
+        const std::size_t b = r < theirs.size() ? theirs[r].size() : 0;
         for (std::size_t c = 0; c < std::max(a, b); ++c)
             if (cell(static_cast<int>(c), static_cast<int>(r)) != o.cell(static_cast<int>(c), static_cast<int>(r)))
                 return false;
@@ -178,7 +195,8 @@ void Grid::clearRow(int row)
 
 void Grid::clearAll()
 {
-    rows_.clear();
+    rows_.reset();
+    novaVersao();
     notifyReset();
 }
 
@@ -186,11 +204,13 @@ void Grid::takeCells(Grid&& from)
 {
     if (&from == this) return;
     rows_ = std::move(from.rows_);
-    from.rows_.clear();
+    from.rows_.reset();
     colCount_ = from.colCount_;
     rowCount_ = from.rowCount_;
     if (col_ >= colCount_) col_ = colCount_ - 1;
     if (row_ >= rowCount_) row_ = rowCount_ - 1;
+    novaVersao();
+    from.novaVersao();
     notifyReset();
 }
 

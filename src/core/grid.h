@@ -3,6 +3,15 @@
 // 0, row 0 the titles. A cell written outside the current extent keeps its
 // text and shows again when the grid grows to include it; making a grid
 // smaller hides cells without clearing them; a cell never written reads "".
+//
+// Copies share their cells until one of them writes: a copy costs no more
+// than a pointer, and the first write to a shared grid copies its cells
+// for itself (a finalisation notes every grid of the calculation before it
+// runs, and keeps what each grid held before and after; grids hold years
+// of days). A reference to a cell stays valid while the grid is not
+// written, as with any container; once the grid writes, a reference taken
+// before reads the other copy's cell for as long as that copy lives.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,12 +57,14 @@ public:
     {
         if ((n < 0 ? 0 : n) == fixedRows_) return;
         fixedRows_ = n < 0 ? 0 : n;
+        novaVersao();
         notifyReset();
     }
     void setFixedCols(int n)
     {
         if ((n < 0 ? 0 : n) == fixedCols_) return;
         fixedCols_ = n < 0 ? 0 : n;
+        novaVersao();
         notifyReset();
     }
 
@@ -69,6 +80,7 @@ public:
     std::vector<std::string> rowCells(int row) const;
     // The same extent and the same text in every cell, hidden cells
     // included (a cell never written reads ""); the current cell aside.
+    // Quick for a copy that neither grid wrote since.
     bool sameCells(const Grid& other) const;
     // Cells of row `to` := cells of row `from`, columns inside the extent.
     void copyRow(int from, int to);
@@ -81,6 +93,12 @@ public:
     // fixed rows and columns and the observer stay, the current cell is kept
     // inside the new extent. `from` is left empty.
     void takeCells(Grid&& from);
+
+    // Changes whenever the extent, the fixed rows or columns or a cell
+    // change, and differs between any two grids alive or ever made: a grid
+    // at the same address and of the same version holds what it held (the
+    // report keeps the rows it wrote of a grid until the grid changes).
+    std::uint64_t version() const { return version_; }
 
     void setObserver(GridObserver* o) { observer_ = o; }
     GridObserver* observer() const { return observer_; }
@@ -102,7 +120,19 @@ protected:
     void notifyReset();
 
 private:
-    std::vector<std::vector<std::string>> rows_;  // stored cells, may exceed the extent
+    // A new version, never given before (the program's windows and their
+    // computations run on one thread).
+    void novaVersao() { version_ = ++lastVersion_; }
+    static inline std::uint64_t lastVersion_ = 0;
+    std::uint64_t version_ = ++lastVersion_;
+
+    using Cells = std::vector<std::vector<std::string>>;
+    // The cells to write: this grid's own (copied when shared, made when
+    // there are none yet).
+    Cells& ownCells();
+    // Stored cells, may exceed the extent; none until a cell is written;
+    // shared with the copies that have not written since.
+    std::shared_ptr<Cells> rows_;
     int colCount_;
     int rowCount_;
     int fixedCols_;

@@ -557,12 +557,14 @@ ProgressBar::ProgressBar(Form& form, std::string name, Component* parent)
 
 void ProgressBar::setMin(int v)
 {
+    if (v == min_) return;
     min_ = v;
     changed();
 }
 
 void ProgressBar::setMax(int v)
 {
+    if (v == max_) return;
     max_ = v;
     changed();
 }
@@ -648,12 +650,15 @@ Browser::Browser(Form& form, std::string name, Component* parent)
 {
 }
 
-void Browser::navigate(const std::string& url)
+void Browser::navigate(const std::string& url) { navigate(url, nullptr); }
+
+void Browser::navigate(const std::string& url, const std::shared_ptr<const std::string>& bytes)
 {
     bool cancel = false;
     if (OnBeforeNavigate) OnBeforeNavigate(url, cancel);
     if (cancel) return;
     location_ = url;
+    bytes_ = bytes;
     ++navigations_;
     changed();
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The component kinds of the windows.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -380,6 +381,12 @@ public:
     const std::string& location() const { return location_; }
     // Follows a link or loads a page: OnBeforeNavigate may cancel it.
     void navigate(const std::string& url);
+    // Loads a page the program has just written to the file url, with its
+    // bytes: a view shows them without reading the file again. They are
+    // not kept: only while the caller holds them.
+    void navigate(const std::string& url, const std::shared_ptr<const std::string>& bytes);
+    // The bytes of the page loaded, while its writer holds them.
+    std::shared_ptr<const std::string> bytes() const { return bytes_.lock(); }
     void exec(Command c);
     bool acceptDrops = true;
     std::function<void(const std::string& url, bool& cancel)> OnBeforeNavigate;
@@ -391,6 +398,7 @@ public:
 private:
     std::string location_;
     int navigations_ = 0;
+    std::weak_ptr<const std::string> bytes_;
 };
 
 }  // namespace forms

@@ -25,6 +25,9 @@ public:
     virtual void formDestroyed(Form&) {}
     // Lets the GUI repaint during long synchronous work.
     virtual void processMessages() {}
+    // The same for a step of long work that shows its progress item by
+    // item: the GUI runs at most every 50 ms, never once per item.
+    virtual void progressMessages() {}
     // A modal window: returns its modal result once it closes.
     virtual int runModal(Form& form);
 };

@@ -34,6 +34,47 @@ int storedSize(const core::IniFile& ini, const std::string& section, const std::
 
 void componentKeys(const Component& c, KeyLines& out) { c.writeKeys(out); }
 
+void appendKeyLines(const Component& c, std::string& out)
+{
+    const auto linha = [&out](std::string_view k, std::string_view v) {
+        out += k;
+        out += '=';
+        out += v;
+        out += "\r\n";
+    };
+    if (c.kind() != Kind::StringGrid) {
+        KeyLines keys;
+        c.writeKeys(keys);
+        for (const auto& [k, v] : keys) linha(k, v);
+        return;
+    }
+    // StringGrid::writeKeys, without a string per row.
+    const auto& g = static_cast<const StringGrid&>(c);
+    const std::string& n = g.name();
+    linha(n + "@c", std::to_string(g.colCount()));
+    linha(n, std::to_string(g.rowCount()));
+    const auto colunas = static_cast<std::size_t>(g.colCount());
+    for (int r = 0; r < g.rowCount(); ++r) {
+        out += n;
+        out += '@';
+        out += std::to_string(r);
+        out += '=';
+        const std::size_t inicio = out.size();
+        if (colunas == 1 && g.cell(0, r).empty()) {
+            out += "\"\"";
+        } else {
+            for (std::size_t col = 0; col < colunas; ++col) {
+                if (col > 0) out += ',';
+                core::appendCommaValue(out, g.cell(static_cast<int>(col), r));
+            }
+        }
+        // A line break inside a cell would end the key's line.
+        for (std::size_t i = inicio; i < out.size(); ++i)
+            if (out[i] == '\r' || out[i] == '\n') out[i] = ' ';
+        out += "\r\n";
+    }
+}
+
 void readComponent(const core::IniFile& ini, const std::string& section, Component& c, core::GridStaging* staging)
 {
     c.readKeys(ini, section, staging);

@@ -20,6 +20,9 @@ namespace forms {
 
 // The key lines of one component; none for the kinds that are not stored.
 void componentKeys(const Component& c, KeyLines& out);
+// The same lines as a section's text, appended to out: "key=value" and
+// CR LF for each. A grid's rows go straight from its cells to the text.
+void appendKeyLines(const Component& c, std::string& out);
 // Sets a component from its keys in the section. With staging, a grid is
 // read into its working copy there and changes only when it commits.
 void readComponent(const core::IniFile& ini, const std::string& section, Component& c,

@@ -151,6 +151,7 @@ std::string montarRelatorio(TFFim& fim, bool paginado)
         ~Fim() { r.reset(); }
     } emCurso{fim.relatorio};
     RelatorioHtml& relatorio = fim.novoRelatorio();
+    relatorio.guardarLinhasEm(&fim.linhasDoRelatorio);
     const App& a = fim.app();
     const bool chcad = FormEV(a).Chcad.checked();
     static const core::Grid vazia(2, 1, 0, 1);
@@ -180,10 +181,9 @@ std::string montarRelatorio(TFFim& fim, bool paginado)
         if (!g) continue;
         // Joined day and night overtime: the card loses its last column on a
         // copy, so the grid keeps it for the other file and later reports.
-        std::optional<core::Grid> junto;
         if (s->escritor == Escritor::Cartao && marcadoPorNome(a, "F_HEs.Chdhn")) {
-            junto = cartaoJunto(*g, colunaHorasExtras(a));
-            g = &*junto;
+            const int coluna = colunaHorasExtras(a);
+            g = &fim.linhasDoRelatorio.derivada(*g, coluna, [coluna](const core::Grid& c) { return cartaoJunto(c, coluna); });
         }
         std::invoke(escritor(s->escritor), fim, *g, tituloDe(a, *s), chcad, marcadoPorNome(a, s->zerado));
         if (!s->nota.empty()) relatorio.nota(s->nota);
@@ -198,6 +198,7 @@ std::string montarRelatorio(TFFim& fim, bool paginado)
 void TFFim::impxcd()
 {
     relatorioContinuo.reset();
+    linhasDoRelatorio.novaRodada();
     relatorioContinuo = montarRelatorio(*this, false);
 }
 
@@ -206,13 +207,23 @@ void TFFim::impqxcd()
     // The continuous report of this run, or, called alone, built now.
     std::optional<std::string> continuo = std::move(relatorioContinuo);
     relatorioContinuo.reset();
-    if (!continuo) continuo = montarRelatorio(*this, false);
+    if (!continuo) {
+        linhasDoRelatorio.novaRodada();
+        continuo = montarRelatorio(*this, false);
+    }
+    const auto bytesContinuo = std::make_shared<const std::string>(std::move(*continuo));
     const std::string paginado = montarRelatorio(*this, true);
     const std::string caminho = session().dataFile(kRelatorioContinuo);
-    gravarRelatorios(caminho, *continuo, session().dataFile(kRelatorioPaginado), paginado);
+    const std::string caminhoPaginado = session().dataFile(kRelatorioPaginado);
+    // Reports that come out as the files hold them are not written again.
+    if (!core::fileHolds(caminho, *bytesContinuo) || !core::fileHolds(caminhoPaginado, paginado)) {
+        if (antesDeGravarRelatorios) antesDeGravarRelatorios();
+        gravarRelatorios(caminho, *bytesContinuo, caminhoPaginado, paginado);
+    }
     if (!core::fileExists(caminho)) return;
     TForm1& principal = Form1(app());
-    principal.ht.navigate(caminho);
+    // The view takes the report from here, not from the file again.
+    principal.ht.navigate(caminho, bytesContinuo);
     principal.Earq.setText(caminho);
 }
 

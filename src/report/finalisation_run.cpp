@@ -149,20 +149,33 @@ void PassosDoPrograma::chamar(const Chamada& c)
 
 namespace {
 
-// What a failed run puts back beside the grids: both report files.
+// What a failed run puts back beside the grids: both report files, as they
+// were before the run replaced them (read then: a run whose reports come
+// out as the files hold them replaces nothing).
 class Retrato {
 public:
     explicit Retrato(TFFim& fim) : fim_(fim)
     {
+        fim_.antesDeGravarRelatorios = [this] { guardar(); };
+    }
+    ~Retrato() { fim_.antesDeGravarRelatorios = nullptr; }
+    Retrato(const Retrato&) = delete;
+    Retrato& operator=(const Retrato&) = delete;
+
+    void guardar()
+    {
+        if (guardado_) return;
         for (const std::string& a : arquivos()) {
             std::optional<std::string> bytes;
             if (core::fileExists(a)) bytes = core::readFileBytes(a);
             conteudos_.push_back(std::move(bytes));  // a report runs to megabytes
         }
+        guardado_ = true;
     }
 
     void restaurar()
     {
+        if (!guardado_) return;
         const std::vector<std::string> a = arquivos();
         for (std::size_t i = 0; i < a.size(); ++i) {
             std::error_code ec;
@@ -179,6 +192,7 @@ private:
 
     TFFim& fim_;
     std::vector<std::optional<std::string>> conteudos_;
+    bool guardado_ = false;
 };
 
 // Every grid of the windows a calculation makes anew, by "Window.Grid".
@@ -235,6 +249,9 @@ void TFFim::sbtn7(bool Printres)
     TFDemoback& progresso = FDemoback(app());
     progresso.PB.setMax(100);
     progresso.Label1.setCaption("Finalizando...");
+    // The passes let the window repaint at most every 50 ms: the new stage
+    // shows at once.
+    progresso.host().processMessages();
     PassosDoPrograma passos(app());
     executarPasses(passos, Printres);
 }

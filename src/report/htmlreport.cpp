@@ -278,21 +278,23 @@ std::string_view marcaDaCelula(std::string_view s)
 
 // textoSeguro(s, negrito) appended to out. The check is a plain byte loop:
 // find_first_of with a set of four costs a search of the set per byte, on
-// every cell of the report.
+// every cell of the report; the text between two special characters goes
+// in whole.
 void acrescentarSeguro(std::string& out, std::string_view s, bool negrito)
 {
-    if (std::none_of(s.begin(), s.end(), especial)) {
-        out.append(s);
-        return;
-    }
+    std::size_t de = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
+        if (!especial(s[i])) continue;
+        out.append(s.data() + de, i - de);
+        de = i + 1;
         // The marks the program writes into its own cells: bold heads and
         // the time card's lines of hours per percentage.
-        if (negrito) {
+        if (negrito && s[i] == '<') {
             const std::string_view marca = marcaDaCelula(s.substr(i));
             if (!marca.empty()) {
                 out += marca;
                 i += marca.size() - 1;
+                de = i + 1;
                 continue;
             }
         }
@@ -300,10 +302,10 @@ void acrescentarSeguro(std::string& out, std::string_view s, bool negrito)
         case '&': out += "&amp;"; break;
         case '<': out += "&lt;"; break;
         case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out.push_back(s[i]);
+        default: out += "&quot;"; break;
         }
     }
+    out.append(s.data() + de, s.size() - de);
 }
 
 }  // namespace
@@ -330,6 +332,11 @@ void RelatorioHtml::ansiputf8(std::string_view s)
         convertida = referenciasNumericas(core::revascii(s == "tf8pxxx" ? kMeta : s));
         s = convertida;
     }
+    acrescentarLinhas(s);
+}
+
+void RelatorioHtml::acrescentarLinhas(std::string_view s)
+{
     // A line break inside the text makes two lines, each ended by CR LF.
     for (std::size_t i = 0;;) {
         const std::size_t quebra = quebraDeLinha(s, i);
@@ -482,25 +489,76 @@ void RelatorioHtml::fecharSecao(bool cartaoContinuo)
     ansiputf8("<p>&nbsp;</p>");
 }
 
-std::string RelatorioHtml::linhaDaGrade(const core::Grid& g, int r, bool esquerda1) const
+void RelatorioHtml::escreverCelulas(const core::Grid& g, int r, bool esquerda1, Linha& l)
 {
-    std::string t = "<tr>\r\n";
+    // Written in a buffer kept for every row, then copied at its size: the
+    // rows are kept, a report's worth of them.
+    std::string& t = junta_;
+    t.clear();
+    // The marks around the cells hold no digit and no line break.
+    bool algarismos = false, quebras = false;
     for (int c = 0; c < g.colCount(); ++c) {
+        const std::string& v = g.cell(c, r);
+        if (!algarismos) algarismos = core::cck(v);
+        if (!quebras) quebras = std::memchr(v.data(), '\n', v.size()) || std::memchr(v.data(), '\r', v.size());
         t += c == 0 || (c == 1 && esquerda1) ? "<td><div align=Left>" : "<td><div align=Right>";
-        acrescentarSeguro(t, g.cell(c, r), true);
+        acrescentarSeguro(t, v, true);
         t += "</div></td>";
     }
-    return t;
+    l.algarismos = algarismos;
+    l.quebras = quebras;
+    // The letters become entities as the line writer makes them, one
+    // character at a time: the row converted alone is the row converted in
+    // its line.
+    if (soAscii(t))
+        l.celulas.assign(t);
+    else
+        l.celulas = referenciasNumericas(core::revascii(t));
 }
 
-void RelatorioHtml::escreverLinha(const core::Grid& g, int r, std::string linha, bool cartaoDePonto)
+const RelatorioHtml::Linha& RelatorioHtml::linhaDaGrade(const core::Grid& g, int r, bool esquerda1)
+{
+    if (!linhas_) {
+        escreverCelulas(g, r, esquerda1, avulsa_);
+        return avulsa_;
+    }
+    return linhas_->linha(g, r, esquerda1, [&](Linha& l) { escreverCelulas(g, r, esquerda1, l); });
+}
+
+void RelatorioHtml::linhaEntre(std::string_view abre, const Linha* l, std::string_view fecha)
+{
+    if (!l) {
+        texto_ += abre;
+        texto_ += fecha;
+        texto_ += "\r\n";
+        return;
+    }
+    if (l->quebras) {
+        junta_.assign(abre);
+        junta_ += "<tr>\r\n";
+        junta_ += l->celulas;
+        junta_ += fecha;
+        acrescentarLinhas(junta_);
+        return;
+    }
+    texto_ += abre;
+    texto_ += "<tr>\r\n";
+    texto_ += l->celulas;
+    texto_ += fecha;
+    texto_ += "\r\n";
+}
+
+void RelatorioHtml::escreverLinha(const core::Grid& g, int r, const Linha* linha, bool cartaoDePonto)
 {
     // In a continuous time card a row without figures that comes before a
     // row with a day is a heading of the rows after it.
-    const bool cabecalho = r == 0 || (cartaoDePonto && !core::cck(linha) && r + 1 < g.rowCount() &&
+    const bool cabecalho = r == 0 || (cartaoDePonto && !(linha && linha->algarismos) && r + 1 < g.rowCount() &&
                                       !core::trim(g.cell(0, r + 1)).empty());
-    ansiputf8(cabecalho ? "<thead>" + linha + "</thead>" : "<tbody></b>" + linha + "</tbody>");
-    ansiputf8("</tr>");
+    if (cabecalho)
+        linhaEntre("<thead>", linha, "</thead>");
+    else
+        linhaEntre("<tbody></b>", linha, "</tbody>");
+    texto_ += "</tr>\r\n";
 }
 
 namespace {
@@ -557,7 +615,7 @@ void RelatorioHtml::secao(const core::Grid& sprx, std::string_view s, bool cadas
     const int k = zerado ? colunaChave(sprx, s) : 0;
     for (int r = 0; r < sprx.rowCount(); ++r) {
         const bool cai = zerado && r > 0 && zerada(sprx, r, s, k);
-        escreverLinha(sprx, r, cai ? std::string() : linhaDaGrade(sprx, r, esquerda1), cartaoDePonto);
+        escreverLinha(sprx, r, cai ? nullptr : &linhaDaGrade(sprx, r, esquerda1), cartaoDePonto);
     }
     fecharSecao(false);
 }
@@ -576,30 +634,35 @@ void RelatorioHtml::cartao(const core::Grid& sprx, std::string_view s, bool cada
     if (s != kEvolucao) ansiputf8(continuo ? std::string_view("<br>") : kQuebra);
     abrirSecao(s, cadastroUmaVez, continuo);
     const bool esquerda1 = esquerdaNaColuna1(sprx);
-    const std::string cabecalho = linhaDaGrade(sprx, 0, esquerda1);
-    reservarLinhas(sprx.rowCount(), cabecalho.size());
+    // The head row goes on top of every period: a copy, as the row in hand
+    // may be written over when no rows are kept.
+    const Linha cabecalho = linhaDaGrade(sprx, 0, esquerda1);
+    reservarLinhas(sprx.rowCount(), cabecalho.celulas.size() + 6);
     const auto inicio = valor(diaInicio);
     const int ultimoPeriodo = periodos.rowCount() - 1;
     auto mostrado = [&](int p) { return celula(periodos, 1, p) == "Sim"; };
     int p = 1;
     for (int r = 0; r < sprx.rowCount(); ++r) {
-        const std::string linha = r == 0 ? cabecalho : linhaDaGrade(sprx, r, esquerda1);
+        const Linha& linha = r == 0 ? cabecalho : linhaDaGrade(sprx, r, esquerda1);
         const std::string& dia = sprx.cell(0, r);
         if (r > 1 && core::charCount(dia) > 2 && p < ultimoPeriodo) {
             const auto numero = valor(core::qs(dia, 1, 2));
             if (numero && inicio && *numero == *inicio) ++p;  // this row opens the next period
         }
-        if (r > 0) ansiputf8("</tr>");
+        if (r > 0) texto_ += "</tr>\r\n";
         const bool separador =
-            r > 0 && !core::cck(linha) && r + 1 < sprx.rowCount() && !core::trim(sprx.cell(0, r + 1)).empty();
+            r > 0 && !linha.algarismos && r + 1 < sprx.rowCount() && !core::trim(sprx.cell(0, r + 1)).empty();
         if (separador) {
             if (mostrado(p)) ansiputf8("</table>");
             if (mostrado(p + 1)) {
                 ansiputf8(continuo ? "<br> <table id=\"para2\">" : "<br class=\"quebrapagina\"><br><table id=\"para2\">");
-                ansiputf8("<thead>" + cabecalho + "</thead>");
+                linhaEntre("<thead>", &cabecalho, "</thead>");
             }
         } else if (mostrado(p)) {
-            ansiputf8(r == 0 ? "<thead>" + linha + "</thead>" : "<tbody></b>" + linha + "</tbody>");
+            if (r == 0)
+                linhaEntre("<thead>", &linha, "</thead>");
+            else
+                linhaEntre("<tbody></b>", &linha, "</tbody>");
         }
     }
     fecharSecao(continuo);
@@ -623,7 +686,7 @@ void RelatorioHtml::cartaoSemanal(const core::Grid& sprx, std::string_view s, bo
             const auto m = exibir.find(core::ToUpper(core::qs(dia, 4, 10)));
             oculta = m != exibir.end() && !m->second;
         }
-        escreverLinha(sprx, r, oculta ? std::string() : linhaDaGrade(sprx, r, esquerda1), cartaoDePonto);
+        escreverLinha(sprx, r, oculta ? nullptr : &linhaDaGrade(sprx, r, esquerda1), cartaoDePonto);
     }
     fecharSecao(false);
 }
@@ -638,6 +701,14 @@ void RelatorioHtml::itemDoUsuario(const ItemDoUsuario& item, bool cadastroUmaVez
     if (!item.juntarFerias && item.refletirDemais)
         escrever(item.reflexos, "REFLEXO - " + item.nome + " NAS DEMAIS VERBAS");
     if (item.refletirDsr) escrever(item.dsr, "REFLEXO - " + item.nome + " NOS DSRs");
+}
+
+void LinhasDoRelatorio::novaRodada()
+{
+    anterior_ = std::move(atual_);
+    atual_.clear();
+    std::erase_if(derivadas_, [](const Derivada& d) { return !d.usada; });
+    for (Derivada& d : derivadas_) d.usada = false;
 }
 
 std::vector<std::string> RelatorioHtml::linhas() const

@@ -16,8 +16,11 @@
 // "&#176;", a character windows-1252 cannot hold becomes "&#N;", and every
 // line of the file, the last too, ends with CR LF. The writers check
 // nothing in the grids: a grid prints whatever its cells hold.
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/grid.h"
@@ -95,10 +98,82 @@ std::string maiusculas(std::string_view s);
 // "</b>", "<br>" and "</br>" pass as markup.
 std::string textoSeguro(std::string_view s, bool negrito = false);
 
+// The rows of grids as the reports write them, kept while each grid stays
+// as it was (the same grid at the same version, core::Grid::version): the
+// continuous and the paged report of a run write the same rows, and a run
+// that leaves a grid as the last one did (a time card of years) finds its
+// rows written. Each round of reports keeps only the rows it used.
+class LinhasDoRelatorio {
+public:
+    struct Linha {
+        std::string celulas;      // the row's cells as the file has them, letters as entities
+        bool algarismos = false;  // a cell holds a digit
+        bool quebras = false;     // a cell holds a line break
+    };
+    // A new round: the rows the last round did not use are let go.
+    void novaRodada();
+    // A grid made from g by fazer (variante tells such grids of g apart),
+    // kept while g is unchanged: the joined time card is then the same grid
+    // for both reports and for the next run's, and its rows are found.
+    template <class Fazer>
+    const core::Grid& derivada(const core::Grid& g, int variante, Fazer&& fazer)
+    {
+        for (Derivada& d : derivadas_)
+            if (d.fonte == &g && d.versao == g.version() && d.variante == variante) {
+                d.usada = true;
+                return *d.grade;
+            }
+        derivadas_.push_back({&g, g.version(), variante, std::make_unique<core::Grid>(fazer(g)), true});
+        return *derivadas_.back().grade;
+    }
+    // Row r of g (column 1 left-aligned when esquerda1): found, or written
+    // by escrever into a new entry.
+    template <class Escrever>
+    const Linha& linha(const core::Grid& g, int r, bool esquerda1, Escrever&& escrever)
+    {
+        const Chave k{&g, g.version(), r, esquerda1};
+        if (auto it = atual_.find(k); it != atual_.end()) return it->second;
+        if (auto it = anterior_.find(k); it != anterior_.end()) return atual_.insert(anterior_.extract(it)).position->second;
+        Linha& l = atual_[k];
+        escrever(l);
+        return l;
+    }
+
+private:
+    struct Chave {
+        const core::Grid* grade;
+        std::uint64_t versao;
+        int linha;
+        bool esquerda1;
+        bool operator==(const Chave&) const = default;
+    };
+    struct Espalha {
+        std::size_t operator()(const Chave& k) const
+        {
+            // A version is never given to two grids: the grid itself needs
+            // no place in the hash.
+            const std::uint64_t linha = (static_cast<std::uint64_t>(k.linha) << 1) | (k.esquerda1 ? 1u : 0u);
+            return std::hash<std::uint64_t>()((k.versao * 0x9E3779B97F4A7C15ULL) ^ linha);
+        }
+    };
+    std::unordered_map<Chave, Linha, Espalha> atual_, anterior_;
+    struct Derivada {
+        const core::Grid* fonte;
+        std::uint64_t versao;
+        int variante;
+        std::unique_ptr<core::Grid> grade;
+        bool usada;
+    };
+    std::vector<Derivada> derivadas_;
+};
+
 class RelatorioHtml {
 public:
     // titulos: the user titles of the calculation (may be null: none).
     explicit RelatorioHtml(FonteRelatorio fonte = {}, const core::Grid* titulos = nullptr, Cadastro cadastro = {});
+
+    // The rows written kept there, for the next report (may be null: none).
+    void guardarLinhasEm(LinhasDoRelatorio* linhas) { linhas_ = linhas; }
 
     const FonteRelatorio& fonte() const { return fonte_; }
 
@@ -152,20 +227,31 @@ public:
     std::string tomarBytes();
 
 private:
+    using Linha = LinhasDoRelatorio::Linha;
     void abrirSecao(std::string_view s, bool cadastroUmaVez, bool cartaoContinuo);
     void fecharSecao(bool cartaoContinuo);
     // Room in the document for linhas more rows of about tamanho bytes.
     void reservarLinhas(int linhas, std::size_t tamanho);
-    // Cells of row r as the row text ("<tr>" and CR LF, then the cells).
-    std::string linhaDaGrade(const core::Grid& g, int r, bool esquerda1) const;
-    void escreverLinha(const core::Grid& g, int r, std::string linha, bool cartaoDePonto);
+    // Row r of g: its cells as the file has them.
+    const Linha& linhaDaGrade(const core::Grid& g, int r, bool esquerda1);
+    void escreverCelulas(const core::Grid& g, int r, bool esquerda1, Linha& l);
+    // The line "<tr>" between abre and fecha, the row's cells on the line
+    // after it (none: the two marks alone, on one line).
+    void linhaEntre(std::string_view abre, const Linha* l, std::string_view fecha);
+    void escreverLinha(const core::Grid& g, int r, const Linha* linha, bool cartaoDePonto);
     bool zerada(const core::Grid& g, int r, std::string_view s, int chave) const;
+    // Text already in the file's letters, ended by CR LF at each line break
+    // and at its end.
+    void acrescentarLinhas(std::string_view s);
 
     FonteRelatorio fonte_;
     const core::Grid* titulos_;
     Cadastro cadastro_;
     bool primeiraSecao_ = false;
     std::string texto_;
+    LinhasDoRelatorio* linhas_ = nullptr;
+    Linha avulsa_;         // the row in hand when no rows are kept
+    std::string junta_;    // a row or line put together before it is kept or written
 };
 
 }  // namespace calvora

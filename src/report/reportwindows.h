@@ -368,6 +368,12 @@ public:
     // impxcd built, waiting for impqxcd to build the paged one and replace
     // both files together.
     std::optional<std::string> relatorioContinuo;
+    // The rows both reports wrote, for the paged report after the
+    // continuous one and for the next run's reports.
+    LinhasDoRelatorio linhasDoRelatorio;
+    // Called before the report files are replaced: a run keeps there what
+    // they held, for its way back.
+    std::function<void()> antesDeGravarRelatorios;
 
     // ---- The window's bar and handlers (report/finalisation_window.cpp),
     // the finalisation run (report/finalisation_run.cpp) and the summaries

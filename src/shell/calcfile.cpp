@@ -138,33 +138,44 @@ std::string linhaMessage(int step) { return "linha: " + std::to_string(step) + "
 
 }  // namespace
 
-void TFormEV::eachKey(forms::Form& fmx, const std::function<void(const std::string&, const std::string&)>& write)
+void TFormEV::cadaComponente(forms::Form& fmx, const std::function<void(const forms::Component&)>& f)
 {
     TFDemoback& progress = FDemoback(app());
     progress.PB.setMax(fmx.componentCount() - 1);
     progress.Label1.setCaption("Anexo: " + fmx.caption());
-    forms::KeyLines keys;
     int index = 0;
     for (forms::Component* c : fmx.components()) {
         progress.step(index++);
-        keys.clear();
-        componentKeys(*c, keys);
-        for (const auto& [k, v] : keys) write(k, v);
+        f(*c);
     }
+}
+
+void TFormEV::eachKey(forms::Form& fmx, const std::function<void(const std::string&, const std::string&)>& write)
+{
+    forms::KeyLines keys;
+    cadaComponente(fmx, [&](const forms::Component& c) {
+        keys.clear();
+        componentKeys(c, keys);
+        for (const auto& [k, v] : keys) write(k, v);
+    });
     if (&fmx == this)
         for (const auto& [k, v] : chavesProprias()) write(k, v);
 }
 
 void TFormEV::gravar_edit(forms::Form& fmx)
 {
+    // The section's text is written straight into the file's text: a
+    // calculation of years has thousands of grid rows.
     std::string& buffer = Form1(app()).Rgrava;
     buffer += "[" + fmx.name() + "]\r\n";
-    eachKey(fmx, [&buffer](const std::string& k, const std::string& v) {
-        buffer += k;
-        buffer += '=';
-        buffer += v;
-        buffer += "\r\n";
-    });
+    cadaComponente(fmx, [&buffer](const forms::Component& c) { forms::appendKeyLines(c, buffer); });
+    if (&fmx == this)
+        for (const auto& [k, v] : chavesProprias()) {
+            buffer += k;
+            buffer += '=';
+            buffer += v;
+            buffer += "\r\n";
+        }
 }
 
 std::string TFormEV::textoDoCalculo()
@@ -273,7 +284,9 @@ void TFormEV::salvarx()
             throw core::FileFormatError("O cálculo ficou grande demais para ser gravado (" +
                                         core::byteSizeText(bytes.size()) +
                                         "); o arquivo de trabalho não foi alterado.");
-        core::writeFileAtomic(main.workingFile(), bytes);
+        // A working file that holds these bytes already stays as it is: a
+        // finalisation run again writes what changed.
+        if (!core::fileHolds(main.workingFile(), bytes)) core::writeFileAtomic(main.workingFile(), bytes);
     } catch (const core::FileFormatError& e) {
         plat::setCursor(plat::Cursor::Default);
         plat::ShowMessage(e.what());

@@ -381,6 +381,9 @@ private:
     // Every key line of a window's section, in component order, with the
     // progress window following.
     void eachKey(forms::Form& fmx, const std::function<void(const std::string&, const std::string&)>& write);
+    // Each component of a window in component order, the progress window
+    // following; the section's own keys come after them (eachKey).
+    void cadaComponente(forms::Form& fmx, const std::function<void(const forms::Component&)>& f);
     // The salaries the standing URV conversion changed; none while no
     // conversion stands.
     std::optional<std::vector<calc::SalarioConvertido>> urvConvertidos_;

@@ -65,7 +65,7 @@ TFDemoback::TFDemoback(App& app) : Window(app, "FDemoback", "Executando ...")
 void TFDemoback::step(int position)
 {
     PB.setPosition(position);
-    host().processMessages();
+    host().progressMessages();
 }
 
 TFaviso::TFaviso(App& app) : Window(app, "Faviso", "Aviso")

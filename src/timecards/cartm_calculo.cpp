@@ -115,7 +115,7 @@ void TF_CartM::calculaDias(calc::Marcacao layout, bool juntar)
     calc::computeCardDays(SCPonto, dias, o, [this](int posicao, int maximo) {
         PB.setMax(maximo);
         PB.setPosition(posicao);
-        host().processMessages();
+        host().progressMessages();
     });
 }
 

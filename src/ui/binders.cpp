@@ -370,13 +370,39 @@ void setCurrentQuietly(Binding& b, QTableView* view, const QModelIndex& index)
 // the view has the room.
 constexpr int kLimite = 320;
 
+// The widths of the texts of a grid's cells in the view's font: the columns
+// are fitted again at every step, to grids of hundreds of rows that repeat
+// their texts, and measuring a text shapes it. Kept while the font and the
+// screen stay.
+class TextWidths {
+public:
+    TextWidths(Binding& b, const QWidget* view) : fm_(view->font()), widths_(b.textWidths)
+    {
+        const int dpi = view->logicalDpiY();
+        if (b.textWidthsFont != view->font() || b.textWidthsDpi != dpi || widths_.size() > 20000) {
+            widths_.clear();
+            b.textWidthsFont = view->font();
+            b.textWidthsDpi = dpi;
+        }
+    }
+    int operator()(const QString& text)
+    {
+        if (auto it = widths_.constFind(text); it != widths_.constEnd()) return *it;
+        return *widths_.insert(text, fm_.horizontalAdvance(text));
+    }
+
+private:
+    QFontMetrics fm_;
+    QHash<QString, int>& widths_;
+};
+
 // What a cell needs to be read whole: its text and margins, and a flag's
-// picture.
-int cellWidth(const Binding& b, const QFontMetrics& fm, const QModelIndex& cell)
+// picture; widths: those of the view's font.
+int cellWidth(const Binding& b, TextWidths& widths, const QModelIndex& cell)
 {
     const QVariant font = cell.data(Qt::FontRole);
     const int text = font.isValid() ? QFontMetrics(font.value<QFont>()).horizontalAdvance(cell.data().toString())
-                                    : fm.horizontalAdvance(cell.data().toString());
+                                    : widths(cell.data().toString());
     return text + 14 + (b.grid->isFlag(cell) ? 22 : 0);
 }
 
@@ -393,6 +419,7 @@ void fitColumns(Binding& b)
     if (!b.component || !b.grid) return;
     auto& grid = static_cast<forms::StringGrid&>(*b.component);
     const QFontMetrics fm = view->fontMetrics();
+    TextWidths texts(b, view);
     const int cols = b.grid->columnCount();
     const int rows = std::min(grid.rowCount(), 200);
     std::vector<int> widths(cols), wanted(cols);
@@ -402,7 +429,7 @@ void fitColumns(Binding& b)
                              ? grid.colWidths[col]
                              : grid.defaultColWidth;
         int need = base;
-        for (int r = 0; r < rows; ++r) need = std::max(need, cellWidth(b, fm, b.grid->index(r, col)));
+        for (int r = 0; r < rows; ++r) need = std::max(need, cellWidth(b, texts, b.grid->index(r, col)));
         if (col < static_cast<int>(b.widest.size())) need = std::max(need, b.widest[col]);
         if (const core::TypedField* k = grid.columnKind(col); k && k->kind == core::ValueKind::Money)
             need = std::max(need, fm.horizontalAdvance(QStringLiteral("999.999,99")) + 14);
@@ -462,7 +489,8 @@ public:
             const int col = cell.column();
             const int width = view->columnWidth(col);
             if (width >= kLimite) return;
-            const int need = cellWidth(b, view->fontMetrics(), cell);
+            TextWidths widths(b, view);
+            const int need = cellWidth(b, widths, cell);
             if (need <= width) return;
             if (static_cast<int>(b.widest.size()) <= col) b.widest.resize(col + 1, 0);
             b.widest[col] = std::max(b.widest[col], need);
@@ -688,6 +716,10 @@ public:
     const char* widgetClass() const override { return "QGroupBox"; }
 };
 
+// QProgressBar paints itself at once whenever the value it shows moves, and
+// a long step moves the model's bar item by item (a card's days): the bar
+// takes each value but paints when the event loop next runs, which the
+// long steps let it do at most every 50 ms (forms::Host::progressMessages).
 class ProgressBinder final : public Binder {
 public:
     QWidget* create(Binding&, QWidget* parent) const override { return new QProgressBar(parent); }
@@ -696,8 +728,12 @@ public:
     {
         auto* bar = static_cast<QProgressBar*>(b.widget);
         auto& p = static_cast<forms::ProgressBar&>(*b.component);
+        const bool pinta = bar->updatesEnabled();
+        bar->setUpdatesEnabled(false);
         bar->setRange(p.min(), std::max(p.min(), p.max()));
         bar->setValue(std::clamp(p.position(), bar->minimum(), bar->maximum()));
+        // Updates on again ask for one repaint, later.
+        if (pinta) bar->setUpdatesEnabled(true);
     }
     const char* widgetClass() const override { return "QProgressBar"; }
 };

@@ -3,6 +3,10 @@
 // widget, wires what the user does on it to the model, and shows the
 // model's state on it. One binder per kind (binders.cpp); the window asks
 // binderFor(kind) and never switches over kinds itself.
+#include <QFont>
+#include <QHash>
+#include <QString>
+
 #include <string>
 #include <vector>
 
@@ -35,6 +39,10 @@ struct Binding final : forms::ComponentObserver {
     // text each column was given beyond the rows its width is measured on.
     std::vector<int> widest;
     EditMask mask;
+    // A grid's texts measured in its view's font and screen (binders.cpp).
+    QHash<QString, int> textWidths;
+    QFont textWidthsFont;
+    int textWidthsDpi = 0;
     bool syncing = false;  // the window itself moves a grid's current cell
     bool placed = false;     // the window's layout holds the widget
     bool offscreen = false;  // kept off screen by the window's view

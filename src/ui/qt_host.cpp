@@ -106,6 +106,16 @@ void QtHost::quitRuns(const forms::Form& form, bool destroyed)
 
 void QtHost::processMessages() { QCoreApplication::processEvents(); }
 
+void QtHost::progressMessages()
+{
+    // Every turn of the event loop repaints what changed: once per card day
+    // or per component it was most of a long step's time.
+    constexpr qint64 kRitmo = 50;
+    if (lastProgress_.isValid() && lastProgress_.elapsed() < kRitmo) return;
+    QCoreApplication::processEvents();
+    lastProgress_.start();
+}
+
 int QtHost::runModal(forms::Form& form)
 {
     FormWindow* w = window(form);

@@ -2,6 +2,8 @@
 // The window system for the form models: one FormWindow per form, created
 // the first time the form is shown, hidden when the form hides, deleted when
 // the form is destroyed; modal forms run their own event loop.
+#include <QElapsedTimer>
+
 #include <functional>
 #include <map>
 #include <vector>
@@ -25,6 +27,7 @@ public:
     // is deleted later, so this is safe from inside the form's handlers).
     void formDestroyed(forms::Form& form) override;
     void processMessages() override;
+    void progressMessages() override;
     // Runs until the form is hidden or its modalResult is set; returns it.
     int runModal(forms::Form& form) override;
 
@@ -45,6 +48,7 @@ private:
 
     std::map<const forms::Form*, FormWindow*> windows_;
     std::vector<ModalRun*> runs_;  // innermost last
+    QElapsedTimer lastProgress_;   // when progressMessages last let the GUI run
     WindowFactory factory_;
 };
 

@@ -9,6 +9,8 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextLayout>
+#include <QUrl>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -151,6 +153,36 @@ QString semMarcas(QStringView html)
     return linhas;
 }
 
+// Where the first CR LF of t from de starts; -1 when there is none.
+qsizetype fimDaLinha(QStringView t, qsizetype de)
+{
+    for (qsizetype i = t.indexOf(QLatin1Char('\r'), de); i >= 0; i = t.indexOf(QLatin1Char('\r'), i + 1))
+        if (i + 1 < t.size() && t[i + 1] == QLatin1Char('\n')) return i;
+    return -1;
+}
+
+// Where the first mark m ("<b>", "</div></td>") of t starts; -1 when there
+// is none. Marks start with "<", which a search of one character finds far
+// quicker than a search of the whole mark, on every cell of the report.
+qsizetype marca(QStringView t, QStringView m)
+{
+    for (qsizetype i = t.indexOf(QLatin1Char('<')); i >= 0; i = t.indexOf(QLatin1Char('<'), i + 1))
+        if (t.sliced(i).startsWith(m)) return i;
+    return -1;
+}
+
+// The widths of texts in a font, kept from one report to the next: the
+// reports of a calculation repeat most of their texts, and measuring a
+// text shapes it.
+QHash<QString, qreal>& largurasNaFonte(const QFont& f)
+{
+    static QHash<QString, QHash<QString, qreal>> porFonte;
+    QHash<QString, qreal>& larguras = porFonte[f.key()];
+    // A bound on what a long session keeps.
+    if (larguras.size() > 200000) larguras.clear();
+    return larguras;
+}
+
 // The device the report font is measured on: 96 pixels per inch, the
 // layout unit.
 const QPaintDevice& referencia()
@@ -218,7 +250,12 @@ std::shared_ptr<const RelatorioParaQt> RelatorioParaQt::ler(const QString& html)
         l.celulas.push_back(std::move(c));
     };
 
-    for (QStringView l : QStringView(html).sliced(corpo + 13).tokenize(QLatin1String("\r\n"))) {
+    // The lines of the body: a line ends at CR LF (and the text after the
+    // last CR LF is a line too, empty when nothing follows it).
+    const QStringView corpoDoTexto = QStringView(html).sliced(corpo + 13);
+    for (qsizetype de = 0, fim = 0; fim >= 0; de = fim + 2) {
+        fim = fimDaLinha(corpoDoTexto, de);
+        QStringView l = fim < 0 ? corpoDoTexto.sliced(de) : corpoDoTexto.sliced(de, fim - de);
         if (!naTabela) {
             if (l.startsWith(kQuebra)) {
                 quebra = true;
@@ -266,7 +303,7 @@ std::shared_ptr<const RelatorioParaQt> RelatorioParaQt::ler(const QString& html)
             partes.back().cadastro = true;
             CelulaDoRelatorio c;
             const QStringView h = l.sliced(kCadastro.size(), l.size() - kCadastro.size() - 5);
-            c.negrito = h.contains(QLatin1String("<b>"));
+            c.negrito = marca(h, u"<b>") >= 0;
             c.texto = semMarcas(h);
             poeCelula(linha(), std::move(c));
             continue;
@@ -286,10 +323,10 @@ std::shared_ptr<const RelatorioParaQt> RelatorioParaQt::ler(const QString& html)
                 } else {
                     return nullptr;
                 }
-                const qsizetype f = l.indexOf(kFimDaCelula);
+                const qsizetype f = marca(l, kFimDaCelula);
                 if (f < 0) return nullptr;
                 const QStringView h = l.first(f);
-                c.negrito = destino.cabecalho || h.contains(QLatin1String("<b>"));
+                c.negrito = destino.cabecalho || marca(h, u"<b>") >= 0;
                 c.texto = semMarcas(h);
                 poeCelula(destino, std::move(c));
                 l = l.sliced(f + kFimDaCelula.size());
@@ -337,7 +374,8 @@ void RelatorioParaQt::medir()
     naturais_.assign(partes_.size(), {});
     topos_.assign(partes_.size(), {});
     maisLarga_ = 0;
-    QHash<QString, qreal> larguraNormal, larguraNegrito;
+    QHash<QString, qreal>& larguraNormal = largurasNaFonte(normal);
+    QHash<QString, qreal>& larguraNegrito = largurasNaFonte(negrito);
     for (std::size_t i = 0; i < partes_.size(); ++i) {
         const ParteDoRelatorio& p = partes_[i];
         if (p.tabela) {
@@ -581,58 +619,99 @@ PaginasDoRelatorio RelatorioParaQt::paginar(QSizeF papel) const
     return r;
 }
 
-std::pair<QFont, QFont> RelatorioParaQt::fontesPara(const QPainter& p) const
+struct RelatorioParaQt::TextoPronto {
+    std::unique_ptr<QTextLayout> layout;  // its glyphs kept (cache enabled)
+    qreal largura = 0;
+    qreal altura = 0;  // of its line
+};
+
+const RelatorioParaQt::TextoPronto& RelatorioParaQt::textoPronto(const QString& texto, bool negrito) const
 {
-    // The painter is in layout units: the font is sized so that the
-    // device's resolution and the painter's scale together give its size.
-    QFont normal = fonte();
-    normal.setHintingPreference(QFont::PreferNoHinting);
-    normal.setPointSizeF(pontos_ * kDpi / p.device()->logicalDpiY());
-    QFont negrito = normal;
-    negrito.setBold(true);
-    return {normal, negrito};
+    auto& prontos = prontos_[negrito ? 1 : 0];
+    if (auto it = prontos.constFind(texto); it != prontos.constEnd()) return **it;
+    // Laid out on the 96-dpi reference in layout units, as the columns were
+    // measured; a painter scaled to layout units draws it on any device.
+    QFont fonte = this->fonte();
+    fonte.setHintingPreference(QFont::PreferNoHinting);
+    fonte.setBold(negrito);
+    auto t = std::make_shared<TextoPronto>();
+    t->layout = std::make_unique<QTextLayout>(texto, fonte, &referencia());
+    t->layout->setCacheEnabled(true);
+    QTextOption opcao(Qt::AlignLeft);
+    opcao.setWrapMode(QTextOption::NoWrap);
+    t->layout->setTextOption(opcao);
+    t->layout->beginLayout();
+    QTextLine linha = t->layout->createLine();
+    if (linha.isValid()) {
+        // One line, however long: the column was made as wide as the text.
+        linha.setLineWidth(1e5);
+        linha.setPosition(QPointF(0, 0));
+        t->largura = linha.naturalTextWidth();
+        t->altura = linha.height();
+    }
+    t->layout->endLayout();
+    return **prontos.insert(texto, std::move(t));
 }
 
 qreal RelatorioParaQt::desenharLinhas(QPainter& p, int parte, int de, int ate, qreal y, const std::vector<qreal>& w,
                                       bool cabecalho) const
 {
     const ParteDoRelatorio& t = partes_[static_cast<std::size_t>(parte)];
-    const auto [normal, negrito] = fontesPara(p);
     const qreal alturaDoTexto = std::ceil(alturaDoTexto_);
+    const qreal topo = y;
+    // The bottom of every row drawn, for the borders drawn after the rows.
+    QVarLengthArray<qreal, 64> fundos;
+    // A line of text in the box from x to x + largura, from y down, in the
+    // middle of the box's height, on the left or the right.
+    auto escreve = [&](const QString& texto, bool negrito, bool direita, qreal x, qreal largura, qreal y, qreal altura) {
+        const TextoPronto& pronto = textoPronto(texto, negrito);
+        const qreal esquerda = direita ? x + largura - kEspaco - 1 - pronto.largura : x + kEspaco + 1;
+        pronto.layout->draw(&p, QPointF(esquerda, y + (altura - pronto.altura) / 2));
+    };
     auto desenhaLinha = [&](const LinhaDoRelatorio& l) {
         const qreal linha = alturaDaLinha(l);
         qreal x = 0;
         for (std::size_t c = 0; c < w.size(); ++c) {
-            const QRectF caixa(x, y, w[c], linha);
             if (c < l.celulas.size() && !l.celulas[c].texto.isEmpty()) {
                 const CelulaDoRelatorio& cel = l.celulas[c];
-                const int alinhamento =
-                    (cel.direita ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine;
-                p.setFont(cel.negrito ? negrito : normal);
                 if (l.linhas == 1 || !cel.texto.contains(QLatin1Char('\n'))) {
-                    p.drawText(caixa.adjusted(kEspaco + 1, 0, -kEspaco - 1, 0), alinhamento, cel.texto);
+                    escreve(cel.texto, cel.negrito, cel.direita, x, w[c], y, linha);
                 } else {
                     // The cell's lines one under the other, the block in
                     // the middle of the row as a single line is.
                     const qsizetype n = cel.texto.count(QLatin1Char('\n')) + 1;
-                    qreal topo = y + (linha - static_cast<qreal>(n) * alturaDoTexto) / 2;
+                    qreal topoDoTexto = y + (linha - static_cast<qreal>(n) * alturaDoTexto) / 2;
                     for (QStringView texto : QStringView(cel.texto).tokenize(QLatin1Char('\n'))) {
-                        p.drawText(QRectF(x + kEspaco + 1, topo, w[c] - 2 * kEspaco - 2, alturaDoTexto), alinhamento,
-                                   texto.toString());
-                        topo += alturaDoTexto;
+                        escreve(texto.toString(), cel.negrito, cel.direita, x, w[c], topoDoTexto, alturaDoTexto);
+                        topoDoTexto += alturaDoTexto;
                     }
                 }
             }
-            if (t.cadastro)
-                p.drawLine(caixa.bottomLeft(), caixa.bottomRight());
-            else
-                p.drawRect(caixa);
             x += w[c];
         }
         y += linha;
+        fundos.push_back(y);
     };
     if (cabecalho) desenhaLinha(t.linhas.front());
     for (int k = de; k < ate; ++k) desenhaLinha(t.linhas[static_cast<std::size_t>(k)]);
+    // The borders of the rows drawn, as lines along them and down the
+    // columns (a cell's box is the lines around it); the case header has
+    // its rows underlined only.
+    if (w.empty()) return y;
+    qreal largura = 0;
+    for (qreal c : w) largura += c;
+    QVarLengthArray<QLineF, 96> bordas;
+    if (!t.cadastro) {
+        bordas.append(QLineF(0, topo, largura, topo));
+        qreal x = 0;
+        bordas.append(QLineF(x, topo, x, y));
+        for (qreal c : w) {
+            x += c;
+            bordas.append(QLineF(x, topo, x, y));
+        }
+    }
+    for (qreal fundo : fundos) bordas.append(QLineF(0, fundo, largura, fundo));
+    if (!bordas.isEmpty()) p.drawLines(bordas.constData(), static_cast<int>(bordas.size()));
     return y;
 }
 
@@ -661,6 +740,13 @@ void RelatorioParaQt::montar(QTextDocument& doc) const
     // paragraph of one picture, as a table is a block of its own; the
     // pictures then become the tables' objects.
     static const QString marca = QStringLiteral("tabela-do-relatorio:");
+    // The pictures are resources of the document: its layout finds them
+    // there and never looks for a file of their name.
+    static const QImage ponto = [] {
+        QImage i(1, 1, QImage::Format_ARGB32);
+        i.fill(Qt::transparent);
+        return i;
+    }();
     QString html;
     for (std::size_t i = 0; i < partes_.size(); ++i) {
         const ParteDoRelatorio& p = partes_[i];
@@ -669,14 +755,18 @@ void RelatorioParaQt::montar(QTextDocument& doc) const
             html += p.html;
             continue;
         }
+        const QString nome = marca + QString::number(i);
+        doc.addResource(QTextDocument::ImageResource, QUrl(nome), ponto);
         html += p.quebraAntes ? QStringLiteral("<p style=\"page-break-before: always; margin: 0\">")
                               : QStringLiteral("<p style=\"margin: 0\">");
-        html += QStringLiteral("<img src=\"") + marca + QString::number(i) +
-                QStringLiteral("\" width=\"1\" height=\"1\"></p>\r\n");
+        html += QStringLiteral("<img src=\"") + nome + QStringLiteral("\" width=\"1\" height=\"1\"></p>\r\n");
     }
     doc.setDefaultFont(fonte());
     doc.setHtml(html);
+    // Every picture becomes its table in one edit: the document is laid out
+    // again once, not once per table.
     QTextCursor c(&doc);
+    c.beginEditBlock();
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment f = it.fragment();
@@ -690,6 +780,7 @@ void RelatorioParaQt::montar(QTextDocument& doc) const
             c.setPosition(f.position() + f.length(), QTextCursor::KeepAnchor);
             c.setCharFormat(tabela);
         }
+    c.endEditBlock();
 }
 
 QSizeF RelatorioParaQt::tamanhoNaTela(int parte, qreal largura) const

@@ -15,12 +15,16 @@
 //   with QPainter: columns from font metrics, the head row repeated on every
 //   page, a new page where the paged report starts a section, everything
 //   scaled down to the paper when the widest table is wider than the page;
+//   each text of the cells is laid out once per report and drawn again on
+//   every paint (screen, preview, printer, PDF), the borders drawn as lines
+//   along the rows and columns of each piece of a table;
 //   the text between the tables wraps within the page and a picture (the
 //   letterhead) wider or taller than the page is scaled down to it.
 // The file itself is never changed. Pages that are not reports (start pages,
 // annexes) are not read here: RelatorioParaQt::ler gives them back as null,
 // and the view shows them as rich text.
 #include <QFont>
+#include <QHash>
 #include <QSizeF>
 #include <QString>
 
@@ -125,7 +129,9 @@ private:
     // head row first when `cabecalho`; returns the y below them.
     qreal desenharLinhas(QPainter& p, int parte, int de, int ate, qreal y, const std::vector<qreal>& w,
                          bool cabecalho) const;
-    std::pair<QFont, QFont> fontesPara(const QPainter& p) const;
+    // A cell's text laid out in the report font, in layout units.
+    struct TextoPronto;
+    const TextoPronto& textoPronto(const QString& texto, bool negrito) const;
 
     QString familia_ = QStringLiteral("Arial");
     qreal pontos_ = 9;
@@ -138,6 +144,9 @@ private:
     std::vector<std::vector<qreal>> topos_;
     qreal alturaDoTexto_ = 0;  // a line of text of the report font, whole units
     qreal maisLarga_ = 0;
+    // The texts of the cells laid out so far (normal, bold): a report
+    // repeats the same few thousand texts in tens of thousands of cells.
+    mutable QHash<QString, std::shared_ptr<const TextoPronto>> prontos_[2];
 };
 
 }  // namespace ui

@@ -30,10 +30,11 @@
 
 namespace ui {
 
-QString readPage(const std::string& path)
+QString readPage(const std::string& path) { return pageText(core::readFileBytes(path)); }
+
+QString pageText(std::string_view bytes)
 {
-    const std::string bytes = core::readFileBytes(path);
-    const std::string head = bytes.substr(0, 1024);
+    const std::string_view head = bytes.substr(0, 1024);
     const bool utf8 = head.find("charset=utf-8") != std::string::npos ||
                       head.find("charset=UTF-8") != std::string::npos || head.compare(0, 3, "\xEF\xBB\xBF") == 0;
     if (utf8) return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
@@ -209,7 +210,9 @@ void ReportView::load()
         return;
     }
     guard([&] {
-        const QString pagina = readPage(shown_);
+        // A report the program has just written comes with its bytes.
+        const std::shared_ptr<const std::string> bytes = model_->bytes();
+        const QString pagina = bytes ? pageText(*bytes) : readPage(shown_);
         relatorio_ = RelatorioParaQt::ler(pagina);
         document()->setMetaInformation(QTextDocument::DocumentUrl,
                                        QUrl::fromLocalFile(QString::fromStdString(shown_)).toString());

@@ -6,6 +6,7 @@
 #include <QTextBrowser>
 
 #include <memory>
+#include <string_view>
 
 #include "forms/component.h"
 #include "forms/controls.h"
@@ -62,6 +63,8 @@ private:
 // The text of a local HTML file of the program, decoded from windows-1252
 // (or UTF-8 when the page says so).
 QString readPage(const std::string& path);
+// The same, of the file's bytes.
+QString pageText(std::string_view bytes);
 
 // The report as the screen and the printer show it; the file is never
 // changed. The page break of the paged report is a class on a <br>, which

@@ -42,7 +42,8 @@ TEST(Finalizacao, TheProgressWindowShowsTheRunAndBlocksTheProgram)
     QApplication::processEvents();
 
     // Looks at the progress window each time the run lets the screen
-    // repaint, and keeps a picture of it half-way through the passes.
+    // repaint (at most every 50 ms, and when the passes start), and keeps a
+    // picture of it in the passes.
     calvora::TFDemoback& progresso = calvora::FDemoback(app);
     bool visto = false;
     Qt::WindowModality modalidade = Qt::NonModal;
@@ -52,9 +53,7 @@ TEST(Finalizacao, TheProgressWindowShowsTheRunAndBlocksTheProgram)
     QObject::connect(&olhar, &QTimer::timeout, [&] {
         QWidget* w = program.host().window(progresso);
         // The working file is saved first under the same window ("Anexo: ...").
-        if (visto || !w || !w->isVisible() || progresso.Label1.caption() != "Finalizando..." ||
-            progresso.PB.position() < 50)
-            return;
+        if (visto || !w || !w->isVisible() || progresso.Label1.caption() != "Finalizando...") return;
         visto = true;
         modalidade = w->window()->windowModality();
         if (auto* l = w->findChild<QLabel*>("Label1")) rotulo = l->text();
