@@ -190,6 +190,8 @@ TEST_F(Editor, TheReportCommandOpensItsCleanedCopyHere)
     fileDialogs.answer(docs + "/relatorio.html");
     clicar(Form1(*app).AbrirarquivonoEditorPadrodoWindows1);
     EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Deseja salvar as modificações?"});
+    // The copy may land on a file of the user's: the dialog asks first.
+    EXPECT_TRUE(fileDialogs.asked.back().overwritePrompt);
     EXPECT_TRUE(ed().visible());
     EXPECT_NE(wb().document.find("<td>Salário</td>"), std::string::npos);
     EXPECT_EQ(wb().document.find("thead"), std::string::npos);
