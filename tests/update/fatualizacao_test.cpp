@@ -453,6 +453,11 @@ TEST_F(AtualizacaoPelaRede, EveryRefusalLeavesTheDataFolderAsItWas)
          "não é uma tabela conhecida: \"../jt.tab\""},
         {"a table the store refuses", [&] { server->publish(bons(bom + "jt.tab\r\n" + jtRuim + "*\r\n")); },
          "traz a tabela \"jt.tab\" com problema"},
+        // Rightly signed but cut inside its last row: the TR of 07/2026
+        // would read 0,17 for 0,1729.
+        {"a table cut inside its last row",
+         [&] { server->publish(bons("Calvora - tabelas\r\njt.tab\r\n" + jt.substr(0, jt.rfind("0,1729") + 4))); },
+         "termina no meio de uma linha de \"jt.tab\""},
         {"an HTML page as package",
          [&] { server->publish(bons("<!DOCTYPE html>\r\n<html><body>Entre na rede</body></html>\r\n")); },
          "não é uma tabela conhecida: \"<html><body>Entre na rede</body></html>\""},
