@@ -277,8 +277,8 @@ QVariant ReportView::loadResource(int type, const QUrl& name)
     // a pipe would be read without end.
     QUrl full = name.isRelative() ? source().resolved(name) : name;
     if (full.isRelative()) full = QUrl::fromLocalFile(QFileInfo(name.path()).absoluteFilePath());
-    if (!EditorWidget::legivel(full)) return QVariant(QByteArray());
-    return QTextBrowser::loadResource(type, name);
+    (void)type;
+    return EditorWidget::recurso(full);
 }
 
 void ReportView::onAnchor(const QUrl& url)

@@ -278,6 +278,20 @@ TEST_F(Editor, WhatTheEditorOpensIsBounded)
     EXPECT_NE(dialogs.texts().back().find("não é um arquivo comum de até 16,0 MB"), std::string::npos);
 }
 
+TEST(HtmlPage, APictureIsReadWithinTheCeilingWhateverSizeItsFileReports)
+{
+    testutil::TempDir dir;
+    const std::string ponto = dir.file("ponto.png");
+    testutil::writeBytes(ponto, "\x89PNG\r\n");
+    EXPECT_EQ(lerRecurso(ponto), std::optional<std::string>("\x89PNG\r\n"));
+    // Reports 0 bytes, as many system files do, and runs to terabytes: the
+    // size check lets it through, the read stops past the ceiling.
+    ASSERT_TRUE(recursoLegivel("/proc/self/pagemap"));
+    EXPECT_EQ(lerRecurso("/proc/self/pagemap"), std::nullopt);
+    EXPECT_EQ(lerRecurso("/dev/zero"), std::nullopt);
+    EXPECT_EQ(lerRecurso(dir.file("nada.png")), std::nullopt);
+}
+
 TEST(HtmlPage, ReadsTheCharsetThePageNames)
 {
     EXPECT_EQ(lerPaginaHtml("<p>Cl\xE1usula</p>"), "<p>Cláusula</p>");

@@ -300,6 +300,11 @@ TEST(ReportView, TextFromTheDataShowsAsTextAndNothingIsFetched)
     EXPECT_TRUE(texto.contains(QStringLiteral("\nVerba\t\tValor\nHoras Extras\t\t1.000,00\nTotal\t\t1.000,00\n")));
     EXPECT_TRUE(texto.contains(QStringLiteral("30/12/2014\tSeg\t08:00")));
     EXPECT_FALSE(view.loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("http://exemplo.com/x.png"))).isValid());
+    // A system file that reports 0 bytes and runs to terabytes is read up
+    // to the ceiling and shown empty, not read until memory runs out.
+    EXPECT_TRUE(view.loadResource(QTextDocument::ImageResource, QUrl::fromLocalFile(QStringLiteral("/proc/self/pagemap")))
+                    .toByteArray()
+                    .isEmpty());
     view.resize(900, 700);
     foto(&view, "relatorio_paginado");
 }
