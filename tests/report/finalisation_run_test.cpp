@@ -225,3 +225,22 @@ TEST_F(Finalizacao, SavePromptFromTheSettingsFile)
         EXPECT_EQ(app->window("Fsalvar").visible(), c.pergunta) << c.conteudo;
     }
 }
+
+// A calculation never written to a file of the user's is asked about before
+// it is lost, whatever the backup mode: with "Salvar backup durante o
+// cálculo" it lives in the backup folder only, written window by window.
+TEST_F(Finalizacao, EveryBackupModeAsksBeforeTheCalculationIsLost)
+{
+    FormEV(*app).Rsalvadurante.setChecked(true);
+    finalizar();
+    ASSERT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
+    dialogs.answer(plat::mrNo);
+    fileDialogs.answer(std::nullopt);
+    app->run([&] { Form1(*app).SpeedButton18.click(); });
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Deseja salvar o cálculo anterior?"});
+    dialogs.shown.clear();
+    dialogs.answer(plat::mrNo);
+    Form1(*app).close();
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Deseja primeiro salvar o cálculo realizado?"});
+}
+
