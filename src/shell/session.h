@@ -4,6 +4,7 @@
 // window fills it at its creation step and keeps it up to date; its own
 // members of the same names are this data.
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -70,6 +71,18 @@ struct Session {
         // found it and as it left it: the next run starts from what the
         // windows built, never from what this one posted (ruling 17).
         std::map<std::string, core::GradeEscrita> escritaDaFinalizacao;
+        // The two report files the last finalisation wrote, known by their
+        // sizes and hashes, and the report font they carry. The report is
+        // written only from a finalisation: a new font writes that report
+        // again, whole, once the files are found as it left them (after
+        // "Refazer" too, whose windows hold what the file holds, not what
+        // the run wrote); without them the user is asked to finalise.
+        struct Relatorio {
+            std::size_t tamanhoContinuo = 0, tamanhoPaginado = 0;
+            std::size_t hashContinuo = 0, hashPaginado = 0;
+            std::string nomeDaFonte, tamanhoDaFonte;
+        };
+        std::optional<Relatorio> relatorio;
     };
     Calculo calculo;
     // The calculation in hand, counted from the start of the program: a
