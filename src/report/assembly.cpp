@@ -59,8 +59,10 @@ std::string textoDaOrigem(const App& app, std::string_view origem)
     const forms::Component* c = componenteDe(app, origem);
     if (const auto* e = dynamic_cast<const forms::Edit*>(c)) return e->text();
     if (const auto* e = dynamic_cast<const forms::ComboBox*>(c)) return e->text();
-    if (const auto* g = dynamic_cast<const forms::StringGrid*>(c))
-        return g->rowCount() > 1 && g->colCount() > 1 ? g->cell(1, linhaDoTituloDoLayout(*g)) : std::string();
+    if (const auto* g = dynamic_cast<const forms::StringGrid*>(c)) {
+        const int titulo = linhaDoTituloDoLayout(*g);
+        return titulo < 0 ? std::string(kTituloDoMeuResumo) : g->colCount() > 1 ? g->cell(1, titulo) : std::string();
+    }
     return {};
 }
 

@@ -185,6 +185,9 @@ public:
     // to column 2 and into the running total when soma, else to column 1.
     void linhaDeResumo(core::Grid& grade, const std::string& verba, const std::string& valor, bool soma);
 
+    // The general summary's running total where its final items reckon the
+    // interest: the base of a percentage of interest in every summary.
+    long double totalAntesDosJurosGerais();
     // Writes both report files again from the grids as they stand and
     // shows the continuous one.
     void fimpr();
