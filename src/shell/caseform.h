@@ -204,6 +204,14 @@ public:
     bool metodoJudicial() const { return Radc58.checked(); }
     core::Date distribuicao() const;
 
+    // The legal tables were loaded again (a table update): the correction
+    // the case chose is laid over them again, so that an update never
+    // changes the calculation's choice ("Sem correção" stays without
+    // correction, an index stays laid over the TR). Nothing before the case
+    // applied one: the store then holds the TR table a new calculation
+    // starts from.
+    void reaplicarCorrecao();
+
     // The calculation file.
     void salvarx();
     // The whole calculation file as salvarx writes it (UTF-8 text), without
@@ -359,7 +367,13 @@ private:
         bool semCorrecao = false;            // "Sem correção.tab", else "jt.tab"
         const core::Grid* indice = nullptr;  // Sinpc or Sipcae; nullptr: none
         std::string nome, de, ate;           // "do INPC", months
+        // The index goes as far as it has rates up to this month ("mm/yyyy",
+        // "" for as far as it has any): ate follows the index's table.
+        std::optional<std::string> ateOMes;
     };
+    // The correction the case applied last in this calculation: a table
+    // update lays the same choice over the tables it reloads.
+    std::optional<EscolhaDeCorrecao> correcaoAplicada_;
     // The choice, its start refused with the page's messages.
     EscolhaDeCorrecao escolhaDeCorrecao();
     void aplicarCorrecao(const EscolhaDeCorrecao& escolha);

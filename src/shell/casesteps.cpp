@@ -337,7 +337,8 @@ TFormEV::EscolhaDeCorrecao TFormEV::escolhaDeCorrecao()
     // to today still takes every rate there is.
     core::Date atual;
     const bool temAtual = core::TryStrToDate(core::trim(dtaatual.text()), atual);
-    e.ate = calc::ateDoIndice(*e.indice, temAtual ? mesDaData(dtaatual) : std::string());
+    e.ateOMes = temAtual ? mesDaData(dtaatual) : std::string();
+    e.ate = calc::ateDoIndice(*e.indice, *e.ateOMes);
     return e;
 }
 
@@ -352,6 +353,16 @@ void TFormEV::aplicarCorrecao(const EscolhaDeCorrecao& escolha)
         tabelas.carregarSemCorrecao();
     else
         tabelas.carregarTabelaTR();
+    correcaoAplicada_ = escolha;
+}
+
+void TFormEV::reaplicarCorrecao()
+{
+    if (!correcaoAplicada_) return;
+    EscolhaDeCorrecao escolha = *correcaoAplicada_;
+    // An index published since reaches as far as the case asked for.
+    if (escolha.indice && escolha.ateOMes) escolha.ate = calc::ateDoIndice(*escolha.indice, *escolha.ateOMes);
+    aplicarCorrecao(escolha);
 }
 
 void TFormEV::conferirMetodoJudicial()

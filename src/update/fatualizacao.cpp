@@ -15,6 +15,7 @@
 #include "platform/network.h"
 #include "platform/system.h"
 #include "shell/app.h"
+#include "shell/caseform.h"
 #include "shell/legaltables.h"
 #include "shell/mainwindow.h"
 #include "update/signature.h"
@@ -249,6 +250,9 @@ void TFatualizacao::instala(const Sessao& s, const std::string& pacote)
     tabelas.carregarTabelas();
     tabelas.recarregarTabelasDoCalculo();
     if (core::fileExists(session().dataFile("sgdes.tab"))) tabelas.carregarSeguroDesemprego();
+    // The calculation in hand keeps its choice of correction over the new
+    // tables.
+    if (app().created("FormEV")) FormEV(app()).reaplicarCorrecao();
 }
 
 // ---------------------------------------------------------------- commands
