@@ -40,6 +40,9 @@ inline constexpr const char* kMomentoCalculoLido = "FormEV.novox";
 // The report font changed: the report files of the last finalisation written
 // again in it, and shown.
 inline constexpr const char* kMomentoRefazerRelatorio = "FFim.fimpr";
+// The holidays changed in "Feriados" (a switch or another date): every day
+// grid laid out shows the calendar as a layout made now would.
+inline constexpr const char* kMomentoFeriadosMudaram = "Form8.feriados";
 // The case window filled the editing copy of the calculation's titles
 // ("Configurar títulos para esse cálculo"): the copy records what it read.
 inline constexpr const char* kMomentoTitulosCopiados = "FormEV.Button9Click";

@@ -300,6 +300,11 @@ public:
 
     // ---- Rest days and vacation months.
     void dsrcalcx();
+    // The holidays changed: the day grid, once laid out, shows each day's
+    // weekday or "Feriado" as the calendar gives it now, and a day that
+    // became a rest day by default or stopped being one takes its marks as a
+    // new layout would (calc::diasSeguemOCalendario).
+    void feriadosMudaram();
     void preencheferias();
     void dsrcalcxpos();
     void marcaferias();

@@ -571,7 +571,11 @@ void TFormEV::dsrcalcx()
     const bool guarda = Cminha.checked() || calc::temValoresDigitados(Sdsr);
     // The marks and paid values only: the weekday column is the calendar's,
     // so a holiday unticked shows its weekday again and is no rest day.
-    if (guarda) ftd.MdataGrid(Sdsr, temp.Sdrx, {.de = 2});
+    std::map<std::string, std::string> semanaAntes;
+    if (guarda) {
+        ftd.MdataGrid(Sdsr, temp.Sdrx, {.de = 2});
+        for (int r = 1; r < Sdsr.rowCount(); ++r) semanaAntes[Sdsr.cell(0, r)] = Sdsr.cell(1, r);
+    }
     {
         core::Grid::Batch batch(Sdsr);
         Sdsr.setColCount(6);
@@ -579,10 +583,24 @@ void TFormEV::dsrcalcx()
         for (int r = 0; r < temp.Sdsr1.rowCount(); ++r)
             for (int c = 0; c < 6; ++c) Sdsr.setCell(c, r, temp.Sdsr1.cell(c, r));
     }
-    if (guarda)
+    if (guarda) {
         ftd.MdataGridposdsr(Sdsr, temp.Sdrx);
-    else
+        // A day whose kind the holidays changed since (one ticked in
+        // "Feriados" while the grid was put away, or before "Refazer") is
+        // marked as its new kind asks, not as its old one was.
+        calc::diasSeguemOCalendario(Sdsr, semanaAntes, session().calculo.marcasDosDias);
+    } else {
         ftd.disposta(Sdsr);
+    }
+}
+
+void TFormEV::feriadosMudaram()
+{
+    if (Sdsr.rowCount() < 2 || !core::cck(Sdsr.cell(0, 1))) return;
+    std::map<std::string, std::string> semanaAntes;
+    for (int r = 1; r < Sdsr.rowCount(); ++r) semanaAntes[Sdsr.cell(0, r)] = Sdsr.cell(1, r);
+    calc::reescreveDiasDaSemana(Sdsr, Form8(app()).ajustes());
+    calc::diasSeguemOCalendario(Sdsr, semanaAntes, session().calculo.marcasDosDias);
 }
 
 void TFormEV::preencheferias() { calc::montaFerias(Sferias, ST1); }

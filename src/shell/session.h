@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "core/gridwrites.h"
 #include "core/typedkeep.h"
@@ -83,6 +84,12 @@ struct Session {
             std::string nomeDaFonte, tamanhoDaFonte;
         };
         std::optional<Relatorio> relatorio;
+        // The marks "DSR?" and "Escalas Especiais" a day of the case's day
+        // grid held under the kind of day it was before the holidays changed
+        // it ("dd/mm/yyyy|Sim": a rest day by default, "|Não": a working
+        // day), so that a holiday taken back gives back what was marked
+        // before it (calc::diasSeguemOCalendario).
+        std::map<std::string, std::pair<std::string, std::string>> marcasDosDias;
     };
     Calculo calculo;
     // The calculation in hand, counted from the start of the program: a
