@@ -72,6 +72,9 @@ public:
     Bounds bounds;
 
     Component* activeControl() const { return active_; }
+    // Counts the changes of the active control: a view tells by it that a
+    // command moved the focus (a refused field, a chooser opened).
+    long focusChanges() const { return focusChanges_; }
     void setActiveControl(Component* c);
 
     // The user typed, chose or ticked something in the window (a cell, the
@@ -117,6 +120,7 @@ private:
     bool modal_ = false;
     WindowState windowState_ = WindowState::Normal;
     Component* active_ = nullptr;
+    long focusChanges_ = 0;
     Host* host_ = nullptr;
     FormObserver* observer_ = nullptr;
 };

@@ -389,6 +389,9 @@ private:
     // The four dates the month layout needs: a blank one is asked for on the
     // page where it is typed.
     void checaDatasExigidas();
+    // A date of the case refused: the page of the dates in view, the date
+    // with the focus.
+    void focoNaData(forms::Edit& data);
     // The span of the salary history and the day grid, from the first day
     // claimed to dismissal, every date read and checked.
     std::pair<core::Date, core::Date> periodoDoCalculo() const;

@@ -118,8 +118,28 @@ void TFormEV::checaDatasDoCaso()
     };
     const std::optional<core::Date> adm = data(dtadmissao), dem = data(dtademissao);
     const std::optional<core::Date> atual = data(dtaatual), distribuicao = data(Mdistribuicao);
-    if (adm && dem) calc::checaContrato(*adm, *dem);
-    if (distribuicao && atual) calc::checaAtualizacao(*distribuicao, *atual);
+    // A date refused with another one takes the keys on its page: the
+    // admission before the years the program knows, else the dismissal, and
+    // "Atualizar até" before the filing.
+    try {
+        if (adm && dem) calc::checaContrato(*adm, *dem);
+    } catch (const core::TypedValueError&) {
+        focoNaData(adm->year() < calc::kPrimeiroAnoDoContrato ? dtadmissao : dtademissao);
+        throw;
+    }
+    try {
+        if (distribuicao && atual) calc::checaAtualizacao(*distribuicao, *atual);
+    } catch (const core::TypedValueError&) {
+        focoNaData(dtaatual);
+        throw;
+    }
+}
+
+void TFormEV::focoNaData(forms::Edit& data)
+{
+    PageControl1.setActivePageIndex(1);
+    PageControl2.setActivePageIndex(0);
+    data.setFocus();
 }
 
 void TFormEV::BProximoClick()
@@ -399,8 +419,7 @@ void TFormEV::checaDatasExigidas()
                                                                  {&Mdistribuicao, "Digite a data da distribuição"}};
     for (const auto& [e, mensagem] : datas)
         if (!core::cck(e->text())) {
-            PageControl1.setActivePageIndex(1);
-            PageControl2.setActivePageIndex(0);
+            focoNaData(const_cast<forms::Edit&>(*e));
             recusa(mensagem);
         }
 }

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -360,6 +361,12 @@ void FormWindow::focusPage(QWidget* page)
     // a check box as well as a field) is not where the user types next.
     QTimer::singleShot(0, this, [self, target] {
         if (!self || !target || !self->form_ || !target->isVisible()) return;
+        // The command that turned the page gave one of its fields the keys
+        // (a refused date): they stay there.
+        if (const forms::Component* pedido = self->form_->activeControl();
+            pedido && self->form_->focusChanges() == self->focoDoModelo_) {
+            if (QWidget* w = self->widgetFor(*pedido); w && target->isAncestorOf(w)) return;
+        }
         if (QWidget* first = self->firstField(target)) first->setFocus(Qt::TabFocusReason);
     });
 }
@@ -422,10 +429,39 @@ void FormWindow::act(Binding& b, const std::function<void()>& action)
     case forms::Kind::SpinEdit: form_->noteUserInput(); break;
     default: break;
     }
+    const long foco = form_->focusChanges();
     guard(action);
     if (!form_) return;  // the form went away in the handler
     refresh(b);          // Qt may have changed the widget on its own (a radio unchecked by a click)
+    // The handler gave a control the focus (a refused field, a chooser
+    // opened over a cell): the keys go there, once the command is over.
+    if (forms::Component* agora = form_->activeControl();
+        agora && form_->focusChanges() != foco && form_->focusChanges() != focoDaTela_) {
+        focoDoModelo_ = form_->focusChanges();
+        focusControl(*agora);
+    }
     emit userActed();
+}
+
+void FormWindow::focusControl(forms::Component& c)
+{
+    QPointer<FormWindow> self(this);
+    const forms::Component* alvo = &c;
+    QTimer::singleShot(0, this, [self, alvo] {
+        if (!self || !self->form_ || self->form_->activeControl() != alvo) return;
+        QWidget* target = self->widgetFor(*alvo);
+        QWidget* top = self->window();
+        // Never taken from another window the command opened.
+        if (!top->isVisible() || !canTakeKeys(target, top)) return;
+        if (QWidget* ativa = QApplication::activeWindow(); ativa && ativa != top) return;
+        target->setFocus(Qt::OtherFocusReason);
+        // A grid shows the refused cell under the keys.
+        if (auto* grid = qobject_cast<QTableView*>(target); grid && alvo->kind() == Kind::StringGrid) {
+            const auto& g = static_cast<const forms::StringGrid&>(*alvo);
+            const QModelIndex cell = grid->model()->index(g.row(), g.col());
+            if (cell.isValid()) grid->setCurrentIndex(cell);
+        }
+    });
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event)
@@ -446,6 +482,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
             else
                 c.setFocus();
         });
+        if (form_) focoDaTela_ = form_->focusChanges();
         if (form_) emit userActed();
         break;
     }

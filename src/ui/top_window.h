@@ -34,5 +34,9 @@ void setMainWindow(QWidget* main);
 // for (never below the size its view gives) within the screen's free area,
 // and its place centred over the main window inside that area.
 void placeOnScreen(QWidget* window);
+// A window shown turned to another page: it grows (never shrinks) to what
+// its content now asks for, within the screen's free area, frame and all.
+// Nothing for a maximised or fixed-size window.
+void growToContent(QWidget* window);
 
 }  // namespace ui
