@@ -13,6 +13,7 @@
 #include "editor/editorcontrol.h"
 #include "editor/htmlpage.h"
 #include "ui/guard.h"
+#include "ui/top_window.h"
 
 namespace ui {
 
@@ -119,6 +120,7 @@ public:
         preview.setWindowTitle(QStringLiteral("Visualizar Impressão"));
         QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &w_,
                          [this](QPrinter* p) { w_.document()->print(p); });
+        ui::openLarge(preview);
         preview.exec();
     }
 

@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QAction>
 #include <QLayout>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPointer>
 #include <QScreen>
 #include <QTableView>
@@ -247,6 +250,23 @@ void growToContent(QWidget* window)
     QRect r(QPoint(0, 0), size);
     r.moveCenter(agora.center());
     window->setGeometry(dentro(r, room));
+}
+
+void openLarge(QPrintPreviewDialog& preview)
+{
+    QWidget* main = mainWindow();
+    QScreen* screen = telaDe(&preview);
+    if (!screen) return;
+    const QRect room = screen->availableGeometry().marginsRemoved(molduraEsperada());
+    QRect place(QPoint(0, 0), room.size());
+    place.moveCenter(main && main->isVisible() ? main->geometry().center() : room.center());
+    preview.setGeometry(dentro(place, room));
+    new MolduraNaTela(&preview);
+    // The toolbar's own "Ajustar à largura", so that it shows as chosen.
+    if (auto* largura = preview.findChild<QAction*>(QStringLiteral("fitWidthAction")))
+        largura->trigger();
+    else if (auto* previa = preview.findChild<QPrintPreviewWidget*>())
+        previa->fitToWidth();
 }
 
 }  // namespace ui

@@ -12,6 +12,7 @@
 // window that opens is the one the user sees.
 class QDialog;
 class QWidget;
+class QPrintPreviewDialog;
 
 namespace ui {
 
@@ -38,5 +39,9 @@ void placeOnScreen(QWidget* window);
 // its content now asks for, within the screen's free area, frame and all.
 // Nothing for a maximised or fixed-size window.
 void growToContent(QWidget* window);
+// A print preview about to open: as large as the screen's free area lets it,
+// frame and all, centred over the main window, its page shown at the width
+// of the window, where a page of the report's font is read without zooming.
+void openLarge(QPrintPreviewDialog& preview);
 
 }  // namespace ui
