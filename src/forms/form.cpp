@@ -109,7 +109,6 @@ void Form::setActiveControl(Component* c)
     if (c == active_) return;
     Component* old = active_;
     active_ = c;
-    ++focusChanges_;
     if (old && old->OnExit) old->OnExit();
     if (c && active_ == c && c->OnEnter) c->OnEnter();
 }

@@ -363,8 +363,8 @@ void FormWindow::focusPage(QWidget* page)
         if (!self || !target || !self->form_ || !target->isVisible()) return;
         // The command that turned the page gave one of its fields the keys
         // (a refused date): they stay there.
-        if (const forms::Component* pedido = self->form_->activeControl();
-            pedido && self->form_->focusChanges() == self->focoDoModelo_) {
+        if (const forms::Component* pedido = self->form_->focusRequested();
+            pedido && self->form_->focusRequests() == self->focoDoModelo_) {
             if (QWidget* w = self->widgetFor(*pedido); w && target->isAncestorOf(w)) return;
         }
         if (QWidget* first = self->firstField(target)) first->setFocus(Qt::TabFocusReason);
@@ -429,16 +429,18 @@ void FormWindow::act(Binding& b, const std::function<void()>& action)
     case forms::Kind::SpinEdit: form_->noteUserInput(); break;
     default: break;
     }
-    const long foco = form_->focusChanges();
+    const long pedidos = form_->focusRequests();
     guard(action);
     if (!form_) return;  // the form went away in the handler
     refresh(b);          // Qt may have changed the widget on its own (a radio unchecked by a click)
     // The handler gave a control the focus (a refused field, a chooser
-    // opened over a cell): the keys go there, once the command is over.
-    if (forms::Component* agora = form_->activeControl();
-        agora && form_->focusChanges() != foco && form_->focusChanges() != focoDaTela_) {
-        focoDoModelo_ = form_->focusChanges();
-        focusControl(*agora);
+    // opened over a cell): the keys go there once the command is over, also
+    // when Qt moved them meanwhile (a page the command turned hid a field).
+    if (forms::Component* alvo = form_->focusRequested(); alvo && form_->focusRequests() != pedidos) {
+        if (form_->activeControl() != alvo) guard([&] { form_->setActiveControl(alvo); });
+        if (!form_) return;
+        focoDoModelo_ = form_->focusRequests();
+        focusControl(*alvo);
     }
     emit userActed();
 }
@@ -447,8 +449,10 @@ void FormWindow::focusControl(forms::Component& c)
 {
     QPointer<FormWindow> self(this);
     const forms::Component* alvo = &c;
-    QTimer::singleShot(0, this, [self, alvo] {
-        if (!self || !self->form_ || self->form_->activeControl() != alvo) return;
+    const long pedido = form_->focusRequests();
+    QTimer::singleShot(0, this, [self, alvo, pedido] {
+        // Unless the program asked for another control meanwhile.
+        if (!self || !self->form_ || self->form_->focusRequests() != pedido) return;
         QWidget* target = self->widgetFor(*alvo);
         QWidget* top = self->window();
         // Never taken from another window the command opened.
@@ -477,12 +481,12 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
         // leaving a box for it runs the box's exit handler too.
         forms::Component& c = *b.component;
         guard([&] {
+            // Where the keys went, not a request of the program's.
             if (c.kind() == Kind::Browser)
                 form_->setActiveControl(&c);
             else
-                c.setFocus();
+                c.takeFocus();
         });
-        if (form_) focoDaTela_ = form_->focusChanges();
         if (form_) emit userActed();
         break;
     }

@@ -67,7 +67,7 @@ public:
     void focusPage(QWidget* page);
     // The model gave c the focus during a command: its widget takes the
     // keys once the command is over (a message it showed is closed by
-    // then), unless another control took them meanwhile.
+    // then), unless the program asked for another control meanwhile.
     void focusControl(forms::Component& c);
     // What the window's view got wrong (a component it names that the model
     // lacks, one it places twice, one it neither places nor keeps off
@@ -126,13 +126,10 @@ private:
     QHash<QObject*, Binding*> watched_;
     std::vector<std::string> layoutErrors_;
     std::vector<QWidget*> tabOrder_;
-    // The model's count of focus changes when a command last gave a control
-    // the focus: while it stands, a page the command turned gives the keys
-    // to that control, not to its first field.
+    // The model's count of focus requests when a command last gave a
+    // control the focus: while it stands, a page the command turned gives
+    // the keys to that control, not to its first field.
     long focoDoModelo_ = -1;
-    // The count after the last focus change Qt reported (the keys moved on
-    // screen): a change the model only followed is not its own request.
-    long focoDaTela_ = -1;
 };
 
 }  // namespace ui

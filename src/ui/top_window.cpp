@@ -185,17 +185,42 @@ QRect dentro(QRect r, const QRect& room)
 
 // Once the window manager has framed a window just placed, its real frame
 // is known: when the frame does not fit where the estimate put the window,
-// the window goes inside the screen's free area, frame and all. Once.
+// the window goes inside the screen's free area, frame and all. Once. The
+// frame may come without an event of the window's own (the window manager
+// reports it after mapping the window), so it is looked for a while too.
 class MolduraNaTela : public QObject {
 public:
-    explicit MolduraNaTela(QWidget* w) : QObject(w), w_(w) { w->installEventFilter(this); }
+    explicit MolduraNaTela(QWidget* w) : QObject(w), w_(w)
+    {
+        w->installEventFilter(this);
+        relogio_.setInterval(50);
+        QObject::connect(&relogio_, &QTimer::timeout, this, [this] {
+            if (++vezes_ > 40) acabar();
+            else verificar();
+        });
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() != QEvent::Move && e->type() != QEvent::Resize && e->type() != QEvent::Show) return false;
+        switch (e->type()) {
+        case QEvent::Show:
+            if (!relogio_.isActive()) relogio_.start();
+            [[fallthrough]];
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowActivate: verificar(); break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    void verificar()
+    {
+        if (feito_) return;
         const QMargins m = molduraDe(w_);
-        if (m.isNull()) return false;
+        if (m.isNull()) return;
         molduraVista() = m;
         QScreen* screen = telaDe(w_);
         if (screen && !w_->isMaximized()) {
@@ -204,13 +229,20 @@ protected:
             const QRect certo = dentro(agora, room);
             if (certo != agora) QTimer::singleShot(0, w_, [w = w_, certo] { w->setGeometry(certo); });
         }
+        acabar();
+    }
+    void acabar()
+    {
+        feito_ = true;
+        relogio_.stop();
         w_->removeEventFilter(this);
         deleteLater();
-        return false;
     }
 
-private:
     QWidget* w_;
+    QTimer relogio_;
+    int vezes_ = 0;
+    bool feito_ = false;
 };
 
 }  // namespace

@@ -425,7 +425,24 @@ TEST_F(TeclasNaTela, TheRefusedFieldTakesTheKeys)
         {"demissão em branco",
          {{&TFormEV::dtadmissao, "01032021"}, {&TFormEV::dtaatual, "01062024"}, {&TFormEV::Mdistribuicao, "01052024"}},
          &TFormEV::dtademissao},
+        {"demissão antes da admissão",
+         {{&TFormEV::dtadmissao, "01032022"}, {&TFormEV::dtademissao, "01012022"}, {&TFormEV::dtaatual, "01062024"},
+          {&TFormEV::Mdistribuicao, "01052024"}},
+         &TFormEV::dtademissao},
     };
+    // The messages come in boxes of their own, closed by Enter, as on screen:
+    // the box runs the events of the page the refusal turned back to.
+    ui::QtDialogs caixas;
+    plat::setDialogs(&caixas);
+    int mostradas = 0;
+    QTimer fecha;
+    QObject::connect(&fecha, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
+            ++mostradas;
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    });
+    fecha.start(0);
     TFormEV& ev = novo();
     ui::FormWindow* w = janela(ev);
     ASSERT_NE(w, nullptr);
@@ -447,17 +464,23 @@ TEST_F(TeclasNaTela, TheRefusedFieldTakesTheKeys)
         }
         // Enter presses "Próximo" through the pages of the dates until one
         // refuses.
-        dialogs.shown.clear();
-        for (int i = 0; i < 4 && dialogs.shown.empty(); ++i) {
+        mostradas = 0;
+        for (int i = 0; i < 4 && mostradas == 0; ++i) {
+            ASSERT_NE(teclas(), nullptr);
             QTest::keyClick(teclas(), Qt::Key_Return);
-            espera();
+            QTest::qWait(50);
         }
-        EXPECT_FALSE(dialogs.shown.empty());
+        // The window is active again once the box is gone (the offscreen
+        // platform gives the activation back only when asked).
+        w->window()->activateWindow();
+        QTest::qWait(20);
+        EXPECT_EQ(mostradas, 1);
         EXPECT_EQ(ev.PageControl1.activePageIndex(), 1);
         EXPECT_EQ(ev.PageControl2.activePageIndex(), 0);
         EXPECT_EQ(teclas(), w->widgetFor(ev.*c.recusada));
     }
-
+    fecha.stop();
+    plat::setDialogs(&dialogs);
 }
 
 // A grid's value left by a click elsewhere is refused by "Próximo": the keys
