@@ -4,6 +4,7 @@
 // claimed items, the day grid and the vacation-month grid. Its components,
 // in creation order, are the keys of its section of the calculation file.
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -305,6 +306,9 @@ public:
     // became a rest day by default or stopped being one takes its marks as a
     // new layout would (calc::diasSeguemOCalendario).
     void feriadosMudaram();
+    // calc::diasSeguemOCalendario over the day grid, the values kept for it
+    // following the marks it changed.
+    void diasSeguemOCalendario(const std::map<std::string, std::string>& semanaAntes);
     void preencheferias();
     void dsrcalcxpos();
     void marcaferias();

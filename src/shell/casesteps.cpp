@@ -607,10 +607,32 @@ void TFormEV::dsrcalcx()
         // A day whose kind the holidays changed since (one ticked in
         // "Feriados" while the grid was put away, or before "Refazer") is
         // marked as its new kind asks, not as its old one was.
-        calc::diasSeguemOCalendario(Sdsr, semanaAntes, session().calculo.marcasDosDias);
+        diasSeguemOCalendario(semanaAntes);
     } else {
         ftd.disposta(Sdsr);
     }
+}
+
+void TFormEV::diasSeguemOCalendario(const std::map<std::string, std::string>& semanaAntes)
+{
+    std::vector<std::pair<std::string, std::string>> marcasAntes;
+    for (int r = 1; r < Sdsr.rowCount(); ++r) marcasAntes.emplace_back(Sdsr.cell(4, r), Sdsr.cell(5, r));
+    calc::diasSeguemOCalendario(Sdsr, semanaAntes, session().calculo.marcasDosDias);
+    // The values kept for the grid follow the marks the calendar changed, as
+    // a snapshot taken now would: a holiday taken back leaves the kept marks
+    // as they were, and a later layout gives none of the interim ones back.
+    core::Digitados& guardados = Ftd(app()).digitados(Sdsr);
+    if (guardados.vazio()) return;
+    core::Grid mudadas(Sdsr.colCount(), 1, 0, 1);
+    for (int c = 0; c < Sdsr.colCount(); ++c) mudadas.setCell(c, 0, Sdsr.cell(c, 0));
+    for (int r = 1; r < Sdsr.rowCount(); ++r) {
+        const auto& [dsr, escala] = marcasAntes[static_cast<std::size_t>(r - 1)];
+        if (Sdsr.cell(4, r) == dsr && Sdsr.cell(5, r) == escala) continue;
+        const int linha = mudadas.rowCount();
+        mudadas.setRowCount(linha + 1);
+        for (int c = 0; c < Sdsr.colCount(); ++c) mudadas.setCell(c, linha, Sdsr.cell(c, r));
+    }
+    if (mudadas.rowCount() > 1) guardados.guarda(mudadas, {.de = 4, .ate = 5});
 }
 
 void TFormEV::feriadosMudaram()
@@ -619,7 +641,7 @@ void TFormEV::feriadosMudaram()
     std::map<std::string, std::string> semanaAntes;
     for (int r = 1; r < Sdsr.rowCount(); ++r) semanaAntes[Sdsr.cell(0, r)] = Sdsr.cell(1, r);
     calc::reescreveDiasDaSemana(Sdsr, Form8(app()).ajustes());
-    calc::diasSeguemOCalendario(Sdsr, semanaAntes, session().calculo.marcasDosDias);
+    diasSeguemOCalendario(semanaAntes);
 }
 
 void TFormEV::preencheferias() { calc::montaFerias(Sferias, ST1); }
