@@ -378,6 +378,43 @@ bool temValoresDigitados(const Grid& dias)
     return false;
 }
 
+void reescreveDiasDaSemana(Grid& g, const core::HolidaySettings& feriados)
+{
+    Grid::Batch batch(g);
+    for (int r = 1; r < g.rowCount(); ++r) {
+        const std::string dia = g.cell(0, r);
+        core::Date d;
+        if (dia.size() != 10 || !core::TryStrToDate(dia, d)) continue;
+        const std::string semana = core::feriados(feriados, core::diaDaSemana(d), dia);
+        if (g.cell(1, r) != semana) g.setCell(1, r, semana);
+    }
+}
+
+namespace {
+
+bool descansoPadrao(const std::string& semana) { return semana == "Dom" || semana == "Feriado"; }
+
+}  // namespace
+
+void diasSeguemOCalendario(Grid& dias, const std::map<std::string, std::string>& semanaAntes,
+                           std::map<std::string, std::pair<std::string, std::string>>& guardadas)
+{
+    Grid::Batch batch(dias);
+    for (int r = 1; r < dias.rowCount(); ++r) {
+        const std::string dia = dias.cell(0, r);
+        const auto antes = semanaAntes.find(dia);
+        if (antes == semanaAntes.end()) continue;
+        const bool era = descansoPadrao(antes->second);
+        const bool e = descansoPadrao(dias.cell(1, r));
+        if (era == e) continue;
+        guardadas[dia + (era ? "|Sim" : "|Não")] = {dias.cell(4, r), dias.cell(5, r)};
+        const auto marcas = guardadas.find(dia + (e ? "|Sim" : "|Não"));
+        const std::string padrao = e ? "Sim" : "Não";
+        dias.setCell(4, r, marcas != guardadas.end() ? marcas->second.first : padrao);
+        dias.setCell(5, r, marcas != guardadas.end() ? marcas->second.second : padrao);
+    }
+}
+
 bool marcaEscala(Grid& dias, const std::string& inicio, int trabalho, int ciclo, int col, bool feriadoDescansa)
 {
     int primeira = -1;

@@ -21,7 +21,9 @@
 // a year ("31/12/9999", "01/01/1020") would otherwise lay out hundreds of
 // thousands of rows.
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/calendar.h"
@@ -154,6 +156,23 @@ void checaMarcasDosDias(const Grid& dias);
 // The day grid holds what only the user puts there: a "DSR em Dobro?" mark
 // or a "Valor Pago".
 bool temValoresDigitados(const Grid& dias);
+
+// The weekday column (column 1) of a day-keyed grid as the calendar gives it
+// now: every data row whose column 0 is a day "dd/mm/yyyy" gets its weekday,
+// or "Feriado" on an enabled holiday; other rows are left as they are.
+void reescreveDiasDaSemana(Grid& g, const core::HolidaySettings& feriados);
+
+// The day grid's marks follow the calendar. A day that became a rest day by
+// default (a Sunday or a holiday) or stopped being one since `semanaAntes`
+// (day -> its "Dia da semana" then) takes for "DSR?" and "Escalas
+// Especiais" what its new kind gives: the marks it held under that kind
+// earlier in the calculation, kept in `guardadas` ("dd/mm/yyyy|Sim" for a
+// rest day by default, "|Não" for a working day), else the defaults a new
+// layout writes; the marks it leaves are kept there under its old kind, so
+// that a holiday taken back gives back what was marked before it. "DSR em
+// Dobro?" and "Valor Pago" stay. Days not in semanaAntes are left alone.
+void diasSeguemOCalendario(Grid& dias, const std::map<std::string, std::string>& semanaAntes,
+                           std::map<std::string, std::pair<std::string, std::string>>& guardadas);
 
 // Marks a cyclic work scale into column col of the day grid from the day
 // `inicio` ("dd/mm/yyyy"): trabalho working days ("Não"), then rest ("Sim")

@@ -132,12 +132,21 @@ void padroesDePercentuais(Grid& sphe, int coluna)
     if (!core::cck(sphe.cell(coluna, 2))) sphe.setCell(coluna, 2, "100");
 }
 
+core::TypedField campoDoPercentualNoturno()
+{
+    // A premium on the hour, as the premiums of the premium windows: up to
+    // the hour itself.
+    core::TypedField f = core::field(core::ValueKind::Percentage, "Percentual do adicional noturno");
+    f.ceiling = 100;
+    return f;
+}
+
 void checaPercentualNoturno(const Grid& span)
 {
     for (int r = 1; r < span.rowCount(); ++r) {
         const std::string onde = "Percentual do adicional noturno de " + span.cell(0, r);
         if (!core::cck(span.cell(3, r))) throw core::ComputeError("digite o " + onde + ".");
-        core::check(core::field(core::ValueKind::Percentage), span.cell(3, r), onde);
+        core::check(campoDoPercentualNoturno(), span.cell(3, r), onde);
     }
 }
 

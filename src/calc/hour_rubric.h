@@ -56,6 +56,7 @@
 #include "calc/reflections.h"
 #include "core/averages.h"
 #include "core/grid.h"
+#include "core/typedvalue.h"
 
 namespace calc {
 
@@ -98,6 +99,9 @@ void padroesDePercentuais(core::Grid& sphe, int coluna = 0);
 // Throws for the first month of the night-period grid whose "Percentual"
 // (column 3) holds no digit.
 void checaPercentualNoturno(const core::Grid& span);
+// The night premium's rate: a percentage up to 100, as the premium windows'
+// premiums.
+core::TypedField campoDoPercentualNoturno();
 // The night-period grid made whole: a month key repaired to "mm/yyyy", an
 // unfilled start or end "00:00", an unfilled percentage "20".
 void reparaPeriodoNoturno(core::Grid& span);

@@ -274,7 +274,6 @@ bool TFEditor::SpeedButton14Click()
 {
     const std::string html = WB.surface().html();
     plat::FileDialogOptions o = dialogoHtml();
-    o.overwritePrompt = true;
     const auto escolhido = plat::fileDialogs().save(o);
     if (!escolhido) return false;
     // The user's folder is cleaned by no start: the copy under way is noted

@@ -219,6 +219,18 @@ bool recursoLegivel(const std::string& path)
            static_cast<std::uint64_t>(st.st_size) <= kTetoDoRecurso;
 }
 
+std::optional<std::string> lerRecurso(const std::string& path)
+{
+    if (!recursoLegivel(path)) return std::nullopt;
+    try {
+        // Bounded by the bytes read: the size stat gave may be a file's
+        // own account of itself.
+        return core::readFileBytes(path, kTetoDoRecurso);
+    } catch (const core::Error&) {
+        return std::nullopt;
+    }
+}
+
 std::string lerPaginaHtml(std::string_view bytes)
 {
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {

@@ -6,6 +6,7 @@
 // file reads back the same in any browser.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,8 +18,10 @@ namespace calvora {
 // days) and any deep nesting slowly: a page past these ceilings is refused
 // with a message before it is shown. A picture or style sheet a page names
 // is read only from a regular file of sane size, never from a device or a
-// pipe (a picture whose source is "/dev/zero" would be read without end);
-// any other is shown empty.
+// pipe (a picture whose source is "/dev/zero" would be read without end),
+// and never past the ceiling whatever size the file reports (a system file
+// such as "/proc/self/pagemap" reports 0 bytes and runs to terabytes); any
+// other is shown empty.
 inline constexpr std::size_t kTetoDaPagina = 16u * 1024u * 1024u;
 inline constexpr int kTetoDeTabelasAninhadas = 8;
 inline constexpr int kTetoDeAninhamento = 200;
@@ -35,6 +38,10 @@ void verificarPagina(std::string_view html, const std::string& nome);
 // page: a regular file (a link to one included) of at most kTetoDoRecurso
 // bytes.
 bool recursoLegivel(const std::string& path);
+// The bytes of the picture or style sheet at path, read up to the ceiling:
+// nothing when recursoLegivel refuses it, when it cannot be read, or when
+// more than kTetoDoRecurso bytes come out of it.
+std::optional<std::string> lerRecurso(const std::string& path);
 
 // The text of an HTML file as UTF-8: read as UTF-8 when it starts with the
 // UTF-8 mark, or when its first kilobyte names charset=utf-8 and the bytes

@@ -77,6 +77,13 @@ bool Component::canFocus() const
 
 void Component::setFocus()
 {
+    if (!canFocus()) return;
+    form_.noteFocusRequest(this);
+    form_.setActiveControl(this);
+}
+
+void Component::takeFocus()
+{
     if (canFocus()) form_.setActiveControl(this);
 }
 

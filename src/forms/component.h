@@ -97,8 +97,11 @@ public:
     Align align = Align::None;
 
     // Focus: the window's active control becomes this one; the control that
-    // had the focus runs its exit handler first.
+    // had the focus runs its exit handler first. setFocus is the program's
+    // request (the view gives the control the keys); takeFocus follows the
+    // user, whose click or typing put the keys here already.
     void setFocus();
+    void takeFocus();
     bool focused() const;
     bool canFocus() const;
 

@@ -124,7 +124,7 @@ void Edit::keyDown(int key, bool shift, bool ctrl)
 
 void Edit::type(const std::string& s)
 {
-    setFocus();
+    takeFocus();
     for (char32_t c : core::toU32(s)) keyPress(c);
 }
 
@@ -214,7 +214,7 @@ void CheckBox::click()
 {
     if (!enabled()) return;
     form().noteUserInput();
-    setFocus();
+    takeFocus();
     setChecked(!checked_);
 }
 
@@ -245,7 +245,7 @@ void RadioButton::click()
 {
     if (!enabled()) return;
     form().noteUserInput();
-    setFocus();
+    takeFocus();
     setChecked(true);
 }
 
@@ -314,7 +314,7 @@ void CheckListBox::userToggle(int i)
 {
     if (!enabled() || i < 0 || i >= count()) return;
     form().noteUserInput();
-    setFocus();
+    takeFocus();
     itemIndex_ = i;
     checked_[i] = !checked_[i];
     changed();
@@ -457,7 +457,7 @@ Button::Button(Form& form, std::string name, Component* parent, std::string capt
 void Button::click()
 {
     if (!enabled() || !visible()) return;
-    setFocus();
+    takeFocus();
     if (modalResult != 0) form().modalResult = modalResult;
     fire(OnClick);
 }

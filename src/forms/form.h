@@ -76,6 +76,17 @@ public:
 
     Component* activeControl() const { return active_; }
     void setActiveControl(Component* c);
+    // The program asked for the focus (Component::setFocus): a view tells by
+    // the count that a command gave a control the keys (a refused field, a
+    // chooser opened) and by the control which one, whatever the keys did
+    // on screen meanwhile.
+    long focusRequests() const { return focusRequests_; }
+    Component* focusRequested() const { return focusRequested_; }
+    void noteFocusRequest(Component* c)
+    {
+        ++focusRequests_;
+        focusRequested_ = c;
+    }
 
     // The user typed, chose or ticked something in the window (a cell, the
     // edit that has the focus, a box, a radio, a combo box or list item);
@@ -120,6 +131,8 @@ private:
     bool modal_ = false;
     WindowState windowState_ = WindowState::Normal;
     Component* active_ = nullptr;
+    long focusRequests_ = 0;
+    Component* focusRequested_ = nullptr;
     Host* host_ = nullptr;
     FormObserver* observer_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "forms/typedcheck.h"
 
+#include "core/errors.h"
 #include "core/typedvalue.h"
 #include "forms/controls.h"
 #include "forms/form.h"
@@ -15,14 +16,55 @@ bool reachable(const Component& c)
     return true;
 }
 
+// On the pages shown: every page around c is its page control's page in view.
+bool showing(const Component& c)
+{
+    for (const Component* p = &c; p; p = p->parent())
+        if (const auto* page = dynamic_cast<const TabSheet*>(p); page && page->pageControl().activePage() != page)
+            return false;
+    return true;
+}
+
+// The refused field takes the focus, a grid on its refused cell, when it is
+// on the pages shown: the user corrects it where the keys are. A field on
+// a page not shown is named by the message; the step's pages are not
+// turned by a check.
+void focoNaRecusa(const Component& c)
+{
+    if (!showing(c)) return;
+    auto& campo = const_cast<Component&>(c);
+    if (auto* g = dynamic_cast<StringGrid*>(&campo)) {
+        for (int col = 0; col < g->colCount(); ++col) {
+            const core::TypedField* f = g->columnKind(col);
+            if (!f) continue;
+            for (int row = g->declaredFixedRows(); row < g->rowCount(); ++row) {
+                try {
+                    core::check(*f, g->cell(col, row), whereInGrid(*g, col, row));
+                } catch (const core::Error&) {
+                    g->setCol(col);
+                    g->setRow(row);
+                    campo.setFocus();
+                    return;
+                }
+            }
+        }
+    }
+    campo.setFocus();
+}
+
 void checkOne(const Component& c)
 {
-    if (const auto* g = dynamic_cast<const StringGrid*>(&c)) {
-        checkGrid(*g);
-        return;
+    try {
+        if (const auto* g = dynamic_cast<const StringGrid*>(&c)) {
+            checkGrid(*g);
+            return;
+        }
+        if (const auto* e = dynamic_cast<const Edit*>(&c); e && e->valueKind() && !e->readOnly)
+            core::check(*e->valueKind(), e->text(), e->valueKind()->name);
+    } catch (const core::TypedValueError&) {
+        focoNaRecusa(c);
+        throw;
     }
-    if (const auto* e = dynamic_cast<const Edit*>(&c); e && e->valueKind() && !e->readOnly)
-        core::check(*e->valueKind(), e->text(), e->valueKind()->name);
 }
 
 bool inside(const Component& c, const Component& scope)

@@ -15,7 +15,8 @@ class StringGrid;
 
 // The edits with a kind and the grid columns with a kind among scope and
 // the components inside it that the user can reach: visible and enabled,
-// and so is every container around them.
+// and so is every container around them. The field refused takes the
+// focus (a grid on its refused cell) when it is on the pages in view.
 void checkTyped(const Component& scope);
 // Every component of the form that the user can reach.
 void checkTyped(const Form& form);

@@ -1,5 +1,6 @@
 #include "overtime/subsystem.h"
 
+#include "calc/case_grids.h"
 #include "overtime/fillers.h"
 #include "overtime/overtime.h"
 #include "overtime/totdir.h"
@@ -7,6 +8,7 @@
 #include "overtime/weekly_fillers.h"
 #include "shell/app.h"
 #include "shell/claimwindow.h"
+#include "shell/holidays.h"
 
 namespace calvora {
 
@@ -18,6 +20,13 @@ void registerOvertime(App& app)
     app.registerWindow("F_preenSem", factory<TF_preenSem>());
     app.registerWindow("F_PreenDir", factory<TF_PreenDir>());
     app.registerWindow("Frepetir", factory<TFrepetir>());
+    // The cards' weekday column is the calendar's: a holiday changed shows
+    // at once, as a layout made now would show it.
+    app.addStep(kMomentoFeriadosMudaram, [](App& a) {
+        const core::HolidaySettings feriados = Form8(a).ajustes();
+        if (a.created("FHEsemanal")) calc::reescreveDiasDaSemana(a.get<TFHEsemanal>("FHEsemanal").ST1, feriados);
+        if (a.created("FTotDir")) calc::reescreveDiasDaSemana(a.get<TFTotDir>("FTotDir").Shemd, feriados);
+    });
 }
 
 }  // namespace calvora

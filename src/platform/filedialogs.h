@@ -13,7 +13,10 @@ struct FileDialogOptions {
     std::string defaultExt;   // "pre": added when the chosen name has none
     std::string initialDir;
     std::string fileName;
-    bool overwritePrompt = false;  // the save dialog asks before replacing a file
+    // The save dialog asks before replacing a file. Every save of the program
+    // asks: a report, a table or a calculation written over a file of the
+    // user's choice is never lost without a word.
+    bool overwritePrompt = true;
 };
 
 class FileDialogs {

@@ -9,7 +9,9 @@
 #include "core/atualizacao.h"
 #include "core/errors.h"
 #include "core/fileio.h"
+#include "platform/dialogs.h"
 #include "report/report_sections.h"
+#include "report/settingswindows.h"
 #include "report/reportwindows.h"
 #include "report/summary.h"
 #include "shell/app.h"
@@ -57,8 +59,10 @@ std::string textoDaOrigem(const App& app, std::string_view origem)
     const forms::Component* c = componenteDe(app, origem);
     if (const auto* e = dynamic_cast<const forms::Edit*>(c)) return e->text();
     if (const auto* e = dynamic_cast<const forms::ComboBox*>(c)) return e->text();
-    if (const auto* g = dynamic_cast<const forms::StringGrid*>(c))
-        return g->rowCount() > 1 && g->colCount() > 1 ? g->cell(1, linhaDoTituloDoLayout(*g)) : std::string();
+    if (const auto* g = dynamic_cast<const forms::StringGrid*>(c)) {
+        const int titulo = linhaDoTituloDoLayout(*g);
+        return titulo < 0 ? std::string(kTituloDoMeuResumo) : g->colCount() > 1 ? g->cell(1, titulo) : std::string();
+    }
     return {};
 }
 
@@ -195,6 +199,48 @@ std::string montarRelatorio(TFFim& fim, bool paginado)
 
 }  // namespace
 
+namespace {
+
+std::size_t hashDe(std::string_view bytes) { return std::hash<std::string_view>{}(bytes); }
+
+// Notes the pair of report files just written and the font they carry.
+void registrarRelatorio(TFFim& fim, std::string_view continuo, std::string_view paginado,
+                        const FonteRelatorio& fonte)
+{
+    fim.session().calculo.relatorio = Session::Calculo::Relatorio{
+        continuo.size(), paginado.size(), hashDe(continuo), hashDe(paginado), fonte.nome, fonte.tamanho};
+}
+
+// The report file at caminho as the last finalisation left it, in the
+// font `para`; nothing when the file is gone or is another one.
+std::optional<std::string> relatorioEmOutraFonte(const std::string& caminho, std::size_t tamanho, std::size_t hash,
+                                                 const FonteRelatorio& de, const FonteRelatorio& para)
+{
+    if (!core::fileExists(caminho)) return std::nullopt;
+    std::string bytes;
+    try {
+        bytes = core::readFileBytes(caminho);
+    } catch (const core::Error&) {
+        return std::nullopt;
+    }
+    if (bytes.size() != tamanho || hashDe(bytes) != hash) return std::nullopt;
+    return comOutraFonte(bytes, de, para);
+}
+
+void mostrarRelatorio(TFFim& fim, const std::string& caminho,
+                      const std::shared_ptr<const std::string>& bytes = nullptr)
+{
+    if (!core::fileExists(caminho)) return;
+    TForm1& principal = Form1(fim.app());
+    if (bytes)
+        principal.ht.navigate(caminho, bytes);
+    else
+        principal.ht.navigate(caminho);
+    principal.Earq.setText(caminho);
+}
+
+}  // namespace
+
 void TFFim::impxcd()
 {
     relatorioContinuo.reset();
@@ -220,17 +266,39 @@ void TFFim::impqxcd()
         if (antesDeGravarRelatorios) antesDeGravarRelatorios();
         gravarRelatorios(caminho, *bytesContinuo, caminhoPaginado, paginado);
     }
-    if (!core::fileExists(caminho)) return;
-    TForm1& principal = Form1(app());
+    registrarRelatorio(*this, *bytesContinuo, paginado, fonteDoRelatorio(app()));
     // The view takes the report from here, not from the file again.
-    principal.ht.navigate(caminho, bytesContinuo);
-    principal.Earq.setText(caminho);
+    mostrarRelatorio(*this, caminho, bytesContinuo);
 }
 
 void TFFim::fimpr()
 {
     impxcd();
     impqxcd();
+}
+
+void TFFim::relatorioNaNovaFonte()
+{
+    // A font the report cannot use is refused before anything is read.
+    const FonteRelatorio para = fonteDoRelatorio(app());
+    const std::string continuo = session().dataFile(kRelatorioContinuo);
+    const std::string paginado = session().dataFile(kRelatorioPaginado);
+    std::optional<std::string> bytesContinuo, bytesPaginado;
+    if (const auto& r = session().calculo.relatorio) {
+        const FonteRelatorio de{r->nomeDaFonte, r->tamanhoDaFonte};
+        bytesContinuo = relatorioEmOutraFonte(continuo, r->tamanhoContinuo, r->hashContinuo, de, para);
+        bytesPaginado = relatorioEmOutraFonte(paginado, r->tamanhoPaginado, r->hashPaginado, de, para);
+    }
+    if (!bytesContinuo || !bytesPaginado) {
+        // No report of this calculation to write again (none finalised since
+        // it was opened, or its files replaced since): never one drawn from
+        // windows that no longer hold what the run wrote.
+        plat::ShowMessage("Para escrever o relatório com a nova fonte, finalize o cálculo.");
+        return;
+    }
+    gravarRelatorios(continuo, *bytesContinuo, paginado, *bytesPaginado);
+    registrarRelatorio(*this, *bytesContinuo, *bytesPaginado, para);
+    mostrarRelatorio(*this, continuo);
 }
 
 }  // namespace calvora

@@ -318,6 +318,69 @@ std::string textoSeguro(std::string_view s, bool negrito)
     return out;
 }
 
+std::string aberturaDaFonte(const FonteRelatorio& fonte)
+{
+    return "<span style=\"font-size:" + textoSeguro(fonte.tamanho) + ".0pt;font-family:" + textoSeguro(fonte.nome) +
+           "\">";
+}
+
+namespace {
+
+// A line as the line writer puts it into the file, without its line end.
+std::string comoNoArquivo(std::string_view linha)
+{
+    RelatorioHtml r;
+    r.ansiputf8(linha);
+    std::string bytes = r.tomarBytes();
+    bytes.resize(bytes.size() - 2);
+    return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> comOutraFonte(std::string_view bytes, const FonteRelatorio& de,
+                                         const FonteRelatorio& para)
+{
+    // The font stands in the style sheet, whole lines of the head, and at
+    // the start of the lines that open a span of it; user text, escaped,
+    // can hold no '"' and so no such span.
+    std::vector<std::string> estiloDe, estiloPara;
+    for (const std::string& l : folhaDeEstilo(de)) estiloDe.push_back(comoNoArquivo(l));
+    for (const std::string& l : folhaDeEstilo(para)) estiloPara.push_back(comoNoArquivo(l));
+    if (estiloDe.size() != estiloPara.size()) return std::nullopt;
+    const std::string spanDe = comoNoArquivo(aberturaDaFonte(de));
+    const std::string spanPara = comoNoArquivo(aberturaDaFonte(para));
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 16);
+    std::size_t estilo = 0;
+    bool corpo = false;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t fim = bytes.find("\r\n", i);
+        if (fim == std::string_view::npos) return std::nullopt;  // every line of the file ends with CR LF
+        const std::string_view linha = bytes.substr(i, fim - i);
+        if (corpo) {
+            if (linha.substr(0, spanDe.size()) == spanDe) {
+                out += spanPara;
+                out += linha.substr(spanDe.size());
+            } else {
+                out += linha;
+            }
+        } else if (estilo < estiloDe.size() && linha == estiloDe[estilo]) {
+            out += estiloPara[estilo++];
+        } else {
+            // The style sheet comes whole, or the head is not this writer's.
+            if (estilo > 0 && estilo < estiloDe.size()) return std::nullopt;
+            corpo = linha == "</head><body>";
+            if (corpo && estilo != estiloDe.size()) return std::nullopt;
+            out += linha;
+        }
+        out += "\r\n";
+        i = fim + 2;
+    }
+    if (!corpo) return std::nullopt;
+    return out;
+}
+
 RelatorioHtml::RelatorioHtml(FonteRelatorio fonte, const core::Grid* titulos, Cadastro cadastro)
     : fonte_(std::move(fonte)), titulos_(titulos), cadastro_(std::move(cadastro))
 {
@@ -357,8 +420,7 @@ void RelatorioHtml::abertura(const std::vector<std::string>& estilo)
     ansiputf8("<title>Atualização</title>");
     for (const std::string& e : estilo) ansiputf8(e);
     ansiputf8("</head><body>");
-    ansiputf8("<span style=\"font-size:" + textoSeguro(fonte_.tamanho) + ".0pt;font-family:" + textoSeguro(fonte_.nome) +
-              "\">");
+    ansiputf8(aberturaDaFonte(fonte_));
 }
 
 void RelatorioHtml::inicioDoDocumento(const std::vector<std::string>& estilo, const Timbre& t, bool cadastroUmaVez)
@@ -460,8 +522,7 @@ void RelatorioHtml::abrirSecao(std::string_view s, bool cadastroUmaVez, bool car
 {
     static const core::Grid semTitulos(2, 1);
     const std::string titulo = core::ToUpper(devolvetitulo(titulos_ ? *titulos_ : semTitulos, s, true));
-    ansiputf8("<span style=\"font-size:" + textoSeguro(fonte_.tamanho) + ".0pt;font-family:" + textoSeguro(fonte_.nome) +
-              "\">");
+    ansiputf8(aberturaDaFonte(fonte_));
     ansiputf8("<b>" + textoSeguro(titulo) + "</b>");
     ansiputf8("<br><br>");
     if (!cadastroUmaVez) {
@@ -622,8 +683,7 @@ void RelatorioHtml::secao(const core::Grid& sprx, std::string_view s, bool cadas
 
 void RelatorioHtml::nota(std::string_view texto)
 {
-    ansiputf8("<span style=\"font-size:" + textoSeguro(fonte_.tamanho) + ".0pt;font-family:" + textoSeguro(fonte_.nome) +
-              "\">" + textoSeguro(texto) + "</span>");
+    ansiputf8(aberturaDaFonte(fonte_) + textoSeguro(texto) + "</span>");
     ansiputf8("<p>&nbsp;</p>");
 }
 

@@ -18,6 +18,7 @@
 // nothing in the grids: a grid prints whatever its cells hold.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -35,6 +36,15 @@ struct FonteRelatorio {
 
 // The style sheet of the head, built from the report font.
 std::vector<std::string> folhaDeEstilo(const FonteRelatorio& fonte);
+// The span of the report font that opens the body, each section and each
+// note: "<span style="font-size:9.0pt;font-family:Arial">".
+std::string aberturaDaFonte(const FonteRelatorio& fonte);
+// A report file written in the font `de`, written again in the font `para`:
+// the font's lines of the style sheet and every span of the report font
+// changed, every other byte as it was. Nothing when the bytes do not carry
+// the font `de` where this writer puts it (another font, another file).
+std::optional<std::string> comOutraFonte(std::string_view bytes, const FonteRelatorio& de,
+                                         const FonteRelatorio& para);
 
 // The letterhead settings.
 struct Timbre {

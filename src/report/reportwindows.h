@@ -185,9 +185,18 @@ public:
     // to column 2 and into the running total when soma, else to column 1.
     void linhaDeResumo(core::Grid& grade, const std::string& verba, const std::string& valor, bool soma);
 
-    // Writes both report files again from the grids of the last
-    // finalisation and shows the continuous one.
+    // The general summary's running total where its final items reckon the
+    // interest: the base of a percentage of interest in every summary.
+    long double totalAntesDosJurosGerais();
+    // Writes both report files again from the grids as they stand and
+    // shows the continuous one.
     void fimpr();
+    // The report font changed: the report the last finalisation of this
+    // calculation wrote is written again in the new font, whole, and shown
+    // (htmlreport.h, comOutraFonte). Without it (no finalisation since the
+    // calculation was opened, or its files replaced since) nothing is
+    // written and the user is told to finalise.
+    void relatorioNaNovaFonte();
     // The continuous report "calpelk.html" (shown in the main window) and
     // the paged one "calpelkq.html", from the grids of the last run, in
     // that order (report/assembly.cpp). impxcd builds the continuous report;

@@ -52,7 +52,7 @@ void registerReport(App& app)
         FFim(a).ST1.setCell(0, 0, "");
         FFim(a).ST2.setCell(0, 0, "");
     });
-    app.addStep(kMomentoRefazerRelatorio, [](App& a) { FFim(a).fimpr(); });
+    app.addStep(kMomentoRefazerRelatorio, [](App& a) { FFim(a).relatorioNaNovaFonte(); });
     app.addStep(kMomentoTitulosCopiados, [](App& a) { Ftitulos2(a).leuTitulos(); });
 }
 

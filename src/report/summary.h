@@ -113,11 +113,15 @@ struct LinhaDoResumo {
 };
 
 // The title row of a user summary's layout: the row keyed "RESUMO GERAL DOS
-// HAVERES" (blanks trimmed), wherever the layout window moved it; row 1
-// when no row holds that key (a layout whose title row holds another key,
-// read as it always was). Its label titles the summary and it is none of
-// the summary's entries.
+// HAVERES" (blanks trimmed), wherever the layout window moved it; when no
+// row holds that key, row 1 if its key is none the summary writes (a
+// layout whose title row holds another key, read as it always was), else
+// none (-1): the title row was removed, and row 1 is an entry like any
+// other. Its label titles the summary and it is none of the summary's
+// entries.
 int linhaDoTituloDoLayout(const core::Grid& layout);
+// The title of a summary without a title row.
+inline constexpr const char* kTituloDoMeuResumo = "Meu Resumo Geral dos Haveres";
 
 // Every rubric row of the general summary, in its order.
 const std::vector<LinhaDoResumo>& linhasDoResumo();

@@ -139,8 +139,12 @@ void finalDoUsuario(TFFim& fim, Resumo& r, const std::string& chave, const core:
         escrever(capturar(fim, r.total(), [&](long double t) { return fim.segdesHaveres(t, true); }), todas,
                  [&](const std::string& t) { return core::charCount(t) >= 19 ? L + t.substr(17) : t; });
     } else if (chave == "Juros") {
-        escrever(capturar(fim, r.total(), [&](long double t) { return fim.jurosHaveres(t); }), todas,
-                 [&](const std::string& t) { return trocarInicio(t, "Juros", L); });
+        // The calculation's interest wherever the layout puts the key: a
+        // percentage is reckoned on what the general summary reckons it
+        // on, not on the running total at the key (nothing at the top of
+        // the layout, a part after a "Total").
+        escrever(capturar(fim, fim.totalAntesDosJurosGerais(), [&](long double t) { return fim.jurosHaveres(t); }),
+                 todas, [&](const std::string& t) { return trocarInicio(t, "Juros", L); });
     } else if (chave == "Inss Empregado") {
         if (vinculo(app)) return;
         const long double antes = r.total();
@@ -241,11 +245,59 @@ std::string TFFim::devres(const core::Grid& titulo, int linha)
     return titulo.cell(2, linha) == "Sim" ? titulo.cell(0, linha) : std::string();
 }
 
+namespace {
+
+// Whether a layout key writes rows of a user summary.
+bool chaveDoMeuResumo(const std::string& chave)
+{
+    static const char* const finais[] = {"FGTS", "Seguro Desemprego", "Juros", "Inss Empregado", "IRRF",
+                                         "Verbas Diversas", "Danos Morais", "Danos Materiais", "Danos Estéticos",
+                                         "Honorários", "Honorários de Perito", "Custas", "Total", "Subtotal",
+                                         "Texto", "INSS do Empregador"};
+    for (const char* f : finais)
+        if (chave == f) return true;
+    for (const LinhaDoResumo& l : linhasDoResumo())
+        if (l.chave == chave) return true;
+    return false;
+}
+
+}  // namespace
+
 int linhaDoTituloDoLayout(const core::Grid& layout)
 {
     for (int r = 1; r < layout.rowCount(); ++r)
         if (core::trim(layout.cell(0, r)) == "RESUMO GERAL DOS HAVERES") return r;
-    return 1;
+    if (layout.rowCount() > 1 && !chaveDoMeuResumo(layout.cell(0, 1))) return 1;
+    return -1;
+}
+
+long double TFFim::totalAntesDosJurosGerais()
+{
+    // Built aside in the general summary's grid, which comes back as it
+    // was, with the shared cursor and running total.
+    const core::Grid guardado = STresumo;
+    const int cursor = linhaResumo;
+    const long double total = totalResumo;
+    struct Volta {
+        TFFim& f;
+        const core::Grid& g;
+        int c;
+        long double t;
+        ~Volta()
+        {
+            static_cast<core::Grid&>(f.STresumo) = g;
+            f.linhaResumo = c;
+            f.totalResumo = t;
+        }
+    } volta{*this, guardado, cursor, total};
+    Resumo r(*this, STresumo);
+    r.iniciar(2);
+    const int modo = modoDasHorasExtras(app());
+    for (const LinhaDoResumo& l : linhasDoResumo()) escreverLinha(*this, r, l, modo);
+    const TFCRGHaveres& ordem = FCRGHaveres(app());
+    for (int i = 0; i < ordem.ST.rowCount() && ordem.ST.cell(0, i) != "Juros"; ++i)
+        finalGeral(*this, r, ordem.ST.cell(0, i));
+    return r.total();
 }
 
 void TFFim::meuresumoxcd(core::Grid& grid, const core::Grid& meures)
@@ -253,16 +305,16 @@ void TFFim::meuresumoxcd(core::Grid& grid, const core::Grid& meures)
     Resumo r(*this, grid);
     r.iniciar(3);
     const int modo = modoDasHorasExtras(app());
+    // Every row but the title row, wherever it stands or whether it stands
+    // at all: removed, the row under the header is an entry.
     const int titulo = linhaDoTituloDoLayout(meures);
-    if (meures.rowCount() >= 3) {
-        for (int i = 1; i < meures.rowCount(); ++i) {
-            if (i == titulo) continue;
-            const std::string chave = devres(meures, i);
-            if (chave.empty()) continue;
-            for (const LinhaDoResumo& l : linhasDoResumo())
-                if (l.chave == chave) escreverLinha(*this, r, l, modo);
-            finalDoUsuario(*this, r, chave, meures, i);
-        }
+    for (int i = 1; i < meures.rowCount(); ++i) {
+        if (i == titulo) continue;
+        const std::string chave = devres(meures, i);
+        if (chave.empty()) continue;
+        for (const LinhaDoResumo& l : linhasDoResumo())
+            if (l.chave == chave) escreverLinha(*this, r, l, modo);
+        finalDoUsuario(*this, r, chave, meures, i);
     }
     r.cortarFinal(grid.rowCount());
 }

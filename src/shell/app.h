@@ -37,8 +37,12 @@ inline constexpr const char* kMomentoAntesDeRecriar = "Form1.apagar.antes";
 inline constexpr const char* kMomentoDepoisDeMostrar = "Form1.apagar.depois";
 // A calculation file was read into the windows (or found missing).
 inline constexpr const char* kMomentoCalculoLido = "FormEV.novox";
-// The report files written again from the last finalisation, and shown.
+// The report font changed: the report files of the last finalisation written
+// again in it, and shown.
 inline constexpr const char* kMomentoRefazerRelatorio = "FFim.fimpr";
+// The holidays changed in "Feriados" (a switch or another date): every day
+// grid laid out shows the calendar as a layout made now would.
+inline constexpr const char* kMomentoFeriadosMudaram = "Form8.feriados";
 // The case window filled the editing copy of the calculation's titles
 // ("Configurar títulos para esse cálculo"): the copy records what it read.
 inline constexpr const char* kMomentoTitulosCopiados = "FormEV.Button9Click";

@@ -340,6 +340,11 @@ void TFormEV::gravar_editx(forms::Form& fmx)
 void TFormEV::salp(forms::Form& F)
 {
     if (!Form1(app()).windowsHoldWorkingFile) return;
+    // The working file changes as it does under a whole write: in the mode
+    // "Salvar backup durante o cálculo" this is the only writer a calculation
+    // may ever see, and a calculation kept only in the backup folder is
+    // asked about before it is closed or another is opened.
+    Form1(app()).isalvx = 1;
     TFDemoback& progress = FDemoback(app());
     int step = 0;
     try {

@@ -4,6 +4,7 @@
 // claimed items, the day grid and the vacation-month grid. Its components,
 // in creation order, are the keys of its section of the calculation file.
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -204,6 +205,14 @@ public:
     bool metodoJudicial() const { return Radc58.checked(); }
     core::Date distribuicao() const;
 
+    // The legal tables were loaded again (a table update): the correction
+    // the case chose is laid over them again, so that an update never
+    // changes the calculation's choice ("Sem correção" stays without
+    // correction, an index stays laid over the TR). Nothing before the case
+    // applied one: the store then holds the TR table a new calculation
+    // starts from.
+    void reaplicarCorrecao();
+
     // The calculation file.
     void salvarx();
     // The whole calculation file as salvarx writes it (UTF-8 text), without
@@ -292,6 +301,14 @@ public:
 
     // ---- Rest days and vacation months.
     void dsrcalcx();
+    // The holidays changed: the day grid, once laid out, shows each day's
+    // weekday or "Feriado" as the calendar gives it now, and a day that
+    // became a rest day by default or stopped being one takes its marks as a
+    // new layout would (calc::diasSeguemOCalendario).
+    void feriadosMudaram();
+    // calc::diasSeguemOCalendario over the day grid, the values kept for it
+    // following the marks it changed.
+    void diasSeguemOCalendario(const std::map<std::string, std::string>& semanaAntes);
     void preencheferias();
     void dsrcalcxpos();
     void marcaferias();
@@ -359,7 +376,13 @@ private:
         bool semCorrecao = false;            // "Sem correção.tab", else "jt.tab"
         const core::Grid* indice = nullptr;  // Sinpc or Sipcae; nullptr: none
         std::string nome, de, ate;           // "do INPC", months
+        // The index goes as far as it has rates up to this month ("mm/yyyy",
+        // "" for as far as it has any): ate follows the index's table.
+        std::optional<std::string> ateOMes;
     };
+    // The correction the case applied last in this calculation: a table
+    // update lays the same choice over the tables it reloads.
+    std::optional<EscolhaDeCorrecao> correcaoAplicada_;
     // The choice, its start refused with the page's messages.
     EscolhaDeCorrecao escolhaDeCorrecao();
     void aplicarCorrecao(const EscolhaDeCorrecao& escolha);
@@ -370,6 +393,9 @@ private:
     // The four dates the month layout needs: a blank one is asked for on the
     // page where it is typed.
     void checaDatasExigidas();
+    // A date of the case refused: the page of the dates in view, the date
+    // with the focus.
+    void focoNaData(forms::Edit& data);
     // The span of the salary history and the day grid, from the first day
     // claimed to dismissal, every date read and checked.
     std::pair<core::Date, core::Date> periodoDoCalculo() const;

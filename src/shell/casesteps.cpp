@@ -118,8 +118,28 @@ void TFormEV::checaDatasDoCaso()
     };
     const std::optional<core::Date> adm = data(dtadmissao), dem = data(dtademissao);
     const std::optional<core::Date> atual = data(dtaatual), distribuicao = data(Mdistribuicao);
-    if (adm && dem) calc::checaContrato(*adm, *dem);
-    if (distribuicao && atual) calc::checaAtualizacao(*distribuicao, *atual);
+    // A date refused with another one takes the keys on its page: the
+    // admission before the years the program knows, else the dismissal, and
+    // "Atualizar até" before the filing.
+    try {
+        if (adm && dem) calc::checaContrato(*adm, *dem);
+    } catch (const core::TypedValueError&) {
+        focoNaData(adm->year() < calc::kPrimeiroAnoDoContrato ? dtadmissao : dtademissao);
+        throw;
+    }
+    try {
+        if (distribuicao && atual) calc::checaAtualizacao(*distribuicao, *atual);
+    } catch (const core::TypedValueError&) {
+        focoNaData(dtaatual);
+        throw;
+    }
+}
+
+void TFormEV::focoNaData(forms::Edit& data)
+{
+    PageControl1.setActivePageIndex(1);
+    PageControl2.setActivePageIndex(0);
+    data.setFocus();
 }
 
 void TFormEV::BProximoClick()
@@ -337,7 +357,8 @@ TFormEV::EscolhaDeCorrecao TFormEV::escolhaDeCorrecao()
     // to today still takes every rate there is.
     core::Date atual;
     const bool temAtual = core::TryStrToDate(core::trim(dtaatual.text()), atual);
-    e.ate = calc::ateDoIndice(*e.indice, temAtual ? mesDaData(dtaatual) : std::string());
+    e.ateOMes = temAtual ? mesDaData(dtaatual) : std::string();
+    e.ate = calc::ateDoIndice(*e.indice, *e.ateOMes);
     return e;
 }
 
@@ -352,6 +373,16 @@ void TFormEV::aplicarCorrecao(const EscolhaDeCorrecao& escolha)
         tabelas.carregarSemCorrecao();
     else
         tabelas.carregarTabelaTR();
+    correcaoAplicada_ = escolha;
+}
+
+void TFormEV::reaplicarCorrecao()
+{
+    if (!correcaoAplicada_) return;
+    EscolhaDeCorrecao escolha = *correcaoAplicada_;
+    // An index published since reaches as far as the case asked for.
+    if (escolha.indice && escolha.ateOMes) escolha.ate = calc::ateDoIndice(*escolha.indice, *escolha.ateOMes);
+    aplicarCorrecao(escolha);
 }
 
 void TFormEV::conferirMetodoJudicial()
@@ -388,8 +419,7 @@ void TFormEV::checaDatasExigidas()
                                                                  {&Mdistribuicao, "Digite a data da distribuição"}};
     for (const auto& [e, mensagem] : datas)
         if (!core::cck(e->text())) {
-            PageControl1.setActivePageIndex(1);
-            PageControl2.setActivePageIndex(0);
+            focoNaData(const_cast<forms::Edit&>(*e));
             recusa(mensagem);
         }
 }
@@ -560,7 +590,11 @@ void TFormEV::dsrcalcx()
     const bool guarda = Cminha.checked() || calc::temValoresDigitados(Sdsr);
     // The marks and paid values only: the weekday column is the calendar's,
     // so a holiday unticked shows its weekday again and is no rest day.
-    if (guarda) ftd.MdataGrid(Sdsr, temp.Sdrx, {.de = 2});
+    std::map<std::string, std::string> semanaAntes;
+    if (guarda) {
+        ftd.MdataGrid(Sdsr, temp.Sdrx, {.de = 2});
+        for (int r = 1; r < Sdsr.rowCount(); ++r) semanaAntes[Sdsr.cell(0, r)] = Sdsr.cell(1, r);
+    }
     {
         core::Grid::Batch batch(Sdsr);
         Sdsr.setColCount(6);
@@ -568,10 +602,46 @@ void TFormEV::dsrcalcx()
         for (int r = 0; r < temp.Sdsr1.rowCount(); ++r)
             for (int c = 0; c < 6; ++c) Sdsr.setCell(c, r, temp.Sdsr1.cell(c, r));
     }
-    if (guarda)
+    if (guarda) {
         ftd.MdataGridposdsr(Sdsr, temp.Sdrx);
-    else
+        // A day whose kind the holidays changed since (one ticked in
+        // "Feriados" while the grid was put away, or before "Refazer") is
+        // marked as its new kind asks, not as its old one was.
+        diasSeguemOCalendario(semanaAntes);
+    } else {
         ftd.disposta(Sdsr);
+    }
+}
+
+void TFormEV::diasSeguemOCalendario(const std::map<std::string, std::string>& semanaAntes)
+{
+    std::vector<std::pair<std::string, std::string>> marcasAntes;
+    for (int r = 1; r < Sdsr.rowCount(); ++r) marcasAntes.emplace_back(Sdsr.cell(4, r), Sdsr.cell(5, r));
+    calc::diasSeguemOCalendario(Sdsr, semanaAntes, session().calculo.marcasDosDias);
+    // The values kept for the grid follow the marks the calendar changed, as
+    // a snapshot taken now would: a holiday taken back leaves the kept marks
+    // as they were, and a later layout gives none of the interim ones back.
+    core::Digitados& guardados = Ftd(app()).digitados(Sdsr);
+    if (guardados.vazio()) return;
+    core::Grid mudadas(Sdsr.colCount(), 1, 0, 1);
+    for (int c = 0; c < Sdsr.colCount(); ++c) mudadas.setCell(c, 0, Sdsr.cell(c, 0));
+    for (int r = 1; r < Sdsr.rowCount(); ++r) {
+        const auto& [dsr, escala] = marcasAntes[static_cast<std::size_t>(r - 1)];
+        if (Sdsr.cell(4, r) == dsr && Sdsr.cell(5, r) == escala) continue;
+        const int linha = mudadas.rowCount();
+        mudadas.setRowCount(linha + 1);
+        for (int c = 0; c < Sdsr.colCount(); ++c) mudadas.setCell(c, linha, Sdsr.cell(c, r));
+    }
+    if (mudadas.rowCount() > 1) guardados.guarda(mudadas, {.de = 4, .ate = 5});
+}
+
+void TFormEV::feriadosMudaram()
+{
+    if (Sdsr.rowCount() < 2 || !core::cck(Sdsr.cell(0, 1))) return;
+    std::map<std::string, std::string> semanaAntes;
+    for (int r = 1; r < Sdsr.rowCount(); ++r) semanaAntes[Sdsr.cell(0, r)] = Sdsr.cell(1, r);
+    calc::reescreveDiasDaSemana(Sdsr, Form8(app()).ajustes());
+    diasSeguemOCalendario(semanaAntes);
 }
 
 void TFormEV::preencheferias() { calc::montaFerias(Sferias, ST1); }

@@ -46,6 +46,8 @@ TForm8::TForm8(App& app) : Window(app, "Form8", "Feriados")
     Memo2.setVisible(false);
     Gravar.OnClick = [this] { GravarClick(); };
     Button11.OnClick = [this] { Button11Click(); };
+    for (forms::CheckBox* b : chaves()) b->OnClick = [this] { feriadosMudaram(); };
+    OutFer.OnSetEditText = [this](int, int, const std::string&) { feriadosMudaram(); };
 
     // Where the window shows its parts: movable holidays, fixed holidays and
     // the other dates side by side, the buttons below.
@@ -77,9 +79,27 @@ void TForm8::lerFeriados()
         core::fileExists(path) ? core::readTextLines(path, kMaxBytes) : std::vector<std::string>();
     auto linha = [&](std::size_t i) { return i < linhas.size() ? linhas[i] : std::string(); };
     const auto boxes = chaves();
+    // Read at the start and for a new calculation, whose day grids are laid
+    // out afterwards.
+    lendo_ = true;
+    struct Fim {
+        bool& l;
+        ~Fim() { l = false; }
+    } fim{lendo_};
     for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->setChecked(linha(i) == "Sim");
     core::Grid::Batch batch(OutFer);
     for (int r = 0; r < kOutrosFeriados; ++r) OutFer.setCell(0, r, linha(boxes.size() + r));
+}
+
+void TForm8::feriadosMudaram()
+{
+    if (lendo_) return;
+    try {
+        checaOutrosFeriados();
+    } catch (const core::TypedValueError&) {
+        return;  // a date half typed: the grids follow once it reads
+    }
+    app().runSteps(kMomentoFeriadosMudaram);
 }
 
 std::string TForm8::recusaOutroFeriado(std::string_view texto, int row)

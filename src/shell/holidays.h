@@ -60,6 +60,11 @@ public:
     // "Fechar": refused too while an entry is no day of the year.
     void Button11Click();
     void OutFerGetEditMask(int ACol, int ARow, std::string& Value);
+    // A switch or another date changed: the calendar reads them at once,
+    // and the day grids laid out show it (kMomentoFeriadosMudaram). Not
+    // while the settings file is read, nor while an entry typed is no day
+    // of the year yet.
+    void feriadosMudaram();
 
     // ---- Calendar: adapters over core/calendar.h with the window's settings.
 
@@ -102,6 +107,9 @@ public:
     // Sums of "hh:mm" and of "hh:mm:ss" times.
     static std::string AdicionaHora(const std::string& Timesoma, const std::string& TimeAdd);
     static std::string AdicionaHora2(const std::string& Timesoma, const std::string& TimeAdd);
+
+private:
+    bool lendo_ = false;  // lerFeriados under way
 };
 
 // The window of that name.

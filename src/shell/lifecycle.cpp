@@ -405,7 +405,6 @@ bool TForm1::salvarCopia(bool untilSaved)
         o.filter = kFilter;
         o.defaultExt = "pre";
         o.initialDir = saveDialogFolder;
-        o.overwritePrompt = true;
         const auto chosen = plat::fileDialogs().save(o);
         if (!chosen) return false;
         const std::string target = plat::withDefaultExtension(*chosen, "pre");

@@ -4,8 +4,10 @@
 // window fills it at its creation step and keeps it up to date; its own
 // members of the same names are this data.
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "core/gridwrites.h"
 #include "core/typedkeep.h"
@@ -70,6 +72,24 @@ struct Session {
         // found it and as it left it: the next run starts from what the
         // windows built, never from what this one posted (ruling 17).
         std::map<std::string, core::GradeEscrita> escritaDaFinalizacao;
+        // The two report files the last finalisation wrote, known by their
+        // sizes and hashes, and the report font they carry. The report is
+        // written only from a finalisation: a new font writes that report
+        // again, whole, once the files are found as it left them (after
+        // "Refazer" too, whose windows hold what the file holds, not what
+        // the run wrote); without them the user is asked to finalise.
+        struct Relatorio {
+            std::size_t tamanhoContinuo = 0, tamanhoPaginado = 0;
+            std::size_t hashContinuo = 0, hashPaginado = 0;
+            std::string nomeDaFonte, tamanhoDaFonte;
+        };
+        std::optional<Relatorio> relatorio;
+        // The marks "DSR?" and "Escalas Especiais" a day of the case's day
+        // grid held under the kind of day it was before the holidays changed
+        // it ("dd/mm/yyyy|Sim": a rest day by default, "|Não": a working
+        // day), so that a holiday taken back gives back what was marked
+        // before it (calc::diasSeguemOCalendario).
+        std::map<std::string, std::pair<std::string, std::string>> marcasDosDias;
     };
     Calculo calculo;
     // The calculation in hand, counted from the start of the program: a

@@ -37,6 +37,11 @@ void registerShell(App& app)
     app.registerWindow("Fremuneracao", factory<TFremuneracao>());
     for (const char* name : {"INSS", "Form6"}) app.registerPlainWindow(name);
 
+    // The case's day grid follows the holidays as they change.
+    app.addStep(kMomentoFeriadosMudaram, [](App& a) {
+        if (a.created("FormEV")) FormEV(a).feriadosMudaram();
+    });
+
     app.requireWindows("TForm1::Formlpx", TForm1::janelasQueTrancam());
     app.requireWindows("TFormEV::salvarx", TFormEV::secoesDoArquivo());
 }

@@ -185,7 +185,7 @@ void declaraPeriodoNoturno(forms::StringGrid& Span, bool horariosObrigatorios)
     fim.endOfDay = true;
     Span.setColumnKind(2, fim);
     // A blank percentage keeps its own request (calc::checaPercentualNoturno).
-    Span.setColumnKind(3, core::field(core::ValueKind::Percentage, "Percentual do adicional noturno"));
+    Span.setColumnKind(3, calc::campoDoPercentualNoturno());
 }
 
 void declaraPago(forms::StringGrid& g, const std::string& nome) { g.setColumnKind(1, core::field(core::ValueKind::Money, nome)); }

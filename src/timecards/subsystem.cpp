@@ -1,6 +1,8 @@
 #include "timecards/subsystem.h"
 
+#include "calc/case_grids.h"
 #include "shell/app.h"
+#include "shell/holidays.h"
 #include "timecards/cartm.h"
 #include "timecards/fillers.h"
 
@@ -14,6 +16,15 @@ void registerTimecards(App& app)
     app.registerWindow("F_preen", factory<TF_preen>());
     app.registerWindow("FManual", factory<TFManual>());
     app.registerWindow("Fturnos", factory<TFturnos>());
+    // The card's weekday column is the calendar's: a holiday changed shows
+    // at once, as a layout made now would show it.
+    app.addStep(kMomentoFeriadosMudaram, [](App& a) {
+        if (!a.created("F_CartM")) return;
+        TF_CartM& cartao = a.get<TF_CartM>("F_CartM");
+        const core::HolidaySettings feriados = Form8(a).ajustes();
+        for (core::Grid* g : {static_cast<core::Grid*>(&cartao.SCPonto), static_cast<core::Grid*>(&cartao.S2T)})
+            calc::reescreveDiasDaSemana(*g, feriados);
+    });
 }
 
 }  // namespace calvora

@@ -13,6 +13,7 @@
 #include "editor/editorcontrol.h"
 #include "editor/htmlpage.h"
 #include "ui/guard.h"
+#include "ui/top_window.h"
 
 namespace ui {
 
@@ -81,9 +82,8 @@ public:
         case C::Copy: break;
         case C::Paste: w_.paste(); break;
         case C::InsertImage: {
-            if (!legivel(QUrl::fromLocalFile(qs(value))))
-                throw core::FileError("A figura \"" + value + "\" não pôde ser lida.");
-            const QImage image(qs(value));
+            const QVariant bytes = recurso(QUrl::fromLocalFile(qs(value)));
+            const QImage image = QImage::fromData(bytes.toByteArray());
             if (image.isNull()) throw core::FileError("A figura \"" + value + "\" não pôde ser lida.");
             const QUrl url = QUrl::fromLocalFile(qs(value));
             w_.document()->addResource(QTextDocument::ImageResource, url, image);
@@ -120,6 +120,7 @@ public:
         preview.setWindowTitle(QStringLiteral("Visualizar Impressão"));
         QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &w_,
                          [this](QPrinter* p) { w_.document()->print(p); });
+        ui::openLarge(preview);
         preview.exec();
     }
 
@@ -152,8 +153,16 @@ QVariant EditorWidget::loadResource(int type, const QUrl& name)
     if (!name.isRelative() && !name.isLocalFile()) return {};
     // A device, a pipe or a file past the ceiling is shown empty (an empty
     // answer, which the document does not try to read again by itself).
-    if (!legivel(name)) return QVariant(QByteArray());
-    return QTextEdit::loadResource(type, name);
+    (void)type;
+    return recurso(name);
+}
+
+QVariant EditorWidget::recurso(const QUrl& name)
+{
+    if (!name.isLocalFile()) return QVariant(QByteArray());
+    const std::optional<std::string> bytes = calvora::lerRecurso(name.toLocalFile().toStdString());
+    if (!bytes) return QVariant(QByteArray());
+    return QVariant(QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())));
 }
 
 bool EditorWidget::legivel(const QUrl& name)

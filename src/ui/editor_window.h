@@ -30,6 +30,11 @@ public:
     // Whether a picture or style sheet named by a page may be read: a local
     // regular file of sane size (editor/htmlpage.h).
     static bool legivel(const QUrl& name);
+    // The bytes of that picture or style sheet, read up to the ceiling
+    // whatever size the file reports; an empty answer (shown empty, and not
+    // asked for again by the document) for one that is not legivel or
+    // gives more.
+    static QVariant recurso(const QUrl& name);
 
 signals:
     // The formatting under the cursor changed: tool buttons show it.

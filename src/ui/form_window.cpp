@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -360,6 +361,12 @@ void FormWindow::focusPage(QWidget* page)
     // a check box as well as a field) is not where the user types next.
     QTimer::singleShot(0, this, [self, target] {
         if (!self || !target || !self->form_ || !target->isVisible()) return;
+        // The command that turned the page gave one of its fields the keys
+        // (a refused date): they stay there.
+        if (const forms::Component* pedido = self->form_->focusRequested();
+            pedido && self->form_->focusRequests() == self->focoDoModelo_) {
+            if (QWidget* w = self->widgetFor(*pedido); w && target->isAncestorOf(w)) return;
+        }
         if (QWidget* first = self->firstField(target)) first->setFocus(Qt::TabFocusReason);
     });
 }
@@ -422,10 +429,43 @@ void FormWindow::act(Binding& b, const std::function<void()>& action)
     case forms::Kind::SpinEdit: form_->noteUserInput(); break;
     default: break;
     }
+    const long pedidos = form_->focusRequests();
     guard(action);
     if (!form_) return;  // the form went away in the handler
     refresh(b);          // Qt may have changed the widget on its own (a radio unchecked by a click)
+    // The handler gave a control the focus (a refused field, a chooser
+    // opened over a cell): the keys go there once the command is over, also
+    // when Qt moved them meanwhile (a page the command turned hid a field).
+    if (forms::Component* alvo = form_->focusRequested(); alvo && form_->focusRequests() != pedidos) {
+        if (form_->activeControl() != alvo) guard([&] { form_->setActiveControl(alvo); });
+        if (!form_) return;
+        focoDoModelo_ = form_->focusRequests();
+        focusControl(*alvo);
+    }
     emit userActed();
+}
+
+void FormWindow::focusControl(forms::Component& c)
+{
+    QPointer<FormWindow> self(this);
+    const forms::Component* alvo = &c;
+    const long pedido = form_->focusRequests();
+    QTimer::singleShot(0, this, [self, alvo, pedido] {
+        // Unless the program asked for another control meanwhile.
+        if (!self || !self->form_ || self->form_->focusRequests() != pedido) return;
+        QWidget* target = self->widgetFor(*alvo);
+        QWidget* top = self->window();
+        // Never taken from another window the command opened.
+        if (!top->isVisible() || !canTakeKeys(target, top)) return;
+        if (QWidget* ativa = QApplication::activeWindow(); ativa && ativa != top) return;
+        target->setFocus(Qt::OtherFocusReason);
+        // A grid shows the refused cell under the keys.
+        if (auto* grid = qobject_cast<QTableView*>(target); grid && alvo->kind() == Kind::StringGrid) {
+            const auto& g = static_cast<const forms::StringGrid&>(*alvo);
+            const QModelIndex cell = grid->model()->index(g.row(), g.col());
+            if (cell.isValid()) grid->setCurrentIndex(cell);
+        }
+    });
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event)
@@ -441,10 +481,11 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
         // leaving a box for it runs the box's exit handler too.
         forms::Component& c = *b.component;
         guard([&] {
+            // Where the keys went, not a request of the program's.
             if (c.kind() == Kind::Browser)
                 form_->setActiveControl(&c);
             else
-                c.setFocus();
+                c.takeFocus();
         });
         if (form_) emit userActed();
         break;

@@ -65,6 +65,10 @@ public:
     // A page the program turned to: the keys go to its first field, unless
     // they are in a field the page shows already.
     void focusPage(QWidget* page);
+    // The model gave c the focus during a command: its widget takes the
+    // keys once the command is over (a message it showed is closed by
+    // then), unless the program asked for another control meanwhile.
+    void focusControl(forms::Component& c);
     // What the window's view got wrong (a component it names that the model
     // lacks, one it places twice, one it neither places nor keeps off
     // screen), each naming the window and the component; empty for a
@@ -122,6 +126,10 @@ private:
     QHash<QObject*, Binding*> watched_;
     std::vector<std::string> layoutErrors_;
     std::vector<QWidget*> tabOrder_;
+    // The model's count of focus requests when a command last gave a
+    // control the focus: while it stands, a page the command turned gives
+    // the keys to that control, not to its first field.
+    long focoDoModelo_ = -1;
 };
 
 }  // namespace ui

@@ -14,6 +14,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+
+#include "editor/htmlpage.h"
 
 namespace ui {
 
@@ -458,7 +461,12 @@ void RelatorioParaQt::medir()
                 const qsizetype s = tag.indexOf(QLatin1String("src=\""));
                 const qsizetype e = s >= 0 ? tag.indexOf(QLatin1Char('"'), s + 5) : -1;
                 if (e > s) {
-                    QImage imagem(semEntidades(tag.sliced(s + 5, e - s - 5)));
+                    // Read within the pictures' ceiling, as the view reads it.
+                    QImage imagem;
+                    const std::optional<std::string> bytes =
+                        calvora::lerRecurso(semEntidades(tag.sliced(s + 5, e - s - 5)).toStdString());
+                    if (bytes) imagem.loadFromData(reinterpret_cast<const uchar*>(bytes->data()),
+                                                   static_cast<int>(bytes->size()));
                     if (!imagem.isNull()) {
                         if (!vazia()) fecha();
                         atual->imagem = imagem;

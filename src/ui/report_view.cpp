@@ -27,6 +27,7 @@
 #include "core/fileio.h"
 #include "ui/guard.h"
 #include "ui/report_pages.h"
+#include "ui/top_window.h"
 
 namespace ui {
 
@@ -280,8 +281,8 @@ QVariant ReportView::loadResource(int type, const QUrl& name)
     // a pipe would be read without end.
     QUrl full = name.isRelative() ? source().resolved(name) : name;
     if (full.isRelative()) full = QUrl::fromLocalFile(QFileInfo(name.path()).absoluteFilePath());
-    if (!EditorWidget::legivel(full)) return QVariant(QByteArray());
-    return QTextBrowser::loadResource(type, name);
+    (void)type;
+    return EditorWidget::recurso(full);
 }
 
 void ReportView::onAnchor(const QUrl& url)
@@ -352,8 +353,15 @@ void ReportView::printFitted(QPrinter* printer) const
     const QRectF pontos = printer->pageLayout().paintRect(QPageLayout::Point);
     const QSizeF papel(pontos.width() / 72 * 96, pontos.height() / 72 * 96);
     // The progress bar lets the window run meanwhile: what is printed is
-    // held here even if another page is shown before the job ends.
+    // held here even if another page is shown before the job ends. Its
+    // clock runs from the start: laying the pages out is part of the wait.
     const std::shared_ptr<const RelatorioParaQt> relatorio = relatorio_;
+    QProgressDialog progresso(QStringLiteral("Imprimindo o relatório..."), QStringLiteral("Cancelar"), 0, 1,
+                              const_cast<ReportView*>(this));
+    progresso.setWindowTitle(QStringLiteral("Imprimir"));
+    progresso.setWindowModality(Qt::WindowModal);
+    progresso.setMinimumDuration(esperaDoProgresso_);
+    progresso.setValue(0);
     if (!paginas_ || papel_ != papel) {
         paginas_ = std::make_shared<PaginasDoRelatorio>(relatorio->paginar(papel));
         papel_ = papel;
@@ -366,11 +374,9 @@ void ReportView::printFitted(QPrinter* printer) const
         de = std::max(1, printer->fromPage());
         ate = std::min(total, printer->toPage() > 0 ? printer->toPage() : total);
     }
-    QProgressDialog progresso(QStringLiteral("Imprimindo o relatório..."), QStringLiteral("Cancelar"), 0, ate - de + 1,
-                              const_cast<ReportView*>(this));
-    progresso.setWindowTitle(QStringLiteral("Imprimir"));
-    progresso.setWindowModality(Qt::WindowModal);
-    progresso.setMinimumDuration(esperaDoProgresso_);
+    // One step for the layout, one for each page drawn.
+    progresso.setMaximum(ate - de + 2);
+    progresso.setValue(1);
     QPainter p(printer);
     if (!p.isActive()) return;
     // Layout units to the printer's pixels, scaled down to the paper when
@@ -382,7 +388,7 @@ void ReportView::printFitted(QPrinter* printer) const
         p.scale(escala, escala);
         relatorio->desenhar(p, *paginas, n - 1);
         p.restore();
-        progresso.setValue(n - de + 1);
+        progresso.setValue(n - de + 2);
         if (progresso.wasCanceled()) {
             printer->abort();
             p.end();
@@ -401,6 +407,7 @@ void ReportView::command(forms::Browser::Command c)
         QPrintPreviewDialog preview(&printer_, this);
         preview.setWindowTitle(QStringLiteral("Visualizar Impressão"));
         connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { printFitted(p); });
+        openLarge(preview);
         preview.exec();
         break;
     }

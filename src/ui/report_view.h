@@ -38,7 +38,8 @@ public:
     void printFitted(QPrinter* printer) const;
     // How many times the pages of the report shown were laid out.
     int paginations() const { return paginacoes_; }
-    // How long a print runs before its progress bar shows.
+    // How long a print runs, its layout included, before its progress bar
+    // shows: at most 0,3 s, the longest wait a user takes without a sign.
     void setProgressDelay(int ms) { esperaDoProgresso_ = ms; }
 
 private:
@@ -57,7 +58,7 @@ private:
     mutable std::shared_ptr<const PaginasDoRelatorio> paginas_;
     mutable QSizeF papel_;
     mutable int paginacoes_ = 0;
-    int esperaDoProgresso_ = 500;
+    int esperaDoProgresso_ = 300;
 };
 
 // The text of a local HTML file of the program, decoded from windows-1252

@@ -3,7 +3,11 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
+#include <QAction>
 #include <QLayout>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPointer>
 #include <QScreen>
 #include <QTableView>
@@ -115,49 +119,186 @@ void keepAbove(QDialog& dialog, const QWidget* parent)
 
 void setMainWindow(QWidget* main) { mainWindow() = main; }
 
-void placeOnScreen(QWidget* window)
+namespace {
+
+// The frame the window manager drew around w; nothing while it is not known
+// (a window not shown yet, a platform that draws none).
+QMargins molduraDe(const QWidget* w)
+{
+    if (!w || !w->isVisible()) return {};
+    const QRect outer = w->frameGeometry();
+    const QRect inner = w->geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
+}
+
+// The frame of a normal window, as the last one shown had it. The main
+// window is maximised, and a maximised window's frame is thinner (no
+// borders), so it only stands in until a window of the program was seen.
+QMargins& molduraVista()
+{
+    static QMargins m;
+    return m;
+}
+
+QMargins molduraEsperada()
+{
+    const QMargins vista = molduraVista();
+    const QMargins principal = molduraDe(mainWindow());
+    return QMargins(std::max(vista.left(), principal.left()), std::max(vista.top(), principal.top()),
+                    std::max(vista.right(), principal.right()), std::max(vista.bottom(), principal.bottom()));
+}
+
+QScreen* telaDe(QWidget* window)
 {
     QWidget* main = mainWindow();
     QScreen* screen = main ? main->screen() : window->screen();
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    // The frame the window manager draws around the main window, taken as
-    // the frame of every window.
-    QMargins frame(0, 0, 0, 0);
-    if (main && main->isVisible()) {
-        const QRect outer = main->frameGeometry();
-        const QRect inner = main->geometry();
-        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                         outer.bottom() - inner.bottom());
-    }
-    const QRect room = screen->availableGeometry().marginsRemoved(frame);
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
 
-    const bool fixed = window->minimumSize() == window->maximumSize();
-    if (!fixed) {
-        // What the content asks for: every grid as large as its columns and
-        // rows (each is measured so once, then takes what the window gives).
-        const auto grids = window->findChildren<QTableView*>();
-        std::vector<QAbstractScrollArea::SizeAdjustPolicy> before;
-        for (QTableView* g : grids) {
-            before.push_back(g->sizeAdjustPolicy());
-            g->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-        }
-        if (QLayout* l = window->layout()) l->activate();
-        const QSize wanted = window->sizeHint();
-        for (std::size_t i = 0; i < grids.size(); ++i) grids[i]->setSizeAdjustPolicy(before[i]);
-        QSize size = window->size().expandedTo(wanted);
-        size = size.boundedTo(room.size()).expandedTo(window->minimumSize());
-        if (size != window->size()) window->resize(size);
+// The size window's content asks for: every grid as large as its columns
+// and rows (each measured so once, then taking what the window gives).
+QSize tamanhoDoConteudo(QWidget* window)
+{
+    const auto grids = window->findChildren<QTableView*>();
+    std::vector<QAbstractScrollArea::SizeAdjustPolicy> before;
+    for (QTableView* g : grids) {
+        before.push_back(g->sizeAdjustPolicy());
+        g->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     }
+    if (QLayout* l = window->layout()) l->activate();
+    const QSize wanted = window->sizeHint();
+    for (std::size_t i = 0; i < grids.size(); ++i) grids[i]->setSizeAdjustPolicy(before[i]);
+    return wanted;
+}
+
+// The client rect r moved, and cut when larger, so that it and its frame
+// lie inside room (the free area of the screen less the frame); the title
+// bar first.
+QRect dentro(QRect r, const QRect& room)
+{
+    r.setSize(r.size().boundedTo(room.size()));
+    r.moveLeft(std::max(room.left(), std::min(r.left(), room.right() + 1 - r.width())));
+    r.moveTop(std::max(room.top(), std::min(r.top(), room.bottom() + 1 - r.height())));
+    return r;
+}
+
+// Once the window manager has framed a window just placed, its real frame
+// is known: when the frame does not fit where the estimate put the window,
+// the window goes inside the screen's free area, frame and all. Once. The
+// frame may come without an event of the window's own (the window manager
+// reports it after mapping the window), so it is looked for a while too.
+class MolduraNaTela : public QObject {
+public:
+    explicit MolduraNaTela(QWidget* w) : QObject(w), w_(w)
+    {
+        w->installEventFilter(this);
+        relogio_.setInterval(50);
+        QObject::connect(&relogio_, &QTimer::timeout, this, [this] {
+            if (++vezes_ > 40) acabar();
+            else verificar();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::Show:
+            if (!relogio_.isActive()) relogio_.start();
+            [[fallthrough]];
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowActivate: verificar(); break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    void verificar()
+    {
+        if (feito_) return;
+        const QMargins m = molduraDe(w_);
+        if (m.isNull()) return;
+        molduraVista() = m;
+        QScreen* screen = telaDe(w_);
+        if (screen && !w_->isMaximized()) {
+            const QRect room = screen->availableGeometry().marginsRemoved(m);
+            const QRect agora = w_->geometry();
+            const QRect certo = dentro(agora, room);
+            if (certo != agora) QTimer::singleShot(0, w_, [w = w_, certo] { w->setGeometry(certo); });
+        }
+        acabar();
+    }
+    void acabar()
+    {
+        feito_ = true;
+        relogio_.stop();
+        w_->removeEventFilter(this);
+        deleteLater();
+    }
+
+    QWidget* w_;
+    QTimer relogio_;
+    int vezes_ = 0;
+    bool feito_ = false;
+};
+
+}  // namespace
+
+void placeOnScreen(QWidget* window)
+{
+    QWidget* main = mainWindow();
+    QScreen* screen = telaDe(window);
+    if (!screen) return;
+    const QRect room = screen->availableGeometry().marginsRemoved(molduraEsperada());
+
+    QSize size = window->size();
+    const bool fixed = window->minimumSize() == window->maximumSize();
+    if (!fixed) size = size.expandedTo(tamanhoDoConteudo(window)).boundedTo(room.size()).expandedTo(window->minimumSize());
 
     const QRect over = main && main->isVisible() ? main->geometry() : room;
-    QRect place(QPoint(0, 0), window->size());
+    QRect place(QPoint(0, 0), size);
     place.moveCenter(over.center());
-    // Inside the free area of the screen, the title bar first.
-    place.moveLeft(std::max(room.left(), std::min(place.left(), room.right() + 1 - place.width())));
-    place.moveTop(std::max(room.top(), std::min(place.top(), room.bottom() + 1 - place.height())));
-    // A window's position is that of its frame.
-    window->move(place.topLeft() - QPoint(frame.left(), frame.top()));
+    // The client's rect: the window system puts the frame around it, which
+    // a position would not say before the window was first shown.
+    window->setGeometry(dentro(place, room));
+    new MolduraNaTela(window);
+}
+
+void growToContent(QWidget* window)
+{
+    if (!window || !window->isVisible() || window->isMaximized() || window->minimumSize() == window->maximumSize())
+        return;
+    QScreen* screen = telaDe(window);
+    if (!screen) return;
+    const QMargins m = molduraDe(window);
+    const QRect room = screen->availableGeometry().marginsRemoved(m.isNull() ? molduraEsperada() : m);
+    const QRect agora = window->geometry();
+    const QSize size = agora.size().expandedTo(tamanhoDoConteudo(window).boundedTo(room.size()));
+    if (size == agora.size()) return;
+    // Grown about its centre, and kept inside the screen.
+    QRect r(QPoint(0, 0), size);
+    r.moveCenter(agora.center());
+    window->setGeometry(dentro(r, room));
+}
+
+void openLarge(QPrintPreviewDialog& preview)
+{
+    QWidget* main = mainWindow();
+    QScreen* screen = telaDe(&preview);
+    if (!screen) return;
+    const QRect room = screen->availableGeometry().marginsRemoved(molduraEsperada());
+    QRect place(QPoint(0, 0), room.size());
+    place.moveCenter(main && main->isVisible() ? main->geometry().center() : room.center());
+    preview.setGeometry(dentro(place, room));
+    new MolduraNaTela(&preview);
+    // The toolbar's own "Ajustar à largura", so that it shows as chosen.
+    if (auto* largura = preview.findChild<QAction*>(QStringLiteral("fitWidthAction")))
+        largura->trigger();
+    else if (auto* previa = preview.findChild<QPrintPreviewWidget*>())
+        previa->fitToWidth();
 }
 
 }  // namespace ui

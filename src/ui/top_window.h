@@ -12,6 +12,7 @@
 // window that opens is the one the user sees.
 class QDialog;
 class QWidget;
+class QPrintPreviewDialog;
 
 namespace ui {
 
@@ -34,5 +35,13 @@ void setMainWindow(QWidget* main);
 // for (never below the size its view gives) within the screen's free area,
 // and its place centred over the main window inside that area.
 void placeOnScreen(QWidget* window);
+// A window shown turned to another page: it grows (never shrinks) to what
+// its content now asks for, within the screen's free area, frame and all.
+// Nothing for a maximised or fixed-size window.
+void growToContent(QWidget* window);
+// A print preview about to open: as large as the screen's free area lets it,
+// frame and all, centred over the main window, its page shown at the width
+// of the window, where a page of the report's font is read without zooming.
+void openLarge(QPrintPreviewDialog& preview);
 
 }  // namespace ui

@@ -15,6 +15,7 @@
 #include "platform/network.h"
 #include "platform/system.h"
 #include "shell/app.h"
+#include "shell/caseform.h"
 #include "shell/legaltables.h"
 #include "shell/mainwindow.h"
 #include "update/signature.h"
@@ -58,7 +59,11 @@ public:
         w_.ocupado_ = false;
         w_.Button1.setEnabled(true);
         w_.Button7.setEnabled(true);
+        w_.ProgressBar1.setMax(100);
         w_.ProgressBar1.setPosition(0);
+        // Locked, the button gave the keys to "Cancelar"; the next thing
+        // the user does after a failure is to try again or close.
+        if (w_.visible()) (w_.PageControl1.activePage() == &w_.Manual ? w_.Button7 : w_.Button1).setFocus();
     }
     Ocupado(const Ocupado&) = delete;
     Ocupado& operator=(const Ocupado&) = delete;
@@ -71,6 +76,9 @@ private:
 TFatualizacao::TFatualizacao(App& app) : Window(app, "Fatualizacao", "Atualização via internet")
 {
     stayOnTop = true;
+    // Enter starts the update of the page shown.
+    Button1.isDefault = true;
+    Button7.isDefault = true;
     Button1.OnClick = [this] { Button1Click(); };
     Button7.OnClick = [this] { Button7Click(); };
     Button3.OnClick = [this] { Button3Click(); };
@@ -249,6 +257,9 @@ void TFatualizacao::instala(const Sessao& s, const std::string& pacote)
     tabelas.carregarTabelas();
     tabelas.recarregarTabelasDoCalculo();
     if (core::fileExists(session().dataFile("sgdes.tab"))) tabelas.carregarSeguroDesemprego();
+    // The calculation in hand keeps its choice of correction over the new
+    // tables.
+    if (app().created("FormEV")) FormEV(app()).reaplicarCorrecao();
 }
 
 // ---------------------------------------------------------------- commands

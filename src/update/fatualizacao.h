@@ -39,13 +39,13 @@ public:
     forms::Label Label1{*this, "Label1", &TabSheet1, "Para iniciar a atualização dos índices"};
     forms::Label Label2{*this, "Label2", &TabSheet1, "clique no botão Iniciar"};
     forms::Label Label8{*this, "Label8", &TabSheet1, ">>>"};
-    forms::Button Button1{*this, "Button1", &TabSheet1, "Iniciar"};
-    forms::Button Button3{*this, "Button3", &TabSheet1, "Cancelar"};
-    forms::Button Button2{*this, "Button2", &TabSheet1, "Fechar"};
+    forms::Button Button1{*this, "Button1", &TabSheet1, "&Iniciar"};
+    forms::Button Button3{*this, "Button3", &TabSheet1, "&Cancelar"};
+    forms::Button Button2{*this, "Button2", &TabSheet1, "&Fechar"};
     forms::TabSheet Manual{*this, "Manual", PageControl1, "Atualizar Software"};
-    forms::Button Button7{*this, "Button7", &Manual, "Baixar o arquivo de instalação"};
-    forms::Button Button8{*this, "Button8", &Manual, "Cancelar"};
-    forms::Button Button9{*this, "Button9", &Manual, "Fechar"};
+    forms::Button Button7{*this, "Button7", &Manual, "&Baixar o arquivo de instalação"};
+    forms::Button Button8{*this, "Button8", &Manual, "&Cancelar"};
+    forms::Button Button9{*this, "Button9", &Manual, "&Fechar"};
     forms::TabSheet TabSheet2{*this, "TabSheet2", PageControl1};
     forms::Button Button4{*this, "Button4", &TabSheet2, "Localizar arquivo"};
 
@@ -118,7 +118,9 @@ private:
 
     // While an update runs: the hourglass, and the update buttons locked
     // against a second run from the message pump; on every way out the
-    // progress bar goes back to 0 and the cursor as it was.
+    // progress bar goes back to an empty bar of a known length (a transfer
+    // of unknown size draws it busy), the cursor as it was and the keys to
+    // the button that starts the update of the page shown.
     class Ocupado;
     bool ocupado_ = false;
 };

@@ -79,6 +79,10 @@ std::vector<ArquivoDoPacote> lerPacote(std::string_view pacote)
     linhas.next(linha);  // line 1 is not read
     std::vector<ArquivoDoPacote> arquivos;
     std::set<std::string> vistos;
+    // A package that does not end with a line end was cut inside its last
+    // line: a table whose last row is that line would be installed with a
+    // figure cut short ("0,17" for "0,1729").
+    const bool cortado = !pacote.empty() && pacote.back() != '\n' && pacote.back() != '\r';
     while (linhas.next(linha)) {
         const std::string bruto = core::trim(linha);
         if (bruto.empty()) continue;
@@ -90,11 +94,19 @@ std::vector<ArquivoDoPacote> lerPacote(std::string_view pacote)
             throw core::FileFormatError("O pacote de tabelas traz a tabela \"" + std::string(t->arquivo) +
                                         "\" duas vezes. Nada foi instalado.");
         ArquivoDoPacote a{t->arquivo, {}};
-        while (linhas.next(linha) && linha != "*") {
+        bool fechado = false;
+        while (linhas.next(linha)) {
+            if (linha == "*") {
+                fechado = true;
+                break;
+            }
             if (linha.empty()) continue;
             a.conteudo.append(linha);
             a.conteudo += "\r\n";
         }
+        if (!fechado && cortado && !a.conteudo.empty())
+            throw core::FileFormatError("O pacote de tabelas termina no meio de uma linha de \"" +
+                                        std::string(t->arquivo) + "\": o pacote veio incompleto. Nada foi instalado.");
         arquivos.push_back(std::move(a));
     }
     if (arquivos.empty()) throw core::FileFormatError("O pacote de tabelas não traz nenhuma tabela.");

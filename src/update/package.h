@@ -30,7 +30,8 @@ struct ArquivoDoPacote {
 // Reads a package: line 1 is dropped; then a name line, the file's lines up
 // to a line "*" alone (not copied) or the end of the package, again and
 // again. Empty content lines are dropped, and so are empty lines where a
-// name is expected. Names are windows-1252 in the package, UTF-8 here. A
+// name is expected. A file's content ends with its line end or with the
+// "*": a package cut inside the last line of a table is refused. Names are windows-1252 in the package, UTF-8 here. A
 // name that is not a known table file, a name that comes twice, or a package
 // without any file is refused.
 std::vector<ArquivoDoPacote> lerPacote(std::string_view pacote);

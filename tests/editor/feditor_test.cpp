@@ -190,6 +190,8 @@ TEST_F(Editor, TheReportCommandOpensItsCleanedCopyHere)
     fileDialogs.answer(docs + "/relatorio.html");
     clicar(Form1(*app).AbrirarquivonoEditorPadrodoWindows1);
     EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Deseja salvar as modificações?"});
+    // The copy may land on a file of the user's: the dialog asks first.
+    EXPECT_TRUE(fileDialogs.asked.back().overwritePrompt);
     EXPECT_TRUE(ed().visible());
     EXPECT_NE(wb().document.find("<td>Salário</td>"), std::string::npos);
     EXPECT_EQ(wb().document.find("thead"), std::string::npos);
@@ -274,6 +276,20 @@ TEST_F(Editor, WhatTheEditorOpensIsBounded)
     clicar(ed().SpeedButton13);
     EXPECT_TRUE(wb().executed.empty());
     EXPECT_NE(dialogs.texts().back().find("não é um arquivo comum de até 16,0 MB"), std::string::npos);
+}
+
+TEST(HtmlPage, APictureIsReadWithinTheCeilingWhateverSizeItsFileReports)
+{
+    testutil::TempDir dir;
+    const std::string ponto = dir.file("ponto.png");
+    testutil::writeBytes(ponto, "\x89PNG\r\n");
+    EXPECT_EQ(lerRecurso(ponto), std::optional<std::string>("\x89PNG\r\n"));
+    // Reports 0 bytes, as many system files do, and runs to terabytes: the
+    // size check lets it through, the read stops past the ceiling.
+    ASSERT_TRUE(recursoLegivel("/proc/self/pagemap"));
+    EXPECT_EQ(lerRecurso("/proc/self/pagemap"), std::nullopt);
+    EXPECT_EQ(lerRecurso("/dev/zero"), std::nullopt);
+    EXPECT_EQ(lerRecurso(dir.file("nada.png")), std::nullopt);
 }
 
 TEST(HtmlPage, ReadsTheCharsetThePageNames)

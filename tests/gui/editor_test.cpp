@@ -203,8 +203,9 @@ TEST_F(EditorOnScreen, AReportIsOnlyShownUntilModoEditarTextoAndComesBackInWindo
 
 TEST_F(EditorOnScreen, APictureIsReadOnlyFromARegularFileOfSaneSize)
 {
-    // A picture past the ceiling (a sparse file, nothing written), a device
-    // and a pipe are shown empty; a picture file of its size is read.
+    // A picture past the ceiling (a sparse file, nothing written), a device,
+    // a pipe and a system file that reports 0 bytes but runs to terabytes
+    // are shown empty; a picture file of its size is read.
     const std::string pasta = folders.root.string() + "/";
     {
         std::ofstream grande(pasta + "grande.png", std::ios::binary);
@@ -221,7 +222,8 @@ TEST_F(EditorOnScreen, APictureIsReadOnlyFromARegularFileOfSaneSize)
         return text->document()->resource(QTextDocument::ImageResource,
                                           QUrl::fromLocalFile(QString::fromStdString(path)));
     };
-    for (const std::string& path : {pasta + "grande.png", pasta + "cano.png", std::string("/dev/zero")})
+    for (const std::string& path :
+         {pasta + "grande.png", pasta + "cano.png", std::string("/dev/zero"), std::string("/proc/self/pagemap")})
         EXPECT_TRUE(recurso(path).toByteArray().isEmpty()) << path;
     // The page that names them opens, and so does the good picture.
     testutil::writeBytes(pasta + "figuras.html", "<p><img src=\"grande.png\"><img src=\"file:///dev/zero\">"

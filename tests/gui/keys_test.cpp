@@ -23,6 +23,7 @@
 #include <set>
 
 #include "forms/typedcheck.h"
+#include "overtime/overtime.h"
 #include "onscreen.h"
 #include "premiums/case_walk.h"
 #include "premiums/premiumwindows.h"
@@ -84,6 +85,18 @@ QLineEdit* digitaNaCelula(QTableView* view, int row, int col, const QString& tex
     else
         QTest::keyClicks(e, texto);
     return e;
+}
+
+// The window lies on the screen, frame and all, and shows every column of
+// the grid unless it takes the screen's width.
+void mostraAsColunas(ui::FormWindow* w, QTableView* tabela)
+{
+    for (int i = 0; i < 4; ++i) QApplication::processEvents();
+    const QRect tela = w->window()->screen()->availableGeometry();
+    const QRect naTela = w->window()->frameGeometry();
+    EXPECT_TRUE(tela.contains(naTela)) << naTela.x() << "," << naTela.y() << " " << naTela.width() << "x"
+                                       << naTela.height();
+    if (naTela.width() < tela.width() - 20) EXPECT_EQ(tabela->horizontalScrollBar()->maximum(), 0) << naTela.width();
 }
 
 }  // namespace
@@ -389,4 +402,143 @@ TEST_F(TeclasNaTela, TheHighlightedCellFollowsRepetir)
     EXPECT_EQ(ev.ST1.row(), 4);
     EXPECT_EQ(historico->currentIndex().row(), 4);
     EXPECT_EQ(historico->currentIndex().column(), 1);
+}
+
+// A refused field takes the keys, on its page, once the message is closed:
+// a date of the case window refused by "Próximo" whatever field the keys
+// were in, and a grid's refused cell.
+TEST_F(TeclasNaTela, TheRefusedFieldTakesTheKeys)
+{
+    const struct {
+        const char* caso;
+        std::vector<std::pair<forms::Edit TFormEV::*, const char*>> datas;
+        forms::Edit TFormEV::*recusada;
+    } casos[] = {
+        {"admissão que não existe",
+         {{&TFormEV::dtadmissao, "31022021"}, {&TFormEV::dtademissao, "30092023"}, {&TFormEV::dtaatual, "01062024"},
+          {&TFormEV::Mdistribuicao, "01052024"}},
+         &TFormEV::dtadmissao},
+        {"atualização antes da distribuição",
+         {{&TFormEV::dtadmissao, "01032021"}, {&TFormEV::dtademissao, "30092023"}, {&TFormEV::dtaatual, "01042024"},
+          {&TFormEV::Mdistribuicao, "01052024"}},
+         &TFormEV::dtaatual},
+        {"demissão em branco",
+         {{&TFormEV::dtadmissao, "01032021"}, {&TFormEV::dtaatual, "01062024"}, {&TFormEV::Mdistribuicao, "01052024"}},
+         &TFormEV::dtademissao},
+        {"demissão antes da admissão",
+         {{&TFormEV::dtadmissao, "01032022"}, {&TFormEV::dtademissao, "01012022"}, {&TFormEV::dtaatual, "01062024"},
+          {&TFormEV::Mdistribuicao, "01052024"}},
+         &TFormEV::dtademissao},
+    };
+    // The messages come in boxes of their own, closed by Enter, as on screen:
+    // the box runs the events of the page the refusal turned back to.
+    ui::QtDialogs caixas;
+    plat::setDialogs(&caixas);
+    int mostradas = 0;
+    QTimer fecha;
+    QObject::connect(&fecha, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
+            ++mostradas;
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    });
+    fecha.start(0);
+    TFormEV& ev = novo();
+    ui::FormWindow* w = janela(ev);
+    ASSERT_NE(w, nullptr);
+    QTest::keyClick(teclas(), Qt::Key_Return);  // -> the dates
+    espera();
+    ASSERT_EQ(ev.PageControl1.activePageIndex(), 1);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        app().run([&] {
+            for (forms::Edit* e : {&ev.dtadmissao, &ev.dtademissao, &ev.dtaatual, &ev.Mdistribuicao}) e->setText("");
+        });
+        espera();
+        for (const auto& [campo, texto] : c.datas) {
+            auto* e = qobject_cast<QLineEdit*>(w->widgetFor(ev.*campo));
+            ASSERT_NE(e, nullptr);
+            e->setFocus();
+            e->home(false);
+            QTest::keyClicks(e, texto);
+        }
+        // Enter presses "Próximo" through the pages of the dates until one
+        // refuses.
+        mostradas = 0;
+        for (int i = 0; i < 4 && mostradas == 0; ++i) {
+            ASSERT_NE(teclas(), nullptr);
+            QTest::keyClick(teclas(), Qt::Key_Return);
+            QTest::qWait(50);
+        }
+        // The window is active again once the box is gone (the offscreen
+        // platform gives the activation back only when asked).
+        w->window()->activateWindow();
+        QTest::qWait(20);
+        EXPECT_EQ(mostradas, 1);
+        EXPECT_EQ(ev.PageControl1.activePageIndex(), 1);
+        EXPECT_EQ(ev.PageControl2.activePageIndex(), 0);
+        EXPECT_EQ(teclas(), w->widgetFor(ev.*c.recusada));
+    }
+    fecha.stop();
+    plat::setDialogs(&dialogs);
+}
+
+// A grid's value left by a click elsewhere is refused by "Próximo": the keys
+// go to the grid, on the refused cell.
+TEST_F(TeclasNaTela, TheRefusedCellTakesTheKeys)
+{
+    caso::semJustaCausa(app(), {7});
+    TJanelaDePremio& premio = Form_Insal(app());
+    app().run([&] { premio.BProximo->click(); });  // -> the months
+    ui::FormWindow* w = janela(premio);
+    auto* view = qobject_cast<QTableView*>(w->widgetFor(premio.ST1));
+    ASSERT_NE(view, nullptr);
+    QLineEdit* e = digitaNaCelula(view, 1, 2, "20");
+    ASSERT_NE(e, nullptr);
+    QTest::keyClick(e, Qt::Key_Return);
+    e = digitaNaCelula(view, 2, 2, "1.00,00");
+    ASSERT_NE(e, nullptr);
+    view->setCurrentIndex(view->model()->index(3, 1));
+    w->widgetFor(premio.fonte)->setFocus();
+    espera();
+    dialogs.shown.clear();
+    QTest::mouseClick(w->widgetFor(*premio.BProximo), Qt::LeftButton);
+    espera();
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(teclas(), view);
+    EXPECT_EQ(view->currentIndex(), view->model()->index(2, 2));
+}
+
+// A window shown on a page of few columns grows, when a step turns it to a
+// sheet of many, to show them (within the screen), frame and all on screen:
+// the overtime window's reflection sheet and the months of a premium.
+TEST_F(TeclasNaTela, AWindowGrowsToTheColumnsOfThePageItTurnsTo)
+{
+    caso::semJustaCausa(app(), {10});
+    TF_HEs& he = F_HEs(app());
+    ASSERT_TRUE(he.visible());
+    ui::FormWindow* w = janela(he);
+    ASSERT_NE(w, nullptr);
+    const int largura = w->window()->width();
+    for (int i = 0; i < 12 && he.PageControl1.activePageIndex() != 9; ++i)
+        app().run([&] { he.BProximo->click(); });
+    ASSERT_EQ(he.PageControl1.activePageIndex(), 9);
+    auto* reflexos = qobject_cast<QTableView*>(w->widgetFor(he.SHreflxs));
+    ASSERT_NE(reflexos, nullptr);
+    mostraAsColunas(w, reflexos);
+    EXPECT_GT(w->window()->width(), largura);
+}
+
+TEST_F(TeclasNaTela, APremiumWindowGrowsToItsMonths)
+{
+    caso::semJustaCausa(app(), {7});
+    TJanelaDePremio& premio = Form_Insal(app());
+    ui::FormWindow* w = janela(premio);
+    ASSERT_NE(w, nullptr);
+    app().run([&] { premio.BProximo->click(); });  // -> the months
+    auto* meses = qobject_cast<QTableView*>(w->widgetFor(premio.ST1));
+    ASSERT_NE(meses, nullptr);
+    mostraAsColunas(w, meses);
+    // As many months as the screen has room for.
+    EXPECT_GT(meses->height(), w->window()->screen()->availableGeometry().height() / 2);
 }

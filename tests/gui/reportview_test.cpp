@@ -10,7 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QScreen>
 #include <QPrinter>
 #include <QClipboard>
 #include <QDir>
@@ -300,6 +303,11 @@ TEST(ReportView, TextFromTheDataShowsAsTextAndNothingIsFetched)
     EXPECT_TRUE(texto.contains(QStringLiteral("\nVerba\t\tValor\nHoras Extras\t\t1.000,00\nTotal\t\t1.000,00\n")));
     EXPECT_TRUE(texto.contains(QStringLiteral("30/12/2014\tSeg\t08:00")));
     EXPECT_FALSE(view.loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("http://exemplo.com/x.png"))).isValid());
+    // A system file that reports 0 bytes and runs to terabytes is read up
+    // to the ceiling and shown empty, not read until memory runs out.
+    EXPECT_TRUE(view.loadResource(QTextDocument::ImageResource, QUrl::fromLocalFile(QStringLiteral("/proc/self/pagemap")))
+                    .toByteArray()
+                    .isEmpty());
     view.resize(900, 700);
     foto(&view, "relatorio_paginado");
 }
@@ -575,4 +583,40 @@ TEST(ReportView, TheLetterheadIsWholeOnPaper)
     EXPECT_NEAR(vermelho.width(), 100 * escala, 2);
     EXPECT_NEAR(vermelho.height(), 200 * escala, 2);
     guardar(pagina, "timbre_imagem");
+}
+
+// "Visualizar Impressão" opens as large as the screen lets it, its page at
+// the window's width, where the report's font is read.
+TEST(ReportView, ThePreviewOpensLargeEnoughToReadAPage)
+{
+    Pasta pasta;
+    const std::string arquivo = pasta.arquivo("calpelkq.html");
+    core::writeFileAtomic(arquivo, relatorioPaginado(cadastroHostil()));
+    Janela janela;
+    ui::ReportView view(janela.ht);
+    view.resize(500, 400);
+    view.show();
+    janela.ht.navigate(arquivo);
+    QSize tamanho;
+    QRect naTela;
+    qreal zoom = 0;
+    QTimer procura;
+    QObject::connect(&procura, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible()) return;
+        tamanho = d->size();
+        naTela = d->frameGeometry();
+        if (auto* previa = d->findChild<QPrintPreviewWidget*>()) zoom = previa->zoomFactor();
+        d->reject();
+    });
+    procura.start(0);
+    janela.ht.exec(forms::Browser::Command::PrintPreview);
+    procura.stop();
+    const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(tela.contains(naTela)) << naTela.width() << "x" << naTela.height();
+    EXPECT_GE(tamanho.width(), tela.width() * 9 / 10);
+    EXPECT_GE(tamanho.height(), tela.height() * 9 / 10);
+    // The page's width takes the window's: a 9-point font drawn at no less
+    // than 70 % (707x512 opened the page at 38 %).
+    EXPECT_GE(zoom, 0.7);
 }

@@ -244,7 +244,8 @@ TEST_F(TypedNight, DivisorsThePeriodAndItsPremium)
            {{3, 1, "-20", "'-20' não pode ser negativo (Percentual do adicional noturno de 07/2024)"},
             {3, 1, "2O", "'2O' não é um número válido (Percentual do adicional noturno de 07/2024)"},
             {3, 2, "2,0,0", "'2,0,0' não é um número válido (Percentual do adicional noturno de 08/2024)"},
-            {3, 2, "1.001", "'1.001' passa do limite de 1.000 (Percentual do adicional noturno de 08/2024)"},
+            // A premium up to the hour itself, as the premium windows' premiums.
+            {3, 2, "150", "'150' passa do limite de 100 (Percentual do adicional noturno de 08/2024)"},
             {1, 3, "24:00", "'24:00' não é um horário válido: vai de 00:00 a 23:59 (Hora do Inicio de 09/2024)"},
             {2, 3, "05:60", "'05:60' não é um horário válido: vai de 00:00 a 24:00 (Hora do Término de 09/2024)"},
             {2, 4, "", "digite o horário (Hora do Término de 10/2024)."},

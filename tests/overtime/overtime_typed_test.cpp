@@ -83,7 +83,9 @@ TEST_F(HorasDigitadas, PercentagesAndDivisorsAreReadAsTypedOrRefused)
     recusa({{w.Span, 1, 1, "25:00", "'25:00' não é um horário válido: vai de 00:00 a 23:59 (Hora do Inicio de 02/2022)"},
             {w.Span, 1, 1, "24:00", "'24:00' não é um horário válido: vai de 00:00 a 23:59 (Hora do Inicio de 02/2022)"},
             {w.Span, 2, 1, "24:30", "'24:30' não é um horário válido: vai de 00:00 a 24:00 (Hora do Término de 02/2022)"},
-            {w.Span, 3, 1, "-20", "'-20' não pode ser negativo (Percentual do adicional noturno de 02/2022)"}},
+            {w.Span, 3, 1, "-20", "'-20' não pode ser negativo (Percentual do adicional noturno de 02/2022)"},
+            // Bounded as the premium windows bound their premiums.
+            {w.Span, 3, 1, "150", "'150' passa do limite de 100 (Percentual do adicional noturno de 02/2022)"}},
            w.Shemd);
     // A night that ends with the day is well-formed.
     digita(w.Span, 2, 1, "24:00");

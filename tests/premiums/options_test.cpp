@@ -40,6 +40,7 @@ TEST_F(SeveranceOptions, ParcelsTable)
     EXPECT_EQ(o.filter, "Calvora (*.dat)|*.dat");
     EXPECT_EQ(o.fileName, "opresc.dat");
     EXPECT_EQ(o.initialDir, program);
+    EXPECT_TRUE(o.overwritePrompt);  // the saved parcels are not replaced without a word
     EXPECT_EQ(testutil::readBytes(program + "opresc.dat"),
               core::utf8ToCp1252("Parcela / Iniciativa\tJusta Causa\tS/ Justa Causa\t\r\n"
                                  "Décimo Terceiro / Empregador\tNão\t\t\r\n"

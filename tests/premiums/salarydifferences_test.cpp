@@ -6,8 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "monthly_fixture.h"
+#include "platform/http.h"
+#include "platform/network.h"
 #include "premiums/salarydifferences.h"
 #include "shell/scratch.h"
+#include "update/fatualizacao.h"
+#include "update/update_server.h"
 
 using namespace calvora;
 
@@ -62,6 +66,34 @@ TEST_F(SalaryDifferences, EqualisationAgainstTheParadigm)
     proximo(w);
     EXPECT_EQ(w.STvresc.cell(4, 1), "-90,00");
     EXPECT_TRUE(app->window("FFim").visible());
+}
+
+// "Atualizar Tabelas" with the window open reloads the TR table into the
+// store: the case's "Sem correção" is laid over it again, and 600,00 of
+// 05/2022 stays 600,00 corrected (it became 620,14 under the TR).
+TEST_F(SalaryDifferences, ATableUpdateKeepsTheCorrectionTheCaseChose)
+{
+    paradigma();
+    TForm_EquipSal& w = equip();
+    const int r = linha(w.Sprin, "05/2022");
+    ASSERT_EQ(w.Sprin.cell(5, r), "600,00");
+    plat::RecordingHttp http;
+    plat::HeadlessNetwork rede;
+    plat::setHttp(&http);
+    plat::setNetwork(&rede);
+    updatetest::servirAtualizacao(http, program,
+                                  {{"versao.ver", system.programVersion + "\r\n"},
+                                   {"package.pk", "Calvora - tabelas\r\njt.tab\r\n" +
+                                                      testutil::readBytes(program + "jt.tab") + "*\r\n"}});
+    app->run([&] { Form1(*app).SpeedButton7.click(); });
+    app->run([&] { Fatualizacao(*app).Button1.click(); });
+    plat::setHttp(nullptr);
+    plat::setNetwork(nullptr);
+    ASSERT_EQ(dialogs.texts().back(), "Download das tabelas Concluído");
+    app->run([&] { Fatualizacao(*app).Button2.click(); });
+    anterior(w);
+    proximo(w);
+    EXPECT_EQ(w.Sprin.cell(5, r), "600,00");
 }
 
 // The paradigm's salaries and the employee's pay kept with "Gravar

@@ -540,11 +540,18 @@ TEST_F(Montagem, AFontChangeRewritesBothFilesAndShowsTheContinuousOne)
         EXPECT_EQ(ocorrencias(t, " font-family:Verdana;"), 7) << nome;
         EXPECT_EQ(ocorrencias(t, " font-size:12.0pt;"), 6) << nome;
     }
+    // The report written again is the one the grids give in the new font,
+    // byte for byte: only the font changed.
+    const std::string continuo = arquivo("calpelk.html"), paginado = arquivo("calpelkq.html");
+    app->run([&] { FFim(*app).fimpr(); });
+    EXPECT_EQ(arquivo("calpelk.html"), continuo);
+    EXPECT_EQ(arquivo("calpelkq.html"), paginado);
 }
 
 TEST_F(Montagem, AFontTheReportCannotUseIsRefusedAndNothingIsRewritten)
 {
     TForm1& principal = Form1(*app);
+    app->run([&] { FFim(*app).fimpr(); });
     app->run([&] { principal.Cfont.userSelect(2); });  // "10": "font.ini" and both files
     ASSERT_TRUE(dialogs.shown.empty()) << dialogs.texts()[0];
     const std::string fonte = arquivo("font.ini");

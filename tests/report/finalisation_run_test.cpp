@@ -225,3 +225,64 @@ TEST_F(Finalizacao, SavePromptFromTheSettingsFile)
         EXPECT_EQ(app->window("Fsalvar").visible(), c.pergunta) << c.conteudo;
     }
 }
+
+// A calculation never written to a file of the user's is asked about before
+// it is lost, whatever the backup mode: with "Salvar backup durante o
+// cálculo" it lives in the backup folder only, written window by window.
+TEST_F(Finalizacao, EveryBackupModeAsksBeforeTheCalculationIsLost)
+{
+    FormEV(*app).Rsalvadurante.setChecked(true);
+    finalizar();
+    ASSERT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
+    dialogs.answer(plat::mrNo);
+    fileDialogs.answer(std::nullopt);
+    app->run([&] { Form1(*app).SpeedButton18.click(); });
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Deseja salvar o cálculo anterior?"});
+    dialogs.shown.clear();
+    dialogs.answer(plat::mrNo);
+    Form1(*app).close();
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Deseja primeiro salvar o cálculo realizado?"});
+}
+
+// The report is written only from a finalisation. After "Refazer" the
+// windows hold what the working file holds, not what the run wrote: a new
+// font writes the last finalisation's report again, whole, and after
+// "Abrir" (no finalisation of this calculation yet) nothing is written and
+// the user is told to finalise.
+TEST_F(Finalizacao, ANewFontWritesTheLastFinalisationsReportAgainOrAsksToFinalise)
+{
+    const std::string continuo = program + "calpelk.html", paginado = program + "calpelkq.html";
+    finalizar();
+    ASSERT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
+    const std::string primeiro = testutil::readBytes(continuo);
+    ASSERT_NE(primeiro.find("RESUMO GERAL DOS HAVERES"), std::string::npos);
+    ASSERT_NE(primeiro.find(" font-size:9.0pt;"), std::string::npos);
+
+    app->run([&] { Form1(*app).SpeedButton6.click(); });  // "Refazer"
+    app->run([&] { FormEV(*app).BFechar.click(); });
+    app->run([&] { Form1(*app).Cfont.userSelect(2); });  // "10"
+    ASSERT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
+    const std::string reescrito = testutil::readBytes(continuo);
+    const std::string reescritoPaginado = testutil::readBytes(paginado);
+    EXPECT_EQ(reescrito.find(" font-size:9.0pt;"), std::string::npos);
+    EXPECT_EQ(Form1(*app).ht.location(), continuo);
+    // The same report in the new size: what a finalisation in it writes.
+    finalizar();
+    ASSERT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
+    EXPECT_EQ(reescrito, testutil::readBytes(continuo));
+    EXPECT_EQ(reescritoPaginado, testutil::readBytes(paginado));
+
+    // Saved, opened again: this calculation has no finalisation of its own.
+    fileDialogs.answer(program + "salvo.pre");
+    app->run([&] { Form1(*app).SpeedButton17.click(); });
+    fileDialogs.answer(program + "salvo.pre");
+    app->run([&] { Form1(*app).SpeedButton18.click(); });
+    app->run([&] { FormEV(*app).BFechar.click(); });
+    dialogs.shown.clear();
+    const std::string antes = testutil::readBytes(continuo), antesPaginado = testutil::readBytes(paginado);
+    app->run([&] { Form1(*app).Cfont.userSelect(3); });  // "9"
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Para escrever o relatório com a nova fonte, finalize o cálculo."});
+    EXPECT_EQ(testutil::readBytes(continuo), antes);
+    EXPECT_EQ(testutil::readBytes(paginado), antesPaginado);
+    EXPECT_EQ(testutil::readBytes(program + "font.ini"), "Arial\r\n9\r\n");  // kept for the next report
+}

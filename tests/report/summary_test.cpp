@@ -312,6 +312,61 @@ TEST_F(Resumos, UserSummaryFindsItsTitleRowByItsKey)
     }
 }
 
+// The user summary owes what the general summary owes, whatever its
+// layout. The interest is the calculation's wherever "Juros" stands: 10 % of
+// the 3.050,00 the general summary reckons it on, also at the top of the
+// layout (it was 0,00, and the user's total 3.050,00) or after a "Total"
+// (10 % of what followed it). Without its title row the row under the
+// header is an entry like any other (the salary history was lost).
+TEST_F(Resumos, UserSummaryOwesWhatTheGeneralOwesWhateverItsLayout)
+{
+    TFFim& f = fim();
+    marcar("FFim", "RPercenUsu", true);
+    f.EPercenUso.setText("10,00");
+    ordem({"Juros", "Total"});
+    resumo();
+    ASSERT_EQ(linhas(f.STresumo).back(), (std::vector<std::string>{"<b>Total</b>", "", "<b>3.355,00</b>"}));
+    const std::vector<std::string> verbas = {"Evolução Salarial", "Comissões", "Reflexo das Comissões nas demais verbas",
+                                             "Reflexo das Comissões nos DSRs"};
+    struct Caso {
+        const char* nome;
+        std::vector<std::string> chaves;
+    };
+    auto com = [&](std::vector<std::string> antes, std::vector<std::string> depois) {
+        antes.insert(antes.end(), verbas.begin(), verbas.end());
+        antes.insert(antes.end(), depois.begin(), depois.end());
+        return antes;
+    };
+    const Caso casos[] = {
+        {"the title row first", com({"RESUMO GERAL DOS HAVERES"}, {"Juros", "Total"})},
+        {"no title row", com({}, {"Juros", "Total"})},
+        {"the title row last", com({}, {"Juros", "Total", "RESUMO GERAL DOS HAVERES"})},
+        {"Juros at the top", com({"Juros"}, {"Total"})},
+        {"Juros after a Total", com({"Texto"}, {"Total", "Juros", "Total"})},
+    };
+    for (const Caso& c : casos) {
+        core::Grid layout(3, 1 + static_cast<int>(c.chaves.size()));
+        for (int r = 1; r < layout.rowCount(); ++r) {
+            layout.setCell(0, r, c.chaves[r - 1]);
+            layout.setCell(2, r, "Sim");
+        }
+        app->run([&] { f.meuresumoxcd(f.Stmeuresumo1, layout); });
+        const Linhas l = linhas(f.Stmeuresumo1);
+        long double soma = 0;
+        bool salario = false, juros = false;
+        for (const std::vector<std::string>& linha : l) {
+            if (linha[0] == "<b>Total</b>") soma += core::RP(linha[2]);
+            salario = salario || linha == std::vector<std::string>{"Evolução Salarial", "", "2.000,00"};
+            juros = juros || linha == std::vector<std::string>{"Juros(10,00%)", "", "305,00"};
+        }
+        EXPECT_TRUE(salario) << c.nome;
+        EXPECT_TRUE(juros) << c.nome;
+        EXPECT_EQ(core::ft("r", soma), "3.355,00") << c.nome;
+    }
+    // The general summary is left as it was.
+    EXPECT_EQ(linhas(f.STresumo).back(), (std::vector<std::string>{"<b>Total</b>", "", "<b>3.355,00</b>"}));
+}
+
 TEST_F(Resumos, UserSummaryFinalItemsUnderTheLayoutsLabels)
 {
     TFFim& f = fim();

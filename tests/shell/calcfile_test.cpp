@@ -278,7 +278,9 @@ TEST_F(CalculationFile, OneSectionInPlaceAndTheReset)
     EXPECT_EQ(ini.readString("F_opcoes", "Cfifgts", ""), "false");  // only the given window is written
     EXPECT_EQ(FDemoback(a).caption(), "Gravando...");              // and it stays so
     EXPECT_FALSE(FDemoback(a).visible());
-    EXPECT_EQ(Form1(a).isalvx, 0);  // the one-section writer does not count as a whole write
+    // The one-section writer rewrote the working file as a whole write does:
+    // the calculation is asked about before it is closed or replaced.
+    EXPECT_EQ(Form1(a).isalvx, 1);
 }
 
 // The titles of older files are put in the singular; a title the user wrote

@@ -259,3 +259,121 @@ TEST_F(Holidays, WindowComponents)
     EXPECT_EQ(f.Gravar.caption(), "Gravar");
     EXPECT_EQ(f.Button11.caption(), "Fechar");
 }
+
+namespace {
+
+// The case window walked forward to its day grid.
+void aGradeDeDias(App& a)
+{
+    TFormEV& ev = FormEV(a);
+    for (int i = 0; i < 8 && ev.PageControl1.activePageIndex() != 4; ++i) a.run([&] { ev.BProximo.click(); });
+    ASSERT_EQ(ev.PageControl1.activePageIndex(), 4);
+}
+
+// A day of the case's day grid: its weekday, "DSR?" and "Escalas Especiais".
+std::vector<std::string> diaDaGrade(App& a, const std::string& data)
+{
+    const core::Grid& g = FormEV(a).Sdsr;
+    for (int r = 1; r < g.rowCount(); ++r)
+        if (g.cell(0, r) == data) return {g.cell(1, r), g.cell(4, r), g.cell(5, r)};
+    return {"(sem " + data + ")"};
+}
+
+// Working days and rest days of September 2022 as the weekly-rest reflexes
+// count them.
+std::pair<int, int> setembro(App& a)
+{
+    int dsr = 0;
+    const int uteis = Form8(a).DifDateUtilsd("01/09/2022", "30/09/2022", dsr);
+    return {uteis, dsr};
+}
+
+}  // namespace
+
+// The holidays are the live settings: 07/09 ticked in "Feriados" while the
+// day grid is shown reaches it as a layout made then would, and September
+// counts 25 working days and 5 rest days (it stayed "Qua", "Não", 26 and 4).
+// Unticked, the day is a Wednesday again; with the user's marks kept
+// ("Gravar modificações"), a mark the user made on the day before the
+// holiday comes back when the holiday is taken back.
+TEST_F(Holidays, AHolidayTickedReachesTheDayGridShown)
+{
+    App& a = start();
+    caso::abre(a, {"01/08/2022", "30/09/2022"});
+    aGradeDeDias(a);
+    using Dia = std::vector<std::string>;
+    ASSERT_EQ(diaDaGrade(a, "07/09/2022"), (Dia{"Qua", "Não", "Não"}));
+    ASSERT_EQ(setembro(a), std::make_pair(26, 4));
+    TForm8& f = Form8(a);
+    a.run([&] { f.show(); });
+    a.run([&] { f.CheckBox12.click(); });  // "07/09"
+    EXPECT_EQ(diaDaGrade(a, "07/09/2022"), (Dia{"Feriado", "Sim", "Sim"}));
+    EXPECT_EQ(setembro(a), std::make_pair(25, 5));
+    a.run([&] { f.CheckBox12.click(); });
+    EXPECT_EQ(diaDaGrade(a, "07/09/2022"), (Dia{"Qua", "Não", "Não"}));
+    EXPECT_EQ(setembro(a), std::make_pair(26, 4));
+
+    // Another date typed: the grid follows once it reads as a day.
+    a.run([&] { f.OutFer.userEdit(0, 0, "02/0"); });
+    EXPECT_EQ(diaDaGrade(a, "02/09/2022")[0], "Sex");
+    a.run([&] { f.OutFer.userEdit(0, 0, "02/09"); });
+    EXPECT_EQ(diaDaGrade(a, "02/09/2022"), (Dia{"Feriado", "Sim", "Sim"}));
+    a.run([&] { f.OutFer.userEdit(0, 0, ""); });
+    EXPECT_EQ(diaDaGrade(a, "02/09/2022"), (Dia{"Sex", "Não", "Não"}));
+
+    // The user's own mark on the day: kept under the kind of day it was.
+    TFormEV& ev = FormEV(a);
+    int linha = 0;
+    for (int r = 1; r < ev.Sdsr.rowCount(); ++r)
+        if (ev.Sdsr.cell(0, r) == "07/09/2022") linha = r;
+    a.run([&] {
+        ev.Sdsr.userSelect(4, linha);
+        ev.Sdsr.click();
+    });
+    ASSERT_EQ(diaDaGrade(a, "07/09/2022"), (Dia{"Qua", "Sim", "Não"}));
+    ASSERT_TRUE(ev.Cminha.checked());
+    a.run([&] { f.CheckBox12.click(); });
+    EXPECT_EQ(diaDaGrade(a, "07/09/2022"), (Dia{"Feriado", "Sim", "Sim"}));
+    a.run([&] { f.CheckBox12.click(); });
+    EXPECT_EQ(diaDaGrade(a, "07/09/2022"), (Dia{"Qua", "Sim", "Não"}));
+}
+
+// A holiday ticked while the day grid is put away reaches it at the next
+// layout, also over the marks the grid keeps: a Sunday marked (which keeps
+// the marks), "&Fechar", 07/09 ticked and saved in "Feriados", "Refazer"
+// and the case walked again give 07/09/2022 "Feriado" with "Sim" in "DSR?"
+// and "Escalas Especiais" as a fresh calculation does, and September 25
+// working days and 5 rest days (it kept "Não": 26 and 4). Taken back the
+// same way, the day is a Wednesday as before.
+TEST_F(Holidays, AHolidayTickedWhileTheGridIsPutAwayReachesItAfterRefazer)
+{
+    App& a = start();
+    caso::abre(a, {"01/08/2022", "30/09/2022"});
+    aGradeDeDias(a);
+    TFormEV& ev = FormEV(a);
+    int domingo = 0;
+    for (int r = 1; r < ev.Sdsr.rowCount(); ++r)
+        if (ev.Sdsr.cell(0, r) == "04/09/2022") domingo = r;
+    a.run([&] {
+        ev.Sdsr.userSelect(2, domingo);
+        ev.Sdsr.click();
+    });
+    ASSERT_TRUE(ev.Cminha.checked());
+    using Dia = std::vector<std::string>;
+    for (const bool feriado : {true, false}) {
+        SCOPED_TRACE(feriado ? "ticked" : "taken back");
+        a.run([&] { FormEV(a).BFechar.click(); });
+        TForm8& f = Form8(a);
+        a.run([&] { f.show(); });
+        a.run([&] {
+            f.CheckBox12.setChecked(feriado);
+            f.Gravar.click();
+            f.Button11.click();
+        });
+        a.run([&] { Form1(a).SpeedButton6.click(); });  // "Refazer"
+        aGradeDeDias(a);
+        EXPECT_EQ(diaDaGrade(a, "07/09/2022"), feriado ? (Dia{"Feriado", "Sim", "Sim"}) : (Dia{"Qua", "Não", "Não"}));
+        EXPECT_EQ(setembro(a), feriado ? std::make_pair(25, 5) : std::make_pair(26, 4));
+        EXPECT_EQ(FormEV(a).Sdsr.cell(2, domingo), "Sim");  // the Sunday's mark stays
+    }
+}

@@ -102,6 +102,7 @@ TEST_F(IncidenceWindows, SavingTheOptionsWritesTheirLinesEvenWhenTheDialogIsCanc
     ASSERT_EQ(fileDialogs.asked.size(), 1u);
     EXPECT_EQ(fileDialogs.asked[0].fileName, "opcoes.ini");
     EXPECT_EQ(fileDialogs.asked[0].filter, "Calvora (*.ini)|*.ini");
+    EXPECT_TRUE(fileDialogs.asked[0].overwritePrompt);
     // A chosen file gets the same lines.
     fileDialogs.answer(dir.file("minhas opcoes"));
     app->run([&] { o.Button1.click(); });
@@ -267,6 +268,7 @@ TEST_F(IncidenceWindows, TheTableIsSavedWhereTheUserSaysAndRestoredFromTheDataFo
     app->run([&] { f.Button1.click(); });
     EXPECT_EQ(fileDialogs.asked.at(0).fileName, "opcoes.dat");
     EXPECT_EQ(fileDialogs.asked.at(0).initialDir, program);
+    EXPECT_TRUE(fileDialogs.asked.at(0).overwritePrompt);
     core::Grid salva(1, 1);
     core::LFF(dir.file("tabela.dat"), salva);
     EXPECT_EQ(salva.cell(1, 3), "Não");

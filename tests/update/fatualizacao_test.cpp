@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cctype>
 #include <map>
+#include <set>
+#include <vector>
 
 #include "core/errors.h"
 #include "core/fileio.h"
@@ -376,6 +379,49 @@ TEST_F(Atualizacao, TheCommandLineOrTheMenuChoosesThePage)
     EXPECT_EQ(upd().PageControl1.activePageIndex(), 0);
 }
 
+// A transfer that fails after announcing no size (a connection refused)
+// leaves the window ready for the next try: the bar empty and of a known
+// length, not busy, and the keys on the command, not on "Cancelar" where
+// they went while the command was locked. Enter starts the update of the
+// page shown, and every button has its letter.
+TEST_F(Atualizacao, AFailedTransferLeavesTheWindowReadyForTheNextTry)
+{
+    start();
+    configurar();
+    http.answers[url("sha256.lst")].body = "";  // nothing came: its size unknown
+    int maxDuranteOPedido = -1;
+    http.during = [&](const plat::HttpRequest&) {
+        maxDuranteOPedido = upd().ProgressBar1.max();
+        upd().Button3.setFocus();
+    };
+    iniciar();
+    EXPECT_FALSE(ultimaMensagem().empty());
+    EXPECT_EQ(maxDuranteOPedido, 0);  // busy while the transfer ran
+    EXPECT_GT(upd().ProgressBar1.max(), 0);
+    EXPECT_EQ(upd().ProgressBar1.position(), 0);
+    EXPECT_TRUE(upd().Button1.enabled());
+    EXPECT_EQ(upd().activeControl(), &upd().Button1);
+    EXPECT_EQ(plat::cursor(), plat::Cursor::Default);
+
+    app->run([&] { upd().close(); });
+    baixarInstalador();
+    EXPECT_EQ(upd().PageControl1.activePageIndex(), 1);
+    EXPECT_EQ(upd().activeControl(), &upd().Button7);
+
+    EXPECT_TRUE(upd().Button1.isDefault);
+    EXPECT_TRUE(upd().Button7.isDefault);
+    for (const std::vector<forms::Button*>& pagina : {std::vector<forms::Button*>{&upd().Button1, &upd().Button3, &upd().Button2},
+                                                     std::vector<forms::Button*>{&upd().Button7, &upd().Button8, &upd().Button9}}) {
+        std::set<char> letras;
+        for (const forms::Button* b : pagina) {
+            const std::string& t = b->caption();
+            const auto amp = t.find('&');
+            ASSERT_NE(amp, std::string::npos) << t;
+            EXPECT_TRUE(letras.insert(static_cast<char>(std::tolower(static_cast<unsigned char>(t[amp + 1])))).second) << t;
+        }
+    }
+}
+
 // ---------------------------------------------------------------- a real server
 
 namespace {
@@ -453,6 +499,11 @@ TEST_F(AtualizacaoPelaRede, EveryRefusalLeavesTheDataFolderAsItWas)
          "não é uma tabela conhecida: \"../jt.tab\""},
         {"a table the store refuses", [&] { server->publish(bons(bom + "jt.tab\r\n" + jtRuim + "*\r\n")); },
          "traz a tabela \"jt.tab\" com problema"},
+        // Rightly signed but cut inside its last row: the TR of 07/2026
+        // would read 0,17 for 0,1729.
+        {"a table cut inside its last row",
+         [&] { server->publish(bons("Calvora - tabelas\r\njt.tab\r\n" + jt.substr(0, jt.rfind("0,1729") + 4))); },
+         "termina no meio de uma linha de \"jt.tab\""},
         {"an HTML page as package",
          [&] { server->publish(bons("<!DOCTYPE html>\r\n<html><body>Entre na rede</body></html>\r\n")); },
          "não é uma tabela conhecida: \"<html><body>Entre na rede</body></html>\""},

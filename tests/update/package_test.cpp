@@ -57,6 +57,24 @@ TEST(Package, ReadsNamesAndLinesAsTheServerWritesThem)
     EXPECT_EQ(files[1].conteudo, "01/2026\t1,16\t\r\n");
 }
 
+TEST(Package, ATableCutInsideItsLastRowIsRefused)
+{
+    // Cut inside the last row: neither its line end nor the "*" came.
+    EXPECT_NE(refusal("x\r\njt.tab\r\n06/2026\t0,1688\t\r\n07/2026\t0,17").find(
+                  "termina no meio de uma linha de \"jt.tab\""),
+              std::string::npos);
+    EXPECT_NE(refusal("x\r\nselic.tab\r\n01/2026\t1,16\r\n*\r\njt.tab\r\n07/2026\t0,17").find(
+                  "termina no meio de uma linha de \"jt.tab\""),
+              std::string::npos);
+    // Whole: the last row ended by its line end, or the "*" without one.
+    for (const char* inteiro : {"x\r\njt.tab\r\n07/2026\t0,1729\t\r\n", "x\r\njt.tab\r\n07/2026\t0,1729\t\r\n*",
+                                "x\njt.tab\n07/2026\t0,1729\t\n"}) {
+        const auto files = lerPacote(inteiro);
+        ASSERT_EQ(files.size(), 1u) << inteiro;
+        EXPECT_EQ(files[0].conteudo, "07/2026\t0,1729\t\r\n") << inteiro;
+    }
+}
+
 TEST(Package, AnyNameOutsideTheKnownTablesRefusesTheWholePackage)
 {
     const struct {

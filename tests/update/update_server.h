@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/http.h"
 #include "testutil.h"
 #include "update/signature.h"
 
@@ -102,6 +103,22 @@ inline std::string listOf(const std::map<std::string, std::string>& files)
     for (const auto& [name, bytes] : files)
         list += calvora::sha256Hex(bytes) + "  " + std::to_string(bytes.size()) + "  " + name + "\n";
     return list;
+}
+
+// A recording client that serves files as the update server does, their
+// list signed, and the data folder's settings that name that server.
+// Answers the requests of "Atualizar Tabelas" as a server would.
+inline void servirAtualizacao(plat::RecordingHttp& http, const std::string& dataFolder,
+                              const std::map<std::string, std::string>& files)
+{
+    const std::string servidor = "https://atualiza.exemplo";
+    testutil::writeBytes(dataFolder + "atualizacao.ini", "[Atualizacao]\r\nServidor=" + servidor +
+                                                             "\r\nChavePublica=" + Keys::get().publicKey + "\r\n");
+    const auto url = [&](const std::string& name) { return servidor + "/indices/pelk/" + name; };
+    for (const auto& [name, bytes] : files) http.answers[url(name)].body = bytes;
+    const std::string list = listOf(files);
+    http.answers[url("sha256.lst")].body = list;
+    http.answers[url("sha256.lst.sig")].body = Keys::get().sign(list);
 }
 
 class Server {
