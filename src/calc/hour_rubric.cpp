@@ -635,7 +635,16 @@ void calculaHR(const CalculoHR& c)
         soIndenizacao = c.indenizada(c.meses.meses->cell(0, r)) >= 1;
     const ListasDePeriodos listas{ou(c.decTerc), ou(c.ferias)};
     for (const LadoHR* l : {&c.dia, &c.noite}) {
-        if (!l->horas || l->gravar) continue;
+        if (!l->horas) continue;
+        // What the user typed over the sheet is kept before it is computed
+        // again, and comes back once it is kept ("Gravar modificações").
+        core::Digitados* const congelada = l->congelada;
+        if (congelada && l->conhecida) congelada->guarda(s(l->reflexos));
+        if (l->gravar) {
+            if (congelada && l->conhecida) congelada->restaura(s(l->reflexos));
+            if (congelada) congelada->disposta(s(l->reflexos));
+            continue;
+        }
         ReflexoHE o = c.reflexo;
         if (soIndenizacao) o.aviso = o.decTerc = o.ferias = o.terco = false;
         o.zerar = l->zerarReflexos;
@@ -644,6 +653,11 @@ void calculaHR(const CalculoHR& c)
         VCom(s(l->reflexos),
              folhaDosReflexos(salarial(s(l->folha)), desvio, diferencas, l->zerar, dsr, c.dsrNosReflexos), 3 + desvio,
              o, listas, c.caso, ou(l->guardados));
+        if (congelada) {
+            std::vector<int> todas;
+            for (int k = 1; k < s(l->reflexos).colCount(); ++k) todas.push_back(k);
+            congelada->disposta(s(l->reflexos), todas);
+        }
     }
     staging.commit();
 }

@@ -56,6 +56,7 @@
 #include "calc/reflections.h"
 #include "core/averages.h"
 #include "core/grid.h"
+#include "core/typedkeep.h"
 
 namespace calc {
 
@@ -290,6 +291,12 @@ struct LadoHR {
     // another side's is the one the report shows (the weekly card without
     // rest days); none: dsr.
     core::Grid* dsrDoReflexo = nullptr;
+    // The reflection sheet's typed-value store, when the window keeps one:
+    // kept ("gravar"), the sheet shows what it held when it was last kept,
+    // typed values included, also after it was computed again meanwhile.
+    // conhecida: the sheet is past its first layout in a new calculation.
+    core::Digitados* congelada = nullptr;
+    bool conhecida = false;
 };
 
 // The overtime on one premium base (unhealthy work, dangerous work,

@@ -362,7 +362,7 @@ void TF_HEs::sbtn17()
     c.noite = {&horasNoite, &Shenp, &Sdsrpagon, Chnegativasn.checked(), Chnegativasdsrn.checked(),
                Chnegativasovn.checked(), Cgravarn.checked(), false, "Salário Hora Normal",
                &t.SrechntHEM, &Srechnt2, &Srechnt3, &t.SHEnsalDSRnHEM, &SHreflxsn, &pagosGuardados(app(), SHreflxsn)};
-    calc::calculaHR(c);
+    calculaHR(app(), c);
     t.Stconvr.takeCells(std::move(horas));
     t.Stconvrn.takeCells(std::move(horasNoite));
 }

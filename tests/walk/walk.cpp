@@ -14,6 +14,7 @@
 #include "forms/controls.h"
 #include "shell/caseform.h"
 #include "shell/ftd.h"
+#include "shell/keptstate.h"
 #include "shell/mainwindow.h"
 #include "subsystems/sample_case.h"
 #include "subsystems/subsystems.h"
@@ -167,18 +168,24 @@ void arquivo(Estado& e, App& app, const std::string& texto)
         linhas.clear();
     };
     std::map<std::string, std::string> itens;  // check-list item texts by "name@i"
+    bool guardados = false;
     for (const std::string& linha : linhasDe(texto)) {
         if (linha.empty()) continue;
         if (linha.front() == '[') {
             fechaGrade();
             secao = linha.substr(1, linha.size() - 2);
             janela = nullptr;
+            // What the calculation keeps beyond its windows is compared as
+            // what it gives back (the store, below), not as the file's
+            // lines, whose numbering follows what was kept.
+            guardados = secao == calvora::kSecaoGuardada;
             try {
                 janela = &app.window(secao);
             } catch (...) {
             }
             continue;
         }
+        if (guardados) continue;
         const std::size_t igual = linha.find('=');
         const std::string chave = linha.substr(0, igual);
         const std::string valor = igual == std::string::npos ? std::string() : linha.substr(igual + 1);
