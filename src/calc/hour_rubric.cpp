@@ -443,9 +443,9 @@ long double parteDoDsrQueReflete(const std::string& ini, const std::string& fim,
 
 namespace {
 
-// The paid values typed on the sheet (a digit in the cell) kept in pagos
-// under their rows' keys, the n-th row of a key to the n-th; a row pagos
-// lacks is added.
+// The paid values typed on the sheet kept in pagos under their rows' keys,
+// the n-th row of a key to the n-th; a row pagos lacks is added. A zero is
+// no value paid: the row takes what was kept (completa), as it reads.
 void guardaPagosDaFolha(const Grid& folha, Grid& pagos)
 {
     std::vector<std::string> antigas, novas;
@@ -456,7 +456,9 @@ void guardaPagosDaFolha(const Grid& folha, Grid& pagos)
     for (std::size_t i = 0; i < novas.size(); ++i) {
         const int r = static_cast<int>(i) + 1;
         // The blank row keeps its own, by its place.
-        if (!core::cck(folha.cell(kPago, r)) || (folha.cell(0, r).empty() && folha.cell(1, r).empty())) continue;
+        if (!core::cck(folha.cell(kPago, r)) || RP(folha.cell(kPago, r)) == 0 ||
+            (folha.cell(0, r).empty() && folha.cell(1, r).empty()))
+            continue;
         int p = seguidas[i] >= 0 ? seguidas[i] + 1 : -1;
         if (p < 0) {
             p = pagos.rowCount();
