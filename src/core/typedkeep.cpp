@@ -152,7 +152,8 @@ std::map<std::string, std::string> Digitados::conteudo() const
     };
     std::map<std::string, std::string> out;
     for (const auto& [linha, colunas] : linhas_)
-        for (const auto& [coluna, valor] : colunas) out.emplace(legivel(linha) + "|" + legivel(coluna), valor.texto);
+        for (const auto& [coluna, valor] : colunas)
+            if (!valor.doPrograma) out.emplace(legivel(linha) + "|" + legivel(coluna), valor.texto);
     return out;
 }
 

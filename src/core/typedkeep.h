@@ -75,9 +75,11 @@ public:
     // Whether a data row of vb has a key that was kept.
     bool conhece(const Grid& vb) const;
     bool vazio() const { return linhas_.empty(); }
-    // Every kept cell, named "row key#n|column name#m" (a column named by
-    // its position "#c"): what taking a choice back would give back, for
-    // comparing what two calculations keep.
+    // Every kept cell the user typed, named "row key#n|column name#m" (a
+    // column named by its position "#c"): what taking a choice back would
+    // give back, for comparing what two calculations keep. A cell kept as
+    // what a layout filled is left out: a layout filling its column again
+    // writes its own, and a sheet kept whole shows it as it was kept.
     std::map<std::string, std::string> conteudo() const;
 
     // The layout of vb ends: the cells of the columns it filled that no
