@@ -434,6 +434,11 @@ std::vector<Excecao> excecoes(Passagem passagem)
           "restore reads it only after the snapshot that takes it from the cell, so a month on screen gets nothing "
           "from it"}},
         {true, false,
+         {" (salvo e aberto no meio)", "arquivo|", R::SoNovas,
+          "a claim window laid out under the change is written by \"Salvar\" with the calculation; read back, "
+          "its section is what an earlier session typed there and stays in the file when the claim is unticked "
+          "(no figure reads a window the calculation no longer uses)"}},
+        {true, false,
          {"", "|Spag", R::SoNovas,
           "the paid values a window keeps for the life of the calculation (saved with it): a reflection that "
           "left the sheet under the slip keeps its row there, for when it comes back"}},
@@ -783,8 +788,97 @@ std::string nomeDoPercurso(const Referencia& r, const std::vector<const IdaEVolt
     else if (c.daFinalizacao)
         nome += " (depois de finalizado)";
     if (c.inversa) nome += " (desfeitas na ordem inversa)";
+    if (c.pelaGravacao) nome += " (salvo e aberto no meio)";
     if (!c.respostas.empty()) nome += " (respondida de outro modo)";
     return nome;
+}
+
+std::vector<std::string> salvaFechaEAbre(Programa& p)
+{
+    std::vector<std::string> out;
+    if (forms::Form* w = janelaDaCadeia(p.app()))
+        if (forms::Component* fechar = w->findComponent("BFechar")) p.executa([&] { fechar->click(); });
+    calvora::TForm1& f = calvora::Form1(p.app());
+    if (!f.SpeedButton17.enabled()) {
+        out.push_back("\"Salvar\" não está habilitado");
+        return out;
+    }
+    const std::string arquivo = p.docs + "/ida e volta.pre";
+    std::error_code ec;
+    std::filesystem::remove(arquivo, ec);
+    p.arquivos.answer(arquivo);
+    p.executa([&] { f.SpeedButton17.click(); });
+    if (!std::filesystem::exists(arquivo)) out.push_back("\"Salvar\" não gravou o arquivo");
+    p.inicia();
+    p.arquivos.answer(arquivo);
+    p.executa([&] { calvora::Form1(p.app()).SpeedButton18.click(); });
+    if (calvora::Form1(p.app()).comeco != "0") out.push_back("o arquivo salvo não foi aberto");
+    return out;
+}
+
+Percurso digitaEntre(Programa& p, const Referencia& r, const IdaEVolta& x)
+{
+    Percurso out;
+    montaReferencia(p, r);
+    const std::string nome = r.nome + ": " + x.nome + " (digitado entre a mudança e a volta)";
+    if (!vaiPara(p, x.onde)) {
+        out.problemas.push_back("o lugar " + x.onde.texto() + " não foi alcançado");
+        return out;
+    }
+    bool mudou = false;
+    p.executa([&] { mudou = x.ida(p); });
+    if (!mudou) return out;
+    // Forward under the change, typing on each page of its window once.
+    std::set<std::string> digitadas;
+    bool chegou = false;
+    for (int passos = 0; passos < 600; ++passos) {
+        if (noFim(p.app())) {
+            chegou = true;
+            break;
+        }
+        if (forms::Form* w = janelaDaCadeia(p.app()); w && w->name() == x.onde.janela &&
+                                                       digitadas.insert(posicaoDe(*w).texto()).second)
+            digitaNaPagina(p, *w, [](const forms::StringGrid&, int) { return true; });
+        if (!pressiona(p, "BProximo")) {
+            chegou = noFim(p.app());
+            break;
+        }
+    }
+    // A refusal on the way (a value the change's meaning refuses) ends it.
+    // What the typing becomes on a walk without a change (a sheet the
+    // program computes again takes its own back) is what must come back.
+    if (!chegou || !vaiPara(p, x.onde) || !avancaAteOFim(p) || !finaliza(p).empty()) return out;
+    out.feito = true;
+    const Estado digitado = semDigitados(estado(p.app()));
+    refaz(p);
+    auto anda = [&](const char* quando) {
+        if (vaiPara(p, x.onde)) return true;
+        out.problemas.push_back(std::string(quando) + ", o lugar " + x.onde.texto() + " não foi alcançado");
+        return false;
+    };
+    if (!anda("depois de \"Refazer\"")) return out;
+    p.executa([&] { x.volta(p); });
+    if (!avancaAteOFim(p)) {
+        out.problemas.push_back("depois de desfeita, a cadeia não chegou ao fim");
+        return out;
+    }
+    if (!anda("depois de desfeita")) return out;
+    p.executa([&] { x.ida(p); });
+    if (!avancaAteOFim(p)) out.problemas.push_back("refeita a mudança, a cadeia não chegou ao fim");
+    for (const std::string& s : finaliza(p)) out.problemas.push_back(s);
+    const std::vector<std::string> difs =
+        diferencas(digitado, semDigitados(estado(p.app())), nome, excecoes(Passagem::IdaEVolta));
+    out.problemas.insert(out.problemas.end(), difs.begin(), difs.end());
+    return out;
+}
+
+std::vector<const IdaEVolta*> umPorLugar(const std::vector<IdaEVolta>& todas)
+{
+    std::vector<const IdaEVolta*> out;
+    std::set<std::string> lugares;
+    for (const IdaEVolta& x : todas)
+        if (lugares.insert(x.menu + "|" + x.lugar).second) out.push_back(&x);
+    return out;
 }
 
 Percurso vaiEVolta(Programa& p, const Referencia& r, const std::vector<const IdaEVolta*>& idas, const Caminho& c,
@@ -854,6 +948,8 @@ Percurso vaiEVolta(Programa& p, const Referencia& r, const std::vector<const Ida
     // chain is walked to its end under it.
     out.perguntas = p.dialogos.perguntas;
     p.dialogos.escolhas.clear();
+    if (c.pelaGravacao)
+        for (const std::string& s : salvaFechaEAbre(p)) out.problemas.push_back(s);
     if (!entra()) {
         out.problemas.push_back("depois da mudança, o lugar " + x.onde.texto() + " não foi alcançado");
         return out;
