@@ -450,10 +450,42 @@ long double parteDoDsrQueReflete(const std::string& ini, const std::string& fim,
     return todos > 0 ? static_cast<long double>(depois) / todos : 0;
 }
 
+namespace {
+
+// The paid values typed on the sheet kept in pagos under their rows' keys,
+// the n-th row of a key to the n-th; a row pagos lacks is added. A zero is
+// no value paid: the row takes what was kept (completa), as it reads.
+void guardaPagosDaFolha(const Grid& folha, Grid& pagos)
+{
+    std::vector<std::string> antigas, novas;
+    for (int r = 1; r < pagos.rowCount(); ++r) antigas.push_back(chave(pagos, r));
+    for (int r = 1; r < folha.rowCount(); ++r) novas.push_back(chave(folha, r));
+    const std::vector<int> seguidas = linhasPorChave(antigas, novas);
+    if (pagos.colCount() <= kPago) pagos.setColCount(kPago + 1);
+    for (std::size_t i = 0; i < novas.size(); ++i) {
+        const int r = static_cast<int>(i) + 1;
+        // The blank row keeps its own, by its place.
+        if (!core::cck(folha.cell(kPago, r)) || RP(folha.cell(kPago, r)) == 0 ||
+            (folha.cell(0, r).empty() && folha.cell(1, r).empty()))
+            continue;
+        int p = seguidas[i] >= 0 ? seguidas[i] + 1 : -1;
+        if (p < 0) {
+            p = pagos.rowCount();
+            pagos.setRowCount(p + 1);
+            pagos.setCell(0, p, folha.cell(0, r));
+            pagos.setCell(1, p, folha.cell(1, r));
+        }
+        pagos.setCell(kPago, p, money(RP(folha.cell(kPago, r))));
+    }
+}
+
+}  // namespace
+
 void VCom(Grid& gridrecebe, const Grid& gridenvia, int nmx, const ReflexoHE& o, const ListasDePeriodos& listas,
-          const CasoReflexoHE& caso, const Grid& pagos)
+          const CasoReflexoHE& caso, Grid& pagos)
 {
     checaValores(gridrecebe, kPago, gridrecebe.rowCount(), "Valor Pago");
+    guardaPagosDaFolha(gridrecebe, pagos);
     const int diasAviso = caso.contrato ? caso.contrato->diasAviso : 30;
     if (o.decTerc) confereLista(listas.decTerc, false, diasAviso);
     if (o.ferias) confereLista(listas.ferias, true, diasAviso);
@@ -644,15 +676,30 @@ void calculaHR(const CalculoHR& c)
         soIndenizacao = c.indenizada(c.meses.meses->cell(0, r)) >= 1;
     const ListasDePeriodos listas{ou(c.decTerc), ou(c.ferias)};
     for (const LadoHR* l : {&c.dia, &c.noite}) {
-        if (!l->horas || l->gravar) continue;
+        if (!l->horas) continue;
+        // What the user typed over the sheet is kept before it is computed
+        // again, and comes back once it is kept ("Gravar modificações").
+        core::Digitados* const congelada = l->congelada;
+        if (congelada && l->conhecida) congelada->guarda(s(l->reflexos));
+        if (l->gravar) {
+            if (congelada && l->conhecida) congelada->restaura(s(l->reflexos));
+            if (congelada) congelada->disposta(s(l->reflexos));
+            continue;
+        }
         ReflexoHE o = c.reflexo;
         if (soIndenizacao) o.aviso = o.decTerc = o.ferias = o.terco = false;
         o.zerar = l->zerarReflexos;
         o.linhaEmBranco = l->linhaEmBranco;
         const Grid* dsr = c.dsrNosReflexos ? &s(l->dsrDoReflexo ? l->dsrDoReflexo : l->dsr) : nullptr;
+        Grid semGuardados(kPago + 1, 1, 0, 1);
         VCom(s(l->reflexos),
              folhaDosReflexos(salarial(s(l->folha)), desvio, diferencas, l->zerar, dsr, c.dsrNosReflexos), 3 + desvio,
-             o, listas, c.caso, ou(l->guardados));
+             o, listas, c.caso, l->guardados ? *l->guardados : semGuardados);
+        if (congelada) {
+            std::vector<int> todas;
+            for (int k = 1; k < s(l->reflexos).colCount(); ++k) todas.push_back(k);
+            congelada->disposta(s(l->reflexos), todas);
+        }
     }
     staging.commit();
 }

@@ -56,6 +56,7 @@
 #include "calc/reflections.h"
 #include "core/averages.h"
 #include "core/grid.h"
+#include "core/typedkeep.h"
 #include "core/typedvalue.h"
 
 namespace calc {
@@ -234,8 +235,11 @@ long double devmedia(const core::Grid& gridenvia, std::string_view dfim, int nmx
 // pagos (column 0 Data, 1 Descrição, 5 the value). A paid value follows its
 // row's Data and Descrição; rows that share both (the thirds of two
 // vacation periods of one month) by their order (calc/keyed_values.h).
+// What was typed on the sheet goes into pagos first, so that a row that
+// leaves the sheet (its box unticked before the page was left) finds it
+// when it comes back.
 void VCom(core::Grid& gridrecebe, const core::Grid& gridenvia, int nmx, const ReflexoHE& o,
-          const ListasDePeriodos& listas, const CasoReflexoHE& caso, const core::Grid& pagos);
+          const ListasDePeriodos& listas, const CasoReflexoHE& caso, core::Grid& pagos);
 
 // The hours of each month a reflection reflects, in place of the hours of
 // the result sheet folha (columns 3 + desvio the hourly wage, 4 + desvio the
@@ -289,11 +293,17 @@ struct LadoHR {
     core::Grid* copia = nullptr;
     core::Grid* dsr = nullptr;       // the weekly-rest reflex
     core::Grid* reflexos = nullptr;  // the reflection sheet
-    const core::Grid* guardados = nullptr;  // its paid-value store
+    core::Grid* guardados = nullptr;  // its paid-value store
     // The weekly-rest grid whose reflex the reflection sheet reflects, when
     // another side's is the one the report shows (the weekly card without
     // rest days); none: dsr.
     core::Grid* dsrDoReflexo = nullptr;
+    // The reflection sheet's typed-value store, when the window keeps one:
+    // kept ("gravar"), the sheet shows what it held when it was last kept,
+    // typed values included, also after it was computed again meanwhile.
+    // conhecida: the sheet is past its first layout in a new calculation.
+    core::Digitados* congelada = nullptr;
+    bool conhecida = false;
 };
 
 // The overtime on one premium base (unhealthy work, dangerous work,

@@ -219,9 +219,21 @@ std::string tipoPadrao(const std::string& proporcao, bool ultimo)
 // emptied cell is no choice.
 class Correcoes {
 public:
-    Correcoes(const Grid& ST1, const Grid& stxAnterior, bool ferias)
+    Correcoes(const Grid& ST1, const Grid& stxAnterior, bool ferias, const core::Digitados* guardadas = nullptr)
         : linhas_(linhasDe(ST1)), construidas_(construidas(stxAnterior, ferias))
     {
+        // The Proporção the former build already found typed for each
+        // period: it wrote the period's type from it.
+        proporcaoVista_.assign(construidas_.size(), std::string());
+        if (guardadas && !construidas_.empty()) {
+            Grid g(5, static_cast<int>(construidas_.size()) + 1, 0, 1);
+            core::enchegrid(kColunasGuardadas, g, 0, 5);
+            for (std::size_t p = 0; p < construidas_.size(); ++p)
+                g.setCell(0, static_cast<int>(p) + 1, construidas_[p].data);
+            guardadas->restaura(g);
+            for (std::size_t p = 0; p < construidas_.size(); ++p)
+                proporcaoVista_[p] = g.cell(2, static_cast<int>(p) + 1);
+        }
         std::vector<std::string> meses;
         for (const Linha& l : linhas_) meses.push_back(l.data);
         periodo_ = linhasPorChave(chaves(), meses);
@@ -314,7 +326,13 @@ private:
         const int p = periodo_[i];
         if (p < 0) return false;
         const bool ultimo = p == periodos() - 1;
-        return tipo == tipoPadrao(construidas_[p].proporcao, ultimo) || tipo == tipoPadrao(linhas_[i].proporcao, ultimo);
+        const std::string& proporcao = linhas_[i].proporcao;
+        // A Proporção typed that the former build already saw: the type it
+        // wrote came from it alone, so the type of the period's own count
+        // there is a choice (a split last period's row set back to "Goz").
+        if (ultimo && temDigito(proporcaoVista_[p]) && proporcaoVista_[p] == proporcao)
+            return tipo == tipoPadrao(proporcao, ultimo);
+        return tipo == tipoPadrao(construidas_[p].proporcao, ultimo) || tipo == tipoPadrao(proporcao, ultimo);
     }
     // The former build from the month grid it left; the list as it stands
     // when that grid does not read (nothing the user typed can then be told
@@ -338,6 +356,7 @@ private:
     std::vector<Linha> construidas_;
     std::vector<int> periodo_;  // per row
     std::vector<int> linha_;    // per former period
+    std::vector<std::string> proporcaoVista_;  // per former period
 };
 
 // The new build of a list laid over the list as the user left it: a period
@@ -446,7 +465,7 @@ void reconstroi(Grid& ST1, Grid& stx, Grid&& meses, bool ferias, core::Digitados
     const std::vector<Periodo> novos = periodosDoMes(meses, ferias);
     if (novos.empty())
         throw core::ComputeError("'" + meses.cell(1, meses.rowCount() - 1) + "' não é uma data válida");
-    const Correcoes correcoes(ST1, stx, ferias);
+    const Correcoes correcoes(ST1, stx, ferias, guardadas);
     if (guardadas) correcoes.guarda(*guardadas);
     const std::vector<Linha> lista =
         sobrepoe(novos, correcoes, ferias, ferias ? "Férias" : "13o. Salário", guardadas);

@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "core/date.h"
 #include "core/grid.h"
@@ -38,6 +39,16 @@ namespace core {
 // both "Valor"), the window names it by that meaning. Which columns a
 // window keeps, and when, is the window's decision (a base computed from a
 // source is no typed value).
+// A layout may fill columns itself (a mark the calendar gives a day, a pay
+// the salary history gives a month, a reflection the program computes):
+// the window names them (Colunas::preenchidas). A cell of such a column
+// that still holds what the layout filled is no typed value: the next
+// snapshot keeps it only as the program's, never over what the user typed
+// there under another choice, and a later layout that fills the column
+// again puts only typed values back over its own. So a value typed between
+// two changes comes back when the choice it was typed under does, and a
+// mark the program put on a day is not restored once the day no longer
+// earns it. A cell the user edits, or whose text changed since, is his.
 // Keeps texts only; never fails.
 class Digitados {
 public:
@@ -47,6 +58,8 @@ public:
         // Columns named by the window (a name of its own for what the
         // column holds) in place of their title.
         std::map<int, std::string> nomes = {};
+        // Columns the layout under way filled itself (a restore's only).
+        std::vector<int> preenchidas = {};
     };
 
     // The data cells of the columns, as the grid stands.
@@ -54,20 +67,76 @@ public:
     void guarda(const Grid& vb) { guarda(vb, Colunas{}); }
     // Every data cell of the columns whose row key and column name were
     // kept takes the kept text; the others keep theirs, or take `padrao`
-    // when one is given (a month never typed starts at "0,00").
+    // when one is given (a month never typed starts at "0,00"). In a
+    // column the layout filled, only what was typed comes back, and
+    // nothing takes `padrao`.
     void restaura(Grid& vb, const Colunas& colunas, const char* padrao = nullptr) const;
     void restaura(Grid& vb) const { restaura(vb, Colunas{}); }
     // Whether a data row of vb has a key that was kept.
     bool conhece(const Grid& vb) const;
     bool vazio() const { return linhas_.empty(); }
-    // Every kept cell, named "row key#n|column name#m" (a column named by
-    // its position "#c"): what taking a choice back would give back, for
-    // comparing what two calculations keep.
+    // Every kept cell the user typed, named "row key#n|column name#m" (a
+    // column named by its position "#c"): what taking a choice back would
+    // give back, for comparing what two calculations keep. A cell kept as
+    // what a layout filled is left out: a layout filling its column again
+    // writes its own, and a sheet kept whole shows it as it was kept.
     std::map<std::string, std::string> conteudo() const;
 
+    // The layout of vb ends: the cells of the columns it filled that no
+    // restore wrote hold what the program filled in (the columns of the
+    // restore just made, or those given). A layout that fills no column
+    // tells nothing apart: every cell counts as typed.
+    void disposta(const Grid& vb);
+    void disposta(const Grid& vb, const std::vector<int>& preenchidas);
+    // The user typed cell (col, row) of vb: it is his, whatever its text.
+    void digitada(const Grid& vb, int col, int row);
+    // Whether cell (col, row) of vb holds what the program filled there at
+    // the last layout.
+    bool preenchida(const Grid& vb, int col, int row) const;
+
+    // What a calculation file keeps of the store. Each kept row as one
+    // list: its key, its order among the rows of that key, then per cell
+    // the column's name (a column named by its title: the title and its
+    // order; a column the window names: the name and ""), "p" when the
+    // program filled it or "", and its text.
+    // With `mostrada`, a cell the grid shows as it was kept (its text, and
+    // whether the program filled it) is left out: the grid, read back,
+    // gives it again at its next snapshot, so that walking the windows
+    // again changes nothing of what a file keeps.
+    std::vector<std::vector<std::string>> linhasGuardadas(const Grid* mostrada = nullptr) const;
+    // A row as linhasGuardadas gives it, kept again; a list that does not
+    // read as one is passed by.
+    void acrescentaLinha(const std::vector<std::string>& campos);
+    // Which cells of vb hold what the program filled at the last layout,
+    // as short text (each row's mask of data columns, runs of equal masks
+    // counted), and read back over vb as it stands once the file was read.
+    std::string preenchidasDe(const Grid& vb) const;
+    void lePreenchidas(const Grid& vb, const std::string& texto);
+
 private:
+    struct Valor {
+        std::string texto;
+        bool doPrograma = false;  // filled by a layout, never typed
+    };
     // Row key and order -> column name -> text.
-    std::unordered_map<std::string, std::unordered_map<std::string, std::string>> linhas_;
+    std::unordered_map<std::string, std::unordered_map<std::string, Valor>> linhas_;
+    // The grid as the last layout left it, and for each of its cells
+    // (row * columns + column) whether it is not the program's: outside the
+    // columns the layout filled, written by a restore, or typed since.
+    Grid disposta_{1, 1, 0, 0};
+    std::vector<char> proprias_;
+    bool temDisposta_ = false;
+    // What the restores of the layout under way wrote (same indexing) and
+    // the columns that layout filled.
+    mutable const Grid* restauradaGrade_ = nullptr;
+    mutable int restauradasColunas_ = 0;
+    mutable std::vector<char> restauradas_;
+    mutable std::vector<int> preenchidasDaCamada_;
+    // The row of disposta_ of each row name, made when first needed.
+    mutable std::unordered_map<std::string, int> linhaDisposta_;
+    mutable bool indexada_ = false;
+    int linhaNaDisposta(const std::string& nome) const;
+    void registraDisposta(const Grid& vb, const std::vector<int>& preenchidas);
 };
 
 // Snapshot: Stemp takes vb's extent and every cell, titles and keys too.

@@ -336,6 +336,7 @@ void StringGrid::userEdit(int col, int row, std::string text)
     form().noteUserInput();
     text = core::keepCp1252(text);
     setCell(col, row, text);
+    form().noteCellTyped(*this, name(), col, row);
     if (OnSetEditText) OnSetEditText(col, row, text);
 }
 

@@ -163,6 +163,41 @@ void ForcedValues::setValue(const std::string& choice, StringGrid& g, int col, i
     g.setCell(col, row, std::move(text));
 }
 
+namespace {
+
+const char* const kTipos[] = {"Texto", "Combo", "Caixa", "Radio", "Titulo", "Item", "Celula", "Valor"};
+
+}  // namespace
+
+std::vector<std::vector<std::string>> ForcedValues::registros() const
+{
+    std::vector<std::pair<long long, std::vector<std::string>>> ordenados;
+    for (const auto& [choice, records] : byChoice_)
+        for (const Record& r : records)
+            ordenados.push_back({r.order,
+                                 {choice, kTipos[static_cast<int>(r.kind)], r.window, r.component, r.key, r.held,
+                                  r.forced, std::to_string(r.order)}});
+    std::sort(ordenados.begin(), ordenados.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::vector<std::string>> out;
+    for (auto& [ordem, campos] : ordenados) out.push_back(std::move(campos));
+    return out;
+}
+
+void ForcedValues::acrescenta(const std::vector<std::string>& campos)
+{
+    if (campos.size() != 8 || campos[0].empty() || campos[7].empty() || campos[7].size() > 15 ||
+        campos[7].find_first_not_of("0123456789") != std::string::npos)
+        return;
+    const auto tipo = std::find(std::begin(kTipos), std::end(kTipos), campos[1]);
+    if (tipo == std::end(kTipos)) return;
+    Record r{static_cast<Kind>(tipo - std::begin(kTipos)), campos[2], campos[3], campos[4], campos[5], campos[6]};
+    r.order = std::stoll(campos[7]);
+    std::vector<Record>& records = byChoice_[campos[0]];
+    if (std::any_of(records.begin(), records.end(), [&](const Record& x) { return sameThing(x, r); })) return;
+    records.push_back(std::move(r));
+    nextOrder_ = std::max(nextOrder_, records.back().order + 1);
+}
+
 void ForcedValues::giveBack(const std::string& choice, const Windows& windows)
 {
     const auto it = byChoice_.find(choice);

@@ -81,6 +81,13 @@ public:
     // not taken back by the user.
     bool busy() const { return depth_ > 0; }
 
+    // What a calculation file keeps of the record: one list of fields per
+    // thing forced (the choice, what was forced, what it held), in the
+    // order they were forced; and a record made again from such lists,
+    // passing by a list that does not read as one.
+    std::vector<std::vector<std::string>> registros() const;
+    void acrescenta(const std::vector<std::string>& campos);
+
 private:
     enum class Kind { Text, Combo, Box, Radio, Caption, Item, Cell, Value };
     struct Record {

@@ -8,6 +8,10 @@
 
 #include "forms/component.h"
 
+namespace core {
+class Grid;
+}  // namespace core
+
 namespace forms {
 
 enum class WindowState { Normal, Minimized, Maximized };
@@ -97,6 +101,12 @@ public:
         if (OnUserInput) OnUserInput();
     }
     std::function<void()> OnUserInput;
+    // The user typed cell (col, row) of the window's grid `grade`.
+    void noteCellTyped(const core::Grid& grade, const std::string& nome, int col, int row)
+    {
+        if (OnCellTyped) OnCellTyped(grade, nome, col, row);
+    }
+    std::function<void(const core::Grid&, const std::string& nome, int col, int row)> OnCellTyped;
 
     void setHost(Host* host) { host_ = host; }
     Host& host() const { return host_ ? *host_ : defaultHost(); }

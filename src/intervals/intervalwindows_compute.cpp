@@ -83,7 +83,7 @@ void TJanelaDeIntervalo::sbtn17()
     // the reflections take only the pay's share of each month (CLT art. 71
     // § 4 as Lei 13.467/2017 wrote it; before, Súmula 437 III TST).
     if (membro.indenizadaAposReforma) c.indenizada = intrajornadaIndenizada(app());
-    calc::calculaHR(c);
+    calculaHR(app(), c);
     Stconvr.takeCells(std::move(horas));
     Srechn.setCell(4, 0, membro.tituloHoras);
     Srechn.setCell(5, 0, membro.tituloValor);

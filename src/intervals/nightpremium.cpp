@@ -16,6 +16,7 @@
 #include "platform/dialogs.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
+#include "shell/ftd.h"
 #include "shell/salaryoptions.h"
 #include "timecards/hour_rubric_case.h"
 
@@ -258,7 +259,7 @@ void TFADnoturno::sbtn17()
                false, "", &Srechnt, &Srechnt2, &Srechnt3, &SHEnsalDSRn, &SHreflxsn, &Spag};
     calc::configuraNoturno(c, horas, CDemoApAdnot.checked());
     c.premios = premiosDaJanela(app(), kJanela, "uad", Sdm, true);
-    calc::calculaHR(c);
+    calculaHR(app(), c);
     Stconvrn.takeCells(std::move(horas));
 }
 

@@ -215,17 +215,23 @@ void TF_HEs::ChdhnClick()
 {
     TF_CartM& cartao = F_CartM(app());
     const bool juntas = Chdhn.checked();
-    if (juntas) {
-        CdemoHN.setChecked(false);
-        cartao.Cpnot.setChecked(false);
-        cartao.Chredap.setChecked(false);
-    }
+    const std::string escolha = escolhaDe(Chdhn);
+    // The night options the joined columns switch off come back as they
+    // were when the columns are parted again.
+    if (juntas)
+        for (forms::CheckBox* c : {&CdemoHN, &cartao.Cpnot, &cartao.Chredap}) forcados().setChecked(escolha, *c, false);
+    else
+        devolve(escolha);
     for (forms::CheckBox* c : {&CdemoHN, &cartao.Cpnot, &cartao.Chredap}) c->setEnabled(!juntas);
 }
 
 void TF_HEs::CdemoHNClick()
 {
-    if (CdemoHN.checked()) Chdhn.setChecked(false);
+    if (!CdemoHN.checked() || !Chdhn.checked()) return;
+    Chdhn.setChecked(false);
+    // Parting the columns gave back what joining them switched off; the
+    // night hours shown apart stay as just chosen.
+    CdemoHN.setChecked(true);
 }
 
 void TF_HEs::modoClick()
@@ -362,7 +368,7 @@ void TF_HEs::sbtn17()
     c.noite = {&horasNoite, &Shenp, &Sdsrpagon, Chnegativasn.checked(), Chnegativasdsrn.checked(),
                Chnegativasovn.checked(), Cgravarn.checked(), false, "Salário Hora Normal",
                &t.SrechntHEM, &Srechnt2, &Srechnt3, &t.SHEnsalDSRnHEM, &SHreflxsn, &pagosGuardados(app(), SHreflxsn)};
-    calc::calculaHR(c);
+    calculaHR(app(), c);
     t.Stconvr.takeCells(std::move(horas));
     t.Stconvrn.takeCells(std::move(horasNoite));
 }

@@ -271,7 +271,7 @@ void TFTotDir::sbtn17()
     c.noite = {&horasNoite, &Shenp, &Sdsrpagon, Chnegativasn.checked(), Chnegativasdsrn.checked(),
                Chnegativasovn.checked(), Cgravarn.checked(), false, "Salário Hora Normal",
                &Srechnt, &Srechnt2, &Srechnt3, &SHEnsalDSRn, &SHreflxsn, &Spagn};
-    calc::calculaHR(c);
+    calculaHR(app(), c);
     Stconvr.takeCells(std::move(horas));
     Stconvrn.takeCells(std::move(horasNoite));
 }

@@ -188,7 +188,7 @@ void TFHEsemanal::passoDosValores()
         premios.push_back(std::move(semDsr));
     }
     c.premios = std::move(premios);
-    calc::calculaHR(c);
+    calculaHR(app(), c);
 }
 
 }  // namespace calvora

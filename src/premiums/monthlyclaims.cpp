@@ -59,7 +59,12 @@ void restauraDigitados(const App& app, forms::StringGrid& vb, const core::Digita
 {
     TFtd& ftd = Ftd(app);
     if (ftd.guarda(vb)) ftd.digitados(vb).restaura(vb, colunas, esvazia ? "" : nullptr);
-    ftd.disposta(vb);
+    // The columns the layout filled itself are told apart from its first
+    // layout on.
+    if (colunas.preenchidas.empty())
+        ftd.disposta(vb);
+    else
+        ftd.disposta(vb, colunas.preenchidas);
 }
 
 void dispoePagos(forms::StringGrid& g, const core::Grid& meses)

@@ -12,6 +12,7 @@
 #include "premiums/salarydifferences.h"
 #include "premiums/severance.h"
 #include "shell/app.h"
+#include "shell/ftd.h"
 #include "shell/legaltables.h"
 #include "shell/salaryoptions.h"
 #include "shell/scratch.h"
@@ -242,9 +243,10 @@ void TJanelaDePremio::BProximoClick()
     }
     case 1:
         sbtn1();
-        if (!Cgravar.checked())
+        Ftd(app()).folhaCongelavel(STreflexos, Cgravar.checked(), [this] {
             VComIns(STreflexos, Sprin, ST1, CheckBox4.checked(), CheckBox4.checked(), CheckBox1.checked(),
                     CheckBox2.checked());
+        });
         break;
     case 2: calc::reflexosPagos(STvresc, STreflexos, Czeraroutras.checked(), casoDeReflexo(app())); break;
     case 3: formataPagos(SdsrPago); break;

@@ -45,7 +45,12 @@ void TJanelaDeDiferenca::MdataGrid(forms::StringGrid& vb, core::Grid& recebe)
 
 void TJanelaDeDiferenca::MdataGridpos(forms::StringGrid& vb, const core::Grid&)
 {
-    restauraDigitados(app(), vb, {.de = primeiraDigitada(), .nomes = significados_});
+    // The columns before the first typed one the layout filled (the
+    // employee's pay from the salary history): what was typed there under
+    // the kept box comes back when the box does.
+    std::vector<int> preenchidas;
+    for (int c = 1; c < primeiraDigitada(); ++c) preenchidas.push_back(c);
+    restauraDigitados(app(), vb, {.de = primeiraDigitada(), .nomes = significados_, .preenchidas = preenchidas});
 }
 
 void TJanelaDeDiferenca::BProximoClick()

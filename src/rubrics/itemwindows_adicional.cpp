@@ -6,6 +6,7 @@
 #include "rubrics/itemwindows.h"
 #include "rubrics/rubricengine.h"
 #include "shell/app.h"
+#include "shell/ftd.h"
 #include "shell/scratch.h"
 
 namespace calvora {
@@ -117,7 +118,7 @@ void TFVNovas::BProximoClick()
         break;
     case 1:
         sbtn1();
-        if (!Cgravar.checked()) reflexos();
+        Ftd(app()).folhaCongelavel(Soutras, Cgravar.checked(), [this] { reflexos(); });
         if (configuracao.completo) sbtn1();
         PageControl1.setActivePageIndex(2);
         break;

@@ -19,6 +19,7 @@
 #include "rubrics/nverba.h"
 #include "rubrics/rubricengine.h"
 #include "shell/app.h"
+#include "shell/ftd.h"
 #include "shell/caseform.h"
 #include "shell/salaryoptions.h"
 #include "shell/scratch.h"
@@ -461,7 +462,7 @@ void TFVNovasN::BProximoClick()
         break;
     case kPagosHE:
         sbtn1();
-        if (!Cgravar.checked()) reflexos();
+        Ftd(app()).folhaCongelavel(Soutras, Cgravar.checked(), [this] { reflexos(); });
         PageControl1.setActivePageIndex(kReflexos);
         break;
     default:

@@ -371,6 +371,21 @@ void mudardata(forms::CheckBox& Cdigidata, forms::CheckBox& Cmesferias, forms::C
         Cdigidata.setChecked(false);
     }
     const bool digitadas = Cdigidata.checked();
+    // The rows the user dated are his: switched off, they are kept aside
+    // (the month layout that follows keeps their values by month), and
+    // switched on again they come back in place of the month rows.
+    Window& dona = janelaDe(Cdigidata);
+    std::map<std::string, core::Grid>& datadas = dona.session().calculo.linhasDatadas;
+    const std::string grade = dona.name() + "." + ST1.name();
+    const bool tinhaDatas = ST1.fixedCols() == 0;
+    if (!digitadas && tinhaDatas) {
+        datadas.insert_or_assign(grade, core::Grid(ST1));
+    } else if (digitadas && !tinhaDatas) {
+        if (auto it = datadas.find(grade); it != datadas.end()) {
+            ST1.takeCells(std::move(it->second));
+            datadas.erase(it);
+        }
+    }
     ST1.setFixedCols(digitadas ? 0 : 1);
     Bacres.setVisible(digitadas);
     // The options the typed dates do without are unticked; the box

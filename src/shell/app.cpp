@@ -169,6 +169,10 @@ void App::createWindow(const std::string& name)
         };
     }
     w.OnUserInput = [this, name] { session_.calculo.janelasDigitadas.insert(name); };
+    w.OnCellTyped = [this, name](const core::Grid& g, const std::string& grade, int col, int row) {
+        const auto kept = session_.calculo.digitados.find(name + "." + grade);
+        if (kept != session_.calculo.digitados.end()) kept->second.digitada(g, col, row);
+    };
     w.FormCreate();
 }
 

@@ -19,6 +19,7 @@
 #include "platform/dialogs.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
+#include "shell/keptstate.h"
 #include "shell/mainwindow.h"
 #include "shell/smallwindows.h"
 
@@ -258,13 +259,41 @@ std::string TFormEV::textoDoCalculo(int& step)
     main.Rgrava += "[Inicio]\r\nVersao=" + std::string(kVersion) + "\r\n";
     done();  // 3
     gravar_edit(*this);
+    std::set<std::string> gravadas = {name()};
     secoesDoCalculo(
         app(), Chverbas,
         [&](const char* name, bool usada) {
-            if (usada || digitadas.count(name)) gravar_edit(app().window(name));
+            if (!usada && !digitadas.count(name)) return;
+            gravar_edit(app().window(name));
+            gravadas.insert(name);
         },
         done);
+    // What the calculation keeps beyond its windows, after them.
+    const forms::KeyLines guardadas = chavesGuardadas(app(), gravadas);
+    if (!guardadas.empty()) {
+        std::string& buffer = main.Rgrava;
+        buffer += "[" + std::string(kSecaoGuardada) + "]\r\n";
+        for (const auto& [k, v] : guardadas) {
+            buffer += k;
+            buffer += '=';
+            buffer += v;
+            buffer += "\r\n";
+        }
+    }
     return std::move(main.Rgrava);
+}
+
+std::set<std::string> TFormEV::secoesGravadas() const
+{
+    const std::set<std::string>& digitadas = session().calculo.janelasDigitadas;
+    std::set<std::string> out = {name()};
+    secoesDoCalculo(
+        app(), Chverbas,
+        [&](const char* name, bool usada) {
+            if (usada || digitadas.count(name)) out.insert(name);
+        },
+        [] {});
+    return out;
 }
 
 void TFormEV::salvarx()
@@ -335,6 +364,13 @@ void TFormEV::gravar_editx(forms::Form& fmx)
     forms::KeyLines keys;
     eachKey(fmx, [&keys](const std::string& k, const std::string& v) { keys.emplace_back(k, v); });
     writer_->replaceSection(fmx.name(), keys);
+    // What the calculation keeps beyond its windows goes with every write,
+    // so that the working file never holds a window without it.
+    const forms::KeyLines guardadas = chavesGuardadas(app(), secoesGravadas());
+    if (guardadas.empty())
+        writer_->eraseSection(kSecaoGuardada);
+    else
+        writer_->replaceSection(kSecaoGuardada, guardadas);
 }
 
 void TFormEV::salp(forms::Form& F)
@@ -495,8 +531,9 @@ void TFormEV::novoxLoaded(const core::IniFile* file, const core::IniFile* guarda
             nomearItens();
             // The boxes and radios read fired their clicks, which forced
             // what the file then set anyway: nothing the user had before a
-            // choice, so nothing to give back when one is taken back.
-            session().calculo.forcados = forms::ForcedValues{};
+            // choice. What the calculation's own choices forced, and what
+            // it keeps beyond its windows, the file holds.
+            leGuardados(app(), ini);
         }
     }
     app().runSteps(kMomentoCalculoLido);

@@ -142,6 +142,8 @@ void TFdsrtrab::desmarcar(int col)
         core::Grid::Batch batch(dias);
         for (int r = 1; r < dias.rowCount(); ++r) dias.setCell(col, r, "Não");
     }
+    // The marks taken off are the user's, kept as marks put on are.
+    FormEV(app()).Cminha.setChecked(true);
     plat::ShowMessage("Opções desmarcadas.");
 }
 

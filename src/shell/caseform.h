@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -238,6 +239,10 @@ public:
     void abrir_edit(forms::Form& fmx);
     // Every window whose section the calculation file may hold.
     static std::vector<std::string> secoesDoArquivo();
+    // The windows whose sections the calculation file holds as they stand:
+    // those the calculation uses, and those it no longer uses that the
+    // user typed, chose or ticked something in.
+    std::set<std::string> secoesGravadas() const;
     // A change that a window of the menus made to the calculation in hand
     // (its incidence table and options, its titles, its summary layouts:
     // they belong to the calculation) reaches the working file: when the

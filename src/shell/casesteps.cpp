@@ -602,14 +602,17 @@ void TFormEV::dsrcalcx()
         for (int r = 0; r < temp.Sdsr1.rowCount(); ++r)
             for (int c = 0; c < 6; ++c) Sdsr.setCell(c, r, temp.Sdsr1.cell(c, r));
     }
+    // The marks and the paid value the layout wrote are the calendar's: a
+    // mark only the calendar gave a day (a holiday since taken off) is not
+    // put back over what the calendar gives it now.
     if (guarda) {
-        ftd.MdataGridposdsr(Sdsr, temp.Sdrx);
+        ftd.MdataGridposdsr(Sdsr, temp.Sdrx, {2, 3, 4, 5});
         // A day whose kind the holidays changed since (one ticked in
         // "Feriados" while the grid was put away, or before "Refazer") is
         // marked as its new kind asks, not as its old one was.
         diasSeguemOCalendario(semanaAntes);
     } else {
-        ftd.disposta(Sdsr);
+        ftd.disposta(Sdsr, {2, 3, 4, 5});
     }
 }
 

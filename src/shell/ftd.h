@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // The helper window: never shown; it offers the routines that work on a
 // whole window (clearing it, saving the working file) and holds the scratch
 // components of the shared helpers.
@@ -6,6 +7,10 @@
 
 #include "core/typedkeep.h"
 #include "shell/window.h"
+
+namespace calc {
+struct CalculoHR;
+}  // namespace calc
 
 namespace calvora {
 
@@ -107,12 +112,23 @@ public:
     // The restore of columns kept as the snapshot named them (MdataGrid).
     void MdataGridpos0(forms::StringGrid& vb, const core::Grid& Stemp, const core::Digitados::Colunas& digitadas);
     void MdataGridposdsr(forms::StringGrid& vb, const core::Grid& Stemp);
+    // The same where the layout filled columns itself (the calendar's
+    // marks): only what was typed there comes back over them.
+    void MdataGridposdsr(forms::StringGrid& vb, const core::Grid& Stemp, const std::vector<int>& preenchidas);
     void MdataGridpossem(forms::StringGrid& vb, const core::Grid& Stemp);
     // The time card's restore; its guards end the calling operation
     // silently (core::SilentAbort) when there is nothing to restore.
     void MdataGridposcp(forms::StringGrid& vb, const core::Grid& Stemp);
-    // A grid laid out without a restore counts as laid out all the same.
+    // A grid laid out without a restore counts as laid out all the same;
+    // `preenchidas`: the columns its layout filled itself.
     void disposta(const forms::StringGrid& vb);
+    void disposta(const forms::StringGrid& vb, const std::vector<int>& preenchidas);
+    // A sheet the program computes unless "Gravar modificações" keeps it
+    // as the user left it: computed (calcula) while not kept; kept, it
+    // shows what it held when it was last kept, typed values included,
+    // also after it was computed again meanwhile, so that the box unticked
+    // and ticked again gives back what was typed under it.
+    void folhaCongelavel(forms::StringGrid& folha, bool congelada, const std::function<void()>& calcula);
     // The values kept for a grid in the calculation in hand, for windows
     // that keep their typed values their own way.
     core::Digitados& digitados(const forms::StringGrid& vb) const;
@@ -127,10 +143,15 @@ public:
 
 private:
     // Every kept value back, whole day rows as they were (day grids).
-    void restauraLinhas(forms::StringGrid& vb);
+    void restauraLinhas(forms::StringGrid& vb, const std::vector<int>& preenchidas = {});
 };
 
 // The window of that name.
 TFtd& Ftd(const App& app);
+
+// calc::calculaHR with the typed-value store of each reflection sheet that
+// is a window's grid, so that "Gravar modificações" unticked and ticked
+// again gives back what was typed over the sheet.
+void calculaHR(App& app, calc::CalculoHR& c);
 
 }  // namespace calvora

@@ -5,8 +5,10 @@
 // a column that left the grid at some earlier layout finds its values when
 // it comes back, not only those of the layout just before.
 #include "core/errors.h"
+#include "calc/hour_rubric.h"
 #include "core/typedkeep.h"
 #include "platform/cursor.h"
+#include "shell/app.h"
 #include "shell/caseform.h"
 #include "shell/ftd.h"
 #include "shell/session.h"
@@ -24,7 +26,18 @@ bool TFtd::guarda(const forms::StringGrid& vb) const
     return session().comeco != "1" || session().calculo.gradesDispostas.count(chave(vb)) > 0;
 }
 
-void TFtd::disposta(const forms::StringGrid& vb) { session().calculo.gradesDispostas.insert(chave(vb)); }
+void TFtd::disposta(const forms::StringGrid& vb)
+{
+    session().calculo.gradesDispostas.insert(chave(vb));
+    // What the layout filled in is told from what is typed over it later.
+    digitados(vb).disposta(vb);
+}
+
+void TFtd::disposta(const forms::StringGrid& vb, const std::vector<int>& preenchidas)
+{
+    session().calculo.gradesDispostas.insert(chave(vb));
+    digitados(vb).disposta(vb, preenchidas);
+}
 
 core::Digitados& TFtd::digitados(const forms::StringGrid& vb) const { return session().calculo.digitados[chave(vb)]; }
 
@@ -54,16 +67,24 @@ void TFtd::MdataGridpos0(forms::StringGrid& vb, const core::Grid&, const core::D
     disposta(vb);
 }
 
-void TFtd::restauraLinhas(forms::StringGrid& vb)
+void TFtd::restauraLinhas(forms::StringGrid& vb, const std::vector<int>& preenchidas)
 {
     if (guarda(vb)) {
         plat::BusyCursor ampulheta;
-        digitados(vb).restaura(vb);
+        digitados(vb).restaura(vb, {.preenchidas = preenchidas});
     }
-    disposta(vb);
+    if (preenchidas.empty())
+        disposta(vb);
+    else
+        disposta(vb, preenchidas);
 }
 
 void TFtd::MdataGridposdsr(forms::StringGrid& vb, const core::Grid&) { restauraLinhas(vb); }
+
+void TFtd::MdataGridposdsr(forms::StringGrid& vb, const core::Grid&, const std::vector<int>& preenchidas)
+{
+    restauraLinhas(vb, preenchidas);
+}
 
 void TFtd::MdataGridpossem(forms::StringGrid& vb, const core::Grid&) { restauraLinhas(vb); }
 
@@ -76,6 +97,39 @@ void TFtd::MdataGridposcp(forms::StringGrid& vb, const core::Grid& Stemp)
     if (!core::MdataGridposcpPode(Stemp, ev.admissao(), ev.demissao()) && !digitados(vb).conhece(vb))
         throw core::SilentAbort();
     restauraLinhas(vb);
+}
+
+void TFtd::folhaCongelavel(forms::StringGrid& folha, bool congelada, const std::function<void()>& calcula)
+{
+    core::Digitados& d = digitados(folha);
+    // Before its first layout in a new calculation the sheet holds nothing
+    // of the user's.
+    const bool conhecida = guarda(folha);
+    if (conhecida) d.guarda(folha);
+    if (!congelada) {
+        calcula();
+        std::vector<int> todas;
+        for (int c = 1; c < folha.colCount(); ++c) todas.push_back(c);
+        disposta(folha, todas);
+        return;
+    }
+    if (conhecida) d.restaura(folha);
+    disposta(folha);
+}
+
+void calculaHR(App& app, calc::CalculoHR& c)
+{
+    TFtd& ftd = Ftd(app);
+    std::vector<const forms::StringGrid*> folhas;
+    for (calc::LadoHR* l : {&c.dia, &c.noite}) {
+        const auto* folha = dynamic_cast<const forms::StringGrid*>(l->reflexos);
+        if (!l->horas || !folha) continue;
+        l->congelada = &ftd.digitados(*folha);
+        l->conhecida = ftd.guarda(*folha);
+        folhas.push_back(folha);
+    }
+    calc::calculaHR(c);
+    for (const forms::StringGrid* folha : folhas) app.session().calculo.gradesDispostas.insert(chave(*folha));
 }
 
 }  // namespace calvora

@@ -55,6 +55,10 @@ struct Session {
         // value when it comes back, also after a finalisation and
         // "Refazer" (calc::VCom2 keeps them, calc::refleteHE reads them).
         std::map<std::string, core::Grid> pagosGuardados;
+        // The rows of a grid whose dates the user typed ("Acrescentar e
+        // digitar datas"), by "Window.Grid", kept while the box is
+        // unticked so that ticking it again gives them back.
+        std::map<std::string, core::Grid> linhasDatadas;
         // Integers a window keeps beyond its own life while the
         // calculation lasts (the edit row of its grids and the like), by
         // "Window.name"; each starts at 0.

@@ -614,8 +614,15 @@ void fincx(App& app)
         core::LFFexact(app.session().dataFile("opcoes.dat"), finc.Sinc);
         lida = true;
     });
-    if (lida) completarTabela(finc.Sinc);
-    else buildDefaultIncidenceTable(finc.Sinc);
+    if (lida) {
+        completarTabela(finc.Sinc);
+    } else {
+        // Built on an empty grid: the default fills only blank cells, and
+        // nothing of the previous calculation's table may show through.
+        core::Grid padrao(7, kLinhasDaTabela, 1, 1);
+        buildDefaultIncidenceTable(padrao);
+        finc.Sinc.takeCells(std::move(padrao));
+    }
     // The scratch copy held the previous calculation's table: a title the
     // new table lacks must not take its flags from there.
     finc.Sinctemp.takeCells(core::Grid(7, kLinhasDaTabela, 1, 1));

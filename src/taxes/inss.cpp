@@ -87,8 +87,8 @@ TForm1_INSS::TForm1_INSS(App& app) : ClaimWindow(app, "Form1_INSS", "INSS", 11, 
     for (forms::StringGrid* g : {&ST1, &Sinssacrescimo}) {
         g->editing = true;
         g->OnSelectCell = [this](int, int r, bool&) { linhaRepetir_ = r; };
-        // Leaving either typed grid writes the retained amounts as money.
-        g->OnExit = [this] { comoDinheiro(ST1); };
+        // Leaving a typed grid writes its amounts as money.
+        g->OnExit = [g] { comoDinheiro(*g); };
     }
     Caliquota.OnClick = [this] { CaliquotaClick(); };
     Crecvinculo.OnClick = [this] { CrecvinculoClick(); };

@@ -10,6 +10,7 @@
 #include "forms/typedcheck.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
+#include "shell/ftd.h"
 #include "shell/salaryoptions.h"
 #include "shell/scratch.h"
 #include "shell/smallwindows.h"
@@ -69,7 +70,7 @@ void TF_CartM::sbtn17()
     c.noite = {&t.SdemoHEn, &SHENpagas, &Sdsrpagon, Chnegativasn.checked(), Chnegativasdsrn.checked(),
                Chnegativasovn.checked(), Cgravarn.checked(), false, "Salário Hora Noturno",
                &t.Srechnt, &Srechnt2, &Srechnt3, &t.SHEnsalDSRn, &SHreflxsn, &pagosGuardados(app(), SHreflxsn)};
-    calc::calculaHR(c);
+    calculaHR(app(), c);
     FDemoback(app()).close();
 }
 

@@ -167,7 +167,7 @@ void dispoeGradeHE(const App& app, forms::StringGrid& g, core::Grid& copia, cons
 }
 
 void refleteHE(const App& app, core::Grid& gridrecebe, const core::Grid& gridenvia, int nmx, const calc::ReflexoHE& o,
-               const core::Grid& pagos)
+               core::Grid& pagos)
 {
     const calc::ListasDePeriodos listas{componente<forms::StringGrid>(app, "Form_DecTerc", "ST1"),
                                         componente<forms::StringGrid>(app, "Form_Ferias", "ST1")};

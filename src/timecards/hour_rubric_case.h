@@ -66,6 +66,6 @@ void dispoeGradeHE(const App& app, forms::StringGrid& g, core::Grid& copia, cons
 // The reflection sheet gridrecebe of the month sheet gridenvia (column nmx
 // the hourly wage) with the reflection boxes given and its paid-value store.
 void refleteHE(const App& app, core::Grid& gridrecebe, const core::Grid& gridenvia, int nmx, const calc::ReflexoHE& o,
-               const core::Grid& pagos);
+               core::Grid& pagos);
 
 }  // namespace calvora

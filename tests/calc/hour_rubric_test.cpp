@@ -144,8 +144,8 @@ TEST(HourRubric, TheDaySheetKeepsABlankNoticeRow)
     CasoReflexoHE caso;
     caso.historico = &folha;
     caso.correcao = [](const std::string&) { return 1.0L; };
-    const core::Grid pagos;
     for (bool branca : {true, false}) {
+        core::Grid pagos;
         ReflexoHE o{false, true, true, true, false, branca};
         core::Grid reflexos = grade({{"x"}, {"", "", "", "", "", "7,00"}});
         VCom(reflexos, folha, 3, o, ListasDePeriodos{decTerc, ferias}, caso, pagos);

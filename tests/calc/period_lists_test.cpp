@@ -537,3 +537,22 @@ TEST(PeriodLists, ARebuildOverItsOwnBuildChangesNothingKept)
         EXPECT_EQ(f.guardadas.conteudo(), guardadas) << "rebuild " << vez;
     }
 }
+
+// "Goz" chosen on that row once it reads "Prop" is the user's choice: it
+// stays on every rebuild; before, it went back to "Prop" each time (the
+// period's own 13 months made "Goz" look as built).
+TEST(PeriodLists, TakenChosenOnTheFirstRowOfASplitLastPeriodStays)
+{
+    const ContratoDasListas caso = contrato("01/03/2022", "29/02/2024", true);
+    Corrigida f;
+    f.guarda = true;
+    f.monta(caso);
+    f.digita(2, {"02/2024", "Férias", "9", "Goz"});
+    f.insere(3, {"02/2024", "Férias", "4", "Goz"});
+    ASSERT_EQ(f.monta(caso).at(1), (Linha{"02/2024", "Férias", "9", "Prop"}));
+    f.digita(2, {"02/2024", "Férias", "9", "Goz"});
+    const std::vector<Linha> lista = {{"03/2023", "Férias", "12", "Goz"},
+                                      {"02/2024", "Férias", "9", "Goz"},
+                                      {"02/2024", "Férias", "4", "Goz"}};
+    for (int vez = 1; vez <= 2; ++vez) EXPECT_EQ(f.monta(caso), lista) << "rebuild " << vez;
+}

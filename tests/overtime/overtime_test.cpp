@@ -43,6 +43,29 @@ TEST_F(HorasExtras, ANewCalculationShowsTheDefaultsAndTheModeRules)
     EXPECT_TRUE(w.Hered.visible());
 }
 
+// Joining the day and night columns switches the night options off;
+// parting them again gives back what each held.
+TEST_F(HorasExtras, PartingTheJoinedColumnsGivesTheNightOptionsBack)
+{
+    caso();
+    TF_HEs& w = he();
+    TF_CartM& c = F_CartM(*app);
+    app->run([&] {
+        w.Rdvucp.click();
+        w.CdemoHN.setChecked(true);
+        c.Chredap.setChecked(true);
+    });
+    ASSERT_TRUE(c.Cpnot.checked());
+    app->run([&] { w.Chdhn.click(); });
+    ASSERT_TRUE(w.Chdhn.checked());
+    for (const forms::CheckBox* b : {&w.CdemoHN, &c.Cpnot, &c.Chredap}) ASSERT_FALSE(b->checked()) << b->name();
+    app->run([&] { w.Chdhn.click(); });
+    for (const forms::CheckBox* b : {&w.CdemoHN, &c.Cpnot, &c.Chredap}) {
+        EXPECT_TRUE(b->checked()) << b->name();
+        EXPECT_TRUE(b->enabled()) << b->name();
+    }
+}
+
 TEST_F(HorasExtras, PercentageRowsAndTheHandOverToTheOtherWindows)
 {
     caso();

@@ -7,6 +7,7 @@
 
 #include <map>
 
+#include "shell/keptstate.h"
 #include "shell/mainwindow.h"
 #include "weekly_fixture.h"
 
@@ -201,25 +202,39 @@ TEST_F(SemanalEscolhas, RestDaysLimitsAndTheWeeklyCapComeBackWithTheChoiceThatTo
     EXPECT_TRUE(s.Clim44.checked());
 }
 
-// A calculation opened from its file holds nothing forced: the clicks its
-// read fires are no choices of the user. Saved under 30 weekly hours with
-// the proportional week that mode ticks, opened, and switched to the first
-// mode, it keeps the proportional week as saved; the read had recorded the
-// box's design value as the user's, and the switch unticked it.
-TEST_F(SemanalEscolhas, AnOpenedCalculationHasNothingForcedToGiveBack)
+// A calculation opened from its file holds what its own choices forced,
+// and nothing the clicks its read fires force. Saved under 30 weekly hours
+// with the proportional week that mode ticks, opened, and switched to the
+// first mode: the switch gives back the week as it stood before the 30
+// hours, as it does without leaving the calculation. A file written before
+// what a choice forces was kept holds nothing forced: it keeps the
+// proportional week as saved (the read had recorded the box's design value
+// as the user's, and the switch unticked it).
+TEST_F(SemanalEscolhas, AnOpenedCalculationGivesBackOnlyWhatItsChoicesForced)
 {
     caso();
     TFHEsemanal& s = w();
+    const bool antes = s.Cprop.checked();
     click(s.R30);
     for (int i = 0; i < 5; ++i) proximo();
     ASSERT_TRUE(s.Cprop.checked());
+    ASSERT_NE(antes, s.Cprop.checked());
     click(*s.findComponent("BFechar"));
-    fileDialogs.answer(Form1(*app).workingFile());
-    click(Form1(*app).SpeedButton4);
-    ASSERT_EQ(app->session().comeco, "0");
-    mostra();
-    TFHEsemanal& aberta = w();
-    ASSERT_TRUE(aberta.R30.checked() && aberta.Cprop.checked());
-    click(aberta.Rdvm);
-    EXPECT_TRUE(aberta.Cprop.checked());
+    const std::string caminho = Form1(*app).workingFile();
+    const std::string salvo = testutil::readBytes(caminho);
+    const std::size_t secao = salvo.find("[" + std::string(kSecaoGuardada) + "]");
+    ASSERT_NE(secao, std::string::npos);
+    for (const bool antigo : {true, false}) {
+        SCOPED_TRACE(antigo ? "a file without what its choices forced" : "the file as saved");
+        start();
+        testutil::writeBytes(caminho, antigo ? salvo.substr(0, secao) : salvo);
+        fileDialogs.answer(caminho);
+        click(Form1(*app).SpeedButton4);
+        ASSERT_EQ(app->session().comeco, "0");
+        mostra();
+        TFHEsemanal& aberta = w();
+        ASSERT_TRUE(aberta.R30.checked() && aberta.Cprop.checked());
+        click(aberta.Rdvm);
+        EXPECT_EQ(aberta.Cprop.checked(), antigo ? true : antes);
+    }
 }

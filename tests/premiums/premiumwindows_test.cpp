@@ -146,6 +146,27 @@ TEST_F(PremiumWindows, FrozenReflectionsStay)
     EXPECT_EQ(w.STinsal.cell(2, 1), "999,00");
 }
 
+// A reflection typed over the kept sheet is the user's: "Gravar
+// modificações" unticked computes the sheet again, ticked again it gives
+// back what was typed under it.
+TEST_F(PremiumWindows, AReflectionTypedUnderTheKeptBoxComesBackWithIt)
+{
+    vinteSobreOMinimo();
+    TForm_Insal& w = insal();
+    ASSERT_EQ(w.STinsal.cell(1, 1), "Aviso Prévio");
+    click(w.Cgravar);
+    digita(w.STinsal, 2, 1, "999,00");
+    click(w.Cgravar);
+    anterior(w);
+    proximo(w);
+    EXPECT_EQ(w.STinsal.cell(2, 1), "316,80");
+    click(w.Cgravar);
+    anterior(w);
+    proximo(w);
+    EXPECT_EQ(w.STinsal.cell(2, 1), "999,00");
+    EXPECT_EQ(w.STinsal.cell(2, 2), "183,33");
+}
+
 // Typed bases, percentages and paid values follow their month when the
 // months of the contract change.
 TEST_F(PremiumWindows, TypedValuesFollowTheirMonth)

@@ -471,3 +471,42 @@ TEST_F(ItemWindows, TypedSalaryBasesOfAnItemComeBackAfterASlip)
     EXPECT_EQ(opcao.ST1.cell(1, 1), "1.111,11");
     EXPECT_EQ(opcao.ST1.cell(1, 2), "2.222,22");
 }
+
+// Two rows dated by the user, "Acrescentar e digitar datas" switched off
+// (the month rows) and on again: the
+// two rows come back; before, the month rows stayed.
+TEST_F(ItemWindows, DatedRowsComeBackWhenTheirBoxIsTickedAgain)
+{
+    semJustaCausa({kNovaVerba1});
+    TFVNovasN& w = novaVerba(*app, 1);
+    auto paraAsOpcoes = [&] {
+        for (int i = 0; i < 10 && !(w.PageControl1.activePageIndex() == 0 && w.PageControl2.activePageIndex() == 0);
+             ++i)
+            anterior(w);
+        ASSERT_EQ(w.PageControl2.activePageIndex(), 0);
+    };
+    auto datas = [&](bool ligadas) {
+        app->run([&] {
+            w.RDigvalor.click();
+            w.Cdigidata.setChecked(ligadas);
+        });
+        dialogs.answer(plat::mrYes);  // the item's INSS and IRRF switched off
+        opcoes(w);
+    };
+    datas(true);
+    app->run([&] { w.ST1.setRowCount(3); });
+    for (const auto& [r, data, valor] : {std::tuple{1, "03/2021", "100,00"}, {2, "10/2023", "500,00"}}) {
+        digita(w.ST1, 0, r, data);
+        digita(w.ST1, 1, r, valor);
+    }
+    paraAsOpcoes();
+    datas(false);
+    ASSERT_GT(w.ST1.rowCount(), 30);
+    paraAsOpcoes();
+    datas(true);
+    ASSERT_EQ(w.ST1.rowCount(), 3);
+    for (const auto& [r, data, valor] : {std::tuple{1, "03/2021", "100,00"}, {2, "10/2023", "500,00"}}) {
+        EXPECT_EQ(w.ST1.cell(0, r), data);
+        EXPECT_EQ(w.ST1.cell(1, r), valor);
+    }
+}

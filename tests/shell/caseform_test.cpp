@@ -263,6 +263,33 @@ TEST_F(CaseWindow, DayGridAndItsIndemnity)
     EXPECT_EQ(w.Sdsr.cell(4, 28), "Sim");
 }
 
+// "Desmarcar todos ..." answered yes is the user's change to the day grid:
+// going back a page and forward again keeps every day unmarked, Sundays
+// too; before, the Sundays came back "Sim" in "DSR?" and in the special
+// scales.
+TEST_F(CaseWindow, DaysUnmarkedInTheRestDayDialogStayUnmarked)
+{
+    novo("01/03/2021", "31/03/2021");
+    proximo();
+    proximo();
+    ASSERT_EQ(pagina(), 4);
+    TFdsrtrab& dlg = Fdsrtrab(*app);
+    click(ev().Button7);
+    ASSERT_EQ(ev().Sdsr.cell(4, 7), "Sim");
+    for (forms::Button* b : {&dlg.Button2, &dlg.Button7}) {
+        dialogs.answer(plat::mrYes);
+        click(*b);
+    }
+    click(dlg.Button3);
+    anterior();
+    proximo();
+    ASSERT_EQ(pagina(), 4);
+    for (int dia : {7, 14, 21, 28}) {
+        EXPECT_EQ(ev().Sdsr.cell(4, dia), "Não") << dia;
+        EXPECT_EQ(ev().Sdsr.cell(5, dia), "Não") << dia;
+    }
+}
+
 // What the user marked and typed on the day grid: "DSR em Dobro?" on the
 // 3rd, "Valor Pago" on the 5th, "DSR?" taken off Sunday the 7th.
 class DayGridMarks : public CaseWindow {

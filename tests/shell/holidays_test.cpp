@@ -226,6 +226,12 @@ TEST_F(Holidays, AHolidayTakenOffShowsItsWeekdayAgainInTheDayGrid)
         return "(sem " + data + ")";
     };
     ASSERT_EQ(dia("19/03/2021"), "Feriado");
+    auto marcas = [&](const std::string& data) {
+        for (int r = 1; r < ev.Sdsr.rowCount(); ++r)
+            if (ev.Sdsr.cell(0, r) == data) return ev.Sdsr.cell(4, r) + " " + ev.Sdsr.cell(5, r);
+        return "(sem " + data + ")";
+    };
+    ASSERT_EQ(marcas("19/03/2021"), "Sim Sim");
     f.OutFer.setCell(0, 0, "");
     a.run([&] {
         ev.BAnterior.click();
@@ -233,6 +239,9 @@ TEST_F(Holidays, AHolidayTakenOffShowsItsWeekdayAgainInTheDayGrid)
     });
     ASSERT_EQ(ev.PageControl1.activePageIndex(), 4);
     EXPECT_EQ(dia("19/03/2021"), "Sex");
+    // Nor does it keep the rest-day marks only the holiday gave it.
+    EXPECT_EQ(marcas("19/03/2021"), "Não Não");
+    EXPECT_EQ(marcas("21/03/2021"), "Sim Sim");
 }
 
 TEST_F(Holidays, WindowComponents)

@@ -443,11 +443,13 @@ TEST_F(Lifecycle, NewCalculationsIncidenceTable)
     Finc(*app).Sinc.setCell(3, 80, "não");
     click(main().SpeedButton1);
     const core::Grid& sinc = Finc(*app).Sinc;
+    // Without the user's table, the default one: nothing of the previous
+    // calculation's table shows through.
     EXPECT_EQ(sinc.rowCount(), kLinhasDaTabela);
-    EXPECT_EQ(sinc.cell(0, 38), "Prêmio produtividade");  // a user item keeps its name
+    EXPECT_EQ(sinc.cell(0, 38), "Nova Verba 2");
     EXPECT_EQ(sinc.cell(0, 41), "Nova Verba 3");
     EXPECT_EQ(sinc.cell(2, 80), "Sim");
-    EXPECT_EQ(sinc.cell(3, 80), "não");
+    EXPECT_EQ(sinc.cell(3, 80), "Sim");
     // With the user's table, a shorter file leaves no older row behind.
     core::Grid user(7, 40);
     buildDefaultIncidenceTable(user);

@@ -193,6 +193,23 @@ TEST_F(TaxWindows, TypedRetainedInssStaysWithItsMonthWhenTheMonthsChange)
     EXPECT_EQ(w.ST1.rowCount(), 7);
 }
 
+// Leaving either typed grid writes what was typed there as money; before,
+// leaving the declared bases formatted the retained amounts only.
+TEST_F(TaxWindows, LeavingATypedInssGridWritesItsAmountsAsMoney)
+{
+    TForm1_INSS& w = inss();
+    grades();
+    for (forms::StringGrid* g : {&w.ST1, &w.Sinssacrescimo}) {
+        SCOPED_TRACE(g->name());
+        app->run([&] {
+            g->setFocus();
+            g->userEdit(2, 3, "1000");
+            w.dtaini.setFocus();
+        });
+        EXPECT_EQ(g->cell(2, 3), "1.000,00");
+    }
+}
+
 // "Acrescentar os valores lançados abaixo ..." stands on the page after the
 // one that lays the month grids out: ticked there, and taken back, the
 // grids' first column names what the run posts into it. Before, the title

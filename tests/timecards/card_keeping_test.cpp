@@ -8,7 +8,9 @@
 #include <algorithm>
 
 #include "calc/timecard_options.h"
+#include "core/ini.h"
 #include "platform/cursor.h"
+#include "shell/keptstate.h"
 #include "timecards/card_walk.h"
 
 using namespace calvora;
@@ -236,7 +238,13 @@ TEST_F(CardKeeping, NothingKeptReachesTheNextCalculation)
     ASSERT_EQ(cartao().Sdm.cell(1, 1), "200");
     ASSERT_FALSE(app->session().calculo.digitados.empty());
     fechaEReabre();
-    EXPECT_TRUE(app->session().calculo.digitados.empty());
+    // Opened, it keeps what its own file kept, and nothing else.
+    const core::IniFile arquivo = core::IniFile::load(Form1(*app).workingFile(), false);
+    std::size_t guardadas = 0, linhas = 0;
+    for (const std::string& k : arquivo.keyNames(kSecaoGuardada)) guardadas += k.rfind("Digitado", 0) == 0;
+    for (const auto& [grade, digitados] : app->session().calculo.digitados)
+        for (const auto& l : digitados.linhasGuardadas()) linhas += l.size() > 2;
+    EXPECT_EQ(linhas, guardadas);
     EXPECT_EQ(cartao().Sdm.cell(1, 1), "200");
     run([&] { cartao().encheSDM(); });
     ASSERT_FALSE(app->session().calculo.digitados.empty());

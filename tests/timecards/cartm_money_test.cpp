@@ -139,6 +139,27 @@ TEST_F(CardMoney, PaidReflectionsStayWithTheirRowsWhenTheNoticeIsNoLongerReflect
     EXPECT_EQ(c.SHreflxs.cell(5, linhaDe(c.SHreflxs, "13o. Salário (2/12)")), "5,00");
 }
 
+// Paid on the notice and the page left backwards at once: the box unticked
+// and ticked again gives the paid value back, as "Próximo" would have.
+TEST_F(CardMoney, APaidValueTypedOnTheNoticeComesBackWithItsBox)
+{
+    marco(false, 10, true);
+    TF_CartM& c = cartao();
+    ASSERT_EQ(linhaDe(c.SHreflxs, "Aviso Prévio"), 1);
+    run([&] { c.SHreflxs.userEdit(5, 1, "7"); });
+    anterior();
+    horasExtras().Crap.setChecked(false);
+    proximo();
+    ASSERT_EQ(pagina(), 10);
+    ASSERT_EQ(linhaDe(c.SHreflxs, "Aviso Prévio"), -1);
+    anterior();
+    horasExtras().Crap.setChecked(true);
+    proximo();
+    ASSERT_EQ(pagina(), 10);
+    ASSERT_EQ(linhaDe(c.SHreflxs, "Aviso Prévio"), 1);
+    EXPECT_EQ(c.SHreflxs.cell(5, 1), "7,00");
+}
+
 TEST_F(CardMoney, ReflectingTheDifferencesOnly)
 {
     marco(false, 7, true);

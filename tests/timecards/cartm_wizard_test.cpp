@@ -197,9 +197,10 @@ TEST_F(CardWizard, JoinedOvertimeLeavesNoRoomForTheSeparateNightOptions)
         EXPECT_FALSE(b->checked()) << b->name();
         EXPECT_FALSE(b->enabled()) << b->name();
     }
+    // Parted again: each as it was before the join.
     click(he.Chdhn);
     for (forms::CheckBox* b : {&he.CdemoHN, &c.Cpnot, &c.Chredap}) {
-        EXPECT_FALSE(b->checked()) << b->name();
+        EXPECT_EQ(b->checked(), b == &c.Cpnot) << b->name();
         EXPECT_TRUE(b->enabled()) << b->name();
     }
     // Showing the night hours apart unjoins them.

@@ -77,6 +77,43 @@ TEST_P(IdasEVoltasFinalizadas, DevolvemOQueHavia)
 
 INSTANTIATE_TEST_SUITE_P(Referencias, IdasEVoltasFinalizadas, ::testing::ValuesIn(partes()), nomeDaParte);
 
+// A change, the calculation saved with "Salvar", closed and opened with
+// "Abrir" in the program started again, and the change taken back: what
+// the change forced and what was typed under the other choice come back
+// from the file as they do within a session. The first round trip listed
+// at each place of the chain (the menu windows' settings are the
+// program's, not the file's).
+class IdasEVoltasPeloArquivo : public ::testing::TestWithParam<Parte> {
+protected:
+    const Referencia& referencia() const { return referencias()[GetParam().referencia]; }
+    Programa programa;
+};
+
+TEST_P(IdasEVoltasPeloArquivo, DevolvemOQueHavia)
+{
+    const Referencia& r = referencia();
+    const Lista lista = listaDe(programa, r, false);
+    std::vector<const IdaEVolta*> amostra;
+    for (const IdaEVolta* x : umPorLugar(lista.todas))
+        if (x->menu.empty()) amostra.push_back(x);
+    Caminho c;
+    c.pelaGravacao = true;
+    int feitas = 0;
+    for (std::size_t i = static_cast<std::size_t>(GetParam().parte); i < amostra.size(); i += kPartesPeloArquivo) {
+        const IdaEVolta& x = *amostra[i];
+        const Percurso ida = vaiEVolta(programa, r, {&x}, c, lista.inicial, lista.visitas);
+        feitas += ida.feito;
+        if (!ida.problemas.empty())
+            ADD_FAILURE() << x.nome << " (em " << x.onde.texto() << ", salvo e aberto no meio):"
+                          << juntas(ida.problemas, "") << juntas(programa.dialogos.textos, "mostrou: ");
+    }
+    std::cout << r.nome << " parte " << GetParam().parte << ": " << feitas << " idas e voltas salvas e abertas no meio, de "
+              << amostra.size() << " lugares\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Referencias, IdasEVoltasPeloArquivo, ::testing::ValuesIn(partes(kPartesPeloArquivo)),
+                         nomeDaParte);
+
 namespace {
 
 // The weekly card, whose options ask and whose pages nest.

@@ -14,6 +14,7 @@
 #include "forms/controls.h"
 #include "shell/caseform.h"
 #include "shell/ftd.h"
+#include "shell/keptstate.h"
 #include "shell/mainwindow.h"
 #include "subsystems/sample_case.h"
 #include "subsystems/subsystems.h"
@@ -167,18 +168,24 @@ void arquivo(Estado& e, App& app, const std::string& texto)
         linhas.clear();
     };
     std::map<std::string, std::string> itens;  // check-list item texts by "name@i"
+    bool guardados = false;
     for (const std::string& linha : linhasDe(texto)) {
         if (linha.empty()) continue;
         if (linha.front() == '[') {
             fechaGrade();
             secao = linha.substr(1, linha.size() - 2);
             janela = nullptr;
+            // What the calculation keeps beyond its windows is compared as
+            // what it gives back (the store, below), not as the file's
+            // lines, whose numbering follows what was kept.
+            guardados = secao == calvora::kSecaoGuardada;
             try {
                 janela = &app.window(secao);
             } catch (...) {
             }
             continue;
         }
+        if (guardados) continue;
         const std::size_t igual = linha.find('=');
         const std::string chave = linha.substr(0, igual);
         const std::string valor = igual == std::string::npos ? std::string() : linha.substr(igual + 1);
@@ -426,6 +433,11 @@ std::vector<Excecao> excecoes(Passagem passagem)
           "modificações\" is unticked, and kept as it stood for a month that comes back under the ticked box; a "
           "restore reads it only after the snapshot that takes it from the cell, so a month on screen gets nothing "
           "from it"}},
+        {true, false,
+         {" (salvo e aberto no meio)", "arquivo|", R::SoNovas,
+          "a claim window laid out under the change is written by \"Salvar\" with the calculation; read back, "
+          "its section is what an earlier session typed there and stays in the file when the claim is unticked "
+          "(no figure reads a window the calculation no longer uses)"}},
         {true, false,
          {"", "|Spag", R::SoNovas,
           "the paid values a window keeps for the life of the calculation (saved with it): a reflection that "
@@ -776,8 +788,97 @@ std::string nomeDoPercurso(const Referencia& r, const std::vector<const IdaEVolt
     else if (c.daFinalizacao)
         nome += " (depois de finalizado)";
     if (c.inversa) nome += " (desfeitas na ordem inversa)";
+    if (c.pelaGravacao) nome += " (salvo e aberto no meio)";
     if (!c.respostas.empty()) nome += " (respondida de outro modo)";
     return nome;
+}
+
+std::vector<std::string> salvaFechaEAbre(Programa& p)
+{
+    std::vector<std::string> out;
+    if (forms::Form* w = janelaDaCadeia(p.app()))
+        if (forms::Component* fechar = w->findComponent("BFechar")) p.executa([&] { fechar->click(); });
+    calvora::TForm1& f = calvora::Form1(p.app());
+    if (!f.SpeedButton17.enabled()) {
+        out.push_back("\"Salvar\" não está habilitado");
+        return out;
+    }
+    const std::string arquivo = p.docs + "/ida e volta.pre";
+    std::error_code ec;
+    std::filesystem::remove(arquivo, ec);
+    p.arquivos.answer(arquivo);
+    p.executa([&] { f.SpeedButton17.click(); });
+    if (!std::filesystem::exists(arquivo)) out.push_back("\"Salvar\" não gravou o arquivo");
+    p.inicia();
+    p.arquivos.answer(arquivo);
+    p.executa([&] { calvora::Form1(p.app()).SpeedButton18.click(); });
+    if (calvora::Form1(p.app()).comeco != "0") out.push_back("o arquivo salvo não foi aberto");
+    return out;
+}
+
+Percurso digitaEntre(Programa& p, const Referencia& r, const IdaEVolta& x)
+{
+    Percurso out;
+    montaReferencia(p, r);
+    const std::string nome = r.nome + ": " + x.nome + " (digitado entre a mudança e a volta)";
+    if (!vaiPara(p, x.onde)) {
+        out.problemas.push_back("o lugar " + x.onde.texto() + " não foi alcançado");
+        return out;
+    }
+    bool mudou = false;
+    p.executa([&] { mudou = x.ida(p); });
+    if (!mudou) return out;
+    // Forward under the change, typing on each page of its window once.
+    std::set<std::string> digitadas;
+    bool chegou = false;
+    for (int passos = 0; passos < 600; ++passos) {
+        if (noFim(p.app())) {
+            chegou = true;
+            break;
+        }
+        if (forms::Form* w = janelaDaCadeia(p.app()); w && w->name() == x.onde.janela &&
+                                                       digitadas.insert(posicaoDe(*w).texto()).second)
+            digitaNaPagina(p, *w, [](const forms::StringGrid&, int) { return true; });
+        if (!pressiona(p, "BProximo")) {
+            chegou = noFim(p.app());
+            break;
+        }
+    }
+    // A refusal on the way (a value the change's meaning refuses) ends it.
+    // What the typing becomes on a walk without a change (a sheet the
+    // program computes again takes its own back) is what must come back.
+    if (!chegou || !vaiPara(p, x.onde) || !avancaAteOFim(p) || !finaliza(p).empty()) return out;
+    out.feito = true;
+    const Estado digitado = semDigitados(estado(p.app()));
+    refaz(p);
+    auto anda = [&](const char* quando) {
+        if (vaiPara(p, x.onde)) return true;
+        out.problemas.push_back(std::string(quando) + ", o lugar " + x.onde.texto() + " não foi alcançado");
+        return false;
+    };
+    if (!anda("depois de \"Refazer\"")) return out;
+    p.executa([&] { x.volta(p); });
+    if (!avancaAteOFim(p)) {
+        out.problemas.push_back("depois de desfeita, a cadeia não chegou ao fim");
+        return out;
+    }
+    if (!anda("depois de desfeita")) return out;
+    p.executa([&] { x.ida(p); });
+    if (!avancaAteOFim(p)) out.problemas.push_back("refeita a mudança, a cadeia não chegou ao fim");
+    for (const std::string& s : finaliza(p)) out.problemas.push_back(s);
+    const std::vector<std::string> difs =
+        diferencas(digitado, semDigitados(estado(p.app())), nome, excecoes(Passagem::IdaEVolta));
+    out.problemas.insert(out.problemas.end(), difs.begin(), difs.end());
+    return out;
+}
+
+std::vector<const IdaEVolta*> umPorLugar(const std::vector<IdaEVolta>& todas)
+{
+    std::vector<const IdaEVolta*> out;
+    std::set<std::string> lugares;
+    for (const IdaEVolta& x : todas)
+        if (lugares.insert(x.menu + "|" + x.lugar).second) out.push_back(&x);
+    return out;
 }
 
 Percurso vaiEVolta(Programa& p, const Referencia& r, const std::vector<const IdaEVolta*>& idas, const Caminho& c,
@@ -847,6 +948,8 @@ Percurso vaiEVolta(Programa& p, const Referencia& r, const std::vector<const Ida
     // chain is walked to its end under it.
     out.perguntas = p.dialogos.perguntas;
     p.dialogos.escolhas.clear();
+    if (c.pelaGravacao)
+        for (const std::string& s : salvaFechaEAbre(p)) out.problemas.push_back(s);
     if (!entra()) {
         out.problemas.push_back("depois da mudança, o lugar " + x.onde.texto() + " não foi alcançado");
         return out;

@@ -338,6 +338,10 @@ struct Caminho {
     // The questions the changes ask answered, by their number, with the
     // button of this index in place of "&Não".
     std::map<std::size_t, std::size_t> respostas;
+    // Between the change walked to its end and its take-back, the
+    // calculation saved with "Salvar", closed, and opened with "Abrir" in
+    // the program started again.
+    bool pelaGravacao = false;
 };
 
 struct Percurso {
@@ -363,6 +367,21 @@ Percurso vaiEVolta(Programa& p, const Referencia& r, const std::vector<const Ida
 // " (respondida de outro modo)" as the way went.
 std::string nomeDoPercurso(const Referencia& r, const std::vector<const IdaEVolta*>& idas, const Caminho& c);
 
+// "&Fechar" on the chain window when one shows, "Salvar" to a file of the
+// user's, the program started again on the same folders and the file
+// opened with "Abrir"; what went wrong.
+std::vector<std::string> salvaFechaEAbre(Programa& p);
+
+// A change walked to its end with values of another set typed, on the
+// way, into every typed column of its window's pages; finalised (the
+// state typed under the change), "Refazer", the change taken back and
+// walked, made again and walked, finalised: what was typed under it must
+// come back with it. The file and the report are compared.
+Percurso digitaEntre(Programa& p, const Referencia& r, const IdaEVolta& x);
+
+// The round trips of a list sampled: the first one listed at each place.
+std::vector<const IdaEVolta*> umPorLugar(const std::vector<IdaEVolta>& todas);
+
 // The questions the changes of `feito` asked, each answered each other way
 // than it was: each a round trip of its own, made as `c` says, whose
 // differences fail the test. How many were made.
@@ -380,6 +399,7 @@ Estado semDigitados(const Estado& e);
 inline constexpr int kPartes = 6;
 inline constexpr int kPartesDosPares = 6;
 inline constexpr int kPartesDosMenus = 4;
+inline constexpr int kPartesPeloArquivo = 2;
 
 struct Parte {
     std::size_t referencia;
