@@ -154,8 +154,9 @@ TEST_F(SalaryDifferences, TheEmployeePayKeptBeforeAChangeInTheHistoryNeverComesB
     ASSERT_TRUE(w.visible());
     proximo(w);
     EXPECT_EQ(w.ST1.cell(1, r), "3.100,00");
-    ASSERT_EQ(app->session().calculo.digitados["Form_EquipSal.ST1"].conteudo()["05/2022#0|Evolução Salarial##"],
-              "3.000,00");
+    // Kept as the program's pay, not as one typed.
+    ASSERT_EQ(app->session().calculo.digitados["Form_EquipSal.ST1"].conteudo().count("05/2022#0|Evolução Salarial##"),
+              0u);
     w.Cgravar.setChecked(true);
     anterior(w);
     proximo(w);

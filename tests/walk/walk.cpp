@@ -434,6 +434,12 @@ std::vector<Excecao> excecoes(Passagem passagem)
           "restore reads it only after the snapshot that takes it from the cell, so a month on screen gets nothing "
           "from it"}},
         {true, false,
+         {" (depois de finalizado)", ".SHreflxs", R::Qualquer,
+          "the overtime reflection sheets read back by \"Refazer\" have no layout of this session that tells the "
+          "cells it computed (\"Diferença\", \"Resultado\") from typed ones, so the store takes them as typed; it "
+          "gives a sheet back only under \"Gravar modificações\", where the sheet itself shows them, and the file "
+          "and the report are compared whole"}},
+        {true, false,
          {" (salvo e aberto no meio)", "arquivo|", R::SoNovas,
           "a claim window laid out under the change is written by \"Salvar\" with the calculation; read back, "
           "its section is what an earlier session typed there and stays in the file when the claim is unticked "
