@@ -385,3 +385,73 @@ TEST_F(HorasExtras, APaidReflectionTakenOffComesBackAfterRefazer)
     ASSERT_GT(terco(), 0);
     EXPECT_EQ(he().SHreflxs.cell(5, terco()), "12,00");
 }
+
+// A reflection typed over a kept sheet is the user's: "Gravar
+// modificações" unticked computes the sheet again, ticked again it gives
+// back what was typed under it, on the day sheet and on the night sheet.
+TEST_F(HorasExtras, AReflectionTypedUnderTheKeptBoxComesBackWithIt)
+{
+    caso();
+    horas("010:00");
+    for (int r = 1; r < he().Shemn.rowCount(); ++r) he().Shemn.setCell(1, r, "005:00");
+    struct Folha {
+        int pagina;
+        forms::StringGrid& grade;
+        forms::CheckBox& gravar;
+    };
+    for (const Folha& f : {Folha{9, he().SHreflxs, he().Cgravar}, Folha{10, he().SHreflxsn, he().Cgravarn}}) {
+        SCOPED_TRACE(f.grade.name());
+        ate(f.pagina);
+        ASSERT_EQ(pagina(), f.pagina);
+        const int r = f.grade.rowCount() - 1;
+        const std::string calculado = f.grade.cell(4, r);
+        ASSERT_NE(calculado, "999,00");
+        click(f.gravar);
+        digita(f.grade, 4, r, "999,00");
+        auto anda = [&] {
+            // Back before the page that computes both sheets, and on again.
+            for (int i = 0; i < 4 && pagina() > 8; ++i) anterior();
+            ate(f.pagina);
+            ASSERT_EQ(pagina(), f.pagina);
+        };
+        anda();
+        ASSERT_EQ(f.grade.cell(4, r), "999,00");
+        click(f.gravar);
+        anda();
+        EXPECT_EQ(f.grade.cell(4, r), calculado);
+        click(f.gravar);
+        anda();
+        EXPECT_EQ(f.grade.cell(4, r), "999,00");
+    }
+}
+
+// The same across "Refazer": the kept sheet typed over, the calculation
+// closed and walked again, the box unticked and ticked again.
+TEST_F(HorasExtras, AReflectionTypedUnderTheKeptBoxComesBackAfterRefazer)
+{
+    caso();
+    ate(9);
+    ASSERT_EQ(pagina(), 9);
+    const int r = he().SHreflxs.rowCount() - 1;
+    click(he().Cgravar);
+    digita(he().SHreflxs, 4, r, "999,00");
+    proximo();
+    click(*he().BFechar);
+    click(Form1(*app).SpeedButton6);  // "Refazer"
+    for (int i = 0; i < 20 && !he().visible(); ++i) click(ev().BProximo);
+    ASSERT_TRUE(he().visible());
+    ate(9);
+    ASSERT_EQ(pagina(), 9);
+    ASSERT_EQ(he().SHreflxs.cell(4, r), "999,00");
+    auto anda = [&] {
+        anterior();
+        ate(9);
+        ASSERT_EQ(pagina(), 9);
+    };
+    click(he().Cgravar);
+    anda();
+    EXPECT_NE(he().SHreflxs.cell(4, r), "999,00");
+    click(he().Cgravar);
+    anda();
+    EXPECT_EQ(he().SHreflxs.cell(4, r), "999,00");
+}
