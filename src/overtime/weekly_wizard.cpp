@@ -98,7 +98,10 @@ void TFHEsemanal::BProximoClick()
         PageControl1.setActivePageIndex(5);
         return;
     case 5:
-        if (!Cgravar.checked()) VCom2();
+        // A kept sheet is not rebuilt, but what was typed over it (a paid
+        // value) is read and its money columns follow, as in the monthly
+        // mode: the paid values it keeps are the sheet's.
+        VCom2();
         PageControl1.setActivePageIndex(6);
         return;
     default: seguir(); return;

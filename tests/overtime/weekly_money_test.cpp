@@ -146,3 +146,32 @@ TEST_F(SemanalValores, TheHourBankOwesAPeriodsBalanceInItsLastMonth)
     for (int i = 0; i < 3; ++i) proximo();
     EXPECT_EQ(valores(s.Srechn, "04/2021")[0], "50,00");
 }
+
+// A paid value typed over the kept reflection sheet is read when its page is
+// left, as in the monthly mode: it counts in the sheet's difference, goes to
+// the paid values the sheet keeps, and stays when "Gravar modificações" is
+// unticked and the sheet is computed again.
+// Column 5 is "Valor Pago", 6 the difference.
+TEST_F(SemanalValores, APaidValueTypedOverTheKeptSheetIsRead)
+{
+    caso("07/03/2021", "13/04/2021");
+    TFHEsemanal& s = w();
+    aoCartao();
+    marca("08/03/2021", {"08:00", "12:00", "13:00", "19:00"});
+    for (int i = 0; i < 4; ++i) proximo();
+    ASSERT_EQ(pagina(), 5);
+    ASSERT_GT(s.SHreflxs.rowCount(), 1);
+    const int r = s.SHreflxs.rowCount() - 1;
+    click(s.Cgravar);
+    run([&] { s.SHreflxs.userEdit(5, r, "7,00"); });
+    proximo();
+    EXPECT_EQ(s.Spag.cell(5, r), "7,00");
+    EXPECT_EQ(core::RP(s.SHreflxs.cell(6, r)),
+              core::RP(s.SHreflxs.cell(4, r)) - core::RP("7,00"));
+    anterior();
+    click(s.Cgravar);
+    anterior();
+    proximo();
+    ASSERT_EQ(pagina(), 5);
+    EXPECT_EQ(s.SHreflxs.cell(5, r), "7,00");
+}
