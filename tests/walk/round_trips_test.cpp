@@ -114,6 +114,42 @@ TEST_P(IdasEVoltasPeloArquivo, DevolvemOQueHavia)
 INSTANTIATE_TEST_SUITE_P(Referencias, IdasEVoltasPeloArquivo, ::testing::ValuesIn(partes(kPartesPeloArquivo)),
                          nomeDaParte);
 
+// A change, values typed under it in its window, the change taken back and
+// made again: the typed values come back with it. The first choice listed
+// at each place of the chain (a row cleared and typed again is no choice:
+// made again, it clears what was typed).
+class DigitadoEntreIdaEVolta : public ::testing::TestWithParam<Parte> {
+protected:
+    const Referencia& referencia() const { return referencias()[GetParam().referencia]; }
+    Programa programa;
+};
+
+TEST_P(DigitadoEntreIdaEVolta, VoltaComAMudanca)
+{
+    const Referencia& r = referencia();
+    const Lista lista = listaDe(programa, r, false);
+    std::vector<const IdaEVolta*> amostra;
+    std::vector<IdaEVolta> escolhas;
+    for (const IdaEVolta& x : lista.todas)
+        if (x.nome.find(" apagada e digitada de novo") == std::string::npos) escolhas.push_back(x);
+    for (const IdaEVolta* x : umPorLugar(escolhas))
+        if (x->menu.empty()) amostra.push_back(x);
+    int feitas = 0;
+    for (std::size_t i = static_cast<std::size_t>(GetParam().parte); i < amostra.size(); i += kPartesPeloArquivo) {
+        const IdaEVolta& x = *amostra[i];
+        const Percurso ida = digitaEntre(programa, r, x);
+        feitas += ida.feito;
+        if (!ida.problemas.empty())
+            ADD_FAILURE() << x.nome << " (em " << x.onde.texto() << ", digitado entre a mudança e a volta):"
+                          << juntas(ida.problemas, "") << juntas(programa.dialogos.textos, "mostrou: ");
+    }
+    std::cout << r.nome << " parte " << GetParam().parte << ": " << feitas
+              << " idas e voltas com digitação entre elas, de " << amostra.size() << " lugares\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Referencias, DigitadoEntreIdaEVolta, ::testing::ValuesIn(partes(kPartesPeloArquivo)),
+                         nomeDaParte);
+
 namespace {
 
 // The weekly card, whose options ask and whose pages nest.

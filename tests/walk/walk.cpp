@@ -851,9 +851,13 @@ Percurso digitaEntre(Programa& p, const Referencia& r, const IdaEVolta& x)
         }
     }
     // A refusal on the way (a value the change's meaning refuses) ends it.
-    // What the typing becomes on a walk without a change (a sheet the
-    // program computes again takes its own back) is what must come back.
-    if (!chegou || !vaiPara(p, x.onde) || !avancaAteOFim(p) || !finaliza(p).empty()) return out;
+    // What the typing becomes on a walk without a change is what must come
+    // back: the chain walked again from its start after "Refazer", so that
+    // every sheet the program computes again (one computed on an earlier
+    // page than the place, and typed over after it) takes its own back.
+    if (!chegou || !finaliza(p).empty()) return out;
+    refaz(p);
+    if (!avancaAteOFim(p) || !finaliza(p).empty()) return out;
     out.feito = true;
     const Estado digitado = semDigitados(estado(p.app()));
     refaz(p);
