@@ -118,6 +118,9 @@ INSTANTIATE_TEST_SUITE_P(Referencias, IdasEVoltasPeloArquivo, ::testing::ValuesI
 // made again: the typed values come back with it. The first choice listed
 // at each place of the chain (a row cleared and typed again is no choice:
 // made again, it clears what was typed).
+// Each place walks the chain four times: the places in four parts.
+constexpr int kPartesDoDigitado = 4;
+
 class DigitadoEntreIdaEVolta : public ::testing::TestWithParam<Parte> {
 protected:
     const Referencia& referencia() const { return referencias()[GetParam().referencia]; }
@@ -135,7 +138,7 @@ TEST_P(DigitadoEntreIdaEVolta, VoltaComAMudanca)
     for (const IdaEVolta* x : umPorLugar(escolhas))
         if (x->menu.empty()) amostra.push_back(x);
     int feitas = 0;
-    for (std::size_t i = static_cast<std::size_t>(GetParam().parte); i < amostra.size(); i += kPartesPeloArquivo) {
+    for (std::size_t i = static_cast<std::size_t>(GetParam().parte); i < amostra.size(); i += kPartesDoDigitado) {
         const IdaEVolta& x = *amostra[i];
         const Percurso ida = digitaEntre(programa, r, x);
         feitas += ida.feito;
@@ -147,7 +150,7 @@ TEST_P(DigitadoEntreIdaEVolta, VoltaComAMudanca)
               << " idas e voltas com digitação entre elas, de " << amostra.size() << " lugares\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Referencias, DigitadoEntreIdaEVolta, ::testing::ValuesIn(partes(kPartesPeloArquivo)),
+INSTANTIATE_TEST_SUITE_P(Referencias, DigitadoEntreIdaEVolta, ::testing::ValuesIn(partes(kPartesDoDigitado)),
                          nomeDaParte);
 
 namespace {
