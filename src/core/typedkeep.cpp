@@ -222,6 +222,17 @@ void Digitados::digitada(const Grid& vb, int col, int row)
     if (rr >= 0) proprias_[static_cast<std::size_t>(rr) * disposta_.colCount() + col] = 1;
 }
 
+void Digitados::preenchidaAgora(const Grid& vb, int col, int row)
+{
+    if (!temDisposta_ || row < 1 || row >= vb.rowCount() || col < 1 || col >= disposta_.colCount() ||
+        disposta_.cell(col, 0) != vb.cell(col, 0))
+        return;
+    const int rr = linhaNaDisposta(nomesDasLinhas(vb)[static_cast<std::size_t>(row)]);
+    if (rr < 0) return;
+    disposta_.setCell(col, rr, vb.cell(col, row));
+    proprias_[static_cast<std::size_t>(rr) * disposta_.colCount() + col] = 0;
+}
+
 namespace {
 
 // "key<sep>order" -> {key, order}; "name<sep><sep>" -> {name, ""}.

@@ -90,6 +90,10 @@ public:
     void disposta(const Grid& vb, const std::vector<int>& preenchidas);
     // The user typed cell (col, row) of vb: it is his, whatever its text.
     void digitada(const Grid& vb, int col, int row);
+    // The program wrote cell (col, row) of vb after the layout (a mark the
+    // calendar gives a day whose kind changed): it is the program's, as if
+    // the layout had filled it, until the user types there.
+    void preenchidaAgora(const Grid& vb, int col, int row);
     // Whether cell (col, row) of vb holds what the program filled there at
     // the last layout.
     bool preenchida(const Grid& vb, int col, int row) const;

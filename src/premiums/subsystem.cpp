@@ -34,6 +34,22 @@ void registerPremiums(App& app)
     app.addStep("Form_Ferias.contaferias2", [](App& a) { Form_Ferias(a).contaferias2(); });
     // The voucher's grids follow the month list each time the wizard enters it.
     app.addStep("Form_ValeT.sbtn7", [](App& a) { Form_ValeT(a).sbtn7(); });
+    // The voucher's count of rides is a day grid: a holiday changed counts
+    // at once in a count already made, as the count made at the next
+    // "&Próximo" would (the window may stand earlier in the chain than the
+    // window on screen, and is not counted again before the finalisation).
+    app.addStep(kMomentoFeriadosMudaram, [](App& a) {
+        if (!a.created("Form_ValeT")) return;
+        TForm_ValeT& vale = Form_ValeT(a);
+        // Only a count made in this calculation.
+        if (vale.Scont.rowCount() <= vale.Scont.fixedRows() || vale.Scont.cell(0, vale.Scont.fixedRows()).empty())
+            return;
+        try {
+            vale.contadias();
+        } catch (const std::exception&) {
+            // A value the count refuses: the next "&Próximo" there says so.
+        }
+    });
     // A new calculation reads the parcels again: the user's file, or the
     // built-in titles when there is none.
     app.addStep(kMomentoAntesDeRecriar, [](App& a) {

@@ -621,10 +621,18 @@ void TFormEV::diasSeguemOCalendario(const std::map<std::string, std::string>& se
     std::vector<std::pair<std::string, std::string>> marcasAntes;
     for (int r = 1; r < Sdsr.rowCount(); ++r) marcasAntes.emplace_back(Sdsr.cell(4, r), Sdsr.cell(5, r));
     calc::diasSeguemOCalendario(Sdsr, semanaAntes, session().calculo.marcasDosDias);
+    // The marks the calendar changed are the program's, as a layout's are:
+    // never taken for the user's typing and put back over the calendar
+    // once the holiday is taken back.
+    core::Digitados& guardados = Ftd(app()).digitados(Sdsr);
+    for (int r = 1; r < Sdsr.rowCount(); ++r) {
+        const auto& [dsr, escala] = marcasAntes[static_cast<std::size_t>(r - 1)];
+        if (Sdsr.cell(4, r) != dsr) guardados.preenchidaAgora(Sdsr, 4, r);
+        if (Sdsr.cell(5, r) != escala) guardados.preenchidaAgora(Sdsr, 5, r);
+    }
     // The values kept for the grid follow the marks the calendar changed, as
     // a snapshot taken now would: a holiday taken back leaves the kept marks
     // as they were, and a later layout gives none of the interim ones back.
-    core::Digitados& guardados = Ftd(app()).digitados(Sdsr);
     if (guardados.vazio()) return;
     core::Grid mudadas(Sdsr.colCount(), 1, 0, 1);
     for (int c = 0; c < Sdsr.colCount(); ++c) mudadas.setCell(c, 0, Sdsr.cell(c, 0));
