@@ -618,32 +618,31 @@ void TFormEV::dsrcalcx()
 
 void TFormEV::diasSeguemOCalendario(const std::map<std::string, std::string>& semanaAntes)
 {
-    std::vector<std::pair<std::string, std::string>> marcasAntes;
-    for (int r = 1; r < Sdsr.rowCount(); ++r) marcasAntes.emplace_back(Sdsr.cell(4, r), Sdsr.cell(5, r));
+    // Each day's marks before the calendar speaks, by its day.
+    std::map<std::string, std::pair<std::string, std::string>> marcasAntes;
+    for (int r = 1; r < Sdsr.rowCount(); ++r) marcasAntes[Sdsr.cell(0, r)] = {Sdsr.cell(4, r), Sdsr.cell(5, r)};
     calc::diasSeguemOCalendario(Sdsr, semanaAntes, session().calculo.marcasDosDias);
     // The marks the calendar changed are the program's, as a layout's are:
-    // never taken for the user's typing and put back over the calendar
-    // once the holiday is taken back.
+    // never taken for the user's typing and put back over the calendar once
+    // the holiday is taken back. The values kept for the grid follow them,
+    // as a snapshot taken now would: a holiday taken back leaves the kept
+    // marks as they were, and a later layout gives none of the interim ones
+    // back.
     core::Digitados& guardados = Ftd(app()).digitados(Sdsr);
-    for (int r = 1; r < Sdsr.rowCount(); ++r) {
-        const auto& [dsr, escala] = marcasAntes[static_cast<std::size_t>(r - 1)];
-        if (Sdsr.cell(4, r) != dsr) guardados.preenchidaAgora(Sdsr, 4, r);
-        if (Sdsr.cell(5, r) != escala) guardados.preenchidaAgora(Sdsr, 5, r);
-    }
-    // The values kept for the grid follow the marks the calendar changed, as
-    // a snapshot taken now would: a holiday taken back leaves the kept marks
-    // as they were, and a later layout gives none of the interim ones back.
-    if (guardados.vazio()) return;
     core::Grid mudadas(Sdsr.colCount(), 1, 0, 1);
     for (int c = 0; c < Sdsr.colCount(); ++c) mudadas.setCell(c, 0, Sdsr.cell(c, 0));
     for (int r = 1; r < Sdsr.rowCount(); ++r) {
-        const auto& [dsr, escala] = marcasAntes[static_cast<std::size_t>(r - 1)];
-        if (Sdsr.cell(4, r) == dsr && Sdsr.cell(5, r) == escala) continue;
+        const auto& [dsr, escala] = marcasAntes[Sdsr.cell(0, r)];
+        const bool mudouDsr = Sdsr.cell(4, r) != dsr;
+        const bool mudouEscala = Sdsr.cell(5, r) != escala;
+        if (!mudouDsr && !mudouEscala) continue;
+        if (mudouDsr) guardados.preenchidaAgora(Sdsr, 4, r);
+        if (mudouEscala) guardados.preenchidaAgora(Sdsr, 5, r);
         const int linha = mudadas.rowCount();
         mudadas.setRowCount(linha + 1);
         for (int c = 0; c < Sdsr.colCount(); ++c) mudadas.setCell(c, linha, Sdsr.cell(c, r));
     }
-    if (mudadas.rowCount() > 1) guardados.guarda(mudadas, {.de = 4, .ate = 5});
+    if (!guardados.vazio() && mudadas.rowCount() > 1) guardados.guarda(mudadas, {.de = 4, .ate = 5});
 }
 
 void TFormEV::feriadosMudaram()
