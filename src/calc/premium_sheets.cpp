@@ -199,7 +199,7 @@ void planilhaDeComissoes(Grid& Sprin, Grid& ST1, const Grid& meses, const CasoMe
 
 // ---- Paid reflections
 
-void reflexosPagos(Grid& STvresc, Grid& entrada, bool zerar, const CasoDeReflexo& caso)
+void reflexosPagos(Grid& STvresc, Grid& entrada, bool zerar, const CasoDeReflexo& caso, bool peloUltimoSalario)
 {
     // The paid values of the rows that stay are read before any row goes.
     const core::TypedField pago = core::field(core::ValueKind::Money, "Valor Pago");
@@ -215,7 +215,7 @@ void reflexosPagos(Grid& STvresc, Grid& entrada, bool zerar, const CasoDeReflexo
             entrada.setCell(3, r, core::cck(pago) ? money(RP(pago)) : "0,00");
         }
     }
-    VComNV2(STvresc, entrada, zerar, caso);
+    VComNV2(STvresc, entrada, zerar, caso, peloUltimoSalario);
 }
 
 void entradaDosReflexos(Grid& entrada, const Grid& reflexos, core::Digitados* guardados)

@@ -99,8 +99,9 @@ void planilhaDeComissoes(core::Grid& Sprin, core::Grid& ST1, const core::Grid& m
 // The paid reflection sheet of a reflection entry grid: first every row
 // from row 1 to the last but one without a month is removed from the entry
 // grid and its paid values are written as money ("0,00" when empty), then
-// the 10-column sheet is built (VComNV2, with zerar).
-void reflexosPagos(core::Grid& STvresc, core::Grid& entrada, bool zerar, const CasoDeReflexo& caso);
+// the 10-column sheet is built (VComNV2, with zerar and peloUltimoSalario).
+void reflexosPagos(core::Grid& STvresc, core::Grid& entrada, bool zerar, const CasoDeReflexo& caso,
+                   bool peloUltimoSalario);
 
 // The reflection entry grid `entrada` from the reflection grid `reflexos`
 // of the commissions: columns 0-2 of every row, the rows without a month

@@ -52,17 +52,20 @@ struct Membro {
     bool gozadaSoTerco;
     Descarte descarte;
     bool semAvisoVazia;   // without the notice the first row stays, empty, and the periods follow it
+    // A period's value is the value of one month (its own, or the
+    // dismissal's for vacation owed then), not a mean of its months.
+    bool valorDoMes;
 };
 
 const Membro& membro(Reflexo r)
 {
-    //                                entrada dias   dobra          exata  gozada descarte            vazia
-    static const Membro kVCom{false, false, Dobra::Bruta, false, true, Descarte::Zeros, false};
-    static const Membro kDsrs{false, true, Dobra::Escrita, true, false, Descarte::Zeros, false};
-    static const Membro kComissoes{false, true, Dobra::Escrita, true, true, Descarte::Zeros, false};
-    static const Membro kPremio{true, true, Dobra::Bruta, false, true, Descarte::SemData, true};
-    static const Membro kEquipSal{true, true, Dobra::Escrita, true, true, Descarte::SemData, true};
-    static const Membro kNovaVerba{true, false, Dobra::Bruta, false, true, Descarte::Nenhum, false};
+    //                                entrada dias   dobra          exata  gozada descarte          vazia  mês
+    static const Membro kVCom{false, false, Dobra::Bruta, false, true, Descarte::Zeros, false, false};
+    static const Membro kDsrs{false, true, Dobra::Escrita, true, false, Descarte::Zeros, false, false};
+    static const Membro kComissoes{false, true, Dobra::Escrita, true, true, Descarte::Zeros, false, true};
+    static const Membro kPremio{true, true, Dobra::Bruta, false, true, Descarte::SemData, true, true};
+    static const Membro kEquipSal{true, true, Dobra::Escrita, true, true, Descarte::SemData, true, true};
+    static const Membro kNovaVerba{true, false, Dobra::Bruta, false, true, Descarte::Nenhum, false, true};
     switch (r) {
     case Reflexo::VCom: return kVCom;
     case Reflexo::VComdsrs: return kDsrs;
@@ -289,6 +292,7 @@ void montaReflexos(Grid& destino, const PedidoDeReflexo& pedido, const ListasDeP
     if (pedido.caixas.ferias) confereLista(listas.ferias, true, dias);
     const Fontes fontes(pedido, caso);
     const std::string mesDaDemissao = core::qs(caso.demissao, 4, 10);
+    const bool ultimoSalario = precoDaRescisao(pedido.membro, pedido.medias);
 
     std::vector<Linha> linhas;
     if (pedido.caixas.aviso) {
@@ -314,7 +318,10 @@ void montaReflexos(Grid& destino, const PedidoDeReflexo& pedido, const ListasDeP
             l.valor = m.dobra == Dobra::Bruta ? money(v * 2) : money(RP(money(v)) * 2);
         else
             l.valor = money(v);
-        if (!m.entrada) l.correcao = fontes.fator(per.data);
+        // Vacation owed at the dismissal, priced at the last pay, falls due
+        // with it (calc::mesesDeVencimento): so does its third.
+        const bool naRescisao = tipo != Tipo::DecTerc && ultimoSalario && feriasDaRescisao(per.descricao);
+        if (!m.entrada) l.correcao = fontes.fator(naRescisao ? mesDaDemissao : per.data);
         linhas.push_back(std::move(l));
     };
     if (pedido.caixas.decTerc)
@@ -394,8 +401,14 @@ void mantemPagos(Grid& nova, const Grid& antiga, core::Digitados* guardados)
     for (std::size_t i = 0; i < pagos.size(); ++i) nova.setCell(3, static_cast<int>(i) + 1, pagos[i]);
 }
 
-void VComNV2(Grid& destino, Grid& entrada, bool zerar, const CasoDeReflexo& caso)
+bool precoDaRescisao(Reflexo membro, const MediasDeReflexo& medias)
 {
+    return calc::membro(membro).valorDoMes && !medias.media;
+}
+
+void VComNV2(Grid& destino, Grid& entrada, bool zerar, const CasoDeReflexo& caso, bool peloUltimoSalario)
+{
+    const std::vector<std::string> vencimentos = mesesDeVencimento(entrada, caso.demissao, peloUltimoSalario);
     Grid nova(10, std::max(1, entrada.rowCount()), 0, 1);
     core::enchegrid(kTitulos10, nova, 0, 10);
     auto valor = [](const std::string& t) { return core::cck(t) ? core::dinheiroDaFolha(t) : std::string("0,00"); };
@@ -411,7 +424,8 @@ void VComNV2(Grid& destino, Grid& entrada, bool zerar, const CasoDeReflexo& caso
         if (total < 0 && zerar) total = 0;
         nova.setCell(4, r, money(total));
         // A row without a month has no correction.
-        const long double fator = core::cck(data) ? caso.correcao(data, caso.dataAtual) : 0;
+        const long double fator =
+            core::cck(data) ? caso.correcao(vencimentos[static_cast<std::size_t>(r)], caso.dataAtual) : 0;
         nova.setCell(5, r, core::ft("i", fator));
         nova.setCell(6, r, money(RP(nova.cell(4, r)) * RP(nova.cell(5, r))));
         core::limpfir(nova, 7, 8, 9, r);

@@ -127,8 +127,18 @@ void montaReflexos(core::Grid& destino, const PedidoDeReflexo& pedido, const Lis
 void mantemPagos(core::Grid& nova, const core::Grid& antiga, core::Digitados* guardados = nullptr);
 
 // The paid reflection sheet of an entry grid: Valor Pago subtracted (a
-// negative Total "0,00" with zerar), corrected from each row's month to the
-// case's date. Cells of the entry grid without a value become "0,00".
-void VComNV2(core::Grid& destino, core::Grid& entrada, bool zerar, const CasoDeReflexo& caso);
+// negative Total "0,00" with zerar), corrected to the case's date from the
+// month each row falls due: its own, or for vacation owed at the dismissal
+// priced at the last pay (peloUltimoSalario: the member prices it so and no
+// mean was chosen) the month of dismissal (calc::mesesDeVencimento). Cells
+// of the entry grid without a value become "0,00".
+void VComNV2(core::Grid& destino, core::Grid& entrada, bool zerar, const CasoDeReflexo& caso,
+             bool peloUltimoSalario);
+
+// Whether a member prices the vacation owed at the dismissal at the last
+// pay (its month's value, not a mean of the period's months): the members
+// that take a period's value from one month, unless the claim chose the
+// mean.
+bool precoDaRescisao(Reflexo membro, const MediasDeReflexo& medias);
 
 }  // namespace calc

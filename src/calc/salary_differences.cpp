@@ -73,11 +73,17 @@ void planilhaDaEquiparacao(Grid& Sprin, Grid& ST1, core::Date admissao, core::Da
     core::enchegrid(std::string("Diferença#") + kCorrecao, nova, 3, 6);
     for (int r = 1; r < linhas; ++r) {
         const std::string& mes = ST1.cell(0, r);
-        // The days of a 30-day month the contract covers, 0 when it covers
-        // the whole month.
+        // The days of a 30-day month the contract covers. A month it covers
+        // whole, from its first day to its last, is the month's value
+        // whatever its days (CLT arts. 64 and 459): the 31st of a dismissal
+        // adds no 31st thirtieth, a February lacks none.
         int dias = 0;
         const bool inicioNoMes = mes == mesDoInicio;
         const bool demissaoNoMes = r == linhas - 1 && mes == mesDaDemissao;
+        const bool desdeOPrimeiro = !inicioNoMes || inicio.day() == 1;
+        const bool ateOUltimo =
+            !demissaoNoMes || demissao.day() == core::daysInMonth(demissao.year(), demissao.month());
+        const bool parte = !(desdeOPrimeiro && ateOUltimo);
         if (inicioNoMes && demissaoNoMes)
             dias = demissao.day() - inicio.day() + 1;
         else if (inicioNoMes)
@@ -87,7 +93,7 @@ void planilhaDaEquiparacao(Grid& Sprin, Grid& ST1, core::Date admissao, core::Da
         nova.setCell(0, r, mes);
         for (int c = 1; c <= 2; ++c) {
             const std::string valor = ouZero(ST1.cell(c, r));
-            nova.setCell(c, r, inicioNoMes || demissaoNoMes ? money(RP(valor) / 30 * dias) : valor);
+            nova.setCell(c, r, parte ? money(RP(valor) / 30 * dias) : valor);
         }
         nova.setCell(3, r, money(RP(nova.cell(2, r)) - RP(nova.cell(1, r))));
         corrige(nova, r, 3, 4, correcao);

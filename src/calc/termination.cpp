@@ -138,7 +138,9 @@ private:
         const std::string& ultimo = salario(e_.ultimoMes);
         const bool temSalario = core::cck(ultimo) && RP(ultimo) > 0;
         if (e_.saldo) {
-            const std::string v = temSalario ? money(RP(ultimo) / 30 * RP(core::qs(e_.demissao, 1, 2))) : "";
+            const std::string v =
+                temSalario ? money(saldoDeSalario(RP(ultimo), core::StrToDate(e_.admissao), core::StrToDate(e_.demissao)))
+                           : "";
             folha_.item(mes_, "Saldo Salarial", v);
             soma467(e_.base467.saldo, v);
         }
@@ -258,6 +260,16 @@ int diasDoAvisoDaLei(core::Date admissao, core::Date demissao)
     return std::min(kTeto, kBase + kPorAno * anos);
 }
 
+long double saldoDeSalario(long double salario, core::Date admissao, core::Date demissao)
+{
+    const core::Date primeiro = core::Date::fromYMD(demissao.year(), demissao.month(), 1);
+    const bool desdeOPrimeiro = admissao <= primeiro;
+    if (desdeOPrimeiro && demissao.day() == core::daysInMonth(demissao.year(), demissao.month())) return salario;
+    const int dias = demissao.day() - (desdeOPrimeiro ? 1 : admissao.day()) + 1;
+    if (dias <= 0) return 0;
+    return std::min(salario, salario / 30 * dias);
+}
+
 int diasDoAvisoDasListas(const std::string& texto)
 {
     const core::TypedField f = campoDosDiasDeAviso();
@@ -365,11 +377,38 @@ void sbtn7(Grid& ST1, Grid& RescSvlpago, Grid& Sback, const EntradaRescisao& e, 
     ST1.takeCells(std::move(folha));
 }
 
+std::vector<std::string> mesesDeVencimento(const Grid& folha, const std::string& demissao, bool peloUltimoSalario)
+{
+    std::vector<std::string> meses(static_cast<std::size_t>(std::max(folha.rowCount(), 1)));
+    const std::string mesDaDemissao = core::qs(demissao, 4, 10);
+    // The months the vacation rows of each Data fall due, in their order,
+    // and how many thirds of that Data were met so far.
+    std::map<std::string, std::vector<std::string>> ferias;
+    std::map<std::string, std::size_t> tercos;
+    for (int r = 1; r < folha.rowCount(); ++r) {
+        const std::string& data = folha.cell(0, r);
+        const std::string& descricao = folha.cell(1, r);
+        std::string& mes = meses[static_cast<std::size_t>(r)];
+        mes = data;
+        const bool daLista = descricao != semDozeavos(descricao) && core::startsWith(descricao, "Férias");
+        if (daLista) {
+            if (peloUltimoSalario && feriasDaRescisao(descricao)) mes = mesDaDemissao;
+            ferias[data].push_back(mes);
+        } else if (descricao == "1/3 Constitucional de Férias") {
+            const auto it = ferias.find(data);
+            const std::size_t n = tercos[data]++;
+            if (it != ferias.end() && n < it->second.size()) mes = it->second[n];
+        }
+    }
+    return meses;
+}
+
 void aplicaPagos(Grid& ST1, const Grid& RescSvlpago, bool zerar, const std::string& dataAtual,
-                 const core::CorrecaoEntre& correcao)
+                 const core::CorrecaoEntre& correcao, const std::string& demissao, bool peloUltimoSalario)
 {
     checaPagos(RescSvlpago);
     Grid folha = ST1;
+    const std::vector<std::string> vencimentos = mesesDeVencimento(folha, demissao, peloUltimoSalario);
     for (int r = 1; r < RescSvlpago.rowCount() && r < folha.rowCount(); ++r) {
         const std::string& data = RescSvlpago.cell(0, r);
         if (!core::cck(data)) continue;
@@ -377,7 +416,7 @@ void aplicaPagos(Grid& ST1, const Grid& RescSvlpago, bool zerar, const std::stri
         long double total = RP(folha.cell(2, r)) - RP(folha.cell(3, r));
         if (total < 0 && zerar) total = 0;
         folha.setCell(4, r, money(total));
-        folha.setCell(5, r, core::ft("i", correcao("01/" + folha.cell(0, r), dataAtual)));
+        folha.setCell(5, r, core::ft("i", correcao("01/" + vencimentos[static_cast<std::size_t>(r)], dataAtual)));
         folha.setCell(6, r, money(RP(folha.cell(4, r)) * RP(folha.cell(5, r))));
     }
     ST1.takeCells(std::move(folha));

@@ -27,6 +27,7 @@
 // TypedValueError naming the field and its item ("Valor Pago de Saldo
 // Salarial de 09/2023"), before any grid changes.
 #include <string>
+#include <vector>
 
 #include "core/averages.h"
 #include "core/date.h"
@@ -51,6 +52,7 @@ struct BaseDaMulta467 {
 
 struct EntradaRescisao {
     // The case.
+    std::string admissao;   // "dd/mm/yyyy"
     std::string demissao;   // "dd/mm/yyyy"
     std::string dataAtual;  // "dd/mm/yyyy"
     core::CorrecaoEntre correcao;
@@ -102,6 +104,15 @@ core::TypedField campoDosDiasDeAviso();
 // publication (Súmula 441 TST); an earlier one owes 30.
 int diasDoAvisoDaLei(core::Date admissao, core::Date demissao);
 
+// The balance of salary ("Saldo Salarial") of the month of dismissal at a
+// monthly salary. A month worked whole, from its first day (or from before
+// it) to its last, is the monthly salary whatever its days: the monthly
+// employee's pay is for the month (CLT arts. 64 and 459), so neither a
+// January of 31 days nor a February of 28 is paid other than in full.
+// Otherwise the salary / 30 a day worked, from the admission (or the 1st)
+// to the dismissal, both included, never more than the month's salary.
+long double saldoDeSalario(long double salario, core::Date admissao, core::Date demissao);
+
 // The notice days as the period lists' ceilings read them (calc/
 // period_lists.h): the days typed, 30 while they do not read (the notice
 // itself refuses them where it is computed).
@@ -125,12 +136,30 @@ void checaPagos(const core::Grid& RescSvlpago);
 void sbtn7(core::Grid& ST1, core::Grid& RescSvlpago, core::Grid& Sback, const EntradaRescisao& e,
            core::Digitados* guardados = nullptr);
 
+// The month from which each row of an item sheet (the termination items,
+// a claim's reflections) is corrected and bears interest: its Data, but for
+// vacation owed at the dismissal (feriasDaRescisao) priced at the last pay,
+// which falls due with the termination items (CLT art. 477 § 6), whatever
+// its period: the month of dismissal, as the pay it is priced at. Counting
+// it from the month its period closed would count the months up to the
+// dismissal twice, in the higher pay and in the correction. Such a row is
+// the vacation a period list gives, its description followed by its
+// twelfths ("Férias Dobradas (12/12)"), and its third, the "1/3
+// Constitucional de Férias" of the same Data (the n-th third of a month the
+// n-th vacation of it); a value the user typed with its own month keeps it.
+// A vacation priced by a mean of its period's months (peloUltimoSalario
+// false), or taken in its time, keeps its own month. Index r is row r; row
+// 0 is empty.
+std::vector<std::string> mesesDeVencimento(const core::Grid& folha, const std::string& demissao,
+                                           bool peloUltimoSalario);
+
 // The paid values applied to the sheet, row by row: Vl. Pago, Total (a
-// negative one "0,00" with zerar), the correction of the row's month to
-// dataAtual and the Resultado. The incidence columns stay. A paid value its
-// kind refuses throws TypedValueError before the sheet changes.
+// negative one "0,00" with zerar), the correction to dataAtual from the
+// month the row falls due (mesesDeVencimento of the dismissal demissao) and
+// the Resultado. The incidence columns stay. A paid value its kind refuses
+// throws TypedValueError before the sheet changes.
 void aplicaPagos(core::Grid& ST1, const core::Grid& RescSvlpago, bool zerar, const std::string& dataAtual,
-                 const core::CorrecaoEntre& correcao);
+                 const core::CorrecaoEntre& correcao, const std::string& demissao, bool peloUltimoSalario);
 
 // The average salary of the unemployment insurance options: the three
 // salaries ("Salário 1" to "Salário 3", money) over the divisor, a divisor

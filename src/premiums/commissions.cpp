@@ -102,7 +102,10 @@ void TForm_comissoes::BProximoClick()
         // Frozen, the paid reflections stay as the user left them.
         if (!Cgravar.checked()) calc::entradaDosReflexos(SrfxHE, t.STcom, &Ftd(app()).digitados(SrfxHE));
         break;
-    case 2: calc::reflexosPagos(t.STvresc, SrfxHE, Czeraroutras.checked(), casoDeReflexo(app())); break;
+    case 2:
+        calc::reflexosPagos(t.STvresc, SrfxHE, Czeraroutras.checked(), casoDeReflexo(app()),
+                            calc::precoDaRescisao(calc::Reflexo::VComIns, {.media = CMedia.checked()}));
+        break;
     case 3: formataPagos(SdsrPago); break;
     case 4: break;
     default:

@@ -223,7 +223,12 @@ void TJanelaDePremio::VComIns(core::Grid& gridrecebe, const core::Grid& gridenvi
                               bool ckap, bool, bool ck13, bool ckfer)
 {
     reflexos(app(), calc::Reflexo::Premio, gridrecebe, gridenvia, &gridst1, {ckap, ck13, ckfer},
-             {CMediaap.checked(), Catmediaap.checked(), CMedia.checked(), Catmedia.checked()});
+             mediasDosReflexos());
+}
+
+calc::MediasDeReflexo TJanelaDePremio::mediasDosReflexos() const
+{
+    return {CMediaap.checked(), Catmediaap.checked(), CMedia.checked(), Catmedia.checked()};
 }
 
 void TJanelaDePremio::BProximoClick()
@@ -248,7 +253,10 @@ void TJanelaDePremio::BProximoClick()
                     CheckBox2.checked());
         });
         break;
-    case 2: calc::reflexosPagos(STvresc, STreflexos, Czeraroutras.checked(), casoDeReflexo(app())); break;
+    case 2:
+        calc::reflexosPagos(STvresc, STreflexos, Czeraroutras.checked(), casoDeReflexo(app()),
+                            calc::precoDaRescisao(calc::Reflexo::Premio, mediasDosReflexos()));
+        break;
     case 3: formataPagos(SdsrPago); break;
     case 4: formataPagos(SreflxHEPagas); break;
     default:

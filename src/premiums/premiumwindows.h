@@ -16,6 +16,7 @@
 #include <array>
 #include <string>
 
+#include "calc/reflections.h"
 #include "shell/claimwindow.h"
 
 namespace calvora {
@@ -183,6 +184,8 @@ public:
     // average options.
     void VComIns(core::Grid& gridrecebe, const core::Grid& gridenvia, const core::Grid& gridst1, bool ckap, bool ckss,
                  bool ck13, bool ckfer);
+    // The means the reflections take, as the window's boxes say.
+    calc::MediasDeReflexo mediasDosReflexos() const;
     // The salary source computes no base ("Digitarei o valor"): it is typed.
     bool baseDigitada() const;
     void readSection(const core::IniFile& ini, const std::function<void(int)>& step,

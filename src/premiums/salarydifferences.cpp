@@ -117,7 +117,8 @@ void TForm_EquipSal::avancar(int pagina)
         return;
     }
     // A negative Total stays: the equalisation has no zeroing option.
-    calc::reflexosPagos(STvresc, STperic, false, casoDeReflexo(app()));
+    calc::reflexosPagos(STvresc, STperic, false, casoDeReflexo(app()),
+                        calc::precoDaRescisao(calc::Reflexo::EquipSal, {.media = CMedia.checked()}));
     seguir();
 }
 

@@ -126,6 +126,7 @@ void TForm_VResc::sbtn7(bool Bl)
 
     calc::EntradaRescisao e;
     // The dates are read first: one that does not read stops here.
+    e.admissao = core::DateToStr(ev.admissao());
     e.demissao = core::DateToStr(ev.demissao());
     e.dataAtual = core::DateToStr(ev.dataAtual());
     e.correcao = correcao(a);
@@ -161,8 +162,10 @@ void TForm_VResc::sbtn7(bool Bl)
 
 void TForm_VResc::aplicarPagos()
 {
-    const std::string atual = core::DateToStr(FormEV(app()).dataAtual());
-    calc::aplicaPagos(ST1, RescSvlpago, Czerar.checked(), atual, correcao(app()));
+    const TFormEV& ev = FormEV(app());
+    const std::string atual = core::DateToStr(ev.dataAtual());
+    calc::aplicaPagos(ST1, RescSvlpago, Czerar.checked(), atual, correcao(app()), core::DateToStr(ev.demissao()),
+                      !Form_Ferias(app()).Cfmedia.checked());
 }
 
 void TForm_VResc::outravez()
@@ -347,9 +350,10 @@ void TForm_VResc::VComNVantx(core::Grid& gridrecebe, const core::Grid& gridenvia
 }
 
 void TForm_VResc::VComNV2(core::Grid& gridrecebe, const core::Grid&, const core::Grid&, core::Grid& gridpago, bool,
-                          bool, bool, bool, bool, bool czerar)
+                          bool, bool, bool, bool, bool czerar, bool cmedia)
 {
-    calc::VComNV2(gridrecebe, gridpago, czerar, casoDeReflexo(app()));
+    calc::VComNV2(gridrecebe, gridpago, czerar, casoDeReflexo(app()),
+                  calc::precoDaRescisao(calc::Reflexo::VComNVantx, {.media = cmedia}));
 }
 
 TForm_VResc& Form_VResc(const App& app) { return app.get<TForm_VResc>("Form_VResc"); }

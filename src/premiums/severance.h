@@ -128,9 +128,12 @@ public:
                     bool ckss, bool ck13, bool ckfer, bool opc, bool rdi, bool mult, bool multdsr, bool cmedia,
                     bool catmedia, bool cmediaap, bool catmediaap);
     // gridpago, the free rubric's entry grid, gives the paid reflection
-    // sheet; the other grids and boxes are not read.
+    // sheet; the other grids and boxes are not read. cmedia: the item's
+    // vacation reflections are a mean of the period's months, each row due
+    // in its own month (calc::VComNV2).
     void VComNV2(core::Grid& gridrecebe, const core::Grid& gridenvia, const core::Grid& gridst1,
-                 core::Grid& gridpago, bool ckap, bool ckss, bool ck13, bool ckfer, bool opc, bool czerar);
+                 core::Grid& gridpago, bool ckap, bool ckss, bool ck13, bool ckfer, bool opc, bool czerar,
+                 bool cmedia);
 
     void FormShow() override;
     void BProximoClick() override;

@@ -120,8 +120,6 @@ const Intervalo kIntervalos[] = {
     {29, "F_ISA", "isa", "Sobreaviso", "Reflexo do Sobreaviso nos DSRs", "Reflexo do Sobreaviso nas demais verbas"},
 };
 
-std::string janelaDoItem(int k) { return k == 14 ? "FVNovas" : "FVNovas" + std::to_string(k - 14); }
-
 class Passes {
 public:
     explicit Passes(PassosDaFinalizacao& p) : p_(p) {}

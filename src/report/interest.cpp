@@ -9,6 +9,7 @@
 #include <sstream>
 #include <vector>
 
+#include "calc/termination.h"
 #include "core/datetext.h"
 #include "core/errors.h"
 #include "core/numtext.h"
@@ -47,29 +48,37 @@ struct Passo {
     std::string portao;
     std::string grade;
     std::string titulo;
+    // A grid whose vacation owed at the dismissal falls due with it
+    // (calc::mesesDeVencimento): the "window.box" of the mean that, ticked,
+    // keeps each period's own month.
+    std::string mediaDasFerias = {};
 };
 
 const Passo kAntes[] = {
     {"", "Ftemp.ST1print", "Evolução Salarial"},
-    {"2", "Form_VResc.ST1", "Verbas Rescisórias"},
+    {"2", "Form_VResc.ST1", "Verbas Rescisórias", "Form_Ferias.Cfmedia"},
     {"FormEV.Cdsrcalc", "Ftemp.Sprintx", "xpassax"},
     {"FormEV.Cdsrcalc FormEV.CdsrsDV", "Ftemp.Stdsrs", "xpassax"},
     {"3", "Ftemp.Sprin", "Comissões"},
-    {"3 !Form_comissoes.Cmesferias", "Ftemp.STvresc", "Reflexo das Comissões nas demais verbas"},
+    {"3 !Form_comissoes.Cmesferias", "Ftemp.STvresc", "Reflexo das Comissões nas demais verbas",
+     "Form_comissoes.CMedia"},
     {"3", "Ftemp.StInsalDSR", "Reflexo das Comissões nos DSRs"},
     {"4", "Form_DescInd.Sprin", "Descontos Indevidos"},
     {"4 !Form_DescInd.Cmesferias", "Form_VResc.STdescind", "Reflexo dos Descontos Indevidos nas Demais Verbas"},
     {"5", "Form_EquipSal.Sprin", "Equiparação Salarial"},
-    {"5 !Form_EquipSal.Cmesferias", "Form_EquipSal.STvresc", "Reflexo da Equiparação Salarial nas demais verbas"},
+    {"5 !Form_EquipSal.Cmesferias", "Form_EquipSal.STvresc", "Reflexo da Equiparação Salarial nas demais verbas",
+     "Form_EquipSal.CMedia"},
     {"5 Form_EquipSal.CheckBox3", "Form_EquipSal.SEqsalDSR", "Reflexo da Equiparação Salarial nos DSRs"},
     {"6", "Form_PerdasSal.Sprin", "Perdas Salariais"},
     {"6 !Form_PerdasSal.Cmesferias", "Form_VResc.STperdas", "Reflexo das Perdas Salariais nas demais verbas"},
     {"6 7 Form_PerdasSal.Crinsal", "Form_PerdasSal.SInsalDif", "Insalubridade nas Perdas Salariais"},
     {"7", "Form_Insal.Sprin", "Adicional de Insalubridade"},
-    {"7 !Form_Insal.Cmesferias", "Form_Insal.STvresc", "Reflexo do Adicional de Insalubridade nas demais verbas"},
+    {"7 !Form_Insal.Cmesferias", "Form_Insal.STvresc", "Reflexo do Adicional de Insalubridade nas demais verbas",
+     "Form_Insal.CMedia"},
     {"7 Form_Insal.CheckBox3", "Form_Insal.StInsalDSR", "Reflexo da Insalubridade nos DSRs"},
     {"8", "Form_Peric.Sprin", "Adicional de Periculosidade"},
-    {"8 !Form_Peric.Cmesferias", "Form_Peric.STvresc", "Reflexo do Adicional de Periculosidade nas demais verbas"},
+    {"8 !Form_Peric.Cmesferias", "Form_Peric.STvresc", "Reflexo do Adicional de Periculosidade nas demais verbas",
+     "Form_Peric.CMedia"},
     {"8 Form_Peric.CheckBox3", "Form_Peric.StInsalDSR", "Reflexo da Periculosidade nos DSRs"},
     {"9", "Form_ValeT.Sprin", "Vale Transporte"},
 };
@@ -179,9 +188,6 @@ const Passo kNoturnoEIntervalos[] = {
     {"29 F_ISA.Rdvm 8 F_ISA.Cperic", "Ftemp.SHEnsalDSRPericHEMisa", "Reflexo da Periculosidade nos DSRs do Sobreaviso"},
 };
 
-// The window of user-defined item k (14 to 24).
-std::string janelaDoItem(int k) { return k == 14 ? "FVNovas" : "FVNovas" + std::to_string(k - 14); }
-
 // The user-defined items' grids, titled with their names: each item's own
 // grid, its reflections unless they were merged, its weekly rests.
 std::vector<Passo> passosDosItens(const TFormEV& ev)
@@ -191,7 +197,7 @@ std::vector<Passo> passosDosItens(const TFormEV& ev)
         const std::string j = janelaDoItem(k), item = std::to_string(k), nome = ev.Chverbas.items()[k];
         passos.push_back({item, j + ".Sprin", core::ToUpper(nome)});
         passos.push_back({item + " !" + j + ".Cmesferias", "Form_VResc.SNV" + std::to_string(k - 14),
-                          core::ToUpper("REFLEXO - " + nome + " NAS DEMAIS VERBAS")});
+                          core::ToUpper("REFLEXO - " + nome + " NAS DEMAIS VERBAS"), j + ".CMedia"});
         passos.push_back({item, j + ".Sdsr", core::ToUpper("REFLEXO - " + nome + " NOS DSRs")});
     }
     return passos;
@@ -356,7 +362,8 @@ void TFFim::sbtnjuros()
     }
 }
 
-void TFFim::jurosdec(core::Grid& sprx, bool opsn, const std::string& nome)
+void TFFim::jurosdec(core::Grid& sprx, bool opsn, const std::string& nome,
+                     const std::vector<std::string>* vencimentos)
 {
     if (!opsn || sprx.rowCount() <= 1) return;
     const TFormEV& ev = FormEV(app());
@@ -376,8 +383,12 @@ void TFFim::jurosdec(core::Grid& sprx, bool opsn, const std::string& nome)
     const tributos::TabelaDeJuros* tabela = judiciais ? nullptr : &Fjuros(app()).tabela(devedor());
     const bool epocaPropria = ev.epocaPropria();
     const tributos::SomaDosJuros soma = tributos::jurosdec(sprx, inc, [&](int r) {
+        // The month the row falls due: its key, or the one its sheet gives.
+        const std::string& chave = vencimentos && static_cast<std::size_t>(r) < vencimentos->size()
+                                       ? (*vencimentos)[static_cast<std::size_t>(r)]
+                                       : sprx.cell(0, r);
         core::Date inicio;
-        if (!tributos::inicioDaLinha(sprx.cell(0, r), inicio))
+        if (!tributos::inicioDaLinha(chave, inicio))
             throw core::ComputeError(std::string(judiciais ? "Os juros" : "Os juros decrescentes") +
                                      " não podem ser calculados: a data \"" + sprx.cell(0, r) + "\" da linha " +
                                      std::to_string(r) + " de \"" +
@@ -385,8 +396,7 @@ void TFFim::jurosdec(core::Grid& sprx, bool opsn, const std::string& nome)
                                      "\" não é uma data válida.");
         // The method: from the due date of the row's amount, as its
         // correction runs (core::vencimentoDaChave).
-        if (judiciais)
-            return percentualEscrito(percentualJudicial(core::vencimentoDaChave(sprx.cell(0, r), epocaPropria)));
+        if (judiciais) return percentualEscrito(percentualJudicial(core::vencimentoDaChave(chave, epocaPropria)));
         return ft("r", tributos::soma4(*tabela, inicio, periodo.atual, periodo.distribuicao));
     });
     Ejdec.setText(ft("r", RP(Ejdec.text()) + soma.valor));
@@ -404,9 +414,18 @@ void TFFim::jurosDecrescentes()
     for (Passo& p : passosDasHorasExtras(ev)) passos.push_back(std::move(p));
     passos.insert(passos.end(), std::begin(kNoturnoEIntervalos), std::end(kNoturnoEIntervalos));
     const bool porLinha = Rjurmensal.checked() || jurosJudiciais();
+    const std::string demissao = core::DateToStr(ev.demissao());
     for (const Passo& p : passos) {
         if (!abre(app(), p.portao)) continue;
-        if (forms::StringGrid* g = achar<forms::StringGrid>(app(), p.grade)) jurosdec(*g, porLinha, p.titulo);
+        forms::StringGrid* g = achar<forms::StringGrid>(app(), p.grade);
+        if (!g) continue;
+        if (p.mediaDasFerias.empty()) {
+            jurosdec(*g, porLinha, p.titulo);
+            continue;
+        }
+        const std::vector<std::string> vencimentos =
+            calc::mesesDeVencimento(*g, demissao, !ligado(app(), p.mediaDasFerias));
+        jurosdec(*g, porLinha, p.titulo, &vencimentos);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "premiums/severance.h"
 #include "report/posting_support.h"
 #include "report/reportwindows.h"
+#include "report/summary.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
 #include "shell/legaltables.h"
@@ -163,7 +164,10 @@ void TFFim::calcV2(core::Grid& sp, core::Grid& sn, core::Grid& sd, core::Grid& s
         }
     }
 
-    Form_VResc(app()).VComNV2(sn, sp, st, sx, ch4, ch4, ch1, ch2, rp, czerar);
+    // The item's vacation reflections are due at the dismissal unless they
+    // are a mean of the period's months.
+    const bool media = opcaoDoPrograma(app(), janelaDoItem(numx), "CMedia");
+    Form_VResc(app()).VComNV2(sn, sp, st, sx, ch4, ch4, ch1, ch2, rp, czerar, media);
     fii2Nverba(sn, numx, 4, 6, 1, reflexo, cmes);
     if (cmes) {
         if (rd) fii32(sn, sp, 21, numx, titulo);

@@ -332,7 +332,10 @@ public:
     void sbtnjuros();
     // The regressive interest columns of one grid titled nome ("xpassax":
     // the rest-day indemnity), added to Ejdec and Ejfgts.
-    void jurosdec(core::Grid& sprx, bool opsn, const std::string& nome);
+    // vencimentos: the month each row falls due, where it is not its key
+    // (calc::mesesDeVencimento).
+    void jurosdec(core::Grid& sprx, bool opsn, const std::string& nome,
+                  const std::vector<std::string>* vencimentos = nullptr);
     // The regressive pass over every claimed rubric grid (Ejdec and Ejfgts
     // start at "0"); a window or grid not there contributes nothing.
     void jurosDecrescentes();

@@ -39,6 +39,8 @@ bool itemDoCaso(const App& app, int k)
     return k >= 0 && k < verbas.count() && verbas.checked(k);
 }
 
+std::string janelaDoItem(int k) { return k == 14 ? "FVNovas" : "FVNovas" + std::to_string(k - 14); }
+
 // ---- The builder
 
 Resumo::Resumo(TFFim& fim, core::Grid& grade) : fim_(fim), grade_(grade) {}
@@ -252,7 +254,7 @@ std::vector<LinhaDoResumo> montarTabela()
                             : "Nova Verba " + std::to_string(k - 15);
         l.regra = R::ItemNovo;
         l.item = k;
-        l.janela = k == 14 ? "FVNovas" : "FVNovas" + std::to_string(k - 14);
+        l.janela = janelaDoItem(k);
         l.reflexos = "Form_VResc.SNV" + std::to_string(k - 14);
         v.push_back(l);
     }

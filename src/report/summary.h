@@ -76,6 +76,8 @@ bool opcaoDoPrograma(const App& app, const std::string& janela, const std::strin
 core::Grid* gradeDoPrograma(const App& app, const std::string& nome);  // "Janela.Grade"
 // Item k of the case's claimed-item list is ticked.
 bool itemDoCaso(const App& app, int k);
+// The window of miscellaneous or user-defined item k (14 to 24).
+std::string janelaDoItem(int k);
 
 // ---- The rubric rows.
 

@@ -209,14 +209,14 @@ TEST(PremiumSheets, PaidReflections)
     CasoDeReflexo c{"30/09/2023", "01/06/2024", "30",
                     [](const std::string&, const std::string&) -> long double { return 1.1L; }};
     Grid STvresc;
-    reflexosPagos(STvresc, entrada, false, c);
+    reflexosPagos(STvresc, entrada, false, c, true);
     EXPECT_EQ(coluna(entrada, 1), (Linha{"Aviso Prévio", "13o. Salário (10/12)", ""}));
     EXPECT_EQ(coluna(entrada, 3), (Linha{"400,00", "0,00", "0,00"}));
     EXPECT_EQ(STvresc.colCount(), 10);
     EXPECT_EQ(STvresc.rowCells(1), (Linha{"09/2023", "Aviso Prévio", "316,80", "400,00", "-83,20", "1,100000000",
                                           "-91,52", "0,00", "0,00", "0,00"}));
     EXPECT_EQ(STvresc.rowCells(2)[6], "201,66");
-    reflexosPagos(STvresc, entrada, true, c);
+    reflexosPagos(STvresc, entrada, true, c, true);
     EXPECT_EQ(STvresc.cell(4, 1), "0,00");
     EXPECT_EQ(STvresc.cell(6, 1), "0,00");
 }

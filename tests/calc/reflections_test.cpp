@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/reflections.h"
+#include "calc/termination.h"
 #include "core/gridops.h"
 #include "core/numtext.h"
 #include "core/typedvalue.h"
@@ -394,7 +395,7 @@ TEST(Reflections, PaidReflectionSheet)
                           {"12/2022", "13o. Salário (12/12)", "83,33", ""},
                           {"", "", "", ""}});
     Grid sheet(10, 1, 0, 1);
-    VComNV2(sheet, entrada, false, caso());
+    VComNV2(sheet, entrada, false, caso(), true);
     ASSERT_EQ(sheet.rowCount(), 4);
     EXPECT_EQ(sheet.rowCells(1), (Linha{"09/2023", "Aviso Prévio", "100,00", "120,00", "-20,00", "1,200000000",
                                         "-24,00", "0,00", "0,00", "0,00"}));
@@ -402,7 +403,52 @@ TEST(Reflections, PaidReflectionSheet)
                                         "100,00", "0,00", "0,00", "0,00"}));
     EXPECT_EQ(sheet.rowCells(3), (Linha{"", "", "0,00", "0,00", "0,00", "0,000000000", "0,00", "0,00", "0,00", "0,00"}));
     EXPECT_EQ(entrada.cell(3, 2), "0,00");  // an empty paid value reads 0,00 from now on
-    VComNV2(sheet, entrada, true, caso());
+    VComNV2(sheet, entrada, true, caso(), true);
     EXPECT_EQ(sheet.cell(4, 1), "0,00");
     EXPECT_EQ(sheet.cell(6, 1), "0,00");
+}
+
+// Vacation owed at the dismissal, priced at the last pay, falls due with
+// the termination items: the paid reflection sheet corrects it, and its
+// third, from the month of dismissal; a 13th salary, a taken vacation, a
+// value the user typed under a vacation's name and every row of a mean
+// keep their own month. Each month's factor here is its number: 09/2023
+// (the dismissal) 9, 03/2023 3, 12/2022 12.
+TEST(Reflections, VacationOwedAtTheDismissalIsCorrectedFromIt)
+{
+    const Grid entrada = grade({{"Data", "Descrição", "Valor", "Valor Pago"},
+                                {"12/2022", "13o. Salário (12/12)", "100,00", ""},
+                                {"03/2022", "Férias Gozadas (12/12)", "0,00", ""},
+                                {"03/2023", "Férias Indenizadas (12/12)", "100,00", ""},
+                                {"09/2023", "Férias Proporcionais (8/12)", "100,00", ""},
+                                {"03/2022", "1/3 Constitucional de Férias", "10,00", ""},
+                                {"03/2023", "1/3 Constitucional de Férias", "10,00", ""},
+                                {"09/2023", "1/3 Constitucional de Férias", "10,00", ""},
+                                {"03/2023", "1/3 Constitucional de Férias", "10,00", ""},
+                                {"03/2023", "Férias Indenizadas", "10,00", ""}});
+    EXPECT_EQ(mesesDeVencimento(entrada, "30/09/2023", true),
+              (std::vector<std::string>{"", "12/2022", "03/2022", "09/2023", "09/2023", "03/2022", "09/2023", "09/2023",
+                                        "03/2023", "03/2023"}));
+    EXPECT_EQ(mesesDeVencimento(entrada, "30/09/2023", false),
+              (std::vector<std::string>{"", "12/2022", "03/2022", "03/2023", "09/2023", "03/2022", "03/2023", "09/2023",
+                                        "03/2023", "03/2023"}));
+
+    CasoDeReflexo c = caso();
+    c.correcao = [](const std::string& de, const std::string&) -> long double { return std::stoi(de.substr(0, 2)); };
+    Grid e = entrada, sheet(10, 1, 0, 1);
+    VComNV2(sheet, e, false, c, true);
+    EXPECT_EQ(fixture::coluna(sheet, 5),
+              (Linha{"12,000000000", "3,000000000", "9,000000000", "9,000000000", "3,000000000", "9,000000000",
+                     "9,000000000", "3,000000000", "3,000000000"}));
+    VComNV2(sheet, e, false, c, false);
+    EXPECT_EQ(sheet.cell(5, 3), "3,000000000");
+    EXPECT_EQ(sheet.cell(5, 6), "3,000000000");
+
+    // The members that take a period's value from one month price it so,
+    // unless the claim chose the mean; the means of the others never do.
+    EXPECT_TRUE(precoDaRescisao(Reflexo::Premio, {}));
+    EXPECT_FALSE(precoDaRescisao(Reflexo::Premio, {.media = true}));
+    EXPECT_TRUE(precoDaRescisao(Reflexo::VComNVantx, {}));
+    EXPECT_FALSE(precoDaRescisao(Reflexo::VCom, {}));
+    EXPECT_FALSE(precoDaRescisao(Reflexo::VComdsrs, {}));
 }

@@ -52,6 +52,11 @@ TEST(SalaryDifferences, EqualisationProRatesOverThirtyDays)
          "15/05/2022"},
         // One month from 10/03 to 20/03: 11 of 30 days.
         {"10/03/2020", "20/03/2020", {"03/2020"}, {"733,33"}, {"366,67"}},
+        // A month worked whole is the month's value whatever its days: a
+        // dismissal on the 31st is not 31/30 of it, a February not 28/30.
+        {"01/01/2021", "31/05/2021", {"04/2021", "05/2021"}, {"2.000,00", "2.000,00"}, {"1.000,00", "1.000,00"}},
+        {"01/01/2021", "28/02/2021", {"01/2021", "02/2021"}, {"2.000,00", "2.000,00"}, {"1.000,00", "1.000,00"}},
+        {"01/02/2021", "28/02/2021", {"02/2021"}, {"2.000,00"}, {"1.000,00"}},
     };
     for (const Caso& c : casos) {
         std::vector<Linha> linhas{{"Data", "Evolução Salarial", "Salário Paradigma"}};

@@ -39,6 +39,7 @@ struct Rescisao {
 
     Rescisao()
     {
+        e.admissao = "01/03/2021";
         e.demissao = "30/09/2023";
         e.dataAtual = "01/06/2024";
         e.correcao = fixture::semCorrecao;
@@ -128,6 +129,39 @@ TEST(Termination, TheWorkedExample)
                      "4.000,00"}));
 }
 
+// The balance of salary of the month of dismissal: a month worked whole is
+// the monthly salary, whatever its days; a part month the salary / 30 a day
+// worked, never more than the month's salary.
+TEST(Termination, TheBalanceOfAWholeMonthIsTheMonthlySalary)
+{
+    const struct {
+        const char *admissao, *demissao, *saldo;
+    } casos[] = {
+        {"01/03/2021", "31/01/2024", "10.000,00"},  // a whole January: not 31/30
+        {"01/03/2021", "29/02/2024", "10.000,00"},  // a whole February: not 29/30
+        {"01/03/2021", "28/02/2023", "10.000,00"},  // nor 28/30
+        {"01/02/2023", "28/02/2023", "10.000,00"},  // admitted on the 1st
+        {"01/03/2021", "30/01/2024", "10.000,00"},  // 30 days of 31: 30/30, never above the month
+        {"01/03/2021", "15/03/2024", "5.000,00"},
+        {"10/01/2024", "31/01/2024", "7.333,33"},   // 22 days from the admission
+        {"02/02/2023", "28/02/2023", "9.000,00"},   // 27 days
+        {"31/01/2024", "31/01/2024", "333,33"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.admissao) + " a " + c.demissao);
+        EXPECT_EQ(core::ft("r", saldoDeSalario(10000, core::StrToDate(c.admissao), core::StrToDate(c.demissao))),
+                  c.saldo);
+        // The same through the sheet's row.
+        Rescisao t;
+        t.salarios.setCell(1, 31, "10.000,00");
+        t.e.admissao = c.admissao;
+        t.e.demissao = c.demissao;
+        t.e.decTerc = t.e.ferias = false;
+        t.monta();
+        EXPECT_EQ(t.salario("Saldo Salarial"), c.saldo);
+    }
+}
+
 TEST(Termination, EdgesOfTheItems)
 {
     // A history of 7 months: the notice's mean divides by 7.
@@ -140,9 +174,9 @@ TEST(Termination, EdgesOfTheItems)
     t.e.diasAviso = "30";
     t.e.decTerc = t.e.ferias = false;
     EXPECT_EQ(t.monta().cell(2, 1), "400,00");
-    // A dismissal on the 31st: 31/30 of the salary.
+    // A dismissal on the 31st after a whole month: the month's salary.
     t.e.demissao = "31/07/2023";
-    EXPECT_EQ(t.monta().cell(2, 2), "723,33");
+    EXPECT_EQ(t.monta().cell(2, 2), "700,00");
     // No salary in the last month: the rows stay, their amounts empty.
     t.salarios.setCell(1, 7, "0,00");
     t.monta();
@@ -266,14 +300,14 @@ TEST(Termination, PaidValuesStayWithTheirItems)
     t.e.jam = true;  // the FGTS of the Total
     EXPECT_EQ(t.monta().cell(7, 3), "64,00");
 
-    aplicaPagos(t.ST1, t.pagos, false, t.e.dataAtual, t.e.correcao);
+    aplicaPagos(t.ST1, t.pagos, false, t.e.dataAtual, t.e.correcao, t.e.demissao, true);
     EXPECT_EQ(t.ST1.rowCells(1), (Linha{"09/2023", "Saldo Salarial", "3.300,00", "500,00", "2.800,00", "1,500000000",
                                         "4.200,00", "0,00", "0,00", "0,00"}));
     // More paid than due: negative, or "0,00" when negatives are zeroed.
     t.pagos.setCell(3, 1, "4.000,00");
-    aplicaPagos(t.ST1, t.pagos, false, t.e.dataAtual, t.e.correcao);
+    aplicaPagos(t.ST1, t.pagos, false, t.e.dataAtual, t.e.correcao, t.e.demissao, true);
     EXPECT_EQ(t.ST1.cell(4, 1), "-700,00");
-    aplicaPagos(t.ST1, t.pagos, true, t.e.dataAtual, t.e.correcao);
+    aplicaPagos(t.ST1, t.pagos, true, t.e.dataAtual, t.e.correcao, t.e.demissao, true);
     EXPECT_EQ(t.ST1.cell(4, 1), "0,00");
     EXPECT_EQ(t.ST1.cell(6, 1), "0,00");
 }
@@ -371,7 +405,7 @@ TEST(Termination, TypedValuesAreReadAsTheySay)
     t.monta();
     const std::vector<Linha> folha = fixture::linhas(t.ST1);
     t.pagos.setCell(3, 1, "dez");
-    EXPECT_EQ(recusa([&] { aplicaPagos(t.ST1, t.pagos, false, t.e.dataAtual, t.e.correcao); }),
+    EXPECT_EQ(recusa([&] { aplicaPagos(t.ST1, t.pagos, false, t.e.dataAtual, t.e.correcao, t.e.demissao, true); }),
               "'dez' não é um número válido (Valor Pago de Aviso Prévio de 09/2023)");
     EXPECT_EQ(fixture::linhas(t.ST1), folha);
 }

@@ -274,7 +274,7 @@ TEST_F(Severance, ReflectionsOfAnUndueDiscount)
                      false, false);
     });
     soutras.setCell(3, 2, "120,00");
-    app->run([&] { w.VComNV2(w.SNV3, folha, entrada, soutras, false, false, false, false, false, true); });
+    app->run([&] { w.VComNV2(w.SNV3, folha, entrada, soutras, false, false, false, false, false, true, false); });
     EXPECT_EQ(w.SNV3.rowCells(2), (Linha{"12/2022", "13o. Salário (12/12)", "100,00", "120,00", "0,00", "1,000000000",
                                          "0,00", "0,00", "0,00", "0,00"}));
     // Showing the window gives the paid reflection sheets their 8 columns again.
@@ -519,6 +519,67 @@ TEST_F(Severance, DoubledAndIndemnifiedVacationAsTheLawOwesThem)
     EXPECT_EQ(ferias(fixo, false), (Linha{"6.000,00", "3.000,00", "1.000,00", "1.000,00", "666,67"}));
     auto aumento = [](int k) { return k >= 28 ? "3.300,00" : "3.000,00"; };
     EXPECT_EQ(ferias(aumento, true), (Linha{"6.600,00", "3.300,00", "2.200,00", "1.100,00", "733,33"}));
+}
+
+// Vacation owed at the dismissal falls due with the termination items (CLT
+// art. 477 § 6): priced at the last pay, it is corrected from the month of
+// dismissal, not from the month its period closed, which would count the
+// months between twice. 01/03/2021 to 31/07/2024 at 3.000,00, the TR table,
+// "Época própria", updated to 01/01/2025: the period of 03/2023 doubled,
+// that of 03/2024 paid in money, 5/12 proportional. Every one of them, and
+// its third, takes the factor of 07/2024, the TR of 08/2024 to 12/2024 from
+// jt.tab: 1,000707 x 1,000675 x 1,000977 x 1,000649 x 1,000822 =
+// 1,003835835. So 6.000,00 gives 6.023,02 (with the factor of 03/2023,
+// 1,020464842, it gave 6.122,79), 3.000,00 gives 3.011,51 (with 03/2024's
+// 1,006847595, 3.020,54), 1.250,00 gives 1.254,79, and the thirds 2.000,00,
+// 1.000,00 and 416,67 give 2.007,67, 1.003,84 and 418,27. A mean chosen
+// for the vacation keeps each period's own month.
+TEST_F(Severance, VacationOwedAtTheDismissalFallsDueWithIt)
+{
+    auto folha = [&](bool media) -> core::Grid {
+        start();
+        caso::Contrato c;
+        c.admissao = "01/03/2021";
+        c.demissao = "31/07/2024";
+        c.tr = true;
+        c.atual = "01/01/2025";
+        caso::abre(*app, c);
+        salarios([](int) { return "3.000,00"; });
+        termina({0, 1, 2});
+        proximo(Form_DecTerc(*app));
+        TForm_Ferias& f = Form_Ferias(*app);
+        app->run([&] {
+            f.ST1.userSelect(3, 2);
+            f.CB.userSelect(3);  // "Dob"
+            f.ST1.userSelect(3, 3);
+            f.CB.userSelect(4);  // "Ind"
+        });
+        f.Cfmedia.setChecked(media);
+        proximo(f);
+        for (int i = 0; i < 3; ++i) proximo(vresc());  // to the paid values, and on
+        return vresc().ST1;
+    };
+    auto linha = [](const core::Grid& g, const std::string& d, int n = 0) {
+        for (int r = 1; r < g.rowCount(); ++r)
+            if (g.cell(1, r) == d && n-- == 0) return Linha{g.cell(0, r), g.cell(2, r), g.cell(5, r), g.cell(6, r)};
+        return Linha{};
+    };
+    const core::Grid g = folha(false);
+    EXPECT_EQ(linha(g, "Férias Dobradas (12/12)"), (Linha{"03/2023", "6.000,00", "1,003835835", "6.023,02"}));
+    EXPECT_EQ(linha(g, "Férias Indenizadas (12/12)"), (Linha{"03/2024", "3.000,00", "1,003835835", "3.011,51"}));
+    EXPECT_EQ(linha(g, "Férias Proporcionais (5/12)"), (Linha{"07/2024", "1.250,00", "1,003835835", "1.254,79"}));
+    const std::string terco = "1/3 Constitucional de Férias";
+    EXPECT_EQ(linha(g, terco, 1), (Linha{"03/2023", "2.000,00", "1,003835835", "2.007,67"}));
+    EXPECT_EQ(linha(g, terco, 2), (Linha{"03/2024", "1.000,00", "1,003835835", "1.003,84"}));
+    EXPECT_EQ(linha(g, terco, 3), (Linha{"07/2024", "416,67", "1,003835835", "418,27"}));
+    // The vacation taken in its time keeps its month; the balance of a whole
+    // July is the month's salary.
+    EXPECT_EQ(linha(g, "Férias Gozadas (12/12)")[0], "03/2022");
+    EXPECT_EQ(linha(g, "Saldo Salarial"), (Linha{"07/2024", "3.000,00", "1,003835835", "3.011,51"}));
+
+    const core::Grid m = folha(true);
+    EXPECT_EQ(linha(m, "Férias Dobradas (12/12)")[2], "1,020464842");
+    EXPECT_EQ(linha(m, terco, 2)[2], "1,006847595");
 }
 
 // The notice paid in lieu by the employer owes 30 days and 3 for each

@@ -11,6 +11,8 @@
 
 #include "core/numtext.h"
 #include "premiums/contract_fixture.h"
+#include "premiums/periodwindows.h"
+#include "premiums/severance.h"
 #include "report/reportwindows.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
@@ -158,6 +160,53 @@ TEST_F(CorrecaoJudicial, AClaimFiledAfterTheLawTakesTheIpcaAndTheLegalRateFromTh
     EXPECT_EQ(resumo[7], "Juros da multa do FGTS (40,00%)||4,37");
     const std::string relatorio = testutil::readBytes(program + "calpelk.html");
     EXPECT_NE(relatorio.find("a partir de 10/10/2025, data da distribui"), std::string::npos);
+}
+
+// Vacation owed at the dismissal falls due with the termination items: its
+// correction and its interest run from the month of dismissal, as the
+// balance of salary's do, whatever month its period closed in; the 13th
+// salary of 2023 keeps its own. 01/03/2021 to 31/07/2024, filed 15/10/2024,
+// updated to 31/03/2026: the period of 03/2023 doubled, that of 03/2024 paid
+// in money.
+TEST_F(CorrecaoJudicial, VacationOwedAtTheDismissalRunsFromItsDueDate)
+{
+    caso::Contrato c;
+    c.admissao = "01/03/2021";
+    c.demissao = "31/07/2024";
+    c.atual = "31/03/2026";
+    c.distribuicao = "15/10/2024";
+    c.judicial = true;
+    novo(c);
+    salarios([](int) { return "3.000,00"; });
+    termina({0, 1, 2});
+    proximo(Form_DecTerc(*app));
+    TForm_Ferias& f = Form_Ferias(*app);
+    app->run([&] {
+        f.ST1.userSelect(3, 2);
+        f.CB.userSelect(3);  // "Dob"
+        f.ST1.userSelect(3, 3);
+        f.CB.userSelect(4);  // "Ind"
+    });
+    proximo(f);
+    TForm_VResc& v = Form_VResc(*app);
+    for (int i = 0; i < 3; ++i) proximo(v);
+    ASSERT_TRUE(fim().visible());
+    finalizar();
+    const core::Grid& g = v.ST1;
+    int juros = -1;
+    for (int k = 0; k < g.colCount(); ++k)
+        if (g.cell(k, 0) == "Juros %") juros = k;
+    ASSERT_GE(juros, 0);
+    // The factor and the interest of the first row of description d.
+    auto figuras = [&](const std::string& d) {
+        for (int r = 1; r < g.rowCount(); ++r)
+            if (g.cell(1, r) == d) return g.cell(0, r) + " " + g.cell(5, r) + " " + g.cell(juros, r);
+        return std::string("(nenhuma)");
+    };
+    const std::string saldo = figuras("Saldo Salarial");
+    EXPECT_EQ(figuras("Férias Dobradas (12/12)"), "03/2023" + saldo.substr(7));
+    EXPECT_EQ(figuras("Férias Indenizadas (12/12)"), "03/2024" + saldo.substr(7));
+    EXPECT_NE(figuras("13o. Salário (12/12)").substr(7), saldo.substr(7));
 }
 
 // A month the tables do not hold yet stops the case window's press on its
