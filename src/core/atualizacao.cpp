@@ -41,6 +41,8 @@ long double composto(long double taxa, long double parte)
 
 Date inicioDaTaxaLegal() { return Date::fromYMD(2024, 8, 30); }
 
+Date inicioDaSelicDaFazenda() { return Date::fromYMD(2021, 12, 9); }
+
 long double taxaLegal(const TabelasJudiciais& t, int mes)
 {
     const long double selic = taxaDoMes(*t.selic, mes - 1);
@@ -78,6 +80,35 @@ AtualizacaoJudicial atualizacaoJudicial(const TabelasJudiciais& t, Date vencimen
             a.ipca *= composto(taxaDoMes(*t.ipca, mes), parte);
             a.taxaLegal += taxaLegal(t, mes) / 100 * parte;
         });
+    return a;
+}
+
+AtualizacaoJudicial atualizacaoDaFazenda(const TabelasJudiciais& t, Date vencimento, Date ate, Date distribuicao,
+                                         bool juros)
+{
+    AtualizacaoJudicial a;
+    if (ate < vencimento) return a;
+    const Date ec113 = inicioDaSelicDaFazenda();
+    // Up to the day before EC 113/2021: the IPCA-E, and the savings
+    // account's interest from the filing (or the due date, when later).
+    const Date fimA = ec113.addDays(-1) < ate ? ec113.addDays(-1) : ate;
+    if (vencimento <= fimA) {
+        porMes(vencimento, fimA, [&](int mes, long double parte) {
+            a.ipcae *= composto(taxaDoMes(*t.ipcae, mes), parte);
+        });
+        const Date inicioJuros = vencimento < distribuicao ? distribuicao : vencimento;
+        if (juros && inicioJuros <= fimA) {
+            if (t.jurosFazenda == nullptr)
+                throw ComputeError("A tabela de juros da Fazenda Pública (\"JFpelkfp.tab\") não foi carregada.");
+            porMes(inicioJuros, fimA, [&](int mes, long double parte) {
+                a.jurosDaTabela += taxaDoMes(*t.jurosFazenda, mes) / 100 * parte;
+            });
+        }
+    }
+    // From EC 113/2021: the SELIC alone, correction and interest at once.
+    const Date inicioB = vencimento < ec113 ? ec113 : vencimento;
+    if (inicioB <= ate)
+        porMes(inicioB, ate, [&](int mes, long double parte) { a.selic += taxaDoMes(*t.selic, mes) / 100 * parte; });
     return a;
 }
 
@@ -122,11 +153,11 @@ long double correcaoCom(const TabelasJudiciais& t, const std::string& dataini, c
 }  // namespace
 
 long double correcaoJudicial(const TabelasJudiciais& t, Date distribuicao, const std::string& dataini,
-                             const std::string& datafim, bool epocaPropria)
+                             const std::string& datafim, bool epocaPropria, bool fazenda)
 {
     AtualizacaoJudicial a;
     return correcaoCom(t, dataini, datafim, epocaPropria, [&](Date v, Date f) -> const AtualizacaoJudicial& {
-        a = atualizacaoJudicial(t, v, f, distribuicao);
+        a = fazenda ? atualizacaoDaFazenda(t, v, f, distribuicao, false) : atualizacaoJudicial(t, v, f, distribuicao);
         return a;
     });
 }
@@ -137,8 +168,50 @@ Date AtualizacoesJudiciais::distribuicao()
     return *distribuicao_;
 }
 
-std::string notaJudicial(Date distribuicao, Date atual, bool epocaPropria, bool juros)
+namespace {
+
+// The public debtor's rule, its dates as applied to the case.
+std::string notaDaFazenda(Date distribuicao, Date atual, bool juros)
 {
+    const Date ec113 = inicioDaSelicDaFazenda();
+    const std::string vespera = DateToStr(ec113.addDays(-1));
+    std::string n = "Devedor Fazenda Pública: correção monetária e juros pela regra própria da Fazenda Pública, que a "
+                    "ADC 58 do STF excetua. Até " +
+                    vespera + ", IPCA-E (STF, RE 870.947, Tema 810)";
+    if (distribuicao < ec113)
+        n += " e, de " + DateToStr(distribuicao) + ", data da distribuição, a " + vespera +
+             ", juros de mora da caderneta de poupança (Lei 9.494/97, art. 1º-F), pela tabela de juros da Fazenda "
+             "Pública";
+    else
+        n += ", sem juros de mora: a ação foi distribuída depois de " + vespera;
+    if (ec113 <= atual)
+        n += "; a partir de " + DateToStr(ec113) +
+             ", exclusivamente a taxa SELIC, uma única vez, para correção e juros (EC 113/2021, art. 3º; soma "
+             "simples das taxas mensais), que integra o fator de correção das verbas. A Lei 14.905/2024 alterou o "
+             "Código Civil, não a EC 113/2021: não se aplicam à Fazenda Pública o IPCA e a taxa legal";
+    n += ".";
+    if (juros && distribuicao < ec113)
+        n += " Os juros de mora da poupança constam da coluna \"Juros %\" de cada anexo e das linhas de juros do "
+             "resumo; não integram a base do IRRF (OJ 400 da SDI-1 do TST).";
+    return n;
+}
+
+std::string notaDoVencimento(Date atual, bool epocaPropria)
+{
+    return " Cada parcela é atualizada do seu vencimento (" +
+           std::string(epocaPropria ? "1º dia do mês seguinte ao da prestação, Súmula 381 do TST"
+                                    : "1º dia do mês da prestação") +
+           ") até " + DateToStr(atual) +
+           ", contados os dias de cada fase; o mês cortado por uma dessas datas conta a fração dos seus dias (pro "
+           "rata die), composta nos índices e proporcional nas taxas somadas. O FGTS devido segue a mesma "
+           "atualização (OJ 302 da SDI-1 do TST).";
+}
+
+}  // namespace
+
+std::string notaJudicial(Date distribuicao, Date atual, bool epocaPropria, bool juros, bool fazenda)
+{
+    if (fazenda) return notaDaFazenda(distribuicao, atual, juros) + notaDoVencimento(atual, epocaPropria);
     const Date lei = inicioDaTaxaLegal();
     const std::string d = DateToStr(distribuicao);
     std::string n = "Correção monetária e juros conforme o STF (ADC 58 e 59, 18/12/2020) e a Lei 14.905/2024, como "
@@ -158,13 +231,7 @@ std::string notaJudicial(Date distribuicao, Date atual, bool epocaPropria, bool 
     } else {
         n += "; a partir de " + d + ", data da distribuição, " + legal;
     }
-    n += ". Cada parcela é atualizada do seu vencimento (" +
-         std::string(epocaPropria ? "1º dia do mês seguinte ao da prestação, Súmula 381 do TST"
-                                  : "1º dia do mês da prestação") +
-         ") até " + DateToStr(atual) +
-         ", contados os dias de cada fase; o mês cortado por uma dessas datas conta a fração dos seus dias (pro rata "
-         "die), composta nos índices e proporcional nas taxas somadas. O FGTS devido segue a mesma atualização (OJ 302 "
-         "da SDI-1 do TST).";
+    n += "." + notaDoVencimento(atual, epocaPropria);
     n += juros ? " Os juros de mora (TR e taxa legal) constam da coluna \"Juros %\" de cada anexo e das linhas de "
                  "juros do resumo; não integram a base do IRRF (OJ 400 da SDI-1 do TST)."
                : " Os juros de mora da TR e da taxa legal não foram calculados por este método: os juros do resumo são "
@@ -172,19 +239,31 @@ std::string notaJudicial(Date distribuicao, Date atual, bool epocaPropria, bool 
     return n;
 }
 
-const AtualizacaoJudicial& AtualizacoesJudiciais::operator()(Date vencimento, Date ate)
+const AtualizacaoJudicial& AtualizacoesJudiciais::figuras(Date vencimento, Date ate, bool juros)
 {
+    // The private debtor's figures are whole either way.
+    auto& feitas = juros || !fazenda_ ? feitas_ : semJuros_;
     const auto chave = std::make_pair(vencimento.serial(), ate.serial());
-    auto it = feitas_.find(chave);
-    if (it == feitas_.end())
-        it = feitas_.emplace(chave, atualizacaoJudicial(t_, vencimento, ate, distribuicao())).first;
+    auto it = feitas.find(chave);
+    if (it == feitas.end())
+        it = feitas
+                 .emplace(chave, fazenda_ ? atualizacaoDaFazenda(t_, vencimento, ate, distribuicao(), juros)
+                                          : atualizacaoJudicial(t_, vencimento, ate, distribuicao()))
+                 .first;
     return it->second;
 }
+
+const AtualizacaoJudicial& AtualizacoesJudiciais::operator()(Date vencimento, Date ate)
+{
+    return figuras(vencimento, ate, true);
+}
+
+long double AtualizacoesJudiciais::fator(Date vencimento, Date ate) { return figuras(vencimento, ate, false).correcao(); }
 
 long double AtualizacoesJudiciais::correcao(const std::string& dataini, const std::string& datafim, bool epocaPropria)
 {
     return correcaoCom(t_, dataini, datafim, epocaPropria,
-                       [this](Date v, Date f) -> const AtualizacaoJudicial& { return (*this)(v, f); });
+                       [this](Date v, Date f) -> const AtualizacaoJudicial& { return figuras(v, f, false); });
 }
 
 }  // namespace core

@@ -20,6 +20,16 @@
 // The SDI-1 keeps the IPCA-E and the TR for the whole pre-judicial phase,
 // also for the months after 30/08/2024 of a claim filed later.
 //
+// The public treasury as debtor is outside ADC 58, which excepts its debts:
+// they follow their own rule (atualizacaoDaFazenda). Up to 08/12/2021 the
+// correction is the IPCA-E from the due date (STF RE 870.947, Tema 810) and
+// the interest that of the savings account (Lei 9.494/97 art. 1-F), from the
+// filing, month by month from the public debtor's interest table; from
+// 09/12/2021 (or the due date, when later) the SELIC alone, once, for
+// correction and interest, its monthly rates summed, on the amount reached,
+// to the update date (EC 113/2021 art. 3). Lei 14.905/2024 changed the Civil
+// Code, not EC 113: no IPCA and no legal rate for a public debtor.
+//
 // Conventions (the sources found do not settle them; the report says them):
 // - A phase counts whole days, its first and last both included; the update
 //   day is the last day counted. Month m's rate is the rate of the days of m.
@@ -51,12 +61,17 @@ namespace core {
 
 // 30/08/2024: Lei 14.905/2024 in force (the IPCA and the legal rate).
 Date inicioDaTaxaLegal();
+// 09/12/2021: EC 113/2021 in force (the SELIC alone for a public debtor).
+Date inicioDaSelicDaFazenda();
 
 struct TabelasJudiciais {
     const LegalTable* tr = nullptr;     // the TR, month by month (the correction table "jt.tab")
     const LegalTable* ipcae = nullptr;  // the IPCA-E (IPCA-15 months)
     const LegalTable* selic = nullptr;
     const LegalTable* ipca = nullptr;
+    // The public debtor's interest, month by month ("JFpelkfp.tab"); only a
+    // public debtor's interest reads it.
+    const LegalTable* jurosFazenda = nullptr;
 };
 
 // The figures of one amount, phase by phase; the correction factors are
@@ -67,10 +82,14 @@ struct AtualizacaoJudicial {
     long double selic = 0;      // phase 2: the SELIC summed
     long double ipca = 1;       // phase 3: the IPCA factor
     long double taxaLegal = 0;  // phase 3: the legal rate summed, the interest
+    // A public debtor: its interest table summed from the filing to
+    // 08/12/2021, the interest (the IPCA-E and the SELIC above are its
+    // correction).
+    long double jurosDaTabela = 0;
     // The factor the item carries: the IPCA-E, the SELIC and the IPCA.
     long double correcao() const { return ipcae * (1 + selic) * ipca; }
     // The interest on the corrected amount, as a fraction.
-    long double juros() const { return (1 + tr) * (1 + taxaLegal) - 1; }
+    long double juros() const { return (1 + tr) * (1 + taxaLegal) * (1 + jurosDaTabela) - 1; }
 };
 
 // The legal rate of month mes (a month count), in percent, six decimals.
@@ -79,6 +98,15 @@ long double taxaLegal(const TabelasJudiciais& t, int mes);
 // An amount due on vencimento, updated to ate (included), in a claim filed
 // on distribuicao. An amount due after ate has nothing yet.
 AtualizacaoJudicial atualizacaoJudicial(const TabelasJudiciais& t, Date vencimento, Date ate, Date distribuicao);
+// The same for a public debtor: the IPCA-E (in ipcae) from the due date and
+// the interest table (in jurosDaTabela) from the filing or the due date,
+// when later, both to 08/12/2021; then the SELIC (in selic), summed, from
+// 09/12/2021 or the due date, when later. A month the interest table does
+// not hold stops the computation naming the table (never no interest); the
+// table is read only when some interest is due, and not at all without
+// juros, for the correction alone.
+AtualizacaoJudicial atualizacaoDaFazenda(const TabelasJudiciais& t, Date vencimento, Date ate, Date distribuicao,
+                                         bool juros = true);
 
 // The due date of the value of a row keyed chave (a month "mm/yyyy" or a day
 // "dd/mm/yyyy", an annotation in parentheses allowed): the first day of the
@@ -93,36 +121,45 @@ Date vencimentoDaChave(const std::string& chave, bool epocaPropria);
 // in full) or a month "mm/yyyy" (counted up to the day before its first
 // day). Every currency change after the month worked, up to datafim's month,
 // divides the factor.
+// fazenda: a public debtor's rule.
 long double correcaoJudicial(const TabelasJudiciais& t, Date distribuicao, const std::string& dataini,
-                             const std::string& datafim, bool epocaPropria);
+                             const std::string& datafim, bool epocaPropria, bool fazenda = false);
 
 // The note the report prints under the general summary: the decisions and
 // dates applied for a claim filed on distribuicao and updated to atual;
 // juros says whether the interest is this method's (else the summary's
-// interest row says what was chosen).
-std::string notaJudicial(Date distribuicao, Date atual, bool epocaPropria, bool juros);
+// interest row says what was chosen); fazenda, that the debtor is the
+// public treasury and its rule applies.
+std::string notaJudicial(Date distribuicao, Date atual, bool epocaPropria, bool juros, bool fazenda = false);
 
 // The same figures for many amounts of one computation, each computed once
 // per due date and end (the phases walk the months): use one only while the
 // tables do not change.
 // The filing date is read on the first use, so that one can be made before
-// the date is known to read.
+// the date is known to read. fazenda: a public debtor's rule.
 class AtualizacoesJudiciais {
 public:
-    AtualizacoesJudiciais(const TabelasJudiciais& t, std::function<Date()> distribuicao)
-        : t_(t), lerDistribuicao_(std::move(distribuicao))
+    AtualizacoesJudiciais(const TabelasJudiciais& t, std::function<Date()> distribuicao, bool fazenda = false)
+        : t_(t), lerDistribuicao_(std::move(distribuicao)), fazenda_(fazenda)
     {
     }
     const AtualizacaoJudicial& operator()(Date vencimento, Date ate);
+    // The correction factor alone of an amount due on vencimento: a public
+    // debtor's interest table is not read for it.
+    long double fator(Date vencimento, Date ate);
     long double correcao(const std::string& dataini, const std::string& datafim, bool epocaPropria);
     const TabelasJudiciais& tabelas() const { return t_; }
     Date distribuicao();
+    bool fazenda() const { return fazenda_; }
 
 private:
     TabelasJudiciais t_;
     std::function<Date()> lerDistribuicao_;
+    bool fazenda_ = false;
     std::optional<Date> distribuicao_;
-    std::map<std::pair<std::int32_t, std::int32_t>, AtualizacaoJudicial> feitas_;
+    const AtualizacaoJudicial& figuras(Date vencimento, Date ate, bool juros);
+    // By due date and end; a public debtor's correction alone apart.
+    std::map<std::pair<std::int32_t, std::int32_t>, AtualizacaoJudicial> feitas_, semJuros_;
 };
 
 }  // namespace core

@@ -335,6 +335,9 @@ void carregarTabela(LegalTable& t, Grid& destino, const std::string& path)
         r.numerosOpc = {1, 2, 3, 4};
         break;
     case LegalKind::Selic:
+        // Monthly rates under one title row (the SELIC) or two (the
+        // interest tables): the table says where its months begin.
+        r.primeira = t.primeira;
         r.ordem = 1;
         r.numerosOpc = {1};
         break;

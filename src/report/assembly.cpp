@@ -142,7 +142,8 @@ void notaDaCorrecao(TFFim& fim, RelatorioHtml& relatorio)
 {
     const TFormEV& ev = FormEV(fim.app());
     if (!ev.metodoJudicial()) return;
-    relatorio.nota(core::notaJudicial(ev.distribuicao(), ev.dataAtual(), ev.epocaPropria(), fim.jurosJudiciais()));
+    relatorio.nota(core::notaJudicial(ev.distribuicao(), ev.dataAtual(), ev.epocaPropria(), fim.jurosJudiciais(),
+                                      fim.Rfp.checked()));
 }
 
 // One report, continuous or paged: the head, the sections the calculation

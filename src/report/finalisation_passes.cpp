@@ -148,6 +148,9 @@ public:
         // The INSS, IRRF and JAM grids and the FGTS totals as a run finds
         // them the first time: a second run posts the same bases again.
         chamar("reiniciarBases", {});
+        // The claims were computed before the debtor was chosen on the
+        // finalisation window: under the method, its rule corrects them.
+        chamar("corrigirPeloDevedor", {});
     }
 
     void evolucao()

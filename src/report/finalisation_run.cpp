@@ -54,6 +54,7 @@ const std::map<std::string, Feita>& rotinasProprias()
 {
     static const std::map<std::string, Feita> r = {
         {"reiniciarBases", [](App&, TFFim& f, const Grades&, const Chamada&) { f.reiniciarBases(); }},
+        {"corrigirPeloDevedor", [](App&, TFFim& f, const Grades&, const Chamada&) { f.corrigirPeloDevedor(); }},
         // The overtime reflex of a user-defined item: its result grid, its
         // paid reflexes and the reflex sheet it rebuilds.
         {"reflexos", [](App& a, TFFim&, const Grades& g, const Chamada& c) {

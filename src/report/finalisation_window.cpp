@@ -245,7 +245,22 @@ void TFFim::Button1Click()
 
 void TFFim::Button2Click()
 {
+    // The rules the interest options apply, today's first: the note a user
+    // reads before choosing.
     plat::ShowMessage(
+        "Com a correção \"IPCA-E + TR / SELIC / IPCA + taxa legal (ADC 58 e Lei 14.905/2024)\" (padrão, na página "
+        "\"Tabelas\" do cálculo), \"Cálculo automático\" e os juros decrescentes seguem o STF (ADC 58 e 59) e a "
+        "Lei 14.905/2024, cada parcela desde o seu vencimento:\r"
+        "- Até o dia anterior à distribuição: IPCA-E e juros equivalentes à TR acumulada (Lei 8.177/91, art. 39);\r"
+        "- Da distribuição até 29/08/2024: taxa SELIC, que engloba correção e juros;\r"
+        "- A partir de 30/08/2024: IPCA e juros pela taxa legal (SELIC menos IPCA-15, nunca negativa; Código Civil, "
+        "arts. 389 e 406).\r"
+        "Devedor Fazenda Pública (\"Sim\"), que a ADC 58 excetua:\r"
+        "- Até 08/12/2021: IPCA-E (STF, Tema 810) e, a partir da distribuição, os juros da caderneta de poupança "
+        "(Lei 9.494/97, art. 1º-F), pela tabela de juros da Fazenda Pública;\r"
+        "- A partir de 09/12/2021: exclusivamente a taxa SELIC, para correção e juros (EC 113/2021, art. 3º).\r"
+        "\r"
+        "Com as demais tabelas de correção (para sentenças que as fixaram), os juros são os das tabelas de juros:\r"
         "Devedor Empresas Públicas e Prestadores de Serviço: \r"
         "- Até fev/1987 0,5% simples;\r"
         "- De mar/1987 até mar/1991 1,0% composta;\r"

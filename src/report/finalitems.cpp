@@ -174,9 +174,9 @@ long double TFFim::dmoraisHaveres(long double flores, TDanos& danos)
         const core::Date inicio = inicioDaCorrecao(app(), danos);
         const TFormEV& ev = FormEV(app());
         if (ev.metodoJudicial()) {
-            // The method runs from the day typed, as its interest does.
-            if (!atualizacoesJudiciais) atualizacoesJudiciais = Form12(app()).atualizacoesJudiciais();
-            d.fator = ft("i", (*atualizacoesJudiciais)(inicio, ev.dataAtual()).correcao());
+            // The method runs from the day typed, as its interest does, by
+            // the item's own debtor.
+            d.fator = ft("i", atualizacoes(danos.Rpfd.checked()).fator(inicio, ev.dataAtual()));
         } else {
             d.fator = ft("i", Form12(app()).dvein(core::DateToStr(inicio), ev.dtaatual.text()));
         }

@@ -6,6 +6,8 @@
 // (yet) contributes nothing. A filing date or a damages start date after the
 // update date is refused naming both fields, never counted as no interest
 // or a negative one.
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -216,6 +218,17 @@ std::vector<Passo> passosDasHorasExtras(const TFormEV& ev)
     return passos;
 }
 
+// Every grid of the pass, in its order.
+std::vector<Passo> passosDosJuros(const TFormEV& ev)
+{
+    std::vector<Passo> passos(std::begin(kAntes), std::end(kAntes));
+    for (Passo& p : passosDosItens(ev)) passos.push_back(std::move(p));
+    passos.insert(passos.end(), std::begin(kDepois), std::end(kDepois));
+    for (Passo& p : passosDasHorasExtras(ev)) passos.push_back(std::move(p));
+    passos.insert(passos.end(), std::begin(kNoturnoEIntervalos), std::end(kNoturnoEIntervalos));
+    return passos;
+}
+
 // Component `nome` ("window.component") of kind T, or nullptr when the
 // window or the component is not there.
 template <class T>
@@ -321,11 +334,19 @@ bool TFFim::jurosJudiciais() const
     return FormEV(app()).metodoJudicial() && (RcalAut.checked() || Rjurmensal.checked());
 }
 
-long double TFFim::percentualJudicial(core::Date vencimento)
+core::AtualizacoesJudiciais& TFFim::atualizacoes(bool fazenda)
 {
-    if (!atualizacoesJudiciais) atualizacoesJudiciais = Form12(app()).atualizacoesJudiciais();
+    std::shared_ptr<core::AtualizacoesJudiciais>& a = atualizacoesJudiciais[fazenda ? 1 : 0];
+    if (!a) a = Form12(app()).atualizacoesJudiciais(fazenda);
+    return *a;
+}
+
+long double TFFim::percentualJudicial(core::Date vencimento) { return percentualJudicial(vencimento, Rfp.checked()); }
+
+long double TFFim::percentualJudicial(core::Date vencimento, bool fazenda)
+{
     const PeriodoDosJuros p = periodoDosJuros(app());
-    return (*atualizacoesJudiciais)(vencimento, p.atual).juros() * 100;
+    return atualizacoes(fazenda)(vencimento, p.atual).juros() * 100;
 }
 
 namespace {
@@ -340,7 +361,7 @@ void TFFim::sbtnjuros()
 {
     TFjuros& juros = Fjuros(app());
     juros.novaLeitura();
-    atualizacoesJudiciais = Form12(app()).atualizacoesJudiciais();
+    atualizacoesJudiciais = {};
     if (jurosJudiciais()) {
         // The interest of an amount due on the filing date: the legal rate
         // from 30/08/2024 (the SELIC before it is in the correction).
@@ -408,11 +429,7 @@ void TFFim::jurosDecrescentes()
     Ejdec.setText("0");
     Ejfgts.setText("0");
     const TFormEV& ev = FormEV(app());
-    std::vector<Passo> passos(std::begin(kAntes), std::end(kAntes));
-    for (Passo& p : passosDosItens(ev)) passos.push_back(std::move(p));
-    passos.insert(passos.end(), std::begin(kDepois), std::end(kDepois));
-    for (Passo& p : passosDasHorasExtras(ev)) passos.push_back(std::move(p));
-    passos.insert(passos.end(), std::begin(kNoturnoEIntervalos), std::end(kNoturnoEIntervalos));
+    const std::vector<Passo> passos = passosDosJuros(ev);
     const bool porLinha = Rjurmensal.checked() || jurosJudiciais();
     const std::string demissao = core::DateToStr(ev.demissao());
     for (const Passo& p : passos) {
@@ -429,6 +446,73 @@ void TFFim::jurosDecrescentes()
     }
 }
 
+namespace {
+
+// The factor column of a rubric grid: the first one titled "Correção" or
+// "Índice de correção", with the value it corrects before it and the
+// corrected value after it; -1 when the grid has none.
+int colunaDaCorrecao(const core::Grid& g)
+{
+    for (int c = 1; c + 1 < g.colCount(); ++c)
+        if (g.cell(c, 0) == "Correção" || g.cell(c, 0) == "Índice de correção") return c;
+    return -1;
+}
+
+// Every row of g with a month corrected again: its factor from the month
+// chaves gives it (its key, or the month it falls due) and the value beside
+// it times that factor, each written and read back as the sheets chain
+// their columns. Every factor is worked out before a cell changes.
+void corrigirGrade(core::Grid& g, const std::vector<std::string>& chaves,
+                   const std::function<long double(const std::string&)>& fator)
+{
+    const int c = colunaDaCorrecao(g);
+    if (c < 0) return;
+    std::vector<std::optional<std::string>> fatores(static_cast<std::size_t>(g.rowCount()));
+    for (int r = 1; r < g.rowCount(); ++r) {
+        const std::string& chave = chaves[static_cast<std::size_t>(r)];
+        if (core::cck(chave) || core::trim(core::limpadata(chave)) == "Férias")
+            fatores[static_cast<std::size_t>(r)] = ft("i", fator(chave));
+    }
+    core::Grid::Batch batch(g);
+    for (int r = 1; r < g.rowCount(); ++r) {
+        const std::optional<std::string>& f = fatores[static_cast<std::size_t>(r)];
+        if (!f) continue;
+        g.setCell(c, r, *f);
+        g.setCell(c + 1, r, ft("r", RP(g.cell(c - 1, r)) * RP(*f)));
+    }
+}
+
+}  // namespace
+
+void TFFim::corrigirPeloDevedor()
+{
+    // Under the method the debtor decides the factors: the grids are
+    // brought to the debtor chosen now, whichever the claims were computed
+    // for (a second run after the choice was taken back included).
+    if (FormEV(app()).metodoJudicial()) corrigirGrades();
+}
+
+void TFFim::corrigirGrades()
+{
+    const TFormEV& ev = FormEV(app());
+    TForm12& tabelas = Form12(app());
+    const std::string atual = core::DateToStr(ev.dataAtual());
+    const std::string demissao = core::DateToStr(ev.demissao());
+    auto fator = [&](const std::string& chave) { return tabelas.dvein(chave, atual); };
+    for (const Passo& p : passosDosJuros(ev)) {
+        if (!abre(app(), p.portao)) continue;
+        forms::StringGrid* g = achar<forms::StringGrid>(app(), p.grade);
+        if (!g || g->rowCount() <= 1) continue;
+        std::vector<std::string> chaves;
+        if (p.mediaDasFerias.empty()) {
+            for (int r = 0; r < g->rowCount(); ++r) chaves.push_back(r ? g->cell(0, r) : std::string());
+        } else {
+            chaves = calc::mesesDeVencimento(*g, demissao, !ligado(app(), p.mediaDasFerias));
+        }
+        corrigirGrade(*g, chaves, fator);
+    }
+}
+
 void TFFim::danosjuros(TDanos& danos)
 {
     if (danos.RPercenUsudanos.checked()) {
@@ -437,8 +521,9 @@ void TFFim::danosjuros(TDanos& danos)
     }
     const core::Date inicio = inicioDosJuros(app(), danos);
     if (FormEV(app()).metodoJudicial()) {
-        // The method's interest from the start date typed for it.
-        danos.EJurosdanos.setText(percentualEscrito(percentualJudicial(inicio)));
+        // The method's interest from the start date typed for it, by the
+        // item's own debtor.
+        danos.EJurosdanos.setText(percentualEscrito(percentualJudicial(inicio, danos.Rpfd.checked())));
         return;
     }
     const core::Date atual = FormEV(app()).dataAtual();

@@ -2,6 +2,7 @@
 // The finalisation window and the user's summary and title layouts.
 #include <functional>
 #include <memory>
+#include <array>
 #include <optional>
 #include <string>
 
@@ -348,8 +349,21 @@ public:
     // from each amount's due date (core/atualizacao.h).
     bool jurosJudiciais() const;
     // That method's interest, in percent, of an amount due on vencimento up
-    // to the update date; the figures are kept for the run.
+    // to the update date, for the debtor "Devedor Fazenda Pública?" names
+    // or, with fazenda, for that debtor (a damages item's own choice); the
+    // figures are kept for the run.
     long double percentualJudicial(core::Date vencimento);
+    long double percentualJudicial(core::Date vencimento, bool fazenda);
+    // The figures of that method for the run, by debtor (fazenda: the
+    // public treasury's rule).
+    core::AtualizacoesJudiciais& atualizacoes(bool fazenda);
+    // The correction of the grids the claim windows built, under the method
+    // of ADC 58, to the rule of the debtor "Devedor Fazenda Pública?" names
+    // now: the choice is made on this window, after the claims were
+    // computed. Each claimed rubric grid's factor, from the month each row
+    // falls due, and the corrected value beside it (corrigirGrades).
+    void corrigirPeloDevedor();
+    void corrigirGrades();
 
     // ---- The other final items (report/finalitems.cpp over
     // taxes/finalitems_calc.h): each appends its rows to STresumo at the
@@ -373,9 +387,9 @@ public:
     tributos::Beneficio beneficioSegdes;  // how the last lookup reached its benefit
     // The month the insurance is corrected from (its due date follows it).
     std::string mesSegdes;
-    // The figures of the correction and interest of ADC 58 of this run
-    // (sbtnjuros makes them anew).
-    std::shared_ptr<core::AtualizacoesJudiciais> atualizacoesJudiciais;
+    // The figures of the correction and interest of ADC 58 of this run, by
+    // debtor, the public treasury's second (sbtnjuros makes them anew).
+    std::array<std::shared_ptr<core::AtualizacoesJudiciais>, 2> atualizacoesJudiciais;
     // ---- The report assembly (report/assembly.cpp): the continuous report
     // impxcd built, waiting for impqxcd to build the paged one and replace
     // both files together.

@@ -38,9 +38,10 @@ TForm12::TForm12(App& app) : Window(app, "Form12", "Tabelas")
     def(FGTS, Stfgts, "do FGTS (JAM)", "fgtstodos.tab", 1);
     def(REDUCAO, Sirrfreducao, "da redução do IRRF", "irrfreducao.tab", 0);
     def(IPCA, Sipca, "do IPCA", "Sipca.tab", 1);
+    def(JUROSFP, Sjurosfp, "de juros da Fazenda Pública", "JFpelkfp.tab", 2);
     using K = core::LegalKind;
     const K kinds[kTabelas] = {K::Correcao, K::Indice, K::Indice, K::Inss,  K::Irrf,        K::Irrf,  K::SalarioMinimo,
-                               K::SeguroDesemprego, K::Urv, K::Selic, K::Fgts, K::ReducaoIrrf, K::Indice};
+                               K::SeguroDesemprego, K::Urv, K::Selic, K::Fgts, K::ReducaoIrrf, K::Indice, K::Selic};
     for (int i = 0; i < kTabelas; ++i) tabelas_[i].kind = kinds[i];
 }
 
@@ -84,6 +85,7 @@ void TForm12::carregarTabelas()
     carregarAvisando(IRRFRRA, "irrffrb.tab");
     carregarAvisando(URV, "urv.tab");
     carregarAvisando(SELIC, "selic.tab");
+    carregarAvisando(JUROSFP, "JFpelkfp.tab");
 }
 
 void TForm12::recarregarTabelasDoCalculo()
@@ -129,9 +131,10 @@ long double TForm12::dvein(const std::string& dataini, const std::string& datafi
         // filing date stay: a month list asks for the same ones again and
         // again.
         const core::Date distribuicao = ev.distribuicao();
-        if (!judiciais_ || distribuicao != distribuicaoDosJudiciais_) {
-            judiciais_ = std::make_shared<core::AtualizacoesJudiciais>(tabelasJudiciais(),
-                                                                      [distribuicao] { return distribuicao; });
+        const bool fazenda = devedorFazenda();
+        if (!judiciais_ || distribuicao != distribuicaoDosJudiciais_ || fazenda != judiciais_->fazenda()) {
+            judiciais_ = std::make_shared<core::AtualizacoesJudiciais>(
+                tabelasJudiciais(), [distribuicao] { return distribuicao; }, fazenda);
             distribuicaoDosJudiciais_ = distribuicao;
         }
         return judiciais_->correcao(dataini, datafim, ev.epocaPropria());
@@ -148,14 +151,29 @@ core::FatoresDeCorrecao TForm12::fatoresDeCorrecao() const
 
 core::TabelasJudiciais TForm12::tabelasJudiciais() const
 {
-    return {&tabelas_[JT], &tabelas_[IPCAE], &tabelas_[SELIC], &tabelas_[IPCA]};
+    return {&tabelas_[JT], &tabelas_[IPCAE], &tabelas_[SELIC], &tabelas_[IPCA], &tabelas_[JUROSFP]};
 }
 
 std::shared_ptr<core::AtualizacoesJudiciais> TForm12::atualizacoesJudiciais() const
 {
+    return atualizacoesJudiciais(devedorFazenda());
+}
+
+std::shared_ptr<core::AtualizacoesJudiciais> TForm12::atualizacoesJudiciais(bool fazenda) const
+{
     const App& a = app();
-    return std::make_shared<core::AtualizacoesJudiciais>(tabelasJudiciais(),
-                                                         [&a] { return FormEV(a).distribuicao(); });
+    return std::make_shared<core::AtualizacoesJudiciais>(
+        tabelasJudiciais(), [&a] { return FormEV(a).distribuicao(); }, fazenda);
+}
+
+bool TForm12::devedorFazenda() const
+{
+    // The choice lives on the finalisation window, above this store: read
+    // by name, as the claim windows read each other's options.
+    const App& a = app();
+    if (!a.registered("FFim") || !a.created("FFim")) return false;
+    const auto* sim = dynamic_cast<const forms::RadioButton*>(a.window("FFim").findComponent("Rfp"));
+    return sim && sim->checked();
 }
 
 long double TForm12::retornainss(const std::string& dta, const std::string& valor)

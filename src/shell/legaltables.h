@@ -40,6 +40,7 @@ public:
     forms::TabSheet TabSheet10{*this, "TabSheet10", PageControl1, "Selic"};
     forms::TabSheet TabSheet11{*this, "TabSheet11", PageControl1, "FGTS"};
     forms::TabSheet TabSheet12{*this, "TabSheet12", PageControl1, "IPCA"};
+    forms::TabSheet TabSheet13{*this, "TabSheet13", PageControl1, "Juros Fazenda Pública"};
 
     // Correction table ("jt.tab" or "Sem correção.tab"): title row, then one
     // row per month, oldest first: month key, rate in percent, currency name,
@@ -79,6 +80,11 @@ public:
     // IPCA rates, the same months in the same rows as "jt.tab" ("Sipca.tab"):
     // the correction from 30/08/2024 (core/atualizacao.h).
     forms::StringGrid Sipca{*this, "Sipca", &TabSheet12, 4, 1, 1, 1};
+    // The public debtor's interest ("JFpelkfp.tab"): two heading rows, then
+    // one row per month, oldest first: month key, rate in percent. The
+    // correction of a public debtor's debt reads it up to 08/12/2021
+    // (core/atualizacao.h).
+    forms::StringGrid Sjurosfp{*this, "Sjurosfp", &TabSheet13, 2, 1, 1, 2};
 
     // The deduction of the bracket matched by the last IRRF lookup; zero
     // after a lookup that matched none.
@@ -93,7 +99,7 @@ public:
 
     // Creation step: "jt.tab", "Sinpc.tab", "Sipcae.tab", "Sipca.tab",
     // "inss2.tab", "irrf2.tab", "irrfreducao.tab", "salmin.tab",
-    // "irrffrb.tab", "urv.tab", "selic.tab".
+    // "irrffrb.tab", "urv.tab", "selic.tab", "JFpelkfp.tab".
     // Problems go to the application-wide handler, one message per file, and
     // the other files are still read.
     void carregarTabelas();
@@ -127,7 +133,8 @@ public:
     // counts as that month.
     // With the case's correction by ADC 58 and Lei 14.905/2024 chosen, the
     // factor is that method's (core::correcaoJudicial), from the filing date
-    // the case window holds.
+    // the case window holds, by the public debtor's rule when the
+    // finalisation's "Devedor Fazenda Pública?" is "Sim" (devedorFazenda).
     long double dvein(const std::string& dataini, const std::string& datafim);
     // INSS rate in percent for valor in the period of day dta (a month
     // "mm/yyyy" stands for its first day, here and in the IRRF lookups).
@@ -176,10 +183,16 @@ public:
     // computation, from the filing date the case window holds. Use them only
     // while the tables are not loaded again.
     core::TabelasJudiciais tabelasJudiciais() const;
+    // fazenda: the public debtor's rule; by default the one the
+    // finalisation's choice gives (devedorFazenda).
     std::shared_ptr<core::AtualizacoesJudiciais> atualizacoesJudiciais() const;
+    std::shared_ptr<core::AtualizacoesJudiciais> atualizacoesJudiciais(bool fazenda) const;
+    // The finalisation's "Devedor Fazenda Pública?" is "Sim": the debts are
+    // the public treasury's.
+    bool devedorFazenda() const;
 
 private:
-    enum Id { JT, INPC, IPCAE, INSS, IRRF, IRRFRRA, SALMIN, SEGDES, URV, SELIC, FGTS, REDUCAO, IPCA, kTabelas };
+    enum Id { JT, INPC, IPCAE, INSS, IRRF, IRRFRRA, SALMIN, SEGDES, URV, SELIC, FGTS, REDUCAO, IPCA, JUROSFP, kTabelas };
 
     // Reads a table file into its grid, replacing all its content. Returns
     // false when the file is missing. On any problem the grid is emptied and
@@ -190,7 +203,8 @@ private:
 
     std::array<core::LegalTable, kTabelas> tabelas_;
     // The figures of the ADC 58 method that dvein has worked out, for the
-    // filing date they were worked for; any table loaded drops them.
+    // filing date and the debtor they were worked for; any table loaded
+    // drops them.
     mutable std::shared_ptr<core::AtualizacoesJudiciais> judiciais_;
     mutable core::Date distribuicaoDosJudiciais_;
 };

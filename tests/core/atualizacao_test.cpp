@@ -17,8 +17,8 @@ namespace {
 using core::Date;
 
 struct Tabelas {
-    core::Grid tr, ipcae, selic, ipca;
-    core::LegalTable ttr, tipcae, tselic, tipca;
+    core::Grid tr, ipcae, selic, ipca, jurosfp;
+    core::LegalTable ttr, tipcae, tselic, tipca, tjurosfp;
 
     Tabelas()
     {
@@ -26,6 +26,8 @@ struct Tabelas {
         carregar(tipcae, ipcae, core::LegalKind::Indice, "do IPCA-E", "Sipcae.tab");
         carregar(tselic, selic, core::LegalKind::Selic, "da Selic", "selic.tab");
         carregar(tipca, ipca, core::LegalKind::Indice, "do IPCA", "Sipca.tab");
+        tjurosfp.primeira = 2;
+        carregar(tjurosfp, jurosfp, core::LegalKind::Selic, "de juros da Fazenda Pública", "JFpelkfp.tab");
     }
     static void carregar(core::LegalTable& t, core::Grid& g, core::LegalKind k, const char* d, const char* a)
     {
@@ -35,7 +37,7 @@ struct Tabelas {
         t.arquivo = a;
         core::carregarTabela(t, g, std::string(CALVORA_DATA) + "/" + a);
     }
-    core::TabelasJudiciais judiciais() const { return {&ttr, &tipcae, &tselic, &tipca}; }
+    core::TabelasJudiciais judiciais() const { return {&ttr, &tipcae, &tselic, &tipca, &tjurosfp}; }
 };
 
 Date dia(int d, int m, int a) { return Date::fromYMD(a, m, d); }
@@ -157,4 +159,56 @@ TEST(AtualizacaoJudicial, AMonthPastATableIsRefusedNamingIt)
         EXPECT_EQ(std::string(e.what()),
                   "A tabela do IPCA-E termina em 02/2026: use \"Atualizar Tabelas\" para obter os meses seguintes.");
     }
+}
+
+// A public debtor's debt follows its own rule, not ADC 58's phases.
+// 10.000,00 for 01/2022, due 01/02/2022, filed 15/03/2022, updated to
+// 31/03/2026: due after 08/12/2021, so the SELIC alone (EC 113/2021 art.
+// 3) from 01/02/2022 to 31/03/2026, the rates of 02/2022 to 03/2026 summed:
+// 50,53 %; no interest apart, and the interest table is not read.
+// 10.000,00 for 01/2021, due 01/02/2021, filed 15/03/2021: the IPCA-E from
+// 01/02/2021 to 08/12/2021, 02/2021 to 11/2021 whole (0,48 0,93 0,60 0,44
+// 0,83 0,72 0,89 1,14 1,20 1,17) and 12/2021 0,78 for 8/31:
+// 1,089392055; the interest of the savings account from the filing to
+// 08/12/2021, 03/2021 for 17/31, 04 to 11/2021, 12/2021 for 8/31, from the
+// public debtor's table; then the SELIC from 09/12/2021, 0,77 x 23/31 +
+// 51,26 (01/2022 to 03/2026) = 51,831290 %. The shipped table ends in
+// 04/2012: that interest is refused naming it, never counted as none. With
+// a table extended at 0,5 a month the interest is 0,5 x (17/31 + 8 + 8/31)
+// = 4,403226 %.
+TEST(AtualizacaoJudicial, APublicDebtorFollowsItsOwnRule)
+{
+    Tabelas t;
+    const core::TabelasJudiciais j = t.judiciais();
+    const core::AtualizacaoJudicial a = core::atualizacaoDaFazenda(j, dia(1, 2, 2022), dia(31, 3, 2026), dia(15, 3, 2022));
+    EXPECT_NEAR(static_cast<double>(a.ipcae), 1, kTol);
+    EXPECT_NEAR(static_cast<double>(a.selic * 100), 50.53, 1e-9);
+    EXPECT_EQ(core::ft("i", a.correcao()), "1,505300000");
+    EXPECT_EQ(a.juros(), 0);
+    EXPECT_EQ(core::ft("i", core::correcaoJudicial(j, dia(15, 3, 2022), "01/2022", "31/03/2026", true, true)),
+              "1,505300000");
+
+    try {
+        core::atualizacaoDaFazenda(j, dia(1, 2, 2021), dia(31, 3, 2026), dia(15, 3, 2021));
+        ADD_FAILURE() << "the months after the table's end were counted";
+    } catch (const core::ComputeError& e) {
+        EXPECT_STREQ(e.what(), "A tabela de juros da Fazenda Pública termina em 04/2012: use \"Atualizar Tabelas\" "
+                               "para obter os meses seguintes.");
+    }
+    // The table extended, month by month, to 12/2021 at 0,5.
+    for (int m = 5 + 2012 * 12 - 1; m <= 2021 * 12 + 11; ++m) {
+        const int r = t.jurosfp.rowCount();
+        t.jurosfp.setRowCount(r + 1);
+        t.jurosfp.setCell(0, r, core::FormatDate("mm/yyyy", core::Date::fromYMD(m / 12, m % 12 + 1, 1)));
+        t.jurosfp.setCell(1, r, "0,5");
+    }
+    const core::AtualizacaoJudicial b = core::atualizacaoDaFazenda(j, dia(1, 2, 2021), dia(31, 3, 2026), dia(15, 3, 2021));
+    EXPECT_EQ(core::ft("i", b.ipcae), "1,089392055");
+    EXPECT_EQ(core::formatFloat("0.000000", b.selic * 100), "51,831290");
+    EXPECT_EQ(core::formatFloat("0.000000", b.juros() * 100), "4,403226");
+    EXPECT_EQ(core::ft("i", b.correcao()), "1,654038014");
+    // Updated before 09/12/2021: no SELIC at all.
+    const core::AtualizacaoJudicial c = core::atualizacaoDaFazenda(j, dia(1, 2, 2021), dia(30, 6, 2021), dia(15, 3, 2021));
+    EXPECT_EQ(c.selic, 0);
+    EXPECT_GT(c.jurosDaTabela, 0);
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/cp1252.h"
+#include "core/date.h"
 #include "core/numtext.h"
 #include "premiums/contract_fixture.h"
 #include "premiums/periodwindows.h"
@@ -270,4 +272,143 @@ TEST_F(CorrecaoJudicial, AnOlderFileReadsTheChoiceItHolds)
     reabrirCalculo();
     EXPECT_TRUE(ev().Ctr.checked());
     EXPECT_FALSE(ev().Radc58.checked());
+}
+
+namespace {
+
+// The public debtor's interest table extended from 05/2012 to 12/2021 at
+// 0,5 a month, as a user's table update could (the shipped table ends in
+// 04/2012: no sourced monthly figure of the savings account's interest
+// after it).
+std::string tabelaEstendida(const std::string& atual)
+{
+    std::string t = atual;
+    for (int m = 2012 * 12 + 4; m <= 2021 * 12 + 11; ++m)
+        t += core::FormatDate("mm/yyyy", core::Date::fromYMD(m / 12, m % 12 + 1, 1)) + "\t0,5\t\r\n";
+    return t;
+}
+
+}  // namespace
+
+class Fazenda : public CorrecaoJudicial {
+protected:
+    // 10.000,00 owed for the one month of the contract, the claim's filing
+    // and update dates, "Devedor Fazenda Pública? Sim" chosen on the
+    // finalisation window once the claims were computed, as a user does.
+    void caso(const std::string& admissao, const std::string& demissao, const std::string& distribuicao)
+    {
+        caso::Contrato c;
+        c.admissao = admissao;
+        c.demissao = demissao;
+        c.prescricao = "01/01/2000";
+        c.atual = "31/03/2026";
+        c.distribuicao = distribuicao;
+        c.judicial = true;
+        novo(c);
+        salarios([](int) { return "10.000,00"; });
+        termina({});
+        ASSERT_TRUE(fim().visible());
+        click(fim().Rfp);
+        TFFim& f = fim();
+        for (int i = 0; i < 6; ++i) proximo(f);
+        dialogs.shown.clear();
+        click(f.Bfinalizar);
+    }
+};
+
+// Due 01/02/2022, filed 15/03/2022, updated to 31/03/2026: after EC
+// 113/2021, the SELIC alone from the due date, the rates of 02/2022 to
+// 03/2026 summed, 50,53 %: 15.053,00, its FGTS 8 % 1.204,24 and the fine
+// 40 % 481,70, no interest apart (under ADC 58's phases a private debtor
+// owes 14.166,79 and 13,096568 % of interest). The report names the rule.
+TEST_F(Fazenda, AnAmountDueAfterEc113TakesTheSelicAlone)
+{
+    caso("01/01/2022", "31/01/2022", "15/03/2022");
+    EXPECT_TRUE(dialogs.texts().empty()) << dialogs.texts().front();
+    EXPECT_EQ(linha(evolucao(), 1), "01/2022|10.000,00|1,505300000|15.053,00|1.204,24|10.000,00|15.053,00|0,00%|0,00|0,00");
+    const std::vector<std::string> resumo = linhas(fim().STresumo);
+    ASSERT_GE(resumo.size(), 9u);
+    EXPECT_EQ((std::vector<std::string>(resumo.begin(), resumo.begin() + 9)),
+              (std::vector<std::string>{"Evolução Salarial||15.053,00", "<b>Subtotal</b>||<b>15.053,00</b>",
+                                        "FGTS||1.204,24", "Multa do FGTS (40,00%)||481,70",
+                                        "<b>Subtotal</b>||<b>16.738,94</b>", "Juros||0,00", "Juros do FGTS||0,00",
+                                        "Juros da multa do FGTS (40,00%)||0,00", "<b>Subtotal</b>||<b>16.738,94</b>"}));
+    const std::string relatorio = testutil::readBytes(program + "calpelk.html");
+    EXPECT_NE(relatorio.find("Devedor Fazenda P&uacute;blica"), std::string::npos);
+    EXPECT_NE(relatorio.find("a partir de 09/12/2021, exclusivamente a taxa SELIC"), std::string::npos);
+    // "Não" again: ADC 58's phases, as the case window computed them.
+    fim().PageControl1.setActivePageIndex(0);
+    app->run([&] { fim().show(); });
+    click(fim().Remp);
+    finalizar();
+    EXPECT_EQ(linha(evolucao(), 1).substr(0, 40), "01/2022|10.000,00|1,416679278|14.166,79|");
+}
+
+// Due 01/02/2021, filed 15/03/2021, updated to 31/03/2026: the IPCA-E to
+// 08/12/2021, 1,089392055, the SELIC from 09/12/2021, 51,831290 %
+// (core/atualizacao_test.cpp): 1,654038014, 16.540,38. The savings
+// account's interest from the filing to 08/12/2021 is read from the public
+// debtor's table, which the shipped data end in 04/2012: refused naming it,
+// nothing written. With the table extended at 0,5 a month: 0,5 x (17/31 +
+// 8 + 8/31) = 4,403226 %, 728,31 on the salary.
+TEST_F(Fazenda, BeforeEc113TheIpcaEAndTheTablesInterestFromTheFiling)
+{
+    caso("01/01/2021", "31/01/2021", "15/03/2021");
+    ASSERT_EQ(dialogs.texts().size(), 1u);
+    EXPECT_EQ(dialogs.texts()[0],
+              "A tabela de juros da Fazenda Pública termina em 04/2012: use \"Atualizar Tabelas\" para obter os meses "
+              "seguintes.");
+
+    dataFile("JFpelkfp.tab", tabelaEstendida(core::cp1252ToUtf8(testutil::readBytes(program + "JFpelkfp.tab"))));
+    caso("01/01/2021", "31/01/2021", "15/03/2021");
+    EXPECT_TRUE(dialogs.texts().empty()) << dialogs.texts().front();
+    EXPECT_EQ(linha(evolucao(), 1),
+              "01/2021|10.000,00|1,654038014|16.540,38|1.323,23|10.000,00|16.540,38|4,403226%|728,31|58,26");
+    const std::string relatorio = testutil::readBytes(program + "calpelk.html");
+    EXPECT_NE(relatorio.find("de 15/03/2021, data da distribui"), std::string::npos);
+}
+
+// The damages' own "Devedor Fazenda Pública?" follows the same rule: 1.000,00
+// from 01/02/2022 against the public treasury, 1.000,00 x 1,505300000, no
+// interest, while the claim's debtor stays private.
+TEST_F(CorrecaoJudicial, TheDamagesOwnPublicDebtorFollowsItsRule)
+{
+    caso::Contrato c;
+    c.admissao = "01/01/2022";
+    c.demissao = "30/04/2022";
+    c.prescricao = "01/01/2000";
+    c.atual = "31/03/2026";
+    c.distribuicao = "15/03/2022";
+    c.judicial = true;
+    novo(c);
+    salarios([](int) { return "1.000,00"; });
+    termina({});
+    TDanos& d = fim().morais;
+    d.Edanos.setText("1.000,00");
+    d.Cdanoscorrecao.setChecked(true);
+    d.dtadanoscorr.setText("01/02/2022");
+    d.Edanosjuros.setText("01/02/2022");
+    d.Rpfd.setChecked(true);
+    finalizar();
+    const std::vector<std::string> resumo = linhas(fim().STresumo);
+    EXPECT_NE(std::find(resumo.begin(), resumo.end(),
+                        "<b>Indenização por Danos Morais: </b>(1.000,00 x 1,505300000 x 0,00%)||<b>1.505,30</b>"),
+              resumo.end())
+        << testing::PrintToString(resumo);
+}
+
+// The "?" beside the interest choices says the rules the program applies:
+// the method of today first, the public debtor's, then the older tables
+// kept for judgments that fixed them.
+TEST_F(CorrecaoJudicial, TheInterestNoteDescribesTodaysRules)
+{
+    start();
+    click(fim().Button2);
+    ASSERT_EQ(dialogs.texts().size(), 1u);
+    const std::string nota = dialogs.texts()[0];
+    for (const char* trecho : {"ADC 58 e 59", "Lei 14.905/2024", "30/08/2024", "taxa legal", "Devedor Fazenda Pública",
+                               "08/12/2021", "Tema 810", "caderneta de poupança", "09/12/2021", "EC 113/2021",
+                               "sentenças que as fixaram", "OJ n. 07 do Tribunal Pleno"})
+        EXPECT_NE(nota.find(trecho), std::string::npos) << trecho;
+    EXPECT_LT(nota.find("ADC 58"), nota.find("Tribunal Pleno"));
 }

@@ -86,6 +86,7 @@ TEST(FinalisationPasses, NoClaimTickedStillWalksTheFixedPasses)
     std::vector<std::string> esperado = {
         "progresso 0",
         "reiniciarBases()",
+        "corrigirPeloDevedor()",
         "fii(Ftemp.ST1print,1,3,\"Evolução Salarial\")",
         "somagrid(Ftemp.ST1print,3,4,1)",
         "progresso 5",
@@ -129,8 +130,8 @@ TEST(FinalisationPasses, SalaryHistoryColumnsFollowItsWidth)
         Gravador g;
         g.evolucao(c.colunas);
         const std::vector<std::string> log = g.rodar();
-        EXPECT_EQ(log[2], c.fii) << c.colunas;
-        EXPECT_EQ(log[3], c.soma) << c.colunas;
+        EXPECT_EQ(log[3], c.fii) << c.colunas;
+        EXPECT_EQ(log[4], c.soma) << c.colunas;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/fileio.h"
+#include "report/reportwindows.h"
 #include "shell/mainwindow.h"
 #include "walk.h"
 
@@ -81,3 +82,30 @@ TEST(ColunasReordenadas, CadaValorFicaComOTituloDaSuaColuna)
                                  "ordem final:"
                               << juntas(difs, "");
 }
+
+// The correction the finalisation lays again over the claims' grids when
+// the debtor's rule may differ from the one they were built with: for the
+// debtor they were built for it changes nothing, on every reference, so
+// that its column rule (the value before the factor, the corrected value
+// after it, the month each row falls due) is every sheet's own.
+class CorrecaoDasGrades : public ::testing::TestWithParam<std::size_t> {
+protected:
+    Programa programa;
+};
+
+TEST_P(CorrecaoDasGrades, DeNovoPeloMesmoDevedorNadaMuda)
+{
+    const Referencia& r = referencias()[GetParam()];
+    montaReferencia(programa, r);
+    const Estado antes = estado(programa.app(), false);
+    programa.executa([&] { calvora::FFim(programa.app()).corrigirGrades(); });
+    EXPECT_TRUE(programa.dialogos.textos.empty()) << juntas(programa.dialogos.textos, "mostrou: ");
+    const std::vector<std::string> difs =
+        diferencas(antes, estado(programa.app(), false), r.nome + ": corrigida de novo", {});
+    EXPECT_TRUE(difs.empty()) << r.nome << " corrigida de novo pelo mesmo devedor:" << juntas(difs, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Referencias, CorrecaoDasGrades, ::testing::Range<std::size_t>(0, referencias().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                             return referencias()[info.param].nome;
+                         });

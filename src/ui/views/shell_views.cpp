@@ -237,6 +237,7 @@ void registerLegalTables()
                                          p.widget("Sfgtstodaos", 1);
                                      }},
                                     {"TabSheet12", grid("Sipca")},
+                                    {"TabSheet13", grid("Sjurosfp")},
                                 });
     };
     v.width = 900;
