@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string_view>
 
 #include "core/datetext.h"
 #include "core/errors.h"
@@ -11,6 +12,9 @@
 namespace core {
 
 namespace {
+
+// The series the legal rate reads from the IPCA-E table.
+constexpr std::string_view kIpca15 = "do IPCA-15 (instalada como tabela do IPCA-E)";
 
 int mesDe(Date d) { return d.year() * 12 + d.month() - 1; }
 
@@ -43,10 +47,35 @@ Date inicioDaTaxaLegal() { return Date::fromYMD(2024, 8, 30); }
 
 Date inicioDaSelicDaFazenda() { return Date::fromYMD(2021, 12, 9); }
 
+std::optional<Date> ultimoDiaAtualizavel(const TabelasJudiciais& t, Date vencimento, Date distribuicao, Date ate)
+{
+    // A later day needs every rate an earlier one needs (each phase's months
+    // only grow), so the days that can be reached are those before the first
+    // that cannot: found by halving the span.
+    const auto alcanca = [&](Date d) {
+        try {
+            atualizacaoJudicial(t, vencimento, d, distribuicao);
+            return true;
+        } catch (const ComputeError&) {
+            return false;
+        }
+    };
+    if (alcanca(ate)) return ate;
+    if (ate < vencimento || !alcanca(vencimento)) return std::nullopt;
+    Date sim = vencimento, nao = ate;
+    while (nao - sim > 1) {
+        const Date meio = sim.addDays((nao - sim) / 2);
+        (alcanca(meio) ? sim : nao) = meio;
+    }
+    return sim;
+}
+
 long double taxaLegal(const TabelasJudiciais& t, int mes)
 {
     const long double selic = taxaDoMes(*t.selic, mes - 1);
-    const long double ipca15 = taxaDoMes(*t.ipcae, mes - 1);
+    // The table is the IPCA-E's; the rate it gives here is the IPCA-15's,
+    // and a month it lacks is named so.
+    const long double ipca15 = taxaDoMes(*t.ipcae, mes - 1, kIpca15);
     const long double taxa = ((1 + selic / 100) / (1 + ipca15 / 100) - 1) * 100;
     // Art. 406 § 3: a negative result is a rate of zero.
     if (!(taxa > 0)) return 0;

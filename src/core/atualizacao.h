@@ -108,6 +108,13 @@ AtualizacaoJudicial atualizacaoJudicial(const TabelasJudiciais& t, Date vencimen
 AtualizacaoJudicial atualizacaoDaFazenda(const TabelasJudiciais& t, Date vencimento, Date ate, Date distribuicao,
                                          bool juros = true);
 
+// The last day, up to ate, to which an amount due on vencimento in a claim
+// filed on distribuicao can be updated with the tables as they stand (the
+// first day a table lacks a month for stops it); none when not even its due
+// date can be. Worked out from the tables, so that a refusal can say how far
+// the tables installed go.
+std::optional<Date> ultimoDiaAtualizavel(const TabelasJudiciais& t, Date vencimento, Date distribuicao, Date ate);
+
 // The due date of the value of a row keyed chave (a month "mm/yyyy" or a day
 // "dd/mm/yyyy", an annotation in parentheses allowed): the first day of the
 // month after it (Súmula 381 TST, "época própria"), or of its own month when

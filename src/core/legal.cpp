@@ -495,11 +495,12 @@ int ultimoMesComTaxa(const LegalTable& t)
 
 }  // namespace
 
-long double taxaDoMes(const LegalTable& t, int mes)
+long double taxaDoMes(const LegalTable& t, int mes, std::string_view serie)
 {
     if (t.grid == nullptr || t.grid->rowCount() <= t.primeira || tabelaVazia(t)) naoCarregada(t);
     const int ultimo = ultimoMesComTaxa(t);
-    if (ultimo >= 0 && mes > ultimo) throw ComputeError(fimDaTabela(t.descricao, textoMes(ultimo)));
+    if (ultimo >= 0 && mes > ultimo)
+        throw ComputeError(fimDaTabela(serie.empty() ? t.descricao : std::string(serie), textoMes(ultimo)));
     const int r = linhaDoMes(t, mes);
     if (r < 0) semMes(t, mes);
     const std::string& cel = t.grid->cell(1, r);

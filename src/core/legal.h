@@ -100,7 +100,9 @@ private:
 // holds without a rate before its last rated month, is refused naming the
 // table and the month; a month after its last rated month is refused
 // naming that month and pointing to "Atualizar Tabelas" (fimDaTabela).
-long double taxaDoMes(const LegalTable& t, int mes);
+// serie, when given, names the series that ends where a table is read as
+// another one (the IPCA-15 read from the IPCA-E table).
+long double taxaDoMes(const LegalTable& t, int mes, std::string_view serie = {});
 // The product of the divisors of the currency changes that take effect in
 // the months after mesTrabalhado up to mesFinal (both month counts) in the
 // correction table: a value of the month worked comes out in the currency

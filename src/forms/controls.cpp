@@ -509,6 +509,13 @@ TabSheet* PageControl::activePage() const { return page(active_); }
 
 void PageControl::setActivePage(TabSheet& p) { setActivePageIndex(p.pageIndex()); }
 
+void showPagesOf(const Component& c)
+{
+    for (const Component* p = &c; p; p = p->parent())
+        if (const auto* page = dynamic_cast<const TabSheet*>(p))
+            page->pageControl().setActivePage(const_cast<TabSheet&>(*page));
+}
+
 void PageControl::userSelect(int i)
 {
     if (!enabled() || i == active_) return;

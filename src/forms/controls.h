@@ -291,6 +291,10 @@ private:
     bool tabVisible_ = true;
 };
 
+// Every page control around c shows the page that holds it: a field the
+// program sends the keys to is where the user sees it.
+void showPagesOf(const Component& c);
+
 class Panel : public Component {
 public:
     Panel(Form& form, std::string name, Component* parent = nullptr, std::string caption = {});

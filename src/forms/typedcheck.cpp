@@ -28,10 +28,13 @@ bool showing(const Component& c)
 // The refused field takes the focus, a grid on its refused cell, when it is
 // on the pages shown: the user corrects it where the keys are. A field on
 // a page not shown is named by the message; the step's pages are not
-// turned by a check.
-void focoNaRecusa(const Component& c)
+// turned by a check unless the step asks for it.
+void focoNaRecusa(const Component& c, bool turnPages)
 {
-    if (!showing(c)) return;
+    if (!showing(c)) {
+        if (!turnPages) return;
+        showPagesOf(c);
+    }
     auto& campo = const_cast<Component&>(c);
     if (auto* g = dynamic_cast<StringGrid*>(&campo)) {
         for (int col = 0; col < g->colCount(); ++col) {
@@ -52,7 +55,7 @@ void focoNaRecusa(const Component& c)
     campo.setFocus();
 }
 
-void checkOne(const Component& c)
+void checkOne(const Component& c, bool turnPages)
 {
     try {
         if (const auto* g = dynamic_cast<const StringGrid*>(&c)) {
@@ -62,7 +65,7 @@ void checkOne(const Component& c)
         if (const auto* e = dynamic_cast<const Edit*>(&c); e && e->valueKind() && !e->readOnly)
             core::check(*e->valueKind(), e->text(), e->valueKind()->name);
     } catch (const core::TypedValueError&) {
-        focoNaRecusa(c);
+        focoNaRecusa(c, turnPages);
         throw;
     }
 }
@@ -97,16 +100,16 @@ void checkGrid(const StringGrid& g)
     for (int c = 0; c < g.colCount(); ++c) checkColumn(g, c);
 }
 
-void checkTyped(const Component& scope)
+void checkTyped(const Component& scope, bool turnPages)
 {
     for (const Component* c : scope.form().components())
-        if (inside(*c, scope) && reachable(*c)) checkOne(*c);
+        if (inside(*c, scope) && reachable(*c)) checkOne(*c, turnPages);
 }
 
 void checkTyped(const Form& form)
 {
     for (const Component* c : form.components())
-        if (reachable(*c)) checkOne(*c);
+        if (reachable(*c)) checkOne(*c, false);
 }
 
 }  // namespace forms

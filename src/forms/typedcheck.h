@@ -16,8 +16,10 @@ class StringGrid;
 // The edits with a kind and the grid columns with a kind among scope and
 // the components inside it that the user can reach: visible and enabled,
 // and so is every container around them. The field refused takes the
-// focus (a grid on its refused cell) when it is on the pages in view.
-void checkTyped(const Component& scope);
+// focus (a grid on its refused cell) when it is on the pages in view, or,
+// with turnPages, on the page that holds it, turned to (a step that reads
+// the fields of several pages sends the keys to the one refused).
+void checkTyped(const Component& scope, bool turnPages = false);
 // Every component of the form that the user can reach.
 void checkTyped(const Form& form);
 // The data rows (from the fixed rows on) of every column of g with a kind,

@@ -202,20 +202,19 @@ std::string montarRelatorio(TFFim& fim, bool paginado)
 
 namespace {
 
-std::size_t hashDe(std::string_view bytes) { return std::hash<std::string_view>{}(bytes); }
-
 // Notes the pair of report files just written and the font they carry.
 void registrarRelatorio(TFFim& fim, std::string_view continuo, std::string_view paginado,
                         const FonteRelatorio& fonte)
 {
-    fim.session().calculo.relatorio = Session::Calculo::Relatorio{
-        continuo.size(), paginado.size(), hashDe(continuo), hashDe(paginado), fonte.nome, fonte.tamanho};
+    using Relatorio = Session::Calculo::Relatorio;
+    fim.session().calculo.relatorio = Relatorio{continuo.size(), paginado.size(), Relatorio::hashDe(continuo),
+                                                Relatorio::hashDe(paginado), fonte.nome, fonte.tamanho};
 }
 
 // The report file at caminho as the last finalisation left it, in the
 // font `para`; nothing when the file is gone or is another one.
-std::optional<std::string> relatorioEmOutraFonte(const std::string& caminho, std::size_t tamanho, std::size_t hash,
-                                                 const FonteRelatorio& de, const FonteRelatorio& para)
+std::optional<std::string> relatorioEmOutraFonte(const std::string& caminho, const Session::Calculo::Relatorio& r,
+                                                 bool paginado, const FonteRelatorio& de, const FonteRelatorio& para)
 {
     if (!core::fileExists(caminho)) return std::nullopt;
     std::string bytes;
@@ -224,7 +223,7 @@ std::optional<std::string> relatorioEmOutraFonte(const std::string& caminho, std
     } catch (const core::Error&) {
         return std::nullopt;
     }
-    if (bytes.size() != tamanho || hashDe(bytes) != hash) return std::nullopt;
+    if (!r.deste(bytes, paginado)) return std::nullopt;
     return comOutraFonte(bytes, de, para);
 }
 
@@ -287,8 +286,8 @@ void TFFim::relatorioNaNovaFonte()
     std::optional<std::string> bytesContinuo, bytesPaginado;
     if (const auto& r = session().calculo.relatorio) {
         const FonteRelatorio de{r->nomeDaFonte, r->tamanhoDaFonte};
-        bytesContinuo = relatorioEmOutraFonte(continuo, r->tamanhoContinuo, r->hashContinuo, de, para);
-        bytesPaginado = relatorioEmOutraFonte(paginado, r->tamanhoPaginado, r->hashPaginado, de, para);
+        bytesContinuo = relatorioEmOutraFonte(continuo, *r, false, de, para);
+        bytesPaginado = relatorioEmOutraFonte(paginado, *r, true, de, para);
     }
     if (!bytesContinuo || !bytesPaginado) {
         // No report of this calculation to write again (none finalised since

@@ -301,7 +301,6 @@ void TFormEV::salvarx()
     TForm1& main = Form1(app());
     // Blank windows that belong to no file are never written over one.
     if (!main.windowsHoldWorkingFile) return;
-    main.isalvx = 1;
     int step = 0;
     try {
         plat::BusyCursor busy;
@@ -314,12 +313,19 @@ void TFormEV::salvarx()
                                         core::byteSizeText(bytes.size()) +
                                         "); o arquivo de trabalho não foi alterado.");
         // A working file that holds these bytes already stays as it is: a
-        // finalisation run again writes what changed.
-        if (!core::fileHolds(main.workingFile(), bytes)) core::writeFileAtomic(main.workingFile(), bytes);
+        // finalisation run again writes what changed. Only a change counts
+        // as one since the last "Salvar" (also when its write then fails):
+        // a calculation saved and closed as it was is not asked about.
+        if (!core::fileHolds(main.workingFile(), bytes)) {
+            main.isalvx = 1;
+            core::writeFileAtomic(main.workingFile(), bytes);
+        }
     } catch (const core::FileFormatError& e) {
+        main.isalvx = 1;
         plat::setCursor(plat::Cursor::Default);
         plat::ShowMessage(e.what());
     } catch (...) {
+        main.isalvx = 1;
         plat::setCursor(plat::Cursor::Default);
         plat::ShowMessage(linhaMessage(step));
     }
@@ -379,8 +385,8 @@ void TFormEV::salp(forms::Form& F)
     // The working file changes as it does under a whole write: in the mode
     // "Salvar backup durante o cálculo" this is the only writer a calculation
     // may ever see, and a calculation kept only in the backup folder is
-    // asked about before it is closed or another is opened.
-    Form1(app()).isalvx = 1;
+    // asked about before it is closed or another is opened, once a write
+    // changed it.
     TFDemoback& progress = FDemoback(app());
     int step = 0;
     try {
@@ -392,15 +398,18 @@ void TFormEV::salp(forms::Form& F)
         progress.show();
         const std::string path = Form1(app()).workingFile();
         core::IniFile writer = core::IniFile::load(path, false);
+        const std::string antes = writer.text();
         writer_ = &writer;
         step = 3;
         gravar_editx(F);
         step = 4;
+        if (writer.text() != antes) Form1(app()).isalvx = 1;
         writer_ = nullptr;
         writer.save(path);
         step = 5;
     } catch (...) {
         writer_ = nullptr;
+        Form1(app()).isalvx = 1;
         plat::setCursor(plat::Cursor::Default);
         plat::ShowMessage(linhaMessage(step));
     }

@@ -398,12 +398,15 @@ private:
     // The four dates the month layout needs: a blank one is asked for on the
     // page where it is typed.
     void checaDatasExigidas();
-    // A date of the case refused: the page of the dates in view, the date
-    // with the focus.
+    // A date of the case refused: the page that holds it in view, the date
+    // with the focus, so that what is typed next goes into it.
     void focoNaData(forms::Edit& data);
+    // The refusal of a date: its message, the keys back on it, and the
+    // press ends there.
+    [[noreturn]] void recusaNaData(forms::Edit& data, const std::string& mensagem);
     // The span of the salary history and the day grid, from the first day
     // claimed to dismissal, every date read and checked.
-    std::pair<core::Date, core::Date> periodoDoCalculo() const;
+    std::pair<core::Date, core::Date> periodoDoCalculo();
     void atualizarIncidencias();  // page 2: the user's incidence table with this calculation's rows
     // The items of C1 that are ticked, in list order.
     std::vector<std::string> itensMarcados() const;

@@ -107,7 +107,9 @@ void TFormEV::verificaPagina()
     if (interna && interna != &TabSheet7)
         forms::checkTyped(*interna);
     else
-        forms::checkTyped(TabSheet1);
+        // A date refused takes the keys on its page, as every refusal of
+        // the press does.
+        forms::checkTyped(TabSheet1, true);
 }
 
 void TFormEV::checaDatasDoCaso()
@@ -137,9 +139,14 @@ void TFormEV::checaDatasDoCaso()
 
 void TFormEV::focoNaData(forms::Edit& data)
 {
-    PageControl1.setActivePageIndex(1);
-    PageControl2.setActivePageIndex(0);
+    forms::showPagesOf(data);
     data.setFocus();
+}
+
+void TFormEV::recusaNaData(forms::Edit& data, const std::string& mensagem)
+{
+    focoNaData(data);
+    recusa(mensagem);
 }
 
 void TFormEV::BProximoClick()
@@ -279,25 +286,35 @@ void TFormEV::paginaOpcoes()
     checaDatasDoCaso();
     if (Cperiodo.checked()) {
         if (core::RP(Epinpcini.text()) == 0)
-            recusa("Digite a data inicial para aplicação do INPC/IPCA-E na tabela de correção monetária");
+            recusaNaData(Epinpcini,
+                         "Digite a data inicial para aplicação do INPC/IPCA-E na tabela de correção monetária");
         if (core::RP(Epinpcfim.text()) == 0)
-            recusa("Digite a data final para aplicação do INPC/IPCA-E na tabela de correção monetária");
+            recusaNaData(Epinpcfim,
+                         "Digite a data final para aplicação do INPC/IPCA-E na tabela de correção monetária");
         if (anoMes(Epinpcini.text()) < 196703)
-            recusa("A data inicial para aplicação do INPC/IPCA-E na tabela de correção monetária deve ser "
-                   "posterior a 03/1967");
+            recusaNaData(Epinpcini, "A data inicial para aplicação do INPC/IPCA-E na tabela de correção monetária "
+                                    "deve ser posterior a 03/1967");
         if (!Cipcae.checked() && !Cinpc.checked())
             recusa("Escolha uma das opções para cálculo \"Aplicar IPCA-E na tabela baseada na TR a partir de:\" "
                    "OU \"Aplicar o INPC na tabela baseada em TR desde: \"");
         const core::Date ini = lerData(Epinpcini, "data inicial do período do INPC/IPCA-E");
         const core::Date fim = lerData(Epinpcfim, "data final do período do INPC/IPCA-E");
         if (fim < ini)
-            recusa("A data final para aplicação do INPC/IPCA-E na tabela de correção monetária é anterior à data "
-                   "inicial (" + core::DateToStr(fim) + " antes de " + core::DateToStr(ini) + ")");
+            recusaNaData(Epinpcfim, "A data final para aplicação do INPC/IPCA-E na tabela de correção monetária é "
+                                    "anterior à data inicial (" + core::DateToStr(fim) + " antes de " +
+                                    core::DateToStr(ini) + ")");
     }
     const EscolhaDeCorrecao correcao = escolhaDeCorrecao();
     checaDatasExigidas();
     periodoDoCalculo();
-    aplicarCorrecao(correcao);
+    try {
+        aplicarCorrecao(correcao);
+    } catch (const core::ComputeError&) {
+        // The index lacks a month the dates ask for: the date that asked
+        // for it takes the keys.
+        if (correcao.indice) focoNaData(Cperiodo.checked() ? Epinpcfim : Cinpc.checked() ? EINPC : Eipcae);
+        throw;
+    }
     conferirMetodoJudicial();
     sbtn7();
     sbtn1();
@@ -337,18 +354,19 @@ TFormEV::EscolhaDeCorrecao TFormEV::escolhaDeCorrecao()
         e.ate = mesDaData(Epinpcfim);
         return e;
     }
-    const forms::Edit& desde = inpc ? EINPC : Eipcae;
+    forms::Edit& desde = inpc ? EINPC : Eipcae;
     if (inpc) {
         if (anoMes(EINPC.text()) == 0)
-            recusa("Digite a data inicial para aplicação do INPC na tabela de correção monetária");
+            recusaNaData(EINPC, "Digite a data inicial para aplicação do INPC na tabela de correção monetária");
         if (anoMes(EINPC.text()) < 199102)
-            recusa("A data inicial para aplicação do INPC na tabela de correção monetária deve ser posterior a 01/1991");
+            recusaNaData(EINPC, "A data inicial para aplicação do INPC na tabela de correção monetária deve ser "
+                                "posterior a 01/1991");
     } else {
         if (anoMes(Eipcae.text()) == 0)
-            recusa("Digite a data inicial para aplicação do IPCA-E na tabela de correção monetária");
+            recusaNaData(Eipcae, "Digite a data inicial para aplicação do IPCA-E na tabela de correção monetária");
         if (anoMes(Eipcae.text()) < 199202)
-            recusa("A data inicial para aplicação do IPCA-E na tabela de correção monetária deve ser posterior a "
-                   "02/1992");
+            recusaNaData(Eipcae, "A data inicial para aplicação do IPCA-E na tabela de correção monetária deve ser "
+                                 "posterior a 02/1992");
     }
     e.de = mesDaData(desde);
     // "The rest of the table" goes as far as the update date (later months
@@ -391,12 +409,18 @@ void TFormEV::conferirMetodoJudicial()
     const core::Date atual = dataAtual();
     const core::Date vencimento =
         core::vencimentoDaChave(core::FormatDate("mm/yyyy", inicioDoPeriodo()), epocaPropria());
+    const core::TabelasJudiciais tabelas = Form12(app()).tabelasJudiciais();
     try {
-        core::atualizacaoJudicial(Form12(app()).tabelasJudiciais(), vencimento, atual, distribuicao());
+        core::atualizacaoJudicial(tabelas, vencimento, atual, distribuicao());
     } catch (const core::ComputeError& e) {
-        PageControl2.setActivePageIndex(2);
-        throw core::ComputeError("A correção e os juros (IPCA-E + TR / SELIC / IPCA + taxa legal) não podem ser "
-                                 "calculados até " + core::DateToStr(atual) + ": " + e.what());
+        std::string mensagem = "A correção e os juros (IPCA-E + TR / SELIC / IPCA + taxa legal) não podem ser "
+                               "calculados até " + core::DateToStr(atual) + ": " + e.what();
+        // How far the tables installed go, so that the date can be typed
+        // again at once when the tables cannot be updated now.
+        if (const auto ultimo = core::ultimoDiaAtualizavel(tabelas, vencimento, distribuicao(), atual))
+            mensagem += " Com as tabelas instaladas, \"Atualizar até\" pode ir até " + core::DateToStr(*ultimo) + ".";
+        focoNaData(dtaatual);
+        throw core::ComputeError(mensagem);
     }
 }
 
@@ -430,7 +454,7 @@ void TFormEV::sbtn7()
     Ftd(app()).digitados(ST1).guarda(ST1);
 }
 
-std::pair<core::Date, core::Date> TFormEV::periodoDoCalculo() const
+std::pair<core::Date, core::Date> TFormEV::periodoDoCalculo()
 {
     // Every date first: nothing changes when one does not read, or when
     // the dates do not make a contract the grids can lay out.
@@ -438,12 +462,16 @@ std::pair<core::Date, core::Date> TFormEV::periodoDoCalculo() const
     const core::Date dem = demissao();
     calc::checaContrato(adm, dem);
     calc::checaAtualizacao(lerData(Mdistribuicao, "data da distribuição"), dataAtual());
-    if (!Cpresc.checked() && !core::cck(dtapresc.text()))
+    if (!Cpresc.checked() && !core::cck(dtapresc.text())) {
+        focoNaData(dtapresc);
         throw core::ComputeError("Digite a data da prescrição ou marque \"Prescrição automática\".");
+    }
     const core::Date inicio = inicioDoPeriodo();
-    if (dem < inicio)
+    if (dem < inicio) {
+        focoNaData(dtademissao);
         throw core::ComputeError("A data de demissão (" + core::DateToStr(dem) +
                                  ") é anterior ao início do período do cálculo (" + core::DateToStr(inicio) + ").");
+    }
     return {inicio, dem};
 }
 

@@ -112,7 +112,9 @@ private:
 void TFNCalc::gravar()
 {
     TForm1& main = Form1(app());
-    if (!core::trim(Encalc.text()).empty() && ask("Deseja salvar o cálculo anterior?")) {
+    // Asked only when the calculation in hand changed since it was saved or
+    // opened: one just saved, or left as it was, has nothing to lose.
+    if (!core::trim(Encalc.text()).empty() && main.isalvx == 1 && ask("Deseja salvar o cálculo anterior?")) {
         main.branco();
         return;
     }
@@ -142,6 +144,8 @@ void TForm1::novoArquivoDeTrabalho()
     const std::string name = newWorkingName(meusdocs);
     core::writeFileAtomic(meusdocs + name, "");
     FNCalc(app()).Encalc.setText(name);
+    // A new working file holds no change to save yet.
+    isalvx = 0;
 }
 
 void TForm1::trocarCalculo(const std::function<void()>& step)
@@ -149,6 +153,7 @@ void TForm1::trocarCalculo(const std::function<void()>& step)
     forms::Edit& encalc = FNCalc(app()).Encalc;
     const std::string previousName = encalc.text();
     const std::string previousState = comeco;
+    const int previousChanged = isalvx;
     const bool held = windowsHoldWorkingFile;
     const bool shown = FormEV(app()).visible();
     // What the windows hold, as the working file would: read back on failure.
@@ -172,6 +177,7 @@ void TForm1::trocarCalculo(const std::function<void()>& step)
                 windowsHoldWorkingFile = true;
             }
             comeco = previousState;
+            isalvx = previousChanged;
             TFormEV& ev = FormEV(app());
             ev.BAnterior.setEnabled(false);
             if (!shown) {
@@ -215,6 +221,9 @@ void TForm1::apagar()
     ev.show();
     app().runSteps(kMomentoDepoisDeMostrar);  // D9, D10
     ht.navigate(dataFile("branco.htm"));
+    // The report file shown before belongs to the calculation that ended:
+    // the editor's command finds none until this one shows its own.
+    Earq.setText("");
 }
 
 // ---- Opening
@@ -260,6 +269,8 @@ void TForm1::abrirCalculo(const std::string& path)
     }
     const std::string name = workingNameFor(path);
     FNCalc(app()).Encalc.setText(name);
+    // The working file is the calculation as opened: nothing changed yet.
+    isalvx = 0;
     if (!inBackupFolder(path)) {
         try {
             core::writeFileAtomic(meusdocs + name, core::readFileBytes(path));
@@ -578,18 +589,35 @@ void TForm1::SpeedButton3Click()
     if (PageControl2.activePage() == &TabSheet6) WBvisualizar(ht);
 }
 
-void TForm1::SpeedButton5Click()
-{
-    if (!core::fileExists(dataFile("calpelk.html"))) return;
-    ht.navigate(dataFile("calpelk.html"));
-    Earq.setText(dataFile("calpelk.html"));
-}
+void TForm1::SpeedButton5Click() { mostrarRelatorioDoCalculo("calpelk.html", false); }
 
-void TForm1::SpeedButton9Click()
+void TForm1::SpeedButton9Click() { mostrarRelatorioDoCalculo("calpelkq.html", true); }
+
+void TForm1::mostrarRelatorioDoCalculo(const char* arquivo, bool paginado)
 {
-    if (!core::fileExists(dataFile("calpelkq.html"))) return;
-    ht.navigate(dataFile("calpelkq.html"));
-    Earq.setText(dataFile("calpelkq.html"));
+    // The report files stay in the data folder from one calculation to the
+    // next: only the ones this calculation's finalisation wrote, as it left
+    // them, are its report.
+    if (!carregado()) {
+        plat::ShowMessage("Não existe cálculo carregado");
+        return;
+    }
+    const std::string caminho = dataFile(arquivo);
+    const std::optional<Session::Calculo::Relatorio>& r = session().calculo.relatorio;
+    bool deste = false;
+    if (r && core::fileExists(caminho)) {
+        try {
+            deste = r->deste(core::readFileBytes(caminho), paginado);
+        } catch (const core::Error&) {
+            // A file that cannot be read is no report to show.
+        }
+    }
+    if (!deste) {
+        plat::ShowMessage("Não existe relatório deste cálculo: finalize o cálculo para gerá-lo.");
+        return;
+    }
+    ht.navigate(caminho);
+    Earq.setText(caminho);
 }
 
 bool TForm1::gravarFonte()
@@ -682,12 +710,17 @@ void TForm1::SpvideosClick() { plat::desktop().openUrl(std::string(kSiteHost) + 
 
 void TForm1::ExecFile(const std::string& F)
 {
+    // The shell's results reach the user in Portuguese, naming the file and
+    // where it was looked for.
+    const fs::path p(F);
     if (!core::fileExists(F)) {
-        plat::ShowMessage("The specified file was not found.");
+        plat::ShowMessage("O arquivo \"" + p.filename().string() + "\" não foi encontrado na pasta " +
+                          p.parent_path().string() + ".");
         return;
     }
     if (!plat::desktop().openDocument(F))
-        plat::ShowMessage("There is no application associated with the given filename extension.");
+        plat::ShowMessage("Nenhum programa deste computador abre arquivos \"" + p.extension().string() +
+                          "\": não foi possível abrir \"" + p.filename().string() + "\".");
 }
 
 void TForm1::ExecutePrograma(const std::string& Nome, const std::string& Parametros)

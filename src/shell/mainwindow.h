@@ -164,6 +164,9 @@ public:
     void SpeedButton3Click();  // "Imprimir"
     void SpeedButton5Click();  // "Carregar sem quebra"
     void SpeedButton9Click();  // "Carregar com quebra"
+    // Shows the report file of the data folder when it is the report the
+    // calculation in hand was finalised into; says why not otherwise.
+    void mostrarRelatorioDoCalculo(const char* arquivo, bool paginado);
     void fonteEscolhida();     // an entry chosen in a font box
     // "font.ini" from the font boxes. A box holding a font the report cannot
     // use (shell/reportfont.h) is refused with a message and goes back to

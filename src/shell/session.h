@@ -6,7 +6,9 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/gridwrites.h"
@@ -86,6 +88,14 @@ struct Session {
             std::size_t tamanhoContinuo = 0, tamanhoPaginado = 0;
             std::size_t hashContinuo = 0, hashPaginado = 0;
             std::string nomeDaFonte, tamanhoDaFonte;
+            static std::size_t hashDe(std::string_view bytes) { return std::hash<std::string_view>{}(bytes); }
+            // bytes are the continuous report (or the paged one) as the
+            // finalisation left it.
+            bool deste(std::string_view bytes, bool paginado) const
+            {
+                return bytes.size() == (paginado ? tamanhoPaginado : tamanhoContinuo) &&
+                       hashDe(bytes) == (paginado ? hashPaginado : hashContinuo);
+            }
         };
         std::optional<Relatorio> relatorio;
         // The marks "DSR?" and "Escalas Especiais" a day of the case's day

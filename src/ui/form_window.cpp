@@ -134,6 +134,16 @@ bool canTakeKeys(const QWidget* w, const QWidget* top)
            (w->focusPolicy() & Qt::TabFocus);
 }
 
+// The radio button checked among radio's group (the radio buttons of its
+// parent that take the keys), or radio when none is.
+QWidget* chosenOption(QRadioButton* radio)
+{
+    QWidget* top = radio->window();
+    for (QRadioButton* r : radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        if (r->isChecked() && canTakeKeys(r, top)) return r;
+    return radio;
+}
+
 }  // namespace
 
 // ---- construction
@@ -251,6 +261,16 @@ QWidget* FormWindow::place(const std::string& name, const std::string& where)
 
 void FormWindow::layoutError(const std::string& message) { layoutErrors_.push_back(message); }
 
+void FormWindow::fieldsFirst(std::size_t from)
+{
+    if (from >= tabOrder_.size()) return;
+    const auto typing = [](const QWidget* w) {
+        return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+               qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QPlainTextEdit*>(w);
+    };
+    std::stable_partition(tabOrder_.begin() + static_cast<std::ptrdiff_t>(from), tabOrder_.end(), typing);
+}
+
 Binding* FormWindow::bindingNamed(const std::string& name) const
 {
     for (const auto& b : bindings_)
@@ -310,13 +330,20 @@ QWidget* FormWindow::firstField(QWidget* within) const
     // the step's button.
     QWidget* best[4] = {};
     const QWidget* self = this;
+    bool first = true;
     for (QWidget* w = self->nextInFocusChain(); w && w != self; w = w->nextInFocusChain()) {
         if (!within->isAncestorOf(w) || !canTakeKeys(w, top)) continue;
+        // A page that opens with a choice among options (the correction
+        // table) takes the keys on the option chosen: the fields after it
+        // belong to the options, and one of an option not chosen is not
+        // where the user types.
+        if (first && qobject_cast<const QRadioButton*>(w)) return chosenOption(static_cast<QRadioButton*>(w));
         const int tier = isField(w)                                  ? 0
                          : qobject_cast<const QAbstractItemView*>(w) ? 1
                          : isChoice(w)                               ? 2
                          : qobject_cast<const QPushButton*>(w) && static_cast<QPushButton*>(w)->isDefault() ? 3
                                                                                                              : -1;
+        if (tier >= 0) first = false;
         if (tier == 0) return w;
         if (tier > 0 && !best[tier]) best[tier] = w;
     }
@@ -362,10 +389,17 @@ void FormWindow::focusPage(QWidget* page)
     QTimer::singleShot(0, this, [self, target] {
         if (!self || !target || !self->form_ || !target->isVisible()) return;
         // The command that turned the page gave one of its fields the keys
-        // (a refused date): they stay there.
-        if (const forms::Component* pedido = self->form_->focusRequested();
-            pedido && self->form_->focusRequests() == self->focoDoModelo_) {
-            if (QWidget* w = self->widgetFor(*pedido); w && target->isAncestorOf(w)) return;
+        // (a refused date): they stay there, or go there at once while the
+        // command is still under way (its message up), so that the field
+        // shown with the keys behind the message is the refused one.
+        const long pedidos = self->form_->focusRequests();
+        const bool doComando =
+            pedidos == self->focoDoModelo_ || (self->pedidosAoAgir_ >= 0 && pedidos != self->pedidosAoAgir_);
+        if (const forms::Component* pedido = self->form_->focusRequested(); pedido && doComando) {
+            if (QWidget* w = self->widgetFor(*pedido); w && target->isAncestorOf(w)) {
+                if (pedidos != self->focoDoModelo_) w->setFocus(Qt::OtherFocusReason);
+                return;
+            }
         }
         if (QWidget* first = self->firstField(target)) first->setFocus(Qt::TabFocusReason);
     });
@@ -430,8 +464,11 @@ void FormWindow::act(Binding& b, const std::function<void()>& action)
     default: break;
     }
     const long pedidos = form_->focusRequests();
+    const long fora = pedidosAoAgir_;
+    pedidosAoAgir_ = pedidos;
     guard(action);
     if (!form_) return;  // the form went away in the handler
+    pedidosAoAgir_ = fora;
     refresh(b);          // Qt may have changed the widget on its own (a radio unchecked by a click)
     // The handler gave a control the focus (a refused field, a chooser
     // opened over a cell): the keys go there once the command is over, also
@@ -459,6 +496,8 @@ void FormWindow::focusControl(forms::Component& c)
         if (!top->isVisible() || !canTakeKeys(target, top)) return;
         if (QWidget* ativa = QApplication::activeWindow(); ativa && ativa != top) return;
         target->setFocus(Qt::OtherFocusReason);
+        // What is typed next replaces a refused field's text, never adds to it.
+        if (auto* line = qobject_cast<QLineEdit*>(target)) line->selectAll();
         // A grid shows the refused cell under the keys.
         if (auto* grid = qobject_cast<QTableView*>(target); grid && alvo->kind() == Kind::StringGrid) {
             const auto& g = static_cast<const forms::StringGrid&>(*alvo);

@@ -94,6 +94,12 @@ public:
     // nullptr (and an error) for a name the model lacks or placed twice.
     QWidget* place(const std::string& name, const std::string& where);
     void layoutError(const std::string& message);
+    // How many widgets the view placed so far; fieldsFirst(n) puts the
+    // fields to type in among those placed since then first in the tab
+    // order, the others (check boxes, buttons) after them, each part in the
+    // order placed.
+    std::size_t placedCount() const { return tabOrder_.size(); }
+    void fieldsFirst(std::size_t from);
 
 signals:
     // After each user action handed to the model (a button may have set the
@@ -130,6 +136,9 @@ private:
     // control the focus: while it stands, a page the command turned gives
     // the keys to that control, not to its first field.
     long focoDoModelo_ = -1;
+    // The count when the command under way began (-1 while none is): a
+    // request made since is the command's, already before it ends.
+    long pedidosAoAgir_ = -1;
 };
 
 }  // namespace ui

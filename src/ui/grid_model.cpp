@@ -274,6 +274,9 @@ bool GridDelegate::accepts(QLineEdit* editor)
     if (refused && keep) {
         keep->activateWindow();
         keep->setFocus(Qt::OtherFocusReason);
+        // The refused text stays for correction, selected: what is typed
+        // next replaces it ("20" after a refused "150" is 20, not 15020).
+        keep->selectAll();
     }
     return !refused;
 }

@@ -61,6 +61,7 @@ Layout& Layout::fields(std::initializer_list<Field> rows)
     // The fields' column takes the width; a field that cannot grow (a date,
     // an hour) leaves what it does not take to an empty column after it, so
     // that the room never opens between a label and its field.
+    const std::size_t placedBefore = window_.placedCount();
     auto* grid = new QGridLayout;
     grid->setColumnStretch(1, 1000);
     grid->setColumnStretch(2, 1);
@@ -88,6 +89,11 @@ Layout& Layout::fields(std::initializer_list<Field> rows)
         ++r;
     }
     box_->addLayout(grid);
+    // Tab goes down the fields in the order they are read, one field to the
+    // next: a label that takes the keys (a check box that is a date's
+    // caption) and the buttons beside the fields come after them, so that
+    // what is typed after a Tab never lands in a box and vanishes.
+    window_.fieldsFirst(placedBefore);
     return *this;
 }
 

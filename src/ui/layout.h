@@ -9,8 +9,11 @@
 // fault the views test finds, naming the window and the component.
 //
 // The tab order follows the order in which the view places the widgets,
-// which is the visual order; a label placed beside its field is the field's
-// buddy, so its "&" accelerator moves the focus to the field.
+// which is the visual order, except that in a grid of labels and fields the
+// fields come first, row by row, and what else takes the keys there (a
+// check box standing as a label, a button beside a field) after them; a
+// label placed beside its field is the field's buddy, so its "&"
+// accelerator moves the focus to the field.
 #include <functional>
 #include <initializer_list>
 #include <map>

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "core/date.h"
+#include "core/datetext.h"
 #include "core/errors.h"
 #include "core/grid.h"
 #include "core/numtext.h"
@@ -155,9 +157,10 @@ TEST(AtualizacaoJudicial, AMonthPastATableIsRefusedNamingIt)
         core::atualizacaoJudicial(t.judiciais(), dia(1, 2, 2022), dia(31, 5, 2026), dia(15, 3, 2022));
         FAIL() << "no refusal";
     } catch (const core::ComputeError& e) {
-        // The legal rate of 04/2026 needs the IPCA-15 of 03/2026.
-        EXPECT_EQ(std::string(e.what()),
-                  "A tabela do IPCA-E termina em 02/2026: use \"Atualizar Tabelas\" para obter os meses seguintes.");
+        // The legal rate of 04/2026 needs the IPCA-15 of 03/2026, which the
+        // IPCA-E table holds.
+        EXPECT_EQ(std::string(e.what()), "A tabela do IPCA-15 (instalada como tabela do IPCA-E) termina em 02/2026: "
+                                         "use \"Atualizar Tabelas\" para obter os meses seguintes.");
     }
 }
 
@@ -211,4 +214,32 @@ TEST(AtualizacaoJudicial, APublicDebtorFollowsItsOwnRule)
     const core::AtualizacaoJudicial c = core::atualizacaoDaFazenda(j, dia(1, 2, 2021), dia(30, 6, 2021), dia(15, 3, 2021));
     EXPECT_EQ(c.selic, 0);
     EXPECT_GT(c.jurosDaTabela, 0);
+}
+
+// How far the tables reach, from the tables: the IPCA-15 of 02/2026 gives
+// the legal rate of 03/2026, so an amount updates to 31/03/2026; one month
+// less of it, to 28/02/2026; a claim filed before the law and updated before
+// it needs no IPCA-15 at all, and one whose due month the tables lack
+// reaches no day.
+TEST(AtualizacaoJudicial, TheLastDayTheTablesReachIsWorkedOutFromThem)
+{
+    Tabelas t;
+    const Date filed = dia(15, 3, 2022);
+    struct Caso {
+        Date vencimento, ate;
+        std::optional<Date> ultimo;
+    };
+    const Caso casos[] = {
+        {dia(1, 2, 2022), dia(31, 5, 2026), dia(31, 3, 2026)},
+        {dia(1, 2, 2022), dia(15, 3, 2026), dia(15, 3, 2026)},
+        {dia(1, 2, 2022), dia(31, 7, 2024), dia(31, 7, 2024)},
+        {dia(1, 6, 2026), dia(30, 6, 2026), std::nullopt},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(core::ultimoDiaAtualizavel(t.judiciais(), c.vencimento, filed, c.ate), c.ultimo)
+            << core::DateToStr(c.vencimento) << " " << core::DateToStr(c.ate);
+    // The IPCA-15 of 02/2026 taken out.
+    for (int r = t.ipcae.rowCount() - 1; r >= 1; --r)
+        if (t.ipcae.cell(0, r) == "02/2026") t.ipcae.setCell(1, r, "");
+    EXPECT_EQ(core::ultimoDiaAtualizavel(t.judiciais(), dia(1, 2, 2022), filed, dia(31, 5, 2026)), dia(28, 2, 2026));
 }

@@ -20,6 +20,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
 #include <set>
 
 #include "forms/typedcheck.h"
@@ -481,6 +483,197 @@ TEST_F(TeclasNaTela, TheRefusedFieldTakesTheKeys)
     }
     fecha.stop();
     plat::setDialogs(&dialogs);
+}
+
+// A date refused by the press on "Tabelas" (the update date past the
+// tables, the limitation date left blank) takes the keys on its own page
+// once the message is closed by Enter, its text selected: what is typed
+// replaces it, and the walk goes on from there. Never a date of an option not
+// chosen on "Tabelas".
+TEST_F(TeclasNaTela, ADateRefusedOnTheTablesPageTakesTheKeysWithItsTextSelected)
+{
+    struct Caso {
+        const char* caso;
+        std::function<void(TFormEV&)> prepara;
+        forms::Edit TFormEV::*recusada;
+        const char* mostra;   // the refused date as it comes back
+        const char* digita;   // typed over it
+        const char* fica;     // what it reads once left
+    };
+    const Caso casos[] = {
+        {"atualização além das tabelas",
+         [](TFormEV& ev) {
+             ev.Radc58.setChecked(true);
+             ev.dtaatual.setText("31/05/2026");
+         },
+         &TFormEV::dtaatual, "31/05/2026", "31032026", "31/03/2026"},
+        {"prescrição em branco",
+         [](TFormEV& ev) {
+             ev.Cpresc.setChecked(false);
+             ev.dtapresc.setText("__/__/____");
+         },
+         &TFormEV::dtapresc, "", "01012021", "01/01/2021"},
+    };
+    ui::QtDialogs caixas;
+    plat::setDialogs(&caixas);
+    std::vector<std::string> mostradas;
+    QTimer fecha;
+    QObject::connect(&fecha, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
+            mostradas.push_back(box->text().toStdString());
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    });
+    fecha.start(0);
+    TFormEV& ev = novo();
+    ui::FormWindow* w = janela(ev);
+    ASSERT_NE(w, nullptr);
+    QTest::keyClick(teclas(), Qt::Key_Return);  // -> the dates
+    espera();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        app().run([&] {
+            ev.dtadmissao.setText("01/01/2022");
+            ev.dtademissao.setText("31/01/2022");
+            ev.dtaatual.setText("31/03/2026");
+            ev.Mdistribuicao.setText("15/03/2022");
+            ev.Cpresc.setChecked(true);
+            c.prepara(ev);
+            ev.PageControl1.setActivePageIndex(1);
+            ev.PageControl2.setActivePageIndex(0);
+        });
+        espera();
+        w->widgetFor(ev.dtadmissao)->setFocus();
+        // Enter through the inner pages up to "Tabelas", where the press
+        // refuses.
+        mostradas.clear();
+        for (int i = 0; i < 3 && mostradas.empty(); ++i) {
+            ASSERT_NE(teclas(), nullptr);
+            QTest::keyClick(teclas(), Qt::Key_Return);
+            QTest::qWait(50);
+        }
+        w->window()->activateWindow();
+        QTest::qWait(20);
+        ASSERT_EQ(mostradas.size(), 1u);
+        EXPECT_EQ(ev.PageControl1.activePageIndex(), 1);
+        EXPECT_EQ(ev.PageControl2.activePageIndex(), 0);
+        auto* data = qobject_cast<QLineEdit*>(w->widgetFor(ev.*c.recusada));
+        ASSERT_NE(data, nullptr);
+        ASSERT_EQ(teclas(), data) << mostradas[0];
+        EXPECT_EQ(data->text().toStdString(), c.mostra);
+        EXPECT_EQ(data->selectedText(), data->text());
+        QTest::keyClicks(data, c.digita);
+        QTest::keyClick(data, Qt::Key_Tab);
+        espera();
+        EXPECT_EQ((ev.*c.recusada).text(), c.fica);
+        // Corrected, the walk goes on to the salary history.
+        mostradas.clear();
+        for (int i = 0; i < 3 && ev.PageControl1.activePageIndex() == 1; ++i) {
+            QTest::keyClick(teclas(), Qt::Key_Return);
+            QTest::qWait(50);
+        }
+        EXPECT_EQ(mostradas, std::vector<std::string>{});
+        EXPECT_EQ(ev.PageControl1.activePageIndex(), 2);
+    }
+    fecha.stop();
+    plat::setDialogs(&dialogs);
+}
+
+// Arriving on "Tabelas" the keys are on the correction chosen, never on a
+// date of an option not chosen (the INPC's start, first in the page).
+TEST_F(TeclasNaTela, ArrivingOnTheTablesPageTheKeysAreOnTheCorrectionChosen)
+{
+    TFormEV& ev = novo();
+    ui::FormWindow* w = janela(ev);
+    ASSERT_NE(w, nullptr);
+    QTest::keyClick(teclas(), Qt::Key_Return);  // -> the dates
+    espera();
+    for (forms::RadioButton* escolha : {&ev.Radc58, &ev.Cinpc, &ev.Rsemcor}) {
+        SCOPED_TRACE(escolha->name());
+        app().run([&] {
+            escolha->setChecked(true);
+            ev.PageControl2.setActivePageIndex(1);  // "Época Própria"
+        });
+        espera();
+        w->widgetFor(ev.Edit1)->setFocus();
+        QTest::keyClick(teclas(), Qt::Key_Return);
+        espera();
+        ASSERT_EQ(ev.PageControl2.activePageIndex(), 2);
+        EXPECT_EQ(teclas(), w->widgetFor(*escolha));
+    }
+}
+
+// A grid's refused value comes back selected in its editor, in every window:
+// what is typed next replaces it ("20" after a refused "150" as the night
+// premium's percentage is 20, not 15020). Every column with a kind of every
+// grid of every window, with a text the column refuses.
+TEST_F(TeclasNaTela, ARefusedCellComesBackSelectedInEveryGrid)
+{
+    const char* candidatos[] = {"150", "1.00,00", "99:99", "-1", "32", "13/2023", "31/02/2021", "1,2,3", "x"};
+    std::vector<std::string> vistas;
+    for (forms::Form* form : app().windows()) {
+        if (program.host().window(*form)) continue;  // a window of the program's own, in use
+        std::vector<forms::StringGrid*> grades;
+        for (forms::Component* c : form->components())
+            if (auto* g = dynamic_cast<forms::StringGrid*>(c); g && g->editing) grades.push_back(g);
+        if (grades.empty()) continue;
+        ui::FormWindow w(*form);
+        w.show();
+        espera();
+        for (forms::StringGrid* g : grades) {
+            forms::showPagesOf(*g);  // the page that holds it, as a step turns to it
+            espera();
+            auto* view = qobject_cast<QTableView*>(w.widgetFor(*g));
+            if (!view || !view->isVisibleTo(&w)) continue;
+            if (g->rowCount() <= g->fixedRows()) g->setRowCount(g->fixedRows() + 1);
+            const int row = g->fixedRows();
+            for (int col = g->fixedCols(); col < g->colCount(); ++col) {
+                const QModelIndex cell = view->model()->index(row, col);
+                if (!g->columnKind(col) || !(view->model()->flags(cell) & Qt::ItemIsEditable)) continue;
+                const std::string onde = form->name() + "." + g->name() + "[" + std::to_string(col) + "]";
+                SCOPED_TRACE(onde);
+                w.activateWindow();
+                view->setFocus();
+                view->setCurrentIndex(cell);
+                view->edit(cell);
+                QLineEdit* e = editorDe(view);
+                if (!e) continue;
+                // A text the column refuses and the editor holds as it is (an
+                // hour's mask takes only what fits it).
+                std::string recusado;
+                for (const char* t : candidatos) {
+                    e->setText(QString::fromUtf8(t));
+                    if (e->displayText().toStdString() != t) continue;
+                    try {
+                        forms::checkCell(*g, col, row, t);
+                    } catch (const core::TypedValueError&) {
+                        recusado = t;
+                        break;
+                    }
+                }
+                if (recusado.empty()) {
+                    QTest::keyClick(e, Qt::Key_Escape);
+                    continue;
+                }
+                e->setCursorPosition(static_cast<int>(recusado.size()));
+                dialogs.shown.clear();
+                QTest::keyClick(e, Qt::Key_Tab);
+                espera();
+                EXPECT_EQ(dialogs.shown.size(), 1u);
+                ASSERT_EQ(editorDe(view), e);
+                EXPECT_EQ(e->text().toStdString(), recusado);
+                EXPECT_EQ(e->selectedText(), e->text());
+                QTest::keyClick(e, Qt::Key_Escape);
+                espera();
+                vistas.push_back(onde);
+            }
+        }
+    }
+    // The night premium's percentage among them, and the grids of most
+    // windows.
+    EXPECT_NE(std::find(vistas.begin(), vistas.end(), "FADnoturno.Span[3]"), vistas.end())
+        << ::testing::PrintToString(vistas);
+    EXPECT_GE(vistas.size(), 30u) << ::testing::PrintToString(vistas);
 }
 
 // A grid's value left by a click elsewhere is refused by "Próximo": the keys

@@ -3,9 +3,13 @@
 // windows fit the screens they are used on.
 #include <gtest/gtest.h>
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScreen>
 
 #include "platform/dialogs.h"
@@ -84,4 +88,56 @@ TEST_F(Views, TheCaseWindowFitsASmallScreenAndTabsInVisualOrder)
     QWidget* vara = w.widgetFor("Edit_Vara");
     ASSERT_TRUE(proc && vara);
     EXPECT_EQ(proc->nextInFocusChain(), vara);
+}
+
+// In every grid of labels and fields, Tab goes from each field to the next
+// one as they are read, row by row: a check box standing as a label (the
+// case window's "Demissão") or a button beside a field comes after them,
+// so that a date typed after a Tab never lands in a box.
+TEST_F(Views, TabGoesDownTheFieldsOfEveryLabelGridInReadingOrder)
+{
+    const auto digitavel = [](const QWidget* x) {
+        return qobject_cast<const QLineEdit*>(x) || qobject_cast<const QComboBox*>(x) ||
+               qobject_cast<const QAbstractSpinBox*>(x) || qobject_cast<const QPlainTextEdit*>(x);
+    };
+    int pares = 0;
+    for (const std::string& name : ui::layoutNames()) {
+        ui::FormWindow w(app.window(name));
+        for (QGridLayout* grade : w.findChildren<QGridLayout*>()) {
+            QWidget* pagina = grade->parentWidget();
+            if (!pagina) continue;
+            // A widget Tab stops at: the ones of this page as they are shown,
+            // any other as it may be.
+            const auto para = [&](const QWidget* x) {
+                return (x->focusPolicy() & Qt::TabFocus) && x->isEnabled() &&
+                       (!pagina->isAncestorOf(x) || x->isVisibleTo(pagina));
+            };
+            std::vector<QWidget*> campos;
+            const auto junta = [&](QLayoutItem* item) {
+                if (!item) return;
+                if (QWidget* x = item->widget()) {
+                    if (digitavel(x) && para(x)) campos.push_back(x);
+                } else if (QLayout* linha = item->layout()) {
+                    for (int i = 0; i < linha->count(); ++i)
+                        if (QWidget* x = linha->itemAt(i)->widget(); x && digitavel(x) && para(x)) campos.push_back(x);
+                }
+            };
+            for (int r = 0; r < grade->rowCount(); ++r)
+                for (int c = 0; c < grade->columnCount(); ++c) junta(grade->itemAtPosition(r, c));
+            for (std::size_t i = 0; i + 1 < campos.size(); ++i) {
+                QWidget* proximo = campos[i]->nextInFocusChain();
+                while (proximo && proximo != campos[i] && !para(proximo)) proximo = proximo->nextInFocusChain();
+                EXPECT_EQ(proximo, campos[i + 1]) << name << ": " << campos[i]->objectName().toStdString() << " -> "
+                                                  << (proximo ? proximo->objectName().toStdString() : "")
+                                                  << ", not " << campos[i + 1]->objectName().toStdString();
+                ++pares;
+            }
+        }
+    }
+    EXPECT_GT(pares, 20);
+    // The case window's dates, as the user reads them.
+    ui::FormWindow w(app.window("FormEV"));
+    QWidget* admissao = w.widgetFor("dtadmissao");
+    ASSERT_NE(admissao, nullptr);
+    EXPECT_EQ(admissao->nextInFocusChain(), w.widgetFor("dtademissao"));
 }

@@ -18,6 +18,7 @@
 #include "report/reportwindows.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
+#include "shell/legaltables.h"
 #include "shell/scratch.h"
 
 using namespace calvora;
@@ -212,22 +213,40 @@ TEST_F(CorrecaoJudicial, VacationOwedAtTheDismissalRunsFromItsDueDate)
 }
 
 // A month the tables do not hold yet stops the case window's press on its
-// "Tabelas" page, naming the table, before the salary history is built.
-TEST_F(CorrecaoJudicial, AnUpdateDatePastTheTablesIsRefusedNamingTheTable)
+// "Tabelas" page, before the salary history is built, naming the series that
+// ends (the legal rate of 04/2026 reads the IPCA-15 of 03/2026, which the
+// IPCA-E table holds) and how far the tables installed go, as the tables
+// say: one month less of the IPCA-15, one month less of update date. The
+// keys go back to "Atualizar até" on its page.
+TEST_F(CorrecaoJudicial, AnUpdateDatePastTheTablesIsRefusedNamingTheSeriesAndTheLastDate)
 {
     start();
     caso::Contrato c{"01/01/2022", "31/01/2022"};
     c.atual = "31/05/2026";
     c.distribuicao = "15/03/2022";
     c.judicial = true;
+    const auto recusa = [](const char* termina, const char* ultimo) {
+        return std::string("A correção e os juros (IPCA-E + TR / SELIC / IPCA + taxa legal) não podem ser calculados "
+                           "até 31/05/2026: A tabela do IPCA-15 (instalada como tabela do IPCA-E) termina em ") +
+               termina + ": use \"Atualizar Tabelas\" para obter os meses seguintes. Com as tabelas instaladas, "
+                         "\"Atualizar até\" pode ir até " + ultimo + ".";
+    };
     dialogs.shown.clear();
     caso::abre(*app, c);
     ASSERT_FALSE(dialogs.shown.empty());
-    EXPECT_EQ(dialogs.texts().back(),
-              "A correção e os juros (IPCA-E + TR / SELIC / IPCA + taxa legal) não podem ser calculados até "
-              "31/05/2026: A tabela do IPCA-E termina em 02/2026: use \"Atualizar Tabelas\" para obter os meses "
-              "seguintes.");
+    EXPECT_EQ(dialogs.texts().back(), recusa("02/2026", "31/03/2026"));
     EXPECT_EQ(ev().PageControl1.activePageIndex(), 1);
+    EXPECT_EQ(ev().PageControl2.activePageIndex(), 0);
+    EXPECT_EQ(ev().activeControl(), &ev().dtaatual);
+
+    core::Grid& ipca15 = Form12(*app).Sipcae;
+    for (int r = ipca15.rowCount() - 1; r >= 1; --r)
+        if (ipca15.cell(0, r) == "02/2026") ipca15.setCell(1, r, "");
+    ev().PageControl2.setActivePageIndex(2);
+    dialogs.shown.clear();
+    app->run([&] { ev().BProximo.click(); });
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.texts().back(), recusa("01/2026", "28/02/2026"));
 }
 
 // The method is the default of a new calculation; a file keeps the choice it

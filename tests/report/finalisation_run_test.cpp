@@ -286,3 +286,59 @@ TEST_F(Finalizacao, ANewFontWritesTheLastFinalisationsReportAgainOrAsksToFinalis
     EXPECT_EQ(testutil::readBytes(paginado), antesPaginado);
     EXPECT_EQ(testutil::readBytes(program + "font.ini"), "Arial\r\n9\r\n");  // kept for the next report
 }
+
+// "Carregar sem quebra" and "Carregar com quebra" show the report of the
+// calculation open and nothing else: the files of the data folder stay from
+// the last finalisation, whatever calculation came since.
+TEST_F(Finalizacao, TheReportCommandsShowOnlyTheReportOfTheCalculationOpen)
+{
+    TForm1& m = Form1(*app);
+    const std::string branco = program + "branco.htm";
+    const std::pair<forms::SpeedButton*, std::string> comandos[] = {{&m.SpeedButton5, program + "calpelk.html"},
+                                                                    {&m.SpeedButton9, program + "calpelkq.html"}};
+    const auto clica = [&](forms::Component& c) { app->run([&] { c.click(); }); };
+    const auto recusam = [&](const std::string& mensagem) {
+        for (const auto& [botao, arquivo] : comandos) {
+            dialogs.shown.clear();
+            clica(*botao);
+            EXPECT_EQ(dialogs.texts(), std::vector<std::string>{mensagem}) << arquivo;
+            EXPECT_NE(m.ht.location(), arquivo);
+        }
+    };
+    const auto mostram = [&] {
+        for (const auto& [botao, arquivo] : comandos) {
+            m.ht.navigate(branco);
+            dialogs.shown.clear();
+            clica(*botao);
+            EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
+            EXPECT_EQ(m.ht.location(), arquivo);
+            EXPECT_EQ(m.Earq.text(), arquivo);
+        }
+    };
+    finalizar();
+    ASSERT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
+    mostram();
+    fileDialogs.answer(program + "salvo.pre");
+    clica(m.SpeedButton17);  // "Salvar"
+
+    // "Novo" and "Fechar": no calculation, no report, and the editor finds
+    // none either.
+    clica(m.SpeedButton1);
+    clica(FormEV(*app).BFechar);
+    recusam("Não existe cálculo carregado");
+    EXPECT_EQ(m.ht.location(), branco);
+    dialogs.shown.clear();
+    clica(m.AbrirarquivonoEditorPadrodoWindows1);
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Não há arquivo carregado."});
+
+    // Opened, not finalised yet: its report is not there.
+    dialogs.answer(plat::mrNo);  // the blank calculation was written
+    fileDialogs.answer(program + "salvo.pre");
+    clica(m.SpeedButton18);
+    clica(FormEV(*app).BFechar);
+    recusam("Não existe relatório deste cálculo: finalize o cálculo para gerá-lo.");
+    dialogs.shown.clear();
+    finalizar();
+    ASSERT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
+    mostram();
+}

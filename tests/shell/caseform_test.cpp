@@ -2,6 +2,7 @@
 // pressing "&Próximo" and "&Anterior", and the chain of claim windows.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -691,7 +692,9 @@ TEST_F(CaseWindow, DatesAreReadAsTypedOrRefusedByTheirLabel)
         if (c.recusa) {
             EXPECT_EQ(dialogs.texts(), std::vector<std::string>{c.recusa}) << c.typed;
             EXPECT_EQ(pagina(), 1) << c.typed;
-            EXPECT_EQ(w.PageControl2.activePageIndex(), c.interna) << c.typed;
+            // The refused date takes the keys on its own inner page.
+            EXPECT_EQ(w.PageControl2.activePageIndex(), c.edit == &w.EINPC ? 2 : 0) << c.typed;
+            EXPECT_EQ(w.activeControl(), c.edit) << c.typed;
             EXPECT_EQ(testutil::linhasDaGrade(w.ST1), historico) << c.typed;
         } else {
             EXPECT_TRUE(dialogs.shown.empty()) << c.typed;
@@ -766,6 +769,79 @@ TEST_F(CaseWindow, SpansTheGridsCannotLayOutAreRefusedByName)
                                        "anterior à data inicial (14/03/2013 antes de 01/11/2017)"});
     EXPECT_EQ(pagina(), 1);
     EXPECT_EQ(testutil::linhasDaGrade(Form12(*app).Stab1), tabela);
+}
+
+// Every date the press on "Tabelas" refuses takes the keys on its own page,
+// wherever they were before (a date of an option not chosen): what the user
+// types after closing the message goes into the refused date.
+TEST_F(CaseWindow, ADateThePressRefusesTakesTheKeysOnItsPage)
+{
+    novo();
+    TFormEV& w = ev();
+    const auto comoEra = [&] {
+        digita(w.dtadmissao, "15/03/2020");
+        digita(w.dtademissao, "10/05/2021");
+        digita(w.dtaatual, "01/06/2024");
+        digita(w.Mdistribuicao, "01/06/2024");
+        w.Cpresc.setChecked(false);
+        digita(w.dtapresc, "01/01/2019");
+        w.Cperiodo.setChecked(false);
+        w.Rsemcor.setChecked(true);
+        digita(w.EINPC, "14/03/2013");
+        digita(w.Epinpcfim, "01/11/2017");
+    };
+    struct Caso {
+        const char* recusa;  // how the message starts
+        std::function<void()> prepara;
+        forms::Edit* data;  // where the keys go
+        int interna;        // its inner page
+    };
+    const Caso casos[] = {
+        {"A correção e os juros (IPCA-E + TR / SELIC / IPCA + taxa legal) não podem ser calculados até 30/04/2026",
+         [&] {
+             w.Radc58.setChecked(true);
+             digita(w.dtaatual, "30/04/2026");
+         },
+         &w.dtaatual, 0},
+        {"Digite a data da prescrição ou marque \"Prescrição automática\".", [&] { digita(w.dtapresc, ""); },
+         &w.dtapresc, 0},
+        {"A data de demissão (10/05/2021) é anterior ao início do período do cálculo",
+         [&] { digita(w.dtapresc, "01/06/2021"); }, &w.dtademissao, 0},
+        {"'1/2/2020' não é uma data válida (Data de admissão)", [&] { digita(w.dtadmissao, "1/2/2020"); },
+         &w.dtadmissao, 0},
+        {"A data inicial para aplicação do INPC na tabela de correção monetária deve ser posterior a 01/1991",
+         [&] {
+             w.Cinpc.setChecked(true);
+             digita(w.EINPC, "01/01/1991");
+         },
+         &w.EINPC, 2},
+        {"Digite a data final para aplicação do INPC/IPCA-E",
+         [&] {
+             w.Cinpc.setChecked(true);
+             w.Cperiodo.setChecked(true);
+             digita(w.Epinpcfim, "");
+         },
+         &w.Epinpcfim, 2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.recusa);
+        comoEra();
+        c.prepara();
+        w.PageControl1.setActivePageIndex(1);
+        w.PageControl2.setActivePageIndex(2);
+        app->run([&] { w.Eipcae.setFocus(); });  // the keys on a date of an option not chosen
+        const long pedidos = w.focusRequests();
+        dialogs.shown.clear();
+        proximo();
+        ASSERT_EQ(dialogs.texts().size(), 1u);
+        EXPECT_EQ(dialogs.texts()[0].rfind(c.recusa, 0), 0u) << dialogs.texts()[0];
+        EXPECT_EQ(pagina(), 1);
+        EXPECT_EQ(w.PageControl2.activePageIndex(), c.interna);
+        EXPECT_EQ(w.activeControl(), c.data);
+        // Asked for by the press, so that the screen sends the keys there.
+        EXPECT_GT(w.focusRequests(), pedidos);
+        EXPECT_EQ(w.focusRequested(), c.data);
+    }
 }
 
 TEST_F(CaseWindow, AmountsOfTheHistoryAndTheDayGridAreReadAsTyped)

@@ -117,6 +117,37 @@ TEST_F(Lifecycle, NewAnsweredYesThenCancelledLeavesEverything)
     EXPECT_EQ(filesIn(backup()).size(), 1u);
 }
 
+// "Deseja salvar o cálculo anterior?" is asked only when the working file
+// changed since the calculation was saved or opened: a calculation saved,
+// reloaded and closed as it was is written with what it holds, and neither
+// "Abrir" nor "Novo" asks about it.
+TEST_F(Lifecycle, TheSaveQuestionComesOnlyAfterAChangeSinceTheLastSave)
+{
+    start();
+    fileDialogs.answer(calculation("caso.pre", "0001/2024"));
+    click(main().SpeedButton18);  // "Abrir"
+    EXPECT_EQ(main().isalvx, 0);
+    click(ev().BFechar);  // written in the program's own layout
+    fileDialogs.answer(dir.file("salvo.pre"));
+    click(main().SpeedButton17);  // "Salvar"
+    ASSERT_EQ(main().isalvx, 0);
+    click(main().SpeedButton6);  // "Refazer"
+    click(ev().BFechar);
+    EXPECT_EQ(main().isalvx, 0);
+    dialogs.shown.clear();
+    fileDialogs.answer(std::nullopt);
+    click(main().SpeedButton18);
+    click(main().SpeedButton1);
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
+    // Something typed and written is asked about.
+    ev().Edit_ProcN.setText("digitado");
+    click(ev().BFechar);
+    EXPECT_EQ(main().isalvx, 1);
+    dialogs.answer(plat::mrNo);
+    click(main().SpeedButton1);
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Deseja salvar o cálculo anterior?"});
+}
+
 TEST_F(Lifecycle, SaveRefusesTheBackupFolderThenCopies)
 {
     start();
@@ -500,9 +531,21 @@ TEST_F(Lifecycle, SavePromptAndReportCommands)
     click(main().Spvideos);
     ASSERT_EQ(desktop.urls.size(), 1u);
     EXPECT_EQ(desktop.urls[0].substr(0, 8), "https://");
+    // The help file missing, then there without a program that opens it:
+    // said in Portuguese, naming the file and the folder.
+    const std::string pasta = fs::path(main().meudirx2 + "ajuda.pdf").parent_path().string();
     dialogs.shown.clear();
-    click(main().Ajuda1);  // no help file in this folder
-    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"The specified file was not found."});
+    click(main().Ajuda1);
+    EXPECT_EQ(dialogs.texts(),
+              std::vector<std::string>{"O arquivo \"ajuda.pdf\" não foi encontrado na pasta " + pasta + "."});
+    testutil::writeBytes(main().meudirx2 + "ajuda.pdf", "%PDF-1.4\n");
+    desktop.succeed = false;
+    dialogs.shown.clear();
+    click(main().Ajuda1);
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Nenhum programa deste computador abre arquivos \".pdf\": "
+                                                        "não foi possível abrir \"ajuda.pdf\"."});
+    desktop.succeed = true;
+    fs::remove(main().meudirx2 + "ajuda.pdf");
 
     main().ExecutePrograma("/usr/bin/visualizador", " --pagina  2 ");
     EXPECT_EQ(desktop.programs, std::vector<std::string>{"/usr/bin/visualizador --pagina 2"});
