@@ -93,8 +93,8 @@ TFormEV::TFormEV(App& app) : Window(app, "FormEV", "Evolução Salarial")
     Button8.setHint("Deflacionar o último salário");
 
     declararTipos();
-    Cavisolei.setVisible(false);
     EdiasAP.OnChange = [this] { diasDigitados(); };
+    Cavisolei.OnClick = [this] { CavisoleiClick(); };
     for (forms::RadioButton* r : {&RAPind, &RAPt}) r->OnClick = [this] { avisoDaLei(); };
     for (forms::Edit* e : {&dtadmissao, &dtademissao}) e->OnChange = [this] { avisoDaLei(); };
     for (forms::Edit* e : {&dtadmissao, &dtademissao, &dtaatual, &dtapresc, &Mdistribuicao, &EINPC, &Eipcae,
@@ -235,8 +235,11 @@ int TFormEV::diasDoAviso() const
 
 namespace {
 
-// The days typed by the user over the law's.
+// The days typed: a choice that unticks "Dias pela Lei 12.506/2011".
 constexpr const char* kDiasDoUsuario = "FormEV.EdiasAP";
+// "Dias pela Lei 12.506/2011" ticked: the law's days written over the days
+// the edit held, which come back when it is unticked.
+constexpr const char* kDiasPelaLei = "FormEV.Cavisolei";
 
 }  // namespace
 
@@ -258,23 +261,43 @@ void TFormEV::avisoDaLei()
     const std::optional<int> dias = diasDaLei();
     if (!dias) return;
     ++porCodigo_;
-    EdiasAP.setText(std::to_string(*dias));
+    // While the tick covers days the user typed, what it forces follows the
+    // dates, so that unticking it finds the law's days and gives his back.
+    // A box ticked from the start covers nothing: unticked, it leaves the
+    // law's days for the user to change.
+    if (forcados().holds(kDiasPelaLei))
+        forcados().setText(kDiasPelaLei, EdiasAP, std::to_string(*dias));
+    else
+        EdiasAP.setText(std::to_string(*dias));
+    --porCodigo_;
+}
+
+void TFormEV::CavisoleiClick()
+{
+    if (porCodigo_ > 0) return;  // read from a file as it was saved
+    if (!Cavisolei.checked()) {
+        devolve(kDiasPelaLei);
+        return;
+    }
+    // Ticked: the typing is taken back, and the days the edit held are kept
+    // to come back when the box is unticked, even while the dates do not
+    // read yet and the law's days are still to come.
+    devolve(kDiasDoUsuario);
+    const std::optional<int> dias = diasDaLei();
+    ++porCodigo_;
+    forcados().setText(kDiasPelaLei, EdiasAP, dias ? std::to_string(*dias) : EdiasAP.text());
     --porCodigo_;
 }
 
 void TFormEV::diasDigitados()
 {
-    if (porCodigo_ > 0) return;
-    const std::optional<int> lei = diasDaLei();
-    const core::TypedField campo = calc::campoDosDiasDeAviso();
-    const std::string texto = core::trim(EdiasAP.text());
-    const bool daLei = lei && core::refusal(campo, texto).empty() && core::readNumber(campo, texto) == *lei;
-    // Kept with the calculation, not the window, so that the law's days
-    // typed back after "Refazer" give back the Cavisolei the calculation had.
-    if (daLei)
-        devolve(kDiasDoUsuario);
-    else
-        forcados().setChecked(kDiasDoUsuario, Cavisolei, false);
+    // The program's own writing (the law's days, days given back) is no
+    // typing.
+    if (porCodigo_ > 0 || forcados().busy()) return;
+    // The box goes off as a choice forces it, recorded with the
+    // calculation: ticked again, it takes the typing back, also after
+    // "Refazer".
+    forcados().setChecked(kDiasDoUsuario, Cavisolei, false);
 }
 
 calc::ContratoDasListas TFormEV::contratoDasListas() const

@@ -70,11 +70,12 @@ public:
     forms::RadioButton RAPt{*this, "RAPt", &GroupAviso, "Trabalhado", true};
     forms::ComboBox CCAPrevio{*this, "CCAPrevio", &GroupAviso};
     forms::Edit EdiasAP{*this, "EdiasAP", &GroupAviso, "30"};
-    // Hidden: the notice's days are the law's (Lei 12.506/2011), written by
-    // the program as the dates and the notice change, until the user types
-    // others. A file saved before the days followed the law lacks the key,
-    // which reads as unticked: its days stay as saved.
-    forms::CheckBox Cavisolei{*this, "Cavisolei", &GroupAviso, {}, true};
+    // The notice's days are the law's (Lei 12.506/2011) while ticked: the
+    // program writes them as the dates and the notice change. Typing days
+    // unticks it, whatever the days typed; ticking it gives back the law's.
+    // A file saved before the days followed the law lacks the key, which
+    // reads as unticked: its days stay as saved.
+    forms::CheckBox Cavisolei{*this, "Cavisolei", &GroupAviso, "Dias pela Lei 12.506/2011", true};
     forms::GroupBox GroupPresc{*this, "GroupPresc", &TabSheet5, "Prescrição "};
     forms::Label Label5{*this, "Label5", &GroupPresc, "Data da Prescrição:"};
     forms::Edit dtapresc{*this, "dtapresc", &GroupPresc, "__/__/____"};
@@ -268,6 +269,9 @@ public:
     void MrecExit(forms::Edit& edit, forms::Label& label, const char* padrao);
     void CadmClick();
     void CdemiClick();
+    // "Dias pela Lei 12.506/2011" ticked: the law's days over those typed,
+    // which unticking it gives back.
+    void CavisoleiClick();
     void BmudeClick();
     void CprescClick();
     void CperiodoClick();
@@ -366,13 +370,14 @@ private:
     // A notice of more than the law's 90 days asked about as the page that
     // holds it is left: "Não" stops the press, nothing changed.
     void confirmaDiasDoAviso();
-    // The notice's days by the law while Cavisolei holds: 30 and 3 a year of
-    // service for a notice paid in lieu (calc::diasDoAvisoDaLei), 30 for a
-    // notice worked; nothing while the dates do not read.
+    // The notice's days by the law: 30 and 3 a year of service for a notice
+    // paid in lieu (calc::diasDoAvisoDaLei), 30 for a notice worked;
+    // nothing while the dates do not read.
     std::optional<int> diasDaLei() const;
+    // The law's days written while Cavisolei holds.
     void avisoDaLei();
-    // The days typed by the user: his from then on (Cavisolei off), unless
-    // they are the law's, which gives back the Cavisolei the calculation had.
+    // The days typed by the user: his from then on, Cavisolei unticked. A
+    // value is never read as the box: the law's days typed are typed days.
     void diasDigitados();
     int porCodigo_ = 0;  // the program sets the days or reads a file
     // The correction table chosen on "Tabelas": the file it starts from and

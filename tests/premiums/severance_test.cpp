@@ -3,6 +3,10 @@
 // and pop-up items, the paid values, the finalisation's pass, the reflection
 // builders as the claims call them and a calculation saved, reopened and
 // walked again.
+#include <functional>
+#include <string>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "calc/grid_fixture.h"
@@ -12,6 +16,7 @@
 #include "premiums/periodwindows.h"
 #include "premiums/severance.h"
 #include "report/reportwindows.h"
+#include "subsystems/sample_case.h"
 
 using namespace calvora;
 
@@ -618,33 +623,157 @@ TEST_F(Severance, TheNoticesDaysByTheYearsOfService)
     EXPECT_EQ(e.EdiasAP.text(), "30");
     app->run([&] { e.RAPind.setChecked(true); });
     EXPECT_EQ(e.EdiasAP.text(), "39");
-    // Days typed are the user's: the dates no longer move them; the law's
-    // days typed back follow the dates again.
+    // Days typed are the user's, the law's days typed too: the box goes off
+    // and the dates no longer move them. Ticked again, it gives back the
+    // law's days, which follow the dates; unticked, the days typed.
+    EXPECT_TRUE(e.Cavisolei.checked());
+    EXPECT_EQ(e.Cavisolei.caption(), "Dias pela Lei 12.506/2011");
     digita(e.EdiasAP, "45");
+    EXPECT_FALSE(e.Cavisolei.checked());
     digita(e.dtadmissao, "01/03/2013");
     EXPECT_EQ(e.EdiasAP.text(), "45");
-    digita(e.EdiasAP, "60");
+    digita(e.EdiasAP, "60");  // the law's days for these dates
+    EXPECT_FALSE(e.Cavisolei.checked());
     digita(e.dtadmissao, "01/03/2020");
+    EXPECT_EQ(e.EdiasAP.text(), "60");
+    click(e.Cavisolei);
     EXPECT_EQ(e.EdiasAP.text(), "39");
+    digita(e.dtadmissao, "01/03/2017");
+    EXPECT_EQ(e.EdiasAP.text(), "48");
+    click(e.Cavisolei);
+    EXPECT_EQ(e.EdiasAP.text(), "60");
 
-    // A file written before: no "Cavisolei", its 30 days stay.
+    // A file reads the box from its key, its days as saved; a file written
+    // before the key lacks it: unticked, its days stay.
     digita(e.dtadmissao, "01/03/2013");
     digita(e.EdiasAP, "30");
     const std::string caminho = Form1(*app).workingFile();
     for (forms::Form* w : app->windows())
         if (w->visible() && w->name() != "Form1")
             if (forms::Component* fechar = w->findComponent("BFechar")) click(*fechar);
-    std::string bytes = testutil::readBytes(caminho);
-    const std::size_t chave = bytes.find("Cavisolei=");
+    const std::string salvo = testutil::readBytes(caminho);
+    const std::size_t chave = salvo.find("Cavisolei=false\r\n");
     ASSERT_NE(chave, std::string::npos);
-    bytes.erase(chave, bytes.find("\r\n", chave) + 2 - chave);
-    testutil::writeBytes(caminho, bytes);
-    fileDialogs.answer(caminho);
-    click(Form1(*app).SpeedButton4);
-    ASSERT_EQ(Form1(*app).comeco, "0");
+    // Each file opened in the program started again.
+    auto abre = [&](const std::string& bytes) {
+        start();
+        testutil::writeBytes(caminho, bytes);
+        fileDialogs.answer(caminho);
+        click(Form1(*app).SpeedButton4);
+        ASSERT_EQ(Form1(*app).comeco, "0");
+    };
+    abre(std::string(salvo).replace(chave, 15, "Cavisolei=true"));
+    EXPECT_TRUE(ev().Cavisolei.checked());
+    EXPECT_EQ(ev().EdiasAP.text(), "30");
+    abre(std::string(salvo).erase(chave, 17));
     EXPECT_FALSE(ev().Cavisolei.checked());
     EXPECT_EQ(ev().EdiasAP.text(), "30");
     app->run([&] { ev().RAPt.setChecked(true); });
     app->run([&] { ev().RAPind.setChecked(true); });
     EXPECT_EQ(ev().EdiasAP.text(), "30");
+}
+
+// Days typed stay typed whatever their value: days that happen to be the
+// law's are never read as "follow the law". In the sample case (01/03/2022
+// to 29/02/2024, notice paid in lieu, the law's 33 days, 36 typed), 39
+// typed, the admission moved to 01/02/2022 (the law's days become 36), 36
+// typed back and the admission moved back: the 36 typed stay, and the
+// notice owes 36 days of 2.750,00, 3.300,00 (the law's 33 days owe
+// 3.025,00).
+TEST_F(Severance, DaysTypedBackStayTheUsers)
+{
+    start();
+    auto digita = [&](forms::Edit& campo, const std::string& texto) {
+        campo.setFocus();
+        campo.setText(texto);
+        campo.form().setActiveControl(nullptr);
+    };
+    SampleCase caso;
+    caso.abrirOpcoes = false;
+    caso.finalizar = false;
+    bool feito = false;
+    caso.emCadaPagina = [&] {
+        // "Novo" made the window anew.
+        TFormEV& e = ev();
+        if (feito || e.PageControl1.activePageIndex() != 1 || e.PageControl2.activePageIndex() != 0) return;
+        feito = true;
+        EXPECT_EQ(e.EdiasAP.text(), "36");
+        EXPECT_FALSE(e.Cavisolei.checked());
+        digita(e.EdiasAP, "39");
+        digita(e.dtadmissao, "01/02/2022");
+        digita(e.EdiasAP, "36");
+        digita(e.dtadmissao, "01/03/2022");
+    };
+    ASSERT_EQ(buildSampleCase(*app, caso), std::vector<std::string>{});
+    ASSERT_TRUE(feito);
+    EXPECT_EQ(ev().EdiasAP.text(), "36");
+    EXPECT_FALSE(ev().Cavisolei.checked());
+    EXPECT_EQ(valores(vresc().ST1, "Aviso Prévio"), Linha{"3.300,00"});
+}
+
+// "Dias pela Lei 12.506/2011" clicked and the days typed, one after the
+// other in either order, from the law's days and from days typed; each
+// change taken back as a user takes it back (the box clicked back; the
+// days typed back, or the box ticked again where they were the law's), in
+// the order made and in reverse: the box and the days are as they were,
+// but where days typed over a tick are taken back first (below). Where the
+// second change took the first back itself (the box ticked over days typed
+// over the law's; days typed over a tick), the order made makes no pair.
+TEST_F(Severance, TheLawsBoxAndTheDaysTakenBackInEitherOrder)
+{
+    // The box ticked, and the days.
+    using Estado = std::pair<bool, std::string>;
+    for (bool digitados : {false, true})
+        for (bool caixaPrimeiro : {false, true})
+            for (bool inversa : {false, true}) {
+                if (!inversa && digitados == caixaPrimeiro) continue;
+                start();
+                caso::Contrato contrato;  // the law's 33 days
+                contrato.admissao = "01/03/2022";
+                contrato.demissao = "29/02/2024";
+                contrato.indenizado = true;
+                contrato.dias = digitados ? "45" : "";
+                caso::abre(*app, contrato);
+                TFormEV& e = ev();
+                auto agora = [&] { return Estado{e.Cavisolei.checked(), e.EdiasAP.text()}; };
+                auto digita = [&](const std::string& texto) {
+                    app->run([&] {
+                        e.EdiasAP.setFocus();
+                        e.EdiasAP.setText(texto);
+                        e.setActiveControl(nullptr);
+                    });
+                };
+                const Estado inicio = agora();
+                ASSERT_EQ(inicio, digitados ? (Estado{false, "45"}) : (Estado{true, "33"}));
+                Estado antesDaCaixa, antesDosDias;
+                const std::function<void()> caixa = [&] {
+                    antesDaCaixa = agora();
+                    click(e.Cavisolei);
+                };
+                const std::function<void()> dias = [&] {
+                    antesDosDias = agora();
+                    digita(std::to_string(std::stoi(e.EdiasAP.text()) + 3));
+                };
+                const std::function<void()> voltaDaCaixa = [&] {
+                    if (e.Cavisolei.checked() != antesDaCaixa.first) click(e.Cavisolei);
+                };
+                const std::function<void()> voltaDosDias = [&] {
+                    if (!antesDosDias.first)
+                        digita(antesDosDias.second);
+                    else if (!e.Cavisolei.checked())
+                        click(e.Cavisolei);
+                };
+                (caixaPrimeiro ? caixa : dias)();
+                (caixaPrimeiro ? dias : caixa)();
+                const bool caixaAntes = inversa != caixaPrimeiro;
+                (caixaAntes ? voltaDaCaixa : voltaDosDias)();
+                (caixaAntes ? voltaDosDias : voltaDaCaixa)();
+                // Days typed over a tick untick it, and the tick that takes
+                // them back is a new one: unticked, it gives back the days
+                // typed last.
+                const Estado esperado = digitados && caixaPrimeiro ? Estado{false, "36"} : inicio;
+                EXPECT_EQ(agora(), esperado) << (digitados ? "digitados" : "pela lei") << ", "
+                                             << (caixaPrimeiro ? "caixa e dias" : "dias e caixa") << ", "
+                                             << (inversa ? "desfeitos na ordem inversa" : "na ordem feita");
+            }
 }

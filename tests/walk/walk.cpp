@@ -1518,20 +1518,42 @@ std::vector<IdaEVolta> idasEVoltas(App& app, const std::vector<Visita>& visitas,
             case forms::Kind::MaskEdit: {
                 if (jn != "FormEV" || (!kDatas.count(nome) && nome != "EdiasAP")) break;
                 const bool data = nome != "EdiasAP";
+                // Days typed untick "Dias pela Lei 12.506/2011", and days
+                // typed are the user's whatever they are: the user who wants
+                // the law's days back ticks the box again.
+                auto lei = [jn](Programa& p) { return achar<forms::CheckBox>(p.app(), jn, "Cavisolei"); };
                 for (int meses : {-1, 1}) {
                     auto antes = std::make_shared<std::string>();
-                    junta({v.onde, base + (meses < 0 ? " um mês antes" : " um mês depois"),
-                           [=](Programa& p) {
-                               auto* e = achar<forms::Edit>(p.app(), jn, nome);
-                               if (!e || !alcancavel(*e) || !e->enabled() || !core::cck(e->text())) return false;
-                               *antes = e->text();
-                               p.executa([&] { digita(p.app().window(jn), *e, movido(*antes, meses, data)); });
-                               return true;
-                           },
-                           [=](Programa& p) {
-                               auto* e = achar<forms::Edit>(p.app(), jn, nome);
-                               if (e) p.executa([&] { digita(p.app().window(jn), *e, *antes); });
-                           }}, base);
+                    auto pelaLei = std::make_shared<bool>(false);
+                    IdaEVolta i{v.onde, base + (meses < 0 ? " um mês antes" : " um mês depois"),
+                                [=](Programa& p) {
+                                    auto* e = achar<forms::Edit>(p.app(), jn, nome);
+                                    if (!e || !alcancavel(*e) || !e->enabled() || !core::cck(e->text())) return false;
+                                    *antes = e->text();
+                                    *pelaLei = !data && lei(p) && lei(p)->checked();
+                                    p.executa([&] { digita(p.app().window(jn), *e, movido(*antes, meses, data)); });
+                                    return true;
+                                },
+                                [=](Programa& p) {
+                                    auto* e = achar<forms::Edit>(p.app(), jn, nome);
+                                    forms::CheckBox* caixa = lei(p);
+                                    if (*pelaLei) {
+                                        if (caixa && !caixa->checked()) p.executa([&] { caixa->click(); });
+                                    } else if (e) {
+                                        p.executa([&] { digita(p.app().window(jn), *e, *antes); });
+                                    }
+                                }};
+                    // The days stand as before: the law's again, or the
+                    // days typed before (ticking the box takes the typing
+                    // back itself).
+                    if (!data)
+                        i.comoAntes = [=](Programa& p) {
+                            auto* e = achar<forms::Edit>(p.app(), jn, nome);
+                            forms::CheckBox* caixa = lei(p);
+                            if (!e || !caixa) return false;
+                            return *pelaLei ? caixa->checked() : !caixa->checked() && e->text() == *antes;
+                        };
+                    junta(std::move(i), base);
                 }
                 break;
             }

@@ -60,7 +60,9 @@ void contractDates(Layout& l)
                 g.widget("CAvisoPrev");
                 g.row({"RAPind", "RAPt", S::stretch()});
                 g.above("Label3", {"CCAPrevio"});
-                g.fields({{"Label4", {"EdiasAP", S::stretch()}}});
+                // The days under their long caption; whether they follow the
+                // law beside them.
+                g.above("Label4", {"EdiasAP", "Cavisolei", S::stretch()});
             });
             c.group("GroupOpcoes", [](Layout& g) { g.widget("Cmesferias").widget("Czerado"); });
             c.stretch();
@@ -150,7 +152,7 @@ void registerCaseWindow()
     };
     // The replacement captions of the contract dates and the memos the
     // wizard uses as line buffers.
-    v.offscreen = {"Ead", "Edem", "REap", "RVerb", "Cavisolei"};
+    v.offscreen = {"Ead", "Edem", "REap", "RVerb"};
     v.width = 860;
     v.height = 620;
     registerLayout("FormEV", std::move(v));
