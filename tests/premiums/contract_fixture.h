@@ -4,6 +4,7 @@
 #include <string>
 
 #include "premiums/case_walk.h"
+#include "premiums/periodwindows.h"
 #include "report/reportwindows.h"
 #include "shell/appfixture.h"
 
@@ -12,6 +13,20 @@ protected:
     calvora::TFormEV& ev() { return calvora::FormEV(*app); }
     void proximo(forms::Form& w) { click(*w.findComponent("BProximo")); }
     void anterior(forms::Form& w) { click(*w.findComponent("BAnterior")); }
+    // The vacation window on screen: the types of its rows chosen from the
+    // list as the user does (row, item: 3 "Dob", 4 "Ind"), then "&Próximo".
+    void tiposDasFerias(const std::vector<std::pair<int, int>>& tipos, bool media = false)
+    {
+        calvora::TForm_Ferias& f = calvora::Form_Ferias(*app);
+        app->run([&] {
+            for (const auto& [linha, item] : tipos) {
+                f.ST1.userSelect(3, linha);
+                f.CB.userSelect(item);
+            }
+        });
+        f.Cfmedia.setChecked(media);
+        proximo(f);
+    }
     // The finalisation window, shown, from its first page to "Finali&zar",
     // which says nothing.
     void finalizar()

@@ -552,15 +552,7 @@ TEST_F(Severance, VacationOwedAtTheDismissalFallsDueWithIt)
         salarios([](int) { return "3.000,00"; });
         termina({0, 1, 2});
         proximo(Form_DecTerc(*app));
-        TForm_Ferias& f = Form_Ferias(*app);
-        app->run([&] {
-            f.ST1.userSelect(3, 2);
-            f.CB.userSelect(3);  // "Dob"
-            f.ST1.userSelect(3, 3);
-            f.CB.userSelect(4);  // "Ind"
-        });
-        f.Cfmedia.setChecked(media);
-        proximo(f);
+        tiposDasFerias({{2, 3}, {3, 4}}, media);  // doubled, paid in money
         for (int i = 0; i < 3; ++i) proximo(vresc());  // to the paid values, and on
         return vresc().ST1;
     };

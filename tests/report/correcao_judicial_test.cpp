@@ -13,7 +13,6 @@
 #include "core/date.h"
 #include "core/numtext.h"
 #include "premiums/contract_fixture.h"
-#include "premiums/periodwindows.h"
 #include "premiums/severance.h"
 #include "report/reportwindows.h"
 #include "shell/app.h"
@@ -116,7 +115,10 @@ TEST_F(CorrecaoJudicial, AnAmountDueAfterTheFilingRunsFromItsDueDate)
 
 // The damages and the unemployment insurance follow the method too. Moral
 // damages of 1.000,00 corrected and bearing interest from 01/02/2022: the
-// worked case's factors, 1.000,00 x 1,416679278 x 1,13096568 = 1.602,22.
+// worked case's factors, 1.000,00 x 1,416679278 x 1,13096568 = 1.602,22;
+// with the damages' own "Devedor Fazenda Pública? Sim", the public debtor's
+// rule: the SELIC alone from 01/02/2022, 1,505300000, no interest,
+// 1.505,30, the claim's debtor staying private.
 // The insurance, corrected by the method from the month after the dismissal
 // (04/2022, due 01/05/2022), bears that date's interest apart: no
 // pre-judicial phase, the legal rate alone, 13,047008 %.
@@ -144,6 +146,17 @@ TEST_F(CorrecaoJudicial, TheDamagesAndTheInsuranceBearTheMethodsInterest)
     const std::string juros =
         "Juros do Seguro Desemprego (13,047008%)||" + core::ft("r", fim().valorSegdes * 13.047008L / 100);
     EXPECT_TRUE(tem(juros)) << juros << "\n" << testing::PrintToString(resumo);
+
+    fim().PageControl1.setActivePageIndex(0);
+    app->run([&] { fim().show(); });
+    d.Rpfd.setChecked(true);
+    finalizar();
+    const std::vector<std::string> publica = linhas(fim().STresumo);
+    EXPECT_NE(std::find(publica.begin(), publica.end(),
+                        "<b>Indenização por Danos Morais: </b>(1.000,00 x 1,505300000 x 0,00%)||<b>1.505,30</b>"),
+              publica.end())
+        << testing::PrintToString(publica);
+    EXPECT_NE(std::find(publica.begin(), publica.end(), juros), publica.end());
 }
 
 // Filed after Lei 14.905/2024: no SELIC. 5.000,00 for 08/2025, due
@@ -183,14 +196,7 @@ TEST_F(CorrecaoJudicial, VacationOwedAtTheDismissalRunsFromItsDueDate)
     salarios([](int) { return "3.000,00"; });
     termina({0, 1, 2});
     proximo(Form_DecTerc(*app));
-    TForm_Ferias& f = Form_Ferias(*app);
-    app->run([&] {
-        f.ST1.userSelect(3, 2);
-        f.CB.userSelect(3);  // "Dob"
-        f.ST1.userSelect(3, 3);
-        f.CB.userSelect(4);  // "Ind"
-    });
-    proximo(f);
+    tiposDasFerias({{2, 3}, {3, 4}});  // doubled, paid in money
     TForm_VResc& v = Form_VResc(*app);
     for (int i = 0; i < 3; ++i) proximo(v);
     ASSERT_TRUE(fim().visible());
@@ -385,35 +391,6 @@ TEST_F(Fazenda, BeforeEc113TheIpcaEAndTheTablesInterestFromTheFiling)
               "01/2021|10.000,00|1,654038014|16.540,38|1.323,23|10.000,00|16.540,38|4,403226%|728,31|58,26");
     const std::string relatorio = testutil::readBytes(program + "calpelk.html");
     EXPECT_NE(relatorio.find("de 15/03/2021, data da distribui"), std::string::npos);
-}
-
-// The damages' own "Devedor Fazenda Pública?" follows the same rule: 1.000,00
-// from 01/02/2022 against the public treasury, 1.000,00 x 1,505300000, no
-// interest, while the claim's debtor stays private.
-TEST_F(CorrecaoJudicial, TheDamagesOwnPublicDebtorFollowsItsRule)
-{
-    caso::Contrato c;
-    c.admissao = "01/01/2022";
-    c.demissao = "30/04/2022";
-    c.prescricao = "01/01/2000";
-    c.atual = "31/03/2026";
-    c.distribuicao = "15/03/2022";
-    c.judicial = true;
-    novo(c);
-    salarios([](int) { return "1.000,00"; });
-    termina({});
-    TDanos& d = fim().morais;
-    d.Edanos.setText("1.000,00");
-    d.Cdanoscorrecao.setChecked(true);
-    d.dtadanoscorr.setText("01/02/2022");
-    d.Edanosjuros.setText("01/02/2022");
-    d.Rpfd.setChecked(true);
-    finalizar();
-    const std::vector<std::string> resumo = linhas(fim().STresumo);
-    EXPECT_NE(std::find(resumo.begin(), resumo.end(),
-                        "<b>Indenização por Danos Morais: </b>(1.000,00 x 1,505300000 x 0,00%)||<b>1.505,30</b>"),
-              resumo.end())
-        << testing::PrintToString(resumo);
 }
 
 // The "?" beside the interest choices says the rules the program applies:
