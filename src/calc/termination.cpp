@@ -138,9 +138,8 @@ private:
         const std::string& ultimo = salario(e_.ultimoMes);
         const bool temSalario = core::cck(ultimo) && RP(ultimo) > 0;
         if (e_.saldo) {
-            const std::string v =
-                temSalario ? money(saldoDeSalario(RP(ultimo), core::StrToDate(e_.admissao), core::StrToDate(e_.demissao)))
-                           : "";
+            const core::Date admissao = core::StrToDate(e_.admissao), demissao = core::StrToDate(e_.demissao);
+            const std::string v = temSalario ? money(saldoDeSalario(RP(ultimo), admissao, demissao)) : "";
             folha_.item(mes_, "Saldo Salarial", v);
             soma467(e_.base467.saldo, v);
         }

@@ -287,7 +287,10 @@ const AtualizacaoJudicial& AtualizacoesJudiciais::operator()(Date vencimento, Da
     return figuras(vencimento, ate, true);
 }
 
-long double AtualizacoesJudiciais::fator(Date vencimento, Date ate) { return figuras(vencimento, ate, false).correcao(); }
+long double AtualizacoesJudiciais::fator(Date vencimento, Date ate)
+{
+    return figuras(vencimento, ate, false).correcao();
+}
 
 long double AtualizacoesJudiciais::correcao(const std::string& dataini, const std::string& datafim, bool epocaPropria)
 {

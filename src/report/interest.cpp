@@ -469,9 +469,10 @@ void corrigirGrade(core::Grid& g, const std::vector<std::string>& chaves,
     if (c < 0) return;
     std::vector<std::optional<std::string>> fatores(static_cast<std::size_t>(g.rowCount()));
     for (int r = 1; r < g.rowCount(); ++r) {
+        // A row without a month (a totals row, a vacation month the salary
+        // history marks "Férias" with its value taken out) keeps its cells.
         const std::string& chave = chaves[static_cast<std::size_t>(r)];
-        if (core::cck(chave) || core::trim(core::limpadata(chave)) == "Férias")
-            fatores[static_cast<std::size_t>(r)] = ft("i", fator(chave));
+        if (core::cck(chave)) fatores[static_cast<std::size_t>(r)] = ft("i", fator(chave));
     }
     core::Grid::Batch batch(g);
     for (int r = 1; r < g.rowCount(); ++r) {

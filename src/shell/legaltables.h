@@ -192,7 +192,9 @@ public:
     bool devedorFazenda() const;
 
 private:
-    enum Id { JT, INPC, IPCAE, INSS, IRRF, IRRFRRA, SALMIN, SEGDES, URV, SELIC, FGTS, REDUCAO, IPCA, JUROSFP, kTabelas };
+    enum Id {
+        JT, INPC, IPCAE, INSS, IRRF, IRRFRRA, SALMIN, SEGDES, URV, SELIC, FGTS, REDUCAO, IPCA, JUROSFP, kTabelas
+    };
 
     // Reads a table file into its grid, replacing all its content. Returns
     // false when the file is missing. On any problem the grid is emptied and
