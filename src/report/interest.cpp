@@ -247,6 +247,18 @@ bool ligado(const App& app, const std::string& nome)
     return false;
 }
 
+// The month each row of a pass's grid falls due: its key, or for a grid
+// with vacation owed at the dismissal the month the sheet gives
+// (calc::mesesDeVencimento). Index r is row r.
+std::vector<std::string> vencimentosDaGrade(const App& app, const Passo& p, const core::Grid& g,
+                                            const std::string& demissao)
+{
+    if (!p.mediaDasFerias.empty()) return calc::mesesDeVencimento(g, demissao, !ligado(app, p.mediaDasFerias));
+    std::vector<std::string> chaves{std::string()};
+    for (int r = 1; r < g.rowCount(); ++r) chaves.push_back(g.cell(0, r));
+    return chaves;
+}
+
 bool abre(const App& app, const std::string& portao)
 {
     std::istringstream condicoes(portao);
@@ -436,12 +448,7 @@ void TFFim::jurosDecrescentes()
         if (!abre(app(), p.portao)) continue;
         forms::StringGrid* g = achar<forms::StringGrid>(app(), p.grade);
         if (!g) continue;
-        if (p.mediaDasFerias.empty()) {
-            jurosdec(*g, porLinha, p.titulo);
-            continue;
-        }
-        const std::vector<std::string> vencimentos =
-            calc::mesesDeVencimento(*g, demissao, !ligado(app(), p.mediaDasFerias));
+        const std::vector<std::string> vencimentos = vencimentosDaGrade(app(), p, *g, demissao);
         jurosdec(*g, porLinha, p.titulo, &vencimentos);
     }
 }
@@ -504,13 +511,7 @@ void TFFim::corrigirGrades()
         if (!abre(app(), p.portao)) continue;
         forms::StringGrid* g = achar<forms::StringGrid>(app(), p.grade);
         if (!g || g->rowCount() <= 1) continue;
-        std::vector<std::string> chaves;
-        if (p.mediaDasFerias.empty()) {
-            for (int r = 0; r < g->rowCount(); ++r) chaves.push_back(r ? g->cell(0, r) : std::string());
-        } else {
-            chaves = calc::mesesDeVencimento(*g, demissao, !ligado(app(), p.mediaDasFerias));
-        }
-        corrigirGrade(*g, chaves, fator);
+        corrigirGrade(*g, vencimentosDaGrade(app(), p, *g, demissao), fator);
     }
 }
 

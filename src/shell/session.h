@@ -3,10 +3,10 @@
 // program's folders and the state of the calculation in hand. The main
 // window fills it at its creation step and keeps it up to date; its own
 // members of the same names are this data.
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>

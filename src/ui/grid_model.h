@@ -81,8 +81,9 @@ private:
 // kind: a blank amount is 0,00, a blank required rate is refused by the
 // step); text the kind refuses is refused at once with the step's own
 // message, naming the column and the row's month, and stays in the editor
-// for correction, selected, so that what is typed next replaces it. Text the editor holds when the focus leaves it otherwise
-// (a click elsewhere) reaches the cell, where the step refuses it by name.
+// for correction, selected, so that what is typed next replaces it. Text
+// the editor holds when the focus leaves it otherwise (a click elsewhere)
+// reaches the cell, where the step refuses it by name.
 class GridDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:

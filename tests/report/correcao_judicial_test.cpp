@@ -45,17 +45,25 @@ std::string linha(const core::Grid& g, int r)
 class CorrecaoJudicial : public Contrato {
 protected:
     TFFim& fim() { return FFim(*app); }
-    // A contract whose salary history is the claim (nothing else ticked):
-    // each month's salary owed, with its FGTS of 8 % and the fine of 40 %.
-    void caso(const std::string& admissao, const std::string& demissao, const std::string& distribuicao,
-              const std::string& atual, const std::function<std::string(int)>& salario)
+    // A new calculation corrected by the method, limitation from 2000.
+    void novoJudicial(const std::string& admissao, const std::string& demissao, const std::string& distribuicao,
+                      const std::string& atual = "31/03/2026")
     {
-        caso::Contrato c{admissao, demissao};
+        caso::Contrato c;
+        c.admissao = admissao;
+        c.demissao = demissao;
         c.prescricao = "01/01/2000";
         c.atual = atual;
         c.distribuicao = distribuicao;
         c.judicial = true;
         novo(c);
+    }
+    // A contract whose salary history is the claim (nothing else ticked):
+    // each month's salary owed, with its FGTS of 8 % and the fine of 40 %.
+    void caso(const std::string& admissao, const std::string& demissao, const std::string& distribuicao,
+              const std::string& atual, const std::function<std::string(int)>& salario)
+    {
+        novoJudicial(admissao, demissao, distribuicao, atual);
         salarios(salario);
         termina({});
         ASSERT_TRUE(fim().visible());
@@ -124,12 +132,7 @@ TEST_F(CorrecaoJudicial, AnAmountDueAfterTheFilingRunsFromItsDueDate)
 // pre-judicial phase, the legal rate alone, 13,047008 %.
 TEST_F(CorrecaoJudicial, TheDamagesAndTheInsuranceBearTheMethodsInterest)
 {
-    caso::Contrato c{"01/01/2022", "30/04/2022"};
-    c.prescricao = "01/01/2000";
-    c.atual = "31/03/2026";
-    c.distribuicao = "15/03/2022";
-    c.judicial = true;
-    novo(c);
+    novoJudicial("01/01/2022", "30/04/2022", "15/03/2022");
     salarios([](int) { return "1.000,00"; });
     termina({});
     TDanos& d = fim().morais;
@@ -186,13 +189,7 @@ TEST_F(CorrecaoJudicial, AClaimFiledAfterTheLawTakesTheIpcaAndTheLegalRateFromTh
 // in money.
 TEST_F(CorrecaoJudicial, VacationOwedAtTheDismissalRunsFromItsDueDate)
 {
-    caso::Contrato c;
-    c.admissao = "01/03/2021";
-    c.demissao = "31/07/2024";
-    c.atual = "31/03/2026";
-    c.distribuicao = "15/10/2024";
-    c.judicial = true;
-    novo(c);
+    novoJudicial("01/03/2021", "31/07/2024", "15/10/2024");
     salarios([](int) { return "3.000,00"; });
     termina({0, 1, 2});
     proximo(Form_DecTerc(*app));
@@ -322,14 +319,7 @@ protected:
     // finalisation window once the claims were computed, as a user does.
     void caso(const std::string& admissao, const std::string& demissao, const std::string& distribuicao)
     {
-        caso::Contrato c;
-        c.admissao = admissao;
-        c.demissao = demissao;
-        c.prescricao = "01/01/2000";
-        c.atual = "31/03/2026";
-        c.distribuicao = distribuicao;
-        c.judicial = true;
-        novo(c);
+        novoJudicial(admissao, demissao, distribuicao);
         salarios([](int) { return "10.000,00"; });
         termina({});
         ASSERT_TRUE(fim().visible());
