@@ -203,12 +203,16 @@ bool temDigito(const std::string& texto)
     return texto.find_first_of("0123456789") != std::string::npos;
 }
 
-// The type a built period gets unless the user chose one: a last period
-// shorter than 12 months is proportional, any other was taken.
+// The type a built period gets unless the user chose one. The last period
+// ends at the dismissal: shorter than 12 months it is proportional; a
+// period that completes only then (with or without the notice's
+// projection) cannot have been taken, since the contract ended when it
+// completed, so it is owed in money (CLT art. 146). Any other was taken.
 std::string tipoPadrao(const std::string& proporcao, bool ultimo)
 {
+    if (!ultimo) return "Goz";
     int meses = 0;
-    return ultimo && core::TryStrToInt(core::trim(proporcao), meses) && meses < 12 ? "Prop" : "Goz";
+    return core::TryStrToInt(core::trim(proporcao), meses) && meses < 12 ? "Prop" : "Ind";
 }
 
 // What the user changed of a list since the build it came from. Each row of
@@ -329,7 +333,7 @@ private:
         const std::string& proporcao = linhas_[i].proporcao;
         // A Proporção typed that the former build already saw: the type it
         // wrote came from it alone, so the type of the period's own count
-        // there is a choice (a split last period's row set back to "Goz").
+        // there is a choice (a split last period's row set back to "Ind").
         if (ultimo && temDigito(proporcaoVista_[p]) && proporcaoVista_[p] == proporcao)
             return tipo == tipoPadrao(proporcao, ultimo);
         return tipo == tipoPadrao(construidas_[p].proporcao, ultimo) || tipo == tipoPadrao(proporcao, ultimo);
@@ -364,8 +368,9 @@ private:
 // user typed for it (a type the user did not choose follows the build); a
 // period deleted stays deleted; a period whose dates moved takes the type
 // the user chose for the row in its place; a row the user inserted stays
-// after the row it followed. The last period built, shorter than 12 months, is proportional
-// unless the user chose its type.
+// after the row it followed. The last period built is proportional when
+// shorter than 12 months and indemnified when it completes, unless the user
+// chose its type (tipoPadrao).
 std::vector<Linha> sobrepoe(const std::vector<Periodo>& novos, const Correcoes& c, bool ferias,
                             const char* descricao, const core::Digitados* guardadas)
 {
@@ -432,7 +437,7 @@ std::vector<Linha> sobrepoe(const std::vector<Periodo>& novos, const Correcoes& 
         // build, so that dates moved and put back give the type back.
         if (escolhido) l.tipo = tipo;
         if (l.tipo.empty()) l.tipo = "Goz";
-        if (n + 1 == novos.size() && !escolhido && tipoPadrao(l.proporcao, true) == "Prop") l.tipo = "Prop";
+        if (n + 1 == novos.size() && !escolhido) l.tipo = tipoPadrao(l.proporcao, true);
         if (!ferias) l.tipo.clear();
         lista.push_back(l);
         insere(static_cast<int>(n) + 1);

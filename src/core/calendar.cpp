@@ -15,6 +15,8 @@ const char* const kDiasDaSemana[7] = {"Dom", "Seg", "Ter", "Qua", "Qui", "Sex", 
 const char* const kFixos[8] = {"01/01", "21/04", "01/05", "07/09", "12/10", "02/11", "15/11", "25/12"};
 // Days from Easter Sunday of the movable holidays, in switch order.
 constexpr int kMoveis[8] = {-2, 0, 60, -51, -50, -49, -48, -47};
+// The first year 20/11 is a national holiday (Lei 14.759, of 21/12/2023).
+constexpr int kPrimeiroVinteDeNovembro = 2024;
 
 // The fields of a time cut at its colons; a missing field counts 0.
 std::vector<long long> campos(const std::string& t, int n)
@@ -53,6 +55,14 @@ Date pascoa(int ano)
     return Date::fromYMD(ano, n / 31, n % 31 + 1);
 }
 
+HolidaySettings feriadosNacionais()
+{
+    HolidaySettings h;
+    h.fixos.fill(true);
+    h.vinteDeNovembro = true;
+    return h;
+}
+
 const char* diaDaSemana(Date d) { return kDiasDaSemana[d.dayOfWeek() - 1]; }
 
 std::vector<std::string> feriadosDoAno(const HolidaySettings& h, const std::string& anoTexto)
@@ -70,6 +80,7 @@ std::vector<std::string> feriadosDoAno(const HolidaySettings& h, const std::stri
     }
     for (int i = 0; i < 8; ++i)
         if (h.fixos[i]) dias.push_back(std::string(kFixos[i]) + "/" + anoTexto);
+    if (h.vinteDeNovembro && ano >= kPrimeiroVinteDeNovembro) dias.push_back("20/11/" + anoTexto);
     // Other dates: every entry typed counts, also below one left empty.
     for (const std::string& cel : h.outros)
         if (cck(cel)) dias.push_back(cel + "/" + anoTexto);

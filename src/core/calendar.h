@@ -21,10 +21,19 @@ struct HolidaySettings {
     std::array<bool, 8> moveis{};
     // 01/01, 21/04, 01/05, 07/09, 12/10, 02/11, 15/11, 25/12.
     std::array<bool, 8> fixos{};
+    // 20/11, a national holiday from 2024 on (Lei 14.759/2023): a date of
+    // its own, for a year before it was none.
+    bool vinteDeNovembro = false;
     // Other holidays, "dd/mm" in every year; an entry without a digit is
     // no holiday, and those below it still count.
     std::vector<std::string> outros;
 };
+
+// The national holidays of federal law, paid rest days (Lei 605/1949 arts.
+// 1 and 9; Lei 662/1949, Lei 6.802/1980, Lei 14.759/2023): the eight fixed
+// dates and 20/11 from 2024. Carnival, Good Friday and Corpus Christi are
+// not national holidays by law, so they stay off.
+HolidaySettings feriadosNacionais();
 
 // Easter Sunday of a year (Gregorian calendar).
 Date pascoa(int ano);

@@ -18,8 +18,10 @@ namespace calvora {
 
 namespace {
 
-constexpr int kLinhasDoArquivo = 36;
 constexpr int kOutrosFeriados = 20;
+// 16 switches, the other dates, then the switch of 20/11.
+constexpr int kLinhaVinteDeNovembro = 16 + kOutrosFeriados;
+constexpr int kLinhasDoArquivo = kLinhaVinteDeNovembro + 1;
 // "feriados.tab" is a few hundred bytes; anything far larger is not it.
 constexpr std::size_t kMaxBytes = 64 * 1024;
 
@@ -47,23 +49,27 @@ TForm8::TForm8(App& app) : Window(app, "Form8", "Feriados")
     Gravar.OnClick = [this] { GravarClick(); };
     Button11.OnClick = [this] { Button11Click(); };
     for (forms::CheckBox* b : chaves()) b->OnClick = [this] { feriadosMudaram(); };
+    CheckBox17.OnClick = [this] { feriadosMudaram(); };
     OutFer.OnSetEditText = [this](int, int, const std::string&) { feriadosMudaram(); };
 
     // Where the window shows its parts: movable holidays, fixed holidays and
     // the other dates side by side, the buttons below.
-    bounds = {0, 0, 560, 330};
+    bounds = {0, 0, 560, 336};
     Label1.bounds = {12, 8, 170, 20};
     Label2.bounds = {200, 8, 150, 20};
     Label3.bounds = {360, 8, 150, 20};
     const auto switches = chaves();
     for (int i = 0; i < 8; ++i) {
         switches[i]->bounds = {12, 32 + i * 28, 180, 24};
-        switches[i + 8]->bounds = {200, 32 + i * 28, 140, 24};
+        switches[i + 8]->bounds = {200, 32 + i * 28, 150, 24};
     }
-    OutFer.bounds = {360, 32, 180, 220};
+    CheckBox17.bounds = {200, 32 + 8 * 28, 150, 24};
+    OutFer.bounds = {360, 32, 180, 248};
+    // Until "feriados.tab" is read: the law's holidays.
+    aplica(core::feriadosNacionais());
     OutFer.defaultColWidth = 150;
-    Gravar.bounds = {352, 286, 90, 30};
-    Button11.bounds = {450, 286, 90, 30};
+    Gravar.bounds = {352, 292, 90, 30};
+    Button11.bounds = {450, 292, 90, 30};
 }
 
 std::array<forms::CheckBox*, 16> TForm8::chaves()
@@ -72,13 +78,8 @@ std::array<forms::CheckBox*, 16> TForm8::chaves()
             &CheckBox9,  &CheckBox10, &CheckBox11, &CheckBox12, &CheckBox13, &CheckBox14, &CheckBox15, &CheckBox16};
 }
 
-void TForm8::lerFeriados()
+void TForm8::aplica(const core::HolidaySettings& h)
 {
-    const std::string path = session().dataFile("feriados.tab");
-    const std::vector<std::string> linhas =
-        core::fileExists(path) ? core::readTextLines(path, kMaxBytes) : std::vector<std::string>();
-    auto linha = [&](std::size_t i) { return i < linhas.size() ? linhas[i] : std::string(); };
-    const auto boxes = chaves();
     // Read at the start and for a new calculation, whose day grids are laid
     // out afterwards.
     lendo_ = true;
@@ -86,9 +87,43 @@ void TForm8::lerFeriados()
         bool& l;
         ~Fim() { l = false; }
     } fim{lendo_};
-    for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->setChecked(linha(i) == "Sim");
+    const auto boxes = chaves();
+    for (int i = 0; i < 8; ++i) {
+        boxes[i]->setChecked(h.moveis[i]);
+        boxes[i + 8]->setChecked(h.fixos[i]);
+    }
+    CheckBox17.setChecked(h.vinteDeNovembro);
     core::Grid::Batch batch(OutFer);
-    for (int r = 0; r < kOutrosFeriados; ++r) OutFer.setCell(0, r, linha(boxes.size() + r));
+    for (int r = 0; r < kOutrosFeriados; ++r)
+        OutFer.setCell(0, r, r < static_cast<int>(h.outros.size()) ? h.outros[r] : std::string());
+}
+
+void TForm8::lerFeriados()
+{
+    const std::string path = session().dataFile("feriados.tab");
+    if (!core::fileExists(path)) {
+        aplica(core::feriadosNacionais());
+        return;
+    }
+    const std::vector<std::string> linhas = core::readTextLines(path, kMaxBytes);
+    auto linha = [&](std::size_t i) { return i < linhas.size() ? linhas[i] : std::string(); };
+    core::HolidaySettings h;
+    for (std::size_t i = 0; i < 8; ++i) {
+        h.moveis[i] = linha(i) == "Sim";
+        h.fixos[i] = linha(8 + i) == "Sim";
+    }
+    for (int r = 0; r < kOutrosFeriados; ++r) h.outros.push_back(linha(16 + r));
+    h.vinteDeNovembro = linhas.size() <= static_cast<std::size_t>(kLinhaVinteDeNovembro) || linha(kLinhaVinteDeNovembro) == "Sim";
+    aplica(h);
+}
+
+void TForm8::carregar()
+{
+    const std::string path = session().dataFile("feriados.tab");
+    if (core::fileExists(path))
+        app().readOptional(path, [this] { lerFeriados(); });
+    else
+        lerFeriados();
 }
 
 void TForm8::feriadosMudaram()
@@ -126,9 +161,10 @@ void TForm8::GravarClick()
     Memo2.clear();
     for (forms::CheckBox* b : chaves()) Memo2.add(b->checked() ? "Sim" : "Nao");
     for (int r = 0; r < kOutrosFeriados; ++r) Memo2.add(core::oneLine(OutFer.cell(0, r)));
+    Memo2.add(CheckBox17.checked() ? "Sim" : "Nao");
     std::string bytes;
     for (const std::string& l : Memo2.lines()) bytes += core::utf8ToCp1252(l) + "\r\n";
-    static_assert(16 + kOutrosFeriados == kLinhasDoArquivo);
+    static_assert(16 + kOutrosFeriados + 1 == kLinhasDoArquivo);
     core::writeFileAtomic(session().dataFile("feriados.tab"), bytes);
 }
 
@@ -157,6 +193,7 @@ core::HolidaySettings TForm8::ajustes() const
         h.moveis[i] = boxes[i]->checked();
         h.fixos[i] = boxes[i + 8]->checked();
     }
+    h.vinteDeNovembro = CheckBox17.checked();
     for (int r = 0; r < OutFer.rowCount(); ++r) h.outros.push_back(core::trim(OutFer.cell(0, r)));
     return h;
 }

@@ -36,6 +36,9 @@ public:
     forms::CheckBox CheckBox14{*this, "CheckBox14", nullptr, "02/11"};
     forms::CheckBox CheckBox15{*this, "CheckBox15", nullptr, "15/11"};
     forms::CheckBox CheckBox16{*this, "CheckBox16", nullptr, "25/12"};
+    // A national holiday only from 2024 on: a date of "Outros Feriados"
+    // would make it one in every year.
+    forms::CheckBox CheckBox17{*this, "CheckBox17", nullptr, "20/11 (a partir de 2024)"};
     forms::Label Label3{*this, "Label3", nullptr, "Outros Feriados"};
     // Other holidays, "dd/mm" in every year; an empty row between them
     // leaves the ones below it counting.
@@ -45,15 +48,22 @@ public:
     forms::Button Gravar{*this, "Gravar", nullptr, "Gravar"};
     forms::Button Button11{*this, "Button11", nullptr, "Fechar"};
 
-    // The sixteen switches in the order of the settings file.
+    // The sixteen switches of the settings file's first lines, in order.
     std::array<forms::CheckBox*, 16> chaves();
 
     // Reads "feriados.tab" of the data folder into the window: lines 1-16
     // the switches ("Sim" checks, anything else unchecks), lines 17-36 the
-    // cells of OutFer. Without the file nothing is enabled. A short file
-    // counts its missing lines as empty.
+    // cells of OutFer, line 37 the switch of 20/11. A short file counts its
+    // missing lines as empty, but a file without line 37 was written before
+    // that switch existed and could not choose against it: it reads
+    // enabled. Without the file, the national holidays of the law
+    // (core::feriadosNacionais).
     void lerFeriados();
-    // Writes the settings to "feriados.tab": 36 lines, windows-1252, CR LF,
+    // The settings saved, or the law's without a file: what the program
+    // starts with and each new calculation starts from again. A damaged
+    // file is reported once and leaves the settings as they were.
+    void carregar();
+    // Writes the settings to "feriados.tab": 37 lines, windows-1252, CR LF,
     // replacing the file only once the new one is complete.
     // Refuses, naming the row, an entry of OutFer that is no day of the year.
     void GravarClick();
@@ -109,6 +119,9 @@ public:
     static std::string AdicionaHora2(const std::string& Timesoma, const std::string& TimeAdd);
 
 private:
+    // Puts the settings into the switches and the grid.
+    void aplica(const core::HolidaySettings& h);
+
     bool lendo_ = false;  // lerFeriados under way
 };
 

@@ -213,7 +213,7 @@ void TForm1::apagar()
     app().runSteps(kMomentoAntesDeRecriar);  // D1-D3
     Form12(app()).recarregarTabelasDoCalculo();
     app().readOptional(dataFile("font.ini"), [&] { lerFonte(); });
-    app().readOptional(dataFile("feriados.tab"), [&] { Form8(app()).lerFeriados(); });
+    Form8(app()).carregar();
     app().recreateCalculationWindows();
     comeco = "1";
     TFormEV& ev = FormEV(app());

@@ -226,7 +226,7 @@ void TForm1::FormShow()
     app().readOptional(dataFile("font.ini"), [&] { lerFonte(); });
     app().readOptional(dataFile("sgdes.tab"), [&] { Form12(app()).carregarSeguroDesemprego(); });  // S6
     app().runSteps(kMomentoMostrarPrincipal);  // S7: the user summaries and titles
-    app().readOptional(dataFile("feriados.tab"), [&] { Form8(app()).lerFeriados(); });  // S8
+    Form8(app()).carregar();  // S8
     // S9: a file that cannot be opened is reported; the main window still
     // appears.
     try {

@@ -180,14 +180,19 @@ TEST(PeriodLists, NoticeProjectionAndTheMergeOfTheLastPeriods)
     // Dismissal in December with the notice paid: 12 + 1.
     EXPECT_EQ(decTerc(contrato("01/01/2020", "31/12/2020", true)), (std::vector<Linha>{{"12/2020", "13o. Salário", "13"}}));
     // A vacation period closing in the month of dismissal: its own month, 13
-    // with the notice, and it keeps its type.
-    EXPECT_EQ(ferias(contrato("01/03/2020", "28/02/2021")), (std::vector<Linha>{{"02/2021", "Férias", "12", "Goz"}}));
+    // with the notice. It completes only at the dismissal, so it cannot have
+    // been taken: indemnified (it was "Goz", vacation taken).
+    EXPECT_EQ(ferias(contrato("01/03/2020", "28/02/2021")), (std::vector<Linha>{{"02/2021", "Férias", "12", "Ind"}}));
     EXPECT_EQ(ferias(contrato("01/03/2020", "28/02/2021", true)),
-              (std::vector<Linha>{{"02/2021", "Férias", "13", "Goz"}}));
+              (std::vector<Linha>{{"02/2021", "Férias", "13", "Ind"}}));
     // The last full period ends in the month before the dismissal: its row
     // and the remainder's both fall in the month of dismissal, and merge.
-    EXPECT_EQ(ferias(contrato("01/03/2020", "20/03/2021")), (std::vector<Linha>{{"03/2021", "Férias", "13", "Goz"}}));
-    EXPECT_EQ(ferias(contrato("01/03/2020", "10/03/2021")), (std::vector<Linha>{{"03/2021", "Férias", "12", "Goz"}}));
+    EXPECT_EQ(ferias(contrato("01/03/2020", "20/03/2021")), (std::vector<Linha>{{"03/2021", "Férias", "13", "Ind"}}));
+    EXPECT_EQ(ferias(contrato("01/03/2020", "10/03/2021")), (std::vector<Linha>{{"03/2021", "Férias", "12", "Ind"}}));
+    // Completed by the notice's projection alone: 11 months worked and 1
+    // projected, indemnified too (it was "Goz").
+    EXPECT_EQ(ferias(contrato("01/03/2020", "31/01/2021", true)),
+              (std::vector<Linha>{{"01/2021", "Férias", "12", "Ind"}}));
     // A first month of few days opens a period of 12 months of service all
     // the same: from 20/03/2020 to 19/03/2021, acquired in 03/2021 (by the
     // calendar its 12 days did not count, and the period ran to 04/2021);
@@ -197,7 +202,7 @@ TEST(PeriodLists, NoticeProjectionAndTheMergeOfTheLastPeriods)
     // A remainder of no month after a period acquired in another month owes
     // nothing and leaves no row: 25/01/2022 to 05/02/2024.
     EXPECT_EQ(ferias(contrato("25/01/2022", "05/02/2024")),
-              (std::vector<Linha>{{"01/2023", "Férias", "12", "Goz"}, {"01/2024", "Férias", "12", "Goz"}}));
+              (std::vector<Linha>{{"01/2023", "Férias", "12", "Goz"}, {"01/2024", "Férias", "12", "Ind"}}));
     // A contract of one month counts by the days it lasted: 11 days are no
     // twelfth.
     EXPECT_EQ(ferias(contrato("10/03/2020", "20/03/2020")), (std::vector<Linha>{{"03/2020", "Férias", "0", "Prop"}}));
@@ -471,7 +476,7 @@ TEST(PeriodLists, ATypeLeftAsBuiltFollowsTheDatesThereAndBack)
     const ContratoDasListas caso = contrato("01/03/2022", "29/02/2024", true);
     Corrigida f;
     const std::vector<Linha> construida = f.monta(caso);
-    ASSERT_EQ(construida.back(), (Linha{"02/2024", "Férias", "13", "Goz"}));
+    ASSERT_EQ(construida.back(), (Linha{"02/2024", "Férias", "13", "Ind"}));
     EXPECT_EQ(f.monta(contrato("01/04/2022", "31/01/2024", true)).back(), (Linha{"01/2024", "Férias", "11", "Prop"}));
     EXPECT_EQ(f.monta(caso), construida);
 
@@ -493,10 +498,10 @@ TEST(PeriodLists, ASlipCorrectedGivesBackWhatWasCorrected)
     Corrigida f;
     f.guarda = true;
     f.monta(caso);
-    f.digita(2, {"02/2024", "Férias", "9", "Ind"});
+    f.digita(2, {"02/2024", "Férias", "9", "Dob"});
     f.insere(3, {"02/2024", "Férias", "4", "Goz"});
     const std::vector<Linha> corrigida = {{"03/2023", "Férias", "12", "Goz"},
-                                          {"02/2024", "Férias", "9", "Ind"},
+                                          {"02/2024", "Férias", "9", "Dob"},
                                           {"02/2024", "Férias", "4", "Goz"}};
     EXPECT_EQ(f.monta(caso), corrigida);
     EXPECT_EQ(f.monta(antes).size(), 3u);
@@ -515,7 +520,7 @@ TEST(PeriodLists, ASlipCorrectedGivesBackWhatWasCorrected)
 
 // A list rebuilt twice over itself keeps what it kept: the last period
 // (02/2024, 13 months) split by the user into 9 and 4 of its month, the
-// row of the period left "Goz" as built, becomes proportional (9 < 12) on
+// row of the period left "Ind" as built, becomes proportional (9 < 12) on
 // the first rebuild. The second rebuild once took that "Prop" for a type
 // the user chose (the row that stands for the period is not the list's
 // last row, the inserted one is) and kept it so, against the first.
@@ -525,7 +530,7 @@ TEST(PeriodLists, ARebuildOverItsOwnBuildChangesNothingKept)
     Corrigida f;
     f.guarda = true;
     f.monta(caso);
-    f.digita(2, {"02/2024", "Férias", "9", "Goz"});
+    f.digita(2, {"02/2024", "Férias", "9", "Ind"});
     f.insere(3, {"02/2024", "Férias", "4", "Goz"});
     const std::vector<Linha> lista = f.monta(caso);
     EXPECT_EQ(lista, (std::vector<Linha>{{"03/2023", "Férias", "12", "Goz"},
@@ -538,21 +543,42 @@ TEST(PeriodLists, ARebuildOverItsOwnBuildChangesNothingKept)
     }
 }
 
-// "Goz" chosen on that row once it reads "Prop" is the user's choice: it
+// "Ind" chosen on that row once it reads "Prop" is the user's choice: it
 // stays on every rebuild; before, it went back to "Prop" each time (the
-// period's own 13 months made "Goz" look as built).
+// period's own 13 months made "Ind" look as built).
 TEST(PeriodLists, TakenChosenOnTheFirstRowOfASplitLastPeriodStays)
 {
     const ContratoDasListas caso = contrato("01/03/2022", "29/02/2024", true);
     Corrigida f;
     f.guarda = true;
     f.monta(caso);
-    f.digita(2, {"02/2024", "Férias", "9", "Goz"});
+    f.digita(2, {"02/2024", "Férias", "9", "Ind"});
     f.insere(3, {"02/2024", "Férias", "4", "Goz"});
     ASSERT_EQ(f.monta(caso).at(1), (Linha{"02/2024", "Férias", "9", "Prop"}));
-    f.digita(2, {"02/2024", "Férias", "9", "Goz"});
+    f.digita(2, {"02/2024", "Férias", "9", "Ind"});
     const std::vector<Linha> lista = {{"03/2023", "Férias", "12", "Goz"},
-                                      {"02/2024", "Férias", "9", "Goz"},
+                                      {"02/2024", "Férias", "9", "Ind"},
                                       {"02/2024", "Férias", "4", "Goz"}};
     for (int vez = 1; vez <= 2; ++vez) EXPECT_EQ(f.monta(caso), lista) << "rebuild " << vez;
+}
+
+// The last period, completed at the dismissal, is indemnified as built; a
+// type the user chose over it stays through every rebuild, and so does the
+// "Goz" an older list holds there (it cannot be told from a choice, and its
+// figures stay as they were).
+TEST(PeriodLists, TheIndemnifiedLastPeriodGivesWayToAChoice)
+{
+    const ContratoDasListas caso = contrato("01/03/2020", "28/02/2021");
+    Corrigida f;
+    f.guarda = true;
+    ASSERT_EQ(f.monta(caso), (std::vector<Linha>{{"02/2021", "Férias", "12", "Ind"}}));
+    f.digita(1, {"02/2021", "Férias", "12", "Goz"});
+    for (int vez = 1; vez <= 2; ++vez) EXPECT_EQ(f.monta(caso).back()[3], "Goz") << "rebuild " << vez;
+    f.digita(1, {"02/2021", "Férias", "12", "Ind"});
+    EXPECT_EQ(f.monta(caso).back()[3], "Ind");
+    // The notice paid in lieu projects it to 13 months: still indemnified.
+    EXPECT_EQ(f.monta(contrato("01/03/2020", "28/02/2021", true)).back(), (Linha{"02/2021", "Férias", "13", "Ind"}));
+
+    const Grid antiga = grade({{"Data", "Descrição", "Proporção", "Tipo"}, {"02/2021", "Férias Gozadas", "12", "Goz"}});
+    EXPECT_EQ(ferias(caso, antiga).back()[3], "Goz");
 }

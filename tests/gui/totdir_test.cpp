@@ -77,6 +77,7 @@ TEST_F(DailyOnScreen, TheCardFilledWalkedSavedAndOpened)
     TForm8& feriados = Form8(a);
     for (forms::CheckBox* c : feriados.chaves())
         c->setChecked(c == &feriados.CheckBox1 || c->caption().find('/') != std::string::npos);
+    a.run([&] { feriados.Gravar.click(); });  // saved: "Novo" reads them again
     caso::abre(a, {"01/03/2023", "31/05/2023", false, "30", "Último Salário", "01/01/2020"});
     caso::salarios(a, [](int) { return "2.200,00"; });
     caso::termina(a, {10});

@@ -80,11 +80,11 @@ TEST_F(IntervalComputation, IntrajornadaCheckedByHand)
     ate(w, 4);
     horas(w, "10/2017", 1, "022:00");
     horas(w, "12/2017", 1, "011:00");
-    // The national holiday of 12 October marked a rest day on the case's
-    // day grid.
+    // The national holiday of 12 October is a rest day of the case's day
+    // grid.
     const int doze = linha(ev().Sdsr, "12/10/2017");
     ASSERT_GT(doze, 0);
-    ev().Sdsr.setCell(4, doze, "Sim");
+    ASSERT_EQ(ev().Sdsr.cell(4, doze), "Sim");
     calcula(w);
     EXPECT_EQ(w.Stconvr.rowCells(0), (std::vector<std::string>{"Data", "50", "100", "Horas Normais"}));
     EXPECT_EQ(w.Stconvr.cell(3, 1), "33,00");
@@ -116,8 +116,9 @@ TEST_F(IntervalComputation, IntrajornadaCheckedByHand)
 // hours, 150,00, where the window owed 50,00 with only the premium. From
 // the reform the window keeps only the premium by default (whether the
 // time is owed at all after it the courts still dispute): 12/2017 50,00.
-// 11/2017 splits at the 11th by its working days, 9 of 26: 5,00 x 17/26 +
-// 15,00 x 9/26 = 8,46 hours, 84,60. Unticked, the box gives back the
+// 11/2017 splits at the 11th by its working days, 8 of 24 (Sundays and the
+// national holidays 02/11 and 15/11 rest): 5,00 x 16/24 + 15,00 x 8/24 =
+// 8,33 hours, 83,30. Unticked, the box gives back the
 // premium alone in every month, as a calculation saved before it counts.
 TEST_F(IntervalComputation, InItinereBeforeTheReformOwesTheHourAndItsPremium)
 {
@@ -131,7 +132,7 @@ TEST_F(IntervalComputation, InItinereBeforeTheReformOwesTheHourAndItsPremium)
     for (const char* m : {"10/2017", "11/2017", "12/2017"}) horas(w, m, 1, "010:00");
     calcula(w);
     EXPECT_EQ((std::vector<std::string>{w.Srechn.cell(5, 1), w.Srechn.cell(5, 2), w.Srechn.cell(5, 3)}),
-              (std::vector<std::string>{"150,00", "84,60", "50,00"}));
+              (std::vector<std::string>{"150,00", "83,30", "50,00"}));
     for (int i = 0; i < 7; ++i) anterior(w);
     ASSERT_EQ(pagina(w), 0);
     w.Csum90->setChecked(false);
@@ -188,18 +189,21 @@ TEST_F(IntervalComputation, SuppressedRestOwesTheHourAndItsPremiumByDefault)
 // 11/11/2017), 2.200,00 over 220 hours and the whole hour with its 50 %:
 // 022:00 in 10 and 11/2017 are 33,00 hours, 330,00; 011:00 in 12/2017,
 // 165,00. What each month owes is the same; from the reform it is an
-// indemnity. 11/2017 has 26 working days (Sundays the rest days), 9 before
-// the 11th: 9/26 of it is pay. The weekly rest: 10/2017 330,00 / 26 x 5 =
-// 63,46; 11/2017 on its pay, 330,00 x 9/26 = 114,23, / 26 x 4 = 17,57;
-// 12/2017 nothing. The unhealthy-work premium at 20 % of 937,00 pays 0,85
-// an hour: 28,05 in 10 and 11/2017 (14,03 in 12/2017), its weekly rest
-// 5,39 and, on 28,05 x 9/26 = 9,71, 1,49. The 13th salary of 2017 (3/12) averages the pay's
-// hours, (33,00 + 11,42 + 0,00) / 3 x 3/12 = 3,70, at 10,00: 37,00. The
-// FGTS is 8 % of the pay: 26,40, 9,14 (on 114,23) and 0,00; the INSS and
-// IRRF bases 330,00, 114,23 and 0,00; the premium's FGTS 2,24, 0,78 (on
-// 9,71) and 0,00. Before, every month was pay: 11/2017 reflected 50,77
-// and bore 26,40, 12/2017 reflected 31,73 and bore 13,20, and the 13th
-// salary owed 6,88 hours, 68,80.
+// indemnity. The rest days are the Sundays and the national holidays:
+// 10/2017 has 25 working days and 6 rest days (12/10), 11/2017 24 and 6
+// (02/11, 15/11), 8 of its working days before the 11th: 8/24 of it is
+// pay. The weekly rest: 10/2017 330,00 / 25 x 6 = 79,20; 11/2017 on its
+// pay, 330,00 x 8/24 = 110,00, / 24 x 6 = 27,50; 12/2017 nothing. The
+// unhealthy-work premium at 20 % of 937,00 pays 0,85 an hour: 28,05 in 10
+// and 11/2017 (14,03 in 12/2017), its weekly rest 28,05 / 25 x 6 = 6,73
+// and, on 28,05 x 8/24 = 9,35, 2,34. The 13th salary of 2017 (3/12)
+// averages the pay's hours, (33,00 + 11,00 + 0,00) / 3 x 3/12 = 3,67, at
+// 10,00: 36,70. The FGTS is 8 % of the pay: 26,40, 8,80 (on 110,00) and
+// 0,00; the INSS and IRRF bases 330,00, 110,00 and 0,00; the premium's
+// FGTS 2,24, 0,75 (on 9,35) and 0,00. Before, every month was pay:
+// 11/2017 reflected 82,50 and bore 26,40, 12/2017 (25 and 6, 25/12)
+// reflected 39,60 and bore 13,20, and the 13th salary owed 6,88 hours,
+// 68,80.
 TEST_F(IntervalComputation, FromTheReformTheIntrajornadaIsAnIndemnity)
 {
     caso("01/10/2017", "31/12/2017", "2.200,00", {7, 26});
@@ -223,15 +227,15 @@ TEST_F(IntervalComputation, FromTheReformTheIntrajornadaIsAnIndemnity)
     };
     using V = std::vector<std::string>;
     EXPECT_EQ(coluna(w.Srechn, 5), (V{"330,00", "330,00", "165,00"}));
-    EXPECT_EQ(coluna(w.SHEnsalDSR, 5), (V{"63,46", "17,57", "0,00"}));
+    EXPECT_EQ(coluna(w.SHEnsalDSR, 5), (V{"79,20", "27,50", "0,00"}));
     EXPECT_EQ(coluna(w.Srechninsal, 5), (V{"28,05", "28,05", "14,03"}));
-    EXPECT_EQ(coluna(Ftemp(*app).SHEnsalDSRInsalHEMiij, 5), (V{"5,39", "1,49", "0,00"}));
+    EXPECT_EQ(coluna(Ftemp(*app).SHEnsalDSRInsalHEMiij, 5), (V{"6,73", "2,34", "0,00"}));
     int decimo = -1;
     for (int r = 1; r < w.SHreflxs.rowCount(); ++r)
         if (w.SHreflxs.cell(1, r).rfind("13", 0) == 0) decimo = r;
     ASSERT_GT(decimo, 0);
-    EXPECT_EQ(w.SHreflxs.cell(2, decimo), "3,70");
-    EXPECT_EQ(w.SHreflxs.cell(4, decimo), "37,00");
+    EXPECT_EQ(w.SHreflxs.cell(2, decimo), "3,67");
+    EXPECT_EQ(w.SHreflxs.cell(4, decimo), "36,70");
 
     proximo(w);
     TFFim& f = FFim(*app);
@@ -240,11 +244,11 @@ TEST_F(IntervalComputation, FromTheReformTheIntrajornadaIsAnIndemnity)
     dialogs.shown.clear();
     click(f.Bfinalizar);
     ASSERT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
-    EXPECT_EQ(coluna(w.Srechn, 10), (V{"26,40", "9,14", "0,00"}));
-    EXPECT_EQ(coluna(w.Srechn, 11), (V{"330,00", "114,23", "0,00"}));
-    EXPECT_EQ(coluna(w.Srechn, 12), (V{"330,00", "114,23", "0,00"}));
-    EXPECT_EQ(coluna(w.Srechninsal, 10), (V{"2,24", "0,78", "0,00"}));
-    EXPECT_EQ(coluna(w.Srechninsal, 11), (V{"28,05", "9,71", "0,00"}));
+    EXPECT_EQ(coluna(w.Srechn, 10), (V{"26,40", "8,80", "0,00"}));
+    EXPECT_EQ(coluna(w.Srechn, 11), (V{"330,00", "110,00", "0,00"}));
+    EXPECT_EQ(coluna(w.Srechn, 12), (V{"330,00", "110,00", "0,00"}));
+    EXPECT_EQ(coluna(w.Srechninsal, 10), (V{"2,24", "0,75", "0,00"}));
+    EXPECT_EQ(coluna(w.Srechninsal, 11), (V{"28,05", "9,35", "0,00"}));
 
     // Finalised again: the same.
     const std::vector<std::string> novembro = w.Srechn.rowCells(2);

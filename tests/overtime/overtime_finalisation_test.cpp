@@ -133,9 +133,11 @@ TEST_F(HorasExtrasFinalizadas, FgtsMonthByMonthOnOvertimeAndItsReflections)
 // The vacation claim not walked, the vacation list keeps its rows described
 // "Férias" alone, of the kinds the list gives them: a vacation row and its
 // third bear the incidences of that kind (Lei 8.212/91 art. 28 §9 "d").
-// Both periods are taken ("Goz"): "Férias (12/12)" bears FGTS 8,00 and
+// The first period was taken ("Goz"): "Férias (12/12)" bears FGTS 8,00 and
 // bases of 100,00 with its third's 2,67 and 33,33, where it bore nothing
-// beside its third; the period of 01/2024 likewise.
+// beside its third. The period of 01/2024 completes only at the dismissal
+// (with the notice's projection), so it cannot have been taken: it is
+// indemnified ("Ind") and bears none.
 TEST_F(HorasExtrasFinalizadas, AVacationRowAndItsThirdBearTheIncidencesOfItsKind)
 {
     caso();
@@ -146,7 +148,7 @@ TEST_F(HorasExtrasFinalizadas, AVacationRowAndItsThirdBearTheIncidencesOfItsKind
     const core::Grid& lista = Form_Ferias(*app).ST1;
     std::vector<std::string> tipos;
     for (int r = 1; r < lista.rowCount(); ++r) tipos.push_back(lista.cell(1, r) + " " + lista.cell(3, r));
-    EXPECT_EQ(tipos, (std::vector<std::string>{"Férias Goz", "Férias Goz"}));
+    EXPECT_EQ(tipos, (std::vector<std::string>{"Férias Goz", "Férias Ind"}));
     const core::Grid& reflexos = he().SHreflxs;
     std::vector<std::string> linhas;
     for (int r = 1; r < reflexos.rowCount(); ++r)
@@ -155,6 +157,6 @@ TEST_F(HorasExtrasFinalizadas, AVacationRowAndItsThirdBearTheIncidencesOfItsKind
                              reflexos.cell(10, r));
     EXPECT_EQ(linhas, (std::vector<std::string>{"Férias (12/12) 100,00 8,00 100,00",
                                                 "1/3 Constitucional de Férias 33,33 2,67 33,33",
-                                                "Férias (13/12) 127,90 10,23 127,90",
-                                                "1/3 Constitucional de Férias 42,63 3,41 42,63"}));
+                                                "Férias (13/12) 127,90 0,00 0,00",
+                                                "1/3 Constitucional de Férias 42,63 0,00 0,00"}));
 }

@@ -35,10 +35,13 @@ protected:
     void caso(const std::vector<int>& rubricas = {10}, bool aberta = true)
     {
         start();
-        // Good Friday and the eight fixed holidays rest, as Sundays do.
+        // Good Friday and the eight fixed holidays rest, as Sundays do (20/11
+        // is none before 2024), saved for every calculation as a user saves
+        // them: "Novo" reads the saved holidays again.
         calvora::TForm8& feriados = calvora::Form8(*app);
         for (forms::CheckBox* c : feriados.chaves())
             c->setChecked(c == &feriados.CheckBox1 || c->caption().find('/') != std::string::npos);
+        app->run([&] { feriados.Gravar.click(); });
         caso::abre(*app, {"01/02/2022", "31/01/2024", true, "30", "Último Salário", "01/01/2020"});
         caso::salarios(*app, [](int) { return "2.200,00"; });
         caso::termina(*app, rubricas);

@@ -54,6 +54,7 @@ protected:
         TForm8& feriados = Form8(*app);
         for (forms::CheckBox* c : feriados.chaves())
             c->setChecked(c == &feriados.CheckBox1 || c->caption().find('/') != std::string::npos);
+        app->run([&] { feriados.Gravar.click(); });  // saved: "Novo" reads them again
         caso::abre(*app, {adm, dem, aviso, "30", "Último Salário", "01/01/2020"});
         caso::salarios(*app, [](int) { return "2.200,00"; });
         caso::termina(*app, {10});

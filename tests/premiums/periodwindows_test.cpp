@@ -290,7 +290,7 @@ TEST_F(PeriodWindows, TwelfthsReadUpToWhatTheListsBuild)
     termina({0, 1, 2});
     EXPECT_EQ(linhas(decTerc().ST1),
               (std::vector<Linha>{{"12/2019", "13o. Salário", "1"}, {"12/2020", "13o. Salário", "13"}}));
-    EXPECT_EQ(linhas(ferias().ST1), (std::vector<Linha>{{"12/2020", "Férias", "14", "Goz"}}));
+    EXPECT_EQ(linhas(ferias().ST1), (std::vector<Linha>{{"12/2020", "Férias", "14", "Ind"}}));
     // Each list in turn: past its most refused by the row, as built it goes on.
     struct Lista {
         TJanelaDeLista& janela;
@@ -324,7 +324,7 @@ TEST_F(PeriodWindows, TwelfthsReadUpToWhatTheListsBuild)
 }
 
 // A list the user corrected is on leaving what a later rebuild makes of it:
-// the last vacation period, built as a full year "Goz", corrected to 9
+// the last vacation period, built as a full year "Ind", corrected to 9
 // months and its type left as built, was paid as taken vacation on the way
 // through and as proportional vacation once the chain was walked back and
 // forth (or the calculation reopened), without a word. It is proportional
@@ -337,7 +337,7 @@ TEST_F(PeriodWindows, ACorrectedListIsWhatItsNextRebuildMakesOfIt)
     proximo(decTerc());
     TForm_Ferias& f = ferias();
     ASSERT_TRUE(f.visible());
-    EXPECT_EQ(f.ST1.rowCells(2), (Linha{"02/2024", "Férias", "13", "Goz"}));
+    EXPECT_EQ(f.ST1.rowCells(2), (Linha{"02/2024", "Férias", "13", "Ind"}));
     click(f.BModificar);
     app->run([&] { f.ST1.userEdit(2, 2, "9"); });
     dialogs.answer(plat::mrNo);  // not frozen

@@ -184,37 +184,40 @@ TEST_F(CasoAMao, HandCheckedFiguresAndGoldenReportsThatEveryRunRepeats)
     // - premium: 20 % x 1.412,00 = 282,40 a month, 847,20; its reflections
     //   merged into the month of payment: notice 282,40, 13th and vacation
     //   4/12 = 94,13 each, third 31,38: 1.349,24;
-    // - its weekly-rest reflex, 282,40 x rest days / working days (no
-    //   holidays entered): x 4/27 = 41,84, x 4/25 = 45,18, x 5/26 = 54,31;
-    // - FGTS 8 %: 720,00 + 560,00 + 97,89 + 11,30 = 1.389,19; fine 40 %,
-    //   555,68. The termination items' 560,00 is 8 % of the notice, the
+    // - its weekly-rest reflex, 282,40 x rest days / working days, the
+    //   national holidays resting as Sundays do (01/01; Carnival and Good
+    //   Friday are no national holidays): x 5/26 = 54,31, x 4/25 = 45,18,
+    //   x 5/26 = 54,31: 153,80 (with no holiday January took x 4/27 =
+    //   41,84: 141,33);
+    // - FGTS 8 %: 720,00 + 560,00 + 97,89 + 12,29 = 1.390,18; fine 40 %,
+    //   556,07. The termination items' 560,00 is 8 % of the notice, the
     //   balance and the 13th (3.000,00 + 3.000,00 + 1.000,00): the fine of
     //   art. 477 is a penalty, not pay, and bears no FGTS or INSS. The
     //   proportional vacation, paid when the contract ends, and its
     //   third bear no FGTS, INSS or IRRF, in the termination items (1.000,00
     //   and 333,33) and in the premium's reflections (94,13 and 31,38);
     // - interest 1 % a month, 01/04 to 01/06/2024, on the subtotal;
-    // - INSS of the employee, 2024 progressive table: 01/2024 on 3.324,24
-    //   = 105,90 + 112,92 + 78,91 = 297,73; 02/2024 on 3.327,58 = 298,13;
+    // - INSS of the employee, 2024 progressive table: 01/2024 on 3.336,71
+    //   = 105,90 + 112,92 + 80,40 = 299,22; 02/2024 on 3.327,58 = 298,13;
     //   03/2024 on the salary 3.000,00, the premium 282,40 and its weekly
     //   rests 54,31, the balance 3.000,00 = 6.336,71 (the notice paid in
     //   lieu, 3.000,00, and the premium's reflection on it, 282,40, are an
     //   indemnity, and the fine of art. 477, 3.000,00, a penalty: none
     //   bears INSS) = 105,90 + 112,92 + 1.333,35 x 12 % = 160,00 +
     //   2.336,68 x 14 % = 327,14: 705,96; 13th 1.094,13 x 7,5 % = 82,06:
-    //   1.383,88;
-    // - IRRF by month: 01/2024 3.026,51 x 15 % - 370,40 = 83,58; 02/2024
+    //   1.385,37;
+    // - IRRF by month: 01/2024 3.037,49 x 15 % - 370,40 = 85,22; 02/2024
     //   (new table) 3.029,45 x 15 % - 381,44 = 72,98; 03/2024 9.336,71
     //   (the notice paid in lieu and its reflection are no income, Lei
     //   7.713/88 art. 6 V; the 13th salary is taxed apart, art. 26) less
     //   the INSS 705,96 = 8.630,75 x 27,5 % - 896,00 = 1.477,46; the 13th
     //   salary, 1.094,13 less its INSS 82,06 = 1.012,07, under the first
-    //   bracket (2.259,20): 0,00: 1.634,02 (joined to March it made
+    //   bracket (2.259,20): 0,00: 1.635,66 (joined to March it made
     //   10.430,84 - 788,02 = 9.642,82 x 27,5 % - 896,00 = 1.755,78, and
-    //   1.912,34 in all);
-    // - fee 10 % of 24.244,15, the amount owed before the worker's INSS
-    //   and IRRF are deducted (OJ 348 SDI-1; it was 10 % of the 21.226,25
-    //   left after them, 2.122,63); the employer's INSS on 14.082,66 (the
+    //   1.913,98 in all);
+    // - fee 10 % of 24.258,27, the amount owed before the worker's INSS
+    //   and IRRF are deducted (OJ 348 SDI-1; it was 10 % of the 21.237,24
+    //   left after them, 2.123,72); the employer's INSS on 14.095,13 (the
     //   subtotal less the vacation and its thirds, 1.458,84, the notice and
     //   its reflection, 3.282,40, and the fine of art. 477, 3.000,00).
     EXPECT_EQ(linhas(fim().STresumo), (Linhas{
@@ -223,35 +226,35 @@ TEST_F(CasoAMao, HandCheckedFiguresAndGoldenReportsThatEveryRunRepeats)
         "Evolução Salarial||9.000,00",
         "13º Salário, Férias e Verbas Rescisórias||11.333,33",
         "Adicional de Insalubridade||1.349,24",
-        "Reflexo da Insalubridade nos DSRs||141,33",
-        "<b>Subtotal</b>||<b>21.823,90</b>",
-        "FGTS||1.389,19",
-        "Multa do FGTS (40,00%)||555,68",
-        "<b>Subtotal</b>||<b>23.768,77</b>",
-        "Juros(2,00%)||475,38",
-        "<b>Subtotal</b>||<b>24.244,15</b>",
-        "Dedução INSS (empregado)||1.383,88",
-        "<b>Subtotal</b>||<b>22.860,27</b>",
-        "Dedução IR||1.634,02",
-        "<b>Subtotal</b>||<b>21.226,25</b>",
-        "Honorários de 10,00% sobre 24.244,15 (sem os descontos de INSS e IRRF)||2.424,42",
-        "Honorários do Perito de 0,00% sobre 24.244,15 (sem os descontos de INSS e IRRF)||0,00",
+        "Reflexo da Insalubridade nos DSRs||153,80",
+        "<b>Subtotal</b>||<b>21.836,37</b>",
+        "FGTS||1.390,18",
+        "Multa do FGTS (40,00%)||556,07",
+        "<b>Subtotal</b>||<b>23.782,62</b>",
+        "Juros(2,00%)||475,65",
+        "<b>Subtotal</b>||<b>24.258,27</b>",
+        "Dedução INSS (empregado)||1.385,37",
+        "<b>Subtotal</b>||<b>22.872,90</b>",
+        "Dedução IR||1.635,66",
+        "<b>Subtotal</b>||<b>21.237,24</b>",
+        "Honorários de 10,00% sobre 24.258,27 (sem os descontos de INSS e IRRF)||2.425,83",
+        "Honorários do Perito de 0,00% sobre 24.258,27 (sem os descontos de INSS e IRRF)||0,00",
         "Custas||0,00",
-        "<b>Total</b>||<b>23.650,67</b>",
+        "<b>Total</b>||<b>23.663,07</b>",
         "||",
-        "INSS do Empregador (14.082,66 x 20,00%):||2.816,53",
-        "INSS de Terceiros (14.082,66 x 5,80%):||816,79",
-        "INSS do referente ao S.A.T. (14.082,66 x 1,00%):||140,83",
+        "INSS do Empregador (14.095,13 x 20,00%):||2.819,03",
+        "INSS de Terceiros (14.095,13 x 5,80%):||817,52",
+        "INSS do referente ao S.A.T. (14.095,13 x 1,00%):||140,95",
     }));
     const Linhas inss = linhas(Form1_INSS(*app).Sprin);
     EXPECT_EQ(inss, (Linhas{
         "9x5",
         "|Principal Tributável|Alíquota|INSS da ação trabalhista até o teto|INSS retido [hollerith]|"
         "INSS a recolher limitado ao teto|Correção|Multa|INSS a recolher corrigido",
-        "01/2024|3.324,24|8,96|297,73|0,00|297,73|1,000000000|0,00%|297,73",
+        "01/2024|3.336,71|8,97|299,22|0,00|299,22|1,000000000|0,00%|299,22",
         "02/2024|3.327,58|8,96|298,13|0,00|298,13|1,000000000|0,00%|298,13",
         "03/2024|6.336,71|11,14|705,96|0,00|705,96|1,000000000|0,00%|705,96",
-        "<b>Total</b>|<b>12.988,53</b>|||||||<b>1.301,82</b>",
+        "<b>Total</b>|<b>13.001,00</b>|||||||<b>1.303,31</b>",
     }));
     EXPECT_EQ(linhas(FIRRF(*app).STcomp).at(4),
               "03/2024|9.336,71|705,96|8.630,75|27,50|896,00|1.477,46|1,000000000|1.477,46|0,00");
@@ -310,7 +313,7 @@ TEST_F(CasoAMao, AnErrorInAMiddlePassChangesNothingAndTheNextRunGivesTheGoldenFi
 
 // "Percentual definido pelo usuário" at 1,50 %, "Não calcular juros"
 // clicked by mistake and the first radio clicked again: the 1,50 comes
-// back, and the interest is 1,50 % of the subtotal 23.768,77 = 356,53 (the
+// back, and the interest is 1,50 % of the subtotal 23.782,62 = 356,74 (the
 // rate was left at 0,00 and so was the interest).
 TEST_F(CasoAMao, TheInterestRateTypedComesBackWithItsRadio)
 {
@@ -331,15 +334,15 @@ TEST_F(CasoAMao, TheInterestRateTypedComesBackWithItsRadio)
     const Linhas resumo = linhas(f.STresumo);
     ASSERT_GT(resumo.size(), 12u);
     EXPECT_EQ((Linhas{resumo[9], resumo[10], resumo[11]}),
-              (Linhas{"<b>Subtotal</b>||<b>23.768,77</b>", "Juros(1,50%)||356,53", "<b>Subtotal</b>||<b>24.125,30</b>"}));
+              (Linhas{"<b>Subtotal</b>||<b>23.782,62</b>", "Juros(1,50%)||356,74", "<b>Subtotal</b>||<b>24.139,36</b>"}));
 }
 
 // One report, one total: the hand-checked case with the expert's fee at 5 %
 // and the user's summary shown (the default layout, the lawyer's fee before
 // the expert's). Both fees are on the amount owed before the worker's INSS
-// and IRRF, 24.244,15 (OJ 348 SDI-1), in both summaries: 10 % = 2.424,42
-// and 5 % = 1.212,21, total 24.862,88 (on the 21.226,25 left after the
-// deductions they were 2.122,63 and 1.061,31, total 24.410,19; before, the
+// and IRRF, 24.258,27 (OJ 348 SDI-1), in both summaries: 10 % = 2.425,83
+// and 5 % = 1.212,91, total 24.875,98 (on the 21.237,24 left after the
+// deductions they were 2.123,72 and 1.061,86, total 24.422,82; before, the
 // user's summary reckoned the expert's fee on the lawyer's too).
 TEST_F(CasoAMao, TheUsersSummaryShowsTheGeneralSummarysFeesAndTotal)
 {
@@ -363,13 +366,13 @@ TEST_F(CasoAMao, TheUsersSummaryShowsTheGeneralSummarysFeesAndTotal)
     };
     const core::Grid& geral = fim().STresumo;
     const core::Grid& meu = fim().Stmeuresumo1;
-    const std::string sobre = " sobre 24.244,15 (sem os descontos de INSS e IRRF)";
-    EXPECT_EQ(valor(geral, "Honorários de 10,00%" + sobre), "2.424,42");
-    EXPECT_EQ(valor(geral, "Honorários do Perito de 5,00%" + sobre), "1.212,21");
-    EXPECT_EQ(valor(geral, "<b>Total</b>"), "<b>24.862,88</b>");
-    EXPECT_EQ(valor(meu, "Honorários de 10,00%" + sobre), "2.424,42");
-    EXPECT_EQ(valor(meu, "Honorários do Perito de 5,00%" + sobre), "1.212,21");
-    EXPECT_EQ(valor(meu, "<b>Total</b>"), "<b>24.862,88</b>");
+    const std::string sobre = " sobre 24.258,27 (sem os descontos de INSS e IRRF)";
+    EXPECT_EQ(valor(geral, "Honorários de 10,00%" + sobre), "2.425,83");
+    EXPECT_EQ(valor(geral, "Honorários do Perito de 5,00%" + sobre), "1.212,91");
+    EXPECT_EQ(valor(geral, "<b>Total</b>"), "<b>24.875,98</b>");
+    EXPECT_EQ(valor(meu, "Honorários de 10,00%" + sobre), "2.425,83");
+    EXPECT_EQ(valor(meu, "Honorários do Perito de 5,00%" + sobre), "1.212,91");
+    EXPECT_EQ(valor(meu, "<b>Total</b>"), "<b>24.875,98</b>");
 }
 
 // A calculation whose 13th salary and vacation are ticked without the
@@ -401,8 +404,8 @@ TEST_F(CasoAMao, ThirteenthSalaryAndVacationWithoutTheTerminationItemsStopTheRun
 // "Reflexo do Adicional de Insalubridade nas demais verbas" set to FGTS
 // "Não" in the incidence table: the premium's reflections on the notice
 // (282,40) and on the 13th salary (94,13) owe no FGTS, 8 % of them, 22,59 +
-// 7,53 = 30,12, less than the case's 1.389,19: 1.359,07, and the fine 40 %
-// of it, 543,628 = 543,63. Set after a first run, the next run owes what a
+// 7,53 = 30,12, less than the case's 1.390,18: 1.360,06, and the fine 40 %
+// of it, 544,024 = 544,02. Set after a first run, the next run owes what a
 // calculation that had the flag from the start owes, figure for figure and
 // report for report, and its file is the same byte for byte; the
 // calculation saved and opened in a fresh program owes the same. Before,
@@ -423,7 +426,7 @@ TEST_F(CasoAMao, AFlagChangedAfterARunOwesWhatAFreshCalculationOwes)
     EXPECT_TRUE(dialogs.texts().empty()) << dialogs.texts().front();
     const Linhas resumo = linhas(fim().STresumo);
     ASSERT_GT(resumo.size(), 8u);
-    EXPECT_EQ((Linhas{resumo[7], resumo[8]}), (Linhas{"FGTS||1.359,07", "Multa do FGTS (40,00%)||543,63"}));
+    EXPECT_EQ((Linhas{resumo[7], resumo[8]}), (Linhas{"FGTS||1.360,06", "Multa do FGTS (40,00%)||544,02"}));
     const Linhas fresco = foto();
     const std::string arquivoFresco = salvarCalculo();
 

@@ -199,7 +199,8 @@ protected:
 };
 
 // The unhealthy-work premium: its weekly-rest reflex of 01/2025 is January's
-// premium 607,20 / 27 working days x 4 rest days, not December's 13th-salary
+// premium 607,20 / 26 working days x 5 rest days (four Sundays and 01/01),
+// 116,77, not December's 13th-salary
 // reflection merged below December; April's is its premium for 20 days,
 // 404,80 / 17 x 3, not March's.
 TEST_F(JuntarNoMes, TheUnhealthyWorkPremiumOwesTheSameMergedOrNot)
@@ -213,7 +214,7 @@ TEST_F(JuntarNoMes, TheUnhealthyWorkPremiumOwesTheSameMergedOrNot)
         const core::Grid& dsr = Form_Insal(*app).StInsalDSR;
         EXPECT_EQ(dsr.cell(0, 7), "01/01/2025");
         EXPECT_EQ(dsr.cell(2, 7), "607,20");
-        EXPECT_EQ(dsr.cell(5, 7), "89,96");
+        EXPECT_EQ(dsr.cell(5, 7), "116,77");
         EXPECT_EQ(dsr.cell(0, 10), "01/04/2025");
         EXPECT_EQ(dsr.cell(5, 10), "71,44");
     });
@@ -286,9 +287,10 @@ TEST_F(JuntarNoMes, AUserItemsWeeklyRestReflexHasItsColumnsAndItsFgts)
     const core::Grid& dsr = novaVerba(*app, 1).Sdsr;
     ASSERT_EQ(dsr.colCount(), 11);
     EXPECT_EQ(dsr.cell(8, 0), "FGTS");
-    // January 2024: 1.200,00 over 27 working days, 4 Sundays: 177,78.
+    // January 2024: 1.200,00 over 26 working days, 4 Sundays and 01/01:
+    // 230,77.
     EXPECT_EQ(testutil::linhasDaGrade(dsr).at(1),
-              "01/01/2024|31/01/2024|1.200,00|27|4|177,78|1,000000000|177,78|14,22|177,78|177,78");
+              "01/01/2024|31/01/2024|1.200,00|26|5|230,77|1,000000000|230,77|18,46|230,77|230,77");
     long double fgts = 0;
     for (int r = 1; r <= 3; ++r) {
         EXPECT_EQ(dsr.cell(2, r), "1.200,00") << r;
@@ -312,12 +314,13 @@ TEST_F(JuntarNoMes, AUserItemsWeeklyRestReflexHasItsColumnsAndItsFgts)
 
 // A monthly premium or salary difference owes no weekly-rest reflex on top:
 // the monthly pay already pays the weekly rests (Lei 605/49 art. 7 § 2; OJ
-// 103 SDI-1 TST). 04 to 06/2024 at 2.600,00 have 26, 27 and 25 working days
-// and 4, 4 and 5 Sundays: by default the dangerous-work premium of 780,00 a
-// month (30 %) reflected 780,00 / 26 x 4 + 780,00 / 27 x 4 + 780,00 / 25 x 5
-// = 120,00 + 115,56 + 156,00 = 391,56, the unhealthy-work premium of 520,00
-// (20 % of the base salary) 80,00 + 77,04 + 104,00 = 261,04 and the
-// equalisation's 600,00 92,31 + 88,89 + 120,00 = 301,20. Now none, merged
+// 103 SDI-1 TST). 04 to 06/2024 at 2.600,00 have 26, 26 and 25 working days
+// and 4, 5 and 5 rest days (the Sundays and 01/05; 21/04 fell on a Sunday):
+// by default the dangerous-work premium of 780,00 a month (30 %) reflected
+// 780,00 / 26 x 4 + 780,00 / 26 x 5 + 780,00 / 25 x 5 = 120,00 + 150,00 +
+// 156,00 = 426,00, the unhealthy-work premium of 520,00 (20 % of the base
+// salary) 80,00 + 100,00 + 104,00 = 284,00 and the equalisation's 600,00
+// 92,31 + 115,38 + 120,00 = 327,69. Now none, merged
 // and apart; "Refletir em DSR" (a worker paid by the hour or the day) still
 // gives them.
 TEST_F(JuntarNoMes, AMonthlyPremiumOwesNoWeeklyRestReflexUnlessAskedFor)
@@ -330,10 +333,10 @@ TEST_F(JuntarNoMes, AMonthlyPremiumOwesNoWeeklyRestReflexUnlessAskedFor)
         const char* reflexo;
     };
     const Premio premios[] = {
-        {kPericulosidade, "Form_Peric", "Form_Peric.StInsalDSR", "Reflexo da Periculosidade nos DSRs", "391,56"},
-        {kInsalubridade, "Form_Insal", "Form_Insal.StInsalDSR", "Reflexo da Insalubridade nos DSRs", "261,04"},
+        {kPericulosidade, "Form_Peric", "Form_Peric.StInsalDSR", "Reflexo da Periculosidade nos DSRs", "426,00"},
+        {kInsalubridade, "Form_Insal", "Form_Insal.StInsalDSR", "Reflexo da Insalubridade nos DSRs", "284,00"},
         {kEquiparacao, "Form_EquipSal", "Form_EquipSal.SEqsalDSR", "Reflexo da Equiparação Salarial nos DSRs",
-         "301,20"},
+         "327,69"},
     };
     for (const Premio& p : premios) {
         for (const bool refletir : {false, true}) {

@@ -13,6 +13,7 @@
 #include "shell/appfixture.h"
 #include "shell/caseform.h"
 #include "shell/holidays.h"
+#include "shell/scratch.h"
 
 using namespace calvora;
 
@@ -64,27 +65,33 @@ TEST_F(Holidays, SettingsFileRoundTripsByteExact)
     App& a = start();
     TForm8& f = Form8(a);
     const std::string path = program + "feriados.tab";
-    ASSERT_FALSE(std::filesystem::exists(path));  // nothing supplied: no holiday until the user says
+    ASSERT_FALSE(std::filesystem::exists(path));  // nothing supplied: the law's holidays
     f.CheckBox2.setChecked(true);
-    f.CheckBox16.setChecked(true);
-    f.OutFer.setCell(0, 0, "20/11");
+    f.CheckBox13.setChecked(false);
+    f.CheckBox17.setChecked(false);
+    f.OutFer.setCell(0, 0, "19/03");
     f.OutFer.setCell(0, 1, "24/06");
     f.OutFer.setCell(0, 3, "02/07");
     a.run([&] { f.Gravar.click(); });
     std::string expected = "Nao\r\nSim\r\n";
-    for (int i = 3; i <= 15; ++i) expected += "Nao\r\n";
-    expected += "Sim\r\n20/11\r\n24/06\r\n\r\n02/07\r\n";
+    for (int i = 3; i <= 8; ++i) expected += "Nao\r\n";
+    expected += "Sim\r\nSim\r\nSim\r\nSim\r\nNao\r\nSim\r\nSim\r\nSim\r\n";
+    expected += "19/03\r\n24/06\r\n\r\n02/07\r\n";
     for (int i = 4; i < 20; ++i) expected += "\r\n";
+    expected += "Nao\r\n";  // 20/11, after the other dates
     const std::string bytes = testutil::readBytes(path);
     EXPECT_EQ(bytes, expected);
 
     // Unsaved changes go when the file is read again; the saved ones return.
     f.CheckBox2.setChecked(false);
     f.CheckBox5.setChecked(true);
+    f.CheckBox17.setChecked(true);
     f.OutFer.setCell(0, 0, "");
     f.lerFeriados();
     EXPECT_TRUE(f.CheckBox2.checked());
     EXPECT_FALSE(f.CheckBox5.checked());
+    EXPECT_FALSE(f.CheckBox13.checked());
+    EXPECT_FALSE(f.CheckBox17.checked());
     EXPECT_EQ(f.OutFer.cell(0, 1), "24/06");
     a.run([&] { f.Gravar.click(); });
     EXPECT_EQ(testutil::readBytes(path), bytes);
@@ -102,16 +109,26 @@ TEST_F(Holidays, SettingsFileRoundTripsByteExact)
                                                         "dd/mm (Outros Feriados da linha 2)"});
     EXPECT_EQ(testutil::readBytes(path), escrito);
 
+    // A file saved before the switch of 20/11 (36 lines) keeps every
+    // choice it holds and reads 20/11 enabled, which it could not choose
+    // against.
+    testutil::writeBytes(path, expected.substr(0, expected.size() - 5));
+    f.lerFeriados();
+    EXPECT_TRUE(f.CheckBox2.checked());
+    EXPECT_FALSE(f.CheckBox13.checked());
+    EXPECT_TRUE(f.CheckBox17.checked());
+    EXPECT_EQ(f.OutFer.cell(0, 3), "02/07");
     // A short file: the missing lines count as empty.
     testutil::writeBytes(path, "Sim\r\nSim\r\nNao\r\n");
     f.lerFeriados();
     EXPECT_TRUE(f.CheckBox1.checked() && f.CheckBox2.checked());
     EXPECT_FALSE(f.CheckBox16.checked());
     EXPECT_EQ(f.OutFer.cell(0, 0), "");
-    // No file: nothing enabled.
+    // No file: the national holidays.
     std::filesystem::remove(path);
     f.lerFeriados();
-    for (forms::CheckBox* b : f.chaves()) EXPECT_FALSE(b->checked());
+    for (forms::CheckBox* b : f.chaves()) EXPECT_EQ(b->checked(), b->caption().find('/') != std::string::npos);
+    EXPECT_TRUE(f.CheckBox17.checked());
 
     // "Fechar" only hides the window.
     f.show();
@@ -200,8 +217,8 @@ TEST_F(Holidays, AHolidayBelowAnEmptiedRowStillCounts)
     EXPECT_EQ(dia("01/04/2021"), "Qui Não");
     EXPECT_EQ(dia("21/05/2021"), "Feriado Sim");
     int dsr = 0;
-    EXPECT_EQ(f.DifDateUtilsd("01/05/2021", "31/05/2021", dsr), 25);
-    EXPECT_EQ(dsr, 6);  // five Sundays and the holiday
+    EXPECT_EQ(f.DifDateUtilsd("01/05/2021", "31/05/2021", dsr), 24);
+    EXPECT_EQ(dsr, 7);  // five Sundays, 01/05 and the holiday typed
 }
 
 // A holiday taken off after the day grid kept the user's marks: the day
@@ -211,8 +228,9 @@ TEST_F(Holidays, AHolidayTakenOffShowsItsWeekdayAgainInTheDayGrid)
 {
     App& a = start();
     TForm8& f = Form8(a);
-    f.OutFer.setCell(0, 0, "19/03");
+    // Typed after "Novo", which reads the saved holidays again.
     caso::abre(a, {"01/03/2021", "31/05/2021"});
+    f.OutFer.setCell(0, 0, "19/03");
     TFormEV& ev = FormEV(a);
     a.run([&] {
         ev.BProximo.click();  // -> the claimed items
@@ -259,8 +277,8 @@ TEST_F(Holidays, WindowComponents)
     for (int i = 0; i < 16; ++i) {
         EXPECT_EQ(boxes[i]->name(), "CheckBox" + std::to_string(i + 1));
         EXPECT_EQ(boxes[i]->caption(), captions[i]);
-        EXPECT_FALSE(boxes[i]->checked());
     }
+    EXPECT_EQ(f.CheckBox17.caption(), "20/11 (a partir de 2024)");
     EXPECT_EQ(f.OutFer.colCount(), 1);
     EXPECT_EQ(f.OutFer.rowCount(), 20);
     EXPECT_EQ(f.OutFer.editMaskFor(0, 5), "!99/99;1");
@@ -299,10 +317,11 @@ std::pair<int, int> setembro(App& a)
 
 }  // namespace
 
-// The holidays are the live settings: 07/09 ticked in "Feriados" while the
-// day grid is shown reaches it as a layout made then would, and September
-// counts 25 working days and 5 rest days (it stayed "Qua", "Não", 26 and 4).
-// Unticked, the day is a Wednesday again; with the user's marks kept
+// The holidays are the live settings. 07/09 is a national holiday: a
+// new calculation rests on it, and September counts 25 working days and 5
+// rest days. Unticked in "Feriados" while the day grid is shown, the day is
+// a Wednesday as a layout made then would show it (26 and 4); ticked again,
+// a holiday (it stayed "Qua", "Não", 26 and 4). With the user's marks kept
 // ("Gravar modificações"), a mark the user made on the day before the
 // holiday comes back when the holiday is taken back.
 TEST_F(Holidays, AHolidayTickedReachesTheDayGridShown)
@@ -311,11 +330,14 @@ TEST_F(Holidays, AHolidayTickedReachesTheDayGridShown)
     caso::abre(a, {"01/08/2022", "30/09/2022"});
     aGradeDeDias(a);
     using Dia = std::vector<std::string>;
-    ASSERT_EQ(diaDaGrade(a, "07/09/2022"), (Dia{"Qua", "Não", "Não"}));
-    ASSERT_EQ(setembro(a), std::make_pair(26, 4));
+    ASSERT_EQ(diaDaGrade(a, "07/09/2022"), (Dia{"Feriado", "Sim", "Sim"}));
+    ASSERT_EQ(setembro(a), std::make_pair(25, 5));
     TForm8& f = Form8(a);
     a.run([&] { f.show(); });
     a.run([&] { f.CheckBox12.click(); });  // "07/09"
+    EXPECT_EQ(diaDaGrade(a, "07/09/2022"), (Dia{"Qua", "Não", "Não"}));
+    EXPECT_EQ(setembro(a), std::make_pair(26, 4));
+    a.run([&] { f.CheckBox12.click(); });
     EXPECT_EQ(diaDaGrade(a, "07/09/2022"), (Dia{"Feriado", "Sim", "Sim"}));
     EXPECT_EQ(setembro(a), std::make_pair(25, 5));
     a.run([&] { f.CheckBox12.click(); });
@@ -347,13 +369,13 @@ TEST_F(Holidays, AHolidayTickedReachesTheDayGridShown)
     EXPECT_EQ(diaDaGrade(a, "07/09/2022"), (Dia{"Qua", "Sim", "Não"}));
 }
 
-// A holiday ticked while the day grid is put away reaches it at the next
+// A holiday changed while the day grid is put away reaches it at the next
 // layout, also over the marks the grid keeps: a Sunday marked (which keeps
-// the marks), "&Fechar", 07/09 ticked and saved in "Feriados", "Refazer"
-// and the case walked again give 07/09/2022 "Feriado" with "Sim" in "DSR?"
-// and "Escalas Especiais" as a fresh calculation does, and September 25
-// working days and 5 rest days (it kept "Não": 26 and 4). Taken back the
-// same way, the day is a Wednesday as before.
+// the marks), "&Fechar", 07/09 unticked and saved in "Feriados", "Refazer"
+// and the case walked again give 07/09/2022 a Wednesday, and September 26
+// working days and 4 rest days. Ticked again the same way, 07/09/2022 is
+// "Feriado" with "Sim" in "DSR?" and "Escalas Especiais" as a fresh
+// calculation has it, and September 25 and 5 (it kept "Não": 26 and 4).
 TEST_F(Holidays, AHolidayTickedWhileTheGridIsPutAwayReachesItAfterRefazer)
 {
     App& a = start();
@@ -369,7 +391,7 @@ TEST_F(Holidays, AHolidayTickedWhileTheGridIsPutAwayReachesItAfterRefazer)
     });
     ASSERT_TRUE(ev.Cminha.checked());
     using Dia = std::vector<std::string>;
-    for (const bool feriado : {true, false}) {
+    for (const bool feriado : {false, true}) {
         SCOPED_TRACE(feriado ? "ticked" : "taken back");
         a.run([&] { FormEV(a).BFechar.click(); });
         TForm8& f = Form8(a);
@@ -385,4 +407,54 @@ TEST_F(Holidays, AHolidayTickedWhileTheGridIsPutAwayReachesItAfterRefazer)
         EXPECT_EQ(setembro(a), feriado ? std::make_pair(25, 5) : std::make_pair(26, 4));
         EXPECT_EQ(FormEV(a).Sdsr.cell(2, domingo), "Sim");  // the Sunday's mark stays
     }
+}
+
+// A fresh installation has saved no holidays: the national holidays of
+// federal law are paid rest days (Lei 605/1949 arts. 1 and 9), so a new
+// calculation rests on them without the user finding the window. 20/11 is
+// one from 2024 on (Lei 14.759/2023), a switch of its own: 20/11/2023 stays
+// a Monday. Carnival, Good Friday and Corpus Christi stay off.
+// April 2025 then has 25 working days and 5 rest days (four Sundays and
+// 21/04), and a weekly-rest reflex of 780,00 of overtime (52 hours at 50 %
+// on 2.200,00 / 220 = 15,00 an hour) is 780,00 / 25 x 5 = 156,00, where a
+// calendar without holidays gave 780,00 / 26 x 4 = 120,00.
+TEST_F(Holidays, TheNationalHolidaysAreRestDaysOfANewCalculation)
+{
+    App& a = start();
+    ASSERT_FALSE(std::filesystem::exists(program + "feriados.tab"));
+    TForm8& f = Form8(a);
+    for (forms::CheckBox* b : f.chaves())
+        EXPECT_EQ(b->checked(), b->caption().find('/') != std::string::npos) << b->caption();
+    EXPECT_TRUE(f.CheckBox17.checked());
+    EXPECT_EQ(f.feriados("Seg", "20/11/2023"), "Seg");
+    EXPECT_EQ(f.feriados("Qua", "20/11/2024"), "Feriado");
+    EXPECT_EQ(f.feriados("Sex", "18/04/2025"), "Sex");  // Good Friday
+
+    caso::abre(a, {"01/04/2025", "30/04/2025", false, "30", "Último Salário", "01/01/2020", "01/05/2025"});
+    caso::salarios(a, [](int) { return "2.200,00"; });
+    caso::termina(a, {10});
+    EXPECT_EQ(diaDaGrade(a, "21/04/2025"), (std::vector<std::string>{"Feriado", "Sim", "Sim"}));
+    int dsr = 0;
+    EXPECT_EQ(f.DifDateUtilsd("01/04/2025", "30/04/2025", dsr), 25);
+    EXPECT_EQ(dsr, 5);
+
+    TF_HEs& he = F_HEs(a);
+    ASSERT_TRUE(he.visible());
+    ASSERT_FALSE(he.Ccaa.checked());  // the hour and its premium
+    auto ate = [&](int p) {
+        for (int i = 0; i < 20 && he.visible() && he.PageControl1.activePageIndex() < p; ++i)
+            a.run([&] { he.BProximo->click(); });
+    };
+    ate(4);
+    ASSERT_EQ(he.PageControl1.activePageIndex(), 4);
+    he.Shemd.setCell(1, 1, "052:00");
+    ate(9);
+    ASSERT_EQ(he.PageControl1.activePageIndex(), 9) << (dialogs.texts().empty() ? "" : dialogs.texts().back());
+    const core::Grid& reflexo = Ftemp(a).SHEnsalDSRHEM;
+    ASSERT_EQ(reflexo.rowCount(), 2);
+    EXPECT_EQ(reflexo.cell(0, 1), "01/04/2025");
+    EXPECT_EQ(reflexo.cell(2, 1), "780,00");
+    EXPECT_EQ(reflexo.cell(3, 1), "25");
+    EXPECT_EQ(reflexo.cell(4, 1), "5");
+    EXPECT_EQ(reflexo.cell(5, 1), "156,00");
 }

@@ -145,7 +145,7 @@ std::vector<Mudanca> mudancas()
 {
     auto linha = std::make_shared<int>(-1);
     return {
-        {"Feriados: 07/09 marcado",
+        {"Feriados: 07/09 desmarcado",
          [](Programa& p) { return gravaFeriados(p, [](calvora::TForm8& f) { f.CheckBox12.click(); }); },
          [](Programa& p) { gravaFeriados(p, [](calvora::TForm8& f) { f.CheckBox12.click(); }); }},
         {"Feriados: 15/03 digitado",

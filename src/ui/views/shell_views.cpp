@@ -201,7 +201,7 @@ void registerHolidays()
             [](Layout& c) {
                 c.widget("Label2");
                 for (const char* b : {"CheckBox9", "CheckBox10", "CheckBox11", "CheckBox12", "CheckBox13",
-                                      "CheckBox14", "CheckBox15", "CheckBox16"})
+                                      "CheckBox14", "CheckBox15", "CheckBox16", "CheckBox17"})
                     c.widget(b);
                 c.stretch();
             },
