@@ -376,23 +376,28 @@ def unemployment_table():
     return out
 
 
-# The interest tables: file, debtor kind of tools/legal-data/juros_mensal.csv
-# and the page of the interest window that shows it.
+# The interest tables: file, debtor kind of tools/legal-data/juros_mensal.csv,
+# the page of the interest window that shows it, and the monthly series (file,
+# column) that follows the last period of the law, if any.
 INTEREST_TABLES = (
-    ("JFpelk.tab", "e", "Devedor Empresas Públicas e Prestadores de Serviço"),
-    ("JFpelkfp.tab", "f", "Devedor Fazenda Pública"),
+    ("JFpelk.tab", "e", "Devedor Empresas Públicas e Prestadores de Serviço", None),
+    # From 05/2012 the savings account's interest follows the Selic target
+    # month by month (Lei 12.703/2012), up to 12/2021: from 09/12/2021 the
+    # SELIC alone replaces it (EC 113/2021), so the table is complete there.
+    ("JFpelkfp.tab", "f", "Devedor Fazenda Pública", ("poupanca_juros_mensal.csv", "juros_percent")),
 )
 
 
 def interest_tables():
     """The monthly interest rate of each kind of debtor, by the periods the law
-    gives: two heading rows (the computations read from the third), then one
+    gives and then, where the rate changes month by month, by its monthly
+    series: two heading rows (the computations read from the third), then one
     row per month, oldest first. A period without a last month is the rule in
-    force and runs through RULE_TABLES_THROUGH; after the last sourced period
+    force and runs through RULE_TABLES_THROUGH; after the last sourced month
     the months are left out."""
     periods = read_csv("juros_mensal.csv")
     out = OrderedDict()
-    for name, debtor, title in INTEREST_TABLES:
+    for name, debtor, title, monthly in INTEREST_TABLES:
         rows = [["Juros", title], ["Mês", "Taxa (%)"]]
         expected = None
         for p in sorted((p for p in periods if p["debtor"] == debtor), key=lambda p: month_of(p["first_month"])):
@@ -408,6 +413,15 @@ def interest_tables():
             expected = next_month(last)
         if expected is None:
             raise BuildError("interest %s: no period" % debtor)
+        if monthly:
+            series = monthly_series(*monthly)
+            if min(series) != expected:
+                raise BuildError("interest %s: %s starts in %s, not in %s, the month after the periods" %
+                                 (debtor, monthly[0], month_key(min(series)), month_key(expected)))
+            for ym in months(min(series), max(series)):
+                if ym not in series:
+                    raise BuildError("interest %s: %s has no rate for %s" % (debtor, monthly[0], month_key(ym)))
+                rows.append([month_key(ym), plain(series[ym])])
         out[name] = rows
     return out
 

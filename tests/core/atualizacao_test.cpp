@@ -173,12 +173,13 @@ TEST(AtualizacaoJudicial, AMonthPastATableIsRefusedNamingIt)
 // 01/02/2021 to 08/12/2021, 02/2021 to 11/2021 whole (0,48 0,93 0,60 0,44
 // 0,83 0,72 0,89 1,14 1,20 1,17) and 12/2021 0,78 for 8/31:
 // 1,089392055; the interest of the savings account from the filing to
-// 08/12/2021, 03/2021 for 17/31, 04 to 11/2021, 12/2021 for 8/31, from the
-// public debtor's table; then the SELIC from 09/12/2021, 0,77 x 23/31 +
-// 51,26 (01/2022 to 03/2026) = 51,831290 %. The shipped table ends in
-// 04/2012: that interest is refused naming it, never counted as none. With
-// a table extended at 0,5 a month the interest is 0,5 x (17/31 + 8 + 8/31)
-// = 4,403226 %.
+// 08/12/2021, from the public debtor's table: 03/2021 0,1159 for 17/31
+// (0,063558), 04 to 11/2021 whole (0,1590 0,1590 0,2019 0,2446 0,2446
+// 0,3012 0,3575 0,4412: 2,1090) and 12/2021 0,4412 for 8/31 (0,113858):
+// 2,286416 %; then the SELIC from 09/12/2021, 0,77 x 23/31 + 51,26 (01/2022
+// to 03/2026) = 51,831290 %. A table that ends before 12/2021 (cut after
+// 11/2021) lacks the 8 days of December: refused naming it, never counted
+// as no interest; it still serves a case updated before its end.
 TEST(AtualizacaoJudicial, APublicDebtorFollowsItsOwnRule)
 {
     Tabelas t;
@@ -191,29 +192,29 @@ TEST(AtualizacaoJudicial, APublicDebtorFollowsItsOwnRule)
     EXPECT_EQ(core::ft("i", core::correcaoJudicial(j, dia(15, 3, 2022), "01/2022", "31/03/2026", true, true)),
               "1,505300000");
 
+    const core::AtualizacaoJudicial b = core::atualizacaoDaFazenda(j, dia(1, 2, 2021), dia(31, 3, 2026), dia(15, 3, 2021));
+    EXPECT_EQ(core::ft("i", b.ipcae), "1,089392055");
+    EXPECT_EQ(core::formatFloat("0.000000", b.selic * 100), "51,831290");
+    EXPECT_EQ(core::formatFloat("0.000000", b.juros() * 100), "2,286416");
+    EXPECT_EQ(core::ft("i", b.correcao()), "1,654038014");
+
+    // The table cut after 11/2021.
+    int r = t.jurosfp.rowCount();
+    while (r > 2 && t.jurosfp.cell(0, r - 1) != "11/2021") --r;
+    ASSERT_GT(r, 2);
+    t.jurosfp.setRowCount(r);
     try {
         core::atualizacaoDaFazenda(j, dia(1, 2, 2021), dia(31, 3, 2026), dia(15, 3, 2021));
         ADD_FAILURE() << "the months after the table's end were counted";
     } catch (const core::ComputeError& e) {
-        EXPECT_STREQ(e.what(), "A tabela de juros da Fazenda Pública termina em 04/2012: use \"Atualizar Tabelas\" "
+        EXPECT_STREQ(e.what(), "A tabela de juros da Fazenda Pública termina em 11/2021: use \"Atualizar Tabelas\" "
                                "para obter os meses seguintes.");
     }
-    // The table extended, month by month, to 12/2021 at 0,5.
-    for (int m = 5 + 2012 * 12 - 1; m <= 2021 * 12 + 11; ++m) {
-        const int r = t.jurosfp.rowCount();
-        t.jurosfp.setRowCount(r + 1);
-        t.jurosfp.setCell(0, r, core::FormatDate("mm/yyyy", core::Date::fromYMD(m / 12, m % 12 + 1, 1)));
-        t.jurosfp.setCell(1, r, "0,5");
-    }
-    const core::AtualizacaoJudicial b = core::atualizacaoDaFazenda(j, dia(1, 2, 2021), dia(31, 3, 2026), dia(15, 3, 2021));
-    EXPECT_EQ(core::ft("i", b.ipcae), "1,089392055");
-    EXPECT_EQ(core::formatFloat("0.000000", b.selic * 100), "51,831290");
-    EXPECT_EQ(core::formatFloat("0.000000", b.juros() * 100), "4,403226");
-    EXPECT_EQ(core::ft("i", b.correcao()), "1,654038014");
-    // Updated before 09/12/2021: no SELIC at all.
+    // Updated to 30/06/2021, before 09/12/2021: no SELIC at all; the
+    // interest 0,063558 + 0,1590 + 0,1590 + 0,2019 = 0,583458 %.
     const core::AtualizacaoJudicial c = core::atualizacaoDaFazenda(j, dia(1, 2, 2021), dia(30, 6, 2021), dia(15, 3, 2021));
     EXPECT_EQ(c.selic, 0);
-    EXPECT_GT(c.jurosDaTabela, 0);
+    EXPECT_EQ(core::formatFloat("0.000000", c.juros() * 100), "0,583458");
 }
 
 // How far the tables reach, from the tables: the IPCA-15 of 02/2026 gives

@@ -298,29 +298,26 @@ TEST_F(CorrecaoJudicial, AnOlderFileReadsTheChoiceItHolds)
 
 namespace {
 
-// The public debtor's interest table extended from 05/2012 to 12/2021 at
-// 0,5 a month, as a user's table update could (the shipped table ends in
-// 04/2012: no sourced monthly figure of the savings account's interest
-// after it).
-std::string tabelaEstendida(const std::string& atual)
+// The public debtor's interest table as a table that ends after month fim
+// ("mm/yyyy") would hold it.
+std::string tabelaAte(const std::string& tabela, const std::string& fim)
 {
-    std::string t = atual;
-    for (int m = 2012 * 12 + 4; m <= 2021 * 12 + 11; ++m)
-        t += core::FormatDate("mm/yyyy", core::Date::fromYMD(m / 12, m % 12 + 1, 1)) + "\t0,5\t\r\n";
-    return t;
+    const std::size_t k = tabela.find("\r\n" + fim + "\t");
+    return k == std::string::npos ? tabela : tabela.substr(0, tabela.find("\r\n", k + 2) + 2);
 }
 
 }  // namespace
 
 class Fazenda : public CorrecaoJudicial {
 protected:
-    // 10.000,00 owed for the one month of the contract, the claim's filing
-    // and update dates, "Devedor Fazenda Pública? Sim" chosen on the
+    // salario owed for each month of the contract, the claim's filing date,
+    // updated to 31/03/2026, "Devedor Fazenda Pública? Sim" chosen on the
     // finalisation window once the claims were computed, as a user does.
-    void caso(const std::string& admissao, const std::string& demissao, const std::string& distribuicao)
+    void caso(const std::string& admissao, const std::string& demissao, const std::string& distribuicao,
+              const std::string& salario = "10.000,00")
     {
         novoJudicial(admissao, demissao, distribuicao);
-        salarios([](int) { return "10.000,00"; });
+        salarios([&](int) { return salario; });
         termina({});
         ASSERT_TRUE(fim().visible());
         click(fim().Rfp);
@@ -359,28 +356,61 @@ TEST_F(Fazenda, AnAmountDueAfterEc113TakesTheSelicAlone)
     EXPECT_EQ(linha(evolucao(), 1).substr(0, 40), "01/2022|10.000,00|1,416679278|14.166,79|");
 }
 
-// Due 01/02/2021, filed 15/03/2021, updated to 31/03/2026: the IPCA-E to
-// 08/12/2021, 1,089392055, the SELIC from 09/12/2021, 51,831290 %
-// (core/atualizacao_test.cpp): 1,654038014, 16.540,38. The savings
-// account's interest from the filing to 08/12/2021 is read from the public
-// debtor's table, which the shipped data end in 04/2012: refused naming it,
-// nothing written. With the table extended at 0,5 a month: 0,5 x (17/31 +
-// 8 + 8/31) = 4,403226 %, 728,31 on the salary.
-TEST_F(Fazenda, BeforeEc113TheIpcaEAndTheTablesInterestFromTheFiling)
+// 8.000,00 for 06/2019, due 01/07/2019, filed 10/02/2020, updated to
+// 31/03/2026, the shipped tables:
+// - IPCA-E from 01/07/2019 to 08/12/2021: 07/2019 to 11/2021 whole (0,09
+//   0,08 0,09 0,09 0,14 1,05 0,71 0,22 0,02 -0,01 -0,59 0,02 0,30 0,23 0,45
+//   0,94 0,81 1,06 0,78 0,48 0,93 0,60 0,44 0,83 0,72 0,89 1,14 1,20 1,17:
+//   1,159666673) and 12/2021 0,78 for 8/31: 1,161994246;
+// - SELIC from 09/12/2021 to 31/03/2026: 0,77 x 23/31 + 51,26 (01/2022 to
+//   03/2026) = 51,831290 %;
+// - factor 1,161994246 x 1,51831290 = 1,764270857: 14.114,17;
+// - the savings account's interest from 10/02/2020 to 08/12/2021: 02/2020
+//   0,2588 for 20/29 (0,178483), 03/2020 to 11/2021 whole (0,2446 0,2162
+//   0,2162 0,1733 0,1303 0,1303, 0,1159 seven times, 0,1590 0,1590 0,2019
+//   0,2446 0,2446 0,3012 0,3575 0,4412: 4,0312) and 12/2021 0,4412 for 8/31
+//   (0,113858): 4,323541 %, 610,23; the salary with its interest 14.724,40.
+// The FGTS, 8 % of 14.114,17, is 1.129,13, the fine 40 % 451,65; their
+// interest 48,82 and 40 % of that, 19,53: 16.373,53 in all.
+TEST_F(Fazenda, FiledBeforeEc113TheSavingsAccountsInterestFromTheFiling)
 {
-    caso("01/01/2021", "31/01/2021", "15/03/2021");
-    ASSERT_EQ(dialogs.texts().size(), 1u);
-    EXPECT_EQ(dialogs.texts()[0],
-              "A tabela de juros da Fazenda Pública termina em 04/2012: use \"Atualizar Tabelas\" para obter os meses "
-              "seguintes.");
+    caso("01/06/2019", "30/06/2019", "10/02/2020", "8.000,00");
+    EXPECT_TRUE(dialogs.texts().empty()) << dialogs.texts().front();
+    EXPECT_EQ(linha(evolucao(), 1),
+              "06/2019|8.000,00|1,764270857|14.114,17|1.129,13|8.000,00|14.114,17|4,323541%|610,23|48,82");
+    const std::vector<std::string> resumo = linhas(fim().STresumo);
+    ASSERT_GE(resumo.size(), 9u);
+    EXPECT_EQ((std::vector<std::string>(resumo.begin(), resumo.begin() + 9)),
+              (std::vector<std::string>{"Evolução Salarial||14.114,17", "<b>Subtotal</b>||<b>14.114,17</b>",
+                                        "FGTS||1.129,13", "Multa do FGTS (40,00%)||451,65",
+                                        "<b>Subtotal</b>||<b>15.694,95</b>", "Juros||610,23", "Juros do FGTS||48,82",
+                                        "Juros da multa do FGTS (40,00%)||19,53",
+                                        "<b>Subtotal</b>||<b>16.373,53</b>"}));
+    const std::string relatorio = testutil::readBytes(program + "calpelk.html");
+    EXPECT_NE(relatorio.find("de 10/02/2020, data da distribui"), std::string::npos);
+}
 
-    dataFile("JFpelkfp.tab", tabelaEstendida(core::cp1252ToUtf8(testutil::readBytes(program + "JFpelkfp.tab"))));
+// Due 01/02/2021, filed 15/03/2021: the IPCA-E to 08/12/2021, 1,089392055,
+// the SELIC from 09/12/2021, 51,831290 %: 1,654038014, 16.540,38, its FGTS
+// 1.323,23; the savings account's interest from the filing, 2,286416 %
+// (core/atualizacao_test.cpp): 378,18 and 30,25. A table that ends before
+// 12/2021 (here after 11/2021, as an older installation could hold it)
+// lacks the 8 days of December: refused naming it.
+TEST_F(Fazenda, AMonthPastTheInterestTablesEndIsRefusedNamingIt)
+{
     caso("01/01/2021", "31/01/2021", "15/03/2021");
     EXPECT_TRUE(dialogs.texts().empty()) << dialogs.texts().front();
     EXPECT_EQ(linha(evolucao(), 1),
-              "01/2021|10.000,00|1,654038014|16.540,38|1.323,23|10.000,00|16.540,38|4,403226%|728,31|58,26");
-    const std::string relatorio = testutil::readBytes(program + "calpelk.html");
-    EXPECT_NE(relatorio.find("de 15/03/2021, data da distribui"), std::string::npos);
+              "01/2021|10.000,00|1,654038014|16.540,38|1.323,23|10.000,00|16.540,38|2,286416%|378,18|30,25");
+
+    const std::string tabela = testutil::readBytes(program + "JFpelkfp.tab");
+    ASSERT_NE(tabela.find("\r\n11/2021\t"), std::string::npos);
+    dataFile("JFpelkfp.tab", core::cp1252ToUtf8(tabelaAte(tabela, "11/2021")));
+    caso("01/01/2021", "31/01/2021", "15/03/2021");
+    ASSERT_EQ(dialogs.texts().size(), 1u);
+    EXPECT_EQ(dialogs.texts()[0],
+              "A tabela de juros da Fazenda Pública termina em 11/2021: use \"Atualizar Tabelas\" para obter os meses "
+              "seguintes.");
 }
 
 // The "?" beside the interest choices says the rules the program applies:

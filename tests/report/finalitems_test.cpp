@@ -120,7 +120,8 @@ TEST_F(FinalItems, InterestFromTheFilingDateOnTheShippedTable)
     app->run([&] { fim().sbtnjuros(); });
     EXPECT_EQ(ultimaMensagem(), "Verifique a Data da Distribuição: \"\" não é uma data válida.");
 
-    // The public treasury's table has no figure after 04/2012.
+    // The public treasury's table has no figure after 12/2021 (the SELIC
+    // alone replaces its interest from 09/12/2021).
     FormEV(*app).Mdistribuicao.setText("10/03/2023");
     fim().Rfp.setChecked(true);
     app->run([&] { fim().sbtnjuros(); });

@@ -3,6 +3,7 @@
 // rubric grid, on hand-made tables; then the shipped tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -258,8 +259,10 @@ TEST(ShippedInterestTables, RatesByThePeriodsOfTheLaw)
     const TabelaDeJuros te = lerArquivoDeJuros(pasta + "JFpelk.tab", ge, "de juros", "JFpelk.tab");
     const TabelaDeJuros tf = lerArquivoDeJuros(pasta + "JFpelkfp.tab", gf, "de juros da Fazenda Pública", "JFpelkfp.tab");
     EXPECT_EQ(ge.cell(0, 2), "11/1943");  // the two heading rows are kept in the grid
-    // The rate of each month by period: the first month of a period and its rate.
-    auto conferir = [](const TabelaDeJuros& t, const std::vector<std::pair<int, const char*>>& periodos, int ultimo) {
+    // The rate of each month by period, up to month ate: the first month of
+    // a period and its rate.
+    auto conferir = [](const TabelaDeJuros& t, const std::vector<std::pair<int, const char*>>& periodos, int ultimo,
+                       int ate) {
         ASSERT_FALSE(t.meses.empty());
         EXPECT_EQ(t.meses.front(), 1943 * 12 + 10);
         EXPECT_EQ(t.meses.back(), ultimo);
@@ -267,6 +270,7 @@ TEST(ShippedInterestTables, RatesByThePeriodsOfTheLaw)
             if (i > 0) {
                 EXPECT_EQ(t.meses[i], t.meses[i - 1] + 1);  // every month, ascending
             }
+            if (t.meses[i] > ate) continue;
             const char* taxa = nullptr;
             for (const auto& [desde, p] : periodos)
                 if (t.meses[i] >= desde) taxa = p;
@@ -274,10 +278,29 @@ TEST(ShippedInterestTables, RatesByThePeriodsOfTheLaw)
         }
     };
     // 1 % a month is the rule in force: the table runs to the end of 2030.
-    conferir(te, {{0, "0,5"}, {1987 * 12 + 2, "1,0"}}, 2030 * 12 + 11);
-    conferir(tf, {{0, "0,5"}, {1987 * 12 + 2, "1,0"}, {2001 * 12 + 8, "0,5"}}, 2012 * 12 + 3);
+    conferir(te, {{0, "0,5"}, {1987 * 12 + 2, "1,0"}}, 2030 * 12 + 11, 2030 * 12 + 11);
+    // The public debtor's: the savings account's interest from 06/2009 was
+    // 0,5 up to 04/2012; from 05/2012 it follows the Selic target month by
+    // month, to 12/2021, the last month before the SELIC alone. Month M is
+    // the yield period that starts on day 1 of M: the target of 6 % in force
+    // from 01/08/2019 gives 08/2019 0,3434, that of 3 % from 07/05/2020
+    // gives 06/2020 0,1733, as the published monthly tables print them.
+    conferir(tf, {{0, "0,5"}, {1987 * 12 + 2, "1,0"}, {2001 * 12 + 8, "0,5"}}, 2021 * 12 + 11, 2012 * 12 + 3);
+    const std::pair<int, const char*> poupanca[] = {
+        {2012 * 12 + 4, "0,5000"},  {2012 * 12 + 5, "0,4828"},  {2019 * 12 + 6, "0,3715"},
+        {2019 * 12 + 7, "0,3434"},  {2020 * 12 + 1, "0,2588"},  {2020 * 12 + 4, "0,2162"},
+        {2020 * 12 + 5, "0,1733"},  {2021 * 12 + 11, "0,4412"},
+    };
+    for (const auto& [mes, taxa] : poupanca) {
+        const auto it = std::find(tf.meses.begin(), tf.meses.end(), mes);
+        ASSERT_NE(it, tf.meses.end()) << mes / 12 << "/" << mes % 12 + 1;
+        EXPECT_EQ(tf.taxas[it - tf.meses.begin()], taxa) << mes / 12 << "/" << mes % 12 + 1;
+    }
 
     EXPECT_EQ(r(soma3(te, d("10/03/2023"), d("10/03/2024"))), "12,00");
     EXPECT_EQ(r(soma3(tf, d("10/03/2010"), d("10/03/2011"))), "6,00");
+    // 03/2020 to 02/2021: 0,2446 + 0,2162 + 0,2162 + 0,1733 + 0,1303 +
+    // 0,1303 + 0,1159 x 6 = 1,8063.
+    EXPECT_EQ(r(soma3(tf, d("10/02/2020"), d("10/02/2021"))), "1,81");
     EXPECT_THROW(soma3(tf, d("10/03/2023"), d("10/03/2024")), core::ComputeError);
 }

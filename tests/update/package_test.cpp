@@ -203,3 +203,30 @@ TEST(TableInstall, InterestTablesAreCheckedFromTheirThirdRow)
         EXPECT_THROW(instalarTabelas(folder, {{"JFpelkfp.tab", bad}}), core::FileFormatError) << bad;
     EXPECT_FALSE(std::filesystem::exists(folder + "JFpelkfp.tab"));
 }
+
+// The public debtor's interest table, shipped to 12/2021, goes in over one
+// that ends in 04/2012; the shorter one never goes back over it.
+TEST(TableInstall, ThePublicDebtorsInterestTableNeverGoesBack)
+{
+    testutil::TempDir dir;
+    const std::string folder = dir.path().string() + "/";
+    const std::string completa = testutil::readBytes(std::string(CALVORA_DATA) + "/JFpelkfp.tab");
+    const std::size_t k = completa.find("\r\n04/2012\t");
+    ASSERT_NE(k, std::string::npos);
+    const std::string ate2012 = completa.substr(0, completa.find("\r\n", k + 2) + 2);
+    ASSERT_NE(ate2012, completa);
+    testutil::writeBytes(folder + "JFpelkfp.tab", ate2012);
+
+    instalarTabelas(folder, {{"JFpelkfp.tab", completa}});
+    EXPECT_EQ(testutil::readBytes(folder + "JFpelkfp.tab"), completa);
+    try {
+        instalarTabelas(folder, {{"JFpelkfp.tab", ate2012}});
+        FAIL() << "the table went back";
+    } catch (const core::FileFormatError& e) {
+        EXPECT_NE(std::string(e.what()).find("traz a tabela \"JFpelkfp.tab\" até 04/2012, anterior à tabela instalada, "
+                                             "que vai até 12/2021."),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(testutil::readBytes(folder + "JFpelkfp.tab"), completa);
+}
