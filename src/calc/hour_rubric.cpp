@@ -503,7 +503,7 @@ void VCom(Grid& gridrecebe, const Grid& gridenvia, int nmx, const ReflexoHE& o, 
     // Habitual hours integrate the notice paid in lieu (CLT art. 487 § 5),
     // by its days (Lei 12.506/2011): the mean x days / 30. A notice worked
     // is paid by the month's own hours, which the claim already owes.
-    if (o.aviso && !mesDaDemissao.empty() && caso.avisoIndenizado)
+    if (refleteNoAviso(o.aviso, caso.avisoIndenizado) && !mesDaDemissao.empty())
         linhas.push_back({mesDaDemissao, "Aviso Prévio",
                           money(RP(money(devmedia(gridenvia, mesDaDemissao, nmx + 1))) * caso.diasAviso / 30),
                           hora(mesDaDemissao, nmx)});

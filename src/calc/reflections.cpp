@@ -285,8 +285,9 @@ void montaReflexos(Grid& destino, const PedidoDeReflexo& pedido, const ListasDeP
                    const CasoDeReflexo& caso)
 {
     const Membro& m = membro(pedido.membro);
+    const bool aviso = refleteNoAviso(pedido.caixas.aviso, caso.avisoIndenizado);
     // What the user typed that the rows read, before any row is built.
-    if (pedido.caixas.aviso && m.diasDoAviso) core::check(campoDosDiasDeAviso(), caso.diasAviso);
+    if (aviso && m.diasDoAviso) core::check(campoDosDiasDeAviso(), caso.diasAviso);
     const int dias = diasDoAvisoDasListas(caso.diasAviso);
     if (pedido.caixas.decTerc) confereLista(listas.decTerc, false, dias);
     if (pedido.caixas.ferias) confereLista(listas.ferias, true, dias);
@@ -294,8 +295,11 @@ void montaReflexos(Grid& destino, const PedidoDeReflexo& pedido, const ListasDeP
     const std::string mesDaDemissao = core::qs(caso.demissao, 4, 10);
     const bool ultimoSalario = precoDaRescisao(pedido.membro, pedido.medias);
 
+    // No notice row where the claim does not reflect on it: an entry grid
+    // whose first row stays keeps it empty, and a paid value typed on the
+    // notice waits in the store (mantemPagos) for the row to come back.
     std::vector<Linha> linhas;
-    if (pedido.caixas.aviso) {
+    if (aviso) {
         const long double v = fontes.aviso();
         const std::string valor = money(m.diasDoAviso ? v * fatorDoAviso(caso.diasAviso) : v);
         std::string fator;
@@ -400,6 +404,8 @@ void mantemPagos(Grid& nova, const Grid& antiga, core::Digitados* guardados)
     }
     for (std::size_t i = 0; i < pagos.size(); ++i) nova.setCell(3, static_cast<int>(i) + 1, pagos[i]);
 }
+
+bool refleteNoAviso(bool caixa, bool avisoIndenizado) { return caixa && avisoIndenizado; }
 
 bool precoDaRescisao(Reflexo membro, const MediasDeReflexo& medias)
 {

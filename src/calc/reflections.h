@@ -91,7 +91,17 @@ struct CasoDeReflexo {
     // it, and for a row the list dates no period in, over the n months that
     // end with the row's month.
     std::optional<ContratoDasListas> contrato;
+    // The notice paid in lieu ("Indenizado"), else worked. Untold, paid in
+    // lieu.
+    bool avisoIndenizado = true;
 };
+
+// Whether a claim reflects on the notice: its box "Refletir em Aviso
+// Prévio" ticked and the notice paid in lieu. A notice worked is paid by
+// the work of its days (CLT art. 487 § 1), whose claim the months already
+// owe, so no claim reflects on it, whatever its box says. Every builder of
+// a notice reflection (this engine, the claims counted in hours) asks here.
+bool refleteNoAviso(bool caixa, bool avisoIndenizado);
 
 struct PedidoDeReflexo {
     Reflexo membro = Reflexo::VCom;

@@ -295,8 +295,11 @@ void TForm_VResc::BRepetirClick() { core::repetetodos(RescSvlpago, 3, 3, RescSvl
 calc::CasoDeReflexo casoDeReflexo(const App& app)
 {
     const TFormEV& ev = FormEV(app);
-    return {core::DateToStr(ev.demissao()), core::DateToStr(ev.dataAtual()), ev.EdiasAP.text(), correcao(app),
-            ev.contratoDasListas()};
+    calc::CasoDeReflexo c{core::DateToStr(ev.demissao()), core::DateToStr(ev.dataAtual()), ev.EdiasAP.text(),
+                          correcao(app), ev.contratoDasListas()};
+    // The notice as the case window gives it, as the claims in hours read it.
+    c.avisoIndenizado = c.contrato->avisoIndenizado;
+    return c;
 }
 
 void reflexos(const App& app, calc::Reflexo membro, core::Grid& gridrecebe, const core::Grid& gridenvia,

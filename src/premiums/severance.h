@@ -158,7 +158,8 @@ private:
     void repararOutros();
 };
 
-// The reflection case of the calculation: dates, notice days, correction.
+// The reflection case of the calculation: dates, the notice (paid in lieu
+// or worked) and its days, correction.
 calc::CasoDeReflexo casoDeReflexo(const App& app);
 // A reflection of member membro into gridrecebe, with the period lists of
 // the calculation: the way the premium and equalisation windows build their
