@@ -3,10 +3,13 @@
 // is shown, and the way back into the wizard.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/numtext.h"
+#include "core/text.h"
 #include "forms/persistence.h"
 #include "report/reportwindows.h"
 #include "report/case_fixture.h"
@@ -155,6 +158,49 @@ TEST_F(JanelaFinal, FeeAndInterestRadios)
     // The damages' percentage radio looks at the interest page's radio.
     f.morais.RPercenUsudanos.setChecked(true);
     EXPECT_FALSE(f.EPercenUso.enabled());
+}
+
+// "Não calcular" greys the expert's fee as it greys the lawyer's; taken
+// back, the field comes back with what was typed in it.
+TEST_F(JanelaFinal, TheExpertFeeNotCalculatedGreysItsField)
+{
+    TFFim& f = fim();
+    const std::pair<forms::RadioButton*, const char*> escolhas[] = {{&f.Rhonovlperito, "3.000,00"},
+                                                                    {&f.Rhonoporcperito, "10,00"}};
+    for (const auto& [escolha, valor] : escolhas) {
+        SCOPED_TRACE(escolha->caption());
+        escolha->setChecked(true);
+        EXPECT_TRUE(f.Ehonoperito.enabled());
+        f.Ehonoperito.setText(valor);
+        f.Rhononcperito.setChecked(true);
+        EXPECT_FALSE(f.Ehonoperito.enabled());
+        EXPECT_EQ(core::RP(f.Ehonoperito.text()), 0);
+        escolha->setChecked(true);
+        EXPECT_TRUE(f.Ehonoperito.enabled());
+        EXPECT_EQ(f.Ehonoperito.text(), valor);
+    }
+    // The lawyer's fee is left as it stands.
+    EXPECT_TRUE(f.Ehono.enabled());
+    f.Rhononc.setChecked(true);
+    f.Rhononcperito.setChecked(true);
+    f.Rhonovlperito.setChecked(true);
+    EXPECT_FALSE(f.Ehono.enabled());
+    EXPECT_TRUE(f.Ehonoperito.enabled());
+}
+
+// The "?" note of the interest options, each line as the user reads it.
+TEST_F(JanelaFinal, TheInterestNoteReadsAsWritten)
+{
+    dialogs.shown.clear();
+    app->run([&] { fim().Button2.click(); });
+    ASSERT_EQ(dialogs.texts().size(), 1u);
+    std::vector<std::string> linhas;
+    core::sBreakApart(dialogs.texts().front(), "\r", linhas);
+    for (const char* linha : {"Devedor Fazenda Pública (ver: OJ n. 07 do Tribunal Pleno do TST.):",
+                              "- A partir de jun/2009 o mesmo percentual de juros incidentes sobre a caderneta de "
+                              "poupança."})
+        EXPECT_NE(std::find(linhas.begin(), linhas.end(), linha), linhas.end())
+            << linha << " in " << ::testing::PrintToString(linhas);
 }
 
 TEST_F(JanelaFinal, MoneyAndDateEdits)
