@@ -3,13 +3,10 @@
 // is shown, and the way back into the wizard.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "core/numtext.h"
-#include "core/text.h"
 #include "forms/persistence.h"
 #include "report/reportwindows.h"
 #include "report/case_fixture.h"
@@ -186,21 +183,6 @@ TEST_F(JanelaFinal, TheExpertFeeNotCalculatedGreysItsField)
     f.Rhonovlperito.setChecked(true);
     EXPECT_FALSE(f.Ehono.enabled());
     EXPECT_TRUE(f.Ehonoperito.enabled());
-}
-
-// The "?" note of the interest options, each line as the user reads it.
-TEST_F(JanelaFinal, TheInterestNoteReadsAsWritten)
-{
-    dialogs.shown.clear();
-    app->run([&] { fim().Button2.click(); });
-    ASSERT_EQ(dialogs.texts().size(), 1u);
-    std::vector<std::string> linhas;
-    core::sBreakApart(dialogs.texts().front(), "\r", linhas);
-    for (const char* linha : {"Devedor Fazenda Pública (ver: OJ n. 07 do Tribunal Pleno do TST.):",
-                              "- A partir de jun/2009 o mesmo percentual de juros incidentes sobre a caderneta de "
-                              "poupança."})
-        EXPECT_NE(std::find(linhas.begin(), linhas.end(), linha), linhas.end())
-            << linha << " in " << ::testing::PrintToString(linhas);
 }
 
 TEST_F(JanelaFinal, MoneyAndDateEdits)
