@@ -197,7 +197,11 @@ void montaHistoricoImpresso(const Grid& sprinEV, Grid& ST1print, int n, Date adm
             ST1print.setCell(3, r, ft("r", RP(ST1print.cell(1, r)) * RP(ST1print.cell(2, r))));
         } else {
             long double soma = 0;
-            for (int c = 1; c <= n - 1; ++c) soma += RP(ST1print.cell(c, r));
+            for (int c = 1; c <= n - 1; ++c) {
+                // The salary and the items as typed: printed as money.
+                ST1print.setCell(c, r, core::dinheiroDaFolha(ST1print.cell(c, r)));
+                soma += RP(ST1print.cell(c, r));
+            }
             ST1print.setCell(n, r, ft("r", soma));
             ST1print.setCell(n + 2, r, ft("r", RP(ST1print.cell(n, r)) * RP(ST1print.cell(n + 1, r))));
         }

@@ -242,7 +242,9 @@ void val(const Grid& stenvia, const Grid& sdmx, const Grid& shempx, Grid& strece
                     folha, 0, folha.colCount());
     for (int r = 1; r < caso.linhas; ++r) {
         folha.setCell(0, r, meses.cell(0, r));
-        folha.setCell(1, r, salarios.cell(1, r));
+        // The base as typed in the salary option (or an older file): shown,
+        // and read on, as money.
+        folha.setCell(1, r, core::dinheiroDaFolha(salarios.cell(1, r)));
         folha.setCell(2, r, divisores.cell(1, r));
         const long double hora = RP(folha.cell(1, r)) / RP(folha.cell(2, r));
         if (noturno) {

@@ -183,8 +183,8 @@ void planilhaDeComissoes(Grid& Sprin, Grid& ST1, const Grid& meses, const CasoMe
         const std::string valorDigitado = porcentagem ? ouZero(digitado) : dinheiro(digitado);
         const std::string pago = dinheiro(ST1.cell(2, r));
         if (porcentagem) {
-            linhaPorPercentual(nova, r, linhas - 1, {meses.cell(0, r), meses.cell(1, r), valorDigitado, pago}, caso,
-                               zerar);
+            linhaPorPercentual(nova, r, linhas - 1, {meses.cell(0, r), dinheiro(meses.cell(1, r)), valorDigitado, pago},
+                               caso, zerar);
         } else {
             nova.setCell(0, r, ST1.cell(0, r));
             nova.setCell(1, r, valorDigitado);

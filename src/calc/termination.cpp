@@ -144,7 +144,7 @@ private:
             soma467(e_.base467.saldo, v);
         }
         if (e_.multa477) {
-            const std::string v = temSalario ? ultimo : "";
+            const std::string v = temSalario ? core::dinheiroDaFolha(ultimo) : "";
             folha_.item(mes_, "Multa do art. 477", v);
             soma467(e_.base467.multa477, v);
         }

@@ -202,7 +202,7 @@ private:
     {
         const Grid& f = fonte();
         out.setCell(0, r, f.cell(0, r));
-        out.setCell(1, r, f.cell(1, r));
+        out.setCell(1, r, dinheiroDaFolha(f.cell(1, r)));
         out.setCell(2, r, celula(1, r));
         const long double y = numero(out.cell(2, r), entrada_.cell(1, 0).empty() ? "Porcentagem" : entrada_.cell(1, 0));
         if (y == 0) {

@@ -142,6 +142,14 @@ std::string dinheiroDigitado(std::string_view text);
 // and "50,00"); text without a value (an empty cell) stays as it stands.
 std::string dinheiroDaFolha(std::string_view text);
 
+// An amount typed into a cell of a money column, as the cell shows it once
+// it is left: thousands points and at least two decimals ("10000" is
+// "10.000,00", "3000,5" is "3.000,50", ",5" is "0,50"). The value is the one
+// typed, digit for digit: decimals past the second are kept ("0,125" is
+// never rounded to another amount). A blank stays blank and text the field
+// refuses stays exactly as typed, for its check to name.
+std::string dinheiroDaCelula(const TypedField& f, std::string_view text);
+
 // The place of a value in a grid for a message: the field's name, then
 // " de " and the row's month or day when column 0 holds one that exists,
 // else " da linha " and the row number.

@@ -335,6 +335,10 @@ void StringGrid::userEdit(int col, int row, std::string text)
     if (!enabled()) return;
     form().noteUserInput();
     text = core::keepCp1252(text);
+    // What a money column holds is shown as money from the moment its cell
+    // is left, whichever window the grid is on.
+    if (const core::TypedField* k = columnKind(col); k && k->kind == core::ValueKind::Money && row >= fixedRows())
+        text = core::dinheiroDaCelula(*k, text);
     setCell(col, row, text);
     form().noteCellTyped(*this, name(), col, row);
     if (OnSetEditText) OnSetEditText(col, row, text);

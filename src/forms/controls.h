@@ -171,7 +171,9 @@ public:
     // Columns whose data cells hold "Sim"/"Não" flags: shown as two
     // pictures, changed by a click rather than typed.
     std::vector<int> flagColumns;
-    // The user types a cell: the cell is set, then OnSetEditText.
+    // The user types a cell and leaves it (the cell editor hands its text
+    // over): the cell is set, an amount of a money column written as money
+    // (core::dinheiroDaCelula), then OnSetEditText.
     void userEdit(int col, int row, std::string text);
     // The user moves to a cell; OnSelectCell may refuse it.
     bool userSelect(int col, int row);

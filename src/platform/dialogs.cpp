@@ -47,7 +47,7 @@ ModalResult MessageDlgDefault(const std::string& Msg, MsgType AType, MsgButtons 
     case MsgType::Confirmation: d.caption = "Confirmação"; break;
     case MsgType::Warning: d.caption = "Atenção"; break;
     case MsgType::Error: d.caption = "Erro"; break;
-    case MsgType::Information: d.caption = "InFormação"; break;
+    case MsgType::Information: d.caption = "Informação"; break;
     case MsgType::Custom: d.caption = kApplicationTitle; break;
     }
     // The buttons in a fixed order, with their Portuguese captions.

@@ -84,7 +84,7 @@ void setDialogs(Dialogs* d);
 inline constexpr const char* kApplicationTitle = "Calvora Trabalhista";
 
 // A Portuguese message dialog: captions "Confirmação", "Atenção", "Erro",
-// "InFormação"; buttons "&Sim", "&Não", "&Cancelar", "&Abortar", "&Repetir",
+// "Informação"; buttons "&Sim", "&Não", "&Cancelar", "&Abortar", "&Repetir",
 // "&Ignorar", "&Todos", "A&juda"; the button whose result is DefButton has
 // the focus. Returns the modal result.
 ModalResult MessageDlgDefault(const std::string& Msg, MsgType AType, MsgButtons AButtons, int IndiceHelp,

@@ -265,12 +265,12 @@ void TFFim::Button2Click()
         "- Até fev/1987 0,5% simples;\r"
         "- De mar/1987 até mar/1991 1,0% composta;\r"
         "- A partir de abr/1991 1,0% simples.\r"
-        "Devedor Fazenda Pública(ver: OJ n. 07 do Tribunal Pleno do TST.):\r"
+        "Devedor Fazenda Pública (ver: OJ n. 07 do Tribunal Pleno do TST.):\r"
         "- Até fev/1987 0,5% simples;\r"
         "- De mar/1987 até mar/1991 1,0% composta;\r"
         "- De abr/1991 até ago/2001 1,0% simples;\r"
         "- De set/2001 até abr/2012 0,5% simples;\r"
-        "- A partir de jun/2009 O mesmo percentual de juros incidentes sobre a caderneta de poupança.");
+        "- A partir de jun/2009 o mesmo percentual de juros incidentes sobre a caderneta de poupança.");
 }
 
 void TFFim::Button4Click()
@@ -293,6 +293,7 @@ namespace {
 // without them; the radio that uses them again gives back what was typed.
 constexpr const char* kPercentualDosJuros = "FFim.juros";
 constexpr const char* kHonorarios = "FFim.honorarios";
+constexpr const char* kHonorariosDoPerito = "FFim.honorariosDoPerito";
 
 }  // namespace
 
@@ -316,9 +317,21 @@ void TFFim::RPercenUsuClick()
     if (RPercenUsu.checked()) devolve(kPercentualDosJuros);
 }
 
+void TFFim::honorariosDoPerito()
+{
+    if (Rhononcperito.checked()) {
+        forcados().setText(kHonorariosDoPerito, Ehonoperito, "0");
+        Ehonoperito.setEnabled(false);
+    } else {
+        Ehonoperito.setEnabled(true);
+        devolve(kHonorariosDoPerito);
+    }
+}
+
 void TFFim::RhonovlClick()
 {
     tiposDosValores();
+    honorariosDoPerito();
     if (!Rhonovl.checked()) return;
     Label4.setCaption("Valor dos Honorários");
     Ehono.setEnabled(true);
@@ -328,6 +341,7 @@ void TFFim::RhonovlClick()
 void TFFim::RhonoporcClick()
 {
     tiposDosValores();
+    honorariosDoPerito();
     if (!Rhonoporc.checked()) return;
     Label4.setCaption("Honorários %");
     Ehono.setEnabled(true);
@@ -337,6 +351,7 @@ void TFFim::RhonoporcClick()
 void TFFim::RhononcClick()
 {
     tiposDosValores();
+    honorariosDoPerito();
     if (!Rhononc.checked()) return;
     Label4.setCaption("Honorários");
     forcados().setText(kHonorarios, Ehono, "0");

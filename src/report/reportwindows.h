@@ -429,6 +429,9 @@ public:
     void RhonovlClick();
     void RhonoporcClick();
     void RhononcClick();
+    // The expert's fee is greyed while it is not calculated, as the
+    // lawyer's is; the fee radios call it whichever of them was clicked.
+    void honorariosDoPerito();
     // What the fee edits and the second FGTS fine hold follows their
     // options: a percentage with "Calcular porcentagem" (and without "Lançar
     // um valor"), else an amount. The radios and boxes that decide it call

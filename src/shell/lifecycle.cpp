@@ -706,7 +706,15 @@ void TForm1::AbrirarquivonoEditorPadrodoWindows1Click()
     app().window("FEditor").show();
 }
 
-void TForm1::SpvideosClick() { plat::desktop().openUrl(std::string(kSiteHost) + "/videos/pelk.php"); }
+void TForm1::SpvideosClick()
+{
+    // A computer without a browser is told so on screen, in the words of the
+    // help file's message.
+    const std::string pagina = std::string(kSiteHost) + "/videos/pelk.php";
+    if (!plat::desktop().openUrl(pagina))
+        plat::ShowMessage("Nenhum navegador deste computador abre a página dos vídeos: não foi possível abrir \"" +
+                          pagina + "\".");
+}
 
 void TForm1::ExecFile(const std::string& F)
 {

@@ -149,6 +149,24 @@ TEST(CaseMonths, PrintedHistoryReducesTheFirstAndLastMonths)
     EXPECT_EQ(print.cell(1, 1), "1.100,00");  // 3.100,00 / 31 x 11
 }
 
+// The salary and an item held as typed, without their thousands point (an
+// older file): the printed history shows every month's amounts as money.
+TEST(CaseMonths, PrintedHistoryShowsTypedAmountsAsMoney)
+{
+    Grid st1(2, 2), ssalind(3, 5), sprin(3, 5), print(3, 5);
+    montaMeses(st1, ssalind, {"Gorjeta"}, d(1, 1, 2024), d(31, 3, 2024), core::Digitados{});
+    for (int r = 1; r < st1.rowCount(); ++r) {
+        st1.setCell(1, r, "3000,00");
+        st1.setCell(2, r, "1200");
+    }
+    montaHistoricoCorrigido(st1, sprin, ssalind, semCorrecao);
+    montaHistoricoImpresso(sprin, print, 3, d(1, 1, 2024), d(31, 3, 2024));
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ((std::vector<std::string>{print.cell(1, r), print.cell(2, r), print.cell(3, r)}),
+                  (std::vector<std::string>{"3.000,00", "1.200,00", "4.200,00"}))
+            << r;
+}
+
 TEST(CaseMonths, UrvOfMarchToJune1994)
 {
     Grid st1(2, 8);

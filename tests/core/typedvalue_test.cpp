@@ -104,6 +104,30 @@ TEST(TypedValue, WellFormedTextReadsAsRPReadsIt)
     EXPECT_THROW(readNumber(f, "1-2"), TypedValueError);
 }
 
+// A cell of a money column left: the amount written as money, the value
+// exactly the one typed; a blank and a refusal stay as typed.
+TEST(TypedValue, AnAmountLeftInItsCellIsWrittenAsMoney)
+{
+    TypedField f = field(ValueKind::Money, "Valor");
+    const std::pair<const char*, const char*> casos[] = {
+        {"10000", "10.000,00"},    {"3000,00", "3.000,00"},     {"3000,5", "3.000,50"},
+        {"1.234", "1.234,00"},     {" 1234567,8 ", "1.234.567,80"}, {",5", "0,50"},
+        {"5,", "5,00"},            {"007", "7,00"},             {"0,125", "0,125"},
+        {"2,12345678901", "2,12345678901"}, {"3.000,500", "3.000,50"}, {"0", "0,00"},
+        {"", ""},                  {"  ", "  "},                {"22O", "22O"},
+        {"1.00,00", "1.00,00"},    {"2,2,0", "2,2,0"},          {"-150", "-150"},
+    };
+    for (const auto& [digitado, mostrado] : casos) {
+        EXPECT_EQ(dinheiroDaCelula(f, digitado), mostrado) << digitado;
+        if (core::cck(digitado) && refusal(f, digitado).empty())
+            EXPECT_EQ(RP(dinheiroDaCelula(f, digitado)), RP(digitado)) << digitado;
+    }
+    // A column that takes a sign keeps it; a zero has none.
+    f.negative = true;
+    EXPECT_EQ(dinheiroDaCelula(f, "-1500,5"), "-1.500,50");
+    EXPECT_EQ(dinheiroDaCelula(f, "-0,00"), "0,00");
+}
+
 TEST(TypedValue, Hours)
 {
     // One reader of hours: the last two digits without a colon are minutes,

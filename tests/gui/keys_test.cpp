@@ -367,6 +367,45 @@ TEST_F(TeclasNaTela, ATypedValueIsNeverDroppedWithoutAWord)
     EXPECT_EQ(core::readNumber(*g.columnKind(3), g.cell(3, 4)), 0);
 }
 
+// An amount typed into the salary history is shown as money as soon as its
+// cell is left, by Enter, Tab, an arrow or a click on another cell.
+TEST_F(TeclasNaTela, AnAmountTypedShowsAsMoneyHoweverItsCellIsLeft)
+{
+    caso::abre(app(), {"01/01/2023", "31/12/2023"});
+    TFormEV& ev = FormEV(app());
+    ASSERT_EQ(ev.PageControl1.activePageIndex(), 2);
+    ui::FormWindow* w = janela(ev);
+    auto* view = qobject_cast<QTableView*>(w->widgetFor(ev.ST1));
+    ASSERT_TRUE(view && view->isVisible());
+    struct Saida {
+        const char* como;
+        const char* digitado;
+        const char* mostrado;
+        std::function<void(QLineEdit*, int linha)> sai;
+    };
+    const Saida saidas[] = {
+        {"Enter", "10000", "10.000,00", [](QLineEdit* e, int) { QTest::keyClick(e, Qt::Key_Return); }},
+        {"Tab", "3000,00", "3.000,00", [](QLineEdit* e, int) { QTest::keyClick(e, Qt::Key_Tab); }},
+        {"seta", "3000,5", "3.000,50", [](QLineEdit* e, int) { QTest::keyClick(e, Qt::Key_Down); }},
+        {"clique", "10000", "10.000,00",
+         [view](QLineEdit*, int linha) {
+             const QModelIndex outra = view->model()->index(linha + 3, 1);
+             QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(outra).center());
+         }},
+    };
+    int linha = 1;
+    for (const Saida& s : saidas) {
+        SCOPED_TRACE(s.como);
+        QLineEdit* e = digitaNaCelula(view, linha, 1, QString::fromUtf8(s.digitado));
+        ASSERT_NE(e, nullptr);
+        s.sai(e, linha);
+        espera();
+        EXPECT_EQ(ev.ST1.cell(1, linha), s.mostrado);
+        EXPECT_EQ(view->model()->index(linha, 1).data().toString().toStdString(), s.mostrado);
+        ++linha;
+    }
+}
+
 TEST_F(TeclasNaTela, TheHighlightedCellFollowsRepetir)
 {
     caso::semJustaCausa(app(), {7});

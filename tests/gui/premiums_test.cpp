@@ -293,7 +293,7 @@ TEST_F(MonthlyClaimsOnScreen, OtherWindows)
 TEST_F(MonthlyClaimsOnScreen, HelpBoxKeepsItsLineBreaks)
 {
     plat::MessageDialog d;
-    d.caption = "InFormação";
+    d.caption = "Informação";
     d.text = "primeira \rsegunda\r\nterceira";
     d.type = plat::MsgType::Information;
     d.buttons = {{plat::mrOk, "OK"}};

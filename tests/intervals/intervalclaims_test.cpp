@@ -265,9 +265,9 @@ TEST_F(IntervalClaims, TypedHoursAndAmountsAreMadeRegular)
     EXPECT_EQ(w.Shemd.cell(2, 5), "005:30");
     EXPECT_EQ(w.Shemd.cell(1, 6), "007:15");
 
+    // An amount is money as soon as its cell is left.
     digita(w.Shep, 1, 2, "1500");
-    seleciona(w.Shep, 1, 2);  // the same row: left as typed
-    EXPECT_EQ(w.Shep.cell(1, 2), "1500");
+    EXPECT_EQ(w.Shep.cell(1, 2), "1.500,00");
     seleciona(w.Shep, 1, 3);
     EXPECT_EQ(w.Shep.cell(1, 2), "1.500,00");
 

@@ -23,7 +23,7 @@ TEST(MessageDlgDefault, PortugueseCaptionsButtonsAndDefault)
     EXPECT_EQ(shown.helpContext, 7);
 
     const std::pair<MsgType, const char*> captions[] = {
-        {MsgType::Warning, "Atenção"}, {MsgType::Error, "Erro"}, {MsgType::Information, "InFormação"}};
+        {MsgType::Warning, "Atenção"}, {MsgType::Error, "Erro"}, {MsgType::Information, "Informação"}};
     for (const auto& [type, caption] : captions) {
         MessageDlgDefault("x", type, mbOK, 0, mrYes);  // no button matches: no default
         EXPECT_EQ(d.shown.back().caption, caption);

@@ -28,7 +28,7 @@ const Digitado kDigitados[] = {
     {"Form_DescInd", "ST1", 1, 2, "150,00"},      {"Form_EquipSal", "ST1", 2, 1, "3.600,00"},
     {"Form_EquipSal", "STperic", 3, 1, "100,00"}, {"Form_PerdasSal", "ST1", 1, 3, "200,00"},
     {"Form_Insal", "ST1", 1, 1, "1.100,00"},      {"Form_Insal", "ST1", 2, 1, "20"},
-    {"Form_Insal", "ST1", 3, 1, "5"},             {"Form_Insal", "STinsal", 3, 2, "30,00"},
+    {"Form_Insal", "ST1", 3, 1, "5,00"},          {"Form_Insal", "STinsal", 3, 2, "30,00"},
     {"Form_Insal", "SdsrPago", 1, 1, "2,00"},     {"Form_Insal", "SreflxHEPagas", 1, 1, "3,00"},
     {"Form_Insal", "SReflxDSRsHE", 1, 1, "4,00"}, {"Form_Peric", "ST1", 2, 1, "30"},
     {"Form_ValeT", "ST1", 1, 31, "4"},            {"Form_ValeT", "ST1", 9, 31, "4,40"},

@@ -12,6 +12,7 @@
 #include "core/cp1252.h"
 #include "core/date.h"
 #include "core/numtext.h"
+#include "core/text.h"
 #include "premiums/contract_fixture.h"
 #include "premiums/severance.h"
 #include "report/reportwindows.h"
@@ -427,4 +428,12 @@ TEST_F(CorrecaoJudicial, TheInterestNoteDescribesTodaysRules)
                                "sentenças que as fixaram", "OJ n. 07 do Tribunal Pleno"})
         EXPECT_NE(nota.find(trecho), std::string::npos) << trecho;
     EXPECT_LT(nota.find("ADC 58"), nota.find("Tribunal Pleno"));
+    // The table rules' lines as the user reads them, each whole.
+    std::vector<std::string> linhas;
+    core::sBreakApart(nota, "\r", linhas);
+    for (const char* linha : {"Devedor Fazenda Pública (ver: OJ n. 07 do Tribunal Pleno do TST.):",
+                              "- A partir de jun/2009 o mesmo percentual de juros incidentes sobre a caderneta de "
+                              "poupança."})
+        EXPECT_NE(std::find(linhas.begin(), linhas.end(), linha), linhas.end())
+            << linha << " in " << ::testing::PrintToString(linhas);
 }

@@ -157,6 +157,34 @@ TEST_F(JanelaFinal, FeeAndInterestRadios)
     EXPECT_FALSE(f.EPercenUso.enabled());
 }
 
+// "Não calcular" greys the expert's fee as it greys the lawyer's; taken
+// back, the field comes back with what was typed in it.
+TEST_F(JanelaFinal, TheExpertFeeNotCalculatedGreysItsField)
+{
+    TFFim& f = fim();
+    const std::pair<forms::RadioButton*, const char*> escolhas[] = {{&f.Rhonovlperito, "3.000,00"},
+                                                                    {&f.Rhonoporcperito, "10,00"}};
+    for (const auto& [escolha, valor] : escolhas) {
+        SCOPED_TRACE(escolha->caption());
+        escolha->setChecked(true);
+        EXPECT_TRUE(f.Ehonoperito.enabled());
+        f.Ehonoperito.setText(valor);
+        f.Rhononcperito.setChecked(true);
+        EXPECT_FALSE(f.Ehonoperito.enabled());
+        EXPECT_EQ(core::RP(f.Ehonoperito.text()), 0);
+        escolha->setChecked(true);
+        EXPECT_TRUE(f.Ehonoperito.enabled());
+        EXPECT_EQ(f.Ehonoperito.text(), valor);
+    }
+    // The lawyer's fee is left as it stands.
+    EXPECT_TRUE(f.Ehono.enabled());
+    f.Rhononc.setChecked(true);
+    f.Rhononcperito.setChecked(true);
+    f.Rhonovlperito.setChecked(true);
+    EXPECT_FALSE(f.Ehono.enabled());
+    EXPECT_TRUE(f.Ehonoperito.enabled());
+}
+
 TEST_F(JanelaFinal, MoneyAndDateEdits)
 {
     TFFim& f = fim();

@@ -531,6 +531,13 @@ TEST_F(Lifecycle, SavePromptAndReportCommands)
     click(main().Spvideos);
     ASSERT_EQ(desktop.urls.size(), 1u);
     EXPECT_EQ(desktop.urls[0].substr(0, 8), "https://");
+    // Without a browser, said on screen in Portuguese.
+    desktop.succeed = false;
+    dialogs.shown.clear();
+    click(main().Spvideos);
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Nenhum navegador deste computador abre a página dos "
+                                                        "vídeos: não foi possível abrir \"" + desktop.urls[1] + "\"."});
+    desktop.succeed = true;
     // The help file missing, then there without a program that opens it:
     // said in Portuguese, naming the file and the folder.
     const std::string pasta = fs::path(main().meudirx2 + "ajuda.pdf").parent_path().string();
