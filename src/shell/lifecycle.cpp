@@ -708,8 +708,8 @@ void TForm1::AbrirarquivonoEditorPadrodoWindows1Click()
 
 void TForm1::SpvideosClick()
 {
-    // A computer without a browser is told so on screen, in the words of the
-    // help file's message.
+    // A computer without a browser is told so on screen, as a missing help
+    // file is.
     const std::string pagina = std::string(kSiteHost) + "/videos/pelk.php";
     if (!plat::desktop().openUrl(pagina))
         plat::ShowMessage("Nenhum navegador deste computador abre a página dos vídeos: não foi possível abrir \"" +
