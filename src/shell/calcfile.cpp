@@ -313,13 +313,16 @@ void TFormEV::salvarx()
                                         core::byteSizeText(bytes.size()) +
                                         "); o arquivo de trabalho não foi alterado.");
         // A working file that holds these bytes already stays as it is: a
-        // finalisation run again writes what changed. Only a change counts
-        // as one since the last "Salvar" (also when its write then fails):
-        // a calculation saved and closed as it was is not asked about.
-        if (!core::fileHolds(main.workingFile(), bytes)) {
+        // finalisation run again writes what changed. Only a change since
+        // the calculation was saved, begun or opened counts as one (also
+        // when its write then fails): a calculation left as it was, or
+        // brought back to it, is not asked about.
+        const bool mudaArquivo = !core::fileHolds(main.workingFile(), bytes);
+        if (const std::optional<std::string>& salvo = session().calculoSalvo)
+            main.isalvx = bytes != *salvo ? 1 : 0;
+        else if (mudaArquivo)
             main.isalvx = 1;
-            core::writeFileAtomic(main.workingFile(), bytes);
-        }
+        if (mudaArquivo) core::writeFileAtomic(main.workingFile(), bytes);
     } catch (const core::FileFormatError& e) {
         main.isalvx = 1;
         plat::setCursor(plat::Cursor::Default);

@@ -112,9 +112,10 @@ private:
 void TFNCalc::gravar()
 {
     TForm1& main = Form1(app());
-    // Asked only when the calculation in hand changed since it was saved or
-    // opened: one just saved, or left as it was, has nothing to lose.
-    if (!core::trim(Encalc.text()).empty() && main.isalvx == 1 && ask("Deseja salvar o cálculo anterior?")) {
+    // Asked only when the calculation in hand changed since it was saved,
+    // begun or opened: one just saved, or left as it was, has nothing to
+    // lose.
+    if (main.carregado() && main.isalvx == 1 && ask("Deseja salvar o cálculo anterior?")) {
         main.branco();
         return;
     }
@@ -154,6 +155,7 @@ void TForm1::trocarCalculo(const std::function<void()>& step)
     const std::string previousName = encalc.text();
     const std::string previousState = comeco;
     const int previousChanged = isalvx;
+    const std::optional<std::string> previousSaved = session().calculoSalvo;
     const bool held = windowsHoldWorkingFile;
     const bool shown = FormEV(app()).visible();
     // What the windows hold, as the working file would: read back on failure.
@@ -178,6 +180,7 @@ void TForm1::trocarCalculo(const std::function<void()>& step)
             }
             comeco = previousState;
             isalvx = previousChanged;
+            session().calculoSalvo = previousSaved;
             TFormEV& ev = FormEV(app());
             ev.BAnterior.setEnabled(false);
             if (!shown) {
@@ -204,6 +207,13 @@ void TForm1::calculoEmBranco()
     apagar();
     // The blank windows belong to the working file in hand, when there is one.
     windowsHoldWorkingFile = !core::trim(FNCalc(app()).Encalc.text()).empty();
+    if (windowsHoldWorkingFile) calculoComoSalvo();
+}
+
+void TForm1::calculoComoSalvo()
+{
+    session().calculoSalvo = core::utf8ToCp1252(FormEV(app()).textoDoCalculo());
+    isalvx = 0;
 }
 
 void TForm1::apagar()
@@ -269,8 +279,6 @@ void TForm1::abrirCalculo(const std::string& path)
     }
     const std::string name = workingNameFor(path);
     FNCalc(app()).Encalc.setText(name);
-    // The working file is the calculation as opened: nothing changed yet.
-    isalvx = 0;
     if (!inBackupFolder(path)) {
         try {
             core::writeFileAtomic(meusdocs + name, core::readFileBytes(path));
@@ -280,6 +288,9 @@ void TForm1::abrirCalculo(const std::string& path)
     }
     windowsHoldWorkingFile = true;
     comeco = "0";
+    // The calculation as opened: nothing changed yet, though its first
+    // write gives the file the program's own layout.
+    calculoComoSalvo();
 }
 
 void TForm1::SpeedButton18Click()
@@ -429,8 +440,10 @@ bool TForm1::salvarCopia(bool untilSaved)
         try {
             // A folder of the user's choice: the copy under way is noted in the
             // data folder, so that a killed save leaves nothing there for good.
-            core::writeFileAtomic(target, core::readFileBytes(workingFile()), meudir);
+            std::string copia = core::readFileBytes(workingFile());
+            core::writeFileAtomic(target, copia, meudir);
             isalvx = 0;
+            session().calculoSalvo = std::move(copia);
         } catch (const core::Error&) {
             plat::ShowMessage("Erro ao copiar para " + target);
         }
@@ -444,9 +457,9 @@ void TForm1::SpeedButton17Click() { salvarCopia(true); }
 
 void TForm1::SpeedButton6Click()
 {
-    // The test comes first: without a loaded calculation the windows in hand
-    // stay as they are, so no blank window can later be written over a
-    // working file that holds a calculation.
+    // The test comes first: without a calculation in hand the windows stay
+    // as they are, so no blank window can later be written over a working
+    // file that holds a calculation.
     if (!carregado()) {
         plat::ShowMessage("Não existe cálculo carregado");
         return;
@@ -512,6 +525,8 @@ void TForm1::Aotrabalhista1Click()
     if (!encerrarCalculo(true)) return;
     trocarCalculo([this] { apagar(); });
     windowsHoldWorkingFile = held;
+    // A blank calculation begun, as "Novo" begins one.
+    if (held) calculoComoSalvo();
 }
 
 void TForm1::BackupAoTrabalhista1Click()
@@ -534,6 +549,7 @@ void TForm1::BackupAoTrabalhista1Click()
         if (lido) comeco = "0";
     });
     windowsHoldWorkingFile = held;
+    if (held) calculoComoSalvo();
 }
 
 void TForm1::FormCloseQuery(bool& canClose)
@@ -575,9 +591,11 @@ void TFsalvar::Button2Click() { lembrar(); }
 
 bool TForm1::carregado() const
 {
-    const TFormEV& ev = FormEV(app());
-    return core::cck(ev.dtadmissao.text()) && core::cck(ev.dtademissao.text()) && core::cck(ev.dtaatual.text()) &&
-           core::cck(ev.dtapresc.text());
+    // One answer for every command: a calculation begun with "Novo" or
+    // opened is in hand, in its working file, until another takes its
+    // place, however much of it was typed. "Novo" asks about it; "Refazer"
+    // takes it up again, the header or a few dates typed as they were.
+    return !core::trim(FNCalc(app()).Encalc.text()).empty();
 }
 
 void TForm1::SpeedButton3Click()

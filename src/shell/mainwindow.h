@@ -97,7 +97,7 @@ public:
     std::string& meudirx2{session().meudirx2};  // program folder
     std::string& meudir{session().meudir};      // data folder: tables, settings, reports
     std::string& meusdocs{session().meusdocs};  // backup folder: the working files
-    int& isalvx{session().isalvx};              // 1 when the working file was rewritten since the last "Salvar"
+    int& isalvx{session().isalvx};              // 1 when the calculation changed since it was last saved
     std::string& comeco{session().comeco};      // "" before any calculation, "1" new, "0" read from a file
     bool& windowsHoldWorkingFile{session().windowsHoldWorkingFile};
     // The whole-file buffer of the calculation-file writer.
@@ -127,6 +127,9 @@ public:
     // A new blank calculation in the working file in hand: fresh windows,
     // which the working file's writes then hold.
     void calculoEmBranco();
+    // The calculation in hand, as its windows hold it now, is the one last
+    // saved: only what is done from here on is a change to ask about.
+    void calculoComoSalvo();
     // The common steps of every opening: the file is read and checked first,
     // so a file that is not a calculation leaves the current one as it was.
     void abrirCalculo(const std::string& path);
@@ -149,7 +152,7 @@ public:
     // a calculation window still open holds is written to the working file
     // first, as its "&Fechar" would, then the user is asked "Deseja salvar o
     // cálculo anterior?" and "Sim" saves it elsewhere. Asked when the
-    // calculation was rewritten since the last "Salvar", or, with
+    // calculation changed since it was last saved, or, with
     // mesmoArquivo (the next calculation takes the same working file), when
     // the windows hold a working file at all. False when the user cancelled
     // the save: the command stops there.
@@ -160,7 +163,9 @@ public:
     void htBeforeNavigate2(const std::string& url, bool& cancel);
 
     // Commands of the report page and the menus.
-    bool carregado() const;  // the loaded-calculation test
+    // The loaded-calculation test: a calculation is in hand (begun or
+    // opened, and not replaced since).
+    bool carregado() const;
     void SpeedButton3Click();  // "Imprimir"
     void SpeedButton5Click();  // "Carregar sem quebra"
     void SpeedButton9Click();  // "Carregar com quebra"

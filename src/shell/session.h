@@ -28,8 +28,17 @@ struct Session {
     std::string meusdocs;  // backup folder: the working files
     // "" before any calculation, "1" a new one, "0" one read from a file.
     std::string comeco;
-    // 1 when the working file was rewritten since the last "Salvar".
+    // 1 when the calculation changed since it was last saved with "Salvar",
+    // begun or opened.
     int isalvx = 0;
+    // The calculation as a whole write of the working file gives it
+    // (windows-1252 bytes) when it was last saved, begun or opened: a whole
+    // write that gives other bytes is a change (isalvx), one that gives
+    // these is none, whatever the working file held before it (a new
+    // calculation's file holds only its header, an opened one its own
+    // layout). Unset while not known: then a write that changes the
+    // working file counts as a change.
+    std::optional<std::string> calculoSalvo;
     // The calculation windows hold the working file's calculation: false
     // while they are blank windows that belong to no file (at start, or
     // after a failed reload), so that closing them never writes a blank

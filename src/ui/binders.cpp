@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -353,6 +354,31 @@ protected:
         }
         QTableView::keyPressEvent(event);
     }
+    // A key that moves the current cell (an arrow, Page Up or Down) leaves
+    // the cell being edited as Enter does: its text is committed, or
+    // refused and the current cell stays.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
+    {
+        GridDelegate* d = delegate();
+        if (state() == EditingState && d && !d->leaveCell()) return currentIndex();
+        return QTableView::moveCursor(action, modifiers);
+    }
+    // So does a click anywhere in the grid but on the cell being edited.
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        GridDelegate* d = delegate();
+        if (state() == EditingState && d) {
+            const QModelIndex editado = d->editedCell();
+            if (editado.isValid() && indexAt(event->position().toPoint()) != editado && !d->leaveCell()) {
+                event->accept();
+                return;
+            }
+        }
+        QTableView::mousePressEvent(event);
+    }
+
+private:
+    GridDelegate* delegate() const { return qobject_cast<GridDelegate*>(itemDelegate()); }
 };
 
 // The current cell as the window sets it, without scrolling the view to it:

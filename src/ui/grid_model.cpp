@@ -2,6 +2,7 @@
 
 #include "ui/cp1252_validator.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QTimer>
 
 #include "core/typedvalue.h"
 #include "forms/controls.h"
@@ -238,8 +240,27 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     validateByKind(e, gm && gm->stringGrid() ? gm->stringGrid()->columnKind(index.column()) : nullptr, true);
     e->setProperty("calvoraCol", index.column());
     e->setProperty("calvoraRow", index.row());
+    editor_ = e;
     if (onEditorCreated) onEditorCreated(e);
     return e;
+}
+
+QModelIndex GridDelegate::editedCell() const
+{
+    const auto* view = qobject_cast<const QAbstractItemView*>(parent());
+    // A closed editor is hidden at once and deleted later.
+    if (!editor_ || editor_->isHidden() || !view) return {};
+    return view->model()->index(editor_->property("calvoraRow").toInt(), editor_->property("calvoraCol").toInt());
+}
+
+bool GridDelegate::leaveCell()
+{
+    if (!editedCell().isValid()) return true;
+    QLineEdit* editor = editor_;
+    if (!accepts(editor)) return false;
+    emit commitData(editor);
+    emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
 }
 
 QString GridDelegate::committedText(const QLineEdit* e) const
@@ -287,6 +308,16 @@ bool GridDelegate::eventFilter(QObject* object, QEvent* event)
     if (!editor) return QStyledItemDelegate::eventFilter(object, event);
     // The refusal's message took the focus: the editor is not closed.
     if (refusing_ && (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide)) return false;
+    // The grid itself took the focus: a click on it. A click on a cell
+    // decides at its press whether the cell may be left (leaveCell); one
+    // that leaves no cell (on the scroll bar) gives the editor its keys back.
+    if (auto* view = qobject_cast<QWidget*>(parent());
+        event->type() == QEvent::FocusOut && view && QApplication::focusWidget() == view) {
+        QTimer::singleShot(0, editor, [editor, view] {
+            if (!editor->isHidden() && view->hasFocus()) editor->setFocus(Qt::OtherFocusReason);
+        });
+        return false;
+    }
     if (event->type() != QEvent::KeyPress) return QStyledItemDelegate::eventFilter(object, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers mods = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include <QAbstractTableModel>
+#include <QPointer>
 #include <QStyledItemDelegate>
 
 class QLineEdit;
@@ -76,20 +77,30 @@ private:
 // Cell editor of a grid view: a line edit carrying the cell's edit mask.
 //
 // What is typed is never dropped without a word (a typed value means what
-// it says): Tab, Shift+Tab and Enter commit the text when its column's kind
-// takes it or it is blank (an emptied cell is an empty value, read by the
-// kind: a blank amount is 0,00, a blank required rate is refused by the
-// step); text the kind refuses is refused at once with the step's own
-// message, naming the column and the row's month, and stays in the editor
-// for correction, selected, so that what is typed next replaces it. Text
-// the editor holds when the focus leaves it otherwise (a click elsewhere)
-// reaches the cell, where the step refuses it by name.
+// it says): however the cell is left for another cell of its grid (Tab,
+// Shift+Tab, Enter, a key that moves the current cell, a click on another
+// cell), the text is committed when its column's kind takes it or it is
+// blank (an emptied cell is an empty value, read by the kind: a blank
+// amount is 0,00, a blank required rate is refused by the step); text the
+// kind refuses is refused at once with the step's own message, naming the
+// column and the row's month, and stays in the editor for correction,
+// selected, so that what is typed next replaces it: the cell keeps what it
+// held and the current cell does not move. Text the editor holds when the
+// focus leaves the grid (a click on another field or button) reaches the
+// cell, where the step refuses it by name.
 class GridDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     explicit GridDelegate(QObject* parent = nullptr);
     // Called with every editor created (the window filters its keys).
     std::function<void(QWidget* editor)> onEditorCreated;
+    // The open editor's cell is left for another place of the grid: its
+    // text is committed and the editor closed, and the answer is true; or
+    // the text is refused (see above) and the answer is false, the editor
+    // open. True when no editor is open.
+    bool leaveCell();
+    // The cell the open editor edits, or an invalid index.
+    QModelIndex editedCell() const;
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
@@ -111,6 +122,8 @@ private:
     bool accepts(QLineEdit* editor);
     // A refusal's message is up: the editor keeps its text and stays open.
     bool refusing_ = false;
+    // The editor last opened (one at a time in a grid view).
+    mutable QPointer<QLineEdit> editor_;
 };
 
 }  // namespace ui

@@ -344,6 +344,21 @@ TEST_F(TeclasNaTela, ATypedValueIsNeverDroppedWithoutAWord)
     EXPECT_EQ(dialogs.shown.back().text, refusalOf(2, 2, "1.00,00"));
     EXPECT_TRUE(premio.visible());
 
+    // A click on the grid's scroll bar leaves no cell: the editor keeps its
+    // text and the keys, and the text reaches the cell when it is left.
+    e = digitaNaCelula(view, 5, 2, "25");
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(view->verticalScrollBar()->isVisible());
+    QTest::mouseClick(view->verticalScrollBar(), Qt::LeftButton, {},
+                      QPoint(view->verticalScrollBar()->width() / 2, view->verticalScrollBar()->height() / 2));
+    espera();
+    ASSERT_EQ(editorDe(view), e);
+    EXPECT_EQ(teclas(), e);
+    EXPECT_EQ(e->text(), QStringLiteral("25"));
+    w->widgetFor(premio.fonte)->setFocus();
+    espera();
+    EXPECT_EQ(core::RP(g.cell(2, 5)), 25);
+
     // An emptied paid value is an empty value, 0,00 to its kind: the 100,00
     // typed before does not come back.
     e = digitaNaCelula(view, 3, 3, "100,00");
@@ -642,13 +657,32 @@ TEST_F(TeclasNaTela, ArrivingOnTheTablesPageTheKeysAreOnTheCorrectionChosen)
     }
 }
 
-// A grid's refused value comes back selected in its editor, in every window:
-// what is typed next replaces it ("20" after a refused "150" as the night
-// premium's percentage is 20, not 15020). Every column with a kind of every
-// grid of every window, with a text the column refuses.
+// A grid's refused value comes back selected in its editor, in every window,
+// however the cell is left for another cell of its grid: Tab, the Down
+// arrow, a click on another cell. The cell keeps what it held and stays the
+// current cell, and what is typed next replaces the text ("20" after a
+// refused "150" as the night premium's percentage is 20, not 15020). Every
+// column with a kind of every grid of every window, with a text the column
+// refuses.
 TEST_F(TeclasNaTela, ARefusedCellComesBackSelectedInEveryGrid)
 {
     const char* candidatos[] = {"150", "1.00,00", "99:99", "-1", "32", "13/2023", "31/02/2021", "1,2,3", "x"};
+    // The other cell a click goes to: the one below, or above when the
+    // grid shows no row below.
+    const auto outraCelula = [](QTableView* view, const QModelIndex& cell) {
+        const QModelIndex abaixo = cell.siblingAtRow(cell.row() + 1);
+        if (view->viewport()->rect().contains(view->visualRect(abaixo).center())) return abaixo;
+        return cell.siblingAtRow(cell.row() - 1);
+    };
+    const std::pair<const char*, std::function<void(QTableView*, QLineEdit*, const QModelIndex&)>> saidas[] = {
+        {"Tab", [](QTableView*, QLineEdit* e, const QModelIndex&) { QTest::keyClick(e, Qt::Key_Tab); }},
+        {"seta para baixo", [](QTableView*, QLineEdit* e, const QModelIndex&) { QTest::keyClick(e, Qt::Key_Down); }},
+        {"clique em outra célula",
+         [&](QTableView* view, QLineEdit*, const QModelIndex& cell) {
+             QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                               view->visualRect(outraCelula(view, cell)).center());
+         }},
+    };
     std::vector<std::string> vistas;
     for (forms::Form* form : app().windows()) {
         if (program.host().window(*form)) continue;  // a window of the program's own, in use
@@ -664,7 +698,8 @@ TEST_F(TeclasNaTela, ARefusedCellComesBackSelectedInEveryGrid)
             espera();
             auto* view = qobject_cast<QTableView*>(w.widgetFor(*g));
             if (!view || !view->isVisibleTo(&w)) continue;
-            if (g->rowCount() <= g->fixedRows()) g->setRowCount(g->fixedRows() + 1);
+            // A row to edit and one below it to go to.
+            if (g->rowCount() < g->fixedRows() + 2) g->setRowCount(g->fixedRows() + 2);
             const int row = g->fixedRows();
             for (int col = g->fixedCols(); col < g->colCount(); ++col) {
                 const QModelIndex cell = view->model()->index(row, col);
@@ -694,14 +729,21 @@ TEST_F(TeclasNaTela, ARefusedCellComesBackSelectedInEveryGrid)
                     QTest::keyClick(e, Qt::Key_Escape);
                     continue;
                 }
-                e->setCursorPosition(static_cast<int>(recusado.size()));
-                dialogs.shown.clear();
-                QTest::keyClick(e, Qt::Key_Tab);
-                espera();
-                EXPECT_EQ(dialogs.shown.size(), 1u);
-                ASSERT_EQ(editorDe(view), e);
-                EXPECT_EQ(e->text().toStdString(), recusado);
-                EXPECT_EQ(e->selectedText(), e->text());
+                const std::string antes = g->cell(col, row);
+                for (const auto& [saida, sai] : saidas) {
+                    SCOPED_TRACE(saida);
+                    e->setCursorPosition(static_cast<int>(recusado.size()));
+                    dialogs.shown.clear();
+                    sai(view, e, cell);
+                    espera();
+                    EXPECT_EQ(dialogs.shown.size(), 1u);
+                    ASSERT_EQ(editorDe(view), e);
+                    EXPECT_EQ(QApplication::focusWidget(), e);
+                    EXPECT_EQ(e->text().toStdString(), recusado);
+                    EXPECT_EQ(e->selectedText(), e->text());
+                    EXPECT_EQ(g->cell(col, row), antes);
+                    EXPECT_EQ(view->currentIndex(), cell);
+                }
                 QTest::keyClick(e, Qt::Key_Escape);
                 espera();
                 vistas.push_back(onde);

@@ -370,6 +370,7 @@ protected:
     {
         AppFixture::SetUp();
         start();
+        click(Form1(*app).SpeedButton1);  // "Novo": a calculation in hand
         TFormEV& ev = FormEV(*app);
         ev.Edit_ProcN.setText("0001234-56.2023.5.02.0001");
         ev.Edit_Vara.setText("<script>alert(1)</script>");

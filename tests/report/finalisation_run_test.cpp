@@ -321,18 +321,18 @@ TEST_F(Finalizacao, TheReportCommandsShowOnlyTheReportOfTheCalculationOpen)
     fileDialogs.answer(program + "salvo.pre");
     clica(m.SpeedButton17);  // "Salvar"
 
-    // "Novo" and "Fechar": no calculation, no report, and the editor finds
-    // none either.
+    // "Novo" and "Fechar": a blank calculation in hand, without a report
+    // of its own, and the editor finds none either.
     clica(m.SpeedButton1);
     clica(FormEV(*app).BFechar);
-    recusam("Não existe cálculo carregado");
+    recusam("Não existe relatório deste cálculo: finalize o cálculo para gerá-lo.");
     EXPECT_EQ(m.ht.location(), branco);
     dialogs.shown.clear();
     clica(m.AbrirarquivonoEditorPadrodoWindows1);
     EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Não há arquivo carregado."});
 
-    // Opened, not finalised yet: its report is not there.
-    dialogs.answer(plat::mrNo);  // the blank calculation was written
+    // Opened, not finalised yet: its report is not there. The blank
+    // calculation, left as begun, is not asked about.
     fileDialogs.answer(program + "salvo.pre");
     clica(m.SpeedButton18);
     clica(FormEV(*app).BFechar);

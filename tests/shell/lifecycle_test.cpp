@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/commatext.h"
 #include "core/cp1252.h"
 #include "core/fileio.h"
@@ -95,9 +97,8 @@ TEST_F(Lifecycle, TwoNewCalculationsInOneSecondGetTwoFiles)
     click(main().SpeedButton1);
     const std::string first = working();
     click(ev().BFechar);
-    dialogs.answer(plat::mrNo);  // "Deseja salvar o cálculo anterior?"
     click(main().SpeedButton1);
-    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Deseja salvar o cálculo anterior?"});
+    EXPECT_TRUE(dialogs.shown.empty());  // nothing typed in the first: nothing to ask
     EXPECT_NE(working(), first);
     EXPECT_EQ(filesIn(backup()).size(), 2u);
     EXPECT_EQ(testutil::readBytes(working()), kHeader);
@@ -229,14 +230,12 @@ TEST_F(Lifecycle, DroppedFiles)
     const std::string notCalc = dir.file("fora/outro.pre");
     testutil::writeBytes(notCalc, "[Qualquer]\r\nx=1\r\n");
     dialogs.shown.clear();
-    // The case window of the file opened is open: its calculation is asked
-    // about first, as "Abrir" asks.
-    dialogs.answer(plat::mrNo);
+    // The case window of the file opened is open, nothing changed in it:
+    // there is nothing to ask about before the files are read.
     app->run([&] { main().dropFiles({broken, notCalc}); });
-    ASSERT_EQ(dialogs.shown.size(), 3u);
-    EXPECT_EQ(dialogs.texts()[0], "Deseja salvar o cálculo anterior?");
-    EXPECT_NE(dialogs.texts()[1].find("quebrado.pre"), std::string::npos);
-    EXPECT_NE(dialogs.texts()[2].find("não é um arquivo de cálculo"), std::string::npos);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_NE(dialogs.texts()[0].find("quebrado.pre"), std::string::npos);
+    EXPECT_NE(dialogs.texts()[1].find("não é um arquivo de cálculo"), std::string::npos);
     EXPECT_EQ(ev().Edit_ProcN.text(), "maiúsculas");
 }
 
@@ -370,6 +369,146 @@ TEST_F(Lifecycle, ReloadAndTheLastWorkingFile)
     EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"O arquivo não foi localizado."});
 }
 
+// A calculation begun with "Novo" is open until another takes its place,
+// whatever of it was typed: the header alone, some of the dates, or every
+// date but the limitation one that "Prescrição automática" leaves to
+// "&Próximo". Each command that needs a calculation finds it, "Refazer"
+// takes it up again with what was typed, and "Novo" asks about it.
+TEST_F(Lifecycle, ACalculationTypedIsOpenForEveryCommand)
+{
+    struct Caso {
+        const char* what;
+        std::vector<std::pair<forms::Edit TFormEV::*, const char*>> datas;
+    };
+    const Caso casos[] = {
+        {"only the header", {}},
+        {"only the admission", {{&TFormEV::dtadmissao, "01/02/2020"}}},
+        {"the dates typed, the limitation automatic",
+         {{&TFormEV::dtadmissao, "01/02/2020"},
+          {&TFormEV::dtademissao, "31/01/2022"},
+          {&TFormEV::dtaatual, "01/03/2026"},
+          {&TFormEV::Mdistribuicao, "01/03/2022"}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.what);
+        app.reset();
+        start();
+        click(main().SpeedButton1);
+        ev().Edit_ProcN.setText("0001/2024");
+        click(ev().BProximo);  // -> the dates
+        ASSERT_EQ(ev().PageControl1.activePageIndex(), 1);
+        for (const auto& [data, texto] : c.datas) {
+            (ev().*data).setFocus();
+            (ev().*data).setText(texto);
+            ev().setActiveControl(nullptr);
+        }
+        click(ev().BFechar);
+        ASSERT_FALSE(ev().visible());
+        dialogs.shown.clear();
+        int previews = 0;
+        main().ht.commandHook = [&](forms::Browser::Command k) { previews += k == forms::Browser::Command::PrintPreview; };
+        click(main().SpeedButton3);  // "Imprimir"
+        EXPECT_EQ(previews, 1);
+        click(main().SpeedButton5);  // "Carregar sem quebra": open, but never finalised
+        EXPECT_EQ(dialogs.texts(),
+                  std::vector<std::string>{"Não existe relatório deste cálculo: finalize o cálculo para gerá-lo."});
+        dialogs.shown.clear();
+        click(main().SpeedButton6);  // "Refazer"
+        EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
+        ASSERT_TRUE(ev().visible());
+        EXPECT_EQ(ev().Edit_ProcN.text(), "0001/2024");
+        for (const auto& [data, texto] : c.datas) EXPECT_EQ((ev().*data).text(), texto);
+        click(ev().BFechar);
+        dialogs.answer(plat::mrNo);
+        click(main().SpeedButton1);
+        EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Deseja salvar o cálculo anterior?"});
+    }
+}
+
+// Leaving the program asks "Deseja primeiro salvar o cálculo realizado?"
+// only about a change since the calculation was last saved, begun or
+// opened: a calculation begun and left blank, one just saved, one opened
+// and closed as it was, are not asked about. A change is, also when it is
+// still in an open window (written first, so that "Não" drops nothing).
+TEST_F(Lifecycle, LeavingAsksOnlyAboutAChangeSinceTheLastSave)
+{
+    struct Caso {
+        const char* what;
+        std::function<void()> faz;
+        bool pergunta;
+    };
+    const auto salvar = [&] {
+        fileDialogs.answer(dir.file("salvo.pre"));
+        click(main().SpeedButton17);
+    };
+    const Caso casos[] = {
+        {"Novo, the case window open", [&] { click(main().SpeedButton1); }, false},
+        {"Novo and Fechar",
+         [&] {
+             click(main().SpeedButton1);
+             click(ev().BFechar);
+         },
+         false},
+        {"Novo, Salvar Backup and Fechar",
+         [&] {
+             click(main().SpeedButton1);
+             click(ev().Button19);
+             click(ev().BFechar);
+         },
+         false},
+        {"Novo and Fechar, then Salvar",
+         [&] {
+             click(main().SpeedButton1);
+             click(ev().BFechar);
+             salvar();
+         },
+         false},
+        {"typed, Fechar and Salvar",
+         [&] {
+             newCalculation();
+             salvar();
+         },
+         false},
+        {"typed, saved, Refazer and Fechar",
+         [&] {
+             newCalculation();
+             salvar();
+             click(main().SpeedButton6);
+             click(ev().BFechar);
+         },
+         false},
+        {"opened and closed as it was",
+         [&] {
+             fileDialogs.answer(calculation("caso.pre", "0001/2024"));
+             click(main().SpeedButton18);
+             click(ev().BFechar);
+         },
+         false},
+        {"typed and Fechar", [&] { newCalculation(); }, true},
+        {"typed after Salvar, the window open",
+         [&] {
+             newCalculation();
+             salvar();
+             click(main().SpeedButton6);
+             ev().Edit_Vara.setText("1ª Vara");
+         },
+         true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.what);
+        app.reset();
+        start();
+        c.faz();
+        dialogs.shown.clear();
+        dialogs.answer(plat::mrNo);
+        main().close();
+        EXPECT_FALSE(main().visible());
+        EXPECT_EQ(dialogs.texts(), c.pergunta ? std::vector<std::string>{"Deseja primeiro salvar o cálculo realizado?"}
+                                              : std::vector<std::string>{});
+        dialogs.answers.clear();
+    }
+}
+
 TEST_F(Lifecycle, CloseQuestion)
 {
     start();
@@ -461,8 +600,9 @@ TEST_F(Lifecycle, LockTable)
     click(ev().BFechar);
     EXPECT_FALSE(ev().visible());
     expect({true, true, true, true, true, true, true}, "case window closed");
-    EXPECT_EQ(m.isalvx, 1);  // "&Fechar" wrote the working file
+    // "&Fechar" wrote the working file; nothing typed, nothing changed.
     EXPECT_NE(testutil::readBytes(working()).find("[FormEV]"), std::string::npos);
+    EXPECT_EQ(m.isalvx, 0);
 }
 
 TEST_F(Lifecycle, NewCalculationsIncidenceTable)
@@ -628,10 +768,14 @@ TEST_F(Lifecycle, BlankWindowsNeverOverwriteAWorkingFile)
     newCalculation();
     const std::string bytes = testutil::readBytes(working());
     ASSERT_NE(bytes.find("Edit_ProcN=novo"), std::string::npos);
-    // "Refazer" on a calculation without its dates changes nothing.
+    // "Refazer" takes a calculation without its dates up again, from its
+    // working file, which it leaves as it was.
     click(main().Refazer1);
-    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Não existe cálculo carregado"});
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().front();
+    EXPECT_TRUE(ev().visible());
     EXPECT_EQ(ev().Edit_ProcN.text(), "novo");
+    click(ev().BFechar);
+    EXPECT_EQ(testutil::readBytes(working()), bytes);
     // The last working file that is refused keeps the working file in use.
     testutil::writeBytes(backup() + "quebrado.pre", kHeader + "[FormEV]\r\nST1=100000000\r\n");
     core::Ginifilex(program + "Topcoes.ini", "MainMenu", "ultimo", backup() + "quebrado.pre");
