@@ -65,11 +65,12 @@ TForm8::TForm8(App& app) : Window(app, "Form8", "Feriados")
     }
     CheckBox17.bounds = {200, 32 + 8 * 28, 150, 24};
     OutFer.bounds = {360, 32, 180, 248};
-    // Until "feriados.tab" is read: the law's holidays.
-    aplica(core::feriadosNacionais());
     OutFer.defaultColWidth = 150;
     Gravar.bounds = {352, 292, 90, 30};
     Button11.bounds = {450, 292, 90, 30};
+
+    // Until "feriados.tab" is read: the law's holidays.
+    aplica(core::feriadosNacionais());
 }
 
 std::array<forms::CheckBox*, 16> TForm8::chaves()
@@ -113,7 +114,8 @@ void TForm8::lerFeriados()
         h.fixos[i] = linha(8 + i) == "Sim";
     }
     for (int r = 0; r < kOutrosFeriados; ++r) h.outros.push_back(linha(16 + r));
-    h.vinteDeNovembro = linhas.size() <= static_cast<std::size_t>(kLinhaVinteDeNovembro) || linha(kLinhaVinteDeNovembro) == "Sim";
+    h.vinteDeNovembro =
+        linhas.size() <= static_cast<std::size_t>(kLinhaVinteDeNovembro) || linha(kLinhaVinteDeNovembro) == "Sim";
     aplica(h);
 }
 
