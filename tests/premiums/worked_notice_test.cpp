@@ -378,7 +378,8 @@ TEST_F(FiguraDoAviso, TheNoticeOfANewUsersClaims)
 }
 
 // What was paid on the notice goes with the notice: the notice worked takes
-// the row away, paid in lieu again it comes back with what was typed on it.
+// the row away, paid in lieu again it comes back with what was typed on it,
+// also after the calculation was saved and opened in between.
 TEST_F(FiguraDoAviso, APaidValueOnTheNoticeComesBackWithIt)
 {
     for (const Figura& f : kFiguras) {
@@ -396,8 +397,12 @@ TEST_F(FiguraDoAviso, APaidValueOnTheNoticeComesBackWithIt)
         proximo(janela(f));
         EXPECT_EQ(aviso(grade(f.pagos)), std::vector<std::string>{});
 
+        // Saved and opened again while the row is away: the paid value waits
+        // in the calculation's file.
+        salvarCalculo();
+        reabrirCalculo();
         escolheAviso(f, true);
         refazReflexos(f);
-        EXPECT_EQ(aviso(entrada), (std::vector<std::string>{f.avisoIndenizado, "100,00"}));
+        EXPECT_EQ(aviso(grade(f.entrada)), (std::vector<std::string>{f.avisoIndenizado, "100,00"}));
     }
 }
