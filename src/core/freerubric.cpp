@@ -13,6 +13,7 @@
 #include "core/formula.h"
 #include "core/gridops.h"
 #include "core/numtext.h"
+#include "core/sheetrows.h"
 #include "core/text.h"
 
 namespace core {
@@ -85,6 +86,9 @@ public:
         const int dif = digitado ? 3 : 5;  // the difference
         enchegrid(kCorrecao, out, dif + 1, 5);
         if (v_.modo == ModoDaVerba::Percentual && !v_.formula.empty()) formula_.emplace(v_.formula);
+        // The salary of each input row is the source's row of its month,
+        // found by the month, never by where it stands.
+        if (v_.modo == ModoDaVerba::Percentual) fonteDosMeses_ = alinhadaAosMeses(fonte(), entrada_, linhas);
         confereOPeriodo();
         for (int r = 1; r < linhas; ++r) {
             try {
@@ -200,7 +204,7 @@ private:
 
     void percentual(Grid& out, int r)
     {
-        const Grid& f = fonte();
+        const Grid& f = fonteDosMeses_;
         out.setCell(0, r, f.cell(0, r));
         out.setCell(1, r, dinheiroDaFolha(f.cell(1, r)));
         out.setCell(2, r, celula(1, r));
@@ -263,6 +267,7 @@ private:
 
     Grid& entrada_;
     const VerbaLivre& v_;
+    Grid fonteDosMeses_;  // the salary source, row r the month of the input's row r
     std::optional<Formula> formula_;
     std::vector<std::pair<int, int>> zeros_;
     std::unordered_map<std::string, std::string> porMes_;

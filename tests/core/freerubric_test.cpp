@@ -137,6 +137,17 @@ TEST(FreeRubric, PercentageModeLayoutPaidValueAndZeroing)
     item.calcula();
     EXPECT_EQ(g.cell(1, 0), "Total da Soma");
     EXPECT_EQ(g.cell(3, 1), "300,00");
+    // Each month takes the option's row of its month, wherever it stands.
+    Grid trocada(2, 3);
+    trocada.setCell(1, 0, "Total da Soma");
+    trocada.setCell(0, 1, "04/2023");
+    trocada.setCell(1, 1, "4.000,00");
+    trocada.setCell(0, 2, "03/2023");
+    trocada.setCell(1, 2, "3.000,00");
+    item.v.opcaoSalario = &trocada;
+    item.calcula();
+    EXPECT_EQ(coluna(g, 1), (std::vector<std::string>{"3.000,00", "4.000,00"}));
+    EXPECT_EQ(coluna(g, 3), (std::vector<std::string>{"300,00", "400,00"}));
 }
 
 TEST(FreeRubric, DayModesCountEachMonthsDaysWithinThePeriod)
