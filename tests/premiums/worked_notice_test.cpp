@@ -27,6 +27,7 @@
 #include "core/cp1252.h"
 #include "core/numtext.h"
 #include "core/text.h"
+#include "pagina_mostrada.h"
 #include "premiums/contract_fixture.h"
 #include "premiums/premiumwindows.h"
 #include "premiums/salarydifferences.h"
@@ -54,18 +55,6 @@ struct Resultado {
     std::string relatorio;                 // the continuous report, as printed
     std::vector<std::string> resumo;       // the general summary, row by row
 };
-
-bool componenteAlcancavel(const forms::Component& c)
-{
-    for (const forms::Component* x = &c; x; x = x->parent()) {
-        if (!x->visible()) return false;
-        if (x->kind() == forms::Kind::TabSheet) {
-            const auto* t = static_cast<const forms::TabSheet*>(x);
-            if (t->pageControl().activePage() != t) return false;
-        }
-    }
-    return true;
-}
 
 // The value a user types for a column of that kind; none for what the
 // walk leaves as the program gives it.
@@ -130,7 +119,7 @@ protected:
     {
         app->run([&] {
             for (forms::Component* c : w.components()) {
-                if (c->kind() != forms::Kind::StringGrid || !componenteAlcancavel(*c) || !c->enabled()) continue;
+                if (c->kind() != forms::Kind::StringGrid || !naPaginaMostrada(*c) || !c->enabled()) continue;
                 auto& g = static_cast<forms::StringGrid&>(*c);
                 if (!g.editing) continue;
                 for (int k = g.fixedCols(); k < g.colCount(); ++k) {

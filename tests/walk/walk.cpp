@@ -12,6 +12,7 @@
 #include "core/fileio.h"
 #include "core/text.h"
 #include "forms/controls.h"
+#include "pagina_mostrada.h"
 #include "shell/caseform.h"
 #include "shell/ftd.h"
 #include "shell/keptstate.h"
@@ -521,18 +522,7 @@ Posicao posicaoDe(const forms::Form& w)
     return p;
 }
 
-bool alcancavel(const forms::Component& c)
-{
-    if (!c.form().visible()) return false;
-    for (const forms::Component* x = &c; x; x = x->parent()) {
-        if (!x->visible()) return false;
-        if (x->kind() == forms::Kind::TabSheet) {
-            const auto* t = static_cast<const forms::TabSheet*>(x);
-            if (t->pageControl().activePage() != t) return false;
-        }
-    }
-    return true;
-}
+bool alcancavel(const forms::Component& c) { return c.form().visible() && naPaginaMostrada(c); }
 
 std::optional<Posicao> ondeEsta(App& app)
 {
