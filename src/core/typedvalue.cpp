@@ -371,31 +371,15 @@ std::string dinheiroDaFolha(std::string_view text)
 std::string dinheiroDaCelula(const TypedField& f, std::string_view text)
 {
     if (isBlank(text) || !refusal(f, text).empty()) return std::string(text);
-    // Rewritten from the digits typed, never through a number: the text
-    // read back is the value typed.
-    std::string inteiro, decimais;
-    bool negativo = false, virgula = false;
-    for (char c : trimmed(text)) {
-        if (c == '-')
-            negativo = true;
-        else if (c == ',')
-            virgula = true;
-        else if (digit(c))
-            (virgula ? decimais : inteiro).push_back(c);
+    const std::string_view t = trimmed(text);
+    // Decimals past the cent stay as typed: written as money they would be
+    // rounded to another amount.
+    if (const std::size_t virgula = t.find(','); virgula != std::string_view::npos) {
+        const std::string_view decimais = t.substr(virgula + 1);
+        const std::size_t ultimo = decimais.find_last_not_of('0');
+        if (ultimo != std::string_view::npos && ultimo >= 2) return std::string(text);
     }
-    const std::size_t zeros = inteiro.find_first_not_of('0');
-    inteiro.erase(0, zeros == std::string::npos ? inteiro.size() : zeros);
-    if (inteiro.empty()) inteiro = "0";
-    while (decimais.size() > 2 && decimais.back() == '0') decimais.pop_back();
-    if (decimais.size() < 2) decimais.append(2 - decimais.size(), '0');
-    std::string out;
-    const bool zero = inteiro == "0" && decimais.find_first_not_of('0') == std::string::npos;
-    if (negativo && !zero) out.push_back('-');
-    for (std::size_t i = 0; i < inteiro.size(); ++i) {
-        if (i > 0 && (inteiro.size() - i) % 3 == 0) out.push_back('.');
-        out.push_back(inteiro[i]);
-    }
-    return out + "," + decimais;
+    return dinheiroDigitado(t);
 }
 
 std::string whereInRow(std::string_view name, std::string_view rowKey, int row)
