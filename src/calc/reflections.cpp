@@ -285,7 +285,7 @@ void montaReflexos(Grid& destino, const PedidoDeReflexo& pedido, const ListasDeP
                    const CasoDeReflexo& caso)
 {
     const Membro& m = membro(pedido.membro);
-    const bool aviso = refleteNoAviso(pedido.caixas.aviso, caso.avisoIndenizado);
+    const bool aviso = refleteNoAviso(pedido.caixas.aviso, caso.avisoIndenizado());
     // What the user typed that the rows read, before any row is built.
     if (aviso && m.diasDoAviso) core::check(campoDosDiasDeAviso(), caso.diasAviso);
     const int dias = diasDoAvisoDasListas(caso.diasAviso);

@@ -91,9 +91,9 @@ struct CasoDeReflexo {
     // it, and for a row the list dates no period in, over the n months that
     // end with the row's month.
     std::optional<ContratoDasListas> contrato;
-    // The notice paid in lieu ("Indenizado"), else worked. Untold, paid in
-    // lieu.
-    bool avisoIndenizado = true;
+    // The notice paid in lieu ("Indenizado"), else worked, as the contract
+    // gives it; without a contract, paid in lieu.
+    bool avisoIndenizado() const { return !contrato || contrato->avisoIndenizado; }
 };
 
 // Whether a claim reflects on the notice: its box "Refletir em Aviso

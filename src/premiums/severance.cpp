@@ -295,11 +295,8 @@ void TForm_VResc::BRepetirClick() { core::repetetodos(RescSvlpago, 3, 3, RescSvl
 calc::CasoDeReflexo casoDeReflexo(const App& app)
 {
     const TFormEV& ev = FormEV(app);
-    calc::CasoDeReflexo c{core::DateToStr(ev.demissao()), core::DateToStr(ev.dataAtual()), ev.EdiasAP.text(),
-                          correcao(app), ev.contratoDasListas()};
-    // The notice as the case window gives it, as the claims in hours read it.
-    c.avisoIndenizado = c.contrato->avisoIndenizado;
-    return c;
+    return {core::DateToStr(ev.demissao()), core::DateToStr(ev.dataAtual()), ev.EdiasAP.text(), correcao(app),
+            ev.contratoDasListas()};
 }
 
 void reflexos(const App& app, calc::Reflexo membro, core::Grid& gridrecebe, const core::Grid& gridenvia,
