@@ -6,6 +6,7 @@
 #include "core/gridops.h"
 #include "core/numtext.h"
 #include "core/salaryoption.h"
+#include "core/sheetrows.h"
 #include "core/typedvalue.h"
 
 namespace calc {
@@ -178,13 +179,16 @@ void planilhaDeComissoes(Grid& Sprin, Grid& ST1, const Grid& meses, const CasoMe
     const int colunas = porcentagem ? 11 : 9;
     Grid nova(colunas, linhas, 0, 1);
     core::enchegrid(porcentagem ? kTitulosPorcentagem : kTitulosDigitados, nova, 0, colunas);
+    // The salary of each entry row is the source's row of its month, found
+    // by the month, never by where it stands.
+    const Grid salarios = porcentagem ? core::alinhadaAosMeses(meses, ST1, linhas) : Grid();
     for (int r = 1; r < linhas; ++r) {
         const std::string& digitado = ST1.cell(1, r);
         const std::string valorDigitado = porcentagem ? ouZero(digitado) : dinheiro(digitado);
         const std::string pago = dinheiro(ST1.cell(2, r));
         if (porcentagem) {
-            linhaPorPercentual(nova, r, linhas - 1, {meses.cell(0, r), dinheiro(meses.cell(1, r)), valorDigitado, pago},
-                               caso, zerar);
+            linhaPorPercentual(nova, r, linhas - 1,
+                               {salarios.cell(0, r), dinheiro(salarios.cell(1, r)), valorDigitado, pago}, caso, zerar);
         } else {
             nova.setCell(0, r, ST1.cell(0, r));
             nova.setCell(1, r, valorDigitado);

@@ -86,7 +86,8 @@ void planilhaDoPremio(core::Grid& Sprin, core::Grid& ST1, const CasoMensal& caso
 
 // The 11-column sheet of the percentage mode ("Data#Salário#Porcentagem
 // #Valor#Valor Pago#Total#Índice de correção#Valor corrigido#FGTS#...")
-// from the month list's pay (meses column 1) and the entry grid
+// from the month list's pay (meses column 1, its row found by the entry
+// row's month) and the entry grid
 // "Data#Porcentagem#Valor Pago", pro-rated as the premiums; or, typed, the
 // 9-column sheet "Data#Valor das Comissões#Valor Pago#Total#Índice de
 // correção#..." without pro-rating. With zerar a negative Total is "0,00".

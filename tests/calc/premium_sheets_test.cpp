@@ -180,6 +180,14 @@ TEST(PremiumSheets, CommissionsByPercentage)
     EXPECT_EQ(coluna(Sprin, 5), (Linha{"41,94", "0,00", "53,23"}));
     EXPECT_EQ(coluna(Sprin, 7), (Linha{"62,91", "0,00", "79,85"}));
     EXPECT_EQ(coluna(ST1, 1), (Linha{"10", "0", "5"}));
+
+    // A month list that starts a month earlier than the entry grid: each
+    // month still takes its own salary, not the one standing in its place.
+    const Grid desde02 = grade({{"Data", "Salário"}, {"02/2020", "9.000,00"}, {"03/2020", "2.000,00"},
+                                {"04/2020", "2.000,00"}, {"05/2020", "2.200,00"}});
+    planilhaDeComissoes(Sprin, ST1, desde02, caso("10/03/2020", "15/05/2020"), true, true);
+    EXPECT_EQ(coluna(Sprin, 1), (Linha{"2.000,00", "2.000,00", "2.200,00"}));
+    EXPECT_EQ(coluna(Sprin, 3), (Linha{"141,94", "0,00", "53,23"}));
 }
 
 TEST(PremiumSheets, CommissionsTypedAreNotProRated)
