@@ -62,6 +62,17 @@ protected:
         proximo(w);
         return dialogs.shown.empty() ? std::string() : dialogs.texts().back();
     }
+    // The window of the chain on screen: the one whose "&Próximo" is shown
+    // and enabled, the main and case windows aside; null when none.
+    forms::Form* janelaDaCadeia()
+    {
+        for (forms::Form* w : app->windows()) {
+            if (!w->visible() || w->name() == "Form1" || w->name() == "FormEV") continue;
+            forms::Component* b = w->findComponent("BProximo");
+            if (b && b->visible() && b->enabled()) return w;
+        }
+        return nullptr;
+    }
     void termina(const std::vector<int>& rubricas) { caso::termina(*app, rubricas); }
     void semJustaCausa(const std::vector<int>& rubricas = {0, 1, 2})
     {

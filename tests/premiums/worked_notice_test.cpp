@@ -93,17 +93,7 @@ protected:
         return dynamic_cast<forms::CheckBox&>(*app->window(j.janela).findComponent(j.caixa));
     }
 
-    // The window of the chain on screen whose "&Próximo" the user presses.
-    forms::Form* janelaDaCadeia()
-    {
-        for (forms::Form* w : app->windows()) {
-            if (!w->visible() || w->name() == "Form1" || w->name() == "FormEV") continue;
-            forms::Component* b = w->findComponent("BProximo");
-            if (b && b->visible() && b->enabled()) return w;
-        }
-        return nullptr;
-    }
-
+    // Where the chain stands: the window and its pages.
     static std::string posicao(forms::Form& w)
     {
         std::string p = w.name();

@@ -47,10 +47,7 @@ protected:
     void percorre()
     {
         for (int passo = 0; passo < 80 && !FFim(*app).visible(); ++passo) {
-            forms::Form* w = nullptr;
-            for (const char* nome : {"Form_DecTerc", "Form_Ferias", "Form_VResc", "Form_comissoes", "FVNovas",
-                                     "FADnoturno"})
-                if (app->window(nome).visible()) w = &app->window(nome);
+            forms::Form* w = janelaDaCadeia();
             ASSERT_NE(w, nullptr);
             const int pagina = dynamic_cast<forms::PageControl&>(*w->findComponent("PageControl1")).activePageIndex();
             auto emTodos = [&](const char* grade, const char* repetir, const std::string& texto) {
