@@ -95,7 +95,13 @@ TFormEV::TFormEV(App& app) : Window(app, "FormEV", "Evolução Salarial")
     declararTipos();
     EdiasAP.OnChange = [this] { diasDigitados(); };
     Cavisolei.OnClick = [this] { CavisoleiClick(); };
-    for (forms::RadioButton* r : {&RAPind, &RAPt}) r->OnClick = [this] { avisoDaLei(); };
+    Cavisotipo.setVisible(false);
+    CAvisoPrev.OnClick = [this] { CAvisoPrevClick(); };
+    for (forms::RadioButton* r : {&RAPind, &RAPt})
+        r->OnClick = [this] {
+            avisoDaLei();
+            avisoPeloTipo();
+        };
     for (forms::Edit* e : {&dtadmissao, &dtademissao}) e->OnChange = [this] { avisoDaLei(); };
     for (forms::Edit* e : {&dtadmissao, &dtademissao, &dtaatual, &dtapresc, &Mdistribuicao, &EINPC, &Eipcae,
                            &Epinpcini, &Epinpcfim}) {
@@ -298,6 +304,33 @@ void TFormEV::diasDigitados()
     // calculation: ticked again, it takes the typing back, also after
     // "Refazer".
     forcados().setChecked(kDiasDoUsuario, Cavisolei, false);
+}
+
+namespace {
+
+// "Calcular Aviso Prévio" set by the user away from where the notice puts
+// it: a choice that unticks Cavisotipo.
+constexpr const char* kAvisoDoUsuario = "FormEV.CAvisoPrev";
+
+}  // namespace
+
+void TFormEV::avisoPeloTipo()
+{
+    if (porCodigo_ > 0 || !Cavisotipo.checked()) return;
+    ++porCodigo_;
+    CAvisoPrev.setChecked(RAPind.checked());
+    --porCodigo_;
+}
+
+void TFormEV::CAvisoPrevClick()
+{
+    // Set by the program (the notice followed, a file read, a choice given
+    // back) it is nobody's click.
+    if (porCodigo_ > 0 || forcados().busy()) return;
+    if (CAvisoPrev.checked() == RAPind.checked())
+        devolve(kAvisoDoUsuario);
+    else
+        forcados().setChecked(kAvisoDoUsuario, Cavisotipo, false);
 }
 
 calc::ContratoDasListas TFormEV::contratoDasListas() const

@@ -65,7 +65,9 @@ public:
     forms::GroupBox GroupAviso{*this, "GroupAviso", &TabSheet5, "Aviso Prévio "};
     forms::Label Label3{*this, "Label3", &GroupAviso, "Forma de Cálculo do Aviso Prévio"};
     forms::Label Label4{*this, "Label4", &GroupAviso, "Digite a quantidade de dias para o cálculo do aviso"};
-    forms::CheckBox CAvisoPrev{*this, "CAvisoPrev", &GroupAviso, "Calcular Aviso Prévio", true};
+    // Unticked as the window opens: the notice opens worked, and a notice
+    // worked is owed only when the user claims it (Cavisotipo).
+    forms::CheckBox CAvisoPrev{*this, "CAvisoPrev", &GroupAviso, "Calcular Aviso Prévio"};
     forms::RadioButton RAPind{*this, "RAPind", &GroupAviso, "Indenizado"};
     forms::RadioButton RAPt{*this, "RAPt", &GroupAviso, "Trabalhado", true};
     forms::ComboBox CCAPrevio{*this, "CCAPrevio", &GroupAviso};
@@ -76,6 +78,16 @@ public:
     // A file saved before the days followed the law lacks the key, which
     // reads as unticked: its days stay as saved.
     forms::CheckBox Cavisolei{*this, "Cavisolei", &GroupAviso, "Dias pela Lei 12.506/2011", true};
+    // While ticked, "Calcular Aviso Prévio" follows the notice: a notice
+    // worked is paid by the work of its days (CLT art. 487 § 1), already in
+    // the months' salaries and the balance of salary, so the termination
+    // items owe it only when the user claims it (a notice held void,
+    // Súmula 230 TST); one paid in lieu is owed. The user's click that sets
+    // the box away from the notice unticks it, and the box set back gives
+    // back what it held. Never shown: the box itself is what the user sees.
+    // A file saved before the box followed the notice lacks the key, which
+    // reads as unticked: its box stays as saved.
+    forms::CheckBox Cavisotipo{*this, "Cavisotipo", &GroupAviso, {}, true};
     forms::GroupBox GroupPresc{*this, "GroupPresc", &TabSheet5, "Prescrição "};
     forms::Label Label5{*this, "Label5", &GroupPresc, "Data da Prescrição:"};
     forms::Edit dtapresc{*this, "dtapresc", &GroupPresc, "__/__/____"};
@@ -376,10 +388,17 @@ private:
     std::optional<int> diasDaLei() const;
     // The law's days written while Cavisolei holds.
     void avisoDaLei();
+    // "Calcular Aviso Prévio" as the notice owes it while Cavisotipo holds:
+    // ticked for a notice paid in lieu, unticked for one worked.
+    void avisoPeloTipo();
+    // "Calcular Aviso Prévio" clicked by the user: set away from the
+    // notice it is his (Cavisotipo unticked, recorded with the calculation);
+    // set back where the notice puts it, the Cavisotipo it had comes back.
+    void CAvisoPrevClick();
     // The days typed by the user: his from then on, Cavisolei unticked. A
     // value is never read as the box: the law's days typed are typed days.
     void diasDigitados();
-    int porCodigo_ = 0;  // the program sets the days or reads a file
+    int porCodigo_ = 0;  // the program sets the notice's days or box, or reads a file
     // The correction table chosen on "Tabelas": the file it starts from and
     // the index laid over it from month de to month ate ("mm/aaaa").
     struct EscolhaDeCorrecao {

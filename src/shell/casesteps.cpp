@@ -197,7 +197,11 @@ void TFormEV::BProximoClick()
                 if (vazio(*e)) e->setText(core::kMascaraData);
             if (core::trim(CCAPrevio.text()).empty()) {
                 CCAPrevio.setText("Último Salário");
-                CAvisoPrev.setChecked(true);
+                // While the box follows the notice it stays as the notice
+                // owes it; otherwise the box of a file read is ticked.
+                ++porCodigo_;
+                CAvisoPrev.setChecked(!Cavisotipo.checked() || RAPind.checked());
+                --porCodigo_;
             }
             if (vazio(EdiasAP)) EdiasAP.setText("30");
             // The notice options older files kept in the severance window.
@@ -208,7 +212,9 @@ void TFormEV::BProximoClick()
                 auto* dias = dynamic_cast<forms::Edit*>(vresc.findComponent("EdiasAP"));
                 if (combo && aviso && !core::trim(combo->text()).empty()) {
                     CCAPrevio.setText(combo->text());
+                    ++porCodigo_;
                     CAvisoPrev.setChecked(aviso->checked());
+                    --porCodigo_;
                     combo->setText("");
                     aviso->setChecked(false);
                 }

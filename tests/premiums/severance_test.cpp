@@ -484,6 +484,101 @@ std::vector<std::string> valores(const core::Grid& g, const std::string& d)
 
 }  // namespace
 
+// A notice worked is paid by the work of its days (CLT art. 487 § 1), which
+// the months and the balance of salary already pay: the termination items
+// owe it only when the user claims it (a notice held void, Súmula 230 TST),
+// by ticking "Calcular Aviso Prévio" himself. Contract 01/03/2021 to
+// 20/09/2023 at 3.000,00, the notice left as the window opens
+// ("Trabalhado"): no notice row (it owed 3.000,00 before); "Indenizado",
+// the law's 36 days: 3.600,00; "Trabalhado" with the box ticked by the
+// user: 3.000,00. The balance of salary is 2.000,00 each time.
+TEST_F(Severance, ANoticeWorkedIsOwedOnlyWhenTheUserClaimsIt)
+{
+    struct Caso {
+        const char* nome;
+        bool indenizado;
+        bool reclamado;  // the box ticked by the user
+        std::vector<std::string> aviso;
+    };
+    const Caso casos[] = {
+        {"trabalhado, como a janela abre", false, false, {}},
+        {"indenizado", true, false, {"3.600,00"}},
+        {"trabalhado, reclamado", false, true, {"3.000,00"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        start();
+        caso::Contrato contrato{"01/03/2021", "20/09/2023", c.indenizado, ""};
+        caso::abre(*app, contrato);
+        EXPECT_EQ(ev().CAvisoPrev.checked(), c.indenizado);
+        if (c.reclamado) click(ev().CAvisoPrev);
+        salarios([](int) { return "3.000,00"; });
+        termina({0, 2});
+        proximo(Form_DecTerc(*app));
+        proximo(vresc());
+        proximo(vresc());
+        EXPECT_EQ(valores(vresc().ST1, "Aviso Prévio"), c.aviso);
+        EXPECT_EQ(valores(vresc().ST1, "Saldo Salarial"), Linha{"2.000,00"});
+    }
+}
+
+// "Calcular Aviso Prévio" follows the notice until the user sets it: his
+// box stays through every change of the notice, "Abrir" and "Refazer"; set
+// back where the notice puts it, it follows again. A file saved before the
+// box followed the notice opens with its box as saved, which the notice
+// then does not move.
+TEST_F(Severance, TheNoticesBoxFollowsTheNoticeUntilTheUserSetsIt)
+{
+    novo({"01/03/2021", "20/09/2023"});
+    auto aviso = [&] { return ev().CAvisoPrev.checked(); };
+    // The notice changed there and back: the box as each way leaves it.
+    auto idaEVolta = [&] {
+        click(ev().RAPind);
+        const bool indenizado = aviso();
+        click(ev().RAPt);
+        return std::pair{indenizado, aviso()};
+    };
+    EXPECT_TRUE(ev().RAPt.checked());
+    EXPECT_FALSE(aviso());
+    EXPECT_EQ(idaEVolta(), std::pair(true, false));
+
+    // The user claims the notice worked: his box stays.
+    click(ev().CAvisoPrev);
+    EXPECT_TRUE(aviso());
+    EXPECT_EQ(idaEVolta(), std::pair(true, true));
+    reabrirCalculo();
+    EXPECT_TRUE(aviso());
+    EXPECT_EQ(idaEVolta(), std::pair(true, true));
+    click(ev().BFechar);
+    click(Form1(*app).SpeedButton6);  // "Refazer"
+    EXPECT_TRUE(aviso());
+    EXPECT_EQ(idaEVolta(), std::pair(true, true));
+    // Set back where the notice worked puts it, it follows again.
+    click(ev().CAvisoPrev);
+    EXPECT_EQ(idaEVolta(), std::pair(true, false));
+
+    // A file saved before: no key, the box as saved (ticked on a notice
+    // worked, the old default), and the notice does not move it.
+    click(ev().BFechar);
+    const std::string caminho = Form1(*app).workingFile();
+    std::string salvo = testutil::readBytes(caminho);
+    const std::size_t secao = salvo.find("[FormEV]");
+    const std::size_t caixa = salvo.find("CAvisoPrev=false\r\n", secao);
+    ASSERT_NE(caixa, std::string::npos);
+    salvo.replace(caixa, 16, "CAvisoPrev=true");
+    const std::size_t chave = salvo.find("Cavisotipo=true\r\n", secao);
+    ASSERT_NE(chave, std::string::npos);
+    salvo.erase(chave, 17);
+    start();
+    testutil::writeBytes(caminho, salvo);
+    fileDialogs.answer(caminho);
+    click(Form1(*app).SpeedButton4);
+    ASSERT_EQ(Form1(*app).comeco, "0");
+    EXPECT_TRUE(ev().RAPt.checked());
+    EXPECT_TRUE(aviso());
+    EXPECT_EQ(idaEVolta(), std::pair(true, true));
+}
+
 // A vacation not granted in its time is owed in double with its third (CLT
 // art. 137; CF art. 7 XVII): "Férias Dobradas (12/12)" of 6.000,00 owes a
 // third of 2.000,00 by default (it got 1.000,00 unless a box was ticked);

@@ -1,8 +1,9 @@
 // The termination items bear, by default, the incidences the law gives
 // them: a dismissal with notice paid in lieu, the vacation allowance sold
 // and both fines, walked and finalised as a user does, with the figures of
-// each item worked out by hand; the notice worked keeps its taxes; the
-// boxes the user sets, or the options of an older file, still decide.
+// each item worked out by hand; the notice worked, owed only when the user
+// claims it, keeps its taxes; the boxes the user sets, or the options of an
+// older file, still decide.
 //
 // The case: 01/01/2024 to 20/03/2024, 3.000,00 a month, notice of 30 days
 // on the last salary, no correction; claimed: the termination items, INSS
@@ -72,6 +73,7 @@ protected:
     void caminhar(bool indenizado, const std::function<void(TF_opcoes&)>& opcoes = {})
     {
         novo({"01/01/2024", "20/03/2024", indenizado, "30", "Último Salário", "01/01/2024"});
+        if (avisoReclamado) click(ev().CAvisoPrev);
         salarios([](int) { return "3.000,00"; });
         termina({2, 11, 12});
         core::Grid& sinc = Finc(*app).Sinc;
@@ -89,6 +91,10 @@ protected:
         }
         ASSERT_TRUE(FFim(*app).visible());
     }
+
+    // "Calcular Aviso Prévio" ticked by the user on a notice worked: the
+    // notice held void is claimed.
+    bool avisoReclamado = false;
 
     // The 467 fine on the balance of salary; the vacation allowance typed.
     void rescisao()
@@ -193,7 +199,12 @@ TEST_F(RescisaoDaLei, NoticePaidInLieuVacationAllowanceAndFinesBearWhatTheLawGiv
               "03/2024|Multa do art. 477|3.000,00|0,00|3.000,00|1,000000000|3.000,00|0,00|0,00|3.000,00");
 }
 
-// A notice worked is pay: FGTS, INSS and IRRF, by default as before.
+// A notice worked is paid by the work of its days: left as the case window
+// opens it owes no row, and the balance of salary bears INSS and IRRF
+// alone, as with the notice paid in lieu: INSS 158,82 on 2.000,00, IRRF on
+// 6.000,00 less 158,82, 710,32 (it owed the notice's 3.000,00 and the
+// figures below). Claimed by the user (a notice held void), it is pay:
+// FGTS, INSS and IRRF, by default.
 // - FGTS 240,00 + 160,00 = 400,00;
 // - INSS of 03/2024 on 3.000,00 + 2.000,00 = 5.000,00: 105,90 +
 //   (2.666,68 - 1.412,00) x 9 % = 112,92 + (4.000,03 - 2.666,68) x 12 %
@@ -203,6 +214,14 @@ TEST_F(RescisaoDaLei, NoticePaidInLieuVacationAllowanceAndFinesBearWhatTheLawGiv
 //   518,82 = 8.481,18 x 27,5 % - 896,00 = 1.436,32.
 TEST_F(RescisaoDaLei, ANoticeWorkedKeepsItsInssAndIrrf)
 {
+    caminhar(false);
+    finalizar();
+    EXPECT_EQ(itens().at(0), "Saldo Salarial|160,00|2.000,00|2.000,00");
+    EXPECT_EQ(FFim(*app).Esomafgts.text(), "160,00");
+    EXPECT_EQ(marco(), (Linhas{"INSS 2.000,00 -> 158,82", "empregador 2.000,00",
+                               "IRRF 6.000,00 - 158,82 -> 710,32"}));
+
+    avisoReclamado = true;
     caminhar(false);
     finalizar();
     EXPECT_EQ(itens().at(0), "Aviso Prévio|240,00|3.000,00|3.000,00");

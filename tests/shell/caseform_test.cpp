@@ -931,6 +931,7 @@ TEST_F(CaseWindow, ANoticeOfMoreThanNinetyDaysIsConfirmed)
 {
     novo();
     TFormEV& w = ev();
+    click(w.CAvisoPrev);  // the notice worked claimed
     const std::string pergunta = "O aviso prévio de 120 dias passa dos 90 dias da Lei 12.506/2011. Confirma os 120 "
                                  "dias, concedidos por acordo ou convenção coletiva?";
     auto sai = [&](const char* dias, std::optional<plat::ModalResult> resposta) {

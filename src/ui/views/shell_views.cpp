@@ -150,9 +150,9 @@ void registerCaseWindow()
                 });
         l.group("PanelBotoes", wizardButtons);
     };
-    // The replacement captions of the contract dates and the memos the
-    // wizard uses as line buffers.
-    v.offscreen = {"Ead", "Edem", "REap", "RVerb"};
+    // The replacement captions of the contract dates, the memos the wizard
+    // uses as line buffers and whether the notice's box follows the notice.
+    v.offscreen = {"Ead", "Edem", "REap", "RVerb", "Cavisotipo"};
     v.width = 860;
     v.height = 620;
     registerLayout("FormEV", std::move(v));
