@@ -25,9 +25,10 @@ public:
 //
 // A grid's cell editor passes on what the field refuses as it stands ("150"
 // as a rate, "0" as a divisor, "1.00,00", a blank): the grid says why at
-// once when the user commits it with a key, and text that leaves the
-// editor otherwise reaches the cell, where the step refuses it by name;
-// it is never dropped when the editor closes.
+// once when the user leaves the cell, by a key, a click or the keys going
+// elsewhere (GridDelegate), and text whose grid goes away under it (its
+// page turned, its window closed) reaches the cell, where the step refuses
+// it by name; it is never dropped when the editor closes.
 class TypedValidator : public QValidator {
 public:
     TypedValidator(core::TypedField field, QObject* parent = nullptr, bool passesRefused = false)

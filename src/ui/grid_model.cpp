@@ -8,6 +8,7 @@
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QAbstractItemView>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -208,7 +209,28 @@ void GridModel::gridReset()
 
 // ---- GridDelegate
 
-GridDelegate::GridDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+namespace {
+
+// An event filter that hands the events it sees to a function.
+class EventWatch final : public QObject {
+public:
+    EventWatch(QObject* parent, std::function<bool(QObject*, QEvent*)> see)
+        : QObject(parent), see_(std::move(see))
+    {
+    }
+    bool eventFilter(QObject* object, QEvent* event) override { return see_(object, event); }
+
+private:
+    std::function<bool(QObject*, QEvent*)> see_;
+};
+
+}  // namespace
+
+GridDelegate::GridDelegate(QObject* parent)
+    : QStyledItemDelegate(parent),
+      programWatch_(new EventWatch(this, [this](QObject* o, QEvent* e) { return programEvent(o, e); }))
+{
+}
 
 namespace {
 // The mask an editor was opened with; asking the window again could give
@@ -241,6 +263,13 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     e->setProperty("calvoraCol", index.column());
     e->setProperty("calvoraRow", index.row());
     editor_ = e;
+    // The program's presses and Alt letters are seen while the editor is
+    // open (an editor closed may go after the next one opened).
+    qApp->installEventFilter(programWatch_);
+    QObject* watch = programWatch_;
+    connect(e, &QObject::destroyed, watch, [this, watch] {
+        if (!editor_) qApp->removeEventFilter(watch);
+    });
     if (onEditorCreated) onEditorCreated(e);
     return e;
 }
@@ -269,37 +298,106 @@ QString GridDelegate::committedText(const QLineEdit* e) const
     return mask.empty() ? e->text() : QString::fromStdString(mask.modelText(e->displayText()));
 }
 
-bool GridDelegate::accepts(QLineEdit* editor)
+std::exception_ptr GridDelegate::refusalOf(const QLineEdit* editor) const
 {
     const auto* view = qobject_cast<const QAbstractItemView*>(parent());
     const auto* model = view ? qobject_cast<const GridModel*>(view->model()) : nullptr;
     forms::StringGrid* grid = model ? model->stringGrid() : nullptr;
     const std::string text = committedText(editor).toStdString();
-    if (!grid || core::isBlank(text)) return true;
+    if (!grid || core::isBlank(text)) return {};
     const int col = editor->property("calvoraCol").toInt();
     const int row = editor->property("calvoraRow").toInt();
-    // The check throws the step's own refusal, which the error handler shows
-    // as every refusal is shown; meanwhile the editor keeps its text.
-    QPointer<QLineEdit> keep(editor);
-    bool refused = false;
-    refusing_ = true;
+    std::exception_ptr refusal;
     guard([&] {
         try {
             forms::checkCell(*grid, col, row, text);
         } catch (const core::TypedValueError&) {
-            refused = true;
-            throw;
+            refusal = std::current_exception();
         }
     });
+    return refusal;
+}
+
+bool GridDelegate::accepts(QLineEdit* editor)
+{
+    const std::exception_ptr refusal = refusalOf(editor);
+    if (!refusal) return true;
+    // The step's own refusal, which the error handler shows as every
+    // refusal is shown; meanwhile the editor keeps its text.
+    QPointer<QLineEdit> keep(editor);
+    refusing_ = true;
+    guard([&] { std::rethrow_exception(refusal); });
     refusing_ = false;
-    if (refused && keep) {
+    if (keep) {
         keep->activateWindow();
         keep->setFocus(Qt::OtherFocusReason);
         // The refused text stays for correction, selected: what is typed
         // next replaces it ("20" after a refused "150" is 20, not 15020).
         keep->selectAll();
     }
-    return !refused;
+    return false;
+}
+
+GridDelegate::FocusLoss GridDelegate::focusLeaving(QLineEdit* editor, const QFocusEvent* event)
+{
+    // The editor's own menu is open: the keys come back to it.
+    if (event->reason() == Qt::PopupFocusReason) return FocusLoss::Keep;
+    // The grid went with its page or its window: Qt takes the text to the
+    // cell, where the step refuses it by name.
+    if (!editor->isVisible()) return FocusLoss::Leave;
+    // The user turned to another program: the editor waits, text and all,
+    // and has the keys again when the program comes back.
+    if (!QApplication::activeWindow()) return FocusLoss::Keep;
+    // A question of the program's came up over the window: it is not the
+    // user leaving the cell.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != editor->window())
+        return FocusLoss::Keep;
+    // A second click before the refusal is shown is refused with it, not
+    // with a message of its own.
+    if (!refusalPending_ && !refusalOf(editor)) return FocusLoss::Leave;
+    // The keys go back to the editor before the place they were going to
+    // has them (its enter handler never runs), and the press that moved
+    // them does not reach it: a box is not ticked, a button is not left
+    // pressed. The refusal is shown once that press is over, as accepts()
+    // shows it.
+    editor->setFocus(Qt::OtherFocusReason);
+    swallowPress_ = event->reason() == Qt::MouseFocusReason;
+    if (refusalPending_) return FocusLoss::Refused;
+    refusalPending_ = true;
+    QPointer<QLineEdit> keep(editor);
+    QTimer::singleShot(0, this, [this, keep] {
+        refusalPending_ = false;
+        swallowPress_ = false;
+        if (keep && keep == editor_ && editedCell().isValid()) accepts(keep);
+    });
+    return FocusLoss::Refused;
+}
+
+bool GridDelegate::programEvent(QObject* object, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    if ((!press && type != QEvent::Shortcut) || refusing_ || !object->isWidgetType()) return false;
+    QLineEdit* editor = editor_;
+    if (!editor || object == editor) return false;
+    if (press && swallowPress_) {
+        swallowPress_ = false;
+        return true;
+    }
+    // From here on, only while the editor has the keys.
+    if (QApplication::focusWidget() != editor || !editedCell().isValid()) return false;
+    // An Alt letter moves the keys and acts at once (a button clicked, a
+    // box ticked): the text is looked at first.
+    if (type == QEvent::Shortcut) return !accepts(editor);
+    // A press in another window of the program (a button of another
+    // window, the main window's menu) acts there before that window has
+    // the keys: the cell is left at the press. A press in the editor's own
+    // window moved the keys first, when it moves them at all (focusLeaving).
+    const QWidget* top = static_cast<QWidget*>(object)->window();
+    if (top == editor->window() || top->windowType() == Qt::Popup || top->windowType() == Qt::ToolTip ||
+        QApplication::activeModalWidget())
+        return false;
+    return !leaveCell();
 }
 
 bool GridDelegate::eventFilter(QObject* object, QEvent* event)
@@ -308,15 +406,22 @@ bool GridDelegate::eventFilter(QObject* object, QEvent* event)
     if (!editor) return QStyledItemDelegate::eventFilter(object, event);
     // The refusal's message took the focus: the editor is not closed.
     if (refusing_ && (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide)) return false;
-    // The grid itself took the focus: a click on it. A click on a cell
-    // decides at its press whether the cell may be left (leaveCell); one
-    // that leaves no cell (on the scroll bar) gives the editor its keys back.
-    if (auto* view = qobject_cast<QWidget*>(parent());
-        event->type() == QEvent::FocusOut && view && QApplication::focusWidget() == view) {
-        QTimer::singleShot(0, editor, [editor, view] {
-            if (!editor->isHidden() && view->hasFocus()) editor->setFocus(Qt::OtherFocusReason);
-        });
-        return false;
+    if (event->type() == QEvent::FocusOut) {
+        // The grid itself took the focus: a click on it. A click on a cell
+        // decides at its press whether the cell may be left (leaveCell); one
+        // that leaves no cell (on the scroll bar) gives the editor its keys
+        // back.
+        if (auto* view = qobject_cast<QWidget*>(parent()); view && QApplication::focusWidget() == view) {
+            QTimer::singleShot(0, editor, [editor, view] {
+                if (!editor->isHidden() && view->hasFocus()) editor->setFocus(Qt::OtherFocusReason);
+            });
+            return false;
+        }
+        switch (focusLeaving(editor, static_cast<QFocusEvent*>(event))) {
+        case FocusLoss::Keep: return false;
+        case FocusLoss::Refused: return true;
+        case FocusLoss::Leave: return QStyledItemDelegate::eventFilter(object, event);
+        }
     }
     if (event->type() != QEvent::KeyPress) return QStyledItemDelegate::eventFilter(object, event);
     const auto* key = static_cast<QKeyEvent*>(event);

@@ -6,12 +6,14 @@
 // Fixed rows and columns are ordinary rows and columns painted in the
 // button colour, so that titles and keys are cells of the grid itself, as
 // the windows address them; the view's own headers stay hidden.
+#include <exception>
 #include <functional>
 
 #include <QAbstractTableModel>
 #include <QPointer>
 #include <QStyledItemDelegate>
 
+class QFocusEvent;
 class QLineEdit;
 
 #include "core/grid.h"
@@ -77,17 +79,21 @@ private:
 // Cell editor of a grid view: a line edit carrying the cell's edit mask.
 //
 // What is typed is never dropped without a word (a typed value means what
-// it says): however the cell is left for another cell of its grid (Tab,
-// Shift+Tab, Enter, a key that moves the current cell, a click on another
-// cell), the text is committed when its column's kind takes it or it is
-// blank (an emptied cell is an empty value, read by the kind: a blank
-// amount is 0,00, a blank required rate is refused by the step); text the
-// kind refuses is refused at once with the step's own message, naming the
-// column and the row's month, and stays in the editor for correction,
-// selected, so that what is typed next replaces it: the cell keeps what it
-// held and the current cell does not move. Text the editor holds when the
-// focus leaves the grid (a click on another field or button) reaches the
-// cell, where the step refuses it by name.
+// it says): however the cell is left (Tab, Shift+Tab, Enter, a key that
+// moves the current cell, a click on another cell, the keys going anywhere
+// else in the program: another field, box or button of the window, a
+// button's Alt letter, another window or the main window's menu), the text
+// is committed when its column's kind takes it or it is blank (an emptied
+// cell is an empty value, read by the kind: a blank amount is 0,00, a blank
+// required rate is refused by the step); text the kind refuses is refused
+// at once with the step's own message, naming the column and the row's
+// month, and stays in the editor for correction, selected and with the
+// keys, so that what is typed next replaces it: the cell keeps what it
+// held, the current cell does not move, and the click or letter that would
+// have left it does nothing else (a box is not ticked, a step does not run
+// on the value the cell held). The editor's own menu and the program's own
+// messages are not leaving it; nor is the user turning to another program:
+// the editor and its text wait as they are.
 class GridDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -117,13 +123,34 @@ protected:
     virtual QString committedText(const QLineEdit* editor) const;
 
 private:
+    // The step's refusal of the editor's text, or null when its column's
+    // kind takes it (or it is blank). Nothing is shown.
+    std::exception_ptr refusalOf(const QLineEdit* editor) const;
     // Whether the editor's text may be committed; when not, its refusal was
-    // shown (through the error handler, as the step shows it).
+    // shown (through the error handler, as the step shows it) and the
+    // editor has the keys, its text selected.
     bool accepts(QLineEdit* editor);
+    // What the keys leaving the editor for another place than its grid
+    // mean: nothing (the editor stays open as it is), the cell left (Qt
+    // commits the text and closes the editor), or the text refused (the
+    // keys are back in the editor, the refusal on its way).
+    enum class FocusLoss { Keep, Leave, Refused };
+    FocusLoss focusLeaving(QLineEdit* editor, const QFocusEvent* event);
+    // Events of the whole program, seen while an editor is open and before
+    // the widget they are for: a press or an Alt letter that would act
+    // elsewhere on the cell's old value.
+    bool programEvent(QObject* object, QEvent* event);
     // A refusal's message is up: the editor keeps its text and stays open.
     bool refusing_ = false;
+    // A refusal met when the keys left is to be shown once the event that
+    // moved them is over.
+    bool refusalPending_ = false;
+    // The mouse press that took the keys from a refused text goes nowhere.
+    bool swallowPress_ = false;
     // The editor last opened (one at a time in a grid view).
     mutable QPointer<QLineEdit> editor_;
+    // Installed on the application while an editor is open.
+    QObject* programWatch_;
 };
 
 }  // namespace ui

@@ -8,7 +8,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -17,6 +19,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -70,6 +73,17 @@ QLineEdit* editorDe(QTableView* view)
     for (QLineEdit* e : view->viewport()->findChildren<QLineEdit*>())
         if (e->isVisible()) return e;
     return nullptr;
+}
+
+// The step's refusal of a text in a grid's cell ("" when it takes it).
+std::string recusaDe(const forms::StringGrid& g, int col, int row, const std::string& text)
+{
+    try {
+        forms::checkCell(g, col, row, text);
+    } catch (const core::TypedValueError& e) {
+        return e.what();
+    }
+    return "";
 }
 
 // Opens the cell's editor as a user does, by typing into the cell.
@@ -331,18 +345,24 @@ TEST_F(TeclasNaTela, ATypedValueIsNeverDroppedWithoutAWord)
     EXPECT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(core::RP(g.cell(2, 1)), 20);
 
-    // "1.00,00" left by a click elsewhere reaches the cell, where the step
-    // refuses it by name.
+    // "1.00,00" left by a click on another field (the salary source) is
+    // refused at once as well, by name; the source's list does not open and
+    // the cell keeps what it held.
     e = digitaNaCelula(view, 2, 2, "1.00,00");
     ASSERT_NE(e, nullptr);
-    w->widgetFor(premio.fonte)->setFocus();
-    espera();
-    EXPECT_EQ(g.cell(2, 2), "1.00,00");
+    const std::string segunda = g.cell(2, 2);
     dialogs.shown.clear();
-    app().run([&] { premio.BProximo->click(); });
-    ASSERT_FALSE(dialogs.shown.empty());
+    QTest::mouseClick(w->widgetFor(premio.fonte), Qt::LeftButton);
+    espera();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown.back().text, refusalOf(2, 2, "1.00,00"));
-    EXPECT_TRUE(premio.visible());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(editorDe(view), e);
+    EXPECT_EQ(teclas(), e);
+    EXPECT_EQ(e->selectedText(), QStringLiteral("1.00,00"));
+    EXPECT_EQ(g.cell(2, 2), segunda);
+    QTest::keyClick(e, Qt::Key_Escape);
+    espera();
 
     // A click on the grid's scroll bar leaves no cell: the editor keeps its
     // text and the keys, and the text reaches the cell when it is left.
@@ -658,12 +678,13 @@ TEST_F(TeclasNaTela, ArrivingOnTheTablesPageTheKeysAreOnTheCorrectionChosen)
 }
 
 // A grid's refused value comes back selected in its editor, in every window,
-// however the cell is left for another cell of its grid: Tab, the Down
-// arrow, a click on another cell. The cell keeps what it held and stays the
-// current cell, and what is typed next replaces the text ("20" after a
-// refused "150" as the night premium's percentage is 20, not 15020). Every
-// column with a kind of every grid of every window, with a text the column
-// refuses.
+// however the cell is left: Tab, the Down arrow, a click on another cell, a
+// click on another control of the window (a box, else a button). The
+// message comes once, the cell keeps what it held and stays the current
+// cell, the editor keeps the keys so that what is typed next replaces the
+// text ("20" after a refused "150" as the night premium's percentage is 20,
+// not 15020), and the control clicked does nothing. Every column with a kind
+// of every grid of every window, with a text the column refuses.
 TEST_F(TeclasNaTela, ARefusedCellComesBackSelectedInEveryGrid)
 {
     const char* candidatos[] = {"150", "1.00,00", "99:99", "-1", "32", "13/2023", "31/02/2021", "1,2,3", "x"};
@@ -674,6 +695,19 @@ TEST_F(TeclasNaTela, ARefusedCellComesBackSelectedInEveryGrid)
         if (view->viewport()->rect().contains(view->visualRect(abaixo).center())) return abaixo;
         return cell.siblingAtRow(cell.row() - 1);
     };
+    // The other control a click goes to: a box of the window shown beside
+    // the grid, else a button.
+    const auto outroControle = [](QWidget* janela, QTableView* view) {
+        QAbstractButton* botao = nullptr;
+        for (QAbstractButton* b : janela->findChildren<QAbstractButton*>()) {
+            if (!b->isVisible() || !b->isEnabled() || !(b->focusPolicy() & Qt::ClickFocus) || view->isAncestorOf(b))
+                continue;
+            if (qobject_cast<QCheckBox*>(b)) return b;
+            if (!botao) botao = b;
+        }
+        return botao;
+    };
+    QAbstractButton* outro = nullptr;
     const std::pair<const char*, std::function<void(QTableView*, QLineEdit*, const QModelIndex&)>> saidas[] = {
         {"Tab", [](QTableView*, QLineEdit* e, const QModelIndex&) { QTest::keyClick(e, Qt::Key_Tab); }},
         {"seta para baixo", [](QTableView*, QLineEdit* e, const QModelIndex&) { QTest::keyClick(e, Qt::Key_Down); }},
@@ -681,6 +715,13 @@ TEST_F(TeclasNaTela, ARefusedCellComesBackSelectedInEveryGrid)
          [&](QTableView* view, QLineEdit*, const QModelIndex& cell) {
              QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                                view->visualRect(outraCelula(view, cell)).center());
+         }},
+        {"clique em outro controle da janela",
+         [&](QTableView*, QLineEdit*, const QModelIndex&) {
+             // Where a box takes the click: its square.
+             const QPoint onde =
+                 qobject_cast<QCheckBox*>(outro) ? QPoint(6, outro->height() / 2) : outro->rect().center();
+             QTest::mouseClick(outro, Qt::LeftButton, {}, onde);
          }},
     };
     std::vector<std::string> vistas;
@@ -730,6 +771,11 @@ TEST_F(TeclasNaTela, ARefusedCellComesBackSelectedInEveryGrid)
                     continue;
                 }
                 const std::string antes = g->cell(col, row);
+                outro = outroControle(&w, view);
+                ASSERT_NE(outro, nullptr);
+                const bool marcado = outro->isChecked();
+                QSignalSpy apertos(outro, &QAbstractButton::pressed);
+                QSignalSpy cliques(outro, &QAbstractButton::clicked);
                 for (const auto& [saida, sai] : saidas) {
                     SCOPED_TRACE(saida);
                     e->setCursorPosition(static_cast<int>(recusado.size()));
@@ -743,6 +789,9 @@ TEST_F(TeclasNaTela, ARefusedCellComesBackSelectedInEveryGrid)
                     EXPECT_EQ(e->selectedText(), e->text());
                     EXPECT_EQ(g->cell(col, row), antes);
                     EXPECT_EQ(view->currentIndex(), cell);
+                    EXPECT_EQ(outro->isChecked(), marcado) << outro->objectName().toStdString();
+                    EXPECT_FALSE(outro->isDown());
+                    EXPECT_EQ(apertos.count() + cliques.count(), 0);
                 }
                 QTest::keyClick(e, Qt::Key_Escape);
                 espera();
@@ -757,8 +806,129 @@ TEST_F(TeclasNaTela, ARefusedCellComesBackSelectedInEveryGrid)
     EXPECT_GE(vistas.size(), 30u) << ::testing::PrintToString(vistas);
 }
 
-// A grid's value left by a click elsewhere is refused by "Próximo": the keys
-// go to the grid, on the refused cell.
+// The hazardous-work premium's rate typed as 150 and left for the box
+// "Zerar resultados negativos" below the grid: the refusal comes at once,
+// the box stays as it was and 150 waits selected in its editor, with the
+// keys. Neither the editor's own menu nor the user turning to another
+// program leaves the cell: nothing is said and the text waits. A rate the
+// column takes goes in by the same click, which ticks the box.
+TEST_F(TeclasNaTela, ARateLeftForABoxIsRefusedAtOnceAndTheBoxStaysAsItWas)
+{
+    caso::semJustaCausa(app(), {8});
+    TForm_Peric& peric = Form_Peric(app());
+    ASSERT_TRUE(peric.visible());
+    app().run([&] { peric.BProximo->click(); });  // -> the months
+    ui::FormWindow* w = janela(peric);
+    ASSERT_NE(w, nullptr);
+    auto* view = qobject_cast<QTableView*>(w->widgetFor(peric.ST1));
+    auto* zerar = qobject_cast<QCheckBox*>(w->widgetFor(peric.Czerar));
+    ASSERT_TRUE(view && view->isVisible() && zerar && zerar->isVisible());
+    const std::string taxa = peric.ST1.cell(2, 1);
+    const bool marcado = peric.Czerar.checked();
+    const QPoint quadrado(6, zerar->height() / 2);
+    QLineEdit* e = digitaNaCelula(view, 1, 2, "150");
+    ASSERT_NE(e, nullptr);
+    dialogs.shown.clear();
+    QTest::mouseClick(zerar, Qt::LeftButton, {}, quadrado);
+    espera();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, recusaDe(peric.ST1, 2, 1, "150"));
+    EXPECT_EQ(peric.Czerar.checked(), marcado);
+    EXPECT_EQ(zerar->isChecked(), marcado);
+    EXPECT_FALSE(zerar->isDown());
+    ASSERT_EQ(editorDe(view), e);
+    EXPECT_EQ(teclas(), e);
+    EXPECT_EQ(e->selectedText(), QStringLiteral("150"));
+    EXPECT_EQ(peric.ST1.cell(2, 1), taxa);
+
+    // The editor's own menu, opened and closed.
+    dialogs.shown.clear();
+    QContextMenuEvent clique(QContextMenuEvent::Mouse, QPoint(4, 4), e->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(e, &clique);
+    espera();
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    QApplication::activePopupWidget()->close();
+    espera();
+    // The user turns to another program, and back.
+    QApplication::setActiveWindow(nullptr);
+    espera();
+    EXPECT_EQ(editorDe(view), e);
+    QApplication::setActiveWindow(w->window());
+    espera();
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{});
+    ASSERT_EQ(editorDe(view), e);
+    EXPECT_EQ(teclas(), e);
+    EXPECT_EQ(e->text(), QStringLiteral("150"));
+    EXPECT_EQ(peric.ST1.cell(2, 1), taxa);
+
+    e->selectAll();
+    QTest::keyClicks(e, "30");
+    QTest::mouseClick(zerar, Qt::LeftButton, {}, quadrado);
+    espera();
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{});
+    EXPECT_EQ(core::RP(peric.ST1.cell(2, 1)), 30);
+    EXPECT_NE(peric.Czerar.checked(), marcado);
+}
+
+// A click on "&Próximo", its Alt letter or a click on the main window's
+// menu while the grid's editor holds a rate the column refuses: the refusal
+// comes once and the step does not run on the rate the cell held, nor does
+// the menu open; the window stays on its page, the rate selected in its
+// editor. Corrected, the same click takes it in and runs the step.
+TEST_F(TeclasNaTela, ProximoAndTheMenusDoNotActPastARefusedRate)
+{
+    caso::semJustaCausa(app(), {8});
+    TForm_Peric& peric = Form_Peric(app());
+    app().run([&] { peric.BProximo->click(); });  // -> the months
+    const int pagina = peric.PageControl1.activePageIndex();
+    ui::FormWindow* w = janela(peric);
+    ASSERT_NE(w, nullptr);
+    auto* view = qobject_cast<QTableView*>(w->widgetFor(peric.ST1));
+    auto* proximo = qobject_cast<QAbstractButton*>(w->widgetFor(*peric.BProximo));
+    ASSERT_TRUE(view && proximo && proximo->isVisible());
+    const std::pair<const char*, std::function<void(QLineEdit*)>> gestos[] = {
+        {"clique", [proximo](QLineEdit*) { QTest::mouseClick(proximo, Qt::LeftButton); }},
+        {"Alt+P", [](QLineEdit* e) { QTest::keyClick(e, Qt::Key_P, Qt::AltModifier); }},
+        {"menu da janela principal",
+         [this](QLineEdit*) {
+             QMenuBar* menus = program.mainWindow()->menuBar();
+             QTest::mouseClick(menus, Qt::LeftButton, {}, menus->actionGeometry(menus->actions().front()).center());
+         }},
+    };
+    // The other months' rates, as "Repetir Percentual" gives them.
+    app().run([&] {
+        for (int r = 2; r < peric.ST1.rowCount(); ++r) peric.ST1.setCell(2, r, "30");
+    });
+    const std::string taxa = peric.ST1.cell(2, 1);
+    QLineEdit* e = digitaNaCelula(view, 1, 2, "150");
+    ASSERT_NE(e, nullptr);
+    for (const auto& [gesto, faz] : gestos) {
+        SCOPED_TRACE(gesto);
+        dialogs.shown.clear();
+        faz(e);
+        QTest::qWait(200);  // an Alt letter clicks its button once shown pressed a moment
+        espera();
+        EXPECT_EQ(dialogs.texts(), std::vector<std::string>{recusaDe(peric.ST1, 2, 1, "150")});
+        EXPECT_EQ(peric.PageControl1.activePageIndex(), pagina);
+        EXPECT_FALSE(proximo->isDown());
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(QApplication::activeWindow(), w->window());
+        ASSERT_EQ(editorDe(view), e);
+        EXPECT_EQ(teclas(), e);
+        EXPECT_EQ(e->selectedText(), QStringLiteral("150"));
+        EXPECT_EQ(peric.ST1.cell(2, 1), taxa);
+    }
+    dialogs.shown.clear();
+    QTest::keyClicks(e, "30");
+    QTest::mouseClick(proximo, Qt::LeftButton);
+    espera();
+    EXPECT_EQ(core::RP(peric.ST1.cell(2, 1)), 30);
+    EXPECT_NE(peric.PageControl1.activePageIndex(), pagina) << ::testing::PrintToString(dialogs.texts());
+}
+
+// A grid's value "Próximo" refuses (one a calculation file gave it: typed,
+// it is refused as its cell is left) takes the keys to the grid, on the
+// refused cell, from whatever field had them.
 TEST_F(TeclasNaTela, TheRefusedCellTakesTheKeys)
 {
     caso::semJustaCausa(app(), {7});
@@ -770,8 +940,7 @@ TEST_F(TeclasNaTela, TheRefusedCellTakesTheKeys)
     QLineEdit* e = digitaNaCelula(view, 1, 2, "20");
     ASSERT_NE(e, nullptr);
     QTest::keyClick(e, Qt::Key_Return);
-    e = digitaNaCelula(view, 2, 2, "1.00,00");
-    ASSERT_NE(e, nullptr);
+    app().run([&] { premio.ST1.setCell(2, 2, "1.00,00"); });
     view->setCurrentIndex(view->model()->index(3, 1));
     w->widgetFor(premio.fonte)->setFocus();
     espera();
