@@ -148,12 +148,11 @@ void montaHistoricoCorrigido(Grid& ST1, Grid& sprinEV, Grid& SSalInd, const Corr
     sprinEV.setColCount(n + 6);
     core::enchegrid("Soma#Índice de correção#Salário corrigido#FGTS#Valor tributável ao INSS#Valor tributável ao IRRF",
                     sprinEV, n, 6);
+    // A month left blank is a salary or an item of 0,00.
+    for (int col = 1; col < n; ++col) core::zeraVazias(ST1, col, core::ValueKind::Money);
     for (int r = 1; r < linhas; ++r) {
         long double soma = 0;
-        for (int col = 1; col < n; ++col) {
-            if (!core::cck(ST1.cell(col, r))) ST1.setCell(col, r, "0");
-            soma += RP(ST1.cell(col, r));
-        }
+        for (int col = 1; col < n; ++col) soma += RP(ST1.cell(col, r));
         sprinEV.setCell(n, r, ft("r", soma));
         SSalInd.setCell(1, r, sprinEV.cell(n, r));
         SSalInd.setCell(2, r, fatores[r]);

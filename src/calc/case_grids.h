@@ -76,7 +76,7 @@ void montaMeses(Grid& ST1, Grid& SSalInd, const std::vector<std::string>& itens,
                 const core::Digitados& digitados);
 
 // The corrected salary history sprinEV and the month list's salary and
-// factor columns, from ST1 (whose empty item cells become "0" when it has
+// factor columns, from ST1 (whose empty cells become "0,00" when it has
 // item columns). A cell of ST1 that is no amount is refused first.
 void montaHistoricoCorrigido(Grid& ST1, Grid& sprinEV, Grid& SSalInd, const Correcao& correcao);
 

@@ -1,6 +1,7 @@
 #include "calc/premium_sheets.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 #include "core/gridops.h"
@@ -56,13 +57,13 @@ void corrige(Grid& g, int r, int d, int f, const CasoMensal& caso)
     core::limpfir(g, f + 2, f + 3, f + 4, r);
 }
 
-// Empty cells of columns 1..ate of the data rows become "0".
-void zeraVazias(Grid& g, int ate)
+// Empty cells of the data rows of columns 1, 2 ... (one kind each) become
+// the zero of their kind: an amount "0,00", a percentage "0".
+void zeraColunas(Grid& g, std::initializer_list<core::ValueKind> tipos)
 {
     Grid::Batch lote(g);
-    for (int r = 1; r < g.rowCount(); ++r)
-        for (int c = 1; c <= ate; ++c)
-            if (!core::cck(g.cell(c, r))) g.setCell(c, r, "0");
+    int c = 1;
+    for (core::ValueKind k : tipos) core::zeraVazias(g, c++, k);
 }
 
 // The entries of a month of a sheet by percentage.
@@ -161,7 +162,7 @@ void planilhaDoPremio(Grid& Sprin, Grid& ST1, const CasoMensal& caso, bool zerar
                            {ST1.cell(0, r), dinheiro(ST1.cell(1, r)), ouZero(ST1.cell(2, r)), dinheiro(ST1.cell(3, r))},
                            caso, zerar);
     }
-    zeraVazias(ST1, 3);
+    zeraColunas(ST1, {core::ValueKind::Money, core::ValueKind::Percentage, core::ValueKind::Money});
     Sprin.takeCells(std::move(nova));
 }
 
@@ -197,7 +198,7 @@ void planilhaDeComissoes(Grid& Sprin, Grid& ST1, const Grid& meses, const CasoMe
             corrige(nova, r, 3, 4, caso);
         }
     }
-    zeraVazias(ST1, 2);
+    zeraColunas(ST1, {porcentagem ? core::ValueKind::Percentage : core::ValueKind::Money, core::ValueKind::Money});
     Sprin.takeCells(std::move(nova));
 }
 

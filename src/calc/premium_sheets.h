@@ -76,7 +76,7 @@ core::TypedField campoDoPercentualDoPremio();
 // The 11-column sheet "Data#Salário#Percentual#Valor#Valor Pago#Diferença
 // #Índice de correção#Valor corrigido#FGTS#Valor tributável ao INSS#Valor
 // tributável ao IRRF" from the entry grid, one row per row of it; empty
-// cells of the entry grid's salary and paid value become "0". A percentage
+// cells of the entry grid's salary and paid value become "0,00". A percentage
 // its kind refuses (campoDoPercentualDoPremio) stops it before anything is
 // written. With zerar a negative Diferença is "0,00". The amounts paid are
 // written as money ("1.234,00"), whatever their typed form.
@@ -91,7 +91,8 @@ void planilhaDoPremio(core::Grid& Sprin, core::Grid& ST1, const CasoMensal& caso
 // "Data#Porcentagem#Valor Pago", pro-rated as the premiums; or, typed, the
 // 9-column sheet "Data#Valor das Comissões#Valor Pago#Total#Índice de
 // correção#..." without pro-rating. With zerar a negative Total is "0,00".
-// Empty cells of the entry grid become "0".
+// Empty cells of the entry grid become the zero of their column ("0,00",
+// a percentage "0").
 void planilhaDeComissoes(core::Grid& Sprin, core::Grid& ST1, const core::Grid& meses, const CasoMensal& caso,
                          bool porcentagem, bool zerar);
 

@@ -100,8 +100,7 @@ void planilhaDaEquiparacao(Grid& Sprin, Grid& ST1, core::Date admissao, core::Da
     }
     {
         Grid::Batch lote(ST1);
-        for (int r = 1; r < linhas; ++r)
-            for (int c = 1; c <= 2; ++c) ST1.setCell(c, r, ouZero(ST1.cell(c, r)));
+        for (int c = 1; c <= 2; ++c) core::zeraVazias(ST1, c, campoDaDiferenca().kind);
     }
     Sprin.takeCells(std::move(nova));
 }
@@ -123,7 +122,7 @@ void planilhaCorrigida(Grid& Sprin, Grid& ST1, const std::string& titulo, const 
     }
     Grid::Batch lote(ST1);
     ST1.setCell(1, 0, titulo);
-    for (int r = 1; r < linhas; ++r) ST1.setCell(1, r, nova.cell(1, r));
+    core::zeraVazias(ST1, 1, campoDaDiferenca().kind);
     Sprin.takeCells(std::move(nova));
 }
 

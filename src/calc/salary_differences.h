@@ -49,7 +49,7 @@ void entradaDaEquiparacao(core::Grid& ST1, const core::Grid& meses, const core::
 // admission and limitation start, and in the dismissal month),
 // "Diferença" (paradigm minus own pay), "Índice de correção", "Valor
 // corrigido" and the incidence columns. Empty salary cells of the entry
-// grid become "0".
+// grid become "0,00".
 void planilhaDaEquiparacao(core::Grid& Sprin, core::Grid& ST1, core::Date admissao, core::Date inicio,
                            core::Date demissao, const core::CorrecaoAte& correcao);
 
@@ -58,7 +58,7 @@ void planilhaDaEquiparacao(core::Grid& Sprin, core::Grid& ST1, core::Date admiss
 // The 7-column sheet "Data#" + titulo + "#Índice de correção#Valor corrigido
 // #FGTS#Valor tributável ao INSS#Valor tributável ao IRRF" of an entry grid
 // "Data#<value>": each month's value corrected. Empty values become "0" in
-// the sheet and in the entry grid.
+// the sheet and "0,00" in the entry grid.
 void planilhaCorrigida(core::Grid& Sprin, core::Grid& ST1, const std::string& titulo,
                        const core::CorrecaoAte& correcao);
 

@@ -75,7 +75,7 @@ void entradaDoVale(Grid& ST1, const Grid& meses)
     ST1.setRowCount(meses.rowCount());
     for (int r = 1; r < meses.rowCount(); ++r) {
         ST1.setCell(0, r, meses.cell(0, r));
-        for (int c = 1; c < 11; ++c) ST1.setCell(c, r, "0");
+        for (int c = 1; c < 11; ++c) ST1.setCell(c, r, core::zeroDoTipo(campoDaEntradaDoVale(c).kind));
     }
 }
 
@@ -98,7 +98,7 @@ void regrasDaEntrada(Grid& ST1)
         for (int c = 1; c < ST1.colCount() && c <= kDeducao; ++c) {
             const std::string& t = ST1.cell(c, r);
             if (core::isBlank(t))
-                ST1.setCell(c, r, c == kPassagem ? "0,00" : "0");
+                ST1.setCell(c, r, core::zeroDoTipo(campoDaEntradaDoVale(c).kind));
             else if (core::refusal(campoDaEntradaDoVale(c), t).empty())
                 ST1.setCell(c, r, c == kPassagem ? money(RP(t)) : inteiroTexto(inteiro(t)));
         }
@@ -110,7 +110,7 @@ void regrasDosPagos(Grid& Svtpago)
     for (int r = 1; r < Svtpago.rowCount(); ++r) {
         const std::string& t = Svtpago.cell(1, r);
         if (core::isBlank(t))
-            Svtpago.setCell(1, r, "0");
+            Svtpago.setCell(1, r, core::zeroDoTipo(campoDoPagoDoVale().kind));
         else if (core::refusal(campoDoPagoDoVale(), t).empty())
             Svtpago.setCell(1, r, money(RP(t)));
     }

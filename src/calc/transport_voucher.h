@@ -34,18 +34,19 @@ inline constexpr const char* kEntradaDoVale = "Data#Seg#Ter#Qua#Qui#Sex#Sáb#Dom
 core::TypedField campoDaEntradaDoVale(int coluna);
 core::TypedField campoDoPagoDoVale();
 
-// The entry grid (kEntradaDoVale) on the months of the month list, "0" in every data
-// cell (the window restores what was typed, by month and title).
+// The entry grid (kEntradaDoVale) on the months of the month list, the zero
+// of its column in every data cell ("0", the fare "0,00"; the window
+// restores what was typed, by month and title).
 void entradaDoVale(core::Grid& ST1, const core::Grid& meses);
 // The paid values "Data#Valor Pago" on the months of the entry grid, "0,00"
 // in every month.
 void pagosDoVale(core::Grid& Svtpago, const core::Grid& ST1);
 
-// Leaving the entry grid: empty cells "0" (the fare "0,00"), the fare as
-// money, every other column cut to its whole part; a cell its kind refuses
-// is left as typed.
+// Leaving the entry grid: empty cells the zero of their column ("0", the
+// fare "0,00"), the fare as money, every other column cut to its whole
+// part; a cell its kind refuses is left as typed.
 void regrasDaEntrada(core::Grid& ST1);
-// Leaving the paid values: filled cells as money, empty ones "0"; a cell
+// Leaving the paid values: filled cells as money, empty ones "0,00"; a cell
 // its kind refuses is left as typed.
 void regrasDosPagos(core::Grid& Svtpago);
 

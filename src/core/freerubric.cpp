@@ -69,7 +69,7 @@ public:
                 porMes_.emplace(v_.diasTrabalhados->cell(0, r), v_.diasTrabalhados->cell(1, r));
     }
 
-    // The new result grid; the input cells to be made "0" are noted.
+    // The new result grid; the input cells to be made zero are noted.
     Grid montar()
     {
         const bool digitado = v_.modo == ModoDaVerba::Digitado;
@@ -102,8 +102,13 @@ public:
         return out;
     }
 
-    // Cells of the input grid that become "0".
-    const std::vector<std::pair<int, int>>& zeros() const { return zeros_; }
+    // A cell of the input grid that becomes the zero of its column.
+    struct Zero {
+        int c;
+        int r;
+        std::string texto;
+    };
+    const std::vector<Zero>& zeros() const { return zeros_; }
 
 private:
     // An input value cell as the result copies it: "0" for an empty one when
@@ -146,17 +151,24 @@ private:
     // in the typed-value mode the row's own month, which the correction reads.
     void confereEntrada(int r) const
     {
-        const bool sinal = v_.regras.valorComSinal;
-        const std::string titulo = trim(entrada_.cell(1, 0));
-        confere(v_.modo == ModoDaVerba::Percentual ? campoDaEntrada(titulo.empty() ? "Porcentagem" : titulo, sinal)
-                                                   : campoDaEntrada("Valor", sinal),
-                entrada_.cell(1, r));
-        confere(campoDaEntrada("Valor Pago", false), entrada_.cell(2, r));
+        confere(campo(1), entrada_.cell(1, r));
+        confere(campo(2), entrada_.cell(2, r));
         if (v_.modo == ModoDaVerba::Digitado) {
             const std::string& mes = entrada_.cell(0, r);
             if (!refusal(campoDaEntrada("Data", false), mes).empty())
                 throw TypedValueError(aspas(trim(mes)) + " não é uma data válida para a correção monetária.");
         }
+    }
+
+    // The kind of input column 1 (the value, or y by its title) or 2 (the
+    // paid value).
+    TypedField campo(int c) const
+    {
+        if (c == 2) return campoDaEntrada("Valor Pago", false);
+        const std::string titulo = trim(entrada_.cell(1, 0));
+        return campoDaEntrada(
+            v_.modo == ModoDaVerba::Percentual ? (titulo.empty() ? std::string("Porcentagem") : titulo) : "Valor",
+            v_.regras.valorComSinal);
     }
 
     void titulosPercentual(Grid& out) const
@@ -178,7 +190,7 @@ private:
     {
         confereEntrada(r);
         for (int c = 1; c <= 2; ++c)
-            if (!cck(entrada_.cell(c, r))) zeros_.emplace_back(c, r);
+            if (!cck(entrada_.cell(c, r))) zeros_.push_back({c, r, zeroDoTipo(campo(c).kind)});
         switch (v_.modo) {
         case ModoDaVerba::Digitado:
             for (int c = 0; c < 3; ++c) out.setCell(c, r, c == 0 ? entrada_.cell(0, r) : dinheiro(c, r));
@@ -269,7 +281,7 @@ private:
     const VerbaLivre& v_;
     Grid fonteDosMeses_;  // the salary source, row r the month of the input's row r
     std::optional<Formula> formula_;
-    std::vector<std::pair<int, int>> zeros_;
+    std::vector<Zero> zeros_;
     std::unordered_map<std::string, std::string> porMes_;
 };
 
@@ -293,7 +305,7 @@ void calculaVerbaLivre(Grid& sprin, Grid& entrada, const VerbaLivre& v)
     Grid novo = construtor.montar();
     // Everything computed: now the grids change.
     Grid::Batch lote(entrada);
-    for (const auto& [c, r] : construtor.zeros()) entrada.setCell(c, r, "0");
+    for (const auto& [c, r, zero] : construtor.zeros()) entrada.setCell(c, r, zero);
     if (v.regras.titulosDasFontes && (v.modo == ModoDaVerba::Dsrs || v.modo == ModoDaVerba::DiasUteis))
         entrada.setCell(1, 0, "Valor");
     sprin.takeCells(std::move(novo));

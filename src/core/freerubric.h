@@ -7,7 +7,7 @@
 //
 // Policy, in one place:
 // - One engine for every caller. What sets one caller's grid apart (where
-//   the titles come from, when empty input cells become "0", the order of
+//   the titles come from, when empty input cells become zero, the order of
 //   the percentage product, how a month's days are cut) is data: RegrasDaVerba.
 // - Every amount is written with ft and read back by the next column, so
 //   each step works on what the grid shows: money with two decimals, the
@@ -62,9 +62,9 @@ struct RegrasDaVerba {
     // operation), and the day modes title input column 1 "Valor". Otherwise
     // the fixed titles "Salário" and "Percentual".
     bool titulosDasFontes = true;
-    // Empty value cells of the input grid become "0" before they are
-    // copied (the copies show "0"); otherwise in the correction pass, after
-    // the copies kept them as typed.
+    // Empty value cells of the input grid are taken as zero before they are
+    // copied (a copied percentage shows "0"); otherwise in the correction
+    // pass, after the copies kept them as typed.
     bool zerosAntes = false;
     // Percentage without a formula as y / 100 x x rather than x x y / 100.
     bool percentualPrimeiro = false;
@@ -114,7 +114,8 @@ struct VerbaLivre {
 // column (not "Data" nor "Valor Pago") may be negative. Named by the title.
 TypedField campoDaEntrada(std::string_view titulo, bool comSinal);
 
-// Rebuilds sprin from entrada (whose empty value cells become "0").
+// Rebuilds sprin from entrada (whose empty value cells become the zero of
+// their column: an amount "0,00", a percentage or a quantity "0").
 void calculaVerbaLivre(Grid& sprin, Grid& entrada, const VerbaLivre& v);
 
 // The "Valor corrigido" column of a result grid calculaVerbaLivre built (7

@@ -196,6 +196,13 @@ void fmta(Grid& sttemp, int indx)
 
 void fmta2(Grid& sttemp, int indx) { moneyColumns(sttemp, indx); }
 
+void zeraVazias(Grid& g, int col, ValueKind kind)
+{
+    Grid::Batch b(g);
+    for (int r = 1; r < g.rowCount(); ++r)
+        if (!cck(g.cell(col, r))) g.setCell(col, r, zeroDoTipo(kind));
+}
+
 bool temValor(const Grid& g, int coluna, int ate)
 {
     const int fim = ate < 0 ? g.rowCount() : std::min(ate, g.rowCount());

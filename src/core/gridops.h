@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/grid.h"
+#include "core/typedvalue.h"
 
 namespace core {
 
@@ -30,6 +31,11 @@ void repetetodos(Grid& st, int colini, int colfim, int rrow);
 
 // "0,00" into the three incidence columns of row i.
 void limpfir(Grid& gridrecebe, int fgts, int inss, int irrf, int i);
+
+// Every data cell of column col that holds no digit made the zero of the
+// column's kind (zeroDoTipo): a month left blank then shows as a value of
+// its column, an amount as "0,00".
+void zeraVazias(Grid& g, int col, ValueKind kind);
 
 // A data row of column coluna (rows 1 to ate - 1, the whole grid with -1)
 // holds an amount other than zero; a cell with a digit that does not read

@@ -382,6 +382,8 @@ std::string dinheiroDaCelula(const TypedField& f, std::string_view text)
     return dinheiroDigitado(t);
 }
 
+std::string zeroDoTipo(ValueKind kind) { return kind == ValueKind::Money ? "0,00" : "0"; }
+
 std::string whereInRow(std::string_view name, std::string_view rowKey, int row)
 {
     const std::string_view k = trimmed(rowKey);

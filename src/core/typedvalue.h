@@ -150,6 +150,12 @@ std::string dinheiroDaFolha(std::string_view text);
 // refuses stays exactly as typed, for its check to name.
 std::string dinheiroDaCelula(const TypedField& f, std::string_view text);
 
+// The zero a computation fills a blank cell of a column of this kind with
+// before it reads it: "0,00" in a money column, as an amount typed there
+// shows once its cell is left; "0" in any other (a percentage, a count).
+// Either reads 0.
+std::string zeroDoTipo(ValueKind kind);
+
 // The place of a value in a grid for a message: the field's name, then
 // " de " and the row's month or day when column 0 holds one that exists,
 // else " da linha " and the row number.

@@ -119,7 +119,7 @@ TEST(CaseMonths, MonthListAndCorrectedHistory)
     st1.setCell(2, 0, "Gorjeta");
     st1.setCell(2, 1, "100,00");
     montaHistoricoCorrigido(st1, sprin, ssalind, fator);
-    EXPECT_EQ(st1.cell(2, 2), "0");
+    EXPECT_EQ(st1.cell(2, 2), "0,00");
     EXPECT_EQ(ssalind.cell(1, 1), "1.600,00");
     EXPECT_EQ(sprin.cell(3, 0), "Soma");
     EXPECT_EQ(sprin.cell(5, 1), "2.400,00");

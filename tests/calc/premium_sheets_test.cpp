@@ -70,8 +70,9 @@ TEST(PremiumSheets, PremiumSheet)
                   {"03/2020", "1.000,00", "20", "141,94", "50,00", "91,94", "1,500000000", "137,91", "0,00", "0,00", "0,00"},
                   {"04/2020", "1.000,00", "0", "0,00", "30,00", "-30,00", "1,500000000", "-45,00", "0,00", "0,00", "0,00"},
                   {"05/2020", "1.100,00", "40", "283,87", "0,00", "283,87", "1,500000000", "425,81", "0,00", "0,00", "0,00"}}));
-    // Empty cells of the entry grid read 0 from now on.
-    EXPECT_EQ(ST1.cell(3, 3), "0");
+    // Empty cells of the entry grid read 0 from now on, an amount shown as
+    // one.
+    EXPECT_EQ(ST1.cell(3, 3), "0,00");
 
     planilhaDoPremio(Sprin, ST1, caso("10/03/2020", "20/05/2020"), true);
     EXPECT_EQ(Sprin.cell(5, 2), "0,00");

@@ -85,7 +85,7 @@ TEST(SalaryDifferences, EqualisationSheet)
     EXPECT_EQ(Sprin.rowCells(1), (Linha{"05/2021", "3.000,00", "2.500,00", "-500,00", "1,200000000", "-600,00", "0,00",
                                         "0,00", "0,00"}));
     EXPECT_EQ(Sprin.cell(3, 2), "-3.000,00");
-    EXPECT_EQ(ST1.cell(2, 2), "0");
+    EXPECT_EQ(ST1.cell(2, 2), "0,00");
 }
 
 TEST(SalaryDifferences, EqualisationEntryGrid)
@@ -114,7 +114,7 @@ TEST(SalaryDifferences, DiscountsAreCorrected)
               (std::vector<Linha>{{"05/2021", "100,00", "1,200000000", "120,00", "0,00", "0,00", "0,00"},
                                   {"06/2021", "0", "1,200000000", "0,00", "0,00", "0,00", "0,00"}}));
     EXPECT_EQ(ST1.rowCells(0)[1], "Valor do Desconto");
-    EXPECT_EQ(ST1.cell(1, 2), "0");
+    EXPECT_EQ(ST1.cell(1, 2), "0,00");
 }
 
 // The month's pay plus its loss; months without a loss keep their pay.

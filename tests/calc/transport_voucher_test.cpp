@@ -168,7 +168,7 @@ TEST(TransportVoucher, EntryRules)
 
     Grid pago = grade({{"Data", "Valor Pago"}, {"06/2021", "12"}, {"07/2021", ""}});
     regrasDosPagos(pago);
-    EXPECT_EQ(coluna(pago, 1), (Linha{"12,00", "0"}));
+    EXPECT_EQ(coluna(pago, 1), (Linha{"12,00", "0,00"}));
 }
 
 TEST(TransportVoucher, LayoutOnTheMonthList)
@@ -177,7 +177,7 @@ TEST(TransportVoucher, LayoutOnTheMonthList)
     entradaDoVale(ST1, meses({"06/2021", "07/2021"}));
     EXPECT_EQ(ST1.colCount(), 11);
     EXPECT_EQ(ST1.rowCells(0)[10], "Dedução");
-    EXPECT_EQ(ST1.rowCells(2), (Linha{"07/2021", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(ST1.rowCells(2), (Linha{"07/2021", "0", "0", "0", "0", "0", "0", "0", "0", "0,00", "0"}));
     Grid Svtpago;
     pagosDoVale(Svtpago, ST1);
     EXPECT_EQ(fixture::linhas(Svtpago), (std::vector<Linha>{{"06/2021", "0,00"}, {"07/2021", "0,00"}}));

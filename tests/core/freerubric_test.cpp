@@ -121,7 +121,7 @@ TEST(FreeRubric, PercentageModeLayoutPaidValueAndZeroing)
     for (int c = 0; c < 11; ++c) EXPECT_EQ(g.cell(c, 0), titulos[c]) << c;
     EXPECT_EQ(g.cell(5, 1), "-50,00");  // paid above the value
     EXPECT_EQ(g.cell(4, 2), "");       // the paid value as typed ...
-    EXPECT_EQ(item.entrada.cell(2, 2), "0");  // ... the empty input made "0"
+    EXPECT_EQ(item.entrada.cell(2, 2), "0,00");  // ... the empty input made the zero of an amount
     EXPECT_EQ(coluna(g, 8), (std::vector<std::string>{"0,00", "0,00"}));
 
     item.v.zerarNegativos = true;
@@ -269,7 +269,7 @@ TEST(FreeRubric, TypedValueModeKeepsTypedDatesAndCorrectsEachRowByItsOwnDate)
 TEST(FreeRubric, CallersDifferOnlyByTheirRules)
 {
     auto calcula = [](const RegrasDaVerba& regras) {
-        Item item({"03/2023"}, {{"10", ""}});
+        Item item({"03/2023", "04/2023"}, {{"10", ""}, {"", "50,00"}});
         item.v.regras = regras;
         item.calcula();
         return std::pair{item.sprin, item.entrada};
@@ -285,7 +285,12 @@ TEST(FreeRubric, CallersDifferOnlyByTheirRules)
     EXPECT_EQ(auxiliar.cell(2, 0), "Percentual");  // a fixed title
     EXPECT_EQ(verba.cell(4, 1), "");      // an empty paid value stays empty
     EXPECT_EQ(auxiliar.cell(4, 1), "0,00");  // made "0" before it was copied as money
-    for (const Grid* e : {&entradaVerba, &entradaAuxiliar, &entradaAdicional}) EXPECT_EQ(e->cell(2, 1), "0");
+    // The empty input cells made the zero of their column: an amount's
+    // "0,00", a percentage's "0".
+    for (const Grid* e : {&entradaVerba, &entradaAuxiliar, &entradaAdicional}) {
+        EXPECT_EQ(e->cell(2, 1), "0,00");
+        EXPECT_EQ(e->cell(1, 2), "0");
+    }
 }
 
 TEST(FreeRubric, WhatDoesNotReadStopsBeforeAnyCellChanges)

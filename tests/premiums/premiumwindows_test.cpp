@@ -200,7 +200,7 @@ TEST_F(PremiumWindows, TypedValuesFollowTheirMonth)
     EXPECT_EQ(w.ST1.rowCells(agora), (Linha{"05/2022", "2.000,00", "20", "10,00"}));
     // The row that held them holds its own month's values now; the new
     // months start empty.
-    EXPECT_EQ(w.ST1.rowCells(r), (Linha{"03/2022", "0", "0", "0"}));
+    EXPECT_EQ(w.ST1.rowCells(r), (Linha{"03/2022", "0,00", "0", "0,00"}));
     EXPECT_EQ(w.ST1.rowCells(1), (Linha{"01/2021", "", "", ""}));
     EXPECT_EQ(w.SdsrPago.cell(1, agora), "5,00");
     EXPECT_EQ(w.SdsrPago.cell(1, r), "0,00");

@@ -66,7 +66,7 @@ TEST_F(TransportVoucher, MonthWithAHoliday)
     ASSERT_EQ(w.ST1.rowCount(), 32);
     EXPECT_EQ(w.ST1.rowCells(0), (Linha{"Data", "Seg", "Ter", "Qua", "Qui", "Sex", "Sáb", "Dom", "Feriado",
                                         "Valor da Passagem", "Dedução"}));
-    EXPECT_EQ(w.ST1.rowCells(1), (Linha{"03/2021", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(w.ST1.rowCells(1), (Linha{"03/2021", "0", "0", "0", "0", "0", "0", "0", "0", "0,00", "0"}));
     conducoes(31);
     w.Czerado.setChecked(true);
     proximo(w);
@@ -170,7 +170,7 @@ TEST_F(TransportVoucher, EntryRulesAndCopyDown)
     digita(w.Svtpago, 1, 1, "10");
     digita(w.Svtpago, 1, 2, "");
     EXPECT_EQ(w.Svtpago.cell(1, 1), "10,00");
-    EXPECT_EQ(w.Svtpago.cell(1, 2), "0");
+    EXPECT_EQ(w.Svtpago.cell(1, 2), "0,00");
     app->run([&] { w.Svtpago.userSelect(1, 1); });
     click(w.Button5);
     EXPECT_EQ(w.Svtpago.cell(1, 2), "10,00");
@@ -194,7 +194,7 @@ TEST_F(TransportVoucher, TypedValuesFollowTheirMonth)
     ASSERT_TRUE(w.visible());
     EXPECT_EQ(w.ST1.rowCells(r + 2), (Linha{"05/2022", "4", "4", "4", "4", "4", "0", "0", "0", "4,40", "6"}));
     EXPECT_EQ(w.ST1.rowCells(r), (Linha{"03/2022", "0", "0", "0", "0", "0", "0", "0", "0", "0,00", "0"}));
-    EXPECT_EQ(w.ST1.rowCells(1), (Linha{"01/2021", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(w.ST1.rowCells(1), (Linha{"01/2021", "0", "0", "0", "0", "0", "0", "0", "0", "0,00", "0"}));
     EXPECT_EQ(w.Svtpago.cell(1, r + 2), "25,00");
 }
 

@@ -252,9 +252,11 @@ using NaPagina = std::function<void(forms::Form&, int pagina, bool depois)>;
 std::vector<std::string> digitada(Programa& p, bool novo, const std::vector<int>& verbas, const char* modo,
                                   const NaPagina& naPagina = {})
 {
-    preencheOCaso(p, novo, verbas, {0}, [&p] {
+    preencheOCaso(p, novo, verbas, {0}, [&p, &naPagina] {
         forms::Form& ev = p.app().window("FormEV");
+        if (naPagina) naPagina(ev, posicaoDe(ev).paginas.front(), false);
         digitaNaPagina(p, ev);
+        if (naPagina) naPagina(ev, posicaoDe(ev).paginas.front(), true);
         olhaAsJanelasDaPagina(p, ev);
     });
     std::vector<std::string> problemas;
@@ -377,7 +379,41 @@ NaPagina repetidas(Programa& p, bool reordenadas)
     };
 }
 
+// The first month of every money column of the grids the user can type
+// into on the page left blank again, where the column takes a blank: a
+// month with nothing paid, which the window fills before it computes. The
+// salary history keeps its salaries, which the claims are measured by.
+void primeiroMesEmBranco(Programa& p, forms::Form& w)
+{
+    p.executa([&] {
+        for (forms::Component* c : w.components()) {
+            if (c->kind() != forms::Kind::StringGrid || !alcancavel(*c) || !c->enabled()) continue;
+            auto& g = static_cast<forms::StringGrid&>(*c);
+            const int r = g.fixedRows();
+            if (!g.editing || r >= g.rowCount()) continue;
+            for (int k = g.fixedCols(); k < g.colCount(); ++k) {
+                const core::TypedField* f = g.columnKind(k);
+                if (!f || f->kind != core::ValueKind::Money || f->required || f->positive) continue;
+                if (w.name() == "FormEV" && g.name() == "ST1" && k == 1) continue;
+                g.setFocus();
+                g.userSelect(k, r);
+                g.userEdit(k, r, "");
+            }
+        }
+    });
+}
+
 }  // namespace
+
+std::vector<std::string> completaComUmMesEmBranco(Programa& p, const std::function<void()>& aCadaPagina)
+{
+    std::vector<int> todas;
+    for (int k = 0; k < 30; ++k) todas.push_back(k);
+    return digitada(p, true, todas, "Rdvucp", [&](forms::Form& w, int, bool depois) {
+        if (!depois && aCadaPagina) aCadaPagina();
+        if (depois) primeiroMesEmBranco(p, w);
+    });
+}
 
 std::vector<std::string> repetida(Programa& p, bool novo, bool reordenadas)
 {
