@@ -73,9 +73,11 @@ void entradaDoVale(Grid& ST1, const Grid& meses)
     ST1.setColCount(11);
     core::enchegrid(kEntradaDoVale, ST1, 0, 11);
     ST1.setRowCount(meses.rowCount());
+    std::string zeros[11];
+    for (int c = 1; c < 11; ++c) zeros[c] = core::zeroDoTipo(campoDaEntradaDoVale(c).kind);
     for (int r = 1; r < meses.rowCount(); ++r) {
         ST1.setCell(0, r, meses.cell(0, r));
-        for (int c = 1; c < 11; ++c) ST1.setCell(c, r, core::zeroDoTipo(campoDaEntradaDoVale(c).kind));
+        for (int c = 1; c < 11; ++c) ST1.setCell(c, r, zeros[c]);
     }
 }
 

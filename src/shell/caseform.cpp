@@ -327,10 +327,7 @@ void TFormEV::CAvisoPrevClick()
     // Set by the program (the notice followed, a file read, a choice given
     // back) it is nobody's click.
     if (porCodigo_ > 0 || forcados().busy()) return;
-    if (CAvisoPrev.checked() == RAPind.checked())
-        devolve(kAvisoDoUsuario);
-    else
-        forcados().setChecked(kAvisoDoUsuario, Cavisotipo, false);
+    desmarcaEnquanto(CAvisoPrev.checked() != RAPind.checked(), kAvisoDoUsuario, Cavisotipo);
 }
 
 calc::ContratoDasListas TFormEV::contratoDasListas() const

@@ -31,14 +31,19 @@ Window& janelaDe(const forms::Component& c) { return dynamic_cast<Window&>(c.for
 
 std::string escolhaDe(const forms::Component& c) { return c.form().name() + "." + c.name(); }
 
+void desmarcaEnquanto(bool desmarca, const std::string& escolha, forms::CheckBox& caixa)
+{
+    Window& w = janelaDe(caixa);
+    if (desmarca)
+        w.forcados().setChecked(escolha, caixa, false);
+    else
+        w.devolve(escolha);
+}
+
 void habilitaDependente(bool ligado, const std::string& escolha, forms::CheckBox& dependente)
 {
-    Window& w = janelaDe(dependente);
     dependente.setEnabled(ligado);
-    if (ligado)
-        w.devolve(escolha);
-    else
-        w.forcados().setChecked(escolha, dependente, false);
+    desmarcaEnquanto(!ligado, escolha, dependente);
 }
 
 void habilitaDependente(const forms::CheckBox& caixa, forms::CheckBox& dependente)

@@ -35,6 +35,9 @@ Window& janelaDe(const forms::Component& c);
 // The name a component's choice is recorded under for what it forces:
 // "Window.component".
 std::string escolhaDe(const forms::Component& c);
+// A box unticked while `desmarca` holds, recorded under `escolha`; once it
+// no longer holds, the box comes back as it was.
+void desmarcaEnquanto(bool desmarca, const std::string& escolha, forms::CheckBox& caixa);
 // A box that goes with a choice: enabled while `ligado`; the choice taken
 // away unticks it, recorded under `escolha`, and the choice made again
 // gives it back as it was.

@@ -367,10 +367,7 @@ void TF_opcoes::avisoClicado()
     // Kept with the calculation, not the window, so that a box set back
     // after "Refazer" (which makes the window anew from the working file,
     // Caplei off) gives back the Caplei the calculation had.
-    if (Capinss.checked() == lei && Capirrf.checked() == lei)
-        devolve(kAvisoDoUsuario);
-    else
-        forcados().setChecked(kAvisoDoUsuario, Caplei, false);
+    desmarcaEnquanto(Capinss.checked() != lei || Capirrf.checked() != lei, kAvisoDoUsuario, Caplei);
 }
 
 void TF_opcoes::readSection(const core::IniFile& ini, const std::function<void(int)>& step,
