@@ -49,14 +49,29 @@ void Form::unregisterComponent(Component* c)
     if (active_ == c) active_ = nullptr;
 }
 
+namespace {
+// Every show of a window, counted: a show step that shows another window
+// is seen by the count.
+long& shows()
+{
+    static long n = 0;
+    return n;
+}
+}  // namespace
+
 void Form::show()
 {
     if (visible_) {
+        ++shows();
+        shownBehind_ = false;
         host().formShown(*this);
         return;
     }
     visible_ = true;
+    const long before = shows();
     FormShow();
+    shownBehind_ = shows() != before && visible_;
+    ++shows();
     host().formShown(*this);
     FormActivate();
     changed();

@@ -63,6 +63,10 @@ public:
 
     bool visible() const { return visible_; }
     void show();
+    // The window's show step opened another window (the main window opening
+    // the calculation named on the command line): that one stands in front
+    // and has the keys.
+    bool shownBehind() const { return shownBehind_; }
     void hide();
     // Asks FormCloseQuery, then FormClose decides what happens.
     void close();
@@ -76,6 +80,10 @@ public:
     void setWindowState(WindowState s);
     bool stayOnTop = false;
     bool sizeable = true;
+    // A window that only shows how a long step goes (the progress window):
+    // it is shown without taking the keys, which stay with the window the
+    // user works in.
+    bool takesKeys = true;
     Bounds bounds;
 
     Component* activeControl() const { return active_; }
@@ -138,6 +146,7 @@ private:
     std::vector<Component*> components_;
     std::map<std::string, Component*> byName_;
     bool visible_ = false;
+    bool shownBehind_ = false;
     bool modal_ = false;
     WindowState windowState_ = WindowState::Normal;
     Component* active_ = nullptr;

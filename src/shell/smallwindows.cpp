@@ -60,6 +60,7 @@ TFDemoback::TFDemoback(App& app) : Window(app, "FDemoback", "Executando ...")
 {
     stayOnTop = true;
     sizeable = false;
+    takesKeys = false;
 }
 
 void TFDemoback::step(int position)

@@ -46,6 +46,12 @@ void QtHost::formShown(forms::Form& form)
     QWidget* top = w->window();
     if (top->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != form.stayOnTop)
         top->setWindowFlag(Qt::WindowStaysOnTopHint, form.stayOnTop);  // hides the window if shown
+    // A progress window is never given the keys, not even late by the
+    // window system: it is gone before the keys would come back from it.
+    if (top->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus) == form.takesKeys) {
+        top->setWindowFlag(Qt::WindowDoesNotAcceptFocus, !form.takesKeys);
+        top->setAttribute(Qt::WA_ShowWithoutActivating, !form.takesKeys);
+    }
     // The main window holds its FormWindow inside; every other window is one.
     const bool ownWindow = top == w;
     if (!top->isVisible()) {
@@ -60,6 +66,14 @@ void QtHost::formShown(forms::Form& form)
         case forms::WindowState::Minimized: top->showMinimized(); break;
         case forms::WindowState::Normal: top->show(); break;
         }
+    }
+    if (!form.takesKeys) {
+        top->raise();
+        return;
+    }
+    if (form.shownBehind()) {
+        windowShownBehind(top);
+        return;
     }
     top->raise();
     top->activateWindow();

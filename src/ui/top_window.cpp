@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QAction>
 #include <QLayout>
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace ui {
@@ -35,11 +37,14 @@ QPointer<QWidget>& mainWindow()
 
 bool onTop(const QWidget* w) { return w->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
 
-// A window a dialog can stand over: shown and not minimised; menus, tips
-// and splash screens are not.
+// A window that never takes the keys: a progress window.
+bool takesNoKeys(const QWidget* w) { return w->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus); }
+
+// A window a dialog can stand over and the keys can go to: shown and not
+// minimised; menus, tips, splash screens and progress windows are not.
 bool usable(const QWidget* w)
 {
-    if (!w || !w->isWindow() || !w->isVisible() || w->isMinimized()) return false;
+    if (!w || !w->isWindow() || !w->isVisible() || w->isMinimized() || takesNoKeys(w)) return false;
     const Qt::WindowType type = w->windowType();
     return type == Qt::Window || type == Qt::Dialog;
 }
@@ -54,7 +59,103 @@ void note(QWidget* w)
     order.emplace_back(w);
 }
 
-// The user's own activations (a click on a window) count as raising it.
+// Qt's active window is one the user sees and can type in.
+bool keysWhereSeen()
+{
+    QWidget* active = QApplication::activeWindow();
+    return !active || usable(active);
+}
+
+// The keys to next, in the window system and in Qt: a window system that
+// never moved its focus away from next (a progress window it activated late,
+// after the command had hidden it again) does not tell the program of it
+// again, so Qt is told here as well.
+void giveKeysTo(QWidget* next)
+{
+    next->activateWindow();
+    if (!keysWhereSeen()) QApplication::setActiveWindow(next);
+}
+
+// The window the program last opened for the user to work in, and whether
+// the user has pressed a key or a mouse button in the program since.
+struct Opened {
+    QPointer<QWidget> window;
+    bool userActed = false;
+    QElapsedTimer since;
+};
+
+Opened& opened()
+{
+    static Opened o;
+    return o;
+}
+
+// How long after the program opened a window the window system may still
+// activate another one of the program's on its own: a window it maps
+// later (the main window, when a calculation named on the command line
+// opens with it).
+constexpr qint64 kLateActivation = 2000;
+
+// Once, after the event under way: the keys go to the topmost window shown
+// when Qt's active window is one that is hidden or never takes the keys,
+// and back to the window the program opened last when the window system
+// activated another of the program's windows meanwhile, the user having
+// done nothing.
+void keepKeysSoon()
+{
+    static bool pending = false;
+    if (pending || !qApp) return;
+    pending = true;
+    QTimer::singleShot(0, qApp, [] {
+        pending = false;
+        if (!keysWhereSeen()) {
+            if (QWidget* next = topWindow()) giveKeysTo(next);
+            return;
+        }
+        const Opened& o = opened();
+        QWidget* active = QApplication::activeWindow();
+        if (!active || !o.window || active == o.window || o.userActed || !usable(o.window)) return;
+        if (QApplication::activeModalWidget() || !o.since.isValid() || o.since.elapsed() > kLateActivation) return;
+        // Only a window of the program's: a dialog of its own comes and goes
+        // as it will.
+        if (!active->property("calvoraAbertaPeloPrograma").toBool()) return;
+        giveKeysTo(o.window);
+    });
+}
+
+// Keys the window system still sends to a window no longer shown, while Qt
+// takes it for the active one, reach the topmost window shown: its Alt
+// letters (the shortcut map looks at Qt's active window) and what is typed
+// (given to its focus widget).
+class KeysKeeper final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (event->spontaneous() && (type == QEvent::KeyPress || type == QEvent::MouseButtonPress ||
+                                     type == QEvent::NonClientAreaMouseButtonPress))
+            opened().userActed = true;
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) return false;
+        if (!object->isWidgetType()) return false;
+        QWidget* top = static_cast<QWidget*>(object)->window();
+        if (top != QApplication::activeWindow() || usable(top)) return false;
+        QWidget* next = topWindow();
+        if (!next || next == top) return false;
+        giveKeysTo(next);
+        // The shortcut map, asked next, now finds the window shown.
+        if (type == QEvent::ShortcutOverride) return false;
+        QWidget* target = next->focusWidget() ? next->focusWidget() : next;
+        const std::unique_ptr<QEvent> copy(event->clone());
+        QCoreApplication::sendEvent(target, copy.get());
+        return true;
+    }
+};
+
+// The user's own activations (a click on a window) count as raising it;
+// an activation of a window hidden or taking no keys is put right.
 void followActivations()
 {
     static bool following = false;
@@ -63,6 +164,8 @@ void followActivations()
     QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
         if (now) note(now->window());
     });
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow*) { keepKeysSoon(); });
+    qApp->installEventFilter(new KeysKeeper(qApp));
 }
 
 }  // namespace
@@ -71,6 +174,18 @@ void windowRaised(QWidget* window)
 {
     followActivations();
     note(window);
+    Opened& o = opened();
+    o.window = window->window();
+    o.userActed = false;
+    o.since.start();
+    o.window->setProperty("calvoraAbertaPeloPrograma", true);
+}
+
+void windowShownBehind(QWidget* window)
+{
+    followActivations();
+    window->setProperty("calvoraAbertaPeloPrograma", true);
+    if (QWidget* front = opened().window; front && front != window && usable(front)) front->raise();
 }
 
 QWidget* topWindow()
@@ -98,17 +213,17 @@ QWidget* topWindow()
 
 void windowHiding(QWidget* window)
 {
+    followActivations();
     QWidget* active = QApplication::activeWindow();
     if (active && active != window->window() && usable(active)) return;
-    // Once, after the command: a window the command showed and hid again (a
-    // progress window) was still being activated by the window system, and
-    // handing it the keys now would leave them on a window no longer shown.
+    // Once, after the command: handing the keys over now could give them to
+    // a window the command shows and hides again before it ends.
     static bool pending = false;
     if (pending || !qApp) return;
     pending = true;
     QTimer::singleShot(0, qApp, [] {
         pending = false;
-        if (QWidget* next = topWindow()) next->activateWindow();
+        if (QWidget* next = topWindow()) giveKeysTo(next);
     });
 }
 

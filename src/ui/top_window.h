@@ -18,9 +18,16 @@ namespace ui {
 
 // The parent for a dialog; nullptr when no window of the program is shown.
 QWidget* topWindow();
-// Told each time the program raises a window (the user's activations are
-// seen by themselves).
+// Told each time the program raises a window for the user to work in (the
+// user's activations are seen by themselves). For a short while after, and
+// until the user presses a key or a mouse button in the program, an
+// activation of another window of the program by the window system alone
+// (one it maps later) gives the keys back to it; so does an activation of
+// a window hidden or taking no keys (a progress window), at any time.
 void windowRaised(QWidget* window);
+// A window of the program shown behind the one its show step opened: the
+// one in front stays in front, with the keys.
+void windowShownBehind(QWidget* window);
 // A window of the program is being hidden: when it held the keys, or no
 // shown window of the program holds them, they go to the topmost window
 // left once the command that hid it is over (a window shown meanwhile is

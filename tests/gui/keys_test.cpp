@@ -233,6 +233,7 @@ TEST_F(TeclasNaTela, AQuestionAndAFileDialogComeUpOverTheWindowTheyAreAbout)
     QWidget* topo = caso->window();
     ASSERT_TRUE(topo->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     // The user clicked the main window, which the case window stays above.
+    QTest::mouseClick(program.mainWindow(), Qt::LeftButton, {}, program.mainWindow()->rect().center());
     program.mainWindow()->activateWindow();
     espera();
     ASSERT_EQ(QApplication::activeWindow(), program.mainWindow());
