@@ -352,8 +352,23 @@ protected:
             onClear();
             return;
         }
+        // A paste on a cell opens its editor with the text pasted, as a key
+        // typed there does; the cell is left as what is typed is.
+        if (event->matches(QKeySequence::Paste) && state() != EditingState) {
+            const QModelIndex cell = currentIndex();
+            if (cell.isValid() && (model()->flags(cell) & Qt::ItemIsEditable) && edit(cell, AllEditTriggers, nullptr))
+                if (GridDelegate* d = delegate(); d && d->openEditor()) {
+                    d->openEditor()->selectAll();
+                    d->openEditor()->paste();
+                }
+            return;
+        }
         QTableView::keyPressEvent(event);
     }
+    // A letter typed on a cell that cannot be typed into never moves the
+    // current cell to a row that begins with it: a grid is not a list to
+    // search, and the key would be taken for a move the user did not ask.
+    void keyboardSearch(const QString&) override {}
     // A key that moves the current cell (an arrow, Page Up or Down) leaves
     // the cell being edited as Enter does: its text is committed, or
     // refused and the current cell stays.

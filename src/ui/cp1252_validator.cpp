@@ -31,7 +31,7 @@ QValidator::State TypedValidator::validate(QString& input, int&) const
 {
     switch (core::typingState(field_, input.toStdString())) {
     case core::PrefixState::Acceptable: return Acceptable;
-    case core::PrefixState::Intermediate: return passesRefused_ ? Acceptable : Intermediate;
+    case core::PrefixState::Intermediate: return Intermediate;
     case core::PrefixState::Invalid: break;
     }
     return Invalid;
@@ -40,8 +40,9 @@ QValidator::State TypedValidator::validate(QString& input, int&) const
 void validateByKind(QLineEdit* edit, const core::TypedField* kind, bool gridCell)
 {
     if (!edit || !edit->inputMask().isEmpty()) return;
+    if (kind && gridCell) return;
     if (kind)
-        edit->setValidator(new TypedValidator(*kind, edit, gridCell));
+        edit->setValidator(new TypedValidator(*kind, edit));
     else
         edit->setValidator(new Cp1252Validator(edit));
 }

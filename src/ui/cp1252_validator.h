@@ -22,17 +22,10 @@ public:
 // A keystroke or paste that can never become what the field allows (a
 // letter in an amount, a second comma, a sign where none is allowed,
 // minutes above 59) is refused; text on its way to a value is kept.
-//
-// A grid's cell editor passes on what the field refuses as it stands ("150"
-// as a rate, "0" as a divisor, "1.00,00", a blank): the grid says why at
-// once when the user leaves the cell, by a key, a click or the keys going
-// elsewhere (GridDelegate), and text whose grid goes away under it (its
-// page turned, its window closed) reaches the cell, where the step refuses
-// it by name; it is never dropped when the editor closes.
 class TypedValidator : public QValidator {
 public:
-    TypedValidator(core::TypedField field, QObject* parent = nullptr, bool passesRefused = false)
-        : QValidator(parent), field_(std::move(field)), passesRefused_(passesRefused)
+    explicit TypedValidator(core::TypedField field, QObject* parent = nullptr)
+        : QValidator(parent), field_(std::move(field))
     {
     }
     State validate(QString& input, int& pos) const override;
@@ -40,15 +33,19 @@ public:
 
 private:
     core::TypedField field_;
-    bool passesRefused_;
 };
 
 // Gives the edit the validator (an edit with an input mask takes only what
 // its mask allows, and keeps its own rules).
 void refuseCharactersOutsideCp1252(QLineEdit* edit);
 // The validator of the field's kind, or the windows-1252 one without a kind
-// (an edit with an input mask keeps only its mask's rules); a grid's cell
-// editor passes refused text on (see TypedValidator).
+// (an edit with an input mask keeps only its mask's rules). A grid's cell
+// editor whose column has a kind takes whatever is typed or pasted, as it
+// stands: the grid says why it refuses the text when the cell is left (by
+// a key, a click or the keys going elsewhere: GridDelegate), and text whose
+// grid goes away under it (its page turned, its window closed) reaches the
+// cell, where the step refuses it by name. Nothing typed there is dropped
+// without a word.
 void validateByKind(QLineEdit* edit, const core::TypedField* kind, bool gridCell = false);
 
 }  // namespace ui

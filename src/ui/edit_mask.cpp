@@ -97,4 +97,33 @@ bool EditMask::sameContent(const QString& a, const QString& b) const
     return true;
 }
 
+bool EditMask::canHold(const QString& text) const
+{
+    if (empty()) return true;
+    if (text.size() > static_cast<qsizetype>(positions_.size())) return false;
+    for (const QChar c : text) {
+        if (c == blank_ || c == QLatin1Char(' ')) continue;
+        bool held = false;
+        for (const Position& p : positions_) {
+            if (p.literal) {
+                held = p.ch == c;
+            } else {
+                switch (p.ch.unicode()) {
+                case '9':
+                case '0': held = c.isDigit(); break;
+                case '#': held = c.isDigit() || c == QLatin1Char('+') || c == QLatin1Char('-'); break;
+                case 'A':
+                case 'a': held = c.isLetter(); break;
+                case 'N':
+                case 'n': held = c.isLetterOrNumber(); break;
+                default: held = true; break;  // any character
+                }
+            }
+            if (held) break;
+        }
+        if (!held) return false;
+    }
+    return true;
+}
+
 }  // namespace ui

@@ -32,6 +32,10 @@ public:
     std::string modelText(const QString& displayText) const;
     // Whether two texts mean the same content (blanks as "_" or " ").
     bool sameContent(const QString& a, const QString& b) const;
+    // Whether the mask can hold text as it stands: no longer than the
+    // pattern, and each character one the pattern takes somewhere (a digit
+    // where it has digits, one of its literals, its blank or a blank).
+    bool canHold(const QString& text) const;
 
 private:
     struct Position {

@@ -2,7 +2,10 @@
 
 #include "ui/cp1252_validator.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFont>
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -11,6 +14,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPainter>
 #include <QPalette>
@@ -207,6 +211,132 @@ void GridModel::gridReset()
     endResetModel();
 }
 
+// ---- CellEditor
+
+CellEditor::CellEditor(QWidget* parent, const std::string& toolkitMask) : QLineEdit(parent), mask_(toolkitMask)
+{
+    setFrame(false);
+    setProperty("calvoraMask", QString::fromStdString(toolkitMask));
+    setInputMask(mask_.inputMask());
+    connect(this, &QLineEdit::inputRejected, this, [this] { rejected_ = true; });
+}
+
+CellEditor::Before CellEditor::before() const
+{
+    return {displayText(), cursorPosition(), hasSelectedText() ? selectionStart() : cursorPosition(),
+            static_cast<int>(selectedText().size())};
+}
+
+void CellEditor::holdAsTyped(const Before& b, const QString& text)
+{
+    QString t = b.shown;
+    int caret = b.caret;
+    if (b.selectionLength > 0) {
+        t.replace(b.selectionStart, b.selectionLength, text);
+        caret = b.selectionStart + static_cast<int>(text.size());
+    } else if (text.size() == 1 && !mask_.empty() && caret < t.size() && t[caret] == mask_.blank()) {
+        // A key typed over the mask's blank, as the mask types.
+        t[caret] = text[0];
+        ++caret;
+    } else {
+        t.insert(caret, text);
+        caret += static_cast<int>(text.size());
+    }
+    setInputMask(QString());
+    setText(t);
+    setCursorPosition(caret);
+}
+
+void CellEditor::maskBackWhenItFits()
+{
+    if (!maskSetAside() || !mask_.canHold(text())) return;
+    const QString t = text();
+    const int caret = cursorPosition();
+    setInputMask(mask_.inputMask());
+    setText(t);
+    setCursorPosition(std::min<int>(caret, static_cast<int>(displayText().size())));
+}
+
+bool CellEditor::holds(const QString& t) const
+{
+    return maskSetAside() || mask_.empty() ? text() == t : mask_.sameContent(displayText(), t);
+}
+
+QString CellEditor::cellText() const
+{
+    if (mask_.empty()) return text();
+    if (!maskSetAside()) return QString::fromStdString(mask_.modelText(displayText()));
+    QString t = text();
+    t.replace(mask_.blank(), QLatin1Char(' '));
+    return t;
+}
+
+void CellEditor::setCellText(const QString& t)
+{
+    if (!mask_.empty() && !mask_.canHold(t)) {
+        setInputMask(QString());
+    } else if (maskSetAside()) {
+        setInputMask(mask_.inputMask());
+    }
+    setText(t);
+}
+
+void CellEditor::paste()
+{
+    if (isReadOnly()) return;
+    QString clip = QGuiApplication::clipboard()->text();
+    while (clip.endsWith(QLatin1Char('\n')) || clip.endsWith(QLatin1Char('\r'))) clip.chop(1);
+    if (clip.isEmpty()) return;
+    if (!mask_.empty() && !maskSetAside() && !mask_.canHold(clip)) {
+        holdAsTyped(before(), clip);
+        return;
+    }
+    rejected_ = false;
+    const Before b = before();
+    insert(clip);
+    // A mask that could not place it all (more than its pattern holds
+    // after the caret) leaves it whole.
+    if (rejected_ && !mask_.empty() && !maskSetAside()) {
+        setText(b.shown);
+        holdAsTyped(b, clip);
+        return;
+    }
+    maskBackWhenItFits();
+}
+
+void CellEditor::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Paste)) {
+        paste();
+        event->accept();
+        return;
+    }
+    const QString typed = event->text();
+    const bool printable = !typed.isEmpty() && typed.at(0).isPrint() &&
+                           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (printable && !mask_.empty() && !maskSetAside()) {
+        rejected_ = false;
+        const Before b = before();
+        QLineEdit::keyPressEvent(event);
+        if (rejected_) holdAsTyped(b, typed);
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+    maskBackWhenItFits();
+}
+
+void CellEditor::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The menu's "Colar" pastes as the keys do.
+    QMenu* menu = createStandardContextMenu();
+    if (auto* colar = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+        disconnect(colar, &QAction::triggered, nullptr, nullptr);
+        connect(colar, &QAction::triggered, this, [this] { paste(); });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
 // ---- GridDelegate
 
 namespace {
@@ -232,24 +362,14 @@ GridDelegate::GridDelegate(QObject* parent)
 {
 }
 
-namespace {
-// The mask an editor was opened with; asking the window again could give
-// another one.
-EditMask maskOf(const QWidget* editor)
-{
-    return EditMask(editor->property("calvoraMask").toString().toStdString());
-}
-}  // namespace
-
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
 {
-    auto* e = new QLineEdit(parent);
-    e->setFrame(false);
     std::string toolkitMask;
     if (const auto* m = qobject_cast<const GridModel*>(index.model()))
         guard([&] { toolkitMask = m->editMask(index); });  // a window handler answers
-    e->setProperty("calvoraMask", QString::fromStdString(toolkitMask));
-    e->setInputMask(EditMask(toolkitMask).inputMask());
+    // The mask the editor was opened with stays its own: asking the window
+    // again could give another one.
+    auto* e = new CellEditor(parent, toolkitMask);
     // The window learns that the editor opens on the cell (and may give the
     // text it starts with).
     if (const auto* m = qobject_cast<const GridModel*>(index.model()); m && m->stringGrid()) {
@@ -274,6 +394,11 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     return e;
 }
 
+CellEditor* GridDelegate::openEditor() const
+{
+    return editedCell().isValid() ? qobject_cast<CellEditor*>(editor_.data()) : nullptr;
+}
+
 QModelIndex GridDelegate::editedCell() const
 {
     const auto* view = qobject_cast<const QAbstractItemView*>(parent());
@@ -294,8 +419,8 @@ bool GridDelegate::leaveCell()
 
 QString GridDelegate::committedText(const QLineEdit* e) const
 {
-    const EditMask mask = maskOf(e);
-    return mask.empty() ? e->text() : QString::fromStdString(mask.modelText(e->displayText()));
+    if (const auto* cell = qobject_cast<const CellEditor*>(e)) return cell->cellText();
+    return e->text();
 }
 
 std::exception_ptr GridDelegate::refusalOf(const QLineEdit* editor) const
@@ -461,15 +586,21 @@ void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
     if (!e) return QStyledItemDelegate::setEditorData(editor, index);
     if (const QVariant inicial = e->property("calvoraOpening"); inicial.isValid()) {
         e->setProperty("calvoraOpening", QVariant());
-        e->setText(inicial.toString());
+        if (auto* cell = qobject_cast<CellEditor*>(e))
+            cell->setCellText(inicial.toString());
+        else
+            e->setText(inicial.toString());
         return;
     }
     const QString text = index.data(Qt::EditRole).toString();
     // The cell is re-announced while its editor is open (a handler wrote
     // it): keep the caret unless the content really differs.
-    const EditMask mask = maskOf(e);
-    if (mask.empty() ? e->text() == text : mask.sameContent(e->displayText(), text)) return;
-    e->setText(text);
+    auto* cell = qobject_cast<CellEditor*>(e);
+    if (!cell) {
+        if (e->text() != text) e->setText(text);
+        return;
+    }
+    if (!cell->holds(text)) cell->setCellText(text);
 }
 
 void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const

@@ -10,13 +10,14 @@
 #include <functional>
 
 #include <QAbstractTableModel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QStyledItemDelegate>
 
 class QFocusEvent;
-class QLineEdit;
 
 #include "core/grid.h"
+#include "ui/edit_mask.h"
 
 namespace forms {
 class StringGrid;
@@ -76,7 +77,55 @@ private:
     int cols_;
 };
 
-// Cell editor of a grid view: a line edit carrying the cell's edit mask.
+// A grid's cell editor: a line edit carrying the cell's edit mask. What the
+// user types or pastes stays in it as typed, whatever the column can take,
+// so that leaving the cell refuses it by name (GridDelegate) instead of the
+// editor dropping a key without a word: "22O" stays "22O". An edit mask
+// takes only the characters of its pattern, so it is set aside while the
+// editor holds a character it cannot ("1O:30" for a time, the letter where
+// it was typed), and comes back as soon as the text fits it again (the
+// refused text selected and typed over, the letter erased).
+class CellEditor final : public QLineEdit {
+    Q_OBJECT
+public:
+    CellEditor(QWidget* parent, const std::string& toolkitMask);
+    // The clipboard's text put in as typed (a line break ending it, as a
+    // spreadsheet's cell has, left out).
+    void paste();
+    // Whether the mask is set aside for a character it cannot hold.
+    bool maskSetAside() const { return !mask_.empty() && inputMask().isEmpty(); }
+    // The text as the cell stores it: the mask's blanks as blanks.
+    QString cellText() const;
+    // Whether the editor shows the cell text t (blanks as blanks).
+    bool holds(const QString& t) const;
+    // The text put back by the program (the cell written while the editor
+    // is open): with the mask when it fits.
+    void setCellText(const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    // What the editor showed before a key or a paste.
+    struct Before {
+        QString shown;
+        int caret;
+        int selectionStart;
+        int selectionLength;
+    };
+    Before before() const;
+    // text put in as typed at the caret (over the selection, or over the
+    // mask's blank under the caret), the mask set aside.
+    void holdAsTyped(const Before& b, const QString& text);
+    // The mask back once the text fits it.
+    void maskBackWhenItFits();
+
+    EditMask mask_;
+    bool rejected_ = false;
+};
+
+// Cell editor of a grid view (a CellEditor).
 //
 // What is typed is never dropped without a word (a typed value means what
 // it says): however the cell is left (Tab, Shift+Tab, Enter, a key that
@@ -107,6 +156,8 @@ public:
     bool leaveCell();
     // The cell the open editor edits, or an invalid index.
     QModelIndex editedCell() const;
+    // The open editor, or nullptr.
+    CellEditor* openEditor() const;
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;

@@ -291,20 +291,32 @@ TEST_F(Renderer, CharactersWithoutAWindows1252FormAreRefusedWhereTyped)
     EXPECT_EQ(form.tabela.cell(1, 1), "ab");
 }
 
-// An edit or cell with a kind takes only what the kind allows: the key that
-// would make "22O" or a second comma, or minutes above 59, is refused.
+// An edit with a kind takes only what the kind allows: the key that would
+// make "22O" or a second comma is refused. A grid's cell keeps what is
+// typed, as typed, and leaving it refuses "10:75" by name.
 TEST_F(Renderer, TypedFieldsRefuseWhatTheirKindNeverTakes)
 {
     auto* divisor = widget<QLineEdit>("divisor");
     QTest::keyClicks(divisor, "22O,5,0");
     EXPECT_EQ(divisor->text(), QStringLiteral("22,50"));
     EXPECT_EQ(form.divisor.text(), "22,50");
+    std::vector<std::string> recusas;
+    ui::setErrorHandler([&](std::exception_ptr e) { recusas.push_back(ui::errorText(e)); });
     QLineEdit* editor = gridEditor(widget<QTableView>("horas"), 1, 1);
     ASSERT_NE(editor, nullptr);
+    const std::string antes = form.horas.cell(1, 1);
     QTest::keyClicks(editor, "10:75");
-    EXPECT_EQ(editor->text(), QStringLiteral("10:5"));
+    EXPECT_EQ(editor->text(), QStringLiteral("10:75"));
     commit(editor);
-    EXPECT_EQ(form.horas.cell(1, 1), "10:5");
+    ASSERT_EQ(recusas.size(), 1u);
+    EXPECT_NE(recusas[0].find("10:75"), std::string::npos) << recusas[0];
+    EXPECT_EQ(form.horas.cell(1, 1), antes);
+    EXPECT_EQ(editor->selectedText(), QStringLiteral("10:75"));
+    QTest::keyClicks(editor, "10:50");
+    commit(editor);
+    EXPECT_EQ(form.horas.cell(1, 1), "10:50");
+    EXPECT_EQ(recusas.size(), 1u);
+    ui::setErrorHandler({});
     // A kind that follows an option: the editor takes what it allows now.
     core::TypedField diferenca = core::field(core::ValueKind::Money, "Diferença");
     diferenca.negative = true;
