@@ -36,6 +36,11 @@ public:
     // pattern, and each character one the pattern takes somewhere (a digit
     // where it has digits, one of its literals, its blank or a blank).
     bool canHold(const QString& text) const;
+    // Whether position pos of the pattern is a literal (the ":" of a time).
+    bool literalAt(int pos) const
+    {
+        return pos >= 0 && pos < static_cast<int>(positions_.size()) && positions_[static_cast<std::size_t>(pos)].literal;
+    }
 
 private:
     struct Position {

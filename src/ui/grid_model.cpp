@@ -321,6 +321,19 @@ void CellEditor::keyPressEvent(QKeyEvent* event)
         if (rejected_) holdAsTyped(b, typed);
         return;
     }
+    if (printable && maskSetAside() && typed.size() == 1 && !hasSelectedText()) {
+        // Typing goes on over the pattern as the mask would type it: a
+        // blank is typed over, its literal ("1O" then ":30") stepped past.
+        QString t = text();
+        const int caret = cursorPosition();
+        if (caret < t.size() && (t[caret] == mask_.blank() || (mask_.literalAt(caret) && t[caret] == typed[0]))) {
+            if (t[caret] == mask_.blank()) t[caret] = typed[0];
+            setText(t);
+            setCursorPosition(caret + 1);
+            maskBackWhenItFits();
+            return;
+        }
+    }
     QLineEdit::keyPressEvent(event);
     maskBackWhenItFits();
 }

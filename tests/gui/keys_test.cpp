@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFileDialog>
@@ -35,6 +36,7 @@
 #include "shell/caseform.h"
 #include "shell/mainwindow.h"
 #include "ui/form_window.h"
+#include "ui/grid_model.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_host.h"
@@ -805,6 +807,140 @@ TEST_F(TeclasNaTela, ARefusedCellComesBackSelectedInEveryGrid)
     EXPECT_NE(std::find(vistas.begin(), vistas.end(), "FADnoturno.Span[3]"), vistas.end())
         << ::testing::PrintToString(vistas);
     EXPECT_GE(vistas.size(), 30u) << ::testing::PrintToString(vistas);
+}
+
+// A key a column cannot take is never dropped: in every typed column of
+// every grid of every window, a text with one ("22O" in an amount, "1O:30"
+// in a time, a letter in a date), typed key by key, stays in the editor as
+// typed, the mask of an hour or date set aside for the letter; leaving the
+// cell by Tab refuses it once by the column's message, naming the field and
+// the row, the text selected in its editor with the keys, the cell keeping
+// what it held. A paste the column refuses ("2,2,0", "-220") is refused the
+// same way, with the editor open and from the cell with none.
+TEST_F(TeclasNaTela, AKeyAColumnCannotTakeIsNeverDroppedInAnyGrid)
+{
+    const char* digitados[] = {"22O", "1O:30", "10O:30", "1O/03/2024", "O3/2024", "2,2,0", "1,2,3", "-220"};
+    const char* colados[] = {"2,2,0", "-220", "1O:30", "1O/03/2024", "O3/2024", "x"};
+    // The text an editor holds, its mask's blanks as blanks.
+    const auto tem = [](QLineEdit* e) {
+        auto* c = qobject_cast<ui::CellEditor*>(e);
+        return c ? c->cellText().trimmed().toStdString() : e->text().toStdString();
+    };
+    // Refused by the column as the step refuses it.
+    const auto recusado = [](const forms::StringGrid& g, int col, int row, const std::string& t) {
+        try {
+            forms::checkCell(g, col, row, t);
+        } catch (const core::TypedValueError&) {
+            return true;
+        }
+        return false;
+    };
+    // A refusal left as the test wants it: one message, the text selected
+    // in the editor with the keys, the cell as it was.
+    const auto confere = [&](QTableView* view, QLineEdit* e, const forms::StringGrid& g, int col, int row,
+                             const std::string& texto, const std::string& antes) {
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_NE(dialogs.shown.back().text.find(texto), std::string::npos) << dialogs.shown.back().text;
+        EXPECT_NE(dialogs.shown.back().text.find(forms::whereInGrid(g, col, row)), std::string::npos)
+            << dialogs.shown.back().text;
+        ASSERT_EQ(editorDe(view), e);
+        EXPECT_EQ(QApplication::focusWidget(), e);
+        EXPECT_EQ(tem(e), texto);
+        EXPECT_EQ(e->selectedText(), e->text());
+        EXPECT_EQ(g.cell(col, row), antes);
+    };
+    std::vector<std::string> vistas, coladas, todas;
+    for (forms::Form* form : app().windows()) {
+        if (program.host().window(*form)) continue;  // a window of the program's own, in use
+        std::vector<forms::StringGrid*> grades;
+        for (forms::Component* c : form->components())
+            if (auto* g = dynamic_cast<forms::StringGrid*>(c); g && g->editing) grades.push_back(g);
+        if (grades.empty()) continue;
+        ui::FormWindow w(*form);
+        w.show();
+        espera();
+        for (forms::StringGrid* g : grades) {
+            forms::showPagesOf(*g);
+            espera();
+            auto* view = qobject_cast<QTableView*>(w.widgetFor(*g));
+            if (!view || !view->isVisibleTo(&w)) continue;
+            if (g->rowCount() < g->fixedRows() + 2) g->setRowCount(g->fixedRows() + 2);
+            const int row = g->fixedRows();
+            for (int col = g->fixedCols(); col < g->colCount(); ++col) {
+                const QModelIndex cell = view->model()->index(row, col);
+                if (!g->columnKind(col) || !(view->model()->flags(cell) & Qt::ItemIsEditable)) continue;
+                const std::string onde = form->name() + "." + g->name() + "[" + std::to_string(col) + "]";
+                SCOPED_TRACE(onde);
+                todas.push_back(onde);
+                const std::string antes = g->cell(col, row);
+                // Typed key by key: the first text the editor holds as typed
+                // that the column refuses.
+                bool visto = false;
+                for (const char* t : digitados) {
+                    w.activateWindow();
+                    view->setFocus();
+                    view->setCurrentIndex(cell);
+                    view->edit(cell);
+                    QLineEdit* e = editorDe(view);
+                    ASSERT_NE(e, nullptr);
+                    e->selectAll();
+                    QTest::keyClicks(e, QString::fromUtf8(t));
+                    if (tem(e) != t || !recusado(*g, col, row, t)) {
+                        QTest::keyClick(e, Qt::Key_Escape);
+                        espera();
+                        continue;
+                    }
+                    dialogs.shown.clear();
+                    QTest::keyClick(e, Qt::Key_Tab);
+                    espera();
+                    ASSERT_NO_FATAL_FAILURE(confere(view, e, *g, col, row, t, antes));
+                    QTest::keyClick(e, Qt::Key_Escape);
+                    espera();
+                    visto = true;
+                    break;
+                }
+                if (visto) vistas.push_back(onde);
+                // Pasted: into the open editor, and on the cell with none.
+                for (const char* t : colados) {
+                    if (!recusado(*g, col, row, t)) continue;
+                    QGuiApplication::clipboard()->setText(QString::fromUtf8(t));
+                    for (const bool aberto : {true, false}) {
+                        SCOPED_TRACE(aberto ? "colado no editor" : "colado na célula");
+                        w.activateWindow();
+                        view->setFocus();
+                        view->setCurrentIndex(cell);
+                        if (aberto) {
+                            view->edit(cell);
+                            ASSERT_NE(editorDe(view), nullptr);
+                            editorDe(view)->selectAll();
+                            QTest::keyClick(editorDe(view), Qt::Key_V, Qt::ControlModifier);
+                        } else {
+                            QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+                        }
+                        QLineEdit* e = editorDe(view);
+                        ASSERT_NE(e, nullptr);
+                        ASSERT_EQ(tem(e), t);
+                        dialogs.shown.clear();
+                        QTest::keyClick(e, Qt::Key_Tab);
+                        espera();
+                        ASSERT_NO_FATAL_FAILURE(confere(view, e, *g, col, row, t, antes));
+                        QTest::keyClick(e, Qt::Key_Escape);
+                        espera();
+                    }
+                    coladas.push_back(onde);
+                    break;
+                }
+            }
+        }
+    }
+    // Every typed column got a key it cannot take and a paste it refuses:
+    // the salary history, the card's marks and the night premium's rate
+    // among them.
+    EXPECT_EQ(vistas, todas);
+    EXPECT_EQ(coladas, todas);
+    for (const char* onde : {"FormEV.ST1[1]", "FADnoturno.Span[3]", "F_CartM.S2T[2]"})
+        EXPECT_NE(std::find(todas.begin(), todas.end(), onde), todas.end()) << onde;
+    EXPECT_GE(todas.size(), 100u);
 }
 
 // The hazardous-work premium's rate typed as 150 and left for the box
