@@ -344,9 +344,25 @@ void StringGrid::userEdit(int col, int row, std::string text)
     if (OnSetEditText) OnSetEditText(col, row, text);
 }
 
+void StringGrid::setKeyColumns(std::vector<int> cols)
+{
+    keyCols_ = std::move(cols);
+    for (int c = col(); c < colCount(); ++c)
+        if (!keyColumn(c)) {
+            setCol(c);
+            break;
+        }
+}
+
+bool StringGrid::keyColumn(int col) const
+{
+    return col < fixedCols() || std::find(keyCols_.begin(), keyCols_.end(), col) != keyCols_.end();
+}
+
 bool StringGrid::userSelect(int col, int row)
 {
     if (col < 0 || row < 0 || col >= colCount() || row >= rowCount()) return false;
+    if (std::find(keyCols_.begin(), keyCols_.end(), col) != keyCols_.end()) return false;
     bool can = true;
     if (OnSelectCell) OnSelectCell(col, row, can);
     if (!can) return false;

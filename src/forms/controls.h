@@ -171,6 +171,14 @@ public:
     // Columns whose data cells hold "Sim"/"Não" flags: shown as two
     // pictures, changed by a click rather than typed.
     std::vector<int> flagColumns;
+    // Columns whose data cells are the rows' keys, which the window writes
+    // (the month a row is for, the item a reflection is of), in a grid that
+    // keeps them out of its fixed columns: like a fixed column they are
+    // never typed into nor the current cell, so that no key typed over
+    // loses its row's values. The current cell moves off them.
+    void setKeyColumns(std::vector<int> cols);
+    // A fixed column or a key column.
+    bool keyColumn(int col) const;
     // The user types a cell and leaves it (the cell editor hands its text
     // over): the cell is set, an amount of a money column written as money
     // (core::dinheiroDaCelula), then OnSetEditText.
@@ -199,6 +207,7 @@ protected:
     using core::Grid::notifyReset;
 
 private:
+    std::vector<int> keyCols_;
     std::vector<std::optional<core::TypedField>> colKinds_;
     std::optional<std::pair<int, core::TypedField>> tailKind_;
 

@@ -104,6 +104,8 @@ void tiposDosReflexos(forms::StringGrid& g)
     valor.negative = true;
     g.setColumnKind(2, valor);
     g.setColumnKind(3, core::field(core::ValueKind::Money));
+    // A row is the month and the item reflected on.
+    g.setKeyColumns({0, 1});
 }
 
 }  // namespace calvora

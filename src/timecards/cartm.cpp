@@ -105,6 +105,8 @@ void TF_CartM::declaraCampos()
     core::TypedField jornada = core::field(ValueKind::Hours, "Jornada {}", true);
     jornada.ceiling = 24;
     SJDia.setColumnKindsFrom(1, jornada);
+    // Their rows are the months of the card.
+    for (forms::StringGrid* g : {&Sphe, &SJDia}) g->setKeyColumns({0});
     // The ranges of the scheduled marks, named by their titles; an exit may
     // be scheduled at midnight.
     for (int c : {0, 1}) S5minutos.setColumnKind(c, core::field(ValueKind::Date, {}, true));

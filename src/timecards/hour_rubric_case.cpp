@@ -176,7 +176,11 @@ void refleteHE(const App& app, core::Grid& gridrecebe, const core::Grid& gridenv
 
 // ---- The kinds of the typed grids.
 
-void declaraDivisor(forms::StringGrid& Sdm) { Sdm.setColumnKind(1, core::field(core::ValueKind::Divisor, "Divisor Mensal")); }
+void declaraDivisor(forms::StringGrid& Sdm)
+{
+    Sdm.setColumnKind(1, core::field(core::ValueKind::Divisor, "Divisor Mensal"));
+    Sdm.setKeyColumns({0});  // the month
+}
 
 void declaraPeriodoNoturno(forms::StringGrid& Span, bool horariosObrigatorios)
 {
@@ -205,6 +209,8 @@ void declaraFolhaDeReflexos(forms::StringGrid& g)
     g.setColumnKind(3, hora);
     g.setColumnKind(4, valor);
     g.setColumnKind(5, core::field(core::ValueKind::Money, "Valor Pago"));
+    // A row is the month and the item reflected on.
+    g.setKeyColumns({0, 1});
 }
 
 }  // namespace calvora

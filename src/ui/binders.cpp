@@ -491,6 +491,19 @@ void fitColumns(Binding& b)
         if (view->columnWidth(col) != widths[col]) view->setColumnWidth(col, widths[col]);
 }
 
+// A key column is never the current cell (the grid grew past it since its
+// key columns were declared): what is typed goes to the row's first column
+// that takes it.
+void offKeyColumns(forms::StringGrid& grid)
+{
+    if (grid.col() < grid.fixedCols() || !grid.keyColumn(grid.col())) return;
+    for (int c = grid.col() + 1; c < grid.colCount(); ++c)
+        if (!grid.keyColumn(c)) {
+            grid.setCol(c);
+            return;
+        }
+}
+
 class GridBinder final : public Binder {
 public:
     QWidget* create(Binding&, QWidget* parent) const override { return new GridView(parent); }
@@ -572,6 +585,7 @@ public:
             });
         });
         // The grid's current cell when the view is first shown.
+        offKeyColumns(grid);
         if (grid.row() < b.grid->rowCount() && grid.col() < b.grid->columnCount())
             setCurrentQuietly(b, view, b.grid->index(grid.row(), grid.col()));
     }
@@ -580,6 +594,7 @@ public:
         auto* view = static_cast<QTableView*>(b.widget);
         auto& grid = static_cast<forms::StringGrid&>(*b.component);
         fitColumns(b);
+        offKeyColumns(grid);
         const QModelIndex current = b.grid->index(grid.row(), grid.col());
         if (current.isValid() && view->currentIndex() != current && !view->currentIndex().isValid())
             setCurrentQuietly(b, view, current);

@@ -36,6 +36,13 @@ public:
     // pattern, and each character one the pattern takes somewhere (a digit
     // where it has digits, one of its literals, its blank or a blank).
     bool canHold(const QString& text) const;
+    // Whether c is one of the pattern's literals (the ":" of a time).
+    bool hasLiteral(QChar c) const
+    {
+        for (const Position& p : positions_)
+            if (p.literal && p.ch == c) return true;
+        return false;
+    }
     // Whether position pos of the pattern is a literal (the ":" of a time).
     bool literalAt(int pos) const
     {

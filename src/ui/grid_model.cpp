@@ -63,7 +63,9 @@ void GridModel::abandon() { forget(false); }
 
 bool GridModel::isFixed(const QModelIndex& index) const
 {
-    return grid_ && (index.row() < grid_->fixedRows() || index.column() < grid_->fixedCols());
+    if (!grid_) return false;
+    if (index.row() < grid_->fixedRows() || index.column() < grid_->fixedCols()) return true;
+    return stringGrid_ && stringGrid_->keyColumn(index.column());
 }
 
 std::string GridModel::editMask(const QModelIndex& index) const
@@ -318,7 +320,9 @@ void CellEditor::keyPressEvent(QKeyEvent* event)
         rejected_ = false;
         const Before b = before();
         QLineEdit::keyPressEvent(event);
-        if (rejected_) holdAsTyped(b, typed);
+        // A literal typed where the mask shows it already ("10:" then ":")
+        // is no key lost.
+        if (rejected_ && !(typed.size() == 1 && mask_.hasLiteral(typed[0]))) holdAsTyped(b, typed);
         return;
     }
     if (printable && maskSetAside() && typed.size() == 1 && !hasSelectedText()) {

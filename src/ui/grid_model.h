@@ -38,6 +38,8 @@ public:
     core::Grid* grid() const { return grid_; }
     forms::StringGrid* stringGrid() const { return stringGrid_; }
 
+    // A cell of the fixed rows or columns, or of a key column: drawn as a
+    // title and never typed into nor selected.
     bool isFixed(const QModelIndex& index) const;
     // A data cell of one of the grid's flag columns: its word ("Sim",
     // "Não") is shown with a picture beside it.

@@ -243,3 +243,64 @@ TEST_F(CardOnScreen, MarchByCardTypedPastedSavedOpenedAndWalkedBothWays)
     EXPECT_EQ(testutil::secao(testutil::readBytes(arquivo), "F_CartM"), testutil::secao(primeiro, "F_CartM"));
     EXPECT_EQ(testutil::secao(testutil::readBytes(arquivo), "F_HEs"), testutil::secao(primeiro, "F_HEs"));
 }
+
+// The card's daily schedule by month: its month column is the rows' key,
+// drawn and kept as a title. The keys start in the first day's column, a
+// schedule typed there goes in under its month, and a click on a month does
+// not take the current cell there, so nothing typed next replaces it.
+TEST_F(CardOnScreen, TheMonthOfAScheduleIsNeverTypedOver)
+{
+    App& a = app();
+    caso::abre(a, {"01/03/2024", "31/03/2024", false, "30", "Último Salário", "01/01/2020"});
+    caso::salarios(a, [](int) { return "2.200,00"; });
+    caso::termina(a, {10});
+    TF_HEs& he = F_HEs(a);
+    clica(he, he.Rdvucp);
+    clica(he, *he.BProximo);
+    TF_CartM& c = cartao();
+    ASSERT_TRUE(c.visible());
+    auto* view = qobject_cast<QTableView*>(janela(c)->widgetFor(c.SJDia));
+    ASSERT_NE(view, nullptr);
+    while (!view->isVisible() && pagina() < 6) proximo();
+    ASSERT_TRUE(view->isVisible());
+    ASSERT_EQ(c.SJDia.cell(0, 1), "03/2024");
+    view->setFocus();
+    EXPECT_EQ(view->currentIndex(), view->model()->index(1, 1));
+    EXPECT_FALSE(view->model()->flags(view->model()->index(1, 0)) & Qt::ItemIsEditable);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(1, 0)).center());
+    QApplication::processEvents();
+    EXPECT_EQ(view->currentIndex(), view->model()->index(1, 1));
+    // The first key opens the cell's editor, the others go to it.
+    QTest::keyClick(view, Qt::Key_0);
+    QApplication::processEvents();
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "900");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(c.SJDia.rowCells(1)[0], "03/2024");
+    EXPECT_EQ(c.SJDia.cell(1, 1), "09:00");
+
+    // A letter in the hours stays where it was typed and is refused when the
+    // cell is left; typed again over it, the hours go in with their ":"
+    // typed where the mask shows it.
+    view->setCurrentIndex(view->model()->index(1, 2));
+    QTest::keyClick(view, Qt::Key_1);
+    QApplication::processEvents();
+    editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "O:30");
+    EXPECT_EQ(editor->text(), "1O:30");
+    dialogs.shown.clear();
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "'1O:30' não é uma quantidade de horas válida (Jornada Ter de 03/2024)");
+    EXPECT_EQ(QApplication::focusWidget(), editor);
+    QTest::keyClicks(editor, "10:30");
+    EXPECT_EQ(editor->displayText(), "10:30");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(c.SJDia.cell(2, 1), "10:30");
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+}
