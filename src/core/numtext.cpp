@@ -514,6 +514,20 @@ void MoneyEdit::setCaret(int pos)
     caret_ = pos < 0 ? 0 : pos > n ? n : pos;
 }
 
+namespace {
+
+// What a money edit holds: the values of its kind, whatever narrower range
+// the field has; that range is the page check's, which names the field.
+TypedField guardado(TypedField f)
+{
+    f.ceiling = 0;
+    f.positive = false;
+    f.required = false;
+    return f;
+}
+
+}  // namespace
+
 void MoneyEdit::setText(std::string text)
 {
     allSelected_ = false;
@@ -523,7 +537,7 @@ void MoneyEdit::setText(std::string text)
     if (isBlank(text))
         text = "0,00";
     else
-        check(field, text);
+        check(guardado(field), text);
     text_ = std::move(text);
     caret_ = std::min<int>(caret_, static_cast<int>(charCount(text_)));
     changed();
@@ -545,8 +559,8 @@ bool MoneyEdit::keyPress(char32_t key)
     caret_ = static_cast<int>(charCount(text_));
     if (digit) {
         const std::string novo = (substitui ? std::string() : text_) + static_cast<char>(key);
-        // A digit that would pass the field's ceiling is not taken.
-        if (!refusal(field, formatafloat("#,##0.00", novo)).empty()) return false;
+        // A digit that would pass what the kind can hold is not taken.
+        if (!refusal(guardado(field), formatafloat("#,##0.00", novo)).empty()) return false;
         setText(novo);
     } else if (key == kBackspace && substitui) {
         setText("0,00");

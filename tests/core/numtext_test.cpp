@@ -305,6 +305,36 @@ TEST(MoneyEdit, KeysOverTheSelectionReplaceTheWholeNumber)
     EXPECT_EQ(e.text(), "10,05");
 }
 
+// A digit is never dropped because its field's range ends before its
+// kind's: 150 typed into a share of the pay shows 150,00 for the page's
+// check to refuse by name, never 15,00. Only the kind's own ceiling stops
+// a digit. Nor is a zero refused while typing in a field that needs a
+// value: emptying it is how a new value is typed.
+TEST(MoneyEdit, TheFieldsRangeIsThePagesNotTheKeys)
+{
+    MoneyEdit e;
+    e.field = percentualDoTodo("Honorários %");
+    for (char k : std::string("15000")) EXPECT_TRUE(e.keyPress(static_cast<unsigned char>(k)));
+    EXPECT_EQ(e.text(), "150,00");
+    EXPECT_EQ(refusal(e.field, e.text()), "'150,00' passa do limite de 100 (Honorários %)");
+    e.setText("800,89");  // as a file written earlier holds it
+    EXPECT_EQ(e.text(), "800,89");
+    e.setText("1.000,00");
+    EXPECT_FALSE(e.keyPress(U'1'));
+    EXPECT_EQ(e.text(), "1.000,00");
+    EXPECT_THROW(e.setText("1.000,01"), TypedValueError);
+
+    MoneyEdit salario;
+    salario.field = field(ValueKind::Money, "Último salário");
+    salario.field.positive = true;
+    salario.setText("1.200,00");
+    salario.selectAll();
+    EXPECT_NO_THROW(salario.keyPress(MoneyEdit::kBackspace));
+    EXPECT_EQ(salario.text(), "0,00");
+    EXPECT_NO_THROW(salario.keyPress(U'5'));
+    EXPECT_EQ(salario.text(), "0,05");
+}
+
 TEST(ReformatGrid, MoneyAndVariableDecimals)
 {
     Grid g(3, 3);
