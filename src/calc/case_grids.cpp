@@ -465,15 +465,15 @@ void marcaFerias(Grid& ST1print, const Grid& Sferias, int n)
         }
 }
 
+core::TypedField campoDoPercentualDoFgts() { return core::percentualDoTodo("Percentual do FGTS (%)"); }
+
 void montaIndenizacaoDsr(Grid& Sprintx, const Grid& sprinEV, const Grid& dias, int n, const OpcoesIndenizacao& o,
                          const Correcao& correcao)
 {
     const int linhas = sprinEV.rowCount();
     checaDinheiro(dias, 3, 3, "Valor Pago");
     checaMarcasDosDias(dias);
-    const long double percentual =
-        o.fgts ? core::readNumber(core::field(core::ValueKind::Percentage, "Percentual do FGTS (%)"), o.percentualFgts)
-               : 0;
+    const long double percentual = o.fgts ? core::readNumber(campoDoPercentualDoFgts(), o.percentualFgts) : 0;
     // Per month: the rest days worked and owed, and what was paid for them.
     struct Mes {
         int dobro = 0;

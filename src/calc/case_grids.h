@@ -188,6 +188,12 @@ void montaFerias(Grid& Sferias, const Grid& ST1);
 // "Férias" in the month and "0,00" in its corrected salary.
 void marcaFerias(Grid& ST1print, const Grid& Sferias, int n);
 
+// The FGTS deposit's percentage of the pay, "Percentual do FGTS (%)" of the
+// finalisation window: the field and every computation that reads it (the
+// deposits, the rest-day indemnity, the termination items) read it through
+// this one declaration, a share of the pay up to the whole.
+core::TypedField campoDoPercentualDoFgts();
+
 struct OpcoesIndenizacao {
     bool dobro = true;  // a worked rest day is owed twice ("Apenas DSRs" unticked)
     bool fgts = false, inss = false, irrf = false;

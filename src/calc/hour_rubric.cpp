@@ -136,9 +136,7 @@ core::TypedField campoDoPercentualNoturno()
 {
     // A premium on the hour, as the premiums of the premium windows: up to
     // the hour itself.
-    core::TypedField f = core::field(core::ValueKind::Percentage, "Percentual do adicional noturno");
-    f.ceiling = 100;
-    return f;
+    return core::percentualDoTodo("Percentual do adicional noturno");
 }
 
 void checaPercentualNoturno(const Grid& span)

@@ -140,12 +140,7 @@ void entradaDoPremio(Grid& ST1, std::string_view escolha, const FontesDoPremio& 
     }
 }
 
-core::TypedField campoDoPercentualDoPremio()
-{
-    core::TypedField f = core::field(core::ValueKind::Percentage, {}, true);
-    f.ceiling = 100;
-    return f;
-}
+core::TypedField campoDoPercentualDoPremio() { return core::percentualDoTodo({}, true); }
 
 void planilhaDoPremio(Grid& Sprin, Grid& ST1, const CasoMensal& caso, bool zerar)
 {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/case_grids.h"
 #include "calc/claim_checks.h"
 #include "calc/keyed_values.h"
 #include "calc/period_lists.h"
@@ -74,8 +75,11 @@ void checaEntrada(const EntradaRescisao& e, const Grid& RescSvlpago)
 {
     if (e.aviso) core::check(campoDosDiasDeAviso(), e.diasAviso);
     if (e.multa467 && e.especifica467) core::check(campoDaMulta467(), e.valor467);
-    if (e.fgtsDosOutros && e.outrosValores)
-        core::check(core::field(core::ValueKind::Percentage, "Percentual do FGTS", true), e.percentualFgts);
+    if (e.fgtsDosOutros && e.outrosValores) {
+        core::TypedField fgts = campoDoPercentualDoFgts();
+        fgts.required = true;  // the window's blank comes as its 8 %
+        core::check(fgts, e.percentualFgts);
+    }
     const int dias = diasDoAvisoDasListas(e.diasAviso);
     if (e.decTerc) confereLista(*e.listaDecTerc, false, dias);
     if (e.ferias) confereLista(*e.listaFerias, true, dias);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/hour_rubric.h"
 #include "core/errors.h"
 #include "core/numtext.h"
 #include "core/text.h"
@@ -71,7 +72,8 @@ long double percentualNoturno(const core::Grid& Span, int linha)
     const std::string onde = "Percentual do adicional noturno de " + Span.cell(0, linha);
     // A blank is no 0 %: the wording the night-premium windows always had.
     if (core::isBlank(t)) throw core::TypedValueError("digite o " + onde + ".");
-    return core::readNumber(core::field(core::ValueKind::Percentage), t, onde);
+    // The column's own kind, as the card's page checks it.
+    return core::readNumber(campoDoPercentualNoturno(), t, onde);
 }
 
 int emaxEfetivo(std::string_view Emax)

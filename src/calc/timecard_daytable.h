@@ -86,9 +86,9 @@ private:
 // semana" 1 and "DSR?" 4): "Sim" under "DSR?" makes a rest day, a holiday
 // when the weekday reads "Feriado"; any other day, or one not in the grid, 0.
 int descansox(std::string_view dia, const core::Grid& Sdsr);
-// The night-premium percentage of Span row `linha` (its last column): a
-// percentage from 0 to 1 000; blank, negative or no number is refused
-// naming the month.
+// The night-premium percentage of Span row `linha` (its last column), read
+// through the column's kind (campoDoPercentualNoturno: 0 to 100); blank,
+// negative, past the hour or no number is refused naming the month.
 long double percentualNoturno(const core::Grid& Span, int linha);
 // Emax text as a whole number, raised to 100.
 int emaxEfetivo(std::string_view Emax);

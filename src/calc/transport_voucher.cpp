@@ -26,9 +26,6 @@ const char* const kTitulosDaPlanilha =
     "ao INSS#Valor Tributável ao IRFF";
 constexpr int kColunasDaPlanilha = 13;
 
-// The deduction is a share of the month's pay, never more than all of it.
-constexpr long double kTetoDaDeducao = 100;
-
 std::string money(long double v) { return core::ft("r", v); }
 
 // A whole number typed into the grid (its kind already read it): its whole
@@ -56,11 +53,8 @@ std::string pagaDosDias(const std::string& salario, const std::string& mes,
 core::TypedField campoDaEntradaDoVale(int coluna)
 {
     if (coluna == kPassagem) return core::field(core::ValueKind::Money);
-    if (coluna == kDeducao) {
-        core::TypedField f = core::field(core::ValueKind::Percentage);
-        f.ceiling = kTetoDaDeducao;
-        return f;
-    }
+    // The deduction is a share of the month's pay, never more than all of it.
+    if (coluna == kDeducao) return core::percentualDoTodo();
     // Typed with decimals they are cut when the grid is left (2,7 is 2).
     return core::field(core::ValueKind::Quantity);
 }

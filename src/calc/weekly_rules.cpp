@@ -259,9 +259,11 @@ std::string nomeDoLimite(int i)
     return std::string("Limite de jornada ") + kNomes[i & 7];
 }
 
+core::TypedField campoDoAdicionalNoturno() { return core::percentualDoTodo("Porcentagem do adicional noturno"); }
+
 void checaOpcoes(const OpcoesSemanais& o)
 {
-    core::check(core::field(core::ValueKind::Percentage, "Porcentagem do adicional noturno"), o.EPorAdNot);
+    core::check(campoDoAdicionalNoturno(), o.EPorAdNot);
     core::TypedField limite = core::field(core::ValueKind::Hours);
     limite.ceiling = 24;
     for (int i = 0; i < 8; ++i) {

@@ -35,6 +35,7 @@
 
 #include "calc/weekly_time.h"
 #include "core/grid.h"
+#include "core/typedvalue.h"
 
 namespace calc::semanal {
 
@@ -78,6 +79,10 @@ struct OpcoesSemanais {
 // The field name of the day limit i (kDias order): "Limite de jornada da
 // Segunda-feira" ... "Limite de jornada do Feriado".
 std::string nomeDoLimite(int i);
+// "Porcentagem do adicional noturno": a premium on the hour up to the hour
+// itself, as the night premium of the other cards. The window's field and
+// checaOpcoes read it here.
+core::TypedField campoDoAdicionalNoturno();
 // The options read as numbers, through their fields: the night premium's
 // "Porcentagem" (a blank is 20), the day limits (hours to 24:00, a blank 0)
 // and the weekly hours (to 168). Throws core::TypedValueError naming the

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <locale.h>
+#include <utility>
 
 #include "core/errors.h"
 #include "core/text.h"
@@ -513,15 +514,30 @@ void MoneyEdit::setCaret(int pos)
     caret_ = pos < 0 ? 0 : pos > n ? n : pos;
 }
 
+namespace {
+
+// What a money edit holds: the values of its kind, whatever narrower range
+// the field has; that range is the page check's, which names the field.
+TypedField guardado(TypedField f)
+{
+    f.ceiling = 0;
+    f.positive = false;
+    f.required = false;
+    return f;
+}
+
+}  // namespace
+
 void MoneyEdit::setText(std::string text)
 {
+    allSelected_ = false;
     if (text == text_) return;
     // A paste is read as the edit reads its digits only when it is number
     // text: letters, a sign or a second comma are refused, not read as cents.
     if (isBlank(text))
         text = "0,00";
     else
-        check(field, text);
+        check(guardado(field), text);
     text_ = std::move(text);
     caret_ = std::min<int>(caret_, static_cast<int>(charCount(text_)));
     changed();
@@ -536,13 +552,18 @@ void MoneyEdit::changed()
 
 bool MoneyEdit::keyPress(char32_t key)
 {
+    // The key the selection was waiting for replaces it; any other ends it.
+    const bool substitui = std::exchange(allSelected_, false);
     const bool digit = key >= U'0' && key <= U'9';
     if (!digit && key != kBackspace && key != kTab) return false;
     caret_ = static_cast<int>(charCount(text_));
     if (digit) {
-        // A digit that would pass the field's ceiling is not taken.
-        if (!refusal(field, formatafloat("#,##0.00", text_ + static_cast<char>(key))).empty()) return false;
-        setText(text_ + static_cast<char>(key));
+        const std::string novo = (substitui ? std::string() : text_) + static_cast<char>(key);
+        // A digit that would pass what the kind can hold is not taken.
+        if (!refusal(guardado(field), formatafloat("#,##0.00", novo)).empty()) return false;
+        setText(novo);
+    } else if (key == kBackspace && substitui) {
+        setText("0,00");
     } else if (key == kBackspace && !text_.empty()) {
         // The text of a money edit is ASCII: digits, points and a comma.
         setText(text_.substr(0, text_.size() - 1));
@@ -553,6 +574,10 @@ bool MoneyEdit::keyPress(char32_t key)
 
 void MoneyEdit::keyDownDelete()
 {
+    if (std::exchange(allSelected_, false)) {
+        setText("0,00");
+        return;
+    }
     if (caret_ < static_cast<int>(text_.size())) {
         std::string t = text_;
         t.erase(static_cast<std::size_t>(caret_), 1);

@@ -58,10 +58,22 @@ std::string IntToStr(long long value);
 std::string formatafloat(std::string_view formatx, std::string_view text);
 
 // Headless model of a money edit: accepts only digits, Backspace and Tab,
-// keeps its text as "#,##0.00" of the typed cents, caret at the end. A text
-// set or pasted that is not number text (core/typedvalue.h: letters, a
-// sign, a second comma) or passes the ceiling is refused with a
-// TypedValueError naming the field, and the text stays; a blank is "0,00".
+// keeps its text as "#,##0.00" of the typed cents, caret at the end. The
+// text is one number typed from the right, so a selection stands for the
+// whole of it: after selectAll the digits typed are the whole new value,
+// read as cents as in an empty edit ("8,00" selected, "800" typed, is
+// 8,00), and Backspace or Delete leaves "0,00". Any key or text ends the
+// selection.
+//
+// The edit holds whatever its kind holds. A text set or pasted that is not
+// number text (core/typedvalue.h: letters, a sign, a second comma) or
+// passes the kind's own ceiling is refused with a TypedValueError naming
+// the field, and the text stays; a blank is "0,00"; a digit that would pass
+// the kind's ceiling is not taken. The field's narrower range (a share of a
+// whole up to 100, an amount that must not be zero) is refused by name
+// where its page is checked: a digit is never dropped because the value it
+// makes lies outside that range (the user would read 15,00 for the 150 he
+// typed), and a value written to a calculation file opens again.
 class MoneyEdit {
 public:
     // The kind and name the refusals use.
@@ -80,11 +92,15 @@ public:
     bool keyPress(char32_t key);
     // The Delete key: also removes the last digit, as Backspace does.
     void keyDownDelete();
+    // The whole text is selected (the GUI's selection, any part of it).
+    void selectAll() { allSelected_ = true; }
+    bool allSelected() const { return allSelected_; }
 
 private:
     void changed();
     std::string text_ = "0,00";
     int caret_ = 4;
+    bool allSelected_ = false;
 };
 
 }  // namespace core

@@ -176,6 +176,13 @@ std::string numberRefusal(const TypedField& f, std::string_view t, std::string_v
 
 }  // namespace
 
+TypedField percentualDoTodo(std::string name, bool required)
+{
+    TypedField f = field(ValueKind::Percentage, std::move(name), required);
+    f.ceiling = 100;
+    return f;
+}
+
 long double kindCeiling(ValueKind kind)
 {
     switch (kind) {

@@ -80,6 +80,14 @@ inline TypedField field(ValueKind kind, std::string name = {}, bool required = f
     return f;
 }
 
+// A percentage that is a share of a whole: a deposit, a fine or a fee on
+// the pay, a contribution's rate on it, a premium on the hour. Its range is
+// its meaning's, 0 to 100 (the whole itself); the kind's 1 000 stays for the
+// rates that are no share of anything (an overtime premium of 150 %, an
+// interest rate). Declared here once, so that a window's field and the
+// computation that reads it cannot be given two ranges.
+TypedField percentualDoTodo(std::string name = {}, bool required = false);
+
 // The kind's own ceiling in its unit.
 long double kindCeiling(ValueKind kind);
 

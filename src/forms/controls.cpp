@@ -1,6 +1,7 @@
 #include "forms/controls.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/cp1252.h"
 #include "core/numtext.h"
@@ -25,6 +26,7 @@ const std::string& Edit::text() const { return money_ ? money_->text() : text_; 
 
 void Edit::assign(std::string t)
 {
+    allSelected_ = false;
     if (money_) {
         const std::string before = money_->text();
         try {
@@ -73,14 +75,21 @@ void Edit::setKind(core::TypedField f)
     changed();  // the view's validator follows
 }
 
+void Edit::selectAll() { allSelected_ = true; }
+
+bool Edit::allSelected() const { return allSelected_; }
+
 void Edit::keyPress(char32_t key)
 {
+    // Any key ends the selection; the key it was waiting for replaces it.
+    const bool substitui = std::exchange(allSelected_, false);
     if (!enabled()) return;
     if (OnKeyPress) OnKeyPress(key);
     if (key == 0 || readOnly) return;
     if (key != VK_TAB && key != VK_RETURN && key != VK_ESCAPE) form().noteUserInput();
     if (money_) {
         const std::string before = money_->text();
+        if (substitui) money_->selectAll();
         money_->keyPress(key);
         if (money_->text() != before) {
             changed();
@@ -92,12 +101,13 @@ void Edit::keyPress(char32_t key)
     // The calculation file is windows-1252: a character it cannot hold is
     // refused here rather than turned into "?" when the file is written.
     if (!core::fitsCp1252(key)) return;
-    std::string t = text_;
+    std::string t = substitui ? std::string() : text_;
     if (key == VK_BACK) {
-        if (t.empty()) return;
-        std::u32string chars = core::toU32(t);
-        chars.pop_back();
-        t = core::fromU32(chars);
+        if (!t.empty()) {
+            std::u32string chars = core::toU32(t);
+            chars.pop_back();
+            t = core::fromU32(chars);
+        }
     } else {
         if (maxLength > 0 && static_cast<int>(core::charCount(t)) >= maxLength) return;
         core::appendUtf8(t, key);
@@ -110,15 +120,21 @@ void Edit::keyPress(char32_t key)
 
 void Edit::keyDown(int key, bool shift, bool ctrl)
 {
+    // Any key ends the selection; Delete empties the text it stood for.
+    const bool substitui = std::exchange(allSelected_, false) && key == VK_DELETE;
     if (!enabled()) return;
     if (OnKeyDown) OnKeyDown(key, shift, ctrl);
-    if (key == VK_DELETE && money_ && !readOnly) {
+    if (key != VK_DELETE || readOnly) return;
+    if (money_) {
         const std::string before = money_->text();
+        if (substitui) money_->selectAll();
         money_->keyDownDelete();
         if (money_->text() != before) {
             changed();
             fire(OnChange);
         }
+    } else if (substitui) {
+        assign({});
     }
 }
 

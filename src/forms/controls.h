@@ -23,6 +23,13 @@ public:
     void keyDown(int key, bool shift = false, bool ctrl = false) override;
     // Types every character of s, as a user at the keyboard.
     void type(const std::string& s);
+    // The user selected the text; the selection lives in the GUI, which
+    // says so before it hands over a key that types or deletes (in a money
+    // edit any part stands for the whole: its text is one number). The next
+    // character typed replaces the text; Backspace or Delete empties it (a
+    // money edit shows "0,00"). Any key or text set ends the selection.
+    void selectAll();
+    bool allSelected() const;
     void writeKeys(KeyLines& out) const override;
     void readKeys(const core::IniFile& ini, const std::string& section, core::GridStaging* staging) override;
 
@@ -54,6 +61,7 @@ protected:
 private:
     void assign(std::string t);
     std::string text_;
+    bool allSelected_ = false;
     std::optional<core::MoneyEdit> money_;
     std::optional<core::TypedField> kind_;
     std::optional<core::TypedField> kindOnRead_;

@@ -140,7 +140,7 @@ void TFHEsemanal::tipos()
     Ehcom.setKind(campo(ValueKind::TimeOfDay, "Início do horário noturno", 0, true));
     Ehfim.setKind(campo(ValueKind::TimeOfDay, "Término do horário noturno", 0, true));
     Eprorrogar.setKind(campo(ValueKind::TimeOfDay, nomeDe(Label8), 0, true));
-    EPorAdNot.setKind(campo(ValueKind::Percentage, "Porcentagem do adicional noturno"));
+    EPorAdNot.setKind(calc::semanal::campoDoAdicionalNoturno());
     // A week has 168 hours.
     Ehs.setKind(campo(ValueKind::Quantity, core::trim(GroupBox10.caption()), 7 * 24));
     // The day's hours of a scale and the day limits are hours of one day.

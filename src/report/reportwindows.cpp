@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "calc/case_grids.h"
 #include "core/date.h"
 #include "core/datetext.h"
 #include "core/errors.h"
@@ -12,6 +13,7 @@
 #include "shell/app.h"
 #include "shell/caseform.h"
 #include "shell/legaltables.h"
+#include "taxes/finalitems_calc.h"
 
 namespace calvora {
 
@@ -57,17 +59,19 @@ TFFim::TFFim(App& app) : Window(app, "FFim", "Finalizar")
     for (forms::Edit* e : {&Epercentual, &Emultafgts, &ESOfgts, &EPercenUso, &Ehonoperito, &Ehonocustas, &Ehono})
         e->setMoney(true);
     using core::ValueKind;
-    Epercentual.setKind(core::field(ValueKind::Percentage, LabelPercentual.caption()));
-    Emultafgts.setKind(core::field(ValueKind::Percentage, LabelMultafgts.caption()));
+    // The deposit, its fine and the fees as percentages are shares of the
+    // pay: declared once with the computations that read them.
+    Epercentual.setKind(calc::campoDoPercentualDoFgts());
+    Emultafgts.setKind(tributos::campoDaMultaDoFgts());
     EPercenUso.setKind(core::field(ValueKind::Percentage, LabelPercenUso.caption()));
     Ehonocustas.setKind(core::field(ValueKind::Money, LabelCustas.caption()));
     // The edits whose kind follows an option take the option's kind; a
     // calculation file is read into them as amounts, the wider range,
     // whatever the options read before them say: an amount typed before the
     // fee became a percentage opens, and the page's check names it.
-    ESOfgts.setKindOnRead(core::field(ValueKind::Money, CSOfgts.caption()));
-    Ehonoperito.setKindOnRead(core::field(ValueKind::Money, LabelPerito.caption()));
-    Ehono.setKindOnRead(core::field(ValueKind::Money, "Valor dos Honorários"));
+    ESOfgts.setKindOnRead(tributos::campoDaSegundaMulta(true));
+    Ehonoperito.setKindOnRead(tributos::campoDosHonorariosDoPerito(false));
+    Ehono.setKindOnRead(tributos::campoDosHonorarios(false));
     tiposDosValores();
     for (forms::Component* c : std::initializer_list<forms::Component*>{&Rcalcautofgts, &EJuros, &Ejdec, &Ejfgts,
                                                                        &CHonoSuc, &Chonobruto})
@@ -81,13 +85,9 @@ TFFim::TFFim(App& app) : Window(app, "FFim", "Finalizar")
 
 void TFFim::tiposDosValores()
 {
-    using core::ValueKind;
-    const ValueKind segunda = Cfgtslancarvalor.checked() ? ValueKind::Money : ValueKind::Percentage;
-    ESOfgts.setKind(core::field(segunda, CSOfgts.caption()));
-    Ehonoperito.setKind(
-        core::field(Rhonoporcperito.checked() ? ValueKind::Percentage : ValueKind::Money, LabelPerito.caption()));
-    Ehono.setKind(Rhonoporc.checked() ? core::field(ValueKind::Percentage, "Honorários %")
-                                      : core::field(ValueKind::Money, "Valor dos Honorários"));
+    ESOfgts.setKind(tributos::campoDaSegundaMulta(Cfgtslancarvalor.checked()));
+    Ehonoperito.setKind(tributos::campoDosHonorariosDoPerito(Rhonoporcperito.checked()));
+    Ehono.setKind(tributos::campoDosHonorarios(Rhonoporc.checked()));
 }
 
 core::TypedField TFFim::parcelasDoSeguro()

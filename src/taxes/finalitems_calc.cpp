@@ -20,16 +20,12 @@ long double lido(ValueKind kind, const std::string& nome, const std::string& tex
     return core::readNumber(core::field(kind, nome), texto);
 }
 
-long double primeiraMulta(const OpcoesFgts& o)
-{
-    return lido(ValueKind::Percentage, "Multa sobre o FGTS (%)", o.percentualMulta);
-}
+long double primeiraMulta(const OpcoesFgts& o) { return core::readNumber(campoDaMultaDoFgts(), o.percentualMulta); }
 
 // A percentage, or an amount with "Lançar um valor".
 long double segundaDigitada(const OpcoesFgts& o)
 {
-    return lido(o.valorLancado ? ValueKind::Money : ValueKind::Percentage, "Segunda opção multa sobre o FGTS",
-                o.segundaMulta);
+    return core::readNumber(campoDaSegundaMulta(o.valorLancado), o.segundaMulta);
 }
 
 // The second fine on the FGTS: a typed amount, or a percentage of the FGTS
@@ -43,6 +39,25 @@ long double segundaMulta(const OpcoesFgts& o, long double fgts)
 }
 
 }  // namespace
+
+core::TypedField campoDaMultaDoFgts() { return core::percentualDoTodo("Multa sobre o FGTS (%)"); }
+
+core::TypedField campoDaSegundaMulta(bool valorLancado)
+{
+    const char* const nome = "Segunda opção multa sobre o FGTS";
+    return valorLancado ? core::field(ValueKind::Money, nome) : core::percentualDoTodo(nome);
+}
+
+core::TypedField campoDosHonorarios(bool porcentagem)
+{
+    return porcentagem ? core::percentualDoTodo("Honorários %") : core::field(ValueKind::Money, "Valor dos Honorários");
+}
+
+core::TypedField campoDosHonorariosDoPerito(bool porcentagem)
+{
+    const char* const nome = "Honorários do Perito";
+    return porcentagem ? core::percentualDoTodo(nome) : core::field(ValueKind::Money, nome);
+}
 
 LinhaFinal subtotal(long double F) { return {"<b>Subtotal</b>", negrito(F), 2, false}; }
 
@@ -212,10 +227,10 @@ std::vector<LinhaFinal> linhasHonorarios(long double F, const Honorarios& h)
     if (h.advogado.modo != Modo::Nenhum || h.perito.modo != Modo::Nenhum || h.custas) linhas.push_back(subtotal(F));
     // Each typed value read through its kind, as the window names it.
     auto honorario = [&](const Honorario& x, const std::string& porcentagem, const std::string& valor,
-                         const std::string& nome) {
+                         core::TypedField (*campo)(bool)) {
         if (x.modo == Modo::Nenhum) return;
         const bool p = x.modo == Modo::Porcentagem;
-        long double v = lido(p ? ValueKind::Percentage : ValueKind::Money, nome, x.valor);
+        long double v = core::readNumber(campo(p), x.valor);
         const long double base = h.base ? *h.base : F;
         if (p) v = base * v / 100;
         LinhaFinal l{p ? porcentagem + x.valor + "%" : valor, ""};
@@ -235,9 +250,8 @@ std::vector<LinhaFinal> linhasHonorarios(long double F, const Honorarios& h)
         l.valor = ft("r", v);
         linhas.push_back(l);
     };
-    honorario(h.advogado, "Honorários de ", "Honorários",
-              h.advogado.modo == Modo::Porcentagem ? "Honorários %" : "Valor dos Honorários");
-    honorario(h.perito, "Honorários do Perito de ", "Honorários do Perito", "Honorários do Perito");
+    honorario(h.advogado, "Honorários de ", "Honorários", campoDosHonorarios);
+    honorario(h.perito, "Honorários do Perito de ", "Honorários do Perito", campoDosHonorariosDoPerito);
     if (h.custas) linhas.push_back({"Custas", ft("r", lido(ValueKind::Money, "Custas", h.valorCustas))});
     return linhas;
 }

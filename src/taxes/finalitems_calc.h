@@ -10,8 +10,11 @@
 // its text; a label keeps the text of the option it names. What the user
 // typed (fines, percentages, fees, costs, a damages amount) is read through
 // its kind (core/typedvalue.h): text that is no number, a negative, an
-// amount above 10^12 or a percentage above 1 000 is refused naming the
-// field, before any row is made. An amount shown
+// amount above 10^12, a fine or a fee as a percentage above 100 (a share of
+// the pay, never more than the whole) or another percentage above 1 000 is
+// refused naming the field, before any row is made. The finalisation
+// window's fields take their kinds from the declarations below, so that
+// the page check and these readings refuse the same values. An amount shown
 // but not added goes to column 1 of the summary, an added one to column 2;
 // a subtracted fee is the negative amount, never a "-" put before a text.
 #include <functional>
@@ -20,6 +23,7 @@
 #include <vector>
 
 #include "core/grid.h"
+#include "core/typedvalue.h"
 
 namespace tributos {
 
@@ -47,6 +51,11 @@ struct OpcoesFgts {
     std::string somafgts = "0";  // the calculation's FGTS
     std::string juntafgts = "0"; // of it, the salary history's
 };
+// "Multa sobre o FGTS (%)": a share of the deposits, up to the whole.
+core::TypedField campoDaMultaDoFgts();
+// "Segunda opção multa sobre o FGTS": an amount with "Lançar um valor",
+// else a share of the deposits.
+core::TypedField campoDaSegundaMulta(bool valorLancado);
 // Subtotal, "FGTS" (less the salary history's share with apenasMulta), the
 // fine and the second fine, both on the whole FGTS.
 std::vector<LinhaFinal> linhasFgts(long double F, const OpcoesFgts& o);
@@ -146,6 +155,11 @@ struct Honorarios {
     std::optional<long double> base;
     bool descontos = false;
 };
+// The lawyer's fee: "Honorários %", a share of what is owed up to the
+// whole, or an amount, "Valor dos Honorários".
+core::TypedField campoDosHonorarios(bool porcentagem);
+// The expert's fee, "Honorários do Perito": a share or an amount.
+core::TypedField campoDosHonorariosDoPerito(bool porcentagem);
 // Both percentages on the running total as received, or on h.base.
 std::vector<LinhaFinal> linhasHonorarios(long double F, const Honorarios& h);
 

@@ -57,11 +57,13 @@ TForm1_INSS::TForm1_INSS(App& app) : ClaimWindow(app, "Form1_INSS", "INSS", 11, 
     for (forms::Edit* e : {&EDetValor, &Ealiquota, &Eempregador, &Eterceiros, &ESAT, &Emultave}) e->setMoney(true);
     using core::ValueKind;
     EDetValor.setKind(core::field(ValueKind::Money, RDetValor.caption()));
-    Ealiquota.setKind(core::field(ValueKind::Percentage, Caliquota.caption()));
-    Eempregador.setKind(core::field(ValueKind::Percentage, Label3.caption()));
-    Eterceiros.setKind(core::field(ValueKind::Percentage, Label4.caption()));
-    ESAT.setKind(core::field(ValueKind::Percentage, Label5.caption()));
-    Emultave.setKind(core::field(ValueKind::Percentage, Crecvinculo.caption()));
+    // The rates are shares of the pay they fall on, up to the whole; the
+    // fine is not a share.
+    Ealiquota.setKind(tributos::campoDaAliquota());
+    Eempregador.setKind(core::percentualDoTodo(Label3.caption()));
+    Eterceiros.setKind(core::percentualDoTodo(Label4.caption()));
+    ESAT.setKind(core::percentualDoTodo(Label5.caption()));
+    Emultave.setKind(tributos::campoDaMulta());
     dtaini.setKind(core::field(ValueKind::Date, Label1.caption()));
     // The retained INSS and the declared bases: amounts, named by their
     // column titles and months ("INSS Pago Mensal de 03/2024").

@@ -52,12 +52,17 @@ int linhaDoMes(const Grid& g, const std::string& mes)
 
 }  // namespace
 
+core::TypedField campoDaMulta()
+{
+    return core::field(core::ValueKind::Percentage, "Digitar um percentual para multa");
+}
+
 void verificarMulta(const OpcoesMulta& opcoes)
 {
     if (!opcoes.digitada) return;
     if (core::isBlank(opcoes.percentual))
         throw core::ComputeError("Digite o percentual da multa do INSS (\"Digitar um percentual para multa\").");
-    core::check(core::field(core::ValueKind::Percentage, "Digitar um percentual para multa"), opcoes.percentual);
+    core::check(campoDaMulta(), opcoes.percentual);
 }
 
 std::string multa122008(Date pagamento, const std::string& valor, Date atualizacao)
@@ -107,14 +112,14 @@ long double contribuicaoProgressiva(const std::vector<core::FaixaInss>& faixas, 
     return contribuicao;
 }
 
+core::TypedField campoDaAliquota() { return core::percentualDoTodo("Aplicar a seginte alíquota em todos os meses"); }
+
 void verificar(const OpcoesInss& opcoes)
 {
     if (opcoes.aliquotaUnica && core::isBlank(opcoes.aliquota))
         throw core::ComputeError(
             "Digite a alíquota do INSS (\"Aplicar a seginte alíquota em todos os meses\").");
-    if (opcoes.aliquotaUnica)
-        core::check(core::field(core::ValueKind::Percentage, "Aplicar a seginte alíquota em todos os meses"),
-                    opcoes.aliquota);
+    if (opcoes.aliquotaUnica) core::check(campoDaAliquota(), opcoes.aliquota);
     if (opcoes.selic && opcoes.multaEmpregado) verificarMulta(opcoes.multa);
 }
 

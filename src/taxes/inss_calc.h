@@ -16,7 +16,8 @@
 // The inputs are checked before anything is written: a rate or a fine that
 // must be typed and is left blank stops with a message naming it, and so
 // does a typed rate, fine or retained INSS that is no number of its kind
-// (core/typedvalue.h: "1-2", a negative amount, a rate above 1 000).
+// (core/typedvalue.h: "1-2", a negative amount, a rate above 100, a fine
+// above 1 000).
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "core/date.h"
 #include "core/grid.h"
 #include "core/legal.h"
+#include "core/typedvalue.h"
 
 namespace tributos {
 
@@ -43,6 +45,10 @@ inline constexpr const char* kPagamentoAposVencimento = "Pagamento após vencime
 inline constexpr const char* kDeclaradaEmGfip = "Cont. devida declarada em GFIP";
 inline constexpr const char* kNaoDeclaradaEmGfip = "Cont. devida não declarada em GFIP (em dobro)";
 
+// "Digitar um percentual para multa": a fine on the contribution, not a
+// share of anything (the law knows 150 %, Lei 9.430/96 art. 44, § 1º):
+// the kind's range. The window's field and verificarMulta read it here.
+core::TypedField campoDaMulta();
 // A typed fine left blank, or that is no percentage, stops here.
 void verificarMulta(const OpcoesMulta& opcoes);
 // The fine percentage of competence mes ("mm/yyyy") as number text without
@@ -81,6 +87,10 @@ struct OpcoesInss {
 // times its rate.
 long double contribuicaoProgressiva(const std::vector<core::FaixaInss>& faixas, long double base);
 
+// "Aplicar a seginte alíquota em todos os meses": the employee's rate, a
+// share of the pay up to the whole. The window's field and verificar read
+// it here.
+core::TypedField campoDaAliquota();
 // Checks the options that the computation needs typed.
 void verificar(const OpcoesInss& opcoes);
 // Checks the retained INSS of column colRetido of every month row of

@@ -162,6 +162,12 @@ public:
             const std::string text = b.mask.empty() ? e->text().toStdString() : b.mask.modelText(e->displayText());
             b.window->act(b, [&] { edit.setText(text); });
         });
+        // A money edit's text is one number typed from the right: a double
+        // click or a drag over part of it selects all of it, as the keys
+        // will replace all of it.
+        QObject::connect(e, &QLineEdit::selectionChanged, b.window, [&edit, e] {
+            if (edit.money() && e->hasSelectedText() && e->selectedText() != e->text()) e->selectAll();
+        });
     }
     void refresh(Binding& b) const override
     {

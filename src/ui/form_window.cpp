@@ -552,9 +552,19 @@ bool FormWindow::handleKey(Binding& b, QObject* target, QKeyEvent* event)
         // rules; the widget only shows the result.
         if (ctrl || alt || key == Qt::Key_Tab || key == Qt::Key_Backtab) return false;
         auto& edit = static_cast<forms::Edit&>(c);
+        // The selection lives in the widget: the key that types or deletes
+        // replaces what it stands for, the whole number.
+        const auto* line = qobject_cast<const QLineEdit*>(b.widget);
+        const bool selecionado = line && line->hasSelectedText();
         act(b, [&] {
-            if (vk) edit.keyDown(vk, shift, ctrl);
-            if (ch) edit.keyPress(ch);
+            if (vk) {
+                if (selecionado && vk == forms::VK_DELETE) edit.selectAll();
+                edit.keyDown(vk, shift, ctrl);
+            }
+            if (ch) {
+                if (selecionado) edit.selectAll();
+                edit.keyPress(ch);
+            }
         });
         // Return and Escape go on to the window (default and cancel buttons).
         return !(key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape);

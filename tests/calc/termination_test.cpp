@@ -388,7 +388,12 @@ TEST(Termination, TypedValuesAreReadAsTheySay)
              t.e.fgtsDosOutros = true;
              t.e.percentualFgts = "8,OO";
          },
-         "'8,OO' não é um número válido (Percentual do FGTS)"},
+         "'8,OO' não é um número válido (Percentual do FGTS (%))"},
+        {[](Rescisao& t) {
+             t.e.fgtsDosOutros = true;
+             t.e.percentualFgts = "800,89";
+         },
+         "'800,89' passa do limite de 100 (Percentual do FGTS (%))"},
     };
     for (const Caso& c : casos) {
         Rescisao t;

@@ -258,6 +258,83 @@ TEST(MoneyEdit, PastesThatAreNoNumberAreRefused)
     EXPECT_EQ(e.text(), "999.999.999.999,99");
 }
 
+// Over a selection the keys are the whole new value, read as cents as in
+// an empty edit; without one they add at the right as always. "\b" is
+// Backspace and "\x7f" the Delete key.
+TEST(MoneyEdit, KeysOverTheSelectionReplaceTheWholeNumber)
+{
+    struct Caso {
+        const char* texto;
+        bool selecionado;
+        const char* teclas;
+        const char* fica;
+    };
+    const Caso casos[] = {
+        {"8,00", true, "8", "0,08"},
+        {"8,00", true, "800", "8,00"},
+        {"40,00", true, "2000", "20,00"},
+        {"1.234,56", true, "\b", "0,00"},
+        {"1.234,56", true, "\x7f", "0,00"},
+        {"1.234,56", true, "\b5", "0,05"},
+        // A key the edit does not take ends the selection all the same.
+        {"8,00", true, "a5", "80,05"},
+        {"8,00", false, "8", "80,08"},
+        {"8,00", false, "\b", "0,80"},
+        {"8,00", false, "\x7f", "0,80"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.texto) + (c.selecionado ? " selecionado " : " ") + c.teclas);
+        MoneyEdit e;
+        e.setText(c.texto);
+        if (c.selecionado) e.selectAll();
+        for (char k : std::string(c.teclas)) {
+            if (k == '\x7f')
+                e.keyDownDelete();
+            else
+                e.keyPress(static_cast<unsigned char>(k));
+            EXPECT_FALSE(e.allSelected());
+        }
+        EXPECT_EQ(e.text(), c.fica);
+        EXPECT_EQ(e.caret(), static_cast<int>(e.text().size()));
+    }
+    // A text set ends the selection.
+    MoneyEdit e;
+    e.selectAll();
+    e.setText("1,00");
+    e.keyPress(U'5');
+    EXPECT_EQ(e.text(), "10,05");
+}
+
+// A digit is never dropped because its field's range ends before its
+// kind's: 150 typed into a share of the pay shows 150,00 for the page's
+// check to refuse by name, never 15,00. Only the kind's own ceiling stops
+// a digit. Nor is a zero refused while typing in a field that needs a
+// value: emptying it is how a new value is typed.
+TEST(MoneyEdit, TheFieldsRangeIsThePagesNotTheKeys)
+{
+    MoneyEdit e;
+    e.field = percentualDoTodo("Honorários %");
+    for (char k : std::string("15000")) EXPECT_TRUE(e.keyPress(static_cast<unsigned char>(k)));
+    EXPECT_EQ(e.text(), "150,00");
+    EXPECT_EQ(refusal(e.field, e.text()), "'150,00' passa do limite de 100 (Honorários %)");
+    e.setText("800,89");  // as a file written earlier holds it
+    EXPECT_EQ(e.text(), "800,89");
+    e.setText("1.000,00");
+    EXPECT_FALSE(e.keyPress(U'1'));
+    EXPECT_EQ(e.text(), "1.000,00");
+    EXPECT_THROW(e.setText("1.000,01"), TypedValueError);
+
+    MoneyEdit salario;
+    salario.field = field(ValueKind::Money, "Último salário");
+    salario.field.positive = true;
+    salario.setText("1.200,00");
+    salario.selectAll();
+    EXPECT_NO_THROW(salario.keyPress(MoneyEdit::kBackspace));
+    EXPECT_EQ(salario.text(), "0,00");
+    EXPECT_NO_THROW(salario.keyPress(U'5'));
+    EXPECT_EQ(salario.text(), "0,05");
+}
+
 TEST(ReformatGrid, MoneyAndVariableDecimals)
 {
     Grid g(3, 3);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "forms/controls.h"
 #include "forms/form.h"
 
@@ -136,6 +138,56 @@ TEST(Toolkit, MoneyEditAndTyping)
     };
     f.other.type("zç");
     EXPECT_EQ(f.other.text(), "abç");
+}
+
+// The selection the GUI hands over: the next key replaces the whole text,
+// in a money edit and in a plain one, each change reported; Backspace and
+// Delete empty it.
+TEST(Toolkit, KeysOverTheSelectionReplaceTheText)
+{
+    struct Caso {
+        bool dinheiro;
+        const char* texto;
+        std::function<void(Edit&)> teclas;
+        const char* fica;
+        int mudancas;
+    };
+    const Caso casos[] = {
+        {true, "8,00", [](Edit& e) { e.type("8"); }, "0,08", 1},
+        {true, "40,00", [](Edit& e) { e.type("2000"); }, "20,00", 4},
+        {true, "40,00", [](Edit& e) { e.keyPress(VK_BACK); }, "0,00", 1},
+        {true, "40,00", [](Edit& e) { e.keyDown(VK_DELETE); }, "0,00", 1},
+        {false, "abc", [](Edit& e) { e.type("xy"); }, "xy", 2},
+        {false, "abc", [](Edit& e) { e.keyPress(VK_BACK); }, "", 1},
+        {false, "abc", [](Edit& e) { e.keyDown(VK_DELETE); }, "", 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.texto) + " -> " + c.fica);
+        TestForm f;
+        Edit& e = c.dinheiro ? f.money : f.other;
+        e.setMoney(c.dinheiro);
+        e.setText(c.texto);
+        int mudancas = 0;
+        e.OnChange = [&] { ++mudancas; };
+        e.selectAll();
+        c.teclas(e);
+        EXPECT_EQ(e.text(), c.fica);
+        EXPECT_EQ(mudancas, c.mudancas);
+        EXPECT_FALSE(e.allSelected());
+    }
+    // Any key or text set ends the selection.
+    TestForm f;
+    f.money.setMoney(true);
+    f.money.setText("8,00");
+    f.money.selectAll();
+    f.money.setText("1,00");
+    EXPECT_FALSE(f.money.allSelected());
+    f.money.type("5");
+    EXPECT_EQ(f.money.text(), "10,05");
+    f.money.selectAll();
+    f.money.keyDown(VK_LEFT);
+    f.money.type("5");
+    EXPECT_EQ(f.money.text(), "100,55");
 }
 
 TEST(Toolkit, ListsPagesAndCombos)

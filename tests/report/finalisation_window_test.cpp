@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/numtext.h"
 #include "forms/persistence.h"
@@ -305,7 +306,7 @@ TEST_F(JanelaFinal, AFeeTypedAsAnAmountIsRefusedAsAPercentage)
     f.Rhonoporc.setChecked(true);
     proximo();
     EXPECT_EQ(pagina(), 2);
-    EXPECT_EQ(ultima(), "'5.000,00' passa do limite de 1.000 (Honorários %)");
+    EXPECT_EQ(ultima(), "'5.000,00' passa do limite de 100 (Honorários %)");
     f.Rhonovl.setChecked(true);
     proximo();
     EXPECT_EQ(pagina(), 3);
@@ -317,7 +318,79 @@ TEST_F(JanelaFinal, AFeeTypedAsAnAmountIsRefusedAsAPercentage)
     f.Cfgtslancarvalor.setChecked(false);
     proximo();
     EXPECT_EQ(pagina(), 0);
-    EXPECT_EQ(ultima(), "'2.500,00' passa do limite de 1.000 (Segunda opção multa sobre o FGTS)");
+    EXPECT_EQ(ultima(), "'2.500,00' passa do limite de 100 (Segunda opção multa sobre o FGTS)");
+}
+
+// The deposit, its fine and the fees as percentages are shares of the pay:
+// past the whole the step refuses naming the field and keeps its page; the
+// whole itself and the usual rates pass. Each value is typed as the user
+// types it, over the field's text selected.
+TEST_F(JanelaFinal, SharesOfThePayPastTheWholeAreRefusedNamingTheField)
+{
+    TFFim& f = fim();
+    f.CSOfgts.setChecked(true);
+    f.Cfgtslancarvalor.setChecked(false);
+    f.Rhonoporc.setChecked(true);
+    f.Rhonoporcperito.setChecked(true);
+    struct Campo {
+        forms::Edit* e;
+        int pagina;
+        const char* nome;
+        std::vector<const char*> usuais;
+    };
+    const Campo campos[] = {
+        {&f.Epercentual, 0, "Percentual do FGTS (%)", {"2,00", "8,00"}},
+        {&f.Emultafgts, 0, "Multa sobre o FGTS (%)", {"20,00", "40,00"}},
+        {&f.ESOfgts, 0, "Segunda opção multa sobre o FGTS", {"40,00"}},
+        {&f.Ehono, 2, "Honorários %", {"15,00", "20,00"}},
+        {&f.Ehonoperito, 2, "Honorários do Perito", {"15,00"}},
+    };
+    for (const Campo& c : campos) {
+        std::vector<const char*> valores{"100,01", "800,89", "100,00"};
+        valores.insert(valores.end(), c.usuais.begin(), c.usuais.end());
+        for (const std::string valor : valores) {
+            SCOPED_TRACE(c.nome + (" " + valor));
+            ir(c.pagina);
+            std::string digitos;
+            for (char d : valor)
+                if (d != ',') digitos += d;
+            app->run([&] {
+                c.e->selectAll();
+                c.e->type(digitos);
+            });
+            EXPECT_EQ(c.e->text(), valor);
+            dialogs.shown.clear();
+            proximo();
+            const bool recusa = core::RP(valor) > 100;
+            EXPECT_EQ(pagina(), recusa ? c.pagina : c.pagina + 1);
+            EXPECT_EQ(ultima(), recusa ? "'" + valor + "' passa do limite de 100 (" + c.nome + ")" : "");
+        }
+    }
+}
+
+// A calculation saved with a share past the whole (in a file written before
+// the field had its range) opens as it was written; the page's check names
+// the field, and a finalisation reached another way refuses it alike,
+// before any figure is made of it.
+TEST_F(JanelaFinal, AShareSavedPastTheWholeOpensAndIsRefusedAtItsPage)
+{
+    const std::string recusa = "'800,89' passa do limite de 100 (Percentual do FGTS (%))";
+    app->run([&] { fim().Epercentual.setText("800,89"); });
+    for (forms::Form* w : {static_cast<forms::Form*>(&fim()), static_cast<forms::Form*>(&FormEV(*app))})
+        if (w->visible()) click(*w->findComponent("BFechar"));
+    fileDialogs.answer(Form1(*app).workingFile());
+    click(Form1(*app).AbrirBackup1);
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{});
+    EXPECT_EQ(fim().Epercentual.text(), "800,89");
+    app->run([&] { fim().show(); });
+    ir(0);
+    proximo();
+    EXPECT_EQ(pagina(), 0);
+    EXPECT_EQ(ultima(), recusa);
+    dialogs.shown.clear();
+    finalizar();
+    EXPECT_EQ(ultima(), recusa);
+    EXPECT_EQ(fim().Epercentual.text(), "800,89");
 }
 
 // The dates of a damages page and the filing date come no later than the
@@ -450,7 +523,7 @@ TEST_F(JanelaFinal, EveryFeeAndFineChoiceSavedOpensAgain)
              f.Ehono.setText("5.000,00");
              f.Rhonoporc.setChecked(true);
          },
-         "'5.000,00' passa do limite de 1.000 (Honorários %)"},
+         "'5.000,00' passa do limite de 100 (Honorários %)"},
     };
     auto secao = [](const forms::Form& f) {
         forms::KeyLines linhas;

@@ -261,11 +261,13 @@ TEST(FinalItemRows, TypedAmountsAreRefusedNamingTheField)
 
 TEST(FinalItemRows, TypedPercentagesAreRefusedNamingTheField)
 {
+    // The fine is a share of the deposits: never more than all of them.
     const Digitado casos[] = {
-        {"1.000,01", "'1.000,01' passa do limite de 1.000 (Multa sobre o FGTS (%))"},
+        {"100,01", "'100,01' passa do limite de 100 (Multa sobre o FGTS (%))"},
+        {"400,04", "'400,04' passa do limite de 100 (Multa sobre o FGTS (%))"},
         {"-40,00", "'-40,00' não pode ser negativo (Multa sobre o FGTS (%))"},
         {"4O", "'4O' não é um número válido (Multa sobre o FGTS (%))"},
-        {"1.000,00", nullptr},
+        {"100,00", nullptr},
         {"40,00%", nullptr},
     };
     for (const Digitado& c : casos)
@@ -278,18 +280,39 @@ TEST(FinalItemRows, TypedPercentagesAreRefusedNamingTheField)
     // fine, the fees, the user's interest, the second fine.
     using M = Honorario::Modo;
     const std::pair<Digitado, std::function<void(const std::string&)>> outros[] = {
-        {{"1.500,00", "'1.500,00' passa do limite de 1.000 (Multa sobre o FGTS (%))"},
+        {{"150,00", "'150,00' passa do limite de 100 (Multa sobre o FGTS (%))"},
          [](const std::string& t) {
              OpcoesJuros o;
              o.modo = OpcoesJuros::Modo::Regressivo;
              o.fgts.percentualMulta = t;
              linhasJuros(0, o);
          }},
-        {{"1.500,00", "'1.500,00' passa do limite de 1.000 (Honorários %)"},
+        {{"150,00", "'150,00' passa do limite de 100 (Honorários %)"},
          [](const std::string& t) {
              Honorarios h;
              h.advogado = {M::Porcentagem, t};
              linhasHonorarios(0, h);
+         }},
+        {{"100,01", "'100,01' passa do limite de 100 (Honorários do Perito)"},
+         [](const std::string& t) {
+             Honorarios h;
+             h.perito = {M::Porcentagem, t};
+             linhasHonorarios(0, h);
+         }},
+        {{"800,89", "'800,89' passa do limite de 100 (Segunda opção multa sobre o FGTS)"},
+         [](const std::string& t) {
+             OpcoesFgts o;
+             o.segunda = true;
+             o.segundaMulta = t;
+             linhasFgts(0, o);
+         }},
+        // An interest rate is no share of anything: the kind's range.
+        {{"150,00", nullptr},
+         [](const std::string& t) {
+             OpcoesJuros o;
+             o.modo = OpcoesJuros::Modo::Usuario;
+             o.percentual = t;
+             linhasJuros(0, o);
          }},
         {{"dez", "'dez' não é um número válido (Percentual de juros (%))"},
          [](const std::string& t) {

@@ -246,10 +246,12 @@ TEST(InssEmpregado, ATypedValueThatIsNoNumberStopsBeforeAnythingIsWritten)
             EXPECT_EQ(sprin.cell(2, 1), "");  // nothing written
         }
     }
-    // The typed rate and the typed fine: percentages.
+    // The typed rate and the typed fine: percentages, the rate a share of
+    // the pay up to the whole.
     const Caso taxas[] = {
         {"1-2", "'1-2' não é um número válido (Aplicar a seginte alíquota em todos os meses)"},
-        {"1.000,01", "'1.000,01' passa do limite de 1.000 (Aplicar a seginte alíquota em todos os meses)"},
+        {"100,01", "'100,01' passa do limite de 100 (Aplicar a seginte alíquota em todos os meses)"},
+        {"100,00", nullptr},
         {"11,00", nullptr},
     };
     for (const Caso& c : taxas) {
@@ -270,6 +272,9 @@ TEST(InssEmpregado, ATypedValueThatIsNoNumberStopsBeforeAnythingIsWritten)
     m.digitada = true;
     m.percentual = "dez";
     EXPECT_THROW(verificarMulta(m), core::TypedValueError);
+    // A fine is no share of the contribution: the law knows 150 %.
+    m.percentual = "150,00";
+    EXPECT_NO_THROW(verificarMulta(m));
 }
 
 TEST(InssMulta, ThePeriodOfTheCompetenceChoosesTheRule)

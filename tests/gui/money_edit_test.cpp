@@ -1,0 +1,90 @@
+// A money edit on screen as the user meets it: its text selected (Ctrl+A,
+// or a double click anywhere over it), the digits typed are the whole new
+// value, read as cents as in an empty edit, never added to the number that
+// was there ("8,00" selected and 8 typed once showed 80,08).
+#include <functional>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "onscreen.h"
+#include "report/reportwindows.h"
+#include "shell/caseform.h"
+#include "shell/mainwindow.h"
+#include "ui/form_window.h"
+#include "ui/qt_host.h"
+
+using namespace calvora;
+
+namespace {
+
+class DinheiroNaTela : public ProgramaNaTela {
+protected:
+    DinheiroNaTela() : ProgramaNaTela("gui_dinheiro") {}
+    static void espera()
+    {
+        for (int i = 0; i < 4; ++i) QApplication::processEvents();
+    }
+    // "Finalizar" of a new calculation, on its FGTS page.
+    TFFim& finalizar()
+    {
+        app().run([&] { Form1(app()).SpeedButton1.click(); });
+        TFormEV& ev = FormEV(app());
+        ev.dtadmissao.setText("01/01/2024");
+        ev.dtademissao.setText("31/03/2024");
+        ev.dtapresc.setText("01/01/2024");
+        ev.dtaatual.setText("01/06/2024");
+        ev.Mdistribuicao.setText("01/04/2024");
+        app().run([&] { ev.hide(); });
+        TFFim& fim = FFim(app());
+        app().run([&] { fim.show(); });
+        espera();
+        return fim;
+    }
+};
+
+}  // namespace
+
+TEST_F(DinheiroNaTela, DigitsTypedOverTheSelectionAreTheWholeValue)
+{
+    TFFim& fim = finalizar();
+    ui::FormWindow* janela = program.host().window(fim);
+    ASSERT_NE(janela, nullptr);
+    auto* e = qobject_cast<QLineEdit*>(janela->widgetFor(fim.Epercentual));
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(fim.Epercentual.text(), "8,00");
+
+    const std::pair<const char*, std::function<void()>> selecoes[] = {
+        {"Ctrl+A",
+         [&] {
+             e->setFocus();
+             espera();
+             QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+         }},
+        // Over the "8" alone: the number is one, so all of it is selected.
+        {"clique duplo",
+         [&] {
+             // The caret goes after the "8" from the glyph's middle on.
+             QPoint sobreOOito(0, e->height() / 2);
+             while (sobreOOito.x() < e->width() && e->cursorPositionAt(sobreOOito) < 1) sobreOOito.rx()++;
+             sobreOOito.rx()--;
+             QTest::mouseDClick(e, Qt::LeftButton, {}, sobreOOito);
+         }},
+    };
+    for (const auto& [como, seleciona] : selecoes) {
+        SCOPED_TRACE(como);
+        seleciona();
+        espera();
+        EXPECT_EQ(e->selectedText(), QStringLiteral("8,00"));
+        QTest::keyClicks(e, "8");
+        EXPECT_EQ(e->text(), QStringLiteral("0,08"));
+        EXPECT_EQ(fim.Epercentual.text(), "0,08");
+        QTest::keyClicks(e, "00");
+        EXPECT_EQ(e->text(), QStringLiteral("8,00"));
+        EXPECT_EQ(fim.Epercentual.text(), "8,00");
+    }
+    EXPECT_TRUE(dialogs.texts().empty());
+}
