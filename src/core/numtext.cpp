@@ -550,6 +550,18 @@ void MoneyEdit::changed()
     caret_ = static_cast<int>(charCount(text_));
 }
 
+void MoneyEdit::paste(std::string_view text)
+{
+    allSelected_ = false;
+    // A cell copied from a spreadsheet ends its line.
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '\t'))
+        text.remove_suffix(1);
+    if (isBlank(text)) return;
+    TypedField f = guardado(field);
+    f.negative = false;  // the edit holds digits only
+    setText(formatFloat("#,##0.00", readNumber(f, text)));
+}
+
 bool MoneyEdit::keyPress(char32_t key)
 {
     // The key the selection was waiting for replaces it; any other ends it.

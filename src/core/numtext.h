@@ -92,6 +92,12 @@ public:
     bool keyPress(char32_t key);
     // The Delete key: also removes the last digit, as Backspace does.
     void keyDownDelete();
+    // Text pasted: an amount written out, read as the number it says ("150"
+    // is 150,00, "1.234,5" is 1.234,50), never as cents, and the whole new
+    // value (the text is one number). Text that is no number text of the
+    // kind, or a sign, is refused with a TypedValueError naming the field,
+    // and the value stays; a blank pastes nothing.
+    void paste(std::string_view text);
     // The whole text is selected (the GUI's selection, any part of it).
     void selectAll() { allSelected_ = true; }
     bool allSelected() const { return allSelected_; }

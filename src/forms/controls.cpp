@@ -79,6 +79,23 @@ void Edit::selectAll() { allSelected_ = true; }
 
 bool Edit::allSelected() const { return allSelected_; }
 
+void Edit::paste(const std::string& text)
+{
+    const bool substitui = std::exchange(allSelected_, false);
+    if (!enabled() || readOnly) return;
+    form().noteUserInput();
+    if (money_) {
+        const std::string before = money_->text();
+        money_->paste(text);
+        if (money_->text() != before) {
+            changed();
+            fire(OnChange);
+        }
+        return;
+    }
+    assign((substitui ? std::string() : text_) + text);
+}
+
 void Edit::keyPress(char32_t key)
 {
     // Any key ends the selection; the key it was waiting for replaces it.

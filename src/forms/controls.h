@@ -30,6 +30,10 @@ public:
     // money edit shows "0,00"). Any key or text set ends the selection.
     void selectAll();
     bool allSelected() const;
+    // Text pasted: a money edit reads it as the amount it says and takes it
+    // as its whole value (core::MoneyEdit::paste); another edit puts it in
+    // place of its selection, else after its text.
+    void paste(const std::string& text);
     void writeKeys(KeyLines& out) const override;
     void readKeys(const core::IniFile& ini, const std::string& section, core::GridStaging* staging) override;
 

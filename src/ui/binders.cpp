@@ -2,6 +2,7 @@
 // its state from the model.
 #include "ui/binding.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -168,6 +170,17 @@ public:
         QObject::connect(e, &QLineEdit::selectionChanged, b.window, [&edit, e] {
             if (edit.money() && e->hasSelectedText() && e->selectedText() != e->text()) e->selectAll();
         });
+        // Its menu's "Colar" pastes as Ctrl+V does, through the model.
+        e->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(e, &QWidget::customContextMenuRequested, b.window, [&b, &edit, e](const QPoint& onde) {
+            QMenu* menu = e->createStandardContextMenu();
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            if (QAction* colar = pasteActionOf(menu); colar && edit.money()) {
+                QObject::disconnect(colar, &QAction::triggered, nullptr, nullptr);
+                QObject::connect(colar, &QAction::triggered, b.window, [&b, &edit] { b.window->pasteInto(b, edit); });
+            }
+            menu->popup(e->mapToGlobal(onde));
+        });
     }
     void refresh(Binding& b) const override
     {
@@ -182,6 +195,9 @@ public:
             }
         }
         e->setReadOnly(edit.readOnly);
+        // Text dropped on a money edit would be read as cents: it takes its
+        // amounts typed or pasted.
+        e->setAcceptDrops(!edit.money());
         // A field whose kind follows an option (a fee as a percentage or an
         // amount) takes what its kind allows now.
         if (b.kind != Kind::MaskEdit) {

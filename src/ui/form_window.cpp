@@ -5,6 +5,7 @@
 #include "ui/report_view.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -535,6 +536,12 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void FormWindow::pasteInto(Binding& b, forms::Edit& edit)
+{
+    const std::string text = QGuiApplication::clipboard()->text().toStdString();
+    act(b, [&] { edit.paste(text); });
+}
+
 bool FormWindow::handleKey(Binding& b, QObject* target, QKeyEvent* event)
 {
     forms::Component& c = *b.component;
@@ -550,8 +557,12 @@ bool FormWindow::handleKey(Binding& b, QObject* target, QKeyEvent* event)
         static_cast<forms::Edit&>(c).money()) {
         // A money edit is typed through the model, which keeps the cents
         // rules; the widget only shows the result.
-        if (ctrl || alt || key == Qt::Key_Tab || key == Qt::Key_Backtab) return false;
         auto& edit = static_cast<forms::Edit&>(c);
+        if (event->matches(QKeySequence::Paste)) {
+            pasteInto(b, edit);
+            return true;
+        }
+        if (ctrl || alt || key == Qt::Key_Tab || key == Qt::Key_Backtab) return false;
         // The selection lives in the widget: the key that types or deletes
         // replaces what it stands for, the whole number.
         const auto* line = qobject_cast<const QLineEdit*>(b.widget);

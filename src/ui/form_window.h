@@ -24,6 +24,7 @@ class QTabWidget;
 
 namespace forms {
 class Component;
+class Edit;
 class Form;
 class StringGrid;
 }  // namespace forms
@@ -83,6 +84,9 @@ public:
 
     // Runs a user action on the model, then shows the model's state again.
     void act(Binding& b, const std::function<void()>& action);
+    // The clipboard's text pasted into an edit through its model (a money
+    // edit reads it as the amount it says).
+    void pasteInto(Binding& b, forms::Edit& edit);
     // The window's event filter takes the object's focus and keys for b.
     void watch(QObject* o, Binding& b);
     // Shows b's component again.

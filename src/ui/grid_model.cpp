@@ -213,6 +213,16 @@ void GridModel::gridReset()
     endResetModel();
 }
 
+QAction* pasteActionOf(QMenu* standardMenu)
+{
+    // Named only by its text, which the line edit translates; its shortcut
+    // may follow it.
+    const QString colar = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction* a : standardMenu->actions())
+        if (a->text() == colar || a->text().startsWith(colar + QLatin1Char('\t'))) return a;
+    return nullptr;
+}
+
 // ---- CellEditor
 
 CellEditor::CellEditor(QWidget* parent, const std::string& toolkitMask) : QLineEdit(parent), mask_(toolkitMask)
@@ -346,7 +356,7 @@ void CellEditor::contextMenuEvent(QContextMenuEvent* event)
 {
     // The menu's "Colar" pastes as the keys do.
     QMenu* menu = createStandardContextMenu();
-    if (auto* colar = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+    if (QAction* colar = pasteActionOf(menu)) {
         disconnect(colar, &QAction::triggered, nullptr, nullptr);
         connect(colar, &QAction::triggered, this, [this] { paste(); });
     }

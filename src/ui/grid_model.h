@@ -14,7 +14,9 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 
+class QAction;
 class QFocusEvent;
+class QMenu;
 
 #include "core/grid.h"
 #include "ui/edit_mask.h"
@@ -78,6 +80,11 @@ private:
     int rows_;
     int cols_;
 };
+
+// The "Colar" action of the menu a line edit makes for itself
+// (createStandardContextMenu), or nullptr: an edit that takes a paste its
+// own way gives the menu's action to it.
+QAction* pasteActionOf(QMenu* standardMenu);
 
 // A grid's cell editor: a line edit carrying the cell's edit mask. What the
 // user types or pastes stays in it as typed, whatever the column can take,

@@ -258,6 +258,54 @@ TEST(MoneyEdit, PastesThatAreNoNumberAreRefused)
     EXPECT_EQ(e.text(), "999.999.999.999,99");
 }
 
+// A paste is an amount written out: read as the number it says and taken
+// as the whole value, never read as cents ("150" once gave 1,50, and "150"
+// pasted after "8,00" gave 8.001,50). What is no amount is refused by name
+// and the value stays.
+TEST(MoneyEdit, APasteIsTheAmountItSays)
+{
+    struct Caso {
+        const char* colado;
+        const char* fica;
+        ValueKind kind = ValueKind::Money;
+    };
+    const Caso colados[] = {
+        {"150", "150,00"},
+        {"1.234,5", "1.234,50"},
+        {" 1.234,56 ", "1.234,56"},
+        {"150\r\n", "150,00"},
+        {"50,00\t", "50,00"},
+        {"0,125", "0,13"},
+        {"", "12,34"},
+        {"8", "8,00", ValueKind::Percentage},
+        {"40,5", "40,50", ValueKind::Percentage},
+        {"15%", "15,00", ValueKind::Percentage},
+    };
+    for (const auto& [colado, fica, kind] : colados) {
+        SCOPED_TRACE(colado);
+        MoneyEdit e;
+        e.field = field(kind, "Valor");
+        e.setText("12,34");
+        e.selectAll();
+        e.paste(colado);
+        EXPECT_EQ(e.text(), fica);
+        EXPECT_FALSE(e.allSelected());
+    }
+    for (const char* colado : {"abc", "22O", "2,2,0", "-220", "1-2"}) {
+        SCOPED_TRACE(colado);
+        MoneyEdit e;
+        e.setText("12,34");
+        try {
+            e.paste(colado);
+            ADD_FAILURE() << colado;
+        } catch (const TypedValueError& err) {
+            EXPECT_NE(std::string(err.what()).find(colado), std::string::npos) << err.what();
+            EXPECT_NE(std::string(err.what()).find("(Valor)"), std::string::npos) << err.what();
+        }
+        EXPECT_EQ(e.text(), "12,34");
+    }
+}
+
 // Over a selection the keys are the whole new value, read as cents as in
 // an empty edit; without one they add at the right as always. "\b" is
 // Backspace and "\x7f" the Delete key.

@@ -4,9 +4,14 @@
 // was there ("8,00" selected and 8 typed once showed 80,08).
 #include <functional>
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +20,7 @@
 #include "shell/caseform.h"
 #include "shell/mainwindow.h"
 #include "ui/form_window.h"
+#include "ui/grid_model.h"
 #include "ui/qt_host.h"
 
 using namespace calvora;
@@ -87,4 +93,50 @@ TEST_F(DinheiroNaTela, DigitsTypedOverTheSelectionAreTheWholeValue)
         EXPECT_EQ(fim.Epercentual.text(), "8,00");
     }
     EXPECT_TRUE(dialogs.texts().empty());
+}
+
+// Pasted, by Ctrl+V or the edit's own menu, an amount is the number it says
+// and the whole value: "8" is 8,00 (read as cents it was 0,08, and after
+// "8,00" it made 8.008,00); a paste that is no amount is refused by name
+// and the value stays.
+TEST_F(DinheiroNaTela, APasteIsTheAmountItSays)
+{
+    TFFim& fim = finalizar();
+    ui::FormWindow* janela = program.host().window(fim);
+    ASSERT_NE(janela, nullptr);
+    auto* e = qobject_cast<QLineEdit*>(janela->widgetFor(fim.Emultafgts));
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(fim.Emultafgts.text(), "40,00");
+    e->setFocus();
+    espera();
+    QGuiApplication::clipboard()->setText(QStringLiteral("20"));
+    QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(fim.Emultafgts.text(), "20,00");
+    EXPECT_EQ(e->text(), QStringLiteral("20,00"));
+
+    // The menu's "Colar".
+    QGuiApplication::clipboard()->setText(QStringLiteral("40,5"));
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QAction* colar = ui::pasteActionOf(menu);
+        ASSERT_NE(colar, nullptr);
+        colar->trigger();
+        menu->close();
+    });
+    QContextMenuEvent pedido(QContextMenuEvent::Mouse, e->rect().center(), e->mapToGlobal(e->rect().center()));
+    QApplication::sendEvent(e, &pedido);
+    QTest::qWait(50);
+    espera();
+    EXPECT_EQ(fim.Emultafgts.text(), "40,50");
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("22O"));
+    dialogs.shown.clear();
+    QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+    espera();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_NE(dialogs.shown[0].text.find("22O"), std::string::npos) << dialogs.shown[0].text;
+    EXPECT_NE(dialogs.shown[0].text.find("Multa sobre o FGTS"), std::string::npos) << dialogs.shown[0].text;
+    EXPECT_EQ(fim.Emultafgts.text(), "40,50");
+    EXPECT_EQ(e->text(), QStringLiteral("40,50"));
 }
