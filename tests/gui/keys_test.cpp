@@ -61,6 +61,40 @@ protected:
         return program.host().window(f);
     }
     QWidget* teclas() const { return QApplication::focusWidget(); }
+    // Every column with a kind of every grid the user types into, of every
+    // window not on screen yet, shown in a window of its own on its grid's
+    // page: faz gets the column and the grid's first data row (a row below
+    // it there too), named "window.grid[column]".
+    void cadaColunaDigitada(
+        const std::function<void(ui::FormWindow&, forms::StringGrid&, QTableView*, int col, int row,
+                                 const std::string& onde)>& faz)
+    {
+        for (forms::Form* form : app().windows()) {
+            if (program.host().window(*form)) continue;  // a window of the program's own, in use
+            std::vector<forms::StringGrid*> grades;
+            for (forms::Component* c : form->components())
+                if (auto* g = dynamic_cast<forms::StringGrid*>(c); g && g->editing) grades.push_back(g);
+            if (grades.empty()) continue;
+            ui::FormWindow w(*form);
+            w.show();
+            espera();
+            for (forms::StringGrid* g : grades) {
+                forms::showPagesOf(*g);  // the page that holds it, as a step turns to it
+                espera();
+                auto* view = qobject_cast<QTableView*>(w.widgetFor(*g));
+                if (!view || !view->isVisibleTo(&w)) continue;
+                if (g->rowCount() < g->fixedRows() + 2) g->setRowCount(g->fixedRows() + 2);
+                const int row = g->fixedRows();
+                for (int col = g->fixedCols(); col < g->colCount(); ++col) {
+                    const QModelIndex cell = view->model()->index(row, col);
+                    if (!g->columnKind(col) || !(view->model()->flags(cell) & Qt::ItemIsEditable)) continue;
+                    const std::string onde = form->name() + "." + g->name() + "[" + std::to_string(col) + "]";
+                    SCOPED_TRACE(onde);
+                    faz(w, *g, view, col, row, onde);
+                }
+            }
+        }
+    }
     // "Novo": the case window on its first page.
     TFormEV& novo()
     {
@@ -728,80 +762,60 @@ TEST_F(TeclasNaTela, ARefusedCellComesBackSelectedInEveryGrid)
          }},
     };
     std::vector<std::string> vistas;
-    for (forms::Form* form : app().windows()) {
-        if (program.host().window(*form)) continue;  // a window of the program's own, in use
-        std::vector<forms::StringGrid*> grades;
-        for (forms::Component* c : form->components())
-            if (auto* g = dynamic_cast<forms::StringGrid*>(c); g && g->editing) grades.push_back(g);
-        if (grades.empty()) continue;
-        ui::FormWindow w(*form);
-        w.show();
-        espera();
-        for (forms::StringGrid* g : grades) {
-            forms::showPagesOf(*g);  // the page that holds it, as a step turns to it
-            espera();
-            auto* view = qobject_cast<QTableView*>(w.widgetFor(*g));
-            if (!view || !view->isVisibleTo(&w)) continue;
-            // A row to edit and one below it to go to.
-            if (g->rowCount() < g->fixedRows() + 2) g->setRowCount(g->fixedRows() + 2);
-            const int row = g->fixedRows();
-            for (int col = g->fixedCols(); col < g->colCount(); ++col) {
-                const QModelIndex cell = view->model()->index(row, col);
-                if (!g->columnKind(col) || !(view->model()->flags(cell) & Qt::ItemIsEditable)) continue;
-                const std::string onde = form->name() + "." + g->name() + "[" + std::to_string(col) + "]";
-                SCOPED_TRACE(onde);
-                w.activateWindow();
-                view->setFocus();
-                view->setCurrentIndex(cell);
-                view->edit(cell);
-                QLineEdit* e = editorDe(view);
-                if (!e) continue;
-                // A text the column refuses and the editor holds as it is (an
-                // hour's mask takes only what fits it).
-                std::string recusado;
-                for (const char* t : candidatos) {
-                    e->setText(QString::fromUtf8(t));
-                    if (e->displayText().toStdString() != t) continue;
-                    try {
-                        forms::checkCell(*g, col, row, t);
-                    } catch (const core::TypedValueError&) {
-                        recusado = t;
-                        break;
-                    }
-                }
-                if (recusado.empty()) {
-                    QTest::keyClick(e, Qt::Key_Escape);
-                    continue;
-                }
-                const std::string antes = g->cell(col, row);
-                outro = outroControle(&w, view);
-                ASSERT_NE(outro, nullptr);
-                const bool marcado = outro->isChecked();
-                QSignalSpy apertos(outro, &QAbstractButton::pressed);
-                QSignalSpy cliques(outro, &QAbstractButton::clicked);
-                for (const auto& [saida, sai] : saidas) {
-                    SCOPED_TRACE(saida);
-                    e->setCursorPosition(static_cast<int>(recusado.size()));
-                    dialogs.shown.clear();
-                    sai(view, e, cell);
-                    espera();
-                    EXPECT_EQ(dialogs.shown.size(), 1u);
-                    ASSERT_EQ(editorDe(view), e);
-                    EXPECT_EQ(QApplication::focusWidget(), e);
-                    EXPECT_EQ(e->text().toStdString(), recusado);
-                    EXPECT_EQ(e->selectedText(), e->text());
-                    EXPECT_EQ(g->cell(col, row), antes);
-                    EXPECT_EQ(view->currentIndex(), cell);
-                    EXPECT_EQ(outro->isChecked(), marcado) << outro->objectName().toStdString();
-                    EXPECT_FALSE(outro->isDown());
-                    EXPECT_EQ(apertos.count() + cliques.count(), 0);
-                }
-                QTest::keyClick(e, Qt::Key_Escape);
-                espera();
-                vistas.push_back(onde);
+    cadaColunaDigitada([&](ui::FormWindow& w, forms::StringGrid& grade, QTableView* view, int col, int row,
+                   const std::string& onde) {
+        forms::StringGrid* g = &grade;
+        const QModelIndex cell = view->model()->index(row, col);
+        w.activateWindow();
+        view->setFocus();
+        view->setCurrentIndex(cell);
+        view->edit(cell);
+        QLineEdit* e = editorDe(view);
+        if (!e) return;
+        // A text the column refuses and the editor holds as it is (an
+        // hour's mask takes only what fits it).
+        std::string recusado;
+        for (const char* t : candidatos) {
+            e->setText(QString::fromUtf8(t));
+            if (e->displayText().toStdString() != t) continue;
+            try {
+                forms::checkCell(*g, col, row, t);
+            } catch (const core::TypedValueError&) {
+                recusado = t;
+                break;
             }
         }
-    }
+        if (recusado.empty()) {
+            QTest::keyClick(e, Qt::Key_Escape);
+            return;
+        }
+        const std::string antes = g->cell(col, row);
+        outro = outroControle(&w, view);
+        ASSERT_NE(outro, nullptr);
+        const bool marcado = outro->isChecked();
+        QSignalSpy apertos(outro, &QAbstractButton::pressed);
+        QSignalSpy cliques(outro, &QAbstractButton::clicked);
+        for (const auto& [saida, sai] : saidas) {
+            SCOPED_TRACE(saida);
+            e->setCursorPosition(static_cast<int>(recusado.size()));
+            dialogs.shown.clear();
+            sai(view, e, cell);
+            espera();
+            EXPECT_EQ(dialogs.shown.size(), 1u);
+            ASSERT_EQ(editorDe(view), e);
+            EXPECT_EQ(QApplication::focusWidget(), e);
+            EXPECT_EQ(e->text().toStdString(), recusado);
+            EXPECT_EQ(e->selectedText(), e->text());
+            EXPECT_EQ(g->cell(col, row), antes);
+            EXPECT_EQ(view->currentIndex(), cell);
+            EXPECT_EQ(outro->isChecked(), marcado) << outro->objectName().toStdString();
+            EXPECT_FALSE(outro->isDown());
+            EXPECT_EQ(apertos.count() + cliques.count(), 0);
+        }
+        QTest::keyClick(e, Qt::Key_Escape);
+        espera();
+        vistas.push_back(onde);
+    });
     // The night premium's percentage among them, and the grids of most
     // windows.
     EXPECT_NE(std::find(vistas.begin(), vistas.end(), "FADnoturno.Span[3]"), vistas.end())
@@ -850,89 +864,70 @@ TEST_F(TeclasNaTela, AKeyAColumnCannotTakeIsNeverDroppedInAnyGrid)
         EXPECT_EQ(g.cell(col, row), antes);
     };
     std::vector<std::string> vistas, coladas, todas;
-    for (forms::Form* form : app().windows()) {
-        if (program.host().window(*form)) continue;  // a window of the program's own, in use
-        std::vector<forms::StringGrid*> grades;
-        for (forms::Component* c : form->components())
-            if (auto* g = dynamic_cast<forms::StringGrid*>(c); g && g->editing) grades.push_back(g);
-        if (grades.empty()) continue;
-        ui::FormWindow w(*form);
-        w.show();
-        espera();
-        for (forms::StringGrid* g : grades) {
-            forms::showPagesOf(*g);
-            espera();
-            auto* view = qobject_cast<QTableView*>(w.widgetFor(*g));
-            if (!view || !view->isVisibleTo(&w)) continue;
-            if (g->rowCount() < g->fixedRows() + 2) g->setRowCount(g->fixedRows() + 2);
-            const int row = g->fixedRows();
-            for (int col = g->fixedCols(); col < g->colCount(); ++col) {
-                const QModelIndex cell = view->model()->index(row, col);
-                if (!g->columnKind(col) || !(view->model()->flags(cell) & Qt::ItemIsEditable)) continue;
-                const std::string onde = form->name() + "." + g->name() + "[" + std::to_string(col) + "]";
-                SCOPED_TRACE(onde);
-                todas.push_back(onde);
-                const std::string antes = g->cell(col, row);
-                // Typed key by key: the first text the editor holds as typed
-                // that the column refuses.
-                bool visto = false;
-                for (const char* t : digitados) {
-                    w.activateWindow();
-                    view->setFocus();
-                    view->setCurrentIndex(cell);
-                    view->edit(cell);
-                    QLineEdit* e = editorDe(view);
-                    ASSERT_NE(e, nullptr);
-                    e->selectAll();
-                    QTest::keyClicks(e, QString::fromUtf8(t));
-                    if (tem(e) != t || !recusado(*g, col, row, t)) {
-                        QTest::keyClick(e, Qt::Key_Escape);
-                        espera();
-                        continue;
-                    }
-                    dialogs.shown.clear();
-                    QTest::keyClick(e, Qt::Key_Tab);
-                    espera();
-                    ASSERT_NO_FATAL_FAILURE(confere(view, e, *g, col, row, t, antes));
-                    QTest::keyClick(e, Qt::Key_Escape);
-                    espera();
-                    visto = true;
-                    break;
-                }
-                if (visto) vistas.push_back(onde);
-                // Pasted: into the open editor, and on the cell with none.
-                for (const char* t : colados) {
-                    if (!recusado(*g, col, row, t)) continue;
-                    QGuiApplication::clipboard()->setText(QString::fromUtf8(t));
-                    for (const bool aberto : {true, false}) {
-                        SCOPED_TRACE(aberto ? "colado no editor" : "colado na célula");
-                        w.activateWindow();
-                        view->setFocus();
-                        view->setCurrentIndex(cell);
-                        if (aberto) {
-                            view->edit(cell);
-                            ASSERT_NE(editorDe(view), nullptr);
-                            editorDe(view)->selectAll();
-                            QTest::keyClick(editorDe(view), Qt::Key_V, Qt::ControlModifier);
-                        } else {
-                            QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
-                        }
-                        QLineEdit* e = editorDe(view);
-                        ASSERT_NE(e, nullptr);
-                        ASSERT_EQ(tem(e), t);
-                        dialogs.shown.clear();
-                        QTest::keyClick(e, Qt::Key_Tab);
-                        espera();
-                        ASSERT_NO_FATAL_FAILURE(confere(view, e, *g, col, row, t, antes));
-                        QTest::keyClick(e, Qt::Key_Escape);
-                        espera();
-                    }
-                    coladas.push_back(onde);
-                    break;
-                }
+    cadaColunaDigitada([&](ui::FormWindow& w, forms::StringGrid& grade, QTableView* view, int col, int row,
+                   const std::string& onde) {
+        forms::StringGrid* g = &grade;
+        const QModelIndex cell = view->model()->index(row, col);
+        todas.push_back(onde);
+        const std::string antes = g->cell(col, row);
+        // Typed key by key: the first text the editor holds as typed
+        // that the column refuses.
+        bool visto = false;
+        for (const char* t : digitados) {
+            w.activateWindow();
+            view->setFocus();
+            view->setCurrentIndex(cell);
+            view->edit(cell);
+            QLineEdit* e = editorDe(view);
+            ASSERT_NE(e, nullptr);
+            e->selectAll();
+            QTest::keyClicks(e, QString::fromUtf8(t));
+            if (tem(e) != t || !recusado(*g, col, row, t)) {
+                QTest::keyClick(e, Qt::Key_Escape);
+                espera();
+                continue;
             }
+            dialogs.shown.clear();
+            QTest::keyClick(e, Qt::Key_Tab);
+            espera();
+            ASSERT_NO_FATAL_FAILURE(confere(view, e, *g, col, row, t, antes));
+            QTest::keyClick(e, Qt::Key_Escape);
+            espera();
+            visto = true;
+            break;
         }
-    }
+        if (visto) vistas.push_back(onde);
+        // Pasted: into the open editor, and on the cell with none.
+        for (const char* t : colados) {
+            if (!recusado(*g, col, row, t)) continue;
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(t));
+            for (const bool aberto : {true, false}) {
+                SCOPED_TRACE(aberto ? "colado no editor" : "colado na célula");
+                w.activateWindow();
+                view->setFocus();
+                view->setCurrentIndex(cell);
+                if (aberto) {
+                    view->edit(cell);
+                    ASSERT_NE(editorDe(view), nullptr);
+                    editorDe(view)->selectAll();
+                    QTest::keyClick(editorDe(view), Qt::Key_V, Qt::ControlModifier);
+                } else {
+                    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+                }
+                QLineEdit* e = editorDe(view);
+                ASSERT_NE(e, nullptr);
+                ASSERT_EQ(tem(e), t);
+                dialogs.shown.clear();
+                QTest::keyClick(e, Qt::Key_Tab);
+                espera();
+                ASSERT_NO_FATAL_FAILURE(confere(view, e, *g, col, row, t, antes));
+                QTest::keyClick(e, Qt::Key_Escape);
+                espera();
+            }
+            coladas.push_back(onde);
+            break;
+        }
+    });
     // Every typed column got a key it cannot take and a paste it refuses:
     // the salary history, the card's marks and the night premium's rate
     // among them.
