@@ -50,6 +50,12 @@ protected:
         espera();
         return fim;
     }
+    // The edit of a field of the window on screen.
+    QLineEdit* naTela(forms::Form& janela, forms::Edit& campo)
+    {
+        ui::FormWindow* w = program.host().window(janela);
+        return w ? qobject_cast<QLineEdit*>(w->widgetFor(campo)) : nullptr;
+    }
 };
 
 }  // namespace
@@ -57,9 +63,7 @@ protected:
 TEST_F(DinheiroNaTela, DigitsTypedOverTheSelectionAreTheWholeValue)
 {
     TFFim& fim = finalizar();
-    ui::FormWindow* janela = program.host().window(fim);
-    ASSERT_NE(janela, nullptr);
-    auto* e = qobject_cast<QLineEdit*>(janela->widgetFor(fim.Epercentual));
+    QLineEdit* e = naTela(fim, fim.Epercentual);
     ASSERT_NE(e, nullptr);
     ASSERT_EQ(fim.Epercentual.text(), "8,00");
 
@@ -102,9 +106,7 @@ TEST_F(DinheiroNaTela, DigitsTypedOverTheSelectionAreTheWholeValue)
 TEST_F(DinheiroNaTela, APasteIsTheAmountItSays)
 {
     TFFim& fim = finalizar();
-    ui::FormWindow* janela = program.host().window(fim);
-    ASSERT_NE(janela, nullptr);
-    auto* e = qobject_cast<QLineEdit*>(janela->widgetFor(fim.Emultafgts));
+    QLineEdit* e = naTela(fim, fim.Emultafgts);
     ASSERT_NE(e, nullptr);
     ASSERT_EQ(fim.Emultafgts.text(), "40,00");
     e->setFocus();
