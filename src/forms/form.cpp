@@ -50,8 +50,8 @@ void Form::unregisterComponent(Component* c)
 }
 
 namespace {
-// Every show of a window, counted: a show step that shows another window
-// is seen by the count.
+// Every show of a window that takes the keys, counted: a show step that
+// shows another one is seen by the count (a progress window is not one).
 long& shows()
 {
     static long n = 0;
@@ -62,7 +62,7 @@ long& shows()
 void Form::show()
 {
     if (visible_) {
-        ++shows();
+        if (takesKeys) ++shows();
         shownBehind_ = false;
         host().formShown(*this);
         return;
@@ -71,7 +71,7 @@ void Form::show()
     const long before = shows();
     FormShow();
     shownBehind_ = shows() != before && visible_;
-    ++shows();
+    if (takesKeys) ++shows();
     host().formShown(*this);
     FormActivate();
     changed();

@@ -63,9 +63,9 @@ public:
 
     bool visible() const { return visible_; }
     void show();
-    // The window's show step opened another window (the main window opening
-    // the calculation named on the command line): that one stands in front
-    // and has the keys.
+    // The window's show step opened another window that takes the keys (the
+    // main window opening the calculation named on the command line): that
+    // one, while it is shown, stands in front and has the keys.
     bool shownBehind() const { return shownBehind_; }
     void hide();
     // Asks FormCloseQuery, then FormClose decides what happens.

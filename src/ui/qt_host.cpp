@@ -71,10 +71,7 @@ void QtHost::formShown(forms::Form& form)
         top->raise();
         return;
     }
-    if (form.shownBehind()) {
-        windowShownBehind(top);
-        return;
-    }
+    if (form.shownBehind() && windowShownBehind(top)) return;
     top->raise();
     top->activateWindow();
     windowRaised(top);

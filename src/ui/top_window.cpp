@@ -181,11 +181,14 @@ void windowRaised(QWidget* window)
     o.window->setProperty("calvoraAbertaPeloPrograma", true);
 }
 
-void windowShownBehind(QWidget* window)
+bool windowShownBehind(QWidget* window)
 {
     followActivations();
+    QWidget* front = opened().window;
+    if (!front || front == window || !usable(front)) return false;
     window->setProperty("calvoraAbertaPeloPrograma", true);
-    if (QWidget* front = opened().window; front && front != window && usable(front)) front->raise();
+    front->raise();
+    return true;
 }
 
 QWidget* topWindow()

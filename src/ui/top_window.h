@@ -26,8 +26,9 @@ QWidget* topWindow();
 // a window hidden or taking no keys (a progress window), at any time.
 void windowRaised(QWidget* window);
 // A window of the program shown behind the one its show step opened: the
-// one in front stays in front, with the keys.
-void windowShownBehind(QWidget* window);
+// one in front stays in front, with the keys. False, and nothing done, when
+// that one is no longer shown.
+bool windowShownBehind(QWidget* window);
 // A window of the program is being hidden: when it held the keys, or no
 // shown window of the program holds them, they go to the topmost window
 // left once the command that hid it is over (a window shown meanwhile is

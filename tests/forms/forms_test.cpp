@@ -224,6 +224,37 @@ TEST(Toolkit, ListsPagesAndCombos)
     EXPECT_EQ(f.pages.activePageIndex(), 0);
 }
 
+// A window whose show step opens another window that takes the keys is
+// shown behind it (the main window opening a calculation at start); one
+// that only shows a progress window meanwhile, or opens nothing, is not.
+TEST(Toolkit, AWindowWhoseShowStepOpensAnotherIsShownBehindIt)
+{
+    struct Abre : Form {
+        explicit Abre(Form* outra) : Form("Abre"), outra_(outra) {}
+        void FormShow() override
+        {
+            if (outra_) outra_->show();
+        }
+        Form* outra_;
+    };
+    Form caso("Caso");
+    Form progresso("Progresso");
+    progresso.takesKeys = false;
+    Abre principal(&caso);
+    principal.show();
+    EXPECT_TRUE(principal.shownBehind());
+    EXPECT_FALSE(caso.shownBehind());
+    Abre comProgresso(&progresso);
+    comProgresso.show();
+    EXPECT_FALSE(comProgresso.shownBehind());
+    Abre sozinha(nullptr);
+    sozinha.show();
+    EXPECT_FALSE(sozinha.shownBehind());
+    // Shown again later, it is in front.
+    principal.show();
+    EXPECT_FALSE(principal.shownBehind());
+}
+
 TEST(Toolkit, ShowAndCloseSteps)
 {
     struct Steps : Form {
