@@ -2,9 +2,10 @@
 // Keeps out of a line edit the characters that windows-1252 cannot hold:
 // the calculation file and the settings are windows-1252, so a character
 // typed or pasted that they cannot store is refused where it is typed,
-// never written later as "?". An edit or grid cell whose field has a kind
+// never written later as "?". An edit whose field has a kind
 // (core/typedvalue.h) takes only what the kind allows: one validator per
-// kind, the same for every window.
+// kind, the same for every window. A grid's cell keeps what is typed there
+// and is refused by name when it is left (see validateByKind).
 #include <QValidator>
 
 #include "core/typedvalue.h"
