@@ -380,22 +380,30 @@ void StringGrid::userEdit(int col, int row, std::string text)
 void StringGrid::setKeyColumns(std::vector<int> cols)
 {
     keyCols_ = std::move(cols);
-    for (int c = col(); c < colCount(); ++c)
-        if (!keyColumn(c)) {
-            setCol(c);
-            break;
-        }
+    leaveKeyColumns();
 }
 
-bool StringGrid::keyColumn(int col) const
+bool StringGrid::declaredKey(int col) const
 {
-    return col < fixedCols() || std::find(keyCols_.begin(), keyCols_.end(), col) != keyCols_.end();
+    return std::find(keyCols_.begin(), keyCols_.end(), col) != keyCols_.end();
+}
+
+bool StringGrid::keyColumn(int col) const { return col < fixedCols() || declaredKey(col); }
+
+void StringGrid::leaveKeyColumns()
+{
+    if (!declaredKey(col())) return;
+    for (int c = col() + 1; c < colCount(); ++c)
+        if (!keyColumn(c)) {
+            setCol(c);
+            return;
+        }
 }
 
 bool StringGrid::userSelect(int col, int row)
 {
     if (col < 0 || row < 0 || col >= colCount() || row >= rowCount()) return false;
-    if (std::find(keyCols_.begin(), keyCols_.end(), col) != keyCols_.end()) return false;
+    if (declaredKey(col)) return false;
     bool can = true;
     if (OnSelectCell) OnSelectCell(col, row, can);
     if (!can) return false;

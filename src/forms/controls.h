@@ -191,6 +191,9 @@ public:
     void setKeyColumns(std::vector<int> cols);
     // A fixed column or a key column.
     bool keyColumn(int col) const;
+    // The current cell moved off a key column (one the grid grew past since
+    // they were declared) to the row's first column that takes a value.
+    void leaveKeyColumns();
     // The user types a cell and leaves it (the cell editor hands its text
     // over): the cell is set, an amount of a money column written as money
     // (core::dinheiroDaCelula), then OnSetEditText.
@@ -219,6 +222,7 @@ protected:
     using core::Grid::notifyReset;
 
 private:
+    bool declaredKey(int col) const;
     std::vector<int> keyCols_;
     std::vector<std::optional<core::TypedField>> colKinds_;
     std::optional<std::pair<int, core::TypedField>> tailKind_;

@@ -2,7 +2,6 @@
 // its state from the model.
 #include "ui/binding.h"
 
-#include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -173,13 +171,9 @@ public:
         // Its menu's "Colar" pastes as Ctrl+V does, through the model.
         e->setContextMenuPolicy(Qt::CustomContextMenu);
         QObject::connect(e, &QWidget::customContextMenuRequested, b.window, [&b, &edit, e](const QPoint& onde) {
-            QMenu* menu = e->createStandardContextMenu();
-            menu->setAttribute(Qt::WA_DeleteOnClose);
-            if (QAction* colar = pasteActionOf(menu); colar && edit.money()) {
-                QObject::disconnect(colar, &QAction::triggered, nullptr, nullptr);
-                QObject::connect(colar, &QAction::triggered, b.window, [&b, &edit] { b.window->pasteInto(b, edit); });
-            }
-            menu->popup(e->mapToGlobal(onde));
+            std::function<void()> colar;
+            if (edit.money()) colar = [&b, &edit] { b.window->pasteInto(b, edit); };
+            popupEditMenu(e, e->mapToGlobal(onde), colar);
         });
     }
     void refresh(Binding& b) const override
@@ -513,19 +507,6 @@ void fitColumns(Binding& b)
         if (view->columnWidth(col) != widths[col]) view->setColumnWidth(col, widths[col]);
 }
 
-// A key column is never the current cell (the grid grew past it since its
-// key columns were declared): what is typed goes to the row's first column
-// that takes it.
-void offKeyColumns(forms::StringGrid& grid)
-{
-    if (grid.col() < grid.fixedCols() || !grid.keyColumn(grid.col())) return;
-    for (int c = grid.col() + 1; c < grid.colCount(); ++c)
-        if (!grid.keyColumn(c)) {
-            grid.setCol(c);
-            return;
-        }
-}
-
 class GridBinder final : public Binder {
 public:
     QWidget* create(Binding&, QWidget* parent) const override { return new GridView(parent); }
@@ -607,7 +588,7 @@ public:
             });
         });
         // The grid's current cell when the view is first shown.
-        offKeyColumns(grid);
+        grid.leaveKeyColumns();
         if (grid.row() < b.grid->rowCount() && grid.col() < b.grid->columnCount())
             setCurrentQuietly(b, view, b.grid->index(grid.row(), grid.col()));
     }
@@ -616,7 +597,7 @@ public:
         auto* view = static_cast<QTableView*>(b.widget);
         auto& grid = static_cast<forms::StringGrid&>(*b.component);
         fitColumns(b);
-        offKeyColumns(grid);
+        grid.leaveKeyColumns();
         const QModelIndex current = b.grid->index(grid.row(), grid.col());
         if (current.isValid() && view->currentIndex() != current && !view->currentIndex().isValid())
             setCurrentQuietly(b, view, current);

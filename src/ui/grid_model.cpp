@@ -223,6 +223,17 @@ QAction* pasteActionOf(QMenu* standardMenu)
     return nullptr;
 }
 
+void popupEditMenu(QLineEdit* edit, const QPoint& globalPos, const std::function<void()>& paste)
+{
+    QMenu* menu = edit->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (QAction* colar = paste ? pasteActionOf(menu) : nullptr) {
+        QObject::disconnect(colar, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(colar, &QAction::triggered, edit, paste);
+    }
+    menu->popup(globalPos);
+}
+
 // ---- CellEditor
 
 CellEditor::CellEditor(QWidget* parent, const std::string& toolkitMask) : QLineEdit(parent), mask_(toolkitMask)
@@ -246,17 +257,24 @@ void CellEditor::holdAsTyped(const Before& b, const QString& text)
     if (b.selectionLength > 0) {
         t.replace(b.selectionStart, b.selectionLength, text);
         caret = b.selectionStart + static_cast<int>(text.size());
-    } else if (text.size() == 1 && !mask_.empty() && caret < t.size() && t[caret] == mask_.blank()) {
-        // A key typed over the mask's blank, as the mask types.
-        t[caret] = text[0];
-        ++caret;
-    } else {
+    } else if (text.size() != 1 || !typeOverPattern(t, caret, text[0])) {
         t.insert(caret, text);
         caret += static_cast<int>(text.size());
     }
     setInputMask(QString());
     setText(t);
     setCursorPosition(caret);
+}
+
+bool CellEditor::typeOverPattern(QString& t, int& caret, QChar c) const
+{
+    if (caret >= t.size()) return false;
+    if (t[caret] == mask_.blank())
+        t[caret] = c;
+    else if (!(mask_.literalAt(caret) && t[caret] == c))
+        return false;
+    ++caret;
+    return true;
 }
 
 void CellEditor::maskBackWhenItFits()
@@ -336,14 +354,12 @@ void CellEditor::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (printable && maskSetAside() && typed.size() == 1 && !hasSelectedText()) {
-        // Typing goes on over the pattern as the mask would type it: a
-        // blank is typed over, its literal ("1O" then ":30") stepped past.
+        // Typing goes on over the pattern as the mask would type it.
         QString t = text();
-        const int caret = cursorPosition();
-        if (caret < t.size() && (t[caret] == mask_.blank() || (mask_.literalAt(caret) && t[caret] == typed[0]))) {
-            if (t[caret] == mask_.blank()) t[caret] = typed[0];
+        int caret = cursorPosition();
+        if (typeOverPattern(t, caret, typed[0])) {
             setText(t);
-            setCursorPosition(caret + 1);
+            setCursorPosition(caret);
             maskBackWhenItFits();
             return;
         }
@@ -354,14 +370,7 @@ void CellEditor::keyPressEvent(QKeyEvent* event)
 
 void CellEditor::contextMenuEvent(QContextMenuEvent* event)
 {
-    // The menu's "Colar" pastes as the keys do.
-    QMenu* menu = createStandardContextMenu();
-    if (QAction* colar = pasteActionOf(menu)) {
-        disconnect(colar, &QAction::triggered, nullptr, nullptr);
-        connect(colar, &QAction::triggered, this, [this] { paste(); });
-    }
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
+    popupEditMenu(this, event->globalPos(), [this] { paste(); });
 }
 
 // ---- GridDelegate
@@ -609,24 +618,16 @@ bool GridDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const Q
 
 void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
-    auto* e = qobject_cast<QLineEdit*>(editor);
-    if (!e) return QStyledItemDelegate::setEditorData(editor, index);
-    if (const QVariant inicial = e->property("calvoraOpening"); inicial.isValid()) {
-        e->setProperty("calvoraOpening", QVariant());
-        if (auto* cell = qobject_cast<CellEditor*>(e))
-            cell->setCellText(inicial.toString());
-        else
-            e->setText(inicial.toString());
+    auto* cell = qobject_cast<CellEditor*>(editor);
+    if (!cell) return QStyledItemDelegate::setEditorData(editor, index);
+    if (const QVariant inicial = cell->property("calvoraOpening"); inicial.isValid()) {
+        cell->setProperty("calvoraOpening", QVariant());
+        cell->setCellText(inicial.toString());
         return;
     }
-    const QString text = index.data(Qt::EditRole).toString();
     // The cell is re-announced while its editor is open (a handler wrote
     // it): keep the caret unless the content really differs.
-    auto* cell = qobject_cast<CellEditor*>(e);
-    if (!cell) {
-        if (e->text() != text) e->setText(text);
-        return;
-    }
+    const QString text = index.data(Qt::EditRole).toString();
     if (!cell->holds(text)) cell->setCellText(text);
 }
 

@@ -85,6 +85,9 @@ private:
 // (createStandardContextMenu), or nullptr: an edit that takes a paste its
 // own way gives the menu's action to it.
 QAction* pasteActionOf(QMenu* standardMenu);
+// The edit's own menu at globalPos, its "Colar" running paste (the menu as
+// Qt makes it when paste is empty).
+void popupEditMenu(QLineEdit* edit, const QPoint& globalPos, const std::function<void()>& paste);
 
 // A grid's cell editor: a line edit carrying the cell's edit mask. What the
 // user types or pastes stays in it as typed, whatever the column can take,
@@ -127,6 +130,10 @@ private:
     // text put in as typed at the caret (over the selection, or over the
     // mask's blank under the caret), the mask set aside.
     void holdAsTyped(const Before& b, const QString& text);
+    // A key typed over the pattern at the caret as the mask types it: over
+    // its blank, or past its literal when that is the key ("1O" then ":30");
+    // false, t as it was, anywhere else.
+    bool typeOverPattern(QString& t, int& caret, QChar c) const;
     // The mask back once the text fits it.
     void maskBackWhenItFits();
 

@@ -67,12 +67,9 @@ void QtHost::formShown(forms::Form& form)
         case forms::WindowState::Normal: top->show(); break;
         }
     }
-    if (!form.takesKeys) {
-        top->raise();
-        return;
-    }
-    if (form.shownBehind() && windowShownBehind(top)) return;
     top->raise();
+    if (!form.takesKeys) return;
+    if (form.shownBehind() && windowShownBehind(top)) return;
     top->activateWindow();
     windowRaised(top);
     if (ownWindow) {
