@@ -390,11 +390,39 @@ bool StringGrid::declaredKey(int col) const
 
 bool StringGrid::keyColumn(int col) const { return col < fixedCols() || declaredKey(col); }
 
+void StringGrid::setWrittenColumns(std::vector<std::string> titles)
+{
+    if (titles == writtenTitles_) return;
+    writtenTitles_ = std::move(titles);
+    leaveKeyColumns();
+    changed();  // drawn apart, and no longer typed into
+}
+
+bool StringGrid::writtenColumn(int col) const
+{
+    if (writtenTitles_.empty() || col < 0 || col >= colCount()) return false;
+    const std::string titulo = core::trim(cell(col, 0));
+    return std::find(writtenTitles_.begin(), writtenTitles_.end(), titulo) != writtenTitles_.end();
+}
+
+bool StringGrid::canBeCurrent(int col) const { return !keyColumn(col) && !writtenColumn(col); }
+
+bool StringGrid::takesTyping(int col) const
+{
+    return editing && canBeCurrent(col) &&
+           std::find(flagColumns.begin(), flagColumns.end(), col) == flagColumns.end();
+}
+
 void StringGrid::leaveKeyColumns()
 {
-    if (!declaredKey(col())) return;
+    if (col() < fixedCols() || canBeCurrent(col())) return;
     for (int c = col() + 1; c < colCount(); ++c)
-        if (!keyColumn(c)) {
+        if (canBeCurrent(c)) {
+            setCol(c);
+            return;
+        }
+    for (int c = col() - 1; c >= fixedCols(); --c)
+        if (canBeCurrent(c)) {
             setCol(c);
             return;
         }
@@ -403,7 +431,7 @@ void StringGrid::leaveKeyColumns()
 bool StringGrid::userSelect(int col, int row)
 {
     if (col < 0 || row < 0 || col >= colCount() || row >= rowCount()) return false;
-    if (declaredKey(col)) return false;
+    if (declaredKey(col) || writtenColumn(col)) return false;
     bool can = true;
     if (OnSelectCell) OnSelectCell(col, row, can);
     if (!can) return false;

@@ -191,8 +191,26 @@ public:
     void setKeyColumns(std::vector<int> cols);
     // A fixed column or a key column.
     bool keyColumn(int col) const;
-    // The current cell moved off a key column (one the grid grew past since
-    // they were declared) to the row's first column that takes a value.
+    // Columns whose data cells the program writes again whenever it builds
+    // or recomputes the grid (a copy of another sheet's amount, a
+    // difference, a correction factor, a result, the incidences), named by
+    // their titles: a column is what its title says, wherever a layout of
+    // the grid puts it. They are shown but never typed or pasted into, nor
+    // the current cell, so that nothing typed there is taken and then
+    // dropped by the next computation. A window whose choice lets typed
+    // values stand in such a column declares the list again as the choice
+    // changes.
+    void setWrittenColumns(std::vector<std::string> titles);
+    bool writtenColumn(int col) const;
+    // Whether the user can type into the data cells of column col: the grid
+    // takes typing, and the column is no key, flag or written column.
+    bool takesTyping(int col) const;
+    // Whether a data cell of column col can be the current cell: no key nor
+    // written column.
+    bool canBeCurrent(int col) const;
+    // The current cell moved off a key or written column (one the grid grew
+    // past since they were declared) to the row's first column that can be
+    // current.
     void leaveKeyColumns();
     // The user types a cell and leaves it (the cell editor hands its text
     // over): the cell is set, an amount of a money column written as money
@@ -224,6 +242,7 @@ protected:
 private:
     bool declaredKey(int col) const;
     std::vector<int> keyCols_;
+    std::vector<std::string> writtenTitles_;
     std::vector<std::optional<core::TypedField>> colKinds_;
     std::optional<std::pair<int, core::TypedField>> tailKind_;
 

@@ -561,7 +561,7 @@ public:
                          [&b, &grid, view](const QModelIndex& current, const QModelIndex& previous) {
                              if (b.syncing || !b.component || !current.isValid()) return;
                              bool accepted = false;
-                             if (!b.grid->isFixed(current))
+                             if (b.grid->canBeCurrent(current))
                                  b.window->act(b, [&] { accepted = grid.userSelect(current.column(), current.row()); });
                              if (accepted || !b.component) return;
                              // Fixed cells cannot be selected and OnSelectCell may
@@ -598,6 +598,8 @@ public:
         auto& grid = static_cast<forms::StringGrid&>(*b.component);
         fitColumns(b);
         grid.leaveKeyColumns();
+        // The columns the program writes may have changed with a choice.
+        view->viewport()->update();
         const QModelIndex current = b.grid->index(grid.row(), grid.col());
         if (current.isValid() && view->currentIndex() != current && !view->currentIndex().isValid())
             setCurrentQuietly(b, view, current);

@@ -68,6 +68,16 @@ bool GridModel::isFixed(const QModelIndex& index) const
     return stringGrid_ && stringGrid_->keyColumn(index.column());
 }
 
+bool GridModel::isWritten(const QModelIndex& index) const
+{
+    return stringGrid_ && !isFixed(index) && stringGrid_->writtenColumn(index.column());
+}
+
+bool GridModel::canBeCurrent(const QModelIndex& index) const
+{
+    return grid_ && index.isValid() && !isFixed(index) && !isWritten(index);
+}
+
 std::string GridModel::editMask(const QModelIndex& index) const
 {
     return stringGrid_ ? stringGrid_->editMaskFor(index.column(), index.row()) : std::string();
@@ -142,6 +152,15 @@ QString semMarcacao(const std::string& text)
     return t;
 }
 
+// A colour between two of the palette's, `parte` of the way to the second.
+QBrush escrita(QPalette::ColorRole de, QPalette::ColorRole para, double parte)
+{
+    const QPalette p = QGuiApplication::palette();
+    const QColor a = p.color(de), b = p.color(para);
+    const auto mistura = [parte](int x, int y) { return static_cast<int>(x + (y - x) * parte + 0.5); };
+    return QColor(mistura(a.red(), b.red()), mistura(a.green(), b.green()), mistura(a.blue(), b.blue()));
+}
+
 }  // namespace
 
 QVariant GridModel::data(const QModelIndex& index, int role) const
@@ -170,9 +189,13 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
         return {};
     case Qt::BackgroundRole:
         if (isFixed(index)) return QGuiApplication::palette().brush(QPalette::Button);
+        if (isWritten(index)) return escrita(QPalette::Base, QPalette::Button, 0.5);
         return {};
     case Qt::ForegroundRole:
         if (isFixed(index)) return QGuiApplication::palette().brush(QPalette::ButtonText);
+        // What the program computed reads as such: greyed, on a tint
+        // between a field's and a title's.
+        if (isWritten(index)) return escrita(QPalette::Text, QPalette::Base, 0.4);
         return {};
     default: return {};
     }
@@ -181,7 +204,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
 {
     if (!grid_ || !index.isValid()) return Qt::NoItemFlags;
-    if (isFixed(index)) return Qt::ItemIsEnabled;
+    if (isFixed(index) || isWritten(index)) return Qt::ItemIsEnabled;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     // A flag is changed by a click, never typed.
     if (stringGrid_ && stringGrid_->editing && !isFlag(index)) f |= Qt::ItemIsEditable;

@@ -43,6 +43,11 @@ public:
     // A cell of the fixed rows or columns, or of a key column: drawn as a
     // title and never typed into nor selected.
     bool isFixed(const QModelIndex& index) const;
+    // A data cell of a column the program writes (forms::StringGrid::
+    // setWrittenColumns): drawn apart, never typed into nor current.
+    bool isWritten(const QModelIndex& index) const;
+    // A cell the keys can be on: no title, key or written cell.
+    bool canBeCurrent(const QModelIndex& index) const;
     // A data cell of one of the grid's flag columns: its word ("Sim",
     // "Não") is shown with a picture beside it.
     bool isFlag(const QModelIndex& index) const;
