@@ -564,8 +564,10 @@ void MoneyEdit::paste(std::string_view text)
 
 bool MoneyEdit::keyPress(char32_t key)
 {
-    // The key the selection was waiting for replaces it; any other ends it.
-    const bool substitui = std::exchange(allSelected_, false);
+    // The key the selection was waiting for replaces it; a key taken that
+    // is not one ends it. A key refused leaves the value and the selection
+    // as they were: the digits typed next are still the whole new value.
+    const bool substitui = allSelected_;
     const bool digit = key >= U'0' && key <= U'9';
     if (!digit && key != kBackspace && key != kTab) return false;
     caret_ = static_cast<int>(charCount(text_));
@@ -573,9 +575,12 @@ bool MoneyEdit::keyPress(char32_t key)
         const std::string novo = (substitui ? std::string() : text_) + static_cast<char>(key);
         // A digit that would pass what the kind can hold is not taken.
         if (!refusal(guardado(field), formatafloat("#,##0.00", novo)).empty()) return false;
+        allSelected_ = false;
         setText(novo);
     } else if (key == kBackspace && substitui) {
         setText("0,00");
+    } else if (key == kTab) {
+        allSelected_ = false;
     } else if (key == kBackspace && !text_.empty()) {
         // The text of a money edit is ASCII: digits, points and a comma.
         setText(text_.substr(0, text_.size() - 1));

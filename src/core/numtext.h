@@ -62,8 +62,9 @@ std::string formatafloat(std::string_view formatx, std::string_view text);
 // text is one number typed from the right, so a selection stands for the
 // whole of it: after selectAll the digits typed are the whole new value,
 // read as cents as in an empty edit ("8,00" selected, "800" typed, is
-// 8,00), and Backspace or Delete leaves "0,00". Any key or text ends the
-// selection.
+// 8,00), and Backspace or Delete leaves "0,00". A key taken or a text set
+// ends the selection; a key refused (a sign, a letter, a comma) leaves it,
+// so that "-5" over a selected "40,00" is 0,05.
 //
 // The edit holds whatever its kind holds. A text set or pasted that is not
 // number text (core/typedvalue.h: letters, a sign, a second comma) or
@@ -100,6 +101,7 @@ public:
     void paste(std::string_view text);
     // The whole text is selected (the GUI's selection, any part of it).
     void selectAll() { allSelected_ = true; }
+    void deselect() { allSelected_ = false; }
     bool allSelected() const { return allSelected_; }
 
 private:

@@ -12,6 +12,13 @@ namespace forms {
 
 // ---- Edit
 
+namespace {
+
+// Left, Right, Home, End: the keys that move an edit's caret.
+bool isCaretKey(int key) { return key == VK_LEFT || key == VK_RIGHT || key == 35 || key == 36; }
+
+}  // namespace
+
 Edit::Edit(Form& form, std::string name, Component* parent, std::string text)
     : Edit(form, std::move(name), Kind::Edit, parent, std::move(text))
 {
@@ -98,23 +105,31 @@ void Edit::paste(const std::string& text)
 
 void Edit::keyPress(char32_t key)
 {
-    // Any key ends the selection; the key it was waiting for replaces it.
-    const bool substitui = std::exchange(allSelected_, false);
+    // The key the selection was waiting for replaces it; a key taken that
+    // is not one ends it. A key the edit refuses leaves the selection: what
+    // is typed next still replaces what the user sees selected.
+    const bool substitui = allSelected_;
     if (!enabled()) return;
     if (OnKeyPress) OnKeyPress(key);
     if (key == 0 || readOnly) return;
     if (key != VK_TAB && key != VK_RETURN && key != VK_ESCAPE) form().noteUserInput();
     if (money_) {
         const std::string before = money_->text();
-        if (substitui) money_->selectAll();
-        money_->keyPress(key);
+        if (substitui)
+            money_->selectAll();
+        else
+            money_->deselect();
+        if (money_->keyPress(key)) allSelected_ = false;
         if (money_->text() != before) {
             changed();
             fire(OnChange);
         }
         return;
     }
-    if (key == VK_TAB || key == VK_RETURN || key == VK_ESCAPE) return;
+    if (key == VK_TAB || key == VK_RETURN || key == VK_ESCAPE) {
+        allSelected_ = false;
+        return;
+    }
     // The calculation file is windows-1252: a character it cannot hold is
     // refused here rather than turned into "?" when the file is written.
     if (!core::fitsCp1252(key)) return;
@@ -137,14 +152,20 @@ void Edit::keyPress(char32_t key)
 
 void Edit::keyDown(int key, bool shift, bool ctrl)
 {
-    // Any key ends the selection; Delete empties the text it stood for.
-    const bool substitui = std::exchange(allSelected_, false) && key == VK_DELETE;
+    // Delete empties the text the selection stood for. A key that moves the
+    // caret ends the selection; with Shift the GUI shows the one it makes,
+    // and says so with the next key.
+    const bool substitui = allSelected_ && key == VK_DELETE;
+    if (key == VK_DELETE || isCaretKey(key)) allSelected_ = false;
     if (!enabled()) return;
     if (OnKeyDown) OnKeyDown(key, shift, ctrl);
     if (key != VK_DELETE || readOnly) return;
     if (money_) {
         const std::string before = money_->text();
-        if (substitui) money_->selectAll();
+        if (substitui)
+            money_->selectAll();
+        else
+            money_->deselect();
         money_->keyDownDelete();
         if (money_->text() != before) {
             changed();

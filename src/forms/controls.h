@@ -27,8 +27,11 @@ public:
     // says so before it hands over a key that types or deletes (in a money
     // edit any part stands for the whole: its text is one number). The next
     // character typed replaces the text; Backspace or Delete empties it (a
-    // money edit shows "0,00"). Any key or text set ends the selection.
+    // money edit shows "0,00"). A key taken, a key that moves the caret or
+    // a text set ends the selection; a key the edit refuses leaves it.
     void selectAll();
+    // The GUI shows no selection (the user clicked into the text).
+    void deselect() { allSelected_ = false; }
     bool allSelected() const;
     // Text pasted: a money edit reads it as the amount it says and takes it
     // as its whole value (core::MoneyEdit::paste); another edit puts it in

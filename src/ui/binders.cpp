@@ -203,7 +203,10 @@ public:
                 delete old;
             }
         }
-        if (b.mask.empty()) e->setMaxLength(edit.maxLength > 0 ? edit.maxLength : 32767);
+        // Only when it changes: setting it sets the text again, which drops
+        // the selection the next key is to replace.
+        const int maxLength = edit.maxLength > 0 ? edit.maxLength : 32767;
+        if (b.mask.empty() && e->maxLength() != maxLength) e->setMaxLength(maxLength);
         // A short field (a date, a day count) is as wide as what it holds.
         const int chars = !b.mask.empty() ? static_cast<int>(b.mask.inputMask().section(QLatin1Char(';'), 0, 0).size())
                                           : edit.maxLength;
@@ -212,7 +215,10 @@ public:
         const QString text = qs(edit.text());
         const bool same = b.mask.empty() ? e->text() == text : b.mask.sameContent(e->displayText(), text);
         if (!same) e->setText(text);  // only then: the caret stays where the user types
-        if (edit.money()) e->setCursorPosition(static_cast<int>(e->text().size()));  // typed from the right
+        // Typed from the right: the caret after the last digit, unless a
+        // selection is shown, which the next key taken replaces (a key
+        // refused leaves it there).
+        if (edit.money() && !e->hasSelectedText()) e->setCursorPosition(static_cast<int>(e->text().size()));
     }
     const char* widgetClass() const override { return "QLineEdit"; }
 };

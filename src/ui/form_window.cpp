@@ -564,21 +564,32 @@ bool FormWindow::handleKey(Binding& b, QObject* target, QKeyEvent* event)
         }
         if (ctrl || alt || key == Qt::Key_Tab || key == Qt::Key_Backtab) return false;
         // The selection lives in the widget: the key that types or deletes
-        // replaces what it stands for, the whole number.
+        // replaces what it stands for, the whole number. A key the edit
+        // refuses leaves it shown, and the next key still replaces it.
         const auto* line = qobject_cast<const QLineEdit*>(b.widget);
         const bool selecionado = line && line->hasSelectedText();
+        const auto comoNaTela = [&] {
+            if (selecionado)
+                edit.selectAll();
+            else
+                edit.deselect();
+        };
         act(b, [&] {
             if (vk) {
-                if (selecionado && vk == forms::VK_DELETE) edit.selectAll();
+                comoNaTela();
                 edit.keyDown(vk, shift, ctrl);
             }
             if (ch) {
-                if (selecionado) edit.selectAll();
+                comoNaTela();
                 edit.keyPress(ch);
             }
         });
+        // The keys that move the caret go on to the widget, so that Shift
+        // with them selects (all of the number, as a drag does).
+        const bool caret =
+            key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End;
         // Return and Escape go on to the window (default and cancel buttons).
-        return !(key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape);
+        return !(caret || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape);
     }
 
     // Other components: their key handlers see the key first and may

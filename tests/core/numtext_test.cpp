@@ -324,8 +324,11 @@ TEST(MoneyEdit, KeysOverTheSelectionReplaceTheWholeNumber)
         {"1.234,56", true, "\b", "0,00"},
         {"1.234,56", true, "\x7f", "0,00"},
         {"1.234,56", true, "\b5", "0,05"},
-        // A key the edit does not take ends the selection all the same.
-        {"8,00", true, "a5", "80,05"},
+        // A key the edit does not take leaves the selection: the digit
+        // typed next is still the whole new value.
+        {"8,00", true, "a5", "0,05"},
+        {"40,00", true, "-5", "0,05"},
+        {"1,00", true, "x,2", "0,02"},
         {"8,00", false, "8", "80,08"},
         {"8,00", false, "\b", "0,80"},
         {"8,00", false, "\x7f", "0,80"},
@@ -336,11 +339,13 @@ TEST(MoneyEdit, KeysOverTheSelectionReplaceTheWholeNumber)
         e.setText(c.texto);
         if (c.selecionado) e.selectAll();
         for (char k : std::string(c.teclas)) {
+            const bool antes = e.allSelected();
+            bool tomada = true;
             if (k == '\x7f')
                 e.keyDownDelete();
             else
-                e.keyPress(static_cast<unsigned char>(k));
-            EXPECT_FALSE(e.allSelected());
+                tomada = e.keyPress(static_cast<unsigned char>(k));
+            EXPECT_EQ(e.allSelected(), antes && !tomada) << k;
         }
         EXPECT_EQ(e.text(), c.fica);
         EXPECT_EQ(e.caret(), static_cast<int>(e.text().size()));

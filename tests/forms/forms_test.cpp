@@ -157,6 +157,8 @@ TEST(Toolkit, KeysOverTheSelectionReplaceTheText)
         {true, "40,00", [](Edit& e) { e.type("2000"); }, "20,00", 4},
         {true, "40,00", [](Edit& e) { e.keyPress(VK_BACK); }, "0,00", 1},
         {true, "40,00", [](Edit& e) { e.keyDown(VK_DELETE); }, "0,00", 1},
+        // A key refused leaves the selection for the digit that follows.
+        {true, "40,00", [](Edit& e) { e.type("-5"); }, "0,05", 1},
         {false, "abc", [](Edit& e) { e.type("xy"); }, "xy", 2},
         {false, "abc", [](Edit& e) { e.keyPress(VK_BACK); }, "", 1},
         {false, "abc", [](Edit& e) { e.keyDown(VK_DELETE); }, "", 1},
@@ -175,7 +177,7 @@ TEST(Toolkit, KeysOverTheSelectionReplaceTheText)
         EXPECT_EQ(mudancas, c.mudancas);
         EXPECT_FALSE(e.allSelected());
     }
-    // Any key or text set ends the selection.
+    // A text set or a key that moves the caret ends the selection.
     TestForm f;
     f.money.setMoney(true);
     f.money.setText("8,00");

@@ -142,3 +142,73 @@ TEST_F(DinheiroNaTela, APasteIsTheAmountItSays)
     EXPECT_EQ(fim.Emultafgts.text(), "40,50");
     EXPECT_EQ(e->text(), QStringLiteral("40,50"));
 }
+
+// A selection lasts until a key the edit takes: in every money edit of
+// every window, "40,00" selected (Ctrl+A, or Shift with an arrow), a key
+// the edit refuses changes neither the value nor the selection, and the
+// digit typed next is the whole new value ("-5" is 0,05, never 400,05; a
+// hundred minimum wages once came of "-2" over "1,00").
+TEST_F(DinheiroNaTela, AKeyTheEditRefusesLeavesTheSelectionInEveryMoneyEdit)
+{
+    const std::pair<const char*, std::function<void(QLineEdit*)>> selecoes[] = {
+        {"Ctrl+A", [](QLineEdit* e) { QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier); }},
+        {"Shift+seta",
+         [](QLineEdit* e) {
+             QTest::keyClick(e, Qt::Key_End);
+             QTest::keyClick(e, Qt::Key_Left, Qt::ShiftModifier);
+         }},
+    };
+    const char recusadas[] = {'-', 'x', ',', ' ', '.', '+'};
+    std::vector<std::string> vistos;
+    for (forms::Form* form : app().windows()) {
+        if (program.host().window(*form)) continue;  // a window of the program's own, in use
+        std::vector<forms::Edit*> campos;
+        for (forms::Component* c : form->components())
+            if (auto* e = dynamic_cast<forms::Edit*>(c); e && e->money() && !e->readOnly) campos.push_back(e);
+        if (campos.empty()) continue;
+        ui::FormWindow w(*form);
+        w.show();
+        espera();
+        for (forms::Edit* campo : campos) {
+            const std::string onde = form->name() + "." + campo->name();
+            SCOPED_TRACE(onde);
+            // Where the user finds it: its page shown, the field usable.
+            app().run([&] {
+                forms::showPagesOf(*campo);
+                for (forms::Component* c = campo; c; c = c->parent()) {
+                    c->setVisible(true);
+                    c->setEnabled(true);
+                }
+            });
+            espera();
+            auto* e = qobject_cast<QLineEdit*>(w.widgetFor(*campo));
+            ASSERT_NE(e, nullptr);
+            ASSERT_TRUE(e->isVisible() && e->isEnabled());
+            w.activateWindow();
+            e->setFocus();
+            espera();
+            for (const auto& [como, seleciona] : selecoes) {
+                for (const char recusada : recusadas) {
+                    SCOPED_TRACE(std::string(como) + ", '" + recusada + "'");
+                    app().run([&] { campo->setText("40,00"); });
+                    espera();
+                    seleciona(e);
+                    ASSERT_EQ(e->selectedText(), QStringLiteral("40,00"));
+                    QTest::keyClick(e, recusada);
+                    EXPECT_EQ(campo->text(), "40,00");
+                    EXPECT_EQ(e->selectedText(), QStringLiteral("40,00"));
+                    QTest::keyClick(e, '5');
+                    EXPECT_EQ(campo->text(), "0,05");
+                    EXPECT_EQ(e->text(), QStringLiteral("0,05"));
+                }
+            }
+            vistos.push_back(onde);
+        }
+    }
+    // The fees and FGTS rates of the finalisation, the case window's
+    // "Q. de Salários" and the termination items' art. 467 among them.
+    for (const char* onde : {"FFim.Emultafgts", "FFim.Ehono", "Form_VResc.E467", "FormEV.Eq"})
+        EXPECT_NE(std::find(vistos.begin(), vistos.end(), onde), vistos.end()) << onde;
+    EXPECT_GE(vistos.size(), 20u) << ::testing::PrintToString(vistos);
+    EXPECT_TRUE(dialogs.texts().empty());
+}
