@@ -319,7 +319,11 @@ QString CellEditor::cellText() const
 {
     if (mask_.empty()) return text();
     if (!maskSetAside()) return QString::fromStdString(mask_.modelText(displayText()));
+    // What the user typed, without the rest of the pattern the editor still
+    // shows after it: "1O30" typed as into the mask shows "1O30:__" and is
+    // "1O30", never a ":" the user did not type.
     QString t = text();
+    while (!t.isEmpty() && (t.back() == mask_.blank() || mask_.hasLiteral(t.back()))) t.chop(1);
     t.replace(mask_.blank(), QLatin1Char(' '));
     return t;
 }

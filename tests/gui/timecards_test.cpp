@@ -303,4 +303,18 @@ TEST_F(CardOnScreen, TheMonthOfAScheduleIsNeverTypedOver)
     QApplication::processEvents();
     EXPECT_EQ(c.SJDia.cell(2, 1), "10:30");
     EXPECT_EQ(dialogs.shown.size(), 1u);
+
+    // Typed without its ":", as one types into the mask: the editor shows
+    // the pattern's rest after it, and the refusal quotes what was typed.
+    view->setCurrentIndex(view->model()->index(1, 3));
+    QTest::keyClick(view, Qt::Key_1);
+    QApplication::processEvents();
+    editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "O30");
+    dialogs.shown.clear();
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "'1O30' não é uma quantidade de horas válida (Jornada Qua de 03/2024)");
 }
