@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "forms/controls.h"
@@ -353,6 +354,18 @@ public:
 
 // A grid's view: the columns are fitted again whenever the view changes
 // size.
+//
+// The keys go to the cell the user sees. The titles of a grid (its fixed
+// rows and columns, the columns that hold its rows' keys) and the columns
+// the program writes are never the current cell, so every move aims past
+// them instead of at them, where it would be refused and go nowhere: Home
+// and End go to the row's first and last cell that takes the keys, Ctrl
+// with them to the first row's first and the last row's last; Tab and
+// Shift+Tab go on to the next or previous row at a row's end, and on to the
+// window's next or previous control at the grid's; a click on a title goes
+// to the first such cell of its row (of its column, for a column's title,
+// in the first row shown) and does nothing else. A key that opens an
+// editor shows its cell first.
 class GridView final : public QTableView {
 public:
     using QTableView::QTableView;
@@ -398,24 +411,189 @@ protected:
     {
         GridDelegate* d = delegate();
         if (state() == EditingState && d && !d->leaveCell()) return currentIndex();
-        return QTableView::moveCursor(action, modifiers);
+        return destino(action, modifiers);
+    }
+    // Tab at the grid's last cell (Shift+Tab at its first) with the editor
+    // open goes on to the window's next (previous) control, as without one.
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override
+    {
+        const bool seguinte = hint == QAbstractItemDelegate::EditNextItem;
+        if ((seguinte || hint == QAbstractItemDelegate::EditPreviousItem) &&
+            !destino(seguinte ? MoveNext : MovePrevious, Qt::NoModifier).isValid()) {
+            QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+            QWidget::focusNextPrevChild(seguinte);
+            return;
+        }
+        QTableView::closeEditor(editor, hint);
+    }
+    // A key that opens the current cell's editor shows the cell first: it
+    // may have been scrolled out of sight.
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override
+    {
+        if (trigger == AnyKeyPressed && index.isValid() && index == currentIndex()) scrollTo(index);
+        return QTableView::edit(index, trigger, event);
     }
     // So does a click anywhere in the grid but on the cell being edited.
     void mousePressEvent(QMouseEvent* event) override
     {
+        naTitulo_ = false;
         GridDelegate* d = delegate();
+        const QModelIndex clicada = indexAt(event->position().toPoint());
         if (state() == EditingState && d) {
             const QModelIndex editado = d->editedCell();
-            if (editado.isValid() && indexAt(event->position().toPoint()) != editado && !d->leaveCell()) {
+            if (editado.isValid() && clicada != editado && !d->leaveCell()) {
                 event->accept();
                 return;
             }
         }
+        if (event->button() == Qt::LeftButton && clicada.isValid() && !podeSerAtual(clicada)) {
+            // A title, a row's key or a column the program writes: the keys
+            // go to the row's first cell that takes them, and the click
+            // ends there (no mark is toggled, no value changes).
+            naTitulo_ = true;
+            event->accept();
+            const QModelIndex alvo = paraOTitulo(clicada);
+            setFocus(Qt::MouseFocusReason);
+            if (alvo.isValid()) {
+                selectionModel()->setCurrentIndex(alvo, QItemSelectionModel::ClearAndSelect);
+                scrollTo(alvo);
+            }
+            return;
+        }
         QTableView::mousePressEvent(event);
+    }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        if (naTitulo_) return event->accept();
+        QTableView::mouseMoveEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (std::exchange(naTitulo_, false)) return event->accept();
+        QTableView::mouseReleaseEvent(event);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        const QModelIndex clicada = indexAt(event->position().toPoint());
+        if (clicada.isValid() && !podeSerAtual(clicada)) return mousePressEvent(event);
+        QTableView::mouseDoubleClickEvent(event);
+    }
+    // Which grid has the keys is seen by its current cell, drawn as active
+    // only there.
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QTableView::focusInEvent(event);
+        viewport()->update();
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QTableView::focusOutEvent(event);
+        viewport()->update();
     }
 
 private:
     GridDelegate* delegate() const { return qobject_cast<GridDelegate*>(itemDelegate()); }
+    const GridModel* gridModel() const { return qobject_cast<const GridModel*>(model()); }
+    bool podeSerAtual(const QModelIndex& i) const
+    {
+        const GridModel* m = gridModel();
+        return i.isValid() && (m ? m->canBeCurrent(i) : true) && !isColumnHidden(i.column()) && !isRowHidden(i.row());
+    }
+    int primeiraLinha() const
+    {
+        const GridModel* m = gridModel();
+        const int fixas = m && m->grid() ? m->grid()->fixedRows() : 0;
+        for (int r = fixas; r < model()->rowCount(); ++r)
+            if (!isRowHidden(r)) return r;
+        return -1;
+    }
+    int ultimaLinha() const
+    {
+        const int primeira = primeiraLinha();
+        for (int r = model()->rowCount() - 1; primeira >= 0 && r >= primeira; --r)
+            if (!isRowHidden(r)) return r;
+        return -1;
+    }
+    // The row's cells that take the keys, from col on in the direction
+    // passo (+1, -1): the first one, or col itself for passo 0.
+    QModelIndex naLinha(int row, int col, int passo) const
+    {
+        if (row < 0) return {};
+        for (int c = col; c >= 0 && c < model()->columnCount(); c += passo) {
+            const QModelIndex i = model()->index(row, c);
+            if (podeSerAtual(i)) return i;
+            if (passo == 0) break;
+        }
+        return {};
+    }
+    QModelIndex primeiraDaLinha(int row) const { return naLinha(row, 0, +1); }
+    QModelIndex ultimaDaLinha(int row) const { return naLinha(row, model()->columnCount() - 1, -1); }
+    // The next (or previous) data row that has a cell taking the keys.
+    int outraLinha(int row, int passo) const
+    {
+        for (int r = row + passo; r >= 0 && r < model()->rowCount(); r += passo)
+            if (r >= primeiraLinha() && primeiraDaLinha(r).isValid()) return r;
+        return -1;
+    }
+    // Where a click on the title cell i sends the keys.
+    QModelIndex paraOTitulo(const QModelIndex& i) const
+    {
+        if (i.row() >= primeiraLinha() && primeiraLinha() >= 0) return primeiraDaLinha(i.row());
+        // A column's title: that column (or the first that takes the keys)
+        // in the first row the view shows.
+        int row = rowAt(0);
+        if (row < primeiraLinha()) row = primeiraLinha();
+        for (; row >= 0 && row < model()->rowCount(); ++row) {
+            const QModelIndex alvo = podeSerAtual(model()->index(row, i.column())) ? model()->index(row, i.column())
+                                                                                   : primeiraDaLinha(row);
+            if (alvo.isValid()) return alvo;
+        }
+        return {};
+    }
+    // Where a key that moves the current cell goes; an invalid index when
+    // it leaves the grid (Tab at its last cell) and the current cell when
+    // it goes nowhere.
+    QModelIndex destino(CursorAction action, Qt::KeyboardModifiers modifiers) const
+    {
+        const QModelIndex atual = currentIndex();
+        const bool ctrl = modifiers & Qt::ControlModifier;
+        const int primeira = primeiraLinha();
+        if (primeira < 0) return {};
+        const int row = atual.isValid() && atual.row() >= primeira ? atual.row() : primeira;
+        const int col = atual.isValid() ? atual.column() : 0;
+        const auto ou = [&atual](const QModelIndex& i) { return i.isValid() ? i : atual; };
+        switch (action) {
+        case MoveHome: return ou(ctrl ? primeiraDaLinha(outraLinha(primeira - 1, +1)) : primeiraDaLinha(row));
+        case MoveEnd: return ou(ctrl ? ultimaDaLinha(outraLinha(ultimaLinha() + 1, -1)) : ultimaDaLinha(row));
+        case MoveNext:
+            if (const QModelIndex i = naLinha(row, col + 1, +1); i.isValid()) return i;
+            return primeiraDaLinha(outraLinha(row, +1));
+        case MovePrevious:
+            if (const QModelIndex i = naLinha(row, col - 1, -1); col > 0 && i.isValid()) return i;
+            return ultimaDaLinha(outraLinha(row, -1));
+        case MoveRight: return ou(naLinha(row, col + 1, +1));
+        case MoveLeft: return ou(col > 0 ? naLinha(row, col - 1, -1) : QModelIndex());
+        case MoveUp:
+        case MoveDown: {
+            const int r = outraLinha(row, action == MoveUp ? -1 : +1);
+            return ou(r < 0 ? QModelIndex() : podeSerAtual(model()->index(r, col)) ? model()->index(r, col)
+                                                                                   : primeiraDaLinha(r));
+        }
+        default: {
+            // Page Up and Down as the view moves them, kept on the rows and
+            // columns that take the keys.
+            QModelIndex i = const_cast<GridView*>(this)->QTableView::moveCursor(action, modifiers);
+            if (!i.isValid()) return atual;
+            const int r = std::clamp(i.row(), primeira, std::max(primeira, ultimaLinha()));
+            i = model()->index(r, col);
+            return ou(podeSerAtual(i) ? i : primeiraDaLinha(r));
+        }
+        }
+    }
+
+    // The press on a title went to another cell: its release and the mouse
+    // moved meanwhile do nothing more.
+    bool naTitulo_ = false;
 };
 
 // The current cell as the window sets it, without scrolling the view to it:

@@ -153,7 +153,7 @@ QString semMarcacao(const std::string& text)
 }
 
 // A colour between two of the palette's, `parte` of the way to the second.
-QBrush escrita(QPalette::ColorRole de, QPalette::ColorRole para, double parte)
+QBrush misturada(QPalette::ColorRole de, QPalette::ColorRole para, double parte)
 {
     const QPalette p = QGuiApplication::palette();
     const QColor a = p.color(de), b = p.color(para);
@@ -189,13 +189,13 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
         return {};
     case Qt::BackgroundRole:
         if (isFixed(index)) return QGuiApplication::palette().brush(QPalette::Button);
-        if (isWritten(index)) return escrita(QPalette::Base, QPalette::Button, 0.5);
+        if (isWritten(index)) return misturada(QPalette::Base, QPalette::Button, 0.5);
         return {};
     case Qt::ForegroundRole:
         if (isFixed(index)) return QGuiApplication::palette().brush(QPalette::ButtonText);
         // What the program computed reads as such: greyed, on a tint
         // between a field's and a title's.
-        if (isWritten(index)) return escrita(QPalette::Text, QPalette::Base, 0.4);
+        if (isWritten(index)) return misturada(QPalette::Text, QPalette::Base, 0.4);
         return {};
     default: return {};
     }
@@ -641,6 +641,19 @@ bool GridDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const Q
     else
         QToolTip::hideText();
     return true;
+}
+
+void GridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    const auto* view = qobject_cast<const QWidget*>(parent());
+    if (!(option->state & QStyle::State_Selected) || !view) return;
+    const QWidget* teclas = QApplication::focusWidget();
+    if (teclas && (teclas == view || view->isAncestorOf(teclas))) return;
+    // The keys are elsewhere: the cell is marked with a pale tint of the
+    // highlight, opaque over the selection the view drew under it.
+    option->state &= ~QStyle::State_Selected;
+    option->backgroundBrush = misturada(QPalette::Base, QPalette::Highlight, 0.2);
 }
 
 void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const

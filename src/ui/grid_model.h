@@ -190,6 +190,9 @@ public:
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
+    // The current cell is drawn as where the keys go only in the grid that
+    // has them: with two grids on a page, the user sees which one types.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
     // The text an editor commits to its cell (its mask's blanks as the grid
     // stores them); the one the refusal reads.
     virtual QString committedText(const QLineEdit* editor) const;
