@@ -373,6 +373,19 @@ public:
     // Delete or Backspace on the selected cells, no editor open.
     std::function<void()> onClear;
 
+    // A cell of the first row or column past the titles is shown with the
+    // titles beside it (Ctrl+Home shows the grid's top, titles and all).
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override
+    {
+        if (index.isValid() && hint == EnsureVisible) {
+            const bool topo = index.row() == primeiraLinha();
+            const bool esquerda = index == primeiraDaLinha(index.row());
+            if (topo || esquerda)
+                QTableView::scrollTo(model()->index(topo ? 0 : index.row(), esquerda ? 0 : index.column()), hint);
+        }
+        QTableView::scrollTo(index, hint);
+    }
+
 protected:
     void resizeEvent(QResizeEvent* event) override
     {
@@ -433,7 +446,8 @@ protected:
         if (trigger == AnyKeyPressed && index.isValid() && index == currentIndex()) scrollTo(index);
         return QTableView::edit(index, trigger, event);
     }
-    // So does a click anywhere in the grid but on the cell being edited.
+    // A click anywhere in the grid but on the cell being edited leaves that
+    // cell as Enter does.
     void mousePressEvent(QMouseEvent* event) override
     {
         naTitulo_ = false;
