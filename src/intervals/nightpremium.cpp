@@ -56,7 +56,7 @@ TFADnoturno::TFADnoturno(App& app) : ClaimWindow(app, kJanela, "Adicional Noturn
     ligarPago(app, kJanela, Shenp);
     ligarPago(app, kJanela, Sdsrpago);
     ligarPeriodo(Span);
-    declaraFolhaDeReflexos(SHreflxsn);
+    declaraFolhaDeReflexos(SHreflxsn, Cgravarn);
     // An empty "Hora do Término" beside the cell opened reads "00:00"; the
     // "Percentual" is left as it is, so that it is never taken for 0 %.
     Span.OnGetEditText = [this](int col, int row, std::string&) {

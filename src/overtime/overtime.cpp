@@ -56,8 +56,8 @@ TF_HEs::TF_HEs(App& app) : ClaimWindow(app, "F_HEs", "Horas Extras", 10, kPagina
     declaraPago(Shenp, "Valor Pago (HE Noturna)");
     declaraPago(Sdsrpago, "Reflexos nos DSRs pagos");
     declaraPago(Sdsrpagon, "Reflexos nos DSRs pagos");
-    declaraFolhaDeReflexos(SHreflxs);
-    declaraFolhaDeReflexos(SHreflxsn);
+    declaraFolhaDeReflexos(SHreflxs, Cgravar);
+    declaraFolhaDeReflexos(SHreflxsn, Cgravarn);
     Button8.OnClick = [this] { Button8Click(); };
     Button1.OnClick = [this] { Button1Click(); };
     Button2.OnClick = [this] { Button2Click(); };
@@ -256,8 +256,13 @@ void TF_HEs::sbtnsemanais()
     for (const auto& [nome, padrao] : padroes)
         if (auto* e = dynamic_cast<forms::Edit*>(semanal.findComponent(nome)); e && !core::cck(e->text()))
             e->setText(padrao);
+    // Laid out under the title the weekly window shows ("Divisor", not this
+    // window's "Divisor Mensal"): the restore finds a typed divisor by its
+    // column's title, and under another title every month went back to
+    // "220".
+    static const calc::GradeDoMes divisorSemanal{{"Data", "Divisor"}, calc::gradeDivisor().padroes, false};
     if (auto* sdm = dynamic_cast<forms::StringGrid*>(semanal.findComponent("Sdm")))
-        dispoe(*sdm, Ftemp(app()).StempDM, calc::gradeDivisor());
+        dispoe(*sdm, Ftemp(app()).StempDM, divisorSemanal);
 }
 
 // ---- Layout steps.

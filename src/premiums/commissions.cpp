@@ -32,7 +32,7 @@ TForm_comissoes::TForm_comissoes(App& app) : TJanelaComPagos(app, "Form_comissoe
     ST1.editing = true;
     SrfxHE.editing = true;
     ST1.setColumnKind(2, core::field(core::ValueKind::Money));
-    tiposDosReflexos(SrfxHE);
+    tiposDosReflexos(SrfxHE, &Cgravar);
     // Column 1 holds a percentage or an amount, as the mode says.
     Ropcomissao.OnClick = [this] { tipoDaComissao(); };
     RDigvalor.OnClick = [this] { tipoDaComissao(); };

@@ -11,6 +11,7 @@
 #include "shell/claimwindow.h"
 #include "shell/ftd.h"
 #include "shell/legaltables.h"
+#include "shell/writtencolumns.h"
 
 namespace calvora {
 
@@ -96,7 +97,7 @@ void formataPagos(forms::StringGrid& g)
 
 void tiposDosPagos(forms::StringGrid& g) { g.setColumnKind(1, core::field(core::ValueKind::Money)); }
 
-void tiposDosReflexos(forms::StringGrid& g)
+void tiposDosReflexos(forms::StringGrid& g, forms::CheckBox* gravar)
 {
     // A reflection of a difference (the equalisation's, a commission's
     // total) may be negative; what was paid on it never is.
@@ -106,6 +107,10 @@ void tiposDosReflexos(forms::StringGrid& g)
     g.setColumnKind(3, core::field(core::ValueKind::Money));
     // A row is the month and the item reflected on.
     g.setKeyColumns({0, 1});
+    if (gravar)
+        escritasPelaCaixa(g, *gravar, {}, {"Valor"});
+    else
+        g.setWrittenColumns({"Valor"});
 }
 
 }  // namespace calvora

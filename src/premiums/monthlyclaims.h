@@ -61,8 +61,11 @@ std::string dinheiroNaSaida(const core::TypedField& f, std::string_view texto);
 void formataPagos(forms::StringGrid& g);
 // The kinds of a paid-value grid's column (money) and of a reflection entry
 // grid's "Valor" (money, negative where the claim's difference is) and
-// "Valor Pago".
+// "Valor Pago". The entry grid's "Valor" is the reflection the window
+// computes, written by the program (shell/writtencolumns.h) unless
+// `gravar`, the "Gravar modificações" that keeps the grid as the user left
+// it, is ticked; none where every pass builds the grid again.
 void tiposDosPagos(forms::StringGrid& g);
-void tiposDosReflexos(forms::StringGrid& g);
+void tiposDosReflexos(forms::StringGrid& g, forms::CheckBox* gravar);
 
 }  // namespace calvora

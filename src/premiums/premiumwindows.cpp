@@ -141,7 +141,7 @@ TJanelaDePremio::TJanelaDePremio(App& app, const ConfiguracaoDoPremio& c)
     ST1.setColumnKind(1, core::field(core::ValueKind::Money));
     ST1.setColumnKind(2, calc::campoDoPercentualDoPremio());
     ST1.setColumnKind(3, core::field(core::ValueKind::Money));
-    tiposDosReflexos(STreflexos);
+    tiposDosReflexos(STreflexos, &Cgravar);
     ligarPagos({Pagos{&SdsrPago, &repetirDsr}, Pagos{&SreflxHEPagas, &repetirHE}, Pagos{&SReflxDSRsHE, &repetirDsrHE}},
                {&CMedia, &Catmedia, &CMediaap, &Catmediaap}, nullptr);
     Button1.OnClick = [this] { Button1Click(); };

@@ -11,6 +11,7 @@
 #include "shell/app.h"
 #include "shell/caseform.h"
 #include "shell/scratch.h"
+#include "shell/writtencolumns.h"
 
 namespace calvora {
 
@@ -70,13 +71,18 @@ void TJanelaDeDiferenca::BProximoClick()
 TForm_EquipSal::TForm_EquipSal(App& app) : TJanelaDeDiferenca(app, "Form_EquipSal", "Equiparação Salarial", 5, 4)
 {
     ligar(ST1, Button4, Button6, {"Evolução Salarial", "Salário Paradigma"});
+    // The employee's pay comes from the salary history at every layout,
+    // unless "Gravar modificações" keeps what the user typed there.
+    escritasPelaCaixa(ST1, Cgravar, {}, {"Evolução Salarial"});
     // Its weekly-rest reflex is a choice here; the discounts and the losses
     // have none.
     CheckBox3.setVisible(true);
     core::enchegrid("Data#Evolução Salarial#Salário Paradigma", ST1, 0, 3);
     core::enchegrid(calc::kEntradaDeReflexos, STperic, 0, 4);
     STperic.editing = true;
-    tiposDosReflexos(STperic);
+    // Built again by every pass over the entry grid (its Cgravar keeps
+    // the employee's pay, not the reflections).
+    tiposDosReflexos(STperic, nullptr);
 }
 
 void TForm_EquipSal::sbtn7()

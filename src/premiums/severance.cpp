@@ -84,6 +84,8 @@ TForm_VResc::TForm_VResc(App& app) : ClaimWindow(app, "Form_VResc", "Verbas Resc
     SVResc.setColumnKind(2, calc::campoDoValorDoOutro());
     RescSvlpago.setColumnKind(3, calc::campoDoPago());
     RescSvlpago.setKeyColumns({0, 1});  // a row is the month and the item
+    // The amount due is the items sheet's own, copied at every rebuild.
+    RescSvlpago.setWrittenColumns({"Salário"});
 
     core::enchegrid(kTitulosOutros, SVResc, 0, 6);
     SVResc.editing = true;

@@ -52,7 +52,7 @@ TFVNovas::TFVNovas(App& app, const ConfiguracaoAdicional& c)
     core::enchegrid("Data#Descrição#Valor#Valor Pago", Soutras, 0, 4);
     // A legal additional: its percentage or value is never negative.
     declaraEntrada(ST1, false);
-    declaraReflexos(Soutras);
+    declaraReflexos(Soutras, Cgravar);
     ST1.editing = true;
     Soutras.editing = true;
     ST1.colWidths = {80, 120, 120};

@@ -119,7 +119,7 @@ TFVNovasN::TFVNovasN(App& app, int janela)
     // An item the user defines may be a deduction: its value may be negative.
     declaraEntrada(ST1, true);
     declaraPagosHE(SValRHE);
-    declaraReflexos(Soutras);
+    declaraReflexos(Soutras, Cgravar);
     for (forms::StringGrid* g : {&ST1, &SValRHE, &Soutras}) g->editing = true;
     ST1.colWidths = {80, 120, 120};
     SValRHE.colWidths = {80, 120};

@@ -22,6 +22,7 @@
 #include "shell/legaltables.h"
 #include "shell/salaryoptions.h"
 #include "shell/scratch.h"
+#include "shell/writtencolumns.h"
 
 namespace calvora {
 
@@ -218,12 +219,13 @@ void declaraEntrada(forms::StringGrid& ST1, bool comSinal)
     for (int c = 0; c < 3; ++c) ST1.setColumnKind(c, core::campoDaEntrada(ST1.cell(c, 0), comSinal));
 }
 
-void declaraReflexos(forms::StringGrid& Soutras)
+void declaraReflexos(forms::StringGrid& Soutras, forms::CheckBox& gravar)
 {
     core::TypedField valor = core::field(core::ValueKind::Money, "Valor");
     valor.negative = true;
     Soutras.setColumnKind(2, valor);
     Soutras.setColumnKind(3, core::field(core::ValueKind::Money, "Valor Pago"));
+    escritasPelaCaixa(Soutras, gravar, {}, {"Valor"});
 }
 
 void declaraPagosHE(forms::StringGrid& SValRHE)

@@ -143,7 +143,10 @@ std::string cabecalhooperacao(const CaixasDeOperacao& op);
 void declaraEntrada(forms::StringGrid& ST1, bool comSinal);
 // The kinds of the reflections' grid Soutras: "Valor" an amount that may be
 // negative (a reflection of a negative difference), "Valor Pago" an amount.
-void declaraReflexos(forms::StringGrid& Soutras);
+// "Valor" is the reflection the item computes, written by the program
+// (shell/writtencolumns.h) unless `gravar`, the grid's "Gravar
+// modificações", keeps the grid as the user left it.
+void declaraReflexos(forms::StringGrid& Soutras, forms::CheckBox& gravar);
 // The paid overtime reflexes, SValRHE: "Valor Pago" an amount.
 void declaraPagosHE(forms::StringGrid& SValRHE);
 

@@ -120,7 +120,8 @@ void TF_CartM::declaraCampos()
     declaraPago(Sdsrpago, "Reflexos nos DSRs pagos");
     declaraPago(SHENpagas, "Horas Noturnas Extras Pagas");
     declaraPago(Sdsrpagon, "Reflexos nos DSRs pagos das horas noturnas");
-    for (forms::StringGrid* g : {&SHreflxs, &SHreflxsn}) declaraFolhaDeReflexos(*g);
+    declaraFolhaDeReflexos(SHreflxs, Cgravar);
+    declaraFolhaDeReflexos(SHreflxsn, Cgravarn);
 }
 
 void declaraMarcas(forms::StringGrid& g, calc::Marcacao m, int primeira)

@@ -10,6 +10,7 @@
 #include "shell/legaltables.h"
 #include "shell/salaryoptions.h"
 #include "shell/scratch.h"
+#include "shell/writtencolumns.h"
 
 namespace calvora {
 
@@ -194,7 +195,7 @@ void declaraPeriodoNoturno(forms::StringGrid& Span, bool horariosObrigatorios)
 
 void declaraPago(forms::StringGrid& g, const std::string& nome) { g.setColumnKind(1, core::field(core::ValueKind::Money, nome)); }
 
-void declaraFolhaDeReflexos(forms::StringGrid& g)
+void declaraFolhaDeReflexos(forms::StringGrid& g, forms::CheckBox& gravar)
 {
     core::TypedField media = core::field(core::ValueKind::Quantity, "Média Horas");
     media.negative = true;
@@ -211,6 +212,10 @@ void declaraFolhaDeReflexos(forms::StringGrid& g)
     g.setColumnKind(5, core::field(core::ValueKind::Money, "Valor Pago"));
     // A row is the month and the item reflected on.
     g.setKeyColumns({0, 1});
+    escritasPelaCaixa(g, gravar,
+                      {"Diferença", "Correção", "Resultado", "FGTS", "Valor Tributável ao INSS",
+                       "Valor Tributável ao IRFF"},
+                      {"Média Horas", "S. Hora", "Valor"});
 }
 
 }  // namespace calvora

@@ -20,11 +20,16 @@ class App;
 // has no default for it); a paid grid's column 1 (an amount, named nome);
 // and the reflection sheet typed over with "Gravar modificações" ("Média
 // Horas" and "Valor" follow a difference, which may be negative, "S. Hora"
-// and "Valor Pago" may not).
+// and "Valor Pago" may not). The sheet's computed columns are written by
+// the program (shell/writtencolumns.h): "Média Horas", "S. Hora" and
+// "Valor" by each computation unless `gravar`, its "Gravar modificações",
+// is ticked; the difference, its correction, its result and the three
+// incidence columns by every pass, since leaving the page computes them
+// again from "Valor" and "Valor Pago".
 void declaraDivisor(forms::StringGrid& Sdm);
 void declaraPeriodoNoturno(forms::StringGrid& Span, bool horariosObrigatorios);
 void declaraPago(forms::StringGrid& g, const std::string& nome);
-void declaraFolhaDeReflexos(forms::StringGrid& g);
+void declaraFolhaDeReflexos(forms::StringGrid& g, forms::CheckBox& gravar);
 
 // Where the three premium-base sheets and their weekly-rest reflexes go,
 // in the order unhealthy work, dangerous work, commissions.

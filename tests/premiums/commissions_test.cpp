@@ -115,8 +115,10 @@ TEST_F(Commissions, FrozenReflectionsStay)
 {
     cincoPorCento();
     TForm_comissoes& w = com();
-    digita(w.SrfxHE, 2, 1, "1,00");
+    EXPECT_FALSE(w.SrfxHE.takesTyping(2));
     w.Cgravar.setChecked(true);
+    ASSERT_TRUE(w.SrfxHE.takesTyping(2));
+    digita(w.SrfxHE, 2, 1, "1,00");
     anterior(w);
     digita(w.ST1, 1, 1, "10");
     proximo(w);

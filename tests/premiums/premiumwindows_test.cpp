@@ -137,8 +137,11 @@ TEST_F(PremiumWindows, FrozenReflectionsStay)
 {
     vinteSobreOMinimo();
     TForm_Insal& w = insal();
-    digita(w.STinsal, 2, 1, "999,00");
+    // The reflection is the window's own until the box keeps the sheet.
+    EXPECT_FALSE(w.STinsal.takesTyping(2));
     w.Cgravar.setChecked(true);
+    ASSERT_TRUE(w.STinsal.takesTyping(2));
+    digita(w.STinsal, 2, 1, "999,00");
     anterior(w);
     digita(w.ST1, 2, 1, "40");
     proximo(w);

@@ -105,8 +105,11 @@ TEST_F(SalaryDifferences, TypedValuesFollowTheirMonthUnderANewTitle)
     TForm_EquipSal& w = equip();
     anterior(w);
     const int r = linha(w.ST1, "05/2022");
-    digita(w.ST1, 1, r, "2.900,00");
+    // The pay is the salary history's until the box keeps what is typed.
+    EXPECT_FALSE(w.ST1.takesTyping(1));
     w.Cgravar.setChecked(true);
+    ASSERT_TRUE(w.ST1.takesTyping(1));
+    digita(w.ST1, 1, r, "2.900,00");
     anterior(w);
     w.Etextosp.setText("Salário do Colega");
     proximo(w);

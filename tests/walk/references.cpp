@@ -59,11 +59,12 @@ std::vector<std::string> caso(Programa& p, bool novo, const std::vector<int>& ve
 
 // ---- The calculation with everything
 
-// A value of the kind for a cell, told apart by its row and column so that
-// a value that went to another row or column shows.
-// The second values (`outra`) differ from the first in every kind: what is
-// typed under another choice shows if it is ever read under the first.
-std::string valorDoTipo(const core::TypedField& f, int r, int c, bool outra = false)
+// Whether a typed cell holds no value of its own yet.
+bool vazia(const std::string& texto) { return !core::cck(texto) || core::RP(texto) == 0; }
+
+}  // namespace
+
+std::string valorDoTipo(const core::TypedField& f, int r, int c, bool outra)
 {
     switch (f.kind) {
     case core::ValueKind::Money:
@@ -83,11 +84,6 @@ std::string valorDoTipo(const core::TypedField& f, int r, int c, bool outra = fa
     }
 }
 
-// Whether a typed cell holds no value of its own yet.
-bool vazia(const std::string& texto) { return !core::cck(texto) || core::RP(texto) == 0; }
-
-}  // namespace
-
 // A column that holds values is one the program computes or the user typed
 // already: it is left as it is, unless it is one of the columns asked for
 // (a column a choice gave another meaning), which gets values of its own.
@@ -104,7 +100,9 @@ void digitaNaPagina(Programa& p, forms::Form& w, const std::function<bool(const 
                 for (int k = g.fixedCols(); k < g.colCount(); ++k) {
                     const core::TypedField* f = g.columnKind(k);
                     if (!f || valorDoTipo(*f, 1, k).empty()) continue;
-                    if (std::find(g.flagColumns.begin(), g.flagColumns.end(), k) != g.flagColumns.end()) continue;
+                    // A flag is clicked, and a column the program writes
+                    // is typed by no one.
+                    if (!g.takesTyping(k)) continue;
                     if (coluna && !coluna(g, k)) continue;
                     bool digitavel = true;
                     for (int r = g.fixedRows(); r < g.rowCount() && digitavel; ++r) digitavel = vazia(g.cell(k, r));

@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/typedvalue.h"
 #include "forms/form.h"
 #include "platform/clipboard.h"
 #include "platform/desktop.h"
@@ -208,6 +209,12 @@ using TitulosPorLugar = std::map<std::string, std::vector<Titulos>>;
 // in the reference walk: what a user types under a choice that changed the
 // meaning of a column.
 bool avancaAteOFim(Programa& p, const std::pair<std::string, TitulosPorLugar>* novas = nullptr);
+// A value of the kind for a cell, told apart by its row and column so that
+// a value that went to another row or column shows; none for a kind it has
+// no value of (a date, a month, a time of day). The second values (`outra`)
+// differ from the first in every kind: what is typed under another choice
+// shows if it is ever read under the first.
+std::string valorDoTipo(const core::TypedField& f, int r, int c, bool outra = false);
 // Every grid the user can type into on the page shown gets a value in each
 // row of each typed column that holds none yet in any row; every typed
 // edit left blank gets one too. With `coluna`, only the columns it accepts,
