@@ -35,10 +35,6 @@ namespace {
 class GradesNaTela : public ProgramaNaTela {
 protected:
     GradesNaTela() : ProgramaNaTela("gui_grades") {}
-    static void espera()
-    {
-        for (int i = 0; i < 4; ++i) QApplication::processEvents();
-    }
 };
 
 // The cells of a grid, to see that a click changed none.
@@ -69,21 +65,21 @@ TEST_F(GradesNaTela, HomeEndTabAndAClickOnATitleMoveToACellThatTakesTheKeys)
 {
     std::vector<std::string> vistas;
     std::set<std::string> duasGrades;
-    for (forms::Form* form : app().windows()) {
-        if (program.host().window(*form)) continue;  // a window of the program's own, in use
+    // A grid whose first column is a title.
+    const auto comTitulos = [](const forms::Component& c) {
+        const auto* g = dynamic_cast<const forms::StringGrid*>(&c);
+        return g && g->keyColumn(0);
+    };
+    cadaJanela(comTitulos, [&](forms::Form& form, ui::FormWindow& w) {
         std::vector<forms::StringGrid*> grades;
-        for (forms::Component* c : form->components())
-            if (auto* g = dynamic_cast<forms::StringGrid*>(c); g && g->keyColumn(0)) grades.push_back(g);
-        if (grades.empty()) continue;
-        ui::FormWindow w(*form);
-        w.show();
-        espera();
+        for (forms::Component* c : form.components())
+            if (comTitulos(*c)) grades.push_back(static_cast<forms::StringGrid*>(c));
         for (forms::StringGrid* g : grades) {
             forms::showPagesOf(*g);  // the page that holds it, as a step turns to it
             espera();
             auto* view = qobject_cast<QTableView*>(w.widgetFor(*g));
             if (!view || !view->isVisibleTo(&w) || !g->enabled()) continue;
-            const std::string onde = form->name() + "." + g->name();
+            const std::string onde = form.name() + "." + g->name();
             SCOPED_TRACE(onde);
             // Rows enough for a first, a middle and a last.
             if (g->rowCount() < g->fixedRows() + 3) app().run([&] { g->setRowCount(g->fixedRows() + 3); });
@@ -189,7 +185,7 @@ TEST_F(GradesNaTela, HomeEndTabAndAClickOnATitleMoveToACellThatTakesTheKeys)
             }
             vistas.push_back(onde);
         }
-    }
+    });
     // The card's day schedule, the salary history, the termination items'
     // paid values and the night premium's divisors among them.
     for (const char* onde : {"F_CartM.SJDia", "FormEV.ST1", "Form_VResc.RescSvlpago", "FADnoturno.Sdm"})

@@ -49,12 +49,6 @@ namespace {
 class TeclasNaTela : public ProgramaNaTela {
 protected:
     TeclasNaTela() : ProgramaNaTela("teclas") {}
-    // The window system shows what the program did, the deferred focus
-    // moves included.
-    static void espera()
-    {
-        for (int i = 0; i < 4; ++i) QApplication::processEvents();
-    }
     ui::FormWindow* janela(forms::Form& f)
     {
         espera();

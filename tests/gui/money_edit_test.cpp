@@ -30,10 +30,6 @@ namespace {
 class DinheiroNaTela : public ProgramaNaTela {
 protected:
     DinheiroNaTela() : ProgramaNaTela("gui_dinheiro") {}
-    static void espera()
-    {
-        for (int i = 0; i < 4; ++i) QApplication::processEvents();
-    }
     // "Finalizar" of a new calculation, on its FGTS page.
     TFFim& finalizar()
     {
@@ -160,17 +156,16 @@ TEST_F(DinheiroNaTela, AKeyTheEditRefusesLeavesTheSelectionInEveryMoneyEdit)
     };
     const char recusadas[] = {'-', 'x', ',', ' ', '.', '+'};
     std::vector<std::string> vistos;
-    for (forms::Form* form : app().windows()) {
-        if (program.host().window(*form)) continue;  // a window of the program's own, in use
+    const auto dinheiro = [](const forms::Component& c) {
+        const auto* e = dynamic_cast<const forms::Edit*>(&c);
+        return e && e->money() && !e->readOnly;
+    };
+    cadaJanela(dinheiro, [&](forms::Form& form, ui::FormWindow& w) {
         std::vector<forms::Edit*> campos;
-        for (forms::Component* c : form->components())
-            if (auto* e = dynamic_cast<forms::Edit*>(c); e && e->money() && !e->readOnly) campos.push_back(e);
-        if (campos.empty()) continue;
-        ui::FormWindow w(*form);
-        w.show();
-        espera();
+        for (forms::Component* c : form.components())
+            if (dinheiro(*c)) campos.push_back(static_cast<forms::Edit*>(c));
         for (forms::Edit* campo : campos) {
-            const std::string onde = form->name() + "." + campo->name();
+            const std::string onde = form.name() + "." + campo->name();
             SCOPED_TRACE(onde);
             // Where the user finds it: its page shown, the field usable.
             app().run([&] {
@@ -204,7 +199,7 @@ TEST_F(DinheiroNaTela, AKeyTheEditRefusesLeavesTheSelectionInEveryMoneyEdit)
             }
             vistos.push_back(onde);
         }
-    }
+    });
     // The fees and FGTS rates of the finalisation, the case window's
     // "Q. de Salários" and the termination items' art. 467 among them.
     for (const char* onde : {"FFim.Emultafgts", "FFim.Ehono", "Form_VResc.E467", "FormEV.Eq"})
