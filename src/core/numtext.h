@@ -101,7 +101,8 @@ public:
     void paste(std::string_view text);
     // The whole text is selected (the GUI's selection, any part of it).
     void selectAll() { allSelected_ = true; }
-    void deselect() { allSelected_ = false; }
+    // The selection as the GUI shows it.
+    void setAllSelected(bool all) { allSelected_ = all; }
     bool allSelected() const { return allSelected_; }
 
 private:

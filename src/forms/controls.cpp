@@ -115,10 +115,7 @@ void Edit::keyPress(char32_t key)
     if (key != VK_TAB && key != VK_RETURN && key != VK_ESCAPE) form().noteUserInput();
     if (money_) {
         const std::string before = money_->text();
-        if (substitui)
-            money_->selectAll();
-        else
-            money_->deselect();
+        money_->setAllSelected(substitui);
         if (money_->keyPress(key)) allSelected_ = false;
         if (money_->text() != before) {
             changed();
@@ -162,10 +159,7 @@ void Edit::keyDown(int key, bool shift, bool ctrl)
     if (key != VK_DELETE || readOnly) return;
     if (money_) {
         const std::string before = money_->text();
-        if (substitui)
-            money_->selectAll();
-        else
-            money_->deselect();
+        money_->setAllSelected(substitui);
         money_->keyDownDelete();
         if (money_->text() != before) {
             changed();

@@ -30,8 +30,9 @@ public:
     // money edit shows "0,00"). A key taken, a key that moves the caret or
     // a text set ends the selection; a key the edit refuses leaves it.
     void selectAll();
-    // The GUI shows no selection (the user clicked into the text).
-    void deselect() { allSelected_ = false; }
+    // The selection as the GUI shows it before a key: all of the text, or
+    // none (the user clicked into it).
+    void setAllSelected(bool all) { allSelected_ = all; }
     bool allSelected() const;
     // Text pasted: a money edit reads it as the amount it says and takes it
     // as its whole value (core::MoneyEdit::paste); another edit puts it in

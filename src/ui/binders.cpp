@@ -528,40 +528,42 @@ private:
             if (!isRowHidden(r)) return r;
         return -1;
     }
-    // The row's cells that take the keys, from col on in the direction
-    // passo (+1, -1): the first one, or col itself for passo 0.
+    // The first of the row's cells that take the keys from col on, in the
+    // direction passo (+1, -1).
     QModelIndex naLinha(int row, int col, int passo) const
     {
         if (row < 0) return {};
-        for (int c = col; c >= 0 && c < model()->columnCount(); c += passo) {
-            const QModelIndex i = model()->index(row, c);
-            if (podeSerAtual(i)) return i;
-            if (passo == 0) break;
-        }
+        for (int c = col; c >= 0 && c < model()->columnCount(); c += passo)
+            if (const QModelIndex i = model()->index(row, c); podeSerAtual(i)) return i;
         return {};
     }
     QModelIndex primeiraDaLinha(int row) const { return naLinha(row, 0, +1); }
     QModelIndex ultimaDaLinha(int row) const { return naLinha(row, model()->columnCount() - 1, -1); }
+    // The row's cell in column col when it takes the keys, else the row's
+    // first that does.
+    QModelIndex naColuna(int row, int col) const
+    {
+        const QModelIndex i = model()->index(row, col);
+        return podeSerAtual(i) ? i : primeiraDaLinha(row);
+    }
     // The next (or previous) data row that has a cell taking the keys.
     int outraLinha(int row, int passo) const
     {
-        for (int r = row + passo; r >= 0 && r < model()->rowCount(); r += passo)
-            if (r >= primeiraLinha() && primeiraDaLinha(r).isValid()) return r;
+        const int primeira = primeiraLinha();
+        for (int r = row + passo; primeira >= 0 && r >= primeira && r < model()->rowCount(); r += passo)
+            if (primeiraDaLinha(r).isValid()) return r;
         return -1;
     }
     // Where a click on the title cell i sends the keys.
     QModelIndex paraOTitulo(const QModelIndex& i) const
     {
-        if (i.row() >= primeiraLinha() && primeiraLinha() >= 0) return primeiraDaLinha(i.row());
+        const int primeira = primeiraLinha();
+        if (primeira < 0) return {};
+        if (i.row() >= primeira) return primeiraDaLinha(i.row());
         // A column's title: that column (or the first that takes the keys)
         // in the first row the view shows.
-        int row = rowAt(0);
-        if (row < primeiraLinha()) row = primeiraLinha();
-        for (; row >= 0 && row < model()->rowCount(); ++row) {
-            const QModelIndex alvo = podeSerAtual(model()->index(row, i.column())) ? model()->index(row, i.column())
-                                                                                   : primeiraDaLinha(row);
-            if (alvo.isValid()) return alvo;
-        }
+        for (int row = std::max(rowAt(0), primeira); row < model()->rowCount(); ++row)
+            if (const QModelIndex alvo = naColuna(row, i.column()); alvo.isValid()) return alvo;
         return {};
     }
     // Where a key that moves the current cell goes; an invalid index when
@@ -583,24 +585,21 @@ private:
             if (const QModelIndex i = naLinha(row, col + 1, +1); i.isValid()) return i;
             return primeiraDaLinha(outraLinha(row, +1));
         case MovePrevious:
-            if (const QModelIndex i = naLinha(row, col - 1, -1); col > 0 && i.isValid()) return i;
+            if (const QModelIndex i = naLinha(row, col - 1, -1); i.isValid()) return i;
             return ultimaDaLinha(outraLinha(row, -1));
         case MoveRight: return ou(naLinha(row, col + 1, +1));
-        case MoveLeft: return ou(col > 0 ? naLinha(row, col - 1, -1) : QModelIndex());
+        case MoveLeft: return ou(naLinha(row, col - 1, -1));
         case MoveUp:
         case MoveDown: {
             const int r = outraLinha(row, action == MoveUp ? -1 : +1);
-            return ou(r < 0 ? QModelIndex() : podeSerAtual(model()->index(r, col)) ? model()->index(r, col)
-                                                                                   : primeiraDaLinha(r));
+            return ou(r < 0 ? QModelIndex() : naColuna(r, col));
         }
         default: {
             // Page Up and Down as the view moves them, kept on the rows and
             // columns that take the keys.
-            QModelIndex i = const_cast<GridView*>(this)->QTableView::moveCursor(action, modifiers);
+            const QModelIndex i = const_cast<GridView*>(this)->QTableView::moveCursor(action, modifiers);
             if (!i.isValid()) return atual;
-            const int r = std::clamp(i.row(), primeira, std::max(primeira, ultimaLinha()));
-            i = model()->index(r, col);
-            return ou(podeSerAtual(i) ? i : primeiraDaLinha(r));
+            return ou(naColuna(std::clamp(i.row(), primeira, std::max(primeira, ultimaLinha())), col));
         }
         }
     }

@@ -568,19 +568,13 @@ bool FormWindow::handleKey(Binding& b, QObject* target, QKeyEvent* event)
         // refuses leaves it shown, and the next key still replaces it.
         const auto* line = qobject_cast<const QLineEdit*>(b.widget);
         const bool selecionado = line && line->hasSelectedText();
-        const auto comoNaTela = [&] {
-            if (selecionado)
-                edit.selectAll();
-            else
-                edit.deselect();
-        };
         act(b, [&] {
             if (vk) {
-                comoNaTela();
+                edit.setAllSelected(selecionado);
                 edit.keyDown(vk, shift, ctrl);
             }
             if (ch) {
-                comoNaTela();
+                edit.setAllSelected(selecionado);
                 edit.keyPress(ch);
             }
         });

@@ -189,12 +189,12 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
         return {};
     case Qt::BackgroundRole:
         if (isFixed(index)) return QGuiApplication::palette().brush(QPalette::Button);
+        // What the program computed reads as such: greyed, on a tint
+        // between a field's and a title's.
         if (isWritten(index)) return misturada(QPalette::Base, QPalette::Button, 0.5);
         return {};
     case Qt::ForegroundRole:
         if (isFixed(index)) return QGuiApplication::palette().brush(QPalette::ButtonText);
-        // What the program computed reads as such: greyed, on a tint
-        // between a field's and a title's.
         if (isWritten(index)) return misturada(QPalette::Text, QPalette::Base, 0.4);
         return {};
     default: return {};
@@ -206,8 +206,8 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
     if (!grid_ || !index.isValid()) return Qt::NoItemFlags;
     if (isFixed(index) || isWritten(index)) return Qt::ItemIsEnabled;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    // A flag is changed by a click, never typed.
-    if (stringGrid_ && stringGrid_->editing && !isFlag(index)) f |= Qt::ItemIsEditable;
+    // The grid's own rule: a flag is changed by a click, never typed.
+    if (stringGrid_ && stringGrid_->takesTyping(index.column())) f |= Qt::ItemIsEditable;
     return f;
 }
 
