@@ -11,10 +11,15 @@ namespace {
 constexpr int A6 = kVisualizarAnexo;
 constexpr int A4 = kSomarAoResumo;
 
-// OJ 394 SDI-1 as restated by the TST's binding thesis of 20/03/2023.
+// OJ 394 SDI-1 as restated by the TST's binding thesis of 20/03/2023: the
+// thesis decides whether the weekly-rest reflex reflects on the notice, the
+// 13th salary and vacation. The reflex is pay itself in every month, so the
+// sheet charges FGTS, INSS and IRRF on it by the incidence table, before
+// that day too (Lei 8.036/90 art. 15, Súmula 63 TST): the note says both.
 constexpr std::string_view kNotaDoDsr =
-    "Os DSRs das horas extras trabalhadas a partir de 20/03/2023 repercutem no aviso prévio, no 13º salário, nas "
-    "férias e no FGTS (OJ 394 da SDI-1 do TST, tese vinculante de 20/03/2023); os DSRs de antes não repercutem.";
+    "Os DSRs das horas extras trabalhadas a partir de 20/03/2023 repercutem no aviso prévio, no 13º salário e nas "
+    "férias (OJ 394 da SDI-1 do TST, tese vinculante de 20/03/2023); os DSRs de antes não repercutem nessas verbas. "
+    "O FGTS, o INSS e o IRRF incidem sobre os próprios DSRs de todo o período, conforme a tabela de incidências.";
 constexpr std::string_view kNotaDosReflexos =
     "A média de horas inclui os DSRs das horas extras trabalhadas a partir de 20/03/2023 (OJ 394 da SDI-1 do TST, "
     "tese vinculante de 20/03/2023); os DSRs de antes não repercutem.";

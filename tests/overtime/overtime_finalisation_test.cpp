@@ -112,22 +112,60 @@ TEST_F(HorasExtrasFinalizadas, FgtsMonthByMonthOnOvertimeAndItsReflections)
                                                 "1/3 Constitucional de Férias 127,93 0,00"}));
     EXPECT_EQ(core::ft("r", fgts(folha, 10) + fgts(dsr, 10) + fgts(reflexos, 9)), "803,77");
 
-    // The report names the rule under the weekly-rest reflex and under the
-    // reflections that carry it (the report writes accents as entities).
+    // The report names the rule under the reflections that carry the
+    // weekly-rest reflex (the report writes accents as entities).
     const std::string relatorio = core::cp1252ToUtf8(testutil::readBytes(program + "calpelk.html"));
-    const std::size_t dsrs = relatorio.find("<b>REFLEXO DAS HORAS EXTRAS NOS DSRS</b>");
     const std::size_t demais = relatorio.find("<b>REFLEXO DAS HORAS EXTRAS NAS DEMAIS VERBAS</b>");
-    ASSERT_NE(dsrs, std::string::npos);
     ASSERT_NE(demais, std::string::npos);
-    const std::string regra = " (OJ 394 da SDI-1 do TST, tese vinculante de 20/03/2023)";
-    const std::size_t notaDsr = relatorio.find(
-        "Os DSRs das horas extras trabalhadas a partir de 20/03/2023 repercutem no aviso pr&eacute;vio, no 13&#176; "
-        "sal&aacute;rio, nas f&eacute;rias e no FGTS" + regra, dsrs);
-    const std::size_t notaDemais = relatorio.find(
-        "A m&eacute;dia de horas inclui os DSRs das horas extras trabalhadas a partir de 20/03/2023" + regra, demais);
-    EXPECT_NE(notaDsr, std::string::npos);
-    EXPECT_NE(notaDemais, std::string::npos);
-    EXPECT_LT(notaDsr, demais);  // under its own section
+    EXPECT_NE(relatorio.find("A m&eacute;dia de horas inclui os DSRs das horas extras trabalhadas a partir de "
+                             "20/03/2023 (OJ 394 da SDI-1 do TST, tese vinculante de 20/03/2023)",
+                             demais),
+              std::string::npos);
+}
+
+// The note under the weekly-rest reflex of overtime says what its figures
+// do: the thesis of 20/03/2023 decides whether the reflex reflects on the
+// notice, the 13th salary and vacation, while the sheet charges FGTS on the
+// reflex itself in every month, before that day too (the reflex is pay:
+// Lei 8.036/90 art. 15, Súmula 63 TST). It said the reflex of work before
+// that day reached neither those items nor the FGTS, under a sheet that
+// charged FGTS on 01/2023 to 03/2023. Day and night reflexes alike.
+TEST_F(HorasExtrasFinalizadas, TheWeeklyRestNoteSaysWhatItsFiguresDo)
+{
+    caso();
+    ate(4);
+    horas("020:00");
+    for (int r = 1; r < he().Shemn.rowCount(); ++r) he().Shemn.setCell(1, r, "005:00");
+    finalizar();
+    ASSERT_TRUE(dialogs.texts().empty()) << dialogs.texts().front();
+    const std::string relatorio = core::cp1252ToUtf8(testutil::readBytes(program + "calpelk.html"));
+    struct Secao {
+        const char* titulo;
+        const core::Grid& dsr;
+    };
+    for (const Secao& s : {Secao{"REFLEXO DAS HORAS EXTRAS NOS DSRS", temp().SHEnsalDSRHEM},
+                           Secao{"REFLEXO DAS HORAS EXTRAS NOTURNAS NOS DSRS", temp().SHEnsalDSRnHEM}}) {
+        SCOPED_TRACE(s.titulo);
+        // FGTS on the reflex of a month before the thesis.
+        long double antes = 0;
+        for (int r = 1; r < s.dsr.rowCount(); ++r)
+            if (core::cck(s.dsr.cell(0, r)) && s.dsr.cell(0, r).find("/2023") != std::string::npos &&
+                s.dsr.cell(0, r).substr(3, 2) < "03")
+                antes += core::RP(s.dsr.cell(10, r));
+        EXPECT_GT(antes, 0);
+        const std::size_t secao = relatorio.find(std::string("<b>") + s.titulo + "</b>");
+        ASSERT_NE(secao, std::string::npos);
+        const std::size_t proxima = relatorio.find("<b>REFLEXO DAS HORAS EXTRAS", secao + 1);
+        const std::string nota = relatorio.substr(secao, proxima - secao);
+        EXPECT_NE(nota.find("Os DSRs das horas extras trabalhadas a partir de 20/03/2023 repercutem no aviso "
+                            "pr&eacute;vio, no 13&#176; sal&aacute;rio e nas f&eacute;rias (OJ 394 da SDI-1 do TST, "
+                            "tese vinculante de 20/03/2023); os DSRs de antes n&atilde;o repercutem nessas verbas."),
+                  std::string::npos);
+        EXPECT_NE(nota.find("O FGTS, o INSS e o IRRF incidem sobre os pr&oacute;prios DSRs de todo o per&iacute;odo, "
+                            "conforme a tabela de incid&ecirc;ncias."),
+                  std::string::npos);
+        EXPECT_EQ(nota.find("e no FGTS"), std::string::npos);
+    }
 }
 
 // The vacation claim not walked, the vacation list keeps its rows described
