@@ -300,7 +300,8 @@ struct LadoHR {
     core::Grid* dsrDoReflexo = nullptr;
     // The reflection sheet's typed-value store, when the window keeps one:
     // kept ("gravar"), the sheet shows what it held when it was last kept,
-    // typed values included, also after it was computed again meanwhile.
+    // typed values included; computed, it shows the program's figures, and
+    // the window forgets what was typed over them (shell's calculaHR).
     // conhecida: the sheet is past its first layout in a new calculation.
     core::Digitados* congelada = nullptr;
     bool conhecida = false;

@@ -1,11 +1,13 @@
 #include "core/typedkeep.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "core/numtext.h"
+#include "core/text.h"
 
 namespace core {
 
@@ -357,6 +359,19 @@ void Digitados::lePreenchidas(const Grid& vb, const std::string& texto)
             for (std::size_t k = 0; k < mascara.size() && static_cast<int>(k) + 1 < colunas; ++k)
                 if (mascara[k] == '1') proprias_[static_cast<std::size_t>(r) * colunas + k + 1] = 0;
     }
+}
+
+void Digitados::esquece(const std::vector<std::string>& titulos)
+{
+    if (titulos.empty()) return;
+    for (auto& [linha, colunas] : linhas_)
+        for (auto it = colunas.begin(); it != colunas.end();) {
+            const std::string titulo = trim(partes(it->first).first);
+            if (std::find(titulos.begin(), titulos.end(), titulo) != titulos.end())
+                it = colunas.erase(it);
+            else
+                ++it;
+        }
 }
 
 bool Digitados::conhece(const Grid& vb) const

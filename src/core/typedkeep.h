@@ -74,6 +74,10 @@ public:
     void restaura(Grid& vb) const { restaura(vb, Colunas{}); }
     // Whether a data row of vb has a key that was kept.
     bool conhece(const Grid& vb) const;
+    // The program writes the columns of these titles now: whatever was kept
+    // in them, in any row, is forgotten for good, so that no later restore
+    // puts a value the user typed there back over the program's.
+    void esquece(const std::vector<std::string>& titulos);
     bool vazio() const { return linhas_.empty(); }
     // Every kept cell the user typed, named "row key#n|column name#m" (a
     // column named by its position "#c"): what taking a choice back would

@@ -205,6 +205,7 @@ public:
     // values stand in such a column declares the list again as the choice
     // changes.
     void setWrittenColumns(std::vector<std::string> titles);
+    const std::vector<std::string>& writtenColumns() const { return writtenTitles_; }
     bool writtenColumn(int col) const;
     // Whether the user can type into the data cells of column col: the grid
     // takes typing, and the column is no key, flag or written column.

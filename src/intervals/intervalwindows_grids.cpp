@@ -136,8 +136,8 @@ void TJanelaDeIntervalo::ligarGrades()
     for (forms::StringGrid* g : {&Shemd, &Shemn}) ligarHoras(app(), membro.nome, *g, "Horas a {}%");
     ligarPeriodo(Span);
     for (forms::StringGrid* g : {&Shep, &Shenp, &Sdsrpago}) ligarPago(*g);
-    declaraFolhaDeReflexos(SHreflxs, Cgravar);
-    declaraFolhaDeReflexos(SHreflxsn, Cgravarn);
+    declaraFolhaDeReflexos(SHreflxs, Cgravar, [this] { sbtn17(); });
+    declaraFolhaDeReflexos(SHreflxsn, Cgravarn, [this] { sbtn17(); });
 
     for (const ReflexosPagos::Aba& a : reflexosPagos.grades())
         ligarReflexo(*a.grade, *a.repetir, core::trim(a.rotulo->caption()));

@@ -56,7 +56,7 @@ TFADnoturno::TFADnoturno(App& app) : ClaimWindow(app, kJanela, "Adicional Noturn
     ligarPago(app, kJanela, Shenp);
     ligarPago(app, kJanela, Sdsrpago);
     ligarPeriodo(Span);
-    declaraFolhaDeReflexos(SHreflxsn, Cgravarn);
+    declaraFolhaDeReflexos(SHreflxsn, Cgravarn, [this] { calculaFolhas(); });
     // An empty "Hora do Término" beside the cell opened reads "00:00"; the
     // "Percentual" is left as it is, so that it is never taken for 0 %.
     Span.OnGetEditText = [this](int col, int row, std::string&) {
@@ -122,13 +122,7 @@ void TFADnoturno::BProximoClick()
         break;
     case 6:
     case 8:
-        // The paid values typed on the reflection sheet are kept aside
-        // before it is rebuilt, so that a 0,00 typed there stays; nothing
-        // is read before every typed value is accepted.
-        checaEntradas();
-        VCom2(SHreflxsn, 4);
-        sbtn17();
-        VCom2(SHreflxsn, 4);
+        calculaFolhas();
         if (PageControl1.activePageIndex() == 6) {
             PageControl1.setActivePageIndex(7);
         } else {
@@ -240,6 +234,17 @@ void TFADnoturno::checaEntradas() const
                  &r.SReflxDSRsHEp, &r.SReflxDSRsHEc, &r.SreflxHEPagasc, &SHreflxsn});
     const core::Grid& salarios = opcaoDeSalario(app(), "Fopsalan").ST1;
     checaValoresDoMes(salarios, 1, salarios.rowCount(), "Salário");
+}
+
+void TFADnoturno::calculaFolhas()
+{
+    // The paid values typed on the reflection sheet are kept aside before
+    // it is rebuilt, so that a 0,00 typed there stays; nothing is read
+    // before every typed value is accepted.
+    checaEntradas();
+    VCom2(SHreflxsn, 4);
+    sbtn17();
+    VCom2(SHreflxsn, 4);
 }
 
 void TFADnoturno::sbtn17()

@@ -158,6 +158,9 @@ public:
     // Stops, before anything is written, on a month without a divisor or
     // a premium percentage, or on any value its kind refuses.
     void sbtn17();
+    // Every sheet computed, the reflection sheet's paid values read
+    // before and after.
+    void calculaFolhas();
     // The reflection sheet recomputed from the paid values typed in it;
     // they are kept aside in Spag.
     void VCom2(forms::StringGrid& gridrecebe, int nmx);

@@ -56,8 +56,8 @@ TF_HEs::TF_HEs(App& app) : ClaimWindow(app, "F_HEs", "Horas Extras", 10, kPagina
     declaraPago(Shenp, "Valor Pago (HE Noturna)");
     declaraPago(Sdsrpago, "Reflexos nos DSRs pagos");
     declaraPago(Sdsrpagon, "Reflexos nos DSRs pagos");
-    declaraFolhaDeReflexos(SHreflxs, Cgravar);
-    declaraFolhaDeReflexos(SHreflxsn, Cgravarn);
+    declaraFolhaDeReflexos(SHreflxs, Cgravar, [this] { sbtn17(); });
+    declaraFolhaDeReflexos(SHreflxsn, Cgravarn, [this] { sbtn17(); });
     Button8.OnClick = [this] { Button8Click(); };
     Button1.OnClick = [this] { Button1Click(); };
     Button2.OnClick = [this] { Button2Click(); };

@@ -66,8 +66,8 @@ TFTotDir::TFTotDir(App& app) : ClaimWindow(app, "FTotDir", "Horas Extras - Total
     declaraPago(Shenp, "Valor Pago (HE Noturna)");
     declaraPago(Sdsrpago, "Reflexos nos DSRs pagos");
     declaraPago(Sdsrpagon, "Reflexos nos DSRs pagos");
-    declaraFolhaDeReflexos(SHreflxs, Cgravar);
-    declaraFolhaDeReflexos(SHreflxsn, Cgravarn);
+    declaraFolhaDeReflexos(SHreflxs, Cgravar, [this] { sbtn17(); });
+    declaraFolhaDeReflexos(SHreflxsn, Cgravarn, [this] { sbtn17(); });
     Button4.OnClick = [this] { Button4Click(); };
     Button6.OnClick = [this] { Button6Click(); };
     Button1.OnClick = [this] { Button1Click(); };

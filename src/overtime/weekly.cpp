@@ -161,7 +161,7 @@ void TFHEsemanal::tipos()
     for (int k = 0; k < 4; ++k) ST1.setColumnKind(2 + k, calc::semanal::campoDaMarca(k));
     declaraPago(SHEpagas, "Horas Extras Pagas");
     declaraPago(Sdsrpago, "Reflexos nos DSRs pagos");
-    declaraFolhaDeReflexos(SHreflxs, Cgravar);
+    declaraFolhaDeReflexos(SHreflxs, Cgravar, [this] { passoDosValores(); });
 }
 
 void TFHEsemanal::nomeiaPercentuais()

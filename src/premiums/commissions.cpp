@@ -32,7 +32,7 @@ TForm_comissoes::TForm_comissoes(App& app) : TJanelaComPagos(app, "Form_comissoe
     ST1.editing = true;
     SrfxHE.editing = true;
     ST1.setColumnKind(2, core::field(core::ValueKind::Money));
-    tiposDosReflexos(SrfxHE, &Cgravar);
+    tiposDosReflexos(SrfxHE, &Cgravar, [this] { calculaReflexos(); });
     // Column 1 holds a percentage or an amount, as the mode says.
     Ropcomissao.OnClick = [this] { tipoDaComissao(); };
     RDigvalor.OnClick = [this] { tipoDaComissao(); };
@@ -88,6 +88,16 @@ void TForm_comissoes::sbtn1()
     s.commit();
 }
 
+void TForm_comissoes::calculaReflexos()
+{
+    TFtemp& t = Ftemp(app());
+    sbtn1();
+    Form_VResc(app()).VComIns(t.STcom, t.Sprin, ST1, CheckBox4.checked(), CheckBox4.checked(), CheckBox1.checked(),
+                              Chferias.checked());
+    // Frozen, the paid reflections stay as the user left them.
+    if (!Cgravar.checked()) calc::entradaDosReflexos(SrfxHE, t.STcom, &Ftd(app()).digitados(SrfxHE));
+}
+
 void TForm_comissoes::BProximoClick()
 {
     setActiveControl(nullptr);
@@ -95,13 +105,7 @@ void TForm_comissoes::BProximoClick()
     TFtemp& t = Ftemp(app());
     switch (pagina) {
     case 0: sbtn7(); break;
-    case 1:
-        sbtn1();
-        Form_VResc(app()).VComIns(t.STcom, t.Sprin, ST1, CheckBox4.checked(), CheckBox4.checked(),
-                                  CheckBox1.checked(), Chferias.checked());
-        // Frozen, the paid reflections stay as the user left them.
-        if (!Cgravar.checked()) calc::entradaDosReflexos(SrfxHE, t.STcom, &Ftd(app()).digitados(SrfxHE));
-        break;
+    case 1: calculaReflexos(); break;
     case 2:
         calc::reflexosPagos(t.STvresc, SrfxHE, Czeraroutras.checked(), casoDeReflexo(app()),
                             calc::precoDaRescisao(calc::Reflexo::VComIns, {.media = CMedia.checked()}));

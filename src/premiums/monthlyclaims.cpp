@@ -1,5 +1,7 @@
 #include "premiums/monthlyclaims.h"
 
+#include <utility>
+
 #include "calc/claim_checks.h"
 #include "core/datetext.h"
 #include "core/gridops.h"
@@ -97,7 +99,7 @@ void formataPagos(forms::StringGrid& g)
 
 void tiposDosPagos(forms::StringGrid& g) { g.setColumnKind(1, core::field(core::ValueKind::Money)); }
 
-void tiposDosReflexos(forms::StringGrid& g, forms::CheckBox* gravar)
+void tiposDosReflexos(forms::StringGrid& g, forms::CheckBox* gravar, std::function<void()> refaz)
 {
     // A reflection of a difference (the equalisation's, a commission's
     // total) may be negative; what was paid on it never is.
@@ -108,7 +110,7 @@ void tiposDosReflexos(forms::StringGrid& g, forms::CheckBox* gravar)
     // A row is the month and the item reflected on.
     g.setKeyColumns({0, 1});
     if (gravar)
-        escritasPelaCaixa(g, *gravar, {}, {"Valor"});
+        escritasPelaCaixa(g, *gravar, {}, {"Valor"}, std::move(refaz));
     else
         g.setWrittenColumns({"Valor"});
 }

@@ -8,6 +8,7 @@
 // their entry grids when they are laid out again, under the calculation's
 // rule (in a new calculation a grid's first layout is made fresh); and the
 // kinds and exit repairs their typed cells share.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -64,8 +65,9 @@ void formataPagos(forms::StringGrid& g);
 // "Valor Pago". The entry grid's "Valor" is the reflection the window
 // computes, written by the program (shell/writtencolumns.h) unless
 // `gravar`, the "Gravar modificações" that keeps the grid as the user left
-// it, is ticked; none where every pass builds the grid again.
+// it, is ticked; none where every pass builds the grid again. `refaz`: the
+// window's pass that builds the grid, run when the box is unticked.
 void tiposDosPagos(forms::StringGrid& g);
-void tiposDosReflexos(forms::StringGrid& g, forms::CheckBox* gravar);
+void tiposDosReflexos(forms::StringGrid& g, forms::CheckBox* gravar, std::function<void()> refaz = {});
 
 }  // namespace calvora

@@ -141,7 +141,7 @@ TJanelaDePremio::TJanelaDePremio(App& app, const ConfiguracaoDoPremio& c)
     ST1.setColumnKind(1, core::field(core::ValueKind::Money));
     ST1.setColumnKind(2, calc::campoDoPercentualDoPremio());
     ST1.setColumnKind(3, core::field(core::ValueKind::Money));
-    tiposDosReflexos(STreflexos, &Cgravar);
+    tiposDosReflexos(STreflexos, &Cgravar, [this] { calculaReflexos(); });
     ligarPagos({Pagos{&SdsrPago, &repetirDsr}, Pagos{&SreflxHEPagas, &repetirHE}, Pagos{&SReflxDSRsHE, &repetirDsrHE}},
                {&CMedia, &Catmedia, &CMediaap, &Catmediaap}, nullptr);
     Button1.OnClick = [this] { Button1Click(); };
@@ -231,6 +231,15 @@ calc::MediasDeReflexo TJanelaDePremio::mediasDosReflexos() const
     return {CMediaap.checked(), Catmediaap.checked(), CMedia.checked(), Catmedia.checked()};
 }
 
+void TJanelaDePremio::calculaReflexos()
+{
+    sbtn1();
+    Ftd(app()).folhaCongelavel(STreflexos, Cgravar.checked(), [this] {
+        VComIns(STreflexos, Sprin, ST1, CheckBox4.checked(), CheckBox4.checked(), CheckBox1.checked(),
+                CheckBox2.checked());
+    });
+}
+
 void TJanelaDePremio::BProximoClick()
 {
     setActiveControl(nullptr);
@@ -246,13 +255,7 @@ void TJanelaDePremio::BProximoClick()
         sbtn7();
         break;
     }
-    case 1:
-        sbtn1();
-        Ftd(app()).folhaCongelavel(STreflexos, Cgravar.checked(), [this] {
-            VComIns(STreflexos, Sprin, ST1, CheckBox4.checked(), CheckBox4.checked(), CheckBox1.checked(),
-                    CheckBox2.checked());
-        });
-        break;
+    case 1: calculaReflexos(); break;
     case 2:
         calc::reflexosPagos(STvresc, STreflexos, Czeraroutras.checked(), casoDeReflexo(app()),
                             calc::precoDaRescisao(calc::Reflexo::Premio, mediasDosReflexos()));

@@ -175,6 +175,9 @@ public:
     // The monthly sheet Sprin (and, on the unhealthy-work premium with
     // "Perdas Salariais" claimed, the premium on the losses).
     void sbtn1();
+    // sbtn1, then the reflection entry grid from the sheet unless
+    // "Gravar modificações" keeps it.
+    void calculaReflexos();
     // Typed-value keeping of the entry grid and the paid-value grids: the
     // snapshot of columns 0-4, and the restore by month of the typed
     // columns (the entry grid's base only while it is typed).
@@ -313,6 +316,9 @@ public:
     void sbtn7();
     // The monthly sheet Ftemp.Sprin of the mode chosen.
     void sbtn1();
+    // sbtn1, its reflections, and the reflection entry grid from them
+    // unless "Gravar modificações" keeps it.
+    void calculaReflexos();
     // Typed-value keeping: the whole grid, restored by month and title.
     void MdataGrid(forms::StringGrid& vb, core::Grid& stempx);
     void MdataGridpos(forms::StringGrid& vb, const core::Grid& stempx);

@@ -10,6 +10,7 @@
 #include "premiums/severance.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
+#include "shell/ftd.h"
 #include "shell/scratch.h"
 #include "shell/writtencolumns.h"
 
@@ -73,7 +74,7 @@ TForm_EquipSal::TForm_EquipSal(App& app) : TJanelaDeDiferenca(app, "Form_EquipSa
     ligar(ST1, Button4, Button6, {"Evolução Salarial", "Salário Paradigma"});
     // The employee's pay comes from the salary history at every layout,
     // unless "Gravar modificações" keeps what the user typed there.
-    escritasPelaCaixa(ST1, Cgravar, {}, {"Evolução Salarial"});
+    escritasPelaCaixa(ST1, Cgravar, {}, {"Evolução Salarial"}, [this] { sbtn7(); });
     // Its weekly-rest reflex is a choice here; the discounts and the losses
     // have none.
     CheckBox3.setVisible(true);
@@ -92,6 +93,7 @@ void TForm_EquipSal::sbtn7()
     MdataGrid(ST1, Stemp);
     calc::entradaDaEquiparacao(ST1, t.SSalInd, t.sprinEV, colunaDoSalario(a), Etextosp.text(), Cgravar.checked());
     MdataGridpos(ST1, Stemp);
+    if (!Cgravar.checked()) Ftd(a).esqueceEscritas(ST1);
 }
 
 void TForm_EquipSal::sbtn1()

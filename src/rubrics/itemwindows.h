@@ -140,6 +140,9 @@ public:
     void sbtn7();
     // The result grid Sprin.
     void sbtn1();
+    // Sprin, then the reflections from it unless "Gravar modificações"
+    // keeps them.
+    void calculaReflexos();
 
     void FormCreate() override;
     void FormShow() override;
@@ -324,6 +327,9 @@ public:
     // Ponto", the worked days are counted first from the card of the
     // overtime input mode.
     void sbtn1();
+    // Sprin, then the reflections from it unless "Gravar modificações"
+    // keeps them.
+    void calculaReflexos();
     // Nova Verba 9: the captions of the user-defined sources, and the sum.
     void marcax();
     void somarx();

@@ -52,7 +52,7 @@ TFVNovas::TFVNovas(App& app, const ConfiguracaoAdicional& c)
     core::enchegrid("Data#Descrição#Valor#Valor Pago", Soutras, 0, 4);
     // A legal additional: its percentage or value is never negative.
     declaraEntrada(ST1, false);
-    declaraReflexos(Soutras, Cgravar);
+    declaraReflexos(Soutras, Cgravar, [this] { calculaReflexos(); });
     ST1.editing = true;
     Soutras.editing = true;
     ST1.colWidths = {80, 120, 120};
@@ -107,6 +107,13 @@ void TFVNovas::limpaOutras()
     }
 }
 
+void TFVNovas::calculaReflexos()
+{
+    sbtn1();
+    Ftd(app()).folhaCongelavel(Soutras, Cgravar.checked(), [this] { reflexos(); });
+    if (configuracao.completo) sbtn1();
+}
+
 void TFVNovas::BProximoClick()
 {
     setActiveControl(nullptr);
@@ -117,9 +124,7 @@ void TFVNovas::BProximoClick()
         PageControl1.setActivePageIndex(1);
         break;
     case 1:
-        sbtn1();
-        Ftd(app()).folhaCongelavel(Soutras, Cgravar.checked(), [this] { reflexos(); });
-        if (configuracao.completo) sbtn1();
+        calculaReflexos();
         PageControl1.setActivePageIndex(2);
         break;
     default:

@@ -119,7 +119,7 @@ TFVNovasN::TFVNovasN(App& app, int janela)
     // An item the user defines may be a deduction: its value may be negative.
     declaraEntrada(ST1, true);
     declaraPagosHE(SValRHE);
-    declaraReflexos(Soutras, Cgravar);
+    declaraReflexos(Soutras, Cgravar, [this] { calculaReflexos(); });
     for (forms::StringGrid* g : {&ST1, &SValRHE, &Soutras}) g->editing = true;
     ST1.colWidths = {80, 120, 120};
     SValRHE.colWidths = {80, 120};
@@ -432,6 +432,12 @@ void TFVNovasN::conferePagina()
     ClaimWindow::conferePagina();
 }
 
+void TFVNovasN::calculaReflexos()
+{
+    sbtn1();
+    Ftd(app()).folhaCongelavel(Soutras, Cgravar.checked(), [this] { reflexos(); });
+}
+
 void TFVNovasN::BProximoClick()
 {
     setActiveControl(nullptr);
@@ -461,8 +467,7 @@ void TFVNovasN::BProximoClick()
         PageControl1.setActivePageIndex(kPagosHE);
         break;
     case kPagosHE:
-        sbtn1();
-        Ftd(app()).folhaCongelavel(Soutras, Cgravar.checked(), [this] { reflexos(); });
+        calculaReflexos();
         PageControl1.setActivePageIndex(kReflexos);
         break;
     default:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "core/datetext.h"
 #include "core/dsrreflex.h"
@@ -219,13 +220,13 @@ void declaraEntrada(forms::StringGrid& ST1, bool comSinal)
     for (int c = 0; c < 3; ++c) ST1.setColumnKind(c, core::campoDaEntrada(ST1.cell(c, 0), comSinal));
 }
 
-void declaraReflexos(forms::StringGrid& Soutras, forms::CheckBox& gravar)
+void declaraReflexos(forms::StringGrid& Soutras, forms::CheckBox& gravar, std::function<void()> refaz)
 {
     core::TypedField valor = core::field(core::ValueKind::Money, "Valor");
     valor.negative = true;
     Soutras.setColumnKind(2, valor);
     Soutras.setColumnKind(3, core::field(core::ValueKind::Money, "Valor Pago"));
-    escritasPelaCaixa(Soutras, gravar, {}, {"Valor"});
+    escritasPelaCaixa(Soutras, gravar, {}, {"Valor"}, std::move(refaz));
 }
 
 void declaraPagosHE(forms::StringGrid& SValRHE)

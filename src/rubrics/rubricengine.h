@@ -6,6 +6,7 @@
 // switch with its incidence question, and the worked-days count of a time
 // card on the never-shown window "Fcontagem". The routines hold nothing
 // between calls; the windows pass what they read.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -145,8 +146,9 @@ void declaraEntrada(forms::StringGrid& ST1, bool comSinal);
 // negative (a reflection of a negative difference), "Valor Pago" an amount.
 // "Valor" is the reflection the item computes, written by the program
 // (shell/writtencolumns.h) unless `gravar`, the grid's "Gravar
-// modificações", keeps the grid as the user left it.
-void declaraReflexos(forms::StringGrid& Soutras, forms::CheckBox& gravar);
+// modificações", keeps the grid as the user left it; `refaz`, the
+// window's pass that builds it, runs when the box is unticked.
+void declaraReflexos(forms::StringGrid& Soutras, forms::CheckBox& gravar, std::function<void()> refaz);
 // The paid overtime reflexes, SValRHE: "Valor Pago" an amount.
 void declaraPagosHE(forms::StringGrid& SValRHE);
 

@@ -124,11 +124,16 @@ public:
     void disposta(const forms::StringGrid& vb);
     void disposta(const forms::StringGrid& vb, const std::vector<int>& preenchidas);
     // A sheet the program computes unless "Gravar modificações" keeps it
-    // as the user left it: computed (calcula) while not kept; kept, it
-    // shows what it held when it was last kept, typed values included,
-    // also after it was computed again meanwhile, so that the box unticked
-    // and ticked again gives back what was typed under it.
+    // as the user left it: computed (calcula) while not kept, and what was
+    // typed in the columns it writes then is forgotten (esqueceEscritas);
+    // kept, it shows what it held when it was last kept, typed values
+    // included.
     void folhaCongelavel(forms::StringGrid& folha, bool congelada, const std::function<void()>& calcula);
+    // The program wrote the sheet's written columns (forms::StringGrid::
+    // setWrittenColumns) again: what the user typed there while a "Gravar
+    // modificações" let him is gone for good, so that ticking the box again
+    // keeps the sheet as it shows and nothing brings the typed value back.
+    void esqueceEscritas(const forms::StringGrid& folha);
     // The values kept for a grid in the calculation in hand, for windows
     // that keep their typed values their own way.
     core::Digitados& digitados(const forms::StringGrid& vb) const;
@@ -150,8 +155,8 @@ private:
 TFtd& Ftd(const App& app);
 
 // calc::calculaHR with the typed-value store of each reflection sheet that
-// is a window's grid, so that "Gravar modificações" unticked and ticked
-// again gives back what was typed over the sheet.
+// is a window's grid: kept by "Gravar modificações", the sheet shows what
+// was typed over it; computed, it forgets it (esqueceEscritas).
 void calculaHR(App& app, calc::CalculoHR& c);
 
 }  // namespace calvora

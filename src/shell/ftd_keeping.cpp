@@ -111,25 +111,31 @@ void TFtd::folhaCongelavel(forms::StringGrid& folha, bool congelada, const std::
         std::vector<int> todas;
         for (int c = 1; c < folha.colCount(); ++c) todas.push_back(c);
         disposta(folha, todas);
+        esqueceEscritas(folha);
         return;
     }
     if (conhecida) d.restaura(folha);
     disposta(folha);
 }
 
+void TFtd::esqueceEscritas(const forms::StringGrid& folha) { digitados(folha).esquece(folha.writtenColumns()); }
+
 void calculaHR(App& app, calc::CalculoHR& c)
 {
     TFtd& ftd = Ftd(app);
-    std::vector<const forms::StringGrid*> folhas;
+    std::vector<std::pair<const forms::StringGrid*, bool>> folhas;
     for (calc::LadoHR* l : {&c.dia, &c.noite}) {
         const auto* folha = dynamic_cast<const forms::StringGrid*>(l->reflexos);
         if (!l->horas || !folha) continue;
         l->congelada = &ftd.digitados(*folha);
         l->conhecida = ftd.guarda(*folha);
-        folhas.push_back(folha);
+        folhas.emplace_back(folha, l->gravar);
     }
     calc::calculaHR(c);
-    for (const forms::StringGrid* folha : folhas) app.session().calculo.gradesDispostas.insert(chave(*folha));
+    for (const auto& [folha, gravada] : folhas) {
+        app.session().calculo.gradesDispostas.insert(chave(*folha));
+        if (!gravada) ftd.esqueceEscritas(*folha);
+    }
 }
 
 }  // namespace calvora

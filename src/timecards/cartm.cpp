@@ -120,8 +120,8 @@ void TF_CartM::declaraCampos()
     declaraPago(Sdsrpago, "Reflexos nos DSRs pagos");
     declaraPago(SHENpagas, "Horas Noturnas Extras Pagas");
     declaraPago(Sdsrpagon, "Reflexos nos DSRs pagos das horas noturnas");
-    declaraFolhaDeReflexos(SHreflxs, Cgravar);
-    declaraFolhaDeReflexos(SHreflxsn, Cgravarn);
+    declaraFolhaDeReflexos(SHreflxs, Cgravar, [this] { calculaValores(); });
+    declaraFolhaDeReflexos(SHreflxsn, Cgravarn, [this] { calculaValores(); });
 }
 
 void declaraMarcas(forms::StringGrid& g, calc::Marcacao m, int primeira)

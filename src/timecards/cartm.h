@@ -279,6 +279,9 @@ public:
     // ---- Money values, differences and reflections.
     // The whole computation of the card.
     void sbtn17();
+    // sbtn17 with "&Próximo" held while it runs and the progress bar
+    // emptied after it.
+    void calculaValores();
     void val(const core::Grid& stenvia, const core::Grid& sdmx, const core::Grid& shempx, core::Grid& strecebe,
              int cowcontx, int colvl, const std::string& nome, bool Chnegativas);
     void criadif(core::Grid& strecebe, core::Grid& strecebe2, const core::Grid& stenvia);

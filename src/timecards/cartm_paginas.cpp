@@ -95,6 +95,15 @@ void TF_CartM::conferePagina()
     if (forms::TabSheet* p = PageControl1.activePage()) forms::checkTyped(*p);
 }
 
+void TF_CartM::calculaValores()
+{
+    {
+        const Desabilitado enquanto(*BProximo);
+        sbtn17();
+    }
+    PB.setPosition(0);
+}
+
 void TF_CartM::BProximoClick()
 {
     setActiveControl(nullptr);
@@ -134,15 +143,10 @@ void TF_CartM::BProximoClick()
         proxima();
         core::fmta(SHENpagas, -1);
         return;
-    case kReflexoOpcoes: {
-        {
-            const Desabilitado enquanto(*BProximo);
-            sbtn17();
-        }
-        PB.setPosition(0);
+    case kReflexoOpcoes:
+        calculaValores();
         proxima();
         return;
-    }
     case kReflexos: {
         BProximo->setEnabled(true);
         const forms::CheckBox& crap = opcaoHE(app(), "Crap");

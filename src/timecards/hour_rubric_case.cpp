@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "core/dsrreflex.h"
 #include "shell/app.h"
@@ -195,7 +196,7 @@ void declaraPeriodoNoturno(forms::StringGrid& Span, bool horariosObrigatorios)
 
 void declaraPago(forms::StringGrid& g, const std::string& nome) { g.setColumnKind(1, core::field(core::ValueKind::Money, nome)); }
 
-void declaraFolhaDeReflexos(forms::StringGrid& g, forms::CheckBox& gravar)
+void declaraFolhaDeReflexos(forms::StringGrid& g, forms::CheckBox& gravar, std::function<void()> refaz)
 {
     core::TypedField media = core::field(core::ValueKind::Quantity, "Média Horas");
     media.negative = true;
@@ -215,7 +216,7 @@ void declaraFolhaDeReflexos(forms::StringGrid& g, forms::CheckBox& gravar)
     escritasPelaCaixa(g, gravar,
                       {"Diferença", "Correção", "Resultado", "FGTS", "Valor Tributável ao INSS",
                        "Valor Tributável ao IRFF"},
-                      {"Média Horas", "S. Hora", "Valor"});
+                      {"Média Horas", "S. Hora", "Valor"}, std::move(refaz));
 }
 
 }  // namespace calvora

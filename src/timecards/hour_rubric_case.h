@@ -5,6 +5,8 @@
 // and its salary option, the weekly-rest reflex, the reflection boxes of the
 // overtime window, the period lists, and the premium bases that are claimed
 // and reflect on overtime. Each window adds its own grids and options.
+#include <functional>
+
 #include "calc/hour_rubric.h"
 #include "core/averages.h"
 #include "forms/controls.h"
@@ -25,11 +27,12 @@ class App;
 // "Valor" by each computation unless `gravar`, its "Gravar modificações",
 // is ticked; the difference, its correction, its result and the three
 // incidence columns by every pass, since leaving the page computes them
-// again from "Valor" and "Valor Pago".
+// again from "Valor" and "Valor Pago". `refaz`: the window's pass that
+// computes the sheet, run when the box is unticked.
 void declaraDivisor(forms::StringGrid& Sdm);
 void declaraPeriodoNoturno(forms::StringGrid& Span, bool horariosObrigatorios);
 void declaraPago(forms::StringGrid& g, const std::string& nome);
-void declaraFolhaDeReflexos(forms::StringGrid& g, forms::CheckBox& gravar);
+void declaraFolhaDeReflexos(forms::StringGrid& g, forms::CheckBox& gravar, std::function<void()> refaz);
 
 // Where the three premium-base sheets and their weekly-rest reflexes go,
 // in the order unhealthy work, dangerous work, commissions.

@@ -386,10 +386,12 @@ TEST_F(HorasExtras, APaidReflectionTakenOffComesBackAfterRefazer)
     EXPECT_EQ(he().SHreflxs.cell(5, terco()), "12,00");
 }
 
-// A reflection typed over a kept sheet is the user's: "Gravar
-// modificações" unticked computes the sheet again, ticked again it gives
-// back what was typed under it, on the day sheet and on the night sheet.
-TEST_F(HorasExtras, AReflectionTypedUnderTheKeptBoxComesBackWithIt)
+// A reflection typed over a kept sheet stands while "Gravar
+// modificações" keeps it; unticked, the sheet is the program's again at
+// once, before its page is left, and the typed value is gone for good:
+// ticked again, the box keeps the sheet as it then shows, on the day sheet
+// and on the night sheet.
+TEST_F(HorasExtras, AReflectionTypedUnderTheKeptBoxIsGoneOnceUnticked)
 {
     caso();
     horas("010:00");
@@ -417,17 +419,18 @@ TEST_F(HorasExtras, AReflectionTypedUnderTheKeptBoxComesBackWithIt)
         anda();
         ASSERT_EQ(f.grade.cell(4, r), "999,00");
         click(f.gravar);
-        anda();
         EXPECT_EQ(f.grade.cell(4, r), calculado);
         click(f.gravar);
+        EXPECT_EQ(f.grade.cell(4, r), calculado);
         anda();
-        EXPECT_EQ(f.grade.cell(4, r), "999,00");
+        EXPECT_EQ(f.grade.cell(4, r), calculado);
     }
 }
 
 // The same across "Refazer": the kept sheet typed over, the calculation
-// closed and walked again, the box unticked and ticked again.
-TEST_F(HorasExtras, AReflectionTypedUnderTheKeptBoxComesBackAfterRefazer)
+// closed and walked again, the box unticked and ticked again; closed and
+// walked again, the typed value stays gone.
+TEST_F(HorasExtras, AReflectionTypedUnderTheKeptBoxIsGoneOnceUntickedAfterRefazer)
 {
     caso();
     ate(9);
@@ -443,15 +446,21 @@ TEST_F(HorasExtras, AReflectionTypedUnderTheKeptBoxComesBackAfterRefazer)
     ate(9);
     ASSERT_EQ(pagina(), 9);
     ASSERT_EQ(he().SHreflxs.cell(4, r), "999,00");
-    auto anda = [&] {
-        anterior();
-        ate(9);
-        ASSERT_EQ(pagina(), 9);
-    };
     click(he().Cgravar);
-    anda();
-    EXPECT_NE(he().SHreflxs.cell(4, r), "999,00");
+    const std::string calculado = he().SHreflxs.cell(4, r);
+    EXPECT_NE(calculado, "999,00");
     click(he().Cgravar);
-    anda();
-    EXPECT_EQ(he().SHreflxs.cell(4, r), "999,00");
+    anterior();
+    ate(9);
+    ASSERT_EQ(pagina(), 9);
+    EXPECT_EQ(he().SHreflxs.cell(4, r), calculado);
+    proximo();
+    click(*he().BFechar);
+    click(Form1(*app).SpeedButton6);  // "Refazer"
+    for (int i = 0; i < 20 && !he().visible(); ++i) click(ev().BProximo);
+    ASSERT_TRUE(he().visible());
+    ate(9);
+    ASSERT_EQ(pagina(), 9);
+    EXPECT_TRUE(he().Cgravar.checked());
+    EXPECT_EQ(he().SHreflxs.cell(4, r), calculado);
 }

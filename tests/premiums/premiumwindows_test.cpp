@@ -149,10 +149,11 @@ TEST_F(PremiumWindows, FrozenReflectionsStay)
     EXPECT_EQ(w.STinsal.cell(2, 1), "999,00");
 }
 
-// A reflection typed over the kept sheet is the user's: "Gravar
-// modificações" unticked computes the sheet again, ticked again it gives
-// back what was typed under it.
-TEST_F(PremiumWindows, AReflectionTypedUnderTheKeptBoxComesBackWithIt)
+// A reflection typed over the kept sheet stands while "Gravar
+// modificações" keeps it; unticked, the program computes the sheet again at
+// once, and ticked again the box keeps what it then shows: the typed value
+// never comes back.
+TEST_F(PremiumWindows, AReflectionTypedUnderTheKeptBoxIsGoneOnceUnticked)
 {
     vinteSobreOMinimo();
     TForm_Insal& w = insal();
@@ -160,13 +161,11 @@ TEST_F(PremiumWindows, AReflectionTypedUnderTheKeptBoxComesBackWithIt)
     click(w.Cgravar);
     digita(w.STinsal, 2, 1, "999,00");
     click(w.Cgravar);
-    anterior(w);
-    proximo(w);
     EXPECT_EQ(w.STinsal.cell(2, 1), "316,80");
     click(w.Cgravar);
     anterior(w);
     proximo(w);
-    EXPECT_EQ(w.STinsal.cell(2, 1), "999,00");
+    EXPECT_EQ(w.STinsal.cell(2, 1), "316,80");
     EXPECT_EQ(w.STinsal.cell(2, 2), "183,33");
 }
 

@@ -166,10 +166,10 @@ TEST_F(SalaryDifferences, TheEmployeePayKeptBeforeAChangeInTheHistoryNeverComesB
     EXPECT_EQ(w.ST1.rowCells(r), (Linha{"05/2022", "3.100,00", "3.600,00"}));
 }
 
-// A pay typed between two changes of "Gravar modificações" is the user's:
-// the box unticked shows the salary history's pay, ticked again gives back
-// what was typed under it, and the difference is owed on it.
-TEST_F(SalaryDifferences, APayTypedUnderTheKeptBoxComesBackWithIt)
+// A pay typed while "Gravar modificações" keeps the grid is the user's, and
+// the difference is owed on it; the box unticked shows the salary
+// history's pay at once, and ticked again keeps it: the typed pay is gone.
+TEST_F(SalaryDifferences, APayTypedUnderTheKeptBoxIsGoneOnceUnticked)
 {
     paradigma();
     TForm_EquipSal& w = equip();
@@ -178,16 +178,17 @@ TEST_F(SalaryDifferences, APayTypedUnderTheKeptBoxComesBackWithIt)
     click(w.Cgravar);
     ASSERT_TRUE(w.Cgravar.checked());
     digita(w.ST1, 1, r, "2.900,00");
-    click(w.Cgravar);
-    anterior(w);
     proximo(w);
+    EXPECT_EQ(w.Sprin.cell(3, linha(w.Sprin, "05/2022")), "700,00");
+    anterior(w);
+    click(w.Cgravar);
     EXPECT_EQ(w.ST1.cell(1, r), "3.000,00");
     click(w.Cgravar);
     anterior(w);
     proximo(w);
-    EXPECT_EQ(w.ST1.rowCells(r), (Linha{"05/2022", "2.900,00", "3.600,00"}));
+    EXPECT_EQ(w.ST1.rowCells(r), (Linha{"05/2022", "3.000,00", "3.600,00"}));
     proximo(w);
-    EXPECT_EQ(w.Sprin.cell(3, linha(w.Sprin, "05/2022")), "700,00");
+    EXPECT_EQ(w.Sprin.cell(3, linha(w.Sprin, "05/2022")), "600,00");
 }
 
 TEST_F(SalaryDifferences, UndueDiscounts)
