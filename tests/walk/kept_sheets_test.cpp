@@ -107,15 +107,18 @@ Estado figuras(const Estado& e)
     return out;
 }
 
-// A value typed over the sheet, as a user types it, in the first column
-// the box gave to typing: in its first row with a figure there, that figure
-// plus 250,00; on a sheet of zeros (no night hours), 250,00 in its first
-// row. False on a sheet with no row (a claim that reflects on nothing).
+// A value typed over the sheet, as a user types it, in the amount the box
+// gave to typing ("Valor", else its first column): in its first row with a
+// figure there, that figure plus 250,00; on a sheet of zeros (no night
+// hours), 250,00 in its first row. False on a sheet with no row (a claim
+// that reflects on nothing).
 bool digitaSobre(Programa& p, const Folha& f, const std::vector<int>& novas)
 {
     forms::StringGrid* g = gradeDe(p, f);
     if (!g || novas.empty() || g->rowCount() <= g->fixedRows()) return false;
-    const int col = novas.front();
+    int col = novas.front();
+    for (int c : novas)
+        if (core::trim(g->cell(c, 0)) == "Valor") col = c;
     int linha = g->fixedRows();
     for (int r = g->fixedRows(); r < g->rowCount(); ++r)
         if (core::cck(g->cell(col, r)) && core::RP(g->cell(col, r)) != 0) {
