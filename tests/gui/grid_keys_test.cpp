@@ -17,10 +17,9 @@
 #include <vector>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QLineEdit>
-#include <QClipboard>
-#include <QMainWindow>
 #include <QPalette>
 #include <QScrollBar>
 #include <QTableView>
@@ -36,9 +35,9 @@
 #include "shell/caseform.h"
 #include "shell/mainwindow.h"
 #include "testutil.h"
-#include "ui/main_window.h"
 #include "ui/form_window.h"
 #include "ui/grid_model.h"
+#include "ui/main_window.h"
 #include "ui/qt_host.h"
 
 using namespace calvora;
@@ -124,7 +123,6 @@ std::vector<QStringList> pedacos(const QString& bloco)
     for (const QString& l : bloco.split(QStringLiteral("\r\n"))) linhas.push_back(l.split(QLatin1Char('\t')));
     return linhas;
 }
-
 
 // The cells of a grid, to see that a click changed none.
 std::vector<std::vector<std::string>> celulas(const forms::StringGrid& g)
@@ -511,7 +509,8 @@ TEST_F(GradesNaTela, TheCloseThatWritesTheWorkingFileWritesTheCellBeingTyped)
         std::function<forms::Form&()> fechada;  // the window the close hides
     };
     const Fechamento fechamentos[] = {
-        {"X da janela do caso", [](ui::FormWindow& w) { w.close(); }, [this]() -> forms::Form& { return FormEV(app()); }},
+        {"X da janela do caso", [](ui::FormWindow& w) { w.close(); },
+         [this]() -> forms::Form& { return FormEV(app()); }},
         {"fechar o programa", [principal](ui::FormWindow&) { principal->close(); },
          [this]() -> forms::Form& { return Form1(app()); }},
     };
