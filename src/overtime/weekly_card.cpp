@@ -57,6 +57,10 @@ void TFHEsemanal::p5minutos()
 void TFHEsemanal::ST1KeyDown(int& key, bool /*shift*/, bool ctrl)
 {
     if (!ctrl || (key != 'V' && key != 'v')) return;
+    // The card pastes the block itself: the key is taken, pasted or
+    // refused, so that the cell's editor never pastes the clipboard's whole
+    // text a second time into one mark.
+    key = 0;
     calc::semanal::colaBloco(ST1, ST1.col(), ST1.row(), plat::clipboard().text());
 }
 

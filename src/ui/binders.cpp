@@ -2,6 +2,7 @@
 // its state from the model.
 #include "ui/binding.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -365,7 +366,8 @@ public:
 // window's next or previous control at the grid's; a click on a title goes
 // to the first such cell of its row (of its column, for a column's title,
 // in the first row shown) and does nothing else. A key that opens an
-// editor shows its cell first.
+// editor shows its cell first, as a key typed into an open editor does
+// (GridDelegate).
 class GridView final : public QTableView {
 public:
     using QTableView::QTableView;
@@ -753,6 +755,13 @@ public:
             fitColumns(b);
         });
         QObject::connect(b.grid, &QAbstractItemModel::modelReset, view, [&b] { b.widest.clear(); });
+        // The grid rebuilt under the editor that has the keys (the window
+        // pasted a block over it) closes the editor: the keys stay on the
+        // grid rather than going on to the control after it.
+        QObject::connect(b.grid, &QAbstractItemModel::modelAboutToBeReset, view, [view] {
+            if (QWidget* teclas = QApplication::focusWidget(); teclas && view->isAncestorOf(teclas))
+                view->setFocus(Qt::OtherFocusReason);
+        });
 
         QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged, b.window,
                          [&b, &grid, view](const QModelIndex& current, const QModelIndex& previous) {

@@ -650,6 +650,11 @@ void FormWindow::closeEvent(QCloseEvent* event)
     // The model decides: FormCloseQuery / FormClose, then it hides (and the
     // host hides this window) or it does not.
     event->ignore();
+    // The title bar's X and Alt+F4 move no keys, as the window's "Fechar"
+    // does by taking them: the cell being typed is left here first, so
+    // that its value is in the grid before the close handler writes the
+    // working file, and a slip keeps the window open with its message.
+    if (!leaveOpenCells() || !form_) return;
     forms::Form& form = *form_;
     guard([&] { form.closeBox(); });
     if (form_) emit userActed();
@@ -665,6 +670,17 @@ void FormWindow::changeEvent(QEvent* event)
                                                  : forms::WindowState::Normal;
     forms::Form& form = *form_;
     if (form.windowState() != s) guard([&] { form.setWindowState(s); });
+}
+
+bool FormWindow::leaveOpenCells()
+{
+    for (auto& b : bindings_) {
+        if (b->kind != Kind::StringGrid || !b->component) continue;
+        auto* view = qobject_cast<QAbstractItemView*>(b->widget);
+        auto* delegate = view ? qobject_cast<GridDelegate*>(view->itemDelegate()) : nullptr;
+        if (delegate && !delegate->leaveCell()) return false;
+    }
+    return true;
 }
 
 // ---- lookups and release

@@ -75,6 +75,11 @@ public:
     // screen), each naming the window and the component; empty for a
     // window without a view of its own.
     const std::vector<std::string>& layoutErrors() const { return layoutErrors_; }
+    // The cell being typed in any grid of the window is left, as the keys
+    // leaving it for a button leave it: its text is committed, or a slip is
+    // refused with its message and stays in its editor, with the keys, and
+    // the answer is false. True when no cell is being typed.
+    bool leaveOpenCells();
     // Stops observing: no observer stays installed and the model is not
     // touched again. Components no longer registered with the form (already
     // destroyed) are left alone.

@@ -613,6 +613,7 @@ bool GridDelegate::eventFilter(QObject* object, QEvent* event)
     }
     if (event->type() != QEvent::KeyPress) return QStyledItemDelegate::eventFilter(object, event);
     const auto* key = static_cast<QKeyEvent*>(event);
+    showEditedCell(key);
     const Qt::KeyboardModifiers mods = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
@@ -624,6 +625,21 @@ bool GridDelegate::eventFilter(QObject* object, QEvent* event)
     emit commitData(editor);
     emit closeEditor(editor, QAbstractItemDelegate::NoHint);
     return true;
+}
+
+void GridDelegate::showEditedCell(const QKeyEvent* key) const
+{
+    switch (key->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta: return;  // held for the next key, which types
+    default: break;
+    }
+    auto* view = qobject_cast<QAbstractItemView*>(parent());
+    const QModelIndex cell = editedCell();
+    if (view && cell.isValid() && !view->viewport()->rect().contains(view->visualRect(cell))) view->scrollTo(cell);
 }
 
 bool GridDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,

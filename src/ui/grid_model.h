@@ -16,6 +16,7 @@
 
 class QAction;
 class QFocusEvent;
+class QKeyEvent;
 class QMenu;
 
 #include "core/grid.h"
@@ -152,7 +153,8 @@ private:
 // it says): however the cell is left (Tab, Shift+Tab, Enter, a key that
 // moves the current cell, a click on another cell, the keys going anywhere
 // else in the program: another field, box or button of the window, a
-// button's Alt letter, another window or the main window's menu), the text
+// button's Alt letter, another window or the main window's menu; its
+// window or the program closed: FormWindow::leaveOpenCells), the text
 // is committed when its column's kind takes it or it is blank (an emptied
 // cell is an empty value, read by the kind: a blank amount is 0,00, a blank
 // required rate is refused by the step); text the kind refuses is refused
@@ -211,6 +213,10 @@ private:
     // keys are back in the editor, the refusal on its way).
     enum class FocusLoss { Keep, Leave, Refused };
     FocusLoss focusLeaving(QLineEdit* editor, const QFocusEvent* event);
+    // A key typed into the open editor shows its cell first: the grid may
+    // have been scrolled (the wheel, the scroll bar) since the editor
+    // opened, and nothing is typed where the user cannot see it.
+    void showEditedCell(const QKeyEvent* key) const;
     // Events of the whole program, seen while an editor is open and before
     // the widget they are for: a press or an Alt letter that would act
     // elsewhere on the cell's old value.

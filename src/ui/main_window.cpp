@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -170,6 +171,16 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     // The model decides (the close question); the window goes when it hides.
     event->ignore();
+    // Closing the program ends every window: the cell being typed in any of
+    // them is left first, so that what the close writes or asks about holds
+    // it; a slip refused keeps the program open with its editor.
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible()) continue;
+        QList<FormWindow*> windows = top->findChildren<FormWindow*>();
+        if (auto* w = qobject_cast<FormWindow*>(top)) windows.prepend(w);
+        for (FormWindow* w : windows)
+            if (w->form() && !w->leaveOpenCells()) return;
+    }
     if (body_->form()) guard([&] { form_.closeBox(); });
 }
 

@@ -6,7 +6,10 @@
 // Ctrl+Home went into the last row, a "7" typed after a click on 01/2023
 // into 03/2024); Tab at the grid's last cell and Shift+Tab at its first go
 // on to the window's other controls; only the grid that has the keys draws
-// its current cell as selected.
+// its current cell as selected. A window closed by its title bar (or the
+// program by its main window) leaves the cell being typed first, as
+// "Fechar" does; a key typed into an editor scrolled out of sight shows its
+// cell; Ctrl+V on a grid that pastes blocks of its own pastes them once.
 #include <cstdlib>
 #include <functional>
 #include <set>
@@ -14,18 +17,27 @@
 #include <vector>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QLineEdit>
 #include <QPalette>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include "core/typedvalue.h"
 #include "forms/controls.h"
+#include "forms/typedcheck.h"
 #include "onscreen.h"
+#include "premiums/case_walk.h"
+#include "shell/caseform.h"
+#include "shell/mainwindow.h"
+#include "testutil.h"
 #include "ui/form_window.h"
 #include "ui/grid_model.h"
+#include "ui/main_window.h"
 #include "ui/qt_host.h"
 
 using namespace calvora;
@@ -35,7 +47,82 @@ namespace {
 class GradesNaTela : public ProgramaNaTela {
 protected:
     GradesNaTela() : ProgramaNaTela("gui_grades") {}
+    // Every grid the user types into, of every window not on screen yet,
+    // shown on its page with a row below its first: faz gets the first
+    // column that takes typing with a kind and the first data row, named
+    // "window.grid".
+    void cadaGradeDigitada(const std::function<void(forms::Form&, ui::FormWindow&, forms::StringGrid&, QTableView*,
+                                                    int col, int row)>& faz)
+    {
+        const auto digitada = [](const forms::Component& c) {
+            const auto* g = dynamic_cast<const forms::StringGrid*>(&c);
+            return g && g->editing;
+        };
+        cadaJanela(digitada, [&](forms::Form& form, ui::FormWindow& w) {
+            for (forms::Component* c : form.components()) {
+                if (!digitada(*c)) continue;
+                auto& g = static_cast<forms::StringGrid&>(*c);
+                forms::showPagesOf(g);
+                espera();
+                auto* view = qobject_cast<QTableView*>(w.widgetFor(g));
+                if (!view || !view->isVisibleTo(&w) || !g.enabled()) continue;
+                if (g.rowCount() < g.fixedRows() + 2) app().run([&] { g.setRowCount(g.fixedRows() + 2); });
+                espera();
+                const int row = g.fixedRows();
+                for (int col = g.fixedCols(); col < g.colCount(); ++col) {
+                    if (!g.columnKind(col) || view->isColumnHidden(col) ||
+                        !(view->model()->flags(view->model()->index(row, col)) & Qt::ItemIsEditable))
+                        continue;
+                    SCOPED_TRACE(form.name() + "." + g.name());
+                    faz(form, w, g, view, col, row);
+                    break;
+                }
+            }
+        });
+    }
 };
+
+// The cell editor a grid view has open, or nullptr.
+ui::CellEditor* editorAberto(QTableView* view)
+{
+    const auto* d = qobject_cast<const ui::GridDelegate*>(view->itemDelegate());
+    return d ? d->openEditor() : nullptr;
+}
+
+// What an editor holds, its mask's blanks as blanks.
+std::string noEditor(const ui::CellEditor* e) { return e->cellText().trimmed().toStdString(); }
+
+// Refused by the column as the step refuses it.
+bool recusado(const forms::StringGrid& g, int col, int row, const std::string& t)
+{
+    try {
+        forms::checkCell(g, col, row, t);
+    } catch (const core::TypedValueError&) {
+        return true;
+    }
+    return false;
+}
+
+// The cell's editor opened as a user opens it, by typing into the cell,
+// holding texto typed key by key; nullptr when none opens.
+ui::CellEditor* digita(ui::FormWindow& w, QTableView* view, const QModelIndex& cell, const QString& texto)
+{
+    w.activateWindow();
+    view->setFocus();
+    view->setCurrentIndex(cell);
+    QTest::keyClicks(view, texto.left(1));
+    ui::CellEditor* e = editorAberto(view);
+    if (e) QTest::keyClicks(e, texto.mid(1));
+    return e;
+}
+
+// The pieces of a block of clipboard text: lines of TAB-separated cells.
+std::vector<QStringList> pedacos(const QString& bloco)
+{
+    std::vector<QStringList> linhas;
+    for (const QString& l : bloco.split(QStringLiteral("\r\n"))) linhas.push_back(l.split(QLatin1Char('\t')));
+    return linhas;
+}
 
 // The cells of a grid, to see that a click changed none.
 std::vector<std::vector<std::string>> celulas(const forms::StringGrid& g)
@@ -192,4 +279,279 @@ TEST_F(GradesNaTela, HomeEndTabAndAClickOnATitleMoveToACellThatTakesTheKeys)
         EXPECT_NE(std::find(vistas.begin(), vistas.end(), onde), vistas.end()) << onde;
     EXPECT_GE(vistas.size(), 40u) << ::testing::PrintToString(vistas);
     EXPECT_FALSE(duasGrades.empty());
+}
+
+// However a window is closed (its title bar's X or Alt+F4: the close event
+// QWidget::close() sends too), the cell being typed is left first, as its
+// "Fechar" leaves it: a slip is refused once, by the field's name and row,
+// and the window stays open with the slip in the editor and the cell as it
+// was; corrected, the value is in the cell and the editor closed. Every
+// window with a grid that takes typing.
+TEST_F(GradesNaTela, ClosingAWindowLeavesItsOpenCellFirst)
+{
+    const char* validos[] = {"9,00", "7", "3", "09:15", "010:30", "15/03/2021", "05/2021"};
+    const char* deslizes[] = {"22O", "1O:30", "10O:30", "1O/03/2024", "O3/2024"};
+    std::vector<std::string> vistas;
+    cadaGradeDigitada([&](forms::Form& form, ui::FormWindow& w, forms::StringGrid& g, QTableView* view, int col,
+                          int row) {
+        const QModelIndex cell = view->model()->index(row, col);
+        const std::string antes = g.cell(col, row);
+        const core::TypedField& tipo = *g.columnKind(col);
+        // What the cell holds once value is typed and left.
+        const auto guardado = [&](const std::string& valor) {
+            return tipo.kind == core::ValueKind::Money ? core::dinheiroDaCelula(tipo, valor) : valor;
+        };
+        // The first text of each list the editor holds as typed: one the
+        // column refuses, one it takes that the cell does not hold yet.
+        std::string deslize, valido;
+        for (const char* t : deslizes) {
+            ui::CellEditor* e = digita(w, view, cell, QString::fromUtf8(t));
+            ASSERT_NE(e, nullptr);
+            const bool serve = noEditor(e) == t && recusado(g, col, row, t);
+            QTest::keyClick(e, Qt::Key_Escape);
+            if (serve) {
+                deslize = t;
+                break;
+            }
+        }
+        for (const char* t : validos) {
+            ui::CellEditor* e = digita(w, view, cell, QString::fromUtf8(t));
+            ASSERT_NE(e, nullptr);
+            const bool serve = noEditor(e) == t && !recusado(g, col, row, t) && guardado(t) != antes;
+            QTest::keyClick(e, Qt::Key_Escape);
+            if (serve) {
+                valido = t;
+                break;
+            }
+        }
+        ASSERT_FALSE(deslize.empty());
+        ASSERT_FALSE(valido.empty());
+        espera();
+
+        ui::CellEditor* e = digita(w, view, cell, QString::fromUtf8(deslize));
+        ASSERT_NE(e, nullptr);
+        dialogs.shown.clear();
+        w.close();
+        espera();
+        ASSERT_EQ(dialogs.shown.size(), 1u) << ::testing::PrintToString(dialogs.texts());
+        EXPECT_NE(dialogs.shown.back().text.find(deslize), std::string::npos) << dialogs.shown.back().text;
+        EXPECT_NE(dialogs.shown.back().text.find(forms::whereInGrid(g, col, row)), std::string::npos)
+            << dialogs.shown.back().text;
+        EXPECT_TRUE(w.isVisible());
+        ASSERT_EQ(editorAberto(view), e);
+        EXPECT_EQ(noEditor(e), deslize);
+        EXPECT_EQ(QApplication::focusWidget(), e);
+        EXPECT_EQ(g.cell(col, row), antes);
+
+        // Corrected over the refused text, which is selected.
+        dialogs.shown.clear();
+        QTest::keyClicks(e, QString::fromUtf8(valido));
+        ASSERT_EQ(noEditor(e), valido);
+        w.close();
+        espera();
+        EXPECT_EQ(g.cell(col, row), guardado(valido));
+        EXPECT_EQ(editorAberto(view), nullptr);
+        for (const auto& m : dialogs.shown)
+            EXPECT_EQ(m.text.find(forms::whereInGrid(g, col, row)), std::string::npos) << m.text;
+        vistas.push_back(form.name() + "." + g.name());
+    });
+    // The termination items' paid values and the salary history among them.
+    for (const char* onde : {"Form_VResc.RescSvlpago", "FormEV.ST1", "FHEsemanal.ST1", "F_CartM.S2T"})
+        EXPECT_NE(std::find(vistas.begin(), vistas.end(), onde), vistas.end()) << onde;
+    EXPECT_GE(vistas.size(), 30u) << ::testing::PrintToString(vistas);
+}
+
+// A key typed into an editor whose cell was scrolled out of sight (the
+// wheel turned after "3" opened it) shows the cell before it acts, so that
+// "000" and Enter are never typed unseen. Every grid that takes typing.
+TEST_F(GradesNaTela, AKeyTypedIntoAnEditorScrolledOutOfSightShowsItsCell)
+{
+    std::vector<std::string> vistas;
+    cadaGradeDigitada([&](forms::Form& form, ui::FormWindow& w, forms::StringGrid& g, QTableView* view, int col,
+                          int row) {
+        // Rows enough to scroll the first out of sight.
+        if (g.rowCount() < row + 80) app().run([&] { g.setRowCount(row + 80); });
+        espera();
+        QScrollBar* barra = view->verticalScrollBar();
+        if (barra->maximum() == 0) return;
+        const QModelIndex cell = view->model()->index(row, col);
+        const auto naVista = [&] { return view->viewport()->rect().contains(view->visualRect(cell)); };
+        // Each key the editor takes: a digit, and the keys that move the
+        // caret or select, which type nothing.
+        const std::pair<Qt::Key, Qt::KeyboardModifiers> teclas[] = {
+            {Qt::Key_0, Qt::NoModifier}, {Qt::Key_Left, Qt::NoModifier}, {Qt::Key_Home, Qt::ShiftModifier}};
+        for (const auto& [tecla, mods] : teclas) {
+            SCOPED_TRACE(QKeySequence(tecla | mods).toString().toStdString());
+            ui::CellEditor* e = digita(w, view, cell, QStringLiteral("3"));
+            ASSERT_NE(e, nullptr);
+            ASSERT_TRUE(naVista());
+            barra->setValue(barra->maximum());
+            espera();
+            ASSERT_FALSE(naVista());
+            QTest::keyClick(e, tecla, mods);
+            espera();
+            EXPECT_TRUE(naVista());
+            EXPECT_EQ(editorAberto(view), e);
+            EXPECT_TRUE(view->viewport()->rect().intersects(e->geometry()));
+            QTest::keyClick(e, Qt::Key_Escape);
+            espera();
+        }
+        vistas.push_back(form.name() + "." + g.name());
+    });
+    for (const char* onde : {"FormEV.ST1", "Form_VResc.RescSvlpago", "F_CartM.S2T"})
+        EXPECT_NE(std::find(vistas.begin(), vistas.end(), onde), vistas.end()) << onde;
+    EXPECT_GE(vistas.size(), 30u) << ::testing::PrintToString(vistas);
+}
+
+// Ctrl+V on a grid that pastes blocks of its own (the weekly card's marks,
+// from a spreadsheet) pastes the block once, from the current cell, whether
+// an editor was open there or not, and leaves no editor open with the
+// clipboard's whole text: the keys stay on the grid. A block the grid
+// refuses is refused once, by its own message naming the first piece
+// refused and its cell, and nothing changes. Every grid whose window
+// pastes the block itself; the others open the cell with the text pasted.
+TEST_F(GradesNaTela, CtrlVOnAGridThatPastesBlocksOfItsOwnPastesThemOnce)
+{
+    const QString bloco = QStringLiteral("08:00\t12:00\r\n13:00\t17:00");
+    const QString recusado = QStringLiteral("07:00\t11:00\r\n8h\t12:00");
+    std::vector<std::string> vistas;
+    cadaGradeDigitada([&](forms::Form& form, ui::FormWindow& w, forms::StringGrid& g, QTableView* view, int col,
+                          int row) {
+        const QModelIndex cell = view->model()->index(row, col);
+        const auto vaiPara = [&] {
+            w.activateWindow();
+            view->setFocus();
+            view->setCurrentIndex(cell);
+            espera();
+        };
+        // Whether the grid pasted the block itself: more than the current
+        // cell took it.
+        QGuiApplication::clipboard()->setText(bloco);
+        vaiPara();
+        const auto antes = celulas(g);
+        QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+        espera();
+        if (g.cell(col, row + 1) == antes[row + 1][static_cast<std::size_t>(col)]) {
+            if (ui::CellEditor* e = editorAberto(view)) QTest::keyClick(e, Qt::Key_Escape);
+            espera();
+            return;
+        }
+        vistas.push_back(form.name() + "." + g.name());
+        const auto oBloco = [&](const QString& texto, const char* como) {
+            SCOPED_TRACE(como);
+            const auto linhas = pedacos(texto);
+            for (std::size_t k = 0; k < linhas.size(); ++k)
+                for (int j = 0; j < linhas[k].size(); ++j)
+                    EXPECT_EQ(g.cell(col + j, row + static_cast<int>(k)), linhas[k][j].toStdString());
+            EXPECT_EQ(editorAberto(view), nullptr);
+            EXPECT_EQ(QApplication::focusWidget(), view);
+            EXPECT_EQ(view->currentIndex(), cell);
+        };
+        // On the cell, no editor open: the block, nothing said.
+        EXPECT_TRUE(dialogs.shown.empty()) << ::testing::PrintToString(dialogs.texts());
+        oBloco(bloco, "na célula");
+        // Into an editor open on the cell: the block, over what was typed.
+        app().run([&] { g.setCell(col, row, "00:00"); });
+        espera();
+        dialogs.shown.clear();
+        ui::CellEditor* e = digita(w, view, cell, QStringLiteral("1"));
+        ASSERT_NE(e, nullptr);
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        espera();
+        EXPECT_TRUE(dialogs.shown.empty()) << ::testing::PrintToString(dialogs.texts());
+        oBloco(bloco, "no editor");
+
+        // A block with a piece the grid refuses: one message, the grid's,
+        // naming that piece and its cell; no cell written, no editor open.
+        QGuiApplication::clipboard()->setText(recusado);
+        for (const bool aberto : {false, true}) {
+            SCOPED_TRACE(aberto ? "recusado no editor" : "recusado na célula");
+            vaiPara();
+            const auto antesDaRecusa = celulas(g);
+            e = aberto ? digita(w, view, cell, QStringLiteral("1")) : nullptr;
+            const std::string digitado = e ? noEditor(e) : "";
+            dialogs.shown.clear();
+            QTest::keyClick(aberto ? static_cast<QWidget*>(e) : view, Qt::Key_V, Qt::ControlModifier);
+            espera();
+            ASSERT_EQ(dialogs.shown.size(), 1u) << ::testing::PrintToString(dialogs.texts());
+            EXPECT_NE(dialogs.shown.back().text.find("'8h'"), std::string::npos) << dialogs.shown.back().text;
+            EXPECT_NE(dialogs.shown.back().text.find(forms::whereInGrid(g, col, row + 1)), std::string::npos)
+                << dialogs.shown.back().text;
+            EXPECT_EQ(celulas(g), antesDaRecusa);
+            // An editor the user had open keeps what was typed there.
+            if (aberto) {
+                ASSERT_EQ(editorAberto(view), e);
+                EXPECT_EQ(noEditor(e), digitado);
+                QTest::keyClick(e, Qt::Key_Escape);
+                espera();
+            } else {
+                EXPECT_EQ(editorAberto(view), nullptr);
+            }
+        }
+    });
+    EXPECT_NE(std::find(vistas.begin(), vistas.end(), "FHEsemanal.ST1"), vistas.end())
+        << ::testing::PrintToString(vistas);
+}
+
+// The case window's salary history, "7777" typed and not left: the title
+// bar's X (whose "Fechar" writes the working file) and the main window's
+// (whose close writes it before its question) write it with 7.777,00, as
+// the value must reach the grid before the close handler runs. "22O" typed
+// instead is refused once by name, and the case window and the program
+// stay open with it.
+TEST_F(GradesNaTela, TheCloseThatWritesTheWorkingFileWritesTheCellBeingTyped)
+{
+    ui::MainWindow* principal = program.mainWindow();
+    ASSERT_NE(principal, nullptr);
+    struct Fechamento {
+        const char* como;
+        std::function<void(ui::FormWindow&)> fecha;
+        std::function<forms::Form&()> fechada;  // the window the close hides
+    };
+    const Fechamento fechamentos[] = {
+        {"X da janela do caso", [](ui::FormWindow& w) { w.close(); },
+         [this]() -> forms::Form& { return FormEV(app()); }},
+        {"fechar o programa", [principal](ui::FormWindow&) { principal->close(); },
+         [this]() -> forms::Form& { return Form1(app()); }},
+    };
+    for (const auto& [como, fecha, fechada] : fechamentos) {
+        SCOPED_TRACE(como);
+        dialogs.answer(plat::mrNo);  // a calculation before this one is not saved
+        caso::abre(app(), {"01/01/2023", "31/12/2023"});
+        TFormEV& ev = FormEV(app());
+        espera();
+        ui::FormWindow* w = program.host().window(ev);
+        ASSERT_NE(w, nullptr);
+        auto* view = qobject_cast<QTableView*>(w->widgetFor(ev.ST1));
+        ASSERT_TRUE(view && view->isVisible());
+        const QModelIndex cell = view->model()->index(1, 1);
+        const std::string antes = ev.ST1.cell(1, 1);
+        dialogs.answers.clear();
+        dialogs.shown.clear();
+
+        ui::CellEditor* e = digita(*w, view, cell, QStringLiteral("22O"));
+        ASSERT_NE(e, nullptr);
+        fecha(*w);
+        espera();
+        ASSERT_EQ(dialogs.shown.size(), 1u) << ::testing::PrintToString(dialogs.texts());
+        EXPECT_NE(dialogs.shown.back().text.find("'22O'"), std::string::npos) << dialogs.shown.back().text;
+        EXPECT_NE(dialogs.shown.back().text.find(forms::whereInGrid(ev.ST1, 1, 1)), std::string::npos)
+            << dialogs.shown.back().text;
+        EXPECT_TRUE(ev.visible());
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(Form1(app()).visible());
+        EXPECT_TRUE(principal->isVisible());
+        ASSERT_EQ(editorAberto(view), e);
+        EXPECT_EQ(noEditor(e), "22O");
+        EXPECT_EQ(ev.ST1.cell(1, 1), antes);
+
+        QTest::keyClicks(e, QStringLiteral("7777"));
+        dialogs.answer(plat::mrNo);  // the program's question: not saved elsewhere
+        fecha(*w);
+        espera();
+        EXPECT_FALSE(fechada().visible());
+        EXPECT_EQ(ev.ST1.cell(1, 1), "7.777,00");
+        const std::string arquivo = testutil::readBytes(Form1(app()).workingFile());
+        EXPECT_NE(testutil::secao(arquivo, "FormEV").find("7.777,00"), std::string::npos);
+    }
 }

@@ -857,7 +857,7 @@ TEST_F(TeclasNaTela, AKeyAColumnCannotTakeIsNeverDroppedInAnyGrid)
         EXPECT_EQ(e->selectedText(), e->text());
         EXPECT_EQ(g.cell(col, row), antes);
     };
-    std::vector<std::string> vistas, coladas, todas;
+    std::vector<std::string> vistas, coladas, todas, blocos;
     cadaColunaDigitada([&](ui::FormWindow& w, forms::StringGrid& grade, QTableView* view, int col, int row,
                    const std::string& onde) {
         forms::StringGrid* g = &grade;
@@ -895,6 +895,23 @@ TEST_F(TeclasNaTela, AKeyAColumnCannotTakeIsNeverDroppedInAnyGrid)
         for (const char* t : colados) {
             if (!recusado(*g, col, row, t)) continue;
             QGuiApplication::clipboard()->setText(QString::fromUtf8(t));
+            // A grid that pastes blocks of its own (the weekly card) takes
+            // Ctrl+V itself and refuses the block by its own message, with
+            // no editor opened (GradesNaTela.
+            // CtrlVOnAGridThatPastesBlocksOfItsOwnPastesThemOnce).
+            w.activateWindow();
+            view->setFocus();
+            view->setCurrentIndex(cell);
+            QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+            espera();
+            if (!editorDe(view)) {
+                EXPECT_EQ(g->cell(col, row), antes);
+                blocos.push_back(onde);
+                coladas.push_back(onde);
+                break;
+            }
+            QTest::keyClick(editorDe(view), Qt::Key_Escape);
+            espera();
             for (const bool aberto : {true, false}) {
                 SCOPED_TRACE(aberto ? "colado no editor" : "colado na célula");
                 w.activateWindow();
@@ -927,6 +944,8 @@ TEST_F(TeclasNaTela, AKeyAColumnCannotTakeIsNeverDroppedInAnyGrid)
     // among them.
     EXPECT_EQ(vistas, todas);
     EXPECT_EQ(coladas, todas);
+    EXPECT_NE(std::find(blocos.begin(), blocos.end(), "FHEsemanal.ST1[2]"), blocos.end())
+        << ::testing::PrintToString(blocos);
     for (const char* onde : {"FormEV.ST1[1]", "FADnoturno.Span[3]", "F_CartM.S2T[2]"})
         EXPECT_NE(std::find(todas.begin(), todas.end(), onde), todas.end()) << onde;
     EXPECT_GE(todas.size(), 100u);
