@@ -117,9 +117,24 @@ INSTANTIATE_TEST_SUITE_P(Referencias, IdasEVoltasPeloArquivo, ::testing::ValuesI
 // A change, values typed under it in its window, the change taken back and
 // made again: the typed values come back with it. The first choice listed
 // at each place of the chain (a row cleared and typed again is no choice:
-// made again, it clears what was typed).
+// made again, it clears what was typed; nor is a "Gravar modificações",
+// whose sheet is the program's again once it is unticked, so that what was
+// typed over it is gone for good: kept_sheets_test.cpp).
 // Each place walks the chain four times: the places in four parts.
 constexpr int kPartesDoDigitado = 4;
+
+namespace {
+
+bool gravaModificacoes(Programa& p, const IdaEVolta& x)
+{
+    const std::size_t ponto = x.nome.find('.');
+    if (ponto == std::string::npos || !p.app().created(x.nome.substr(0, ponto))) return false;
+    const auto* c =
+        dynamic_cast<const forms::CheckBox*>(p.app().window(x.nome.substr(0, ponto)).findComponent(x.nome.substr(ponto + 1)));
+    return c && c->caption() == "Gravar modificações";
+}
+
+}  // namespace
 
 class DigitadoEntreIdaEVolta : public ::testing::TestWithParam<Parte> {
 protected:
@@ -134,7 +149,8 @@ TEST_P(DigitadoEntreIdaEVolta, VoltaComAMudanca)
     std::vector<const IdaEVolta*> amostra;
     std::vector<IdaEVolta> escolhas;
     for (const IdaEVolta& x : lista.todas)
-        if (x.nome.find(" apagada e digitada de novo") == std::string::npos) escolhas.push_back(x);
+        if (x.nome.find(" apagada e digitada de novo") == std::string::npos && !gravaModificacoes(programa, x))
+            escolhas.push_back(x);
     for (const IdaEVolta* x : umPorLugar(escolhas))
         if (x->menu.empty()) amostra.push_back(x);
     int feitas = 0;
