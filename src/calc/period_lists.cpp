@@ -631,8 +631,10 @@ std::string verificaLista(const Grid& ST1, bool ferias, const Grid& historico, i
     } tipadas[] = {{0, campoDoMesDaLista()}, {2, campoDaProporcao(ferias, diasAviso)}};
     for (int r = 1; r < ST1.rowCount(); ++r) {
         for (const auto& [c, campo] : tipadas) {
-            // A month refused is named by its row, not by itself.
-            const std::string onde = core::whereInRow(core::columnFieldName(ST1, c, campo), c == 0 ? "" : ST1.cell(0, r), r);
+            // A month refused is named by its row, not by itself; two
+            // periods of one month by their descriptions.
+            const std::string onde =
+                core::whereInGrid(core::columnFieldName(ST1, c, campo), ST1, c, r, core::descriptionColumn(ST1));
             if (std::string recusa = core::refusal(campo, ST1.cell(c, r), onde); !recusa.empty()) return recusa;
         }
         const std::string& data = ST1.cell(0, r);

@@ -279,20 +279,9 @@ int diasDoAvisoDasListas(const std::string& texto)
     return core::refusal(f, texto).empty() ? static_cast<int>(core::readNumber(f, texto)) : 30;
 }
 
-namespace {
-
-// The name with the item's description: "Valor Pago de Saldo Salarial".
-std::string doItem(const std::string& nome, const Grid& g, int r)
-{
-    const std::string descricao = core::trim(g.cell(1, r));
-    return descricao.empty() ? nome : nome + " de " + descricao;
-}
-
-}  // namespace
-
 std::string ondeNoItem(const std::string& nome, const Grid& g, int r)
 {
-    return core::whereInRow(doItem(nome, g, r), g.cell(0, r), r);
+    return core::whereInRow(nome, g.cell(0, r), r, g.cell(1, r));
 }
 
 void checaOutros(const Grid& outros)
@@ -301,7 +290,7 @@ void checaOutros(const Grid& outros)
     for (int r = 1; r < outros.rowCount(); ++r) {
         // A month refused is named by its row, not by itself.
         if (!core::refusal(mes, outros.cell(0, r)).empty())
-            core::check(mes, outros.cell(0, r), core::whereInRow(doItem(mes.name, outros, r), "", r));
+            core::check(mes, outros.cell(0, r), core::whereInRow(mes.name, "", r, outros.cell(1, r)));
         if (!core::refusal(valor, outros.cell(2, r)).empty())
             core::check(valor, outros.cell(2, r), ondeNoItem(valor.name, outros, r));
     }

@@ -391,7 +391,7 @@ std::string dinheiroDaCelula(const TypedField& f, std::string_view text)
 
 std::string zeroDoTipo(ValueKind kind) { return kind == ValueKind::Money ? "0,00" : "0"; }
 
-std::string whereInRow(std::string_view name, std::string_view rowKey, int row)
+std::string whereInRow(std::string_view name, std::string_view rowKey, int row, std::string_view description)
 {
     const std::string_view k = trimmed(rowKey);
     int d, m, y;
@@ -401,8 +401,27 @@ std::string whereInRow(std::string_view name, std::string_view rowKey, int row)
     const bool chave =
         (splitDate(k, true, d, m, y) || splitDate(k, false, d, m, y)) && Date::tryFromYMD(y, m, d, dia);
     std::string out(name);
+    if (const std::string_view descricao = trimmed(description); !descricao.empty()) {
+        if (!out.empty()) out += " de ";
+        out += descricao;
+    }
     if (!out.empty()) out += ' ';
     return out + (chave ? "de " + std::string(k) : "da linha " + std::to_string(row));
+}
+
+int descriptionColumn(const Grid& g)
+{
+    if (g.rowCount() < 1) return -1;
+    for (int c = 1; c < g.colCount(); ++c)
+        if (trimmed(g.cell(c, 0)) == "Descrição") return c;
+    return -1;
+}
+
+std::string whereInGrid(std::string_view name, const Grid& g, int col, int row, int descriptionCol)
+{
+    const std::string_view descricao =
+        descriptionCol > 0 && descriptionCol != col ? std::string_view(g.cell(descriptionCol, row)) : std::string_view();
+    return whereInRow(name, col == 0 ? std::string_view() : std::string_view(g.cell(0, row)), row, descricao);
 }
 
 std::string columnFieldName(const Grid& g, int col, const TypedField& f)
@@ -419,8 +438,7 @@ void checkColumn(const Grid& g, int col, const TypedField& f, int firstRow, int 
     const int fim = lastRow < 0 || lastRow > g.rowCount() ? g.rowCount() : lastRow;
     for (int r = firstRow; r < fim; ++r) {
         const std::string& t = g.cell(col, r);
-        if (!refusal(f, t).empty())
-            check(f, t, whereInRow(columnFieldName(g, col, f), col == 0 ? std::string() : g.cell(0, r), r));
+        if (!refusal(f, t).empty()) check(f, t, whereInGrid(columnFieldName(g, col, f), g, col, r, descriptionColumn(g)));
     }
 }
 

@@ -165,9 +165,21 @@ std::string dinheiroDaCelula(const TypedField& f, std::string_view text);
 std::string zeroDoTipo(ValueKind kind);
 
 // The place of a value in a grid for a message: the field's name, then
-// " de " and the row's month or day when column 0 holds one that exists,
-// else " da linha " and the row number.
-std::string whereInRow(std::string_view name, std::string_view rowKey, int row);
+// " de " and the row's description when it has one, then " de " and the
+// row's month or day when column 0 holds one that exists, else " da linha "
+// and the row number ("Valor Pago de Aviso Prévio de 09/2023").
+std::string whereInRow(std::string_view name, std::string_view rowKey, int row, std::string_view description = {});
+
+// The column that says what a row is beside its month or day, in a grid
+// whose rows may share one ("Data#Descrição#...": the termination items,
+// a reflection sheet and its entry grid, the vacation list, the diverse
+// items): the column titled "Descrição"; -1 in a grid without one.
+int descriptionColumn(const Grid& g);
+// The place of cell (col, row) of g for a message, named `name`: by the
+// row's month or day in column 0 (by its row number for column 0 itself)
+// and, in a grid with a description column, by the row's description, so
+// that rows of one month are told apart as the user sees them.
+std::string whereInGrid(std::string_view name, const Grid& g, int col, int row, int descriptionCol);
 
 // The name a refusal gives a grid column read through f: f's name, "{}"
 // in it standing for the column's title (row 0), or the title itself when
@@ -175,8 +187,8 @@ std::string whereInRow(std::string_view name, std::string_view rowKey, int row);
 std::string columnFieldName(const Grid& g, int col, const TypedField& f);
 // Reads column col of g through f, from firstRow up to lastRow (not
 // included; the row count when -1): the first refused throws
-// TypedValueError named by columnFieldName and the row (whereInRow with
-// column 0's month or day; column 0 itself by its row number).
+// TypedValueError named by columnFieldName and the row (whereInGrid with
+// g's description column).
 void checkColumn(const Grid& g, int col, const TypedField& f, int firstRow = 1, int lastRow = -1);
 
 // How much of a field the editor may hold while it is being typed: a

@@ -81,13 +81,24 @@ bool inside(const Component& c, const Component& scope)
 
 std::string whereInGrid(const StringGrid& g, int col, int row)
 {
-    // Column 0 is the row's key: a refused key is named by its row number.
-    return core::whereInRow(g.columnName(col), col == 0 ? std::string() : g.cell(0, row), row);
+    // Column 0 holds the row's month or day (a refused one is named by its
+    // row number). A row keyed by more than that (a key column after it),
+    // or in a grid whose rows may share a month, is named by its
+    // description too: several items of the termination are of 09/2023.
+    int descricao = -1;
+    for (int c = 1; c < g.colCount() && descricao < 0; ++c)
+        if (c >= g.fixedCols() && g.keyColumn(c)) descricao = c;
+    if (descricao < 0) descricao = core::descriptionColumn(g);
+    return core::whereInGrid(g.columnName(col), g, col, row, descricao);
 }
 
 void checkColumn(const StringGrid& g, int col)
 {
-    if (const core::TypedField* f = g.columnKind(col)) core::checkColumn(g, col, *f, g.declaredFixedRows());
+    const core::TypedField* f = g.columnKind(col);
+    if (!f) return;
+    // As a cell is refused when it is left: named by whereInGrid.
+    for (int r = g.declaredFixedRows(); r < g.rowCount(); ++r)
+        if (!core::refusal(*f, g.cell(col, r)).empty()) core::check(*f, g.cell(col, r), whereInGrid(g, col, r));
 }
 
 void checkCell(const StringGrid& g, int col, int row, const std::string& text)

@@ -29,8 +29,10 @@ void checkColumn(const StringGrid& g, int col);
 // Text about to go into cell (col, row), read through its column's kind
 // as the checks above read it: the same refusal, before it is written.
 void checkCell(const StringGrid& g, int col, int row, const std::string& text);
-// The place of a cell for a message: the column's name and the row's month
-// or day (column 0), or its number.
+// The place of a cell for a message: the column's name, the row's
+// description where rows may share a month or day (a key column after
+// column 0, else a column titled "Descrição"), and the row's month or day
+// (column 0), or its number.
 std::string whereInGrid(const StringGrid& g, int col, int row);
 
 }  // namespace forms

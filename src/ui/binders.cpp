@@ -216,11 +216,9 @@ public:
             e->setFixedWidth(e->fontMetrics().horizontalAdvance(QString(chars + 2, QLatin1Char('0'))) + 12);
         const QString text = qs(edit.text());
         const bool same = b.mask.empty() ? e->text() == text : b.mask.sameContent(e->displayText(), text);
-        if (!same) e->setText(text);  // only then: the caret stays where the user types
-        // Typed from the right: the caret after the last digit, unless a
-        // selection is shown, which the next key taken replaces (a key
-        // refused leaves it there).
-        if (edit.money() && !e->hasSelectedText()) e->setCursorPosition(static_cast<int>(e->text().size()));
+        // Only then: the caret stays where the user put it (a money edit's
+        // key filter sends it back to the end after a key that types).
+        if (!same) e->setText(text);
     }
     const char* widgetClass() const override { return "QLineEdit"; }
 };

@@ -97,6 +97,25 @@ bool EditMask::sameContent(const QString& a, const QString& b) const
     return true;
 }
 
+namespace {
+
+// Whether the pattern's letter takes c.
+bool letterTakes(QChar letter, QChar c)
+{
+    switch (letter.unicode()) {
+    case '9':
+    case '0': return c.isDigit();
+    case '#': return c.isDigit() || c == QLatin1Char('+') || c == QLatin1Char('-');
+    case 'A':
+    case 'a': return c.isLetter();
+    case 'N':
+    case 'n': return c.isLetterOrNumber();
+    default: return true;  // any character
+    }
+}
+
+}  // namespace
+
 bool EditMask::canHold(const QString& text) const
 {
     if (empty()) return true;
@@ -105,23 +124,22 @@ bool EditMask::canHold(const QString& text) const
         if (c == blank_ || c == QLatin1Char(' ')) continue;
         bool held = false;
         for (const Position& p : positions_) {
-            if (p.literal) {
-                held = p.ch == c;
-            } else {
-                switch (p.ch.unicode()) {
-                case '9':
-                case '0': held = c.isDigit(); break;
-                case '#': held = c.isDigit() || c == QLatin1Char('+') || c == QLatin1Char('-'); break;
-                case 'A':
-                case 'a': held = c.isLetter(); break;
-                case 'N':
-                case 'n': held = c.isLetterOrNumber(); break;
-                default: held = true; break;  // any character
-                }
-            }
+            held = p.literal ? p.ch == c : letterTakes(p.ch, c);
             if (held) break;
         }
         if (!held) return false;
+    }
+    return true;
+}
+
+bool EditMask::fitsInPlace(const QString& text) const
+{
+    if (empty()) return true;
+    if (text.size() > static_cast<qsizetype>(positions_.size())) return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const Position& p = positions_[static_cast<std::size_t>(i)];
+        if (p.literal ? c != p.ch : !(c == blank_ || c == QLatin1Char(' ') || letterTakes(p.ch, c))) return false;
     }
     return true;
 }

@@ -36,11 +36,27 @@ public:
     // pattern, and each character one the pattern takes somewhere (a digit
     // where it has digits, one of its literals, its blank or a blank).
     bool canHold(const QString& text) const;
+    // Whether text stands on the pattern as it is: no longer than it, each
+    // character where the pattern holds it (its literal where the pattern
+    // has one, else a digit where it has digits, its blank or a blank).
+    bool fitsInPlace(const QString& text) const;
     // Whether c is one of the pattern's literals (the ":" of a time).
     bool hasLiteral(QChar c) const
     {
         for (const Position& p : positions_)
             if (p.literal && p.ch == c) return true;
+        return false;
+    }
+    // Whether a literal c typed with the caret at pos is one the pattern
+    // has there: just behind the caret (the "/" the mask wrote after "15"),
+    // or ahead of it, which the mask reaches filling the positions between
+    // with blanks (the ":" of "8:5" in hours). Anywhere else ("15/02" then
+    // "/" in a month) it is a character the pattern cannot hold there.
+    bool literalReaches(int pos, QChar c) const
+    {
+        if (pos > 0 && literalAt(pos - 1) && positions_[static_cast<std::size_t>(pos - 1)].ch == c) return true;
+        for (std::size_t p = pos < 0 ? 0 : static_cast<std::size_t>(pos); p < positions_.size(); ++p)
+            if (positions_[p].literal && positions_[p].ch == c) return true;
         return false;
     }
     // Whether position pos of the pattern is a literal (the ":" of a time).

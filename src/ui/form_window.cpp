@@ -566,7 +566,7 @@ bool FormWindow::handleKey(Binding& b, QObject* target, QKeyEvent* event)
         // The selection lives in the widget: the key that types or deletes
         // replaces what it stands for, the whole number. A key the edit
         // refuses leaves it shown, and the next key still replaces it.
-        const auto* line = qobject_cast<const QLineEdit*>(b.widget);
+        const QPointer<QLineEdit> line = qobject_cast<QLineEdit*>(b.widget);
         const bool selecionado = line && line->hasSelectedText();
         act(b, [&] {
             if (vk) {
@@ -578,12 +578,22 @@ bool FormWindow::handleKey(Binding& b, QObject* target, QKeyEvent* event)
                 edit.keyPress(ch);
             }
         });
-        // The keys that move the caret go on to the widget, so that Shift
-        // with them selects (all of the number, as a drag does).
+        // The keys that move the caret go on to the widget, from where the
+        // user left it (Home, a click inside the text), so that Shift with
+        // any of them selects: all of the number, as a drag does.
         const bool caret =
             key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End;
         // Return and Escape go on to the window (default and cancel buttons).
-        return !(caret || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape);
+        const bool janela = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
+        // A key that types or deletes, taken or refused, leaves the caret
+        // after the last digit, where the next one goes, unless a selection
+        // is shown, which the next key taken replaces. Shift and the other
+        // modifiers leave it where it is: Shift+End is pressed as Shift,
+        // then End.
+        const bool digita = (ch != 0 || key == Qt::Key_Delete) && !janela;
+        if (digita && line && !line->hasSelectedText())
+            line->setCursorPosition(static_cast<int>(line->text().size()));
+        return !(caret || janela);
     }
 
     // Other components: their key handlers see the key first and may

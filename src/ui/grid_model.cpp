@@ -280,9 +280,20 @@ void CellEditor::holdAsTyped(const Before& b, const QString& text)
     if (b.selectionLength > 0) {
         t.replace(b.selectionStart, b.selectionLength, text);
         caret = b.selectionStart + static_cast<int>(text.size());
-    } else if (text.size() != 1 || !typeOverPattern(t, caret, text[0])) {
-        t.insert(caret, text);
-        caret += static_cast<int>(text.size());
+    } else {
+        // The pattern's blanks before the caret are none of the user's
+        // typing (a separator typed early passes over them: "1/" in a
+        // month shows "1_/"): the text kept as typed leaves them out, so
+        // that "1/3/2023" is quoted as it was typed.
+        QString typedBefore;
+        for (const QChar c : QStringView(t).left(caret))
+            if (c != mask_.blank()) typedBefore += c;
+        t = typedBefore + t.mid(caret);
+        caret = static_cast<int>(typedBefore.size());
+        if (text.size() != 1 || !typeOverPattern(t, caret, text[0])) {
+            t.insert(caret, text);
+            caret += static_cast<int>(text.size());
+        }
     }
     setInputMask(QString());
     setText(t);
@@ -292,9 +303,11 @@ void CellEditor::holdAsTyped(const Before& b, const QString& text)
 bool CellEditor::typeOverPattern(QString& t, int& caret, QChar c) const
 {
     if (caret >= t.size()) return false;
+    // Past a separator the pattern shows where the key is that separator
+    // (the text kept as typed may have moved it from the pattern's place).
     if (t[caret] == mask_.blank())
         t[caret] = c;
-    else if (!(mask_.literalAt(caret) && t[caret] == c))
+    else if (!(mask_.hasLiteral(c) && t[caret] == c))
         return false;
     ++caret;
     return true;
@@ -302,7 +315,10 @@ bool CellEditor::typeOverPattern(QString& t, int& caret, QChar c) const
 
 void CellEditor::maskBackWhenItFits()
 {
-    if (!maskSetAside() || !mask_.canHold(text())) return;
+    // Only where each character stands where the pattern holds it: a
+    // separator kept out of its place ("15/02/2" in a month) would be
+    // dropped by the mask, or moved.
+    if (!maskSetAside() || !mask_.fitsInPlace(text())) return;
     const QString t = text();
     const int caret = cursorPosition();
     setInputMask(mask_.inputMask());
@@ -374,6 +390,14 @@ void CellEditor::keyPressEvent(QKeyEvent* event)
     if (printable && !mask_.empty() && !maskSetAside()) {
         rejected_ = false;
         const Before b = before();
+        // A separator typed where the pattern has none to reach ("15/02"
+        // then "/" in a month, which the mask would drop) is kept as typed,
+        // as a letter is: the refusal quotes "15/02/2024" whole.
+        if (typed.size() == 1 && b.selectionLength == 0 && mask_.hasLiteral(typed[0]) &&
+            !mask_.literalReaches(b.caret, typed[0])) {
+            holdAsTyped(b, typed);
+            return;
+        }
         QLineEdit::keyPressEvent(event);
         // A literal typed where the mask shows it already ("10:" then ":")
         // is no key lost.

@@ -134,7 +134,8 @@ private:
     };
     Before before() const;
     // text put in as typed at the caret (over the selection, or over the
-    // mask's blank under the caret), the mask set aside.
+    // mask's blank under the caret), the mask set aside; the pattern's
+    // blanks before the caret, which nobody typed, left out.
     void holdAsTyped(const Before& b, const QString& text);
     // A key typed over the pattern at the caret as the mask types it: over
     // its blank, or past its literal when that is the key ("1O" then ":30");

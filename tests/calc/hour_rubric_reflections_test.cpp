@@ -173,9 +173,9 @@ TEST_F(Reflexos, TypedValuesThatAreNoAmountChangeNothing)
         const char* mensagem;
         bool reconstrucaoLe;  // the rebuild reads the column too
     } casos[] = {
-        {5, "1-2", "'1-2' não é um número válido (Valor Pago de 05/2019)", true},
-        {5, "-30", "'-30' não pode ser negativo (Valor Pago de 05/2019)", true},
-        {4, "dez", "'dez' não é um número válido (Valor de 05/2019)", false},
+        {5, "1-2", "'1-2' não é um número válido (Valor Pago de 13o. Salário (5/12) de 05/2019)", true},
+        {5, "-30", "'-30' não pode ser negativo (Valor Pago de 13o. Salário (5/12) de 05/2019)", true},
+        {4, "dez", "'dez' não é um número válido (Valor de 13o. Salário (5/12) de 05/2019)", false},
     };
     auto recusa = [](const std::function<void()>& passo, const char* mensagem) {
         try {

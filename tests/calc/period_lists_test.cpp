@@ -452,11 +452,12 @@ TEST(PeriodLists, ChecksBeforeGoingOn)
         {{"08/2010", "Férias", "5", "Goz"}, true, "A data: 08/2010 está fora do período do cálculo."},
         // Corrected by hand: a month that does not exist, a count that is
         // not whole, named as the window's own check names them.
-        {{"13/2010", "13o. Salário", "7"}, false, "'13/2010' não é um mês válido (Data da linha 1)"},
-        {{"7/2010", "Férias", "5", "Goz"}, true, "'7/2010' não é um mês válido (Data da linha 1)"},
-        {{"07/2010", "Férias", "5,5", "Goz"}, true, "'5,5' não é um número inteiro válido (Proporção de 07/2010)"},
-        {{"07/2010", "13o. Salário", "-1"}, false, "'-1' não pode ser negativo (Proporção de 07/2010)"},
-        {{"07/2010", "13o. Salário", "1O"}, false, "'1O' não é um número inteiro válido (Proporção de 07/2010)"},
+        {{"13/2010", "13o. Salário", "7"}, false, "'13/2010' não é um mês válido (Data de 13o. Salário da linha 1)"},
+        {{"7/2010", "Férias", "5", "Goz"}, true, "'7/2010' não é um mês válido (Data de Férias da linha 1)"},
+        {{"07/2010", "Férias", "5,5", "Goz"}, true, "'5,5' não é um número inteiro válido (Proporção de Férias de 07/2010)"},
+        {{"07/2010", "13o. Salário", "-1"}, false, "'-1' não pode ser negativo (Proporção de 13o. Salário de 07/2010)"},
+        {{"07/2010", "13o. Salário", "1O"}, false,
+         "'1O' não é um número inteiro válido (Proporção de 13o. Salário de 07/2010)"},
     };
     for (const Caso& c : casos) {
         const Grid lista = grade({{"Data", "Descrição", "Proporção", "Tipo"}, c.linha});

@@ -216,6 +216,22 @@ TEST(TypedValue, PlaceInAGrid)
     EXPECT_EQ(whereInRow("Entrada", "02/03/2021", 3), "Entrada de 02/03/2021");
     EXPECT_EQ(whereInRow("Percentual", "", 1), "Percentual da linha 1");
     EXPECT_EQ(whereInRow("Data", "13/2023", 4), "Data da linha 4");
+    // Rows of one month told apart by their description.
+    EXPECT_EQ(whereInRow("Valor Pago", "09/2023", 3, " Aviso Prévio "), "Valor Pago de Aviso Prévio de 09/2023");
+    EXPECT_EQ(whereInRow("Data", "", 2, "Prêmio"), "Data de Prêmio da linha 2");
+    EXPECT_EQ(whereInRow("Valor", "09/2023", 2, "  "), "Valor de 09/2023");
+    // A grid "Data#Descrição#...": by its description column, in every
+    // column but the month's own, and the row's month.
+    Grid itens(4, 3);
+    for (int c = 0; c < 4; ++c) itens.setCell(c, 0, std::vector<std::string>{"Data", "Descrição", "Valor", "Pago"}[c]);
+    itens.setCell(0, 1, "09/2023");
+    itens.setCell(1, 1, "Saldo Salarial");
+    ASSERT_EQ(descriptionColumn(itens), 1);
+    EXPECT_EQ(whereInGrid("Valor Pago", itens, 3, 1, 1), "Valor Pago de Saldo Salarial de 09/2023");
+    EXPECT_EQ(whereInGrid("Data", itens, 0, 1, 1), "Data de Saldo Salarial da linha 1");
+    itens.setCell(1, 0, "Verba");
+    EXPECT_EQ(descriptionColumn(itens), -1);
+    EXPECT_EQ(whereInGrid("Valor Pago", itens, 3, 1, -1), "Valor Pago de 09/2023");
 }
 
 TEST(TypedValue, TypingStateOfAValidator)

@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "forms/typedcheck.h"
@@ -949,6 +950,67 @@ TEST_F(TeclasNaTela, AKeyAColumnCannotTakeIsNeverDroppedInAnyGrid)
     for (const char* onde : {"FormEV.ST1[1]", "FADnoturno.Span[3]", "F_CartM.S2T[2]"})
         EXPECT_NE(std::find(todas.begin(), todas.end(), onde), todas.end()) << onde;
     EXPECT_GE(todas.size(), 100u);
+}
+
+// A separator typed where the column's mask has none to reach is kept where
+// it was typed, as a letter is: in every masked column of every grid of
+// every window, a month typed as a date ("15/02/2024"), a month typed
+// without its zeros ("1/3/2023", the first "/" the mask's own), a time or
+// hours with seconds ("10:30:00", "8:30:15", the first ":" the mask's own
+// after "8"), stays in the editor as typed and the refusal quotes it whole
+// (the mask once dropped the "/" and quoted '15/022024' and '1 /32023').
+TEST_F(TeclasNaTela, ASeparatorTypedWhereTheMaskHasNoneIsQuotedAsTyped)
+{
+    // By the mask's pattern, its digits optional or not.
+    const std::map<QString, std::vector<const char*>> porPadrao = {
+        {"00/0000", {"15/02/2024", "1/3/2023"}},
+        {"00:00", {"10:30:00", "8:30:15"}},
+        {"000:00", {"10:30:00", "8:30:15"}},
+    };
+    std::vector<std::string> vistas;
+    std::set<QString> padroes;
+    cadaColunaDigitada([&](ui::FormWindow& w, forms::StringGrid& grade, QTableView* view, int col, int row,
+                           const std::string& onde) {
+        forms::StringGrid* g = &grade;
+        const QModelIndex cell = view->model()->index(row, col);
+        const std::string antes = g->cell(col, row);
+        const auto abre = [&] {
+            w.activateWindow();
+            view->setFocus();
+            view->setCurrentIndex(cell);
+            view->edit(cell);
+            return qobject_cast<ui::CellEditor*>(editorDe(view));
+        };
+        ui::CellEditor* e = abre();
+        ASSERT_NE(e, nullptr);
+        QString padrao = e->inputMask().section(QLatin1Char(';'), 0, 0);
+        padrao.replace(QLatin1Char('9'), QLatin1Char('0'));
+        QTest::keyClick(e, Qt::Key_Escape);
+        espera();
+        const auto casos = porPadrao.find(padrao);
+        if (casos == porPadrao.end()) return;
+        for (const char* t : casos->second) {
+            SCOPED_TRACE(t);
+            if (recusaDe(*g, col, row, t).empty()) continue;
+            e = abre();
+            ASSERT_NE(e, nullptr);
+            e->selectAll();
+            QTest::keyClicks(e, QString::fromUtf8(t));
+            EXPECT_EQ(e->cellText().toStdString(), t);
+            dialogs.shown.clear();
+            QTest::keyClick(e, Qt::Key_Tab);
+            espera();
+            ASSERT_EQ(dialogs.shown.size(), 1u);
+            EXPECT_EQ(dialogs.shown.back().text, recusaDe(*g, col, row, t));
+            EXPECT_EQ(g->cell(col, row), antes);
+            QTest::keyClick(e, Qt::Key_Escape);
+            espera();
+            vistas.push_back(onde + " " + t);
+            padroes.insert(padrao);
+        }
+    });
+    // Months, times of day and hours among them.
+    EXPECT_EQ(padroes.size(), porPadrao.size()) << ::testing::PrintToString(vistas);
 }
 
 // The hazardous-work premium's rate typed as 150 and left for the box

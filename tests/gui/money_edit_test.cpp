@@ -140,21 +140,57 @@ TEST_F(DinheiroNaTela, APasteIsTheAmountItSays)
 }
 
 // A selection lasts until a key the edit takes: in every money edit of
-// every window, "40,00" selected (Ctrl+A, or Shift with an arrow), a key
-// the edit refuses changes neither the value nor the selection, and the
-// digit typed next is the whole new value ("-5" is 0,05, never 400,05; a
-// hundred minimum wages once came of "-2" over "1,00").
+// every window, "40,00" selected (Ctrl+A, or Shift with any key that moves
+// the caret, from the end, from Home or from a click inside the text), the
+// digit typed next is the whole new value, also after a key the edit
+// refuses, which changes neither the value nor the selection ("-5" is 0,05,
+// never 400,05; a hundred minimum wages once came of "-2" over "1,00"; Home,
+// Shift+End and "9" over "1,00" once gave 10,09).
 TEST_F(DinheiroNaTela, AKeyTheEditRefusesLeavesTheSelectionInEveryMoneyEdit)
 {
+    // Shift held as a keyboard holds it: pressed on its own first.
+    const auto comShift = [](QLineEdit* e, Qt::Key tecla) {
+        QTest::keyPress(e, Qt::Key_Shift, Qt::ShiftModifier);
+        QTest::keyClick(e, tecla, Qt::ShiftModifier);
+        QTest::keyRelease(e, Qt::Key_Shift, Qt::NoModifier);
+    };
+    // The caret put between the number's first two characters.
+    const auto clicaDentro = [](QLineEdit* e) {
+        QPoint dentro(0, e->height() / 2);
+        while (dentro.x() < e->width() && e->cursorPositionAt(dentro) < 1) dentro.rx()++;
+        QTest::mouseClick(e, Qt::LeftButton, {}, dentro);
+        ASSERT_EQ(e->cursorPosition(), 1);
+    };
     const std::pair<const char*, std::function<void(QLineEdit*)>> selecoes[] = {
         {"Ctrl+A", [](QLineEdit* e) { QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier); }},
-        {"Shift+seta",
-         [](QLineEdit* e) {
+        {"End, Shift+Left",
+         [&](QLineEdit* e) {
              QTest::keyClick(e, Qt::Key_End);
-             QTest::keyClick(e, Qt::Key_Left, Qt::ShiftModifier);
+             comShift(e, Qt::Key_Left);
+         }},
+        {"Home, Shift+End",
+         [&](QLineEdit* e) {
+             QTest::keyClick(e, Qt::Key_Home);
+             comShift(e, Qt::Key_End);
+         }},
+        {"Home, Shift+Right",
+         [&](QLineEdit* e) {
+             QTest::keyClick(e, Qt::Key_Home);
+             comShift(e, Qt::Key_Right);
+         }},
+        {"clique no texto, Shift+End",
+         [&](QLineEdit* e) {
+             clicaDentro(e);
+             comShift(e, Qt::Key_End);
+         }},
+        {"clique no texto, Shift+Right",
+         [&](QLineEdit* e) {
+             clicaDentro(e);
+             comShift(e, Qt::Key_Right);
          }},
     };
-    const char recusadas[] = {'-', 'x', ',', ' ', '.', '+'};
+    // "" for the digit typed at once.
+    const char* const recusadas[] = {"", "-", "x", ",", " ", ".", "+"};
     std::vector<std::string> vistos;
     const auto dinheiro = [](const forms::Component& c) {
         const auto* e = dynamic_cast<const forms::Edit*>(&c);
@@ -183,13 +219,13 @@ TEST_F(DinheiroNaTela, AKeyTheEditRefusesLeavesTheSelectionInEveryMoneyEdit)
             e->setFocus();
             espera();
             for (const auto& [como, seleciona] : selecoes) {
-                for (const char recusada : recusadas) {
+                for (const char* recusada : recusadas) {
                     SCOPED_TRACE(std::string(como) + ", '" + recusada + "'");
                     app().run([&] { campo->setText("40,00"); });
                     espera();
                     seleciona(e);
                     ASSERT_EQ(e->selectedText(), QStringLiteral("40,00"));
-                    QTest::keyClick(e, recusada);
+                    QTest::keyClicks(e, recusada);
                     EXPECT_EQ(campo->text(), "40,00");
                     EXPECT_EQ(e->selectedText(), QStringLiteral("40,00"));
                     QTest::keyClick(e, '5');
@@ -202,7 +238,7 @@ TEST_F(DinheiroNaTela, AKeyTheEditRefusesLeavesTheSelectionInEveryMoneyEdit)
     });
     // The fees and FGTS rates of the finalisation, the case window's
     // "Q. de Salários" and the termination items' art. 467 among them.
-    for (const char* onde : {"FFim.Emultafgts", "FFim.Ehono", "Form_VResc.E467", "FormEV.Eq"})
+    for (const char* onde : {"FFim.Emultafgts", "FFim.Ehono", "Form_VResc.E467", "FormEV.Eq", "Form1_INSS.Eempregador"})
         EXPECT_NE(std::find(vistos.begin(), vistos.end(), onde), vistos.end()) << onde;
     EXPECT_GE(vistos.size(), 20u) << ::testing::PrintToString(vistos);
     EXPECT_TRUE(dialogs.texts().empty());

@@ -179,11 +179,11 @@ TEST_F(TypedIntervals, PaidAmounts)
     // first row the 13th salary: a notice worked takes no reflection).
     const int aviso = 1;
     ASSERT_EQ(w.SHreflxs.cell(1, aviso), "13o. Salário (3/12)");
-    tabela(w, 9, w.SHreflxs, {{5, aviso, "1.0,00", "'1.0,00' não é um número válido (Valor Pago de 03/2024)"}},
+    tabela(w, 9, w.SHreflxs, {{5, aviso, "1.0,00", "'1.0,00' não é um número válido (Valor Pago de 13o. Salário (3/12) de 03/2024)"}},
            resultados, w.BAnterior.get());
     tabela(w, 9, w.SHreflxs,
-           {{4, aviso, "9O,00", "'9O,00' não é um número válido (Valor de 03/2024)"},
-            {5, aviso, "-1,00", "'-1,00' não pode ser negativo (Valor Pago de 03/2024)"},
+           {{4, aviso, "9O,00", "'9O,00' não é um número válido (Valor de 13o. Salário (3/12) de 03/2024)"},
+            {5, aviso, "-1,00", "'-1,00' não pode ser negativo (Valor Pago de 13o. Salário (3/12) de 03/2024)"},
             {5, aviso, "10,00", ""}},
            resultados);
     EXPECT_EQ(w.Spag.cell(5, aviso), "10,00");
@@ -322,14 +322,14 @@ TEST_F(TypedNight, PaidAmounts)
             {1, 4, "0,50", ""}},
            resultados);
     // The reflection sheet's paid value: refused going back and forth.
-    tabela(w(), 7, w().SHreflxsn, {{5, 1, "dez", "'dez' não é um número válido (Valor Pago de 12/2024)"}}, resultados,
+    tabela(w(), 7, w().SHreflxsn, {{5, 1, "dez", "'dez' não é um número válido (Valor Pago de 13o. Salário (6/12) de 12/2024)"}}, resultados,
            w().BAnterior.get());
-    tabela(w(), 7, w().SHreflxsn, {{5, 1, "dez", "'dez' não é um número válido (Valor Pago de 12/2024)"}},
+    tabela(w(), 7, w().SHreflxsn, {{5, 1, "dez", "'dez' não é um número válido (Valor Pago de 13o. Salário (6/12) de 12/2024)"}},
            resultados);
     // Left on the sheet and read from the last page.
     tabela(w(), 7, w().SHreflxsn, {{5, 1, "1,00", ""}}, resultados);
     w().SHreflxsn.setCell(5, 1, "1,0,0");
-    tabela(w(), 8, w().SHreflxsn, {{5, 1, "1,0,0", "'1,0,0' não é um número válido (Valor Pago de 12/2024)"}},
+    tabela(w(), 8, w().SHreflxsn, {{5, 1, "1,0,0", "'1,0,0' não é um número válido (Valor Pago de 13o. Salário (6/12) de 12/2024)"}},
            resultados);
 }
 

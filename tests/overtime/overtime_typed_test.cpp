@@ -163,7 +163,7 @@ TEST_F(HorasDigitadas, TheComputationReadsEveryGridAgain)
         {w.Sdm, 1, kAbril, "22O", "'22O' não é um número válido (Divisor Mensal de 04/2022)"},
         {w.Shep, 1, kAbril, "1-2", "'1-2' não é um número válido (Valor Pago de 04/2022)"},
         {w.SHreflxs, 5, r, "dez",
-         "'dez' não é um número válido (" + core::whereInRow("Valor Pago", w.SHreflxs.cell(0, r), r) + ")"},
+         "'dez' não é um número válido (" + core::whereInRow("Valor Pago", w.SHreflxs.cell(0, r), r, w.SHreflxs.cell(1, r)) + ")"},
         // The reflections read the months of each 13th salary.
         {Form_DecTerc(*app).ST1, 2, 1, "999", "'999' passa do limite de 13 (Proporção do 13º Salário de 12/2022)"},
     };

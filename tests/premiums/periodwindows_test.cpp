@@ -181,12 +181,12 @@ TEST_F(PeriodWindows, CorrectedRowsAreReadAsTheySay)
         std::string mensagem;
     };
     const Caso casos[] = {
-        {0, "13/2023", "'13/2023' não é um mês válido (Data da linha 3)"},
-        {0, "9/2023", "'9/2023' não é um mês válido (Data da linha 3)"},
+        {0, "13/2023", "'13/2023' não é um mês válido (Data de 13o. Salário da linha 3)"},
+        {0, "9/2023", "'9/2023' não é um mês válido (Data de 13o. Salário da linha 3)"},
         {0, "09/2023", ""},
-        {2, "1O", "'1O' não é um número inteiro válido (Proporção de 09/2023)"},
-        {2, "9,5", "'9,5' não é um número inteiro válido (Proporção de 09/2023)"},
-        {2, "-9", "'-9' não pode ser negativo (Proporção de 09/2023)"},
+        {2, "1O", "'1O' não é um número inteiro válido (Proporção de 13o. Salário de 09/2023)"},
+        {2, "9,5", "'9,5' não é um número inteiro válido (Proporção de 13o. Salário de 09/2023)"},
+        {2, "-9", "'-9' não pode ser negativo (Proporção de 13o. Salário de 09/2023)"},
         {2, "9", ""},
     };
     for (const Caso& c : casos) {
@@ -312,7 +312,7 @@ TEST_F(PeriodWindows, TwelfthsReadUpToWhatTheListsBuild)
         for (const std::string digitado : l.alem) {
             app->run([&] { l.ST1.userEdit(2, l.linha, digitado); });
             EXPECT_EQ(mensagemDoProximo(l.janela),
-                      "'" + digitado + "' passa do limite de " + l.teto + " (Proporção de 12/2020)");
+                      "'" + digitado + "' passa do limite de " + l.teto + " (Proporção de " + l.ST1.cell(1, l.linha) + " de 12/2020)");
             EXPECT_TRUE(l.janela.visible());
         }
         app->run([&] { l.ST1.userEdit(2, l.linha, l.construido); });

@@ -531,7 +531,7 @@ TEST_F(PremiumWindows, TypedCellsAreReadAsTheySay)
     proximo(w);
     const std::vector<Linha> pagas = fixture::linhas(w.STvresc);
     digita(w.STinsal, 3, 1, "1-2");
-    EXPECT_EQ(mensagemDoProximo(w), "'1-2' não é um número válido (Valor Pago de 09/2023)");
+    EXPECT_EQ(mensagemDoProximo(w), "'1-2' não é um número válido (Valor Pago de Aviso Prévio de 09/2023)");
     EXPECT_EQ(fixture::linhas(w.STvresc), pagas);
     digita(w.STinsal, 3, 1, "");
     proximo(w);

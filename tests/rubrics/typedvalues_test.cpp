@@ -158,7 +158,7 @@ TEST_F(TypedValues, Amounts)
             {{"1-2", "'1-2' não é um número válido" + pago}, {"-12", "'-12' não pode ser negativo" + pago}, {"12", ""}});
     proximo(nova);
     ASSERT_EQ(nova.PageControl1.activePageIndex(), 3);
-    const std::string linha1 = " (Valor Pago de " + nova.Soutras.cell(0, 1) + ")";
+    const std::string linha1 = " (Valor Pago de " + nova.Soutras.cell(1, 1) + " de " + nova.Soutras.cell(0, 1) + ")";
     digita(nova.Soutras, 3, 1, "dez");
     EXPECT_EQ(passo(nova), "'dez' não é um número válido" + linha1);
     EXPECT_EQ(nova.PageControl1.activePageIndex(), 3);

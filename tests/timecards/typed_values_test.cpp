@@ -197,8 +197,8 @@ TEST_F(CardTypedValues, PaidValues)
     // What was paid, typed over the reflections.
     const int aviso = 1;
     confere(c.SHreflxs, aviso, "10",
-            {{5, "dez", "'dez' não é um número válido (Valor Pago de 03/2024)"},
-             {5, "-5", "'-5' não pode ser negativo (Valor Pago de 03/2024)"}},
+            {{5, "dez", "'dez' não é um número válido (Valor Pago de 13o. Salário (1/12) de 03/2024)"},
+             {5, "-5", "'-5' não pode ser negativo (Valor Pago de 13o. Salário (1/12) de 03/2024)"}},
             [&] { return c.SHreflxs.rowCells(aviso); });
 }
 
