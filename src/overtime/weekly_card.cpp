@@ -54,9 +54,11 @@ void TFHEsemanal::p5minutos()
                     core::DateToStr(ev.demissao()));
 }
 
-void TFHEsemanal::ST1KeyDown(int& key, bool /*shift*/, bool ctrl)
+void TFHEsemanal::ST1KeyDown(int& key, bool shift, bool ctrl)
 {
-    if (!ctrl || (key != 'V' && key != 'v')) return;
+    // Ctrl+V, or Shift+Insert, which pastes as well.
+    const bool cola = (ctrl && (key == 'V' || key == 'v')) || (shift && !ctrl && key == forms::VK_INSERT);
+    if (!cola) return;
     // The card pastes the block itself: the key is taken, pasted or
     // refused, so that the cell's editor never pastes the clipboard's whole
     // text a second time into one mark.

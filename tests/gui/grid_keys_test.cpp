@@ -460,6 +460,13 @@ TEST_F(GradesNaTela, CtrlVOnAGridThatPastesBlocksOfItsOwnPastesThemOnce)
         espera();
         EXPECT_TRUE(dialogs.shown.empty()) << ::testing::PrintToString(dialogs.texts());
         oBloco(bloco, "no editor");
+        // Shift+Insert pastes as Ctrl+V does.
+        app().run([&] { g.setCell(col, row, "00:00"); });
+        vaiPara();
+        QTest::keyClick(view, Qt::Key_Insert, Qt::ShiftModifier);
+        espera();
+        EXPECT_TRUE(dialogs.shown.empty()) << ::testing::PrintToString(dialogs.texts());
+        oBloco(bloco, "Shift+Insert");
 
         // A block with a piece the grid refuses: one message, the grid's,
         // naming that piece and its cell; no cell written, no editor open.
