@@ -427,6 +427,28 @@ TEST_F(HorasExtras, AReflectionTypedUnderTheKeptBoxIsGoneOnceUnticked)
     }
 }
 
+// Unticking the box runs the sheet's pass there and then; a pass that
+// refuses what it reads (a divisor that does not read as a number) leaves
+// the box ticked, as a refused choice stays as it was, and the sheet as the
+// user left it, with one message naming the field.
+TEST_F(HorasExtras, AnUntickThePassRefusesLeavesTheBoxTicked)
+{
+    caso();
+    ate(9);
+    ASSERT_EQ(pagina(), 9);
+    const int r = he().SHreflxs.rowCount() - 1;
+    click(he().Cgravar);
+    digita(he().SHreflxs, 4, r, "999,00");
+    app->run([&] { he().Sdm.setCell(1, 1, "2O0"); });
+    dialogs.shown.clear();
+    click(he().Cgravar);
+    EXPECT_TRUE(he().Cgravar.checked());
+    EXPECT_TRUE(he().SHreflxs.takesTyping(4));
+    EXPECT_EQ(he().SHreflxs.cell(4, r), "999,00");
+    ASSERT_EQ(dialogs.texts().size(), 1u);
+    EXPECT_NE(dialogs.texts().front().find("'2O0'"), std::string::npos) << dialogs.texts().front();
+}
+
 // The same across "Refazer": the kept sheet typed over, the calculation
 // closed and walked again, the box unticked and ticked again; closed and
 // walked again, the typed value stays gone.
