@@ -427,6 +427,43 @@ TEST_F(HorasExtras, AReflectionTypedUnderTheKeptBoxIsGoneOnceUnticked)
     }
 }
 
+// The same across "Refazer": the kept sheet typed over, the calculation
+// closed and walked again, the box unticked and ticked again; closed and
+// walked again, the typed value stays gone.
+TEST_F(HorasExtras, AReflectionTypedUnderTheKeptBoxIsGoneOnceUntickedAfterRefazer)
+{
+    caso();
+    ate(9);
+    ASSERT_EQ(pagina(), 9);
+    const int r = he().SHreflxs.rowCount() - 1;
+    click(he().Cgravar);
+    digita(he().SHreflxs, 4, r, "999,00");
+    // The sheet's page left, the calculation closed, "Refazer" and walked
+    // back to the sheet.
+    auto refeito = [&] {
+        proximo();
+        click(*he().BFechar);
+        click(Form1(*app).SpeedButton6);  // "Refazer"
+        for (int i = 0; i < 20 && !he().visible(); ++i) click(ev().BProximo);
+        ASSERT_TRUE(he().visible());
+        ate(9);
+        ASSERT_EQ(pagina(), 9);
+    };
+    refeito();
+    ASSERT_EQ(he().SHreflxs.cell(4, r), "999,00");
+    click(he().Cgravar);
+    const std::string calculado = he().SHreflxs.cell(4, r);
+    EXPECT_NE(calculado, "999,00");
+    click(he().Cgravar);
+    anterior();
+    ate(9);
+    ASSERT_EQ(pagina(), 9);
+    EXPECT_EQ(he().SHreflxs.cell(4, r), calculado);
+    refeito();
+    EXPECT_TRUE(he().Cgravar.checked());
+    EXPECT_EQ(he().SHreflxs.cell(4, r), calculado);
+}
+
 // Unticking the box runs the sheet's pass there and then; a pass that
 // refuses what it reads (a divisor that does not read as a number) leaves
 // the box ticked, as a refused choice stays as it was, and the sheet as the
@@ -447,42 +484,4 @@ TEST_F(HorasExtras, AnUntickThePassRefusesLeavesTheBoxTicked)
     EXPECT_EQ(he().SHreflxs.cell(4, r), "999,00");
     ASSERT_EQ(dialogs.texts().size(), 1u);
     EXPECT_NE(dialogs.texts().front().find("'2O0'"), std::string::npos) << dialogs.texts().front();
-}
-
-// The same across "Refazer": the kept sheet typed over, the calculation
-// closed and walked again, the box unticked and ticked again; closed and
-// walked again, the typed value stays gone.
-TEST_F(HorasExtras, AReflectionTypedUnderTheKeptBoxIsGoneOnceUntickedAfterRefazer)
-{
-    caso();
-    ate(9);
-    ASSERT_EQ(pagina(), 9);
-    const int r = he().SHreflxs.rowCount() - 1;
-    click(he().Cgravar);
-    digita(he().SHreflxs, 4, r, "999,00");
-    proximo();
-    click(*he().BFechar);
-    click(Form1(*app).SpeedButton6);  // "Refazer"
-    for (int i = 0; i < 20 && !he().visible(); ++i) click(ev().BProximo);
-    ASSERT_TRUE(he().visible());
-    ate(9);
-    ASSERT_EQ(pagina(), 9);
-    ASSERT_EQ(he().SHreflxs.cell(4, r), "999,00");
-    click(he().Cgravar);
-    const std::string calculado = he().SHreflxs.cell(4, r);
-    EXPECT_NE(calculado, "999,00");
-    click(he().Cgravar);
-    anterior();
-    ate(9);
-    ASSERT_EQ(pagina(), 9);
-    EXPECT_EQ(he().SHreflxs.cell(4, r), calculado);
-    proximo();
-    click(*he().BFechar);
-    click(Form1(*app).SpeedButton6);  // "Refazer"
-    for (int i = 0; i < 20 && !he().visible(); ++i) click(ev().BProximo);
-    ASSERT_TRUE(he().visible());
-    ate(9);
-    ASSERT_EQ(pagina(), 9);
-    EXPECT_TRUE(he().Cgravar.checked());
-    EXPECT_EQ(he().SHreflxs.cell(4, r), calculado);
 }
