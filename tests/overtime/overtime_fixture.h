@@ -61,6 +61,17 @@ protected:
         for (int r = 1; r < g.rowCount(); ++r) v.push_back(g.cell(0, r));
         return v;
     }
+    // The day reflection sheet kept by its "Gravar modificações", 999,00
+    // typed over its last row's "Valor": that row, in r.
+    void digitaNaFolhaGravada(int& r)
+    {
+        caso();
+        ate(9);
+        ASSERT_EQ(pagina(), 9);
+        r = he().SHreflxs.rowCount() - 1;
+        click(he().Cgravar);
+        digita(he().SHreflxs, 4, r, "999,00");
+    }
     // The money column of a reflection sheet, row by row.
     static std::vector<std::string> valores(const core::Grid& g)
     {

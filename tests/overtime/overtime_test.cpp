@@ -432,12 +432,9 @@ TEST_F(HorasExtras, AReflectionTypedUnderTheKeptBoxIsGoneOnceUnticked)
 // walked again, the typed value stays gone.
 TEST_F(HorasExtras, AReflectionTypedUnderTheKeptBoxIsGoneOnceUntickedAfterRefazer)
 {
-    caso();
-    ate(9);
-    ASSERT_EQ(pagina(), 9);
-    const int r = he().SHreflxs.rowCount() - 1;
-    click(he().Cgravar);
-    digita(he().SHreflxs, 4, r, "999,00");
+    int r = 0;
+    digitaNaFolhaGravada(r);
+    if (HasFatalFailure()) return;
     // The sheet's page left, the calculation closed, "Refazer" and walked
     // back to the sheet.
     auto refeito = [&] {
@@ -470,12 +467,9 @@ TEST_F(HorasExtras, AReflectionTypedUnderTheKeptBoxIsGoneOnceUntickedAfterRefaze
 // user left it, with one message naming the field.
 TEST_F(HorasExtras, AnUntickThePassRefusesLeavesTheBoxTicked)
 {
-    caso();
-    ate(9);
-    ASSERT_EQ(pagina(), 9);
-    const int r = he().SHreflxs.rowCount() - 1;
-    click(he().Cgravar);
-    digita(he().SHreflxs, 4, r, "999,00");
+    int r = 0;
+    digitaNaFolhaGravada(r);
+    if (HasFatalFailure()) return;
     app->run([&] { he().Sdm.setCell(1, 1, "2O0"); });
     dialogs.shown.clear();
     click(he().Cgravar);

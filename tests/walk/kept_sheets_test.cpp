@@ -21,6 +21,7 @@
 // reference's.
 #include <algorithm>
 #include <iostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -71,24 +72,21 @@ std::vector<int> digitaveis(const forms::StringGrid& g)
 std::vector<Folha> folhas(Programa& p, const Referencia& r, const std::vector<Visita>& visitas)
 {
     std::vector<Folha> out;
-    std::vector<std::string> vistas;
+    std::set<std::string> vistas;
     for (const Visita& v : visitas) {
         if (!v.abridor.empty() || !v.menu.empty() || v.janela != v.onde.janela) continue;
         for (const std::string& nome : v.componentes) {
-            const std::string chave = v.janela + "." + nome;
             forms::Form& w = p.app().window(v.janela);
             auto* b = dynamic_cast<forms::CheckBox*>(w.findComponent(nome));
-            if (!b || b->caption() != kGravar || std::find(vistas.begin(), vistas.end(), chave) != vistas.end())
-                continue;
-            vistas.push_back(chave);
+            if (!b || b->caption() != kGravar || !vistas.insert(v.janela + "." + nome).second) continue;
             if (!vaiPara(p, v.onde)) {
                 ADD_FAILURE() << r.nome << ": o lugar " << v.onde.texto() << " não foi alcançado";
                 continue;
             }
+            if (b->checked()) continue;
             std::vector<std::pair<forms::StringGrid*, std::vector<int>>> antes;
             for (forms::Component* c : w.components())
                 if (auto* g = dynamic_cast<forms::StringGrid*>(c)) antes.emplace_back(g, digitaveis(*g));
-            if (b->checked()) continue;
             p.executa([&] { b->click(); });
             for (const auto& [g, colunas] : antes)
                 if (digitaveis(*g).size() > colunas.size()) out.push_back({v.onde, v.janela, nome, g->name()});
