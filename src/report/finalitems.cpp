@@ -90,6 +90,7 @@ long double TFFim::jurosHaveres(long double flores)
         o.modo = Modo::Judicial;
         o.jurosRubricas = Ejdec.text();
         o.jurosFgts = Ejfgts.text();
+        o.jurosFgtsDaEvolucao = jurosFgtsDaEvolucao;
         o.fgts = opcoesFgts(*this);
         const TFtemp& temp = Ftemp(app());
         const std::string demissao = temp.sprinEV.cell(0, temp.sprinEV.rowCount() - 1);
@@ -107,6 +108,7 @@ long double TFFim::jurosHaveres(long double flores)
         o.modo = Modo::Regressivo;
         o.jurosRubricas = Ejdec.text();
         o.jurosFgts = Ejfgts.text();
+        o.jurosFgtsDaEvolucao = jurosFgtsDaEvolucao;
         o.total = jurosDoAjuizamento(*this);
         o.fgts = opcoesFgts(*this);
     } else if (RcalAut.checked()) {

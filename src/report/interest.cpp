@@ -24,6 +24,7 @@
 #include "taxes/incidence.h"
 #include "taxes/interest_calc.h"
 #include "taxes/juros.h"
+#include "taxes/posting_calc.h"
 #include "shell/legaltables.h"
 
 namespace calvora {
@@ -57,7 +58,7 @@ struct Passo {
 };
 
 const Passo kAntes[] = {
-    {"", "Ftemp.ST1print", "Evolução Salarial"},
+    {"", "Ftemp.ST1print", std::string(tributos::kTituloDaEvolucao)},
     {"2", "Form_VResc.ST1", "Verbas Rescisórias", "Form_Ferias.Cfmedia"},
     {"FormEV.Cdsrcalc", "Ftemp.Sprintx", "xpassax"},
     {"FormEV.Cdsrcalc FormEV.CdsrsDV", "Ftemp.Stdsrs", "xpassax"},
@@ -434,12 +435,14 @@ void TFFim::jurosdec(core::Grid& sprx, bool opsn, const std::string& nome,
     });
     Ejdec.setText(ft("r", RP(Ejdec.text()) + soma.valor));
     Ejfgts.setText(ft("r", RP(Ejfgts.text()) + soma.fgts));
+    if (nome == tributos::kTituloDaEvolucao) jurosFgtsDaEvolucao += RP(ft("r", soma.fgts));
 }
 
 void TFFim::jurosDecrescentes()
 {
     Ejdec.setText("0");
     Ejfgts.setText("0");
+    jurosFgtsDaEvolucao = 0;
     const TFormEV& ev = FormEV(app());
     const std::vector<Passo> passos = passosDosJuros(ev);
     const bool porLinha = Rjurmensal.checked() || jurosJudiciais();

@@ -340,6 +340,10 @@ public:
     // The regressive pass over every claimed rubric grid (Ejdec and Ejfgts
     // start at "0"); a window or grid not there contributes nothing.
     void jurosDecrescentes();
+    // Of Ejfgts, the interest on the salary history's FGTS ("Evolução
+    // Salarial"), as the last pass summed it: the share "Juros do FGTS"
+    // leaves out with "FGTS da Ev. Salarial apenas p/ multa".
+    long double jurosFgtsDaEvolucao = 0;
     long double jurosHaveres(long double flores);
     // The interest percentage of one damages item into its hidden edit.
     void danosjuros(TDanos& danos);

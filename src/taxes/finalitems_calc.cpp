@@ -183,7 +183,12 @@ std::vector<LinhaFinal> linhasJuros(long double F, const OpcoesJuros& o)
                 m2 = f.valorLancado ? s * RP(o.percentualDemissao) / 100 : segundaMulta(f, jurosFgts);
         }
         linhas.push_back({"Juros", ft("r", RP(o.jurosRubricas))});
-        linhas.push_back({"Juros do FGTS", ft("r", RP(o.jurosFgts))});
+        // The interest on exactly the FGTS the summary's "FGTS" row adds:
+        // none when the row adds nothing, and without the salary history's
+        // share when that FGTS was deposited and counts only for the fines
+        // (the fines, on the whole FGTS, bear the interest of the whole).
+        if (f.exibir)
+            linhas.push_back({"Juros do FGTS", ft("r", RP(o.jurosFgts) - (f.apenasMulta ? o.jurosFgtsDaEvolucao : 0))});
         if (f.multa) linhas.push_back({"Juros da multa do FGTS (" + f.percentualMulta + "%)", ft("r", m1)});
         if (f.segunda)
             linhas.push_back({f.valorLancado ? "Multa do FGTS (art.22 Lei 8.036/90)"

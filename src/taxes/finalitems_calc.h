@@ -110,6 +110,8 @@ struct OpcoesJuros {
     // date, the fines' interest.
     std::string jurosRubricas = "0";
     std::string jurosFgts = "0";
+    // Of jurosFgts, the interest on the salary history's FGTS.
+    long double jurosFgtsDaEvolucao = 0;
     long double total = 0;
     OpcoesFgts fgts;
     // Judicial: the fines are a share of the FGTS updated, so their interest
@@ -121,6 +123,10 @@ struct OpcoesJuros {
     long double seguro = 0;
     std::string percentualSeguro = "0";
 };
+// Regressive and judicial: "Juros", "Juros do FGTS" on the FGTS the "FGTS"
+// row adds (no row when it adds nothing, "Não exibir FGTS no Resumo Geral";
+// less jurosFgtsDaEvolucao with "FGTS da Ev. Salarial apenas p/ multa"),
+// the fines' interest; otherwise a percentage of the running total.
 std::vector<LinhaFinal> linhasJuros(long double F, const OpcoesJuros& o);
 
 // ---- Damages

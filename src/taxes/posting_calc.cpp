@@ -140,7 +140,7 @@ Regra regraDaTabela(const Grid& sinc, const Grid& chaves, int linha, bool rnaoRG
     r.fgts = sinc.cell(1, linha) != "Não";
     r.filtroMeses = chaves.cell(1, linha) == "Sim";
     r.postarFgts = postar;
-    r.evolucao = postar && titulo == "Evolução Salarial";
+    r.evolucao = postar && titulo == kTituloDaEvolucao;
     r.inss = sinc.cell(2, linha) != "Não";
     const std::string& somar = sinc.cell(4, linha);
     r.empregador = sinc.cell(2, linha) == "Sim" && (somar == "Sim" || (somar == "Não" && rnaoRG));

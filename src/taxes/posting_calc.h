@@ -82,6 +82,10 @@ struct Regra {
     std::function<long double(const std::string& mes)> indenizada;
 };
 
+// The salary history's title: its FGTS is the calculation's share that
+// "FGTS da Ev. Salarial apenas p/ multa" leaves out of the FGTS owed.
+inline constexpr std::string_view kTituloDaEvolucao = "Evolução Salarial";
+
 // The rule of row `linha` of the incidence table: a flag cell other than
 // "Não" counts as "Sim"; the month marks apply when row `linha` of the
 // switch grid `chaves` holds "Sim"; the employer's grid takes the INSS base
