@@ -59,13 +59,16 @@ struct Membro {
 
 const Membro& membro(Reflexo r)
 {
+    // A notice paid in lieu is the pay of its days (Lei 12.506/2011, CLT
+    // art. 487 § 1), every habitual part of the pay with it: each member's
+    // notice is its monthly value x the notice days / 30.
     //                                entrada dias   dobra          exata  gozada descarte          vazia  mês
-    static const Membro kVCom{false, false, Dobra::Bruta, false, true, Descarte::Zeros, false, false};
+    static const Membro kVCom{false, true, Dobra::Bruta, false, true, Descarte::Zeros, false, false};
     static const Membro kDsrs{false, true, Dobra::Escrita, true, false, Descarte::Zeros, false, false};
     static const Membro kComissoes{false, true, Dobra::Escrita, true, true, Descarte::Zeros, false, true};
     static const Membro kPremio{true, true, Dobra::Bruta, false, true, Descarte::SemData, true, true};
     static const Membro kEquipSal{true, true, Dobra::Escrita, true, true, Descarte::SemData, true, true};
-    static const Membro kNovaVerba{true, false, Dobra::Bruta, false, true, Descarte::Nenhum, false, true};
+    static const Membro kNovaVerba{true, true, Dobra::Bruta, false, true, Descarte::Nenhum, false, true};
     switch (r) {
     case Reflexo::VCom: return kVCom;
     case Reflexo::VComdsrs: return kDsrs;

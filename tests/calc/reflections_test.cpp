@@ -3,6 +3,9 @@
 // they drop and the paid values that stay with their reflections.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "calc/reflections.h"
 #include "calc/termination.h"
 #include "core/gridops.h"
@@ -123,19 +126,69 @@ TEST(Reflections, NoticeMeanOfTheLastMonths)
         r.entrada.setColCount(2);
         EXPECT_EQ(r.monta(Reflexo::VCom, {true, false, false}).cell(2, 1), c.aviso) << c.meses;
     }
-    // The days of notice scale it where the member says so (36 days: x 1,2).
-    Reflexos r;
-    r.planilha = fixture::mensal({"Data", "", "", "", "", "", "", "Total", "Correção"}, "03/2021", 31, [](int) {
-        return Linha{"", "", "", "", "", "", "100,00", "1,000000000"};
-    });
-    EXPECT_EQ(r.monta(Reflexo::VComdsrs, {true, false, false}, {}, false, caso("36")).cell(2, 1), "120,00");
-    r.planilha = folha();
-    EXPECT_EQ(r.monta(Reflexo::VCom, {true, false, false}, {}, false, caso("36")).cell(2, 1), "100,00");
     // A sheet without months has no mean.
+    Reflexos r;
     r.planilha = folha("100,00", 0);
     r.destino = Grid(4, 1, 0, 1);
     EXPECT_EQ(r.monta(Reflexo::VComNVantx, {true, false, false}, {true, false, false, false}).rowCells(1),
               (Linha{"09/2023", "Aviso Prévio", "0,00", ""}));
+}
+
+// A notice paid in lieu is the pay of its days (Lei 12.506/2011), every
+// habitual part of the pay with it: each member reflects its monthly value
+// x the days / 30 (a user-defined item at 10 % of 3.000,00, 300,00 a month;
+// salary losses of 250,00 a month; an undue discount of 100,00): 33 days
+// owe 330,00 and 275,00, 45 days typed by the user 450,00 and 375,00; a
+// notice of 30 days is the month; a notice worked takes no reflection.
+TEST(Reflections, EveryMemberPricesTheNoticeByItsDays)
+{
+    struct Caso {
+        const char* nome;
+        Reflexo membro;
+        std::function<void(Reflexos&)> prepara;
+        const char* de30;
+        const char* de33;
+        const char* de45;
+    };
+    const Caso casos[] = {
+        {"Nova Verba 1 a 10 %", Reflexo::VComNVantx,
+         [](Reflexos& r) {
+             r.destino = Grid(4, 1, 0, 1);
+             r.planilha = fixture::mensal({"Data", "Salário", "Porcentagem", "Valor"}, "03/2021", 31,
+                                          [](int) { return Linha{"3.000,00", "10,00", "300,00"}; });
+             r.entrada = fixture::mensal({"Data", "Porcentagem"}, "03/2021", 31, [](int) { return Linha{"10,00"}; });
+         },
+         "300,00", "330,00", "450,00"},
+        {"Perdas Salariais", Reflexo::VCom,
+         [](Reflexos& r) {
+             r.planilha = folha("250,00");
+             r.entrada = fixture::mensal({"Data", "Valor"}, "03/2021", 31, [](int) { return Linha{"250,00"}; });
+         },
+         "250,00", "275,00", "375,00"},
+        {"Descontos Indevidos", Reflexo::VCom, [](Reflexos&) {}, "100,00", "110,00", "150,00"},
+        {"Indenização dos DSRs", Reflexo::VComdsrs,
+         [](Reflexos& r) {
+             r.planilha = fixture::mensal({"Data", "", "", "", "", "", "", "Total", "Correção"}, "03/2021", 31,
+                                          [](int) { return Linha{"", "", "", "", "", "", "100,00", "1,000000000"}; });
+         },
+         "100,00", "110,00", "150,00"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const bool porcentagem = c.membro == Reflexo::VComNVantx;
+        for (const auto& [dias, valor] : {std::pair{"30", c.de30}, {"33", c.de33}, {"45", c.de45}}) {
+            Reflexos r;
+            c.prepara(r);
+            EXPECT_EQ(r.monta(c.membro, {true, false, false}, {}, porcentagem, caso(dias)).cell(2, 1), valor) << dias;
+        }
+        // Worked, the notice is paid by the work of its days.
+        Reflexos r;
+        c.prepara(r);
+        CasoDeReflexo trabalhado = caso("33");
+        trabalhado.contrato = ContratoDasListas{};
+        trabalhado.contrato->avisoIndenizado = false;
+        EXPECT_NE(r.monta(c.membro, {true, false, false}, {}, porcentagem, trabalhado).cell(1, 1), "Aviso Prévio");
+    }
 }
 
 // What the rows read of the case is read as it says before any row is

@@ -251,8 +251,8 @@ TEST_F(Severance, NothingWrittenOnAnError)
 }
 
 // The builders as the claims call them: an undue discount of 100,00 a month
-// over the lists of the hand-checked dismissal; the taken vacation owes its
-// third only, its own row dropped.
+// over the lists of the hand-checked dismissal, its notice of 36 days
+// 120,00; the taken vacation owes its third only, its own row dropped.
 TEST_F(Severance, ReflectionsOfAnUndueDiscount)
 {
     ateAsVerbas();
@@ -268,7 +268,7 @@ TEST_F(Severance, ReflectionsOfAnUndueDiscount)
     TForm_VResc& w = vresc();
     app->run([&] { w.VCom(w.STdescind, folha, entrada, true, true, true, true); });
     EXPECT_EQ(coluna(w.STdescind, 2),
-              (Linha{"100,00", "83,33", "100,00", "83,33", "100,00", "66,67", "33,33", "33,33", "22,22"}));
+              (Linha{"120,00", "83,33", "100,00", "83,33", "100,00", "66,67", "33,33", "33,33", "22,22"}));
     EXPECT_EQ(w.STdescind.cell(3, 1), "1,000000000");  // the notice, to the case's date
     EXPECT_EQ(w.PageControl1.activePageIndex(), 1);
 

@@ -401,16 +401,31 @@ void primeiroMesEmBranco(Programa& p, forms::Form& w)
     });
 }
 
+std::vector<int> todasAsVerbas()
+{
+    std::vector<int> todas;
+    for (int k = 0; k < 30; ++k) todas.push_back(k);
+    return todas;
+}
+
 }  // namespace
 
 std::vector<std::string> completaComUmMesEmBranco(Programa& p, const std::function<void()>& aCadaPagina)
 {
-    std::vector<int> todas;
-    for (int k = 0; k < 30; ++k) todas.push_back(k);
-    return digitada(p, true, todas, "Rdvucp", [&](forms::Form& w, int, bool depois) {
+    return digitada(p, true, todasAsVerbas(), "Rdvucp", [&](forms::Form& w, int, bool depois) {
         if (!depois && aCadaPagina) aCadaPagina();
         if (depois) primeiroMesEmBranco(p, w);
     });
+}
+
+std::vector<std::string> completa(Programa& p, bool novo, const std::function<void()>& aCadaPagina)
+{
+    NaPagina naPagina;
+    if (aCadaPagina)
+        naPagina = [&](forms::Form&, int, bool depois) {
+            if (!depois) aCadaPagina();
+        };
+    return digitada(p, novo, todasAsVerbas(), "Rdvucp", naPagina);
 }
 
 std::vector<std::string> repetida(Programa& p, bool novo, bool reordenadas)
@@ -432,13 +447,7 @@ const std::vector<Referencia>& referencias()
              return calvora::buildSampleCase(p.app(), caso);
          }},
         // Every claimed item, overtime by the time card.
-        {"completa",
-         [](Programa& p, bool novo) {
-             std::vector<int> todas;
-             for (int k = 0; k < 30; ++k) todas.push_back(k);
-             return digitada(p, novo, todas, "Rdvucp");
-         },
-         true},
+        {"completa", [](Programa& p, bool novo) { return completa(p, novo); }, true},
         // Overtime by the weekly card, by daily totals and typed month by
         // month, with the items it reflects on.
         {"semanal", [](Programa& p, bool novo) { return digitada(p, novo, {0, 1, 2, 10, 11, 12}, "Rcart44"); },

@@ -247,6 +247,11 @@ const std::vector<Referencia>& referencias();
 // "100" and the percentages then reordered (`reordenadas`), or typed in
 // the final order from the start, each hour under its percentage.
 std::vector<std::string> repetida(Programa& p, bool novo, bool reordenadas);
+// The calculation with everything ("completa"): every claimed item, the
+// overtime by the time card, a value typed in every typed column.
+// `aCadaPagina` runs as each page of the case window and of the chain
+// shows, before anything is done there.
+std::vector<std::string> completa(Programa& p, bool novo, const std::function<void()>& aCadaPagina = {});
 // The calculation with everything ("completa"), begun with "Novo", with
 // the first month of every money column that takes a blank left blank
 // after the values are typed (the salaries of the case excepted): the
