@@ -24,6 +24,10 @@ constexpr std::string_view kNotaDosReflexos =
     "A média de horas inclui os DSRs das horas extras trabalhadas a partir de 20/03/2023 (OJ 394 da SDI-1 do TST, "
     "tese vinculante de 20/03/2023); os DSRs de antes não repercutem.";
 
+constexpr std::string_view kNotaDaReducao =
+    "Redução: a redução do IRRF mensal sobre os rendimentos de 01/2026 em diante (Lei 15.270/2025, que incluiu o "
+    "art. 3-A na Lei 9.250/95).";
+
 Secao cartao(int numero, std::string_view grade, Escritor escritor)
 {
     Secao s(numero, "CARTÃO DE PONTO", grade, "F_HEs.Czerado", {nao("F_HEs.Cexibirform")});
@@ -445,7 +449,8 @@ std::vector<Bloco> montarBlocos()
 
     // The weekly-rest reflex of overtime and the reflections that carry it
     // name the rule that decides, by date, whether the reflex reflects
-    // (calc::parteDoDsrQueReflete).
+    // (calc::parteDoDsrQueReflete); the IRRF by competence, the law of its
+    // reduction.
     for (Bloco& bloco : b)
         for (Secao& secao : bloco.secoes) {
             const std::string_view t = secao.titulo;
@@ -455,6 +460,9 @@ std::vector<Bloco> montarBlocos()
             else if (t == "REFLEXO DAS HORAS EXTRAS NAS DEMAIS VERBAS" ||
                      t == "REFLEXO DAS HORAS EXTRAS NOTURNAS NAS DEMAIS VERBAS")
                 secao.nota = kNotaDosReflexos;
+            // The monthly tax by competence has a column of the reduction.
+            else if (secao.grade == "FIRRF.STcomp")
+                secao.nota = kNotaDaReducao;
         }
     return b;
 }

@@ -28,10 +28,13 @@ int inteiro(const std::string& texto, const char* nome)
     return static_cast<int>(core::readNumber(core::field(core::ValueKind::WholeCount, nome), texto));
 }
 
-// " - redução x" after a label, when there is a reduction.
+// The reduction of the monthly tax from 01/2026, named by its law.
+constexpr const char* kReducao = "redução (Lei 15.270/2025) ";
+
+// " - redução (Lei 15.270/2025) x" after a label, when there is a reduction.
 std::string comReducao(const std::string& rotulo, long double reducao)
 {
-    return reducao == 0 ? rotulo : rotulo + " - redução " + ft("r", reducao);
+    return reducao == 0 ? rotulo : rotulo + " - " + kReducao + ft("r", reducao);
 }
 
 }  // namespace
@@ -219,7 +222,7 @@ ImpostoCaixa impostoCaixa(long double c, long double renda, const std::string& a
     const long double imposto = r2(c * f.aliquota / 100 - f.deducao);
     const long double reducao = r2(reducaoDoImposto(tabelas.reducao(atualizacao), renda, imposto));
     std::string rotulo = "Dedução IR Caixa (" + ft("r", c) + "x" + ft("r", f.aliquota) + "%" + "-" + ft("r", f.deducao);
-    if (reducao != 0) rotulo += "-redução " + ft("r", reducao);
+    if (reducao != 0) rotulo += std::string("-") + kReducao + ft("r", reducao);
     return {rotulo + ")", imposto - reducao};
 }
 

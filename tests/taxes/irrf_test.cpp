@@ -290,7 +290,7 @@ TEST(IrrfRfb, TheStatementOfIncomeReceivedCumulatively)
     o.atualizacao = "15/06/2026";
     sir = irrffrb(frb, o, tabelas().irrfs());
     EXPECT_EQ(sir[5].texto, "f) IR - art 12-A, Lei 7713/88(IN RFB 1.500/14): [(40.000,00 x 15,00%) - 394,16000 x 11]"
-                            " - redução 1.664,24");
+                            " - redução (Lei 15.270/2025) 1.664,24");
     EXPECT_EQ(sir[5].valor, "0,00");
     EXPECT_EQ(sir[6].valor, "0,00");
 }
@@ -304,8 +304,8 @@ TEST(IrrfCaixa, TheWholeBaseAtTheUpdateDateWithTheReduction)
         long double imposto;
     };
     const Caso casos[] = {
-        {6000, "15/03/2026", "Dedução IR Caixa (6.000,00x27,50%-908,73-redução 179,75)", 561.52L},
-        {4000, "15/03/2026", "Dedução IR Caixa (4.000,00x22,50%-675,49-redução 224,51)", 0},
+        {6000, "15/03/2026", "Dedução IR Caixa (6.000,00x27,50%-908,73-redução (Lei 15.270/2025) 179,75)", 561.52L},
+        {4000, "15/03/2026", "Dedução IR Caixa (4.000,00x22,50%-675,49-redução (Lei 15.270/2025) 224,51)", 0},
         {8000, "15/03/2026", "Dedução IR Caixa (8.000,00x27,50%-908,73)", 1291.27L},
         {6000, "15/06/2024", "Dedução IR Caixa (6.000,00x27,50%-896,00)", 754},
         {1000, "15/06/2024", "Dedução IR Caixa (1.000,00x0,00%-0,00)", 0},
