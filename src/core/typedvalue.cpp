@@ -140,6 +140,19 @@ std::string dateRefusal(const TypedField& f, std::string_view t, std::string_vie
     return {};
 }
 
+// "dd/mm": a day that some year has (29/02 does), for a date of every year.
+std::string dayOfYearRefusal(const TypedField& f, std::string_view t, std::string_view where)
+{
+    bool ok = t.size() == 5 && t[2] == '/';
+    for (std::size_t i : {0, 1, 3, 4}) ok = ok && digit(t[i]);
+    if (ok) {
+        const int dia = (t[0] - '0') * 10 + (t[1] - '0');
+        const int mes = (t[3] - '0') * 10 + (t[4] - '0');
+        ok = mes >= 1 && mes <= 12 && dia >= 1 && dia <= daysInMonth(2000, mes);
+    }
+    return ok ? std::string() : quoted(t) + " não é um dia do ano válido: digite o dia e o mês, dd/mm" + place(f, where);
+}
+
 std::string blankRefusal(const TypedField& f, std::string_view where)
 {
     const std::string n = named(f, where);
@@ -149,6 +162,7 @@ std::string blankRefusal(const TypedField& f, std::string_view where)
     case ValueKind::TimeOfDay: return "digite o horário" + place(f, where) + ".";
     case ValueKind::Date: return "digite a data" + place(f, where) + ".";
     case ValueKind::Month: return "digite o mês" + place(f, where) + ".";
+    case ValueKind::DayOfYear: return "digite o dia e o mês" + place(f, where) + ".";
     default: return "digite o valor" + place(f, where) + ".";
     }
 }
@@ -194,7 +208,8 @@ long double kindCeiling(ValueKind kind)
     case ValueKind::Hours: return 999 + 59.0L / 60;
     case ValueKind::TimeOfDay: return 24;
     case ValueKind::Date:
-    case ValueKind::Month: return 0;
+    case ValueKind::Month:
+    case ValueKind::DayOfYear: return 0;
     }
     return 0;
 }
@@ -321,6 +336,7 @@ std::string refusal(const TypedField& f, std::string_view text, std::string_view
         return {};
     case ValueKind::Date:
     case ValueKind::Month: return dateRefusal(f, t, where);
+    case ValueKind::DayOfYear: return dayOfYearRefusal(f, t, where);
     default: return {};
     }
 }
@@ -417,11 +433,12 @@ int descriptionColumn(const Grid& g)
     return -1;
 }
 
-std::string whereInGrid(std::string_view name, const Grid& g, int col, int row, int descriptionCol)
+std::string whereInGrid(std::string_view name, const Grid& g, int col, int row, int descriptionCol, int firstRow)
 {
     const std::string_view descricao =
         descriptionCol > 0 && descriptionCol != col ? std::string_view(g.cell(descriptionCol, row)) : std::string_view();
-    return whereInRow(name, col == 0 ? std::string_view() : std::string_view(g.cell(0, row)), row, descricao);
+    return whereInRow(name, col == 0 ? std::string_view() : std::string_view(g.cell(0, row)), row - firstRow + 1,
+                      descricao);
 }
 
 std::string columnFieldName(const Grid& g, int col, const TypedField& f)
@@ -438,7 +455,8 @@ void checkColumn(const Grid& g, int col, const TypedField& f, int firstRow, int 
     const int fim = lastRow < 0 || lastRow > g.rowCount() ? g.rowCount() : lastRow;
     for (int r = firstRow; r < fim; ++r) {
         const std::string& t = g.cell(col, r);
-        if (!refusal(f, t).empty()) check(f, t, whereInGrid(columnFieldName(g, col, f), g, col, r, descriptionColumn(g)));
+        if (!refusal(f, t).empty())
+            check(f, t, whereInGrid(columnFieldName(g, col, f), g, col, r, descriptionColumn(g), firstRow));
     }
 }
 
@@ -488,6 +506,7 @@ PrefixState typingState(const TypedField& f, std::string_view text)
     }
     case ValueKind::Date:
     case ValueKind::Month:
+    case ValueKind::DayOfYear:
         if (!soma("/")) return PrefixState::Invalid;
         break;
     default: break;

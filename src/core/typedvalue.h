@@ -16,6 +16,7 @@
 //   time of day  "HH:MM" (see minutosDoHorario)       00:00 to 23:59 (24:00 where the field ends a day)
 //   date         "dd/mm/yyyy", a day that exists      years 1900 to 2100
 //   month        "mm/yyyy"                            months 01 to 12, years 1900 to 2100
+//   day of year  "dd/mm", a day of some year (29/02)  the days of each month
 //
 // Number text is well-formed when it is an optional "-", digits (plain, or
 // grouped in threes by thousands points) and at most one decimal comma with
@@ -42,7 +43,7 @@
 
 namespace core {
 
-enum class ValueKind { Money, Percentage, Divisor, Quantity, WholeCount, Hours, TimeOfDay, Date, Month };
+enum class ValueKind { Money, Percentage, Divisor, Quantity, WholeCount, Hours, TimeOfDay, Date, Month, DayOfYear };
 
 // A typed value refused by its kind; the message names the field.
 class TypedValueError : public ComputeError {
@@ -176,10 +177,12 @@ std::string whereInRow(std::string_view name, std::string_view rowKey, int row, 
 // items): the column titled "Descrição"; -1 in a grid without one.
 int descriptionColumn(const Grid& g);
 // The place of cell (col, row) of g for a message, named `name`: by the
-// row's month or day in column 0 (by its row number for column 0 itself)
-// and, in a grid with a description column, by the row's description, so
-// that rows of one month are told apart as the user sees them.
-std::string whereInGrid(std::string_view name, const Grid& g, int col, int row, int descriptionCol);
+// row's month or day in column 0 (by its row number for column 0 itself,
+// counted from the grid's first data row, firstRow, as line 1) and, in a
+// grid with a description column, by the row's description, so that rows
+// of one month are told apart as the user sees them.
+std::string whereInGrid(std::string_view name, const Grid& g, int col, int row, int descriptionCol,
+                        int firstRow = 1);
 
 // The name a refusal gives a grid column read through f: f's name, "{}"
 // in it standing for the column's title (row 0), or the title itself when

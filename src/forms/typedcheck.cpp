@@ -89,7 +89,7 @@ std::string whereInGrid(const StringGrid& g, int col, int row)
     for (int c = 1; c < g.colCount() && descricao < 0; ++c)
         if (c >= g.fixedCols() && g.keyColumn(c)) descricao = c;
     if (descricao < 0) descricao = core::descriptionColumn(g);
-    return core::whereInGrid(g.columnName(col), g, col, row, descricao);
+    return core::whereInGrid(g.columnName(col), g, col, row, descricao, g.declaredFixedRows());
 }
 
 void checkColumn(const StringGrid& g, int col)

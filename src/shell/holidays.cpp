@@ -25,17 +25,9 @@ constexpr int kLinhasDoArquivo = kLinhaVinteDeNovembro + 1;
 // "feriados.tab" is a few hundred bytes; anything far larger is not it.
 constexpr std::size_t kMaxBytes = 64 * 1024;
 
-// Whether an entry of the other holidays is a day of the year, "dd/mm":
-// a day that exists in some year (29/02 does), blanks around it tolerated.
-bool diaDoAno(std::string_view t)
-{
-    if (t.size() != 5 || t[2] != '/') return false;
-    for (std::size_t i : {0, 1, 3, 4})
-        if (t[i] < '0' || t[i] > '9') return false;
-    const int dia = (t[0] - '0') * 10 + (t[1] - '0');
-    const int mes = (t[3] - '0') * 10 + (t[4] - '0');
-    return mes >= 1 && mes <= 12 && dia >= 1 && dia <= core::daysInMonth(2000, mes);
-}
+// An entry of the other holidays: a day of the year, "dd/mm", in every
+// year (29/02 counts in the years that have it).
+core::TypedField campoDosOutrosFeriados() { return core::field(core::ValueKind::DayOfYear, "Outros Feriados"); }
 
 }  // namespace
 
@@ -44,6 +36,7 @@ TForm8::TForm8(App& app) : Window(app, "Form8", "Feriados")
     stayOnTop = true;
     sizeable = false;
     OutFer.editing = true;
+    OutFer.setColumnKind(0, campoDosOutrosFeriados());
     OutFer.OnGetEditMask = [this](int c, int r, std::string& mask) { OutFerGetEditMask(c, r, mask); };
     Memo2.setVisible(false);
     Gravar.OnClick = [this] { GravarClick(); };
@@ -65,7 +58,7 @@ TForm8::TForm8(App& app) : Window(app, "Form8", "Feriados")
     }
     CheckBox17.bounds = {200, 32 + 8 * 28, 150, 24};
     OutFer.bounds = {360, 32, 180, 248};
-    OutFer.defaultColWidth = 150;
+    OutFer.defaultColWidth = 120;
     Gravar.bounds = {352, 292, 90, 30};
     Button11.bounds = {450, 292, 90, 30};
 
@@ -141,10 +134,7 @@ void TForm8::feriadosMudaram()
 
 std::string TForm8::recusaOutroFeriado(std::string_view texto, int row)
 {
-    const std::string t = core::trim(texto);
-    if (core::isBlank(t) || diaDoAno(t)) return {};
-    return "'" + core::echoed(t) + "' não é um feriado válido: digite o dia e o mês, dd/mm (" +
-           core::whereInRow("Outros Feriados", "", row + 1) + ")";
+    return core::refusal(campoDosOutrosFeriados(), texto, core::whereInRow("Outros Feriados", "", row + 1));
 }
 
 void TForm8::checaOutrosFeriados() const

@@ -69,6 +69,10 @@ public:
     void GravarClick();
     // "Fechar": refused too while an entry is no day of the year.
     void Button11Click();
+    // The title bar's X and Alt+F4 close the window as "Fechar" does, with
+    // its refusal: the window is never left holding an entry the calendar
+    // would never match.
+    void closeBox() override { Button11Click(); }
     void OutFerGetEditMask(int ACol, int ARow, std::string& Value);
     // A switch or another date changed: the calendar reads them at once,
     // and the day grids laid out show it (kMomentoFeriadosMudaram). Not

@@ -105,7 +105,7 @@ TEST_F(Holidays, SettingsFileRoundTripsByteExact)
     EXPECT_EQ(f.OutFer.cell(0, 1), "São João");
     dialogs.shown.clear();
     a.run([&] { f.Gravar.click(); });
-    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"'São João' não é um feriado válido: digite o dia e o mês, "
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"'São João' não é um dia do ano válido: digite o dia e o mês, "
                                                         "dd/mm (Outros Feriados da linha 2)"});
     EXPECT_EQ(testutil::readBytes(path), escrito);
 
@@ -169,7 +169,8 @@ TEST_F(Holidays, OtherHolidaysAreDaysOfTheYearOrRefused)
             continue;
         }
         const std::string recusa = "'" + core::trim(c.typed) +
-                                   "' não é um feriado válido: digite o dia e o mês, dd/mm (Outros Feriados da linha 2)";
+                                   "' não é um dia do ano válido: digite o dia e o mês, dd/mm (Outros Feriados da "
+                                   "linha 2)";
         EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{recusa, recusa})) << c.typed;
         EXPECT_FALSE(std::filesystem::exists(path)) << c.typed;
         EXPECT_TRUE(f.visible()) << c.typed;
