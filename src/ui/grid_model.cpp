@@ -499,15 +499,18 @@ bool GridDelegate::leaveCell()
     if (!editedCell().isValid()) return true;
     QLineEdit* editor = editor_;
     if (!accepts(editor)) return false;
-    emit commitData(editor);
-    emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+    leave(editor, QAbstractItemDelegate::NoHint);
     return true;
 }
 
 QString GridDelegate::committedText(const QLineEdit* e) const
 {
-    if (const auto* cell = qobject_cast<const CellEditor*>(e)) return cell->cellText();
-    return e->text();
+    const auto* cell = qobject_cast<const CellEditor*>(e);
+    const QString text = cell ? cell->cellText() : e->text();
+    // A cell emptied in its editor holds no value, as an untouched blank
+    // one: never the pattern's bare separators (" /", "  :  ").
+    if (core::isBlank(text.toStdString())) return {};
+    return text;
 }
 
 std::exception_ptr GridDelegate::refusalOf(const QLineEdit* editor) const
@@ -623,16 +626,22 @@ bool GridDelegate::eventFilter(QObject* object, QEvent* event)
         // decides at its press whether the cell may be left (leaveCell); one
         // that leaves no cell (on the scroll bar) gives the editor its keys
         // back.
+        // The call waits on the delegate, not on the editor: the view closing
+        // the editor at that press delivers what waits on the editor before
+        // it hides it, and would hand the keys back to an editor on its way
+        // out, leaving them nowhere once it is gone.
         if (auto* view = qobject_cast<QWidget*>(parent()); view && QApplication::focusWidget() == view) {
-            QTimer::singleShot(0, editor, [editor, view] {
-                if (!editor->isHidden() && view->hasFocus()) editor->setFocus(Qt::OtherFocusReason);
+            QPointer<QLineEdit> keep(editor);
+            QTimer::singleShot(0, this, [this, keep, view] {
+                if (keep && keep == editor_ && editedCell().isValid() && view->hasFocus())
+                    keep->setFocus(Qt::OtherFocusReason);
             });
             return false;
         }
         switch (focusLeaving(editor, static_cast<QFocusEvent*>(event))) {
         case FocusLoss::Keep: return false;
         case FocusLoss::Refused: return true;
-        case FocusLoss::Leave: return QStyledItemDelegate::eventFilter(object, event);
+        case FocusLoss::Leave: leave(editor, QAbstractItemDelegate::NoHint); return false;
         }
     }
     if (event->type() != QEvent::KeyPress) return QStyledItemDelegate::eventFilter(object, event);
@@ -643,12 +652,22 @@ bool GridDelegate::eventFilter(QObject* object, QEvent* event)
     const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
     if (mods != Qt::NoModifier || !(enter || tab)) return QStyledItemDelegate::eventFilter(object, event);
     if (!accepts(editor)) return true;
-    if (tab) return QStyledItemDelegate::eventFilter(object, event);
     // Enter commits the cell and stays in the grid: it is not the window's
-    // default button.
-    emit commitData(editor);
-    emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+    // default button. Tab and Shift+Tab go on to the next or previous cell.
+    leave(editor, !tab                                 ? QAbstractItemDelegate::NoHint
+                  : key->key() == Qt::Key_Backtab ? QAbstractItemDelegate::EditPreviousItem
+                                                  : QAbstractItemDelegate::EditNextItem);
     return true;
+}
+
+void GridDelegate::leave(QLineEdit* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // The text the kind took goes in whatever the edit mask thinks of it:
+    // Qt would keep a cell emptied in its editor ("__/____" against a
+    // required year) from being left by Tab, and drop it when the keys go
+    // elsewhere, without a word.
+    emit commitData(editor);
+    emit closeEditor(editor, hint);
 }
 
 void GridDelegate::showEditedCell(const QKeyEvent* key) const

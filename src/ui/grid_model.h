@@ -214,6 +214,9 @@ private:
     // keys are back in the editor, the refusal on its way).
     enum class FocusLoss { Keep, Leave, Refused };
     FocusLoss focusLeaving(QLineEdit* editor, const QFocusEvent* event);
+    // The cell is left: the editor's text committed and the editor closed,
+    // hint saying where the keys go on to.
+    void leave(QLineEdit* editor, QAbstractItemDelegate::EndEditHint hint);
     // A key typed into the open editor shows its cell first: the grid may
     // have been scrolled (the wheel, the scroll bar) since the editor
     // opened, and nothing is typed where the user cannot see it.

@@ -47,39 +47,6 @@ namespace {
 class GradesNaTela : public ProgramaNaTela {
 protected:
     GradesNaTela() : ProgramaNaTela("gui_grades") {}
-    // Every grid the user types into, of every window not on screen yet,
-    // shown on its page with a row below its first: faz gets the first
-    // column that takes typing with a kind and the first data row, named
-    // "window.grid".
-    void cadaGradeDigitada(const std::function<void(forms::Form&, ui::FormWindow&, forms::StringGrid&, QTableView*,
-                                                    int col, int row)>& faz)
-    {
-        const auto digitada = [](const forms::Component& c) {
-            const auto* g = dynamic_cast<const forms::StringGrid*>(&c);
-            return g && g->editing;
-        };
-        cadaJanela(digitada, [&](forms::Form& form, ui::FormWindow& w) {
-            for (forms::Component* c : form.components()) {
-                if (!digitada(*c)) continue;
-                auto& g = static_cast<forms::StringGrid&>(*c);
-                forms::showPagesOf(g);
-                espera();
-                auto* view = qobject_cast<QTableView*>(w.widgetFor(g));
-                if (!view || !view->isVisibleTo(&w) || !g.enabled()) continue;
-                if (g.rowCount() < g.fixedRows() + 2) app().run([&] { g.setRowCount(g.fixedRows() + 2); });
-                espera();
-                const int row = g.fixedRows();
-                for (int col = g.fixedCols(); col < g.colCount(); ++col) {
-                    if (!g.columnKind(col) || view->isColumnHidden(col) ||
-                        !(view->model()->flags(view->model()->index(row, col)) & Qt::ItemIsEditable))
-                        continue;
-                    SCOPED_TRACE(form.name() + "." + g.name());
-                    faz(form, w, g, view, col, row);
-                    break;
-                }
-            }
-        });
-    }
 };
 
 // The cell editor a grid view has open, or nullptr.
@@ -289,7 +256,7 @@ TEST_F(GradesNaTela, HomeEndTabAndAClickOnATitleMoveToACellThatTakesTheKeys)
 // window with a grid that takes typing.
 TEST_F(GradesNaTela, ClosingAWindowLeavesItsOpenCellFirst)
 {
-    const char* validos[] = {"9,00", "7", "3", "09:15", "010:30", "15/03/2021", "05/2021"};
+    const char* validos[] = {"9,00", "7", "3", "09:15", "010:30", "15/03/2021", "05/2021", "16/04"};
     const char* deslizes[] = {"22O", "1O:30", "10O:30", "1O/03/2024", "O3/2024"};
     std::vector<std::string> vistas;
     cadaGradeDigitada([&](forms::Form& form, ui::FormWindow& w, forms::StringGrid& g, QTableView* view, int col,
@@ -357,6 +324,124 @@ TEST_F(GradesNaTela, ClosingAWindowLeavesItsOpenCellFirst)
     });
     // The termination items' paid values and the salary history among them.
     for (const char* onde : {"Form_VResc.RescSvlpago", "FormEV.ST1", "FHEsemanal.ST1", "F_CartM.S2T"})
+        EXPECT_NE(std::find(vistas.begin(), vistas.end(), onde), vistas.end()) << onde;
+    EXPECT_GE(vistas.size(), 30u) << ::testing::PrintToString(vistas);
+}
+
+// A click on another cell of the grid while a cell is being typed (the
+// gesture a spreadsheet user makes most) leaves the cell as Tab does and
+// puts the keys on the cell clicked: what is typed next goes there. The
+// press moves the keys to the grid before the grid sees it, as a window
+// system moves them (the editor loses them first). A slip is refused by
+// name, the keys back in its editor with the slip selected, and the cell
+// clicked is not made current; corrected, the same click takes it in.
+// Every grid that takes typing.
+TEST_F(GradesNaTela, AClickOnAnotherCellWhileTypingLeavesTheCellAndTheKeysGoToTheOneClicked)
+{
+    const char* validos[] = {"9,00", "7", "3", "5", "09:15", "010:30", "15/03/2021", "16/03/2021", "05/2021",
+                             "06/2021", "08:45", "008:45", "16/04", "17/05"};
+    const char* deslizes[] = {"22O", "1O:30", "10O:30", "1O/03/2024", "O3/2024"};
+    std::vector<std::string> vistas;
+    cadaGradeDigitada([&](forms::Form& form, ui::FormWindow& w, forms::StringGrid& g, QTableView* view, int col,
+                          int row) {
+        const QModelIndex a = view->model()->index(row, col), b = view->model()->index(row + 1, col);
+        if (!(view->model()->flags(b) & Qt::ItemIsEditable)) return;
+        const core::TypedField& tipo = *g.columnKind(col);
+        const auto guardado = [&](const std::string& valor) {
+            return tipo.kind == core::ValueKind::Money ? core::dinheiroDaCelula(tipo, valor) : valor;
+        };
+        // What the column takes as typed, and one slip it refuses.
+        std::vector<std::string> aceitos;
+        std::string deslize;
+        for (const char* t : validos) {
+            ui::CellEditor* e = digita(w, view, a, QString::fromUtf8(t));
+            ASSERT_NE(e, nullptr);
+            if (noEditor(e) == t && !recusado(g, col, row, t)) aceitos.push_back(t);
+            QTest::keyClick(e, Qt::Key_Escape);
+        }
+        for (const char* t : deslizes) {
+            ui::CellEditor* e = digita(w, view, a, QString::fromUtf8(t));
+            ASSERT_NE(e, nullptr);
+            const bool serve = noEditor(e) == t && recusado(g, col, row, t);
+            QTest::keyClick(e, Qt::Key_Escape);
+            if (serve) {
+                deslize = t;
+                break;
+            }
+        }
+        espera();
+        // Two values that change both cells.
+        std::string v1, v2;
+        for (const std::string& t : aceitos)
+            if (v1.empty() && guardado(t) != g.cell(col, row)) v1 = t;
+        for (const std::string& t : aceitos)
+            if (v2.empty() && guardado(t) != guardado(v1) && guardado(t) != g.cell(col, row + 1)) v2 = t;
+        ASSERT_FALSE(v1.empty() || v2.empty() || deslize.empty()) << ::testing::PrintToString(aceitos);
+        const auto clica = [&](const QModelIndex& c) {
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(c).center());
+            espera();
+        };
+        // The keys on the cell clicked, no editor open: the next value typed
+        // goes there.
+        const auto teclasEm = [&](const QModelIndex& c, const std::string& valor) {
+            EXPECT_EQ(editorAberto(view), nullptr);
+            EXPECT_EQ(view->currentIndex(), c);
+            EXPECT_EQ(g.row(), c.row());
+            EXPECT_EQ(g.col(), c.column());
+            QWidget* teclas = QApplication::focusWidget();
+            ASSERT_EQ(teclas, view) << (teclas ? teclas->metaObject()->className() : "ninguém");
+            // Each key to whatever has the keys then, as the window system
+            // sends it: the first opens the editor.
+            for (const QChar c : QString::fromUtf8(valor)) {
+                ASSERT_NE(QApplication::focusWidget(), nullptr);
+                QTest::keyClicks(QApplication::focusWidget(), QString(c));
+            }
+            ui::CellEditor* e = editorAberto(view);
+            ASSERT_NE(e, nullptr);
+            EXPECT_EQ(noEditor(e), valor);
+            QTest::keyClick(e, Qt::Key_Return);
+            espera();
+            EXPECT_EQ(g.cell(c.column(), c.row()), guardado(valor));
+        };
+
+        {
+            SCOPED_TRACE("valor válido");
+            ASSERT_NE(digita(w, view, a, QString::fromUtf8(v1)), nullptr);
+            dialogs.shown.clear();
+            clica(b);
+            EXPECT_TRUE(dialogs.shown.empty()) << ::testing::PrintToString(dialogs.texts());
+            EXPECT_EQ(g.cell(col, row), guardado(v1));
+            ASSERT_NO_FATAL_FAILURE(teclasEm(b, v2));
+        }
+        {
+            SCOPED_TRACE("deslize");
+            const std::string antes = g.cell(col, row), outra = g.cell(col, row + 1);
+            ui::CellEditor* e = digita(w, view, a, QString::fromUtf8(deslize));
+            ASSERT_NE(e, nullptr);
+            dialogs.shown.clear();
+            clica(b);
+            ASSERT_EQ(dialogs.shown.size(), 1u) << ::testing::PrintToString(dialogs.texts());
+            EXPECT_NE(dialogs.shown.back().text.find(forms::whereInGrid(g, col, row)), std::string::npos)
+                << dialogs.shown.back().text;
+            ASSERT_EQ(editorAberto(view), e);
+            EXPECT_EQ(QApplication::focusWidget(), e);
+            EXPECT_EQ(noEditor(e), deslize);
+            EXPECT_TRUE(e->hasSelectedText() && e->selectionStart() == 0);
+            EXPECT_EQ(view->currentIndex(), a);
+            EXPECT_EQ(g.cell(col, row), antes);
+            EXPECT_EQ(g.cell(col, row + 1), outra);
+            // Corrected over the slip, the same click takes it in.
+            QTest::keyClicks(e, QString::fromUtf8(v1));
+            clica(b);
+            EXPECT_EQ(dialogs.shown.size(), 1u) << ::testing::PrintToString(dialogs.texts());
+            EXPECT_EQ(g.cell(col, row), guardado(v1));
+            ASSERT_NO_FATAL_FAILURE(teclasEm(b, guardado(v1) == g.cell(col, row + 1) ? v2 : v1));
+        }
+        vistas.push_back(form.name() + "." + g.name());
+    });
+    // The termination items' paid values and other values, the premium's
+    // months and the holidays' other dates among them.
+    for (const char* onde : {"Form_VResc.RescSvlpago", "Form_VResc.SVResc", "Form_Insal.ST1", "Form8.OutFer"})
         EXPECT_NE(std::find(vistas.begin(), vistas.end(), onde), vistas.end()) << onde;
     EXPECT_GE(vistas.size(), 30u) << ::testing::PrintToString(vistas);
 }

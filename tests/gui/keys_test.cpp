@@ -1013,6 +1013,109 @@ TEST_F(TeclasNaTela, ASeparatorTypedWhereTheMaskHasNoneIsQuotedAsTyped)
     EXPECT_EQ(padroes.size(), porPadrao.size()) << ::testing::PrintToString(vistas);
 }
 
+// A masked cell emptied in its editor ("1", then Backspace: the pattern's
+// bare "__/____") is left by Tab, Enter and a click on another cell as a
+// cell emptied by Delete is: nothing said, the editor closed, Tab going on
+// as from a cell with no editor open, and the cell never showing the
+// pattern's separators (" /"). A required year in the mask kept Tab from
+// leaving it without a word. Every masked column of every window.
+TEST_F(TeclasNaTela, AMaskedCellEmptiedInItsEditorIsLeftAsACellEmptiedByDelete)
+{
+    std::set<QString> padroes;
+    std::vector<std::string> vistas;
+    cadaColunaDigitada([&](ui::FormWindow& w, forms::StringGrid& g, QTableView* view, int col, int row,
+                           const std::string& onde) {
+        const QModelIndex cell = view->model()->index(row, col);
+        const QModelIndex abaixo = view->model()->index(row + 1, col);
+        const auto vaiPara = [&](const QModelIndex& c) {
+            w.activateWindow();
+            view->setFocus();
+            view->setCurrentIndex(c);
+            espera();
+        };
+        // The editor opened on the cell and emptied by the keys.
+        const auto esvazia = [&]() -> ui::CellEditor* {
+            vaiPara(cell);
+            view->edit(cell);
+            auto* e = qobject_cast<ui::CellEditor*>(editorDe(view));
+            if (!e || e->inputMask().isEmpty()) return nullptr;
+            e->selectAll();
+            QTest::keyClicks(e, QStringLiteral("1"));
+            QTest::keyClick(e, Qt::Key_Backspace);
+            return e;
+        };
+        const std::string antes = g.cell(col, row);
+        ui::CellEditor* e = esvazia();
+        if (!e) return;
+        const QString padrao = e->inputMask().section(QLatin1Char(';'), 0, 0);
+        EXPECT_TRUE(core::isBlank(e->cellText().toStdString())) << e->cellText().toStdString();
+        QTest::keyClick(e, Qt::Key_Escape);
+        espera();
+        // What Delete leaves in the cell, and where Tab goes, with no
+        // editor open.
+        vaiPara(cell);
+        QTest::keyClick(view, Qt::Key_Delete);
+        espera();
+        const std::string apagada = g.cell(col, row);
+        QTest::keyClick(view, Qt::Key_Tab);
+        espera();
+        const QModelIndex seguinte = view->currentIndex();
+        // The cell as the grid keeps it once left, the next one opened as
+        // Tab from an editor opens it (the card then fills a blank mark
+        // before it with "00:00").
+        if (seguinte.isValid() && (view->model()->flags(seguinte) & Qt::ItemIsEditable)) {
+            view->edit(seguinte);
+            if (QLineEdit* outro = editorDe(view)) QTest::keyClick(outro, Qt::Key_Escape);
+            espera();
+        }
+        const std::string vazia = g.cell(col, row);
+        for (const std::string& v : {apagada, vazia}) EXPECT_TRUE(v.empty() || !core::isBlank(v)) << v;
+
+        struct Saida {
+            const char* nome;
+            std::function<void(ui::CellEditor*)> sai;
+            QModelIndex onde;
+            std::string fica;
+        };
+        const bool clicavel = (view->model()->flags(abaixo) & Qt::ItemIsEditable) != 0;
+        const Saida saidas[] = {
+            {"Tab", [](ui::CellEditor* x) { QTest::keyClick(x, Qt::Key_Tab); }, seguinte, vazia},
+            {"Enter", [](ui::CellEditor* x) { QTest::keyClick(x, Qt::Key_Return); }, cell, apagada},
+            {"clique noutra célula",
+             [&](ui::CellEditor*) {
+                 QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(abaixo).center());
+             },
+             abaixo, apagada},
+        };
+        for (const Saida& s : saidas) {
+            if (s.onde == abaixo && !clicavel) continue;
+            SCOPED_TRACE(s.nome);
+            app().run([&] { g.setCell(col, row, antes); });
+            e = esvazia();
+            ASSERT_NE(e, nullptr);
+            dialogs.shown.clear();
+            s.sai(e);
+            espera();
+            EXPECT_TRUE(dialogs.shown.empty()) << ::testing::PrintToString(dialogs.texts());
+            // Tab goes on typing in the next cell, as it does from any cell.
+            const auto* d = qobject_cast<const ui::GridDelegate*>(view->itemDelegate());
+            EXPECT_NE(d->editedCell(), cell);
+            if (QLineEdit* outro = editorDe(view)) {
+                EXPECT_EQ(d->editedCell(), s.onde);
+                QTest::keyClick(outro, Qt::Key_Escape);
+            }
+            EXPECT_EQ(g.cell(col, row), s.fica);
+            EXPECT_EQ(view->currentIndex(), s.onde);
+        }
+        app().run([&] { g.setCell(col, row, antes); });
+        padroes.insert(padrao);
+        vistas.push_back(onde);
+    });
+    // Months with their year required or not, dates, times and hours.
+    for (const char* p : {"00/9999", "00/00/0000", "00:00", "000:00"})
+        EXPECT_TRUE(padroes.count(QString::fromLatin1(p))) << p << " " << ::testing::PrintToString(padroes);
+}
+
 // The hazardous-work premium's rate typed as 150 and left for the box
 // "Zerar resultados negativos" below the grid: the refusal comes at once,
 // the box stays as it was and 150 waits selected in its editor, with the

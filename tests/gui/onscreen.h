@@ -6,12 +6,14 @@
 #include <string>
 
 #include <QApplication>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "programfolder.h"
 #include "shell/app.h"
+#include "forms/controls.h"
 #include "forms/form.h"
 #include "ui/form_window.h"
 #include "ui/program.h"
@@ -55,6 +57,40 @@ protected:
             espera();
             faz(*form, w);
         }
+    }
+
+    // Every grid the user types into, of every window not on screen yet,
+    // shown on its page with a row below its first: faz gets the first
+    // column that takes typing with a kind and the first data row, named
+    // "window.grid".
+    void cadaGradeDigitada(const std::function<void(forms::Form&, ui::FormWindow&, forms::StringGrid&, QTableView*,
+                                                    int col, int row)>& faz)
+    {
+        const auto digitada = [](const forms::Component& c) {
+            const auto* g = dynamic_cast<const forms::StringGrid*>(&c);
+            return g && g->editing;
+        };
+        cadaJanela(digitada, [&](forms::Form& form, ui::FormWindow& w) {
+            for (forms::Component* c : form.components()) {
+                if (!digitada(*c)) continue;
+                auto& g = static_cast<forms::StringGrid&>(*c);
+                forms::showPagesOf(g);
+                espera();
+                auto* view = qobject_cast<QTableView*>(w.widgetFor(g));
+                if (!view || !view->isVisibleTo(&w) || !g.enabled()) continue;
+                if (g.rowCount() < g.fixedRows() + 2) app().run([&] { g.setRowCount(g.fixedRows() + 2); });
+                espera();
+                const int row = g.fixedRows();
+                for (int col = g.fixedCols(); col < g.colCount(); ++col) {
+                    if (!g.columnKind(col) || view->isColumnHidden(col) ||
+                        !(view->model()->flags(view->model()->index(row, col)) & Qt::ItemIsEditable))
+                        continue;
+                    SCOPED_TRACE(form.name() + "." + g.name());
+                    faz(form, w, g, view, col, row);
+                    break;
+                }
+            }
+        });
     }
 
     ProgramFolder folder;
