@@ -1,0 +1,27 @@
+#pragma once
+// Input as the X server takes it from a hand (the XTEST extension): pointer
+// moves, button presses and keys, sent on a connection of its own, not the
+// program's. The X headers stay in dispositivos.cpp: their macros (Bool,
+// Status ...) clash with Qt's.
+#include <string>
+
+class Dispositivos {
+public:
+    Dispositivos();
+    ~Dispositivos();
+    Dispositivos(const Dispositivos&) = delete;
+    Dispositivos& operator=(const Dispositivos&) = delete;
+    // A server at DISPLAY with the XTEST extension.
+    bool pronto() const;
+    // The left button clicked at (x, y) of the screen.
+    void clica(int x, int y);
+    // Keys named as X names them ("Return", "BackSpace", "Tab", "Escape"),
+    // with Shift where the keyboard's map needs it.
+    void tecla(const std::string& nome);
+    // Printable ASCII, character by character.
+    void digita(const std::string& texto);
+
+private:
+    void simbolo(unsigned long simbolo);
+    struct _XDisplay* d_;
+};
