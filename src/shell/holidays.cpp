@@ -58,7 +58,7 @@ TForm8::TForm8(App& app) : Window(app, "Form8", "Feriados")
     }
     CheckBox17.bounds = {200, 32 + 8 * 28, 150, 24};
     OutFer.bounds = {360, 32, 180, 248};
-    OutFer.defaultColWidth = 120;
+    OutFer.defaultColWidth = 140;
     Gravar.bounds = {352, 292, 90, 30};
     Button11.bounds = {450, 292, 90, 30};
 

@@ -23,10 +23,7 @@
 
 #include "core/typedvalue.h"
 #include "display/dispositivos.h"
-#include "forms/typedcheck.h"
 #include "gui/onscreen.h"
-#include "ui/form_window.h"
-#include "ui/grid_model.h"
 
 using namespace calvora;
 
@@ -48,24 +45,6 @@ bool ate(const std::function<bool()>& ok, int ms = 3000)
 // after them) is over.
 void assenta() { QTest::qWait(20); }
 
-ui::CellEditor* editorAberto(QTableView* view)
-{
-    const auto* d = qobject_cast<const ui::GridDelegate*>(view->itemDelegate());
-    return d ? d->openEditor() : nullptr;
-}
-
-std::string noEditor(const ui::CellEditor* e) { return e->cellText().trimmed().toStdString(); }
-
-bool recusado(const forms::StringGrid& g, int col, int row, const std::string& t)
-{
-    try {
-        forms::checkCell(g, col, row, t);
-    } catch (const core::TypedValueError&) {
-        return true;
-    }
-    return false;
-}
-
 class TelaReal : public ProgramaNaTela {
 protected:
     TelaReal() : ProgramaNaTela("tela_real") {}
@@ -77,9 +56,6 @@ protected:
 TEST_F(TelaReal, AClickOnAnotherCellWhileTypingLeavesTheCellAndTheKeysGoToTheOneClicked)
 {
     ASSERT_TRUE(maos.pronto()) << "no X server with the XTEST extension at DISPLAY";
-    const char* validos[] = {"9,00", "7", "3", "5", "09:15", "010:30", "15/03/2021", "16/03/2021", "05/2021",
-                             "06/2021", "08:45", "008:45", "16/04", "17/05"};
-    const char* deslizes[] = {"22O", "1O:30", "10O:30", "1O/03/2024", "O3/2024"};
     std::vector<std::string> vistas;
     cadaGradeDigitada([&](forms::Form& form, ui::FormWindow& w, forms::StringGrid& g, QTableView* view, int col,
                           int row) {
@@ -89,45 +65,12 @@ TEST_F(TelaReal, AClickOnAnotherCellWhileTypingLeavesTheCellAndTheKeysGoToTheOne
         w.raise();
         w.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w, 5000));
-        const core::TypedField& tipo = *g.columnKind(col);
-        const auto guardado = [&](const std::string& valor) {
-            return tipo.kind == core::ValueKind::Money ? core::dinheiroDaCelula(tipo, valor) : valor;
-        };
-        // What the column takes as typed, and a slip it refuses, found by
-        // the program's own key events (the values, not the gesture, are
-        // looked for here).
-        const auto abreCom = [&](const QString& t) {
-            view->setFocus();
-            view->setCurrentIndex(a);
-            QTest::keyClicks(view, t.left(1));
-            ui::CellEditor* e = editorAberto(view);
-            if (e) QTest::keyClicks(e, t.mid(1));
-            return e;
-        };
-        std::vector<std::string> aceitos;
-        std::string deslize;
-        for (const char* t : validos) {
-            ui::CellEditor* e = abreCom(QString::fromUtf8(t));
-            ASSERT_NE(e, nullptr);
-            if (noEditor(e) == t && !recusado(g, col, row, t)) aceitos.push_back(t);
-            QTest::keyClick(e, Qt::Key_Escape);
-        }
-        for (const char* t : deslizes) {
-            ui::CellEditor* e = abreCom(QString::fromUtf8(t));
-            ASSERT_NE(e, nullptr);
-            const bool serve = noEditor(e) == t && recusado(g, col, row, t);
-            QTest::keyClick(e, Qt::Key_Escape);
-            if (serve) {
-                deslize = t;
-                break;
-            }
-        }
-        std::string v1, v2;
-        for (const std::string& t : aceitos)
-            if (v1.empty() && guardado(t) != g.cell(col, row)) v1 = t;
-        for (const std::string& t : aceitos)
-            if (v2.empty() && guardado(t) != guardado(v1) && guardado(t) != g.cell(col, row + 1)) v2 = t;
-        ASSERT_FALSE(v1.empty() || v2.empty() || deslize.empty()) << ::testing::PrintToString(aceitos);
+        // The values, not the gesture, are looked for with the program's
+        // own key events.
+        const ParaDigitar p = paraDigitar(w, g, view, col, row);
+        const std::string &v1 = p.v1, &v2 = p.v2, &deslize = p.deslize;
+        ASSERT_FALSE(v1.empty() || v2.empty() || deslize.empty());
+        const auto guardado = [&](const std::string& valor) { return ::guardado(g, col, valor); };
         assenta();
 
         const auto centro = [&](const QModelIndex& c) {

@@ -49,40 +49,6 @@ protected:
     GradesNaTela() : ProgramaNaTela("gui_grades") {}
 };
 
-// The cell editor a grid view has open, or nullptr.
-ui::CellEditor* editorAberto(QTableView* view)
-{
-    const auto* d = qobject_cast<const ui::GridDelegate*>(view->itemDelegate());
-    return d ? d->openEditor() : nullptr;
-}
-
-// What an editor holds, its mask's blanks as blanks.
-std::string noEditor(const ui::CellEditor* e) { return e->cellText().trimmed().toStdString(); }
-
-// Refused by the column as the step refuses it.
-bool recusado(const forms::StringGrid& g, int col, int row, const std::string& t)
-{
-    try {
-        forms::checkCell(g, col, row, t);
-    } catch (const core::TypedValueError&) {
-        return true;
-    }
-    return false;
-}
-
-// The cell's editor opened as a user opens it, by typing into the cell,
-// holding texto typed key by key; nullptr when none opens.
-ui::CellEditor* digita(ui::FormWindow& w, QTableView* view, const QModelIndex& cell, const QString& texto)
-{
-    w.activateWindow();
-    view->setFocus();
-    view->setCurrentIndex(cell);
-    QTest::keyClicks(view, texto.left(1));
-    ui::CellEditor* e = editorAberto(view);
-    if (e) QTest::keyClicks(e, texto.mid(1));
-    return e;
-}
-
 // The pieces of a block of clipboard text: lines of TAB-separated cells.
 std::vector<QStringList> pedacos(const QString& bloco)
 {
@@ -256,41 +222,13 @@ TEST_F(GradesNaTela, HomeEndTabAndAClickOnATitleMoveToACellThatTakesTheKeys)
 // window with a grid that takes typing.
 TEST_F(GradesNaTela, ClosingAWindowLeavesItsOpenCellFirst)
 {
-    const char* validos[] = {"9,00", "7", "3", "09:15", "010:30", "15/03/2021", "05/2021", "16/04"};
-    const char* deslizes[] = {"22O", "1O:30", "10O:30", "1O/03/2024", "O3/2024"};
     std::vector<std::string> vistas;
     cadaGradeDigitada([&](forms::Form& form, ui::FormWindow& w, forms::StringGrid& g, QTableView* view, int col,
                           int row) {
         const QModelIndex cell = view->model()->index(row, col);
         const std::string antes = g.cell(col, row);
-        const core::TypedField& tipo = *g.columnKind(col);
-        // What the cell holds once value is typed and left.
-        const auto guardado = [&](const std::string& valor) {
-            return tipo.kind == core::ValueKind::Money ? core::dinheiroDaCelula(tipo, valor) : valor;
-        };
-        // The first text of each list the editor holds as typed: one the
-        // column refuses, one it takes that the cell does not hold yet.
-        std::string deslize, valido;
-        for (const char* t : deslizes) {
-            ui::CellEditor* e = digita(w, view, cell, QString::fromUtf8(t));
-            ASSERT_NE(e, nullptr);
-            const bool serve = noEditor(e) == t && recusado(g, col, row, t);
-            QTest::keyClick(e, Qt::Key_Escape);
-            if (serve) {
-                deslize = t;
-                break;
-            }
-        }
-        for (const char* t : validos) {
-            ui::CellEditor* e = digita(w, view, cell, QString::fromUtf8(t));
-            ASSERT_NE(e, nullptr);
-            const bool serve = noEditor(e) == t && !recusado(g, col, row, t) && guardado(t) != antes;
-            QTest::keyClick(e, Qt::Key_Escape);
-            if (serve) {
-                valido = t;
-                break;
-            }
-        }
+        const ParaDigitar p = paraDigitar(w, g, view, col, row);
+        const std::string &deslize = p.deslize, &valido = p.v1;
         ASSERT_FALSE(deslize.empty());
         ASSERT_FALSE(valido.empty());
         espera();
@@ -316,7 +254,7 @@ TEST_F(GradesNaTela, ClosingAWindowLeavesItsOpenCellFirst)
         ASSERT_EQ(noEditor(e), valido);
         w.close();
         espera();
-        EXPECT_EQ(g.cell(col, row), guardado(valido));
+        EXPECT_EQ(g.cell(col, row), guardado(g, col, valido));
         EXPECT_EQ(editorAberto(view), nullptr);
         for (const auto& m : dialogs.shown)
             EXPECT_EQ(m.text.find(forms::whereInGrid(g, col, row)), std::string::npos) << m.text;
@@ -338,45 +276,16 @@ TEST_F(GradesNaTela, ClosingAWindowLeavesItsOpenCellFirst)
 // Every grid that takes typing.
 TEST_F(GradesNaTela, AClickOnAnotherCellWhileTypingLeavesTheCellAndTheKeysGoToTheOneClicked)
 {
-    const char* validos[] = {"9,00", "7", "3", "5", "09:15", "010:30", "15/03/2021", "16/03/2021", "05/2021",
-                             "06/2021", "08:45", "008:45", "16/04", "17/05"};
-    const char* deslizes[] = {"22O", "1O:30", "10O:30", "1O/03/2024", "O3/2024"};
     std::vector<std::string> vistas;
     cadaGradeDigitada([&](forms::Form& form, ui::FormWindow& w, forms::StringGrid& g, QTableView* view, int col,
                           int row) {
         const QModelIndex a = view->model()->index(row, col), b = view->model()->index(row + 1, col);
         if (!(view->model()->flags(b) & Qt::ItemIsEditable)) return;
-        const core::TypedField& tipo = *g.columnKind(col);
-        const auto guardado = [&](const std::string& valor) {
-            return tipo.kind == core::ValueKind::Money ? core::dinheiroDaCelula(tipo, valor) : valor;
-        };
-        // What the column takes as typed, and one slip it refuses.
-        std::vector<std::string> aceitos;
-        std::string deslize;
-        for (const char* t : validos) {
-            ui::CellEditor* e = digita(w, view, a, QString::fromUtf8(t));
-            ASSERT_NE(e, nullptr);
-            if (noEditor(e) == t && !recusado(g, col, row, t)) aceitos.push_back(t);
-            QTest::keyClick(e, Qt::Key_Escape);
-        }
-        for (const char* t : deslizes) {
-            ui::CellEditor* e = digita(w, view, a, QString::fromUtf8(t));
-            ASSERT_NE(e, nullptr);
-            const bool serve = noEditor(e) == t && recusado(g, col, row, t);
-            QTest::keyClick(e, Qt::Key_Escape);
-            if (serve) {
-                deslize = t;
-                break;
-            }
-        }
+        const ParaDigitar p = paraDigitar(w, g, view, col, row);
+        const std::string &v1 = p.v1, &v2 = p.v2, &deslize = p.deslize;
+        ASSERT_FALSE(v1.empty() || v2.empty() || deslize.empty());
         espera();
-        // Two values that change both cells.
-        std::string v1, v2;
-        for (const std::string& t : aceitos)
-            if (v1.empty() && guardado(t) != g.cell(col, row)) v1 = t;
-        for (const std::string& t : aceitos)
-            if (v2.empty() && guardado(t) != guardado(v1) && guardado(t) != g.cell(col, row + 1)) v2 = t;
-        ASSERT_FALSE(v1.empty() || v2.empty() || deslize.empty()) << ::testing::PrintToString(aceitos);
+        const auto guardado = [&](const std::string& valor) { return ::guardado(g, col, valor); };
         const auto clica = [&](const QModelIndex& c) {
             QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(c).center());
             espera();

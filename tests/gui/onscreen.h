@@ -5,10 +5,15 @@
 #include <functional>
 #include <string>
 
+#include <vector>
+
 #include <QApplication>
 #include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include "core/typedvalue.h"
+#include "forms/typedcheck.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "programfolder.h"
@@ -16,8 +21,92 @@
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "ui/form_window.h"
+#include "ui/grid_model.h"
 #include "ui/program.h"
 #include "ui/qt_host.h"
+
+// The cell editor a grid view has open, or nullptr.
+inline ui::CellEditor* editorAberto(QTableView* view)
+{
+    const auto* d = qobject_cast<const ui::GridDelegate*>(view->itemDelegate());
+    return d ? d->openEditor() : nullptr;
+}
+
+// What an editor holds, its mask's blanks as blanks.
+inline std::string noEditor(const ui::CellEditor* e) { return e->cellText().trimmed().toStdString(); }
+
+// Refused by the column as the step refuses it.
+inline bool recusado(const forms::StringGrid& g, int col, int row, const std::string& t)
+{
+    try {
+        forms::checkCell(g, col, row, t);
+    } catch (const core::TypedValueError&) {
+        return true;
+    }
+    return false;
+}
+
+// The cell's editor opened as a user opens it, by typing into the cell,
+// holding texto typed key by key; nullptr when none opens.
+inline ui::CellEditor* digita(ui::FormWindow& w, QTableView* view, const QModelIndex& cell, const QString& texto)
+{
+    w.activateWindow();
+    view->setFocus();
+    view->setCurrentIndex(cell);
+    QTest::keyClicks(view, texto.left(1));
+    ui::CellEditor* e = editorAberto(view);
+    if (e) QTest::keyClicks(e, texto.mid(1));
+    return e;
+}
+
+// What a cell of column col holds once valor is typed there and left: an
+// amount as money.
+inline std::string guardado(const forms::StringGrid& g, int col, const std::string& valor)
+{
+    const core::TypedField* tipo = g.columnKind(col);
+    return tipo && tipo->kind == core::ValueKind::Money ? core::dinheiroDaCelula(*tipo, valor) : valor;
+}
+
+// Texts to type into cell (col, row), found by typing each candidate of
+// every kind into its editor: two the column takes as typed, v1 changing
+// the cell and v2 changing it again and the cell below, and a slip it
+// refuses ("22O" in an amount, "1O:30" in a time). Empty where the column
+// has none.
+struct ParaDigitar {
+    std::string v1, v2, deslize;
+};
+inline ParaDigitar paraDigitar(ui::FormWindow& w, const forms::StringGrid& g, QTableView* view, int col, int row)
+{
+    static const char* const validos[] = {"9,00",    "7",       "3",     "5",      "09:15",
+                                          "010:30",  "15/03/2021", "16/03/2021", "05/2021", "06/2021",
+                                          "08:45",   "008:45",  "16/04", "17/05"};
+    static const char* const deslizes[] = {"22O", "1O:30", "10O:30", "1O/03/2024", "O3/2024"};
+    const QModelIndex cell = view->model()->index(row, col);
+    // The editor holds it as typed, and the column takes it or not.
+    const auto segura = [&](const char* t, bool aceito) {
+        ui::CellEditor* e = digita(w, view, cell, QString::fromUtf8(t));
+        if (!e) return false;
+        const bool ok = noEditor(e) == t && recusado(g, col, row, t) != aceito;
+        QTest::keyClick(e, Qt::Key_Escape);
+        return ok;
+    };
+    std::vector<std::string> aceitos;
+    for (const char* t : validos)
+        if (segura(t, true)) aceitos.push_back(t);
+    ParaDigitar p;
+    for (const char* t : deslizes)
+        if (segura(t, false)) {
+            p.deslize = t;
+            break;
+        }
+    for (const std::string& t : aceitos)
+        if (p.v1.empty() && guardado(g, col, t) != g.cell(col, row)) p.v1 = t;
+    for (const std::string& t : aceitos)
+        if (p.v2.empty() && guardado(g, col, t) != guardado(g, col, p.v1) &&
+            guardado(g, col, t) != g.cell(col, row + 1))
+            p.v2 = t;
+    return p;
+}
 
 class ProgramaNaTela : public ::testing::Test {
 protected:
