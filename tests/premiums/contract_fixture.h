@@ -73,6 +73,22 @@ protected:
         }
         return nullptr;
     }
+    // The chain walked with "&Próximo" to the finalisation window, each
+    // window of it handed to naJanela as each page shows, before it is left
+    // (what a claim needs typed to owe something); a refusal on the way
+    // fails the test, naming the window and its page.
+    void percorre(const std::function<void(forms::Form&, int pagina)>& naJanela = {})
+    {
+        for (int passo = 0; passo < 80 && !calvora::FFim(*app).visible(); ++passo) {
+            forms::Form* w = janelaDaCadeia();
+            ASSERT_NE(w, nullptr);
+            const auto* paginas = dynamic_cast<const forms::PageControl*>(w->findComponent("PageControl1"));
+            const int pagina = paginas ? paginas->activePageIndex() : 0;
+            if (naJanela) naJanela(*w, pagina);
+            ASSERT_EQ(mensagemDoProximo(*w), "") << w->name() << " " << pagina;
+        }
+        ASSERT_TRUE(calvora::FFim(*app).visible());
+    }
     void termina(const std::vector<int>& rubricas) { caso::termina(*app, rubricas); }
     void semJustaCausa(const std::vector<int>& rubricas = {0, 1, 2})
     {

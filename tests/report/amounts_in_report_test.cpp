@@ -42,31 +42,25 @@ std::vector<std::string> linhaDoAnexo(const std::vector<std::string>& linhas, co
 
 class AmountsInTheReport : public Contrato {
 protected:
-    // The chain walked to the finalisation window: each window's pages as
-    // they open, with what a claim needs to owe something.
+    // The chain walked to the finalisation window, with what a claim needs
+    // to owe something.
     void percorre()
     {
-        for (int passo = 0; passo < 80 && !FFim(*app).visible(); ++passo) {
-            forms::Form* w = janelaDaCadeia();
-            ASSERT_NE(w, nullptr);
-            const int pagina = dynamic_cast<forms::PageControl&>(*w->findComponent("PageControl1")).activePageIndex();
+        Contrato::percorre([this](forms::Form& w, int pagina) {
             auto emTodos = [&](const char* grade, const char* repetir, const std::string& texto) {
-                auto& g = dynamic_cast<forms::StringGrid&>(*w->findComponent(grade));
+                auto& g = dynamic_cast<forms::StringGrid&>(*w.findComponent(grade));
                 digita(g, 1, 1, texto);
                 app->run([&] { g.userSelect(1, 1); });
-                for (int r = 2; r < g.rowCount(); ++r) click(*w->findComponent(repetir));
+                for (int r = 2; r < g.rowCount(); ++r) click(*w.findComponent(repetir));
             };
             // 5 % of the salary a month, 10 night hours a month.
-            if (w->name() == "Form_comissoes" && pagina == 1) emTodos("ST1", "Button4", "5");
-            if (w->name() == "FVNovas" && pagina == 1) emTodos("ST1", "Button4", "5");
-            if (w->name() == "FADnoturno" && pagina == 4) {
-                auto& horas = dynamic_cast<forms::StringGrid&>(*w->findComponent("Shemn"));
+            if (w.name() == "Form_comissoes" && pagina == 1) emTodos("ST1", "Button4", "5");
+            if (w.name() == "FVNovas" && pagina == 1) emTodos("ST1", "Button4", "5");
+            if (w.name() == "FADnoturno" && pagina == 4) {
+                auto& horas = dynamic_cast<forms::StringGrid&>(*w.findComponent("Shemn"));
                 for (int r = 1; r < horas.rowCount(); ++r) digita(horas, 1, r, "010:00");
             }
-            const std::string recusa = mensagemDoProximo(*w);
-            ASSERT_EQ(recusa, "") << w->name() << " " << pagina;
-        }
-        ASSERT_TRUE(FFim(*app).visible());
+        });
     }
 };
 

@@ -40,22 +40,7 @@ long double valor(const std::string& texto) { return core::RP(texto); }
 
 }  // namespace
 
-class JurosDoFgts : public Contrato {
-protected:
-    void percorre()
-    {
-        for (int passo = 0; passo < 40 && !FFim(*app).visible(); ++passo) {
-            forms::Form* w = janelaDaCadeia();
-            ASSERT_NE(w, nullptr);
-            // The premium of 20 % in every month.
-            auto* meses = dynamic_cast<forms::StringGrid*>(w->findComponent("ST1"));
-            if (w->name() == "Form_Insal" && meses && meses->visible())
-                for (int r = 1; r < meses->rowCount(); ++r) digita(*meses, 2, r, "20");
-            ASSERT_EQ(mensagemDoProximo(*w), "") << w->name();
-        }
-        ASSERT_TRUE(FFim(*app).visible());
-    }
-};
+class JurosDoFgts : public Contrato {};
 
 TEST_F(JurosDoFgts, IsTheInterestOnTheFgtsTheSummaryAdds)
 {
@@ -79,7 +64,12 @@ TEST_F(JurosDoFgts, IsTheInterestOnTheFgtsTheSummaryAdds)
             // sheets with FGTS.
             salarios([](int) { return "3.000,00"; });
             termina({7});
-            ASSERT_NO_FATAL_FAILURE(percorre());
+            // The premium of 20 % in every month.
+            ASSERT_NO_FATAL_FAILURE(percorre([this](forms::Form& w, int) {
+                auto* meses = dynamic_cast<forms::StringGrid*>(w.findComponent("ST1"));
+                if (w.name() == "Form_Insal" && meses && meses->visible())
+                    for (int r = 1; r < meses->rowCount(); ++r) digita(*meses, 2, r, "20");
+            }));
             TFFim& f = FFim(*app);
             if (!judicial) f.Rjurmensal.setChecked(true);
             f.FGTSev.setChecked(opcao == Opcao::ApenasMulta);
