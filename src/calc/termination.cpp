@@ -213,7 +213,10 @@ private:
         for (int r = 1; r < g.rowCount(); ++r) {
             const std::string& data = g.cell(0, r);
             const std::string& descricao = g.cell(1, r);
-            if (!core::cck(data) || !core::cck(g.cell(2, r))) continue;
+            // A value is an item by its month; an amount left blank is 0,00,
+            // as the grid writes it when it is left. The window refuses a
+            // row typed without its month before anything reads it.
+            if (!core::cck(data)) continue;
             const int linha = folha_.item(data, descricao, money(RP(g.cell(2, r))));
             Grid& f = folha_.grade();
             soma467(e_.base467.outros, f.cell(2, linha));

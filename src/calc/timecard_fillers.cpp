@@ -52,8 +52,6 @@ int linhaDoModelo(std::string_view diaDaSemana)
     return 0;
 }
 
-std::string alternaSimNao(std::string_view flag) { return flag == "Não" ? "Sim" : "Não"; }
-
 int semanaDoMes(Date d, RegraDaSemana regra)
 {
     return regra == RegraDaSemana::DeSegunda ? semanaDeSegunda(d) : semanaDoDia1(d);

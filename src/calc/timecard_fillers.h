@@ -35,8 +35,6 @@ int semanaDoMes(core::Date d, RegraDaSemana regra);
 // The template row (1 to 8) of a card day's weekday text; 0 for any other.
 int linhaDoModelo(std::string_view diaDaSemana);
 
-// A "Sim"/"Não" flag clicked: "Não" becomes "Sim", anything else "Não".
-std::string alternaSimNao(std::string_view flag);
 
 // The card rows (column 0 "dd/mm/yyyy" from row 1) whose day lies between
 // ini and fim, both included.

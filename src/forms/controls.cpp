@@ -422,11 +422,28 @@ bool StringGrid::writtenColumn(int col) const
 
 bool StringGrid::canBeCurrent(int col) const { return !keyColumn(col) && !writtenColumn(col); }
 
-bool StringGrid::takesTyping(int col) const
+bool StringGrid::takesTyping(int col) const { return editing && canBeCurrent(col) && !flagColumn(col); }
+
+bool StringGrid::flagColumn(int col) const
 {
-    return editing && canBeCurrent(col) &&
-           std::find(flagColumns.begin(), flagColumns.end(), col) == flagColumns.end();
+    return std::find(flagColumns.begin(), flagColumns.end(), col) != flagColumns.end();
 }
+
+std::string StringGrid::flag(int col, int row) const
+{
+    const std::string& t = cell(col, row);
+    return core::trim(t).empty() ? blankFlag : t;
+}
+
+void StringGrid::toggleFlag(int col, int row) { setCell(col, row, flag(col, row) == "Não" ? "Sim" : "Não"); }
+
+void StringGrid::setRowKeys(std::vector<int> cols, std::function<bool()> read)
+{
+    rowKeys_ = std::move(cols);
+    rowsRead_ = std::move(read);
+}
+
+bool StringGrid::rowsReadByKey() const { return !rowKeys_.empty() && (!rowsRead_ || rowsRead_()); }
 
 void StringGrid::leaveKeyColumns()
 {

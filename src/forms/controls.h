@@ -1,5 +1,6 @@
 #pragma once
 // The component kinds of the windows.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -187,6 +188,34 @@ public:
     // Columns whose data cells hold "Sim"/"Não" flags: shown as two
     // pictures, changed by a click rather than typed.
     std::vector<int> flagColumns;
+    // What a blank flag cell is to whatever reads the grid, and so what it
+    // shows and what a click turns from: "Não" where only a "Sim" counts
+    // (the way every computation reads its flags), so that a new row, the
+    // first row of a new calculation or a row of an older file with its
+    // flags left blank shows them as they count. "Sim" where a blank is
+    // completed to "Sim" before anything reads it; empty where a blank is a
+    // state of its own (a reference table not filled in), shown as nothing.
+    std::string blankFlag = "Não";
+    bool flagColumn(int col) const;
+    // What flag cell (col, row) shows and counts as: its text, blankFlag
+    // for a blank one.
+    std::string flag(int col, int row) const;
+    // A click on a flag cell: "Não", as the cell shows it, becomes "Sim",
+    // anything else "Não".
+    void toggleFlag(int col, int row);
+    // The columns that hold what the computation reads a row by (its month,
+    // the dates of its period), in a grid whose rows the user types: a row
+    // is read only when they hold a value, so a row with anything else
+    // typed and its key missing would be left out without a word. The
+    // checks of typed values (forms/typedcheck.h) refuse such a row, naming
+    // the key missing and the row, before the step reads the grid and
+    // before the finalisation runs; an empty row passes. read says whether
+    // the calculation reads the grid at all (the choice that takes its rows
+    // in); without it, whenever its window is.
+    void setRowKeys(std::vector<int> cols, std::function<bool()> read = {});
+    const std::vector<int>& rowKeys() const { return rowKeys_; }
+    // Whether the calculation reads the rows by their keys now.
+    bool rowsReadByKey() const;
     // Columns whose data cells are the rows' keys, which the window writes
     // (the month a row is for, the item a reflection is of), in a grid that
     // keeps them out of its fixed columns: like a fixed column they are
@@ -247,6 +276,8 @@ protected:
 private:
     bool declaredKey(int col) const;
     std::vector<int> keyCols_;
+    std::vector<int> rowKeys_;
+    std::function<bool()> rowsRead_;
     std::vector<std::string> writtenTitles_;
     std::vector<std::optional<core::TypedField>> colKinds_;
     std::optional<std::pair<int, core::TypedField>> tailKind_;

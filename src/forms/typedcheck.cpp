@@ -1,5 +1,8 @@
 #include "forms/typedcheck.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "core/errors.h"
 #include "core/typedvalue.h"
 #include "forms/controls.h"
@@ -25,6 +28,80 @@ bool showing(const Component& c)
     return true;
 }
 
+// Whether cell (col, row) holds something typed: text that is not blank
+// and, in a column of a number, hours or a time of day, not its zero (the
+// "0,00" a grid writes into an amount left empty, the "00:00" of a mark).
+bool digitada(const StringGrid& g, int col, int row)
+{
+    const std::string& t = g.cell(col, row);
+    if (core::isBlank(t)) return false;
+    const core::TypedField* f = g.columnKind(col);
+    if (!f || !core::refusal(*f, t).empty()) return true;
+    switch (f->kind) {
+    case core::ValueKind::Hours:
+    case core::ValueKind::TimeOfDay: return core::readMinutes(*f, t) != 0;
+    case core::ValueKind::Date:
+    case core::ValueKind::Month:
+    case core::ValueKind::DayOfYear: return true;
+    default: return core::readNumber(*f, t) != 0;
+    }
+}
+
+struct CelulaRecusada {
+    int col;
+    int row;
+    std::string motivo;
+};
+
+// The first of a row's keys left blank where something else of the row is
+// typed; -1 when the row is read as it stands or is empty.
+int chaveQueFalta(const StringGrid& g, int row)
+{
+    int falta = -1;
+    for (int k : g.rowKeys())
+        if (falta < 0 && core::isBlank(g.cell(k, row))) falta = k;
+    if (falta < 0) return -1;
+    const std::vector<int>& chaves = g.rowKeys();
+    for (int c = 0; c < g.colCount(); ++c) {
+        if (std::find(chaves.begin(), chaves.end(), c) != chaves.end()) continue;
+        if (g.keyColumn(c) || g.writtenColumn(c) || g.flagColumn(c)) continue;
+        if (digitada(g, c, row)) return falta;
+    }
+    return -1;
+}
+
+// The first row typed without a key the computation reads it by, while it
+// reads the grid: the key's cell, refused as its column refuses a blank
+// where a value is required ("digite o mês (Data de Abono da linha 2).").
+std::optional<CelulaRecusada> chaveDaLinha(const StringGrid& g)
+{
+    if (!g.rowsReadByKey()) return std::nullopt;
+    for (int r = g.declaredFixedRows(); r < g.rowCount(); ++r) {
+        const int k = chaveQueFalta(g, r);
+        if (k < 0) continue;
+        core::TypedField f = g.columnKind(k) ? *g.columnKind(k) : core::field(core::ValueKind::Date);
+        f.required = true;
+        return CelulaRecusada{k, r, core::refusal(f, g.cell(k, r), whereInGrid(g, k, r))};
+    }
+    return std::nullopt;
+}
+
+// The first cell of g its checks refuse, with the refusal: a value its
+// column's kind refuses (column by column, as a cell is refused when it is
+// left), then a row typed without the key the computation reads it by.
+std::optional<CelulaRecusada> recusaDaGrade(const StringGrid& g)
+{
+    for (int col = 0; col < g.colCount(); ++col) {
+        const core::TypedField* f = g.columnKind(col);
+        if (!f) continue;
+        for (int r = g.declaredFixedRows(); r < g.rowCount(); ++r)
+            if (!core::refusal(*f, g.cell(col, r)).empty())
+                return CelulaRecusada{col, r, core::refusal(*f, g.cell(col, r), whereInGrid(g, col, r))};
+    }
+    if (const std::optional<CelulaRecusada> r = chaveDaLinha(g)) return r;
+    return std::nullopt;
+}
+
 // The refused field takes the focus, a grid on its refused cell, when it is
 // on the pages shown: the user corrects it where the keys are. A field on
 // a page not shown is named by the message; the step's pages are not
@@ -37,19 +114,9 @@ void focoNaRecusa(const Component& c, bool turnPages)
     }
     auto& campo = const_cast<Component&>(c);
     if (auto* g = dynamic_cast<StringGrid*>(&campo)) {
-        for (int col = 0; col < g->colCount(); ++col) {
-            const core::TypedField* f = g->columnKind(col);
-            if (!f) continue;
-            for (int row = g->declaredFixedRows(); row < g->rowCount(); ++row) {
-                try {
-                    core::check(*f, g->cell(col, row), whereInGrid(*g, col, row));
-                } catch (const core::Error&) {
-                    g->setCol(col);
-                    g->setRow(row);
-                    campo.setFocus();
-                    return;
-                }
-            }
+        if (const std::optional<CelulaRecusada> r = recusaDaGrade(*g)) {
+            g->setCol(r->col);
+            g->setRow(r->row);
         }
     }
     campo.setFocus();
@@ -108,7 +175,12 @@ void checkCell(const StringGrid& g, int col, int row, const std::string& text)
 
 void checkGrid(const StringGrid& g)
 {
-    for (int c = 0; c < g.colCount(); ++c) checkColumn(g, c);
+    if (const std::optional<CelulaRecusada> r = recusaDaGrade(g)) throw core::TypedValueError(r->motivo);
+}
+
+void checkRowKeys(const StringGrid& g)
+{
+    if (const std::optional<CelulaRecusada> r = chaveDaLinha(g)) throw core::TypedValueError(r->motivo);
 }
 
 void checkTyped(const Component& scope, bool turnPages)

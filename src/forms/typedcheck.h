@@ -23,9 +23,14 @@ void checkTyped(const Component& scope, bool turnPages = false);
 // Every component of the form that the user can reach.
 void checkTyped(const Form& form);
 // The data rows (from the fixed rows on) of every column of g with a kind,
-// or of one column.
+// then, in a grid read by the keys of its rows (StringGrid::setRowKeys),
+// every row typed without one; or one column's kind.
 void checkGrid(const StringGrid& g);
 void checkColumn(const StringGrid& g, int col);
+// The rows of g typed without a key the computation reads them by, while
+// it reads the grid: the first such row stops with "digite o mês (Data de
+// Abono da linha 2).", naming the key and the row.
+void checkRowKeys(const StringGrid& g);
 // Text about to go into cell (col, row), read through its column's kind
 // as the checks above read it: the same refusal, before it is written.
 void checkCell(const StringGrid& g, int col, int row, const std::string& text);

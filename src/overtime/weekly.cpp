@@ -156,6 +156,8 @@ void TFHEsemanal::tipos()
     S5minutos.setColumnKind(0, core::field(ValueKind::Date));
     S5minutos.setColumnKind(1, core::field(ValueKind::Date));
     S5minutos.setColumnKindsFrom(2, campo(ValueKind::TimeOfDay, "", 0, true));
+    // A period's schedule counts only for the days between its two dates.
+    S5minutos.setRowKeys({0, 1}, [this] { return C5minutos.checked() && marcado(app(), "F_HEs", "Rcart44"); });
     Stbanco.setColumnKind(0, core::field(ValueKind::Date, "Data inicial"));
     Stbanco.setColumnKind(1, core::field(ValueKind::Date, "Data final"));
     for (int k = 0; k < 4; ++k) ST1.setColumnKind(2 + k, calc::semanal::campoDaMarca(k));

@@ -104,7 +104,7 @@ void TFHEsemanal::Button7Click()
 void TFHEsemanal::SnexibirClick()
 {
     if (Snexibir.col() != 1 || Snexibir.row() < 1) return;
-    Snexibir.setCell(1, Snexibir.row(), calc::alternaSimNao(Snexibir.cell(1, Snexibir.row())));
+    Snexibir.toggleFlag(1, Snexibir.row());
 }
 
 void TFHEsemanal::StbancoExit()

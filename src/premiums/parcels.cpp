@@ -12,12 +12,13 @@ TF_OPAPrev::TF_OPAPrev(App& app) : Window(app, "F_OPAPrev", "Parcelas Devidas na
     stayOnTop = true;
     Sinc.editing = true;
     Sinc.flagColumns = {1, 2};
+    // A reference table no computation reads: a flag not filled in is
+    // neither, and shows nothing.
+    Sinc.blankFlag.clear();
     Sinc.OnClick = [this] { SincClick(); };
     Button1.OnClick = [this] { Button1Click(); };
     Button2.OnClick = [this] { close(); };
 }
-
-void alternaMarca(core::Grid& g, int col, int row) { g.setCell(col, row, g.cell(col, row) == "Não" ? "Sim" : "Não"); }
 
 void TF_OPAPrev::FormCreate()
 {
@@ -49,7 +50,7 @@ void TF_OPAPrev::lerParcelas()
 
 void TF_OPAPrev::SincClick()
 {
-    if (Sinc.col() >= Sinc.fixedCols() && Sinc.row() >= Sinc.fixedRows()) alternaMarca(Sinc, Sinc.col(), Sinc.row());
+    if (Sinc.col() >= Sinc.fixedCols() && Sinc.row() >= Sinc.fixedRows()) Sinc.toggleFlag(Sinc.col(), Sinc.row());
 }
 
 void TF_OPAPrev::Button1Click()

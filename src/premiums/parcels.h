@@ -26,9 +26,6 @@ public:
     void Button1Click();
 };
 
-// A flag cell clicked: "Não" becomes "Sim", anything else "Não".
-void alternaMarca(core::Grid& g, int col, int row);
-
 // The window of that name.
 TF_OPAPrev& F_OPAPrev(const App& app);
 

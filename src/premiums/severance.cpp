@@ -82,6 +82,8 @@ TForm_VResc::TForm_VResc(App& app) : ClaimWindow(app, "Form_VResc", "Verbas Resc
     criarBotoes();
     SVResc.setColumnKind(0, calc::campoDoMesDoOutro());
     SVResc.setColumnKind(2, calc::campoDoValorDoOutro());
+    // An other value is an item of the sheet only with its month.
+    SVResc.setRowKeys({0}, [this] { return CinclOV.checked(); });
     RescSvlpago.setColumnKind(3, calc::campoDoPago());
     RescSvlpago.setKeyColumns({0, 1});  // a row is the month and the item
     // The amount due is the items sheet's own, copied at every rebuild.
@@ -191,7 +193,7 @@ void TForm_VResc::conferePagina()
         core::Grid::Batch batch(SVResc);
         for (int r = 1; r < SVResc.rowCount(); ++r) SVResc.setCell(0, r, mesDoOutro(SVResc.cell(0, r)));
     }
-    calc::checaOutros(SVResc);
+    forms::checkTyped(TabSheet7);
 }
 
 void TForm_VResc::BProximoClick()
@@ -258,7 +260,7 @@ void TForm_VResc::SVRescClick()
 {
     const int col = SVResc.col();
     const int row = SVResc.row();
-    if (col >= 3 && col <= 5 && row >= 1) alternaMarca(SVResc, col, row);
+    if (col >= 3 && col <= 5 && row >= 1) SVResc.toggleFlag(col, row);
 }
 
 void TForm_VResc::SVRescExit()

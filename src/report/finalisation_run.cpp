@@ -18,6 +18,7 @@
 #include "shell/app.h"
 #include "shell/caseform.h"
 #include "shell/caseintervals.h"
+#include "shell/claimwindow.h"
 #include "shell/mainwindow.h"
 #include "shell/smallwindows.h"
 #include "taxes/incidence.h"
@@ -266,12 +267,36 @@ void TFFim::conferirDigitados()
     forms::checkTyped(*this);
     if (lancamento::itemMarcado(a, Form1_INSS(a).indice)) forms::checkTyped(Form1_INSS(a));
     if (lancamento::itemMarcado(a, FIRRF(a).indice)) forms::checkTyped(FIRRF(a));
+    linhasSemChave();
     if (Ccalsegdes.checked()) core::check(parcelasDoSeguro(), CparcelasSegdes.text());
     if (RcalAut.checked() || Rjurmensal.checked()) lancamento::periodoDosJuros(a);
     for (const TDanos* d : {&morais, &materiais, &esteticos}) lancamento::conferirDanos(a, *d);
     // The report's font: a size typed into the main window's box is checked
     // here when the box was not left before "Finali&zar".
     Form1(a).conferirFonte();
+}
+
+void TFFim::linhasSemChave() const
+{
+    // The run reads a grid of a claimed item as its step does (an older
+    // file, or a window not walked again): a row typed without the key it
+    // is read by stops it as it stops the step, the window named.
+    const App& a = app();
+    for (const std::string& nome : App::calculationWindows()) {
+        const forms::Form& janela = a.window(nome);
+        if (const auto* item = dynamic_cast<const ClaimWindow*>(&janela);
+            item && !lancamento::itemMarcado(a, item->indice))
+            continue;
+        for (const forms::Component* c : janela.components()) {
+            const auto* g = dynamic_cast<const forms::StringGrid*>(c);
+            if (!g || g->rowKeys().empty()) continue;
+            try {
+                forms::checkRowKeys(*g);
+            } catch (const core::TypedValueError& e) {
+                throw core::TypedValueError("\"" + janela.caption() + "\": " + e.what());
+            }
+        }
+    }
 }
 
 void TFFim::BfinalizarClick()

@@ -455,9 +455,14 @@ public:
     // What the run reads and the user typed, checked before it writes
     // anything: every typed field of this window, of the INSS and IRRF
     // windows when claimed, the instalments, the interest span from the
-    // filing date and the damages' dates. The first refusal stops with a
-    // message naming the field.
+    // filing date, the damages' dates and the rows of the claimed items'
+    // grids that are read by a key. The first refusal stops with a message
+    // naming the field.
     void conferirDigitados();
+    // Every grid of a claimed item read by the keys of its rows
+    // (forms::StringGrid::setRowKeys): a row typed without one stops the
+    // run, named as the step names it, after its window's caption.
+    void linhasSemChave() const;
     // The driver: every claimed item's incidences, reflex grids and totals
     // rows, then INSS, IRRF, the JAM tables, the summaries and, with
     // Printres, both report files.

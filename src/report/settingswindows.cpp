@@ -354,7 +354,7 @@ void TFmeuresumo::STClick(int opcao)
 {
     forms::StringGrid& g = layout(opcao);
     if (g.col() != 2 || g.row() < 1) return;
-    g.setCell(2, g.row(), g.cell(2, g.row()) == "Não" ? "Sim" : "Não");
+    g.toggleFlag(2, g.row());
 }
 
 void TFmeuresumo::STSelectCell(int opcao, int col, int row)

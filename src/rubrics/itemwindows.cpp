@@ -60,7 +60,7 @@ void TFVDiv::SVdivClick()
 {
     const int c = SVdiv.col();
     const int r = SVdiv.row();
-    if (c == 3 && r >= 1) SVdiv.setCell(c, r, SVdiv.cell(c, r) == "Não" ? "Sim" : "Não");
+    if (c == 3 && r >= 1) SVdiv.toggleFlag(c, r);
 }
 
 void TFVDiv::SVdivGetEditMask(int col, int /*row*/, std::string& mask)

@@ -38,12 +38,6 @@ bool ask(const std::string& question)
                                    plat::mrYes) == plat::mrYes;
 }
 
-// A cell of a flag column: "Não" becomes "Sim", anything else "Não".
-void alterna(core::Grid& g, int col, int row)
-{
-    g.setCell(col, row, g.cell(col, row) == "Não" ? "Sim" : "Não");
-}
-
 }  // namespace
 
 TFormEV::TFormEV(App& app) : Window(app, "FormEV", "Evolução Salarial")
@@ -623,7 +617,7 @@ void TFormEV::SdsrClick()
 {
     const int c = Sdsr.col();
     const int r = Sdsr.row();
-    if (r >= 1 && (c == 2 || c == 4 || c == 5)) alterna(Sdsr, c, r);
+    if (r >= 1 && (c == 2 || c == 4 || c == 5)) Sdsr.toggleFlag(c, r);
     Cminha.setChecked(true);
 }
 
@@ -637,7 +631,7 @@ void TFormEV::SferiasClick()
 {
     const int c = Sferias.col();
     const int r = Sferias.row();
-    if (r >= 1 && c >= 1 && c <= 3) alterna(Sferias, c, r);
+    if (r >= 1 && c >= 1 && c <= 3) Sferias.toggleFlag(c, r);
 }
 
 void TFormEV::SferiasSelectCell(int col, int /*row*/, bool& /*canSelect*/) { Sferias.editing = col < 1 || col > 3; }

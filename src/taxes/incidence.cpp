@@ -210,10 +210,10 @@ void buildDefaultIncidenceTable(core::Grid& sinc)
             if (!ehMarca(sinc.cell(c, r))) sinc.setCell(c, r, "Sim");
 }
 
-void alternarMarca(core::Grid& g, int col, int row)
+void alternarMarca(forms::StringGrid& g, int col, int row)
 {
     if (col < 1 || row < 1) return;
-    g.setCell(col, row, g.cell(col, row) == "Não" ? "Sim" : "Não");
+    g.toggleFlag(col, row);
 }
 
 namespace {
@@ -258,6 +258,9 @@ TFinc::TFinc(App& app)
     Panel1.align = forms::Align::Bottom;
     for (forms::StringGrid* g : {&Sinc, &Sinctemp}) {
         comoMarcas(*g, {1, 2, 3, 4, 5, 6});
+        // A flag left blank is completed to "Sim" before anything reads
+        // the table (completarTabela).
+        g->blankFlag = "Sim";
         g->OnClick = [this] { SincClick(); };
         g->OnSelectCell = [this](int c, int r, bool& can) { SincSelectCell(c, r, can); };
     }

@@ -43,9 +43,9 @@ const std::vector<TituloAcrescido>& titulosAcrescidos();
 // "Sim" nor "Não" becomes "Sim".
 void completarTabela(core::Grid& sinc, int proprias = -1, const core::Grid* anterior = nullptr);
 
-// The click on a flag cell: "Não" becomes "Sim", anything else "Não"; only
-// a data cell (row and column 1 on) changes.
-void alternarMarca(core::Grid& g, int col, int row);
+// The click on a flag cell (forms::StringGrid::toggleFlag); only a data
+// cell (row and column 1 on) changes.
+void alternarMarca(forms::StringGrid& g, int col, int row);
 
 class TFinc : public Window {
 public:

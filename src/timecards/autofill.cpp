@@ -212,7 +212,7 @@ void TPreenchimentoAutomatico::Button5Click()
 void TPreenchimentoAutomatico::SsemClick()
 {
     const int c = Ssem.col(), r = Ssem.row();
-    if (r >= 1 && c >= 1) Ssem.setCell(c, r, calc::alternaSimNao(Ssem.cell(c, r)));
+    if (r >= 1 && c >= 1) Ssem.toggleFlag(c, r);
 }
 
 std::vector<std::string> TPreenchimentoAutomatico::ajudaDeQuatroMarcas()

@@ -381,7 +381,7 @@ void TF_CartM::Button13Click()
 void TF_CartM::SnexibirClick()
 {
     const int c = Snexibir.col(), r = Snexibir.row();
-    if (c == 1 && r >= 1) Snexibir.setCell(c, r, calc::alternaSimNao(Snexibir.cell(c, r)));
+    if (c == 1 && r >= 1) Snexibir.toggleFlag(c, r);
 }
 
 void TF_CartM::ligarGrades()

@@ -121,9 +121,7 @@ const QPixmap& flagPicture(bool sim)
 bool GridModel::isFlag(const QModelIndex& index) const
 {
     if (!stringGrid_ || isFixed(index) || index.row() < 1) return false;
-    for (int c : stringGrid_->flagColumns)
-        if (c == index.column()) return true;
-    return false;
+    return stringGrid_->flagColumn(index.column());
 }
 
 namespace {
@@ -166,8 +164,11 @@ QBrush misturada(QPalette::ColorRole de, QPalette::ColorRole para, double parte)
 QVariant GridModel::data(const QModelIndex& index, int role) const
 {
     if (!grid_ || !index.isValid()) return {};
-    const std::string& text = grid_->cell(index.column(), index.row());
-    if (role == Qt::DecorationRole && isFlag(index) && (text == "Sim" || text == "Não"))
+    // A flag shows what it counts as: a blank one, its grid's meaning of a blank.
+    const bool flag = isFlag(index);
+    const std::string comoConta = flag ? stringGrid_->flag(index.column(), index.row()) : std::string();
+    const std::string& text = flag ? comoConta : grid_->cell(index.column(), index.row());
+    if (role == Qt::DecorationRole && flag && (text == "Sim" || text == "Não"))
         return flagPicture(text == "Sim");
     switch (role) {
     case Qt::DisplayRole:

@@ -28,6 +28,7 @@
 #include "premiums/severance.h"
 #include "premiums/transportvoucher.h"
 #include "premiums/unemployment.h"
+#include "onscreen.h"
 #include "programfolder.h"
 #include "shell/holidays.h"
 #include "ui/form_window.h"
@@ -155,7 +156,7 @@ TEST_F(PremiumsOnScreen, TerminationItemsPages)
     ASSERT_NE(outros, nullptr);
     const QModelIndex fgts = outros->model()->index(2, 3);
     EXPECT_FALSE(outros->model()->flags(fgts) & Qt::ItemIsEditable);
-    for (const char* esperado : {"Não", "Sim"}) {
+    for (const char* esperado : {"Sim", "Não"}) {
         QTest::mouseClick(outros->viewport(), Qt::LeftButton, {}, outros->visualRect(fgts).center());
         EXPECT_EQ(v.SVResc.cell(3, 2), esperado);
     }
@@ -169,6 +170,83 @@ TEST_F(PremiumsOnScreen, TerminationItemsPages)
     ASSERT_EQ(v.PageControl1.activePageIndex(), 1);
     a.run([&] { v.RescSvlpago.setCell(3, 2, "300,00"); });
     shot(w, "verbas_pagos");
+}
+
+// The other values' flags show what they count as from the moment a row
+// exists: the first row of a new calculation and the row "Nova linha"
+// makes read "Não", picture and word, and the first click gives "Sim".
+TEST_F(PremiumsOnScreen, ANewOtherValueShowsItsFlagsAsTheyCount)
+{
+    ateAsFerias();
+    App& a = app();
+    a.run([&] { Form_Ferias(a).BProximo->click(); });
+    TForm_VResc& v = Form_VResc(a);
+    a.run([&] { v.BProximo->click(); });  // -> "Incluir outros valores "
+    ui::FormWindow* w = janela(v);
+    ASSERT_NE(w, nullptr);
+    auto* view = qobject_cast<QTableView*>(w->widgetFor(v.SVResc));
+    auto* nova = qobject_cast<QPushButton*>(w->widgetFor(v.BNovaLinha));
+    ASSERT_TRUE(view && nova);
+    QTest::mouseClick(nova, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(v.SVResc.rowCount(), 3);
+    for (int row : {1, 2})
+        for (int col : {3, 4, 5}) {
+            const QModelIndex flag = view->model()->index(row, col);
+            EXPECT_EQ(flag.data(Qt::DisplayRole).toString().toStdString(), "Não") << row << " " << col;
+            EXPECT_FALSE(flag.data(Qt::DecorationRole).isNull()) << row << " " << col;
+        }
+    const QModelIndex fgts = view->model()->index(2, 3);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(fgts).center());
+    QApplication::processEvents();
+    EXPECT_EQ(v.SVResc.cell(3, 2), "Sim");
+    EXPECT_EQ(fgts.data(Qt::DisplayRole).toString().toStdString(), "Sim");
+}
+
+// An other value with its month emptied in the editor ("1", then
+// Backspace) is refused by "&Próximo" by its item, the keys on its month;
+// typed there, the step goes on.
+TEST_F(PremiumsOnScreen, AnOtherValueWhoseMonthWasEmptiedIsRefusedOnIt)
+{
+    ateAsFerias();
+    App& a = app();
+    a.run([&] { Form_Ferias(a).BProximo->click(); });
+    TForm_VResc& v = Form_VResc(a);
+    a.run([&] { v.BProximo->click(); });  // -> "Incluir outros valores "
+    ui::FormWindow* w = janela(v);
+    ASSERT_NE(w, nullptr);
+    auto* view = qobject_cast<QTableView*>(w->widgetFor(v.SVResc));
+    auto* proximo = qobject_cast<QPushButton*>(w->widgetFor(*v.BProximo));
+    ASSERT_TRUE(view && proximo);
+    // The keys typed into a cell, its editor opened by the first.
+    const auto tecla = [&](int row, int col, const QString& texto, Qt::Key fim) {
+        ui::CellEditor* e = digita(*w, view, view->model()->index(row, col), texto);
+        ASSERT_NE(e, nullptr);
+        if (texto == "1") QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClick(e, fim);
+        QApplication::processEvents();
+    };
+    tecla(1, 1, "Abono", Qt::Key_Tab);
+    tecla(1, 2, "150", Qt::Key_Tab);
+    tecla(1, 0, "1", Qt::Key_Tab);
+    EXPECT_EQ(v.SVResc.rowCells(1)[0], "");
+    EXPECT_EQ(v.SVResc.rowCells(1)[1], "Abono");
+
+    dialogs.shown.clear();
+    QTest::mouseClick(proximo, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"digite o mês (Data de Abono da linha 1)."});
+    EXPECT_EQ(v.PageControl2.activePageIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), view);
+    EXPECT_EQ(view->currentIndex(), view->model()->index(1, 0));
+
+    tecla(1, 0, "03/2024", Qt::Key_Return);
+    EXPECT_EQ(v.SVResc.cell(0, 1), "03/2024");
+    dialogs.shown.clear();
+    QTest::mouseClick(proximo, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(dialogs.texts().empty());
+    EXPECT_EQ(v.PageControl1.activePageIndex(), 1);
 }
 
 TEST_F(PremiumsOnScreen, OptionWindows)

@@ -97,6 +97,47 @@ TEST_F(Legivel, TheIncidenceTableOpensOnItsTitlesAndItsFlagsSayWhatTheyAre)
     EXPECT_TRUE(view->model()->index(1, 2).data(Qt::DecorationRole).isNull());
 }
 
+// A flag left blank (a new row, the first row of a new calculation, a row
+// of an older file) shows what it counts as, its word and its picture, and
+// the first click turns it to the other one; where a blank is a state of
+// its own (a reference table not filled in) it shows nothing and the first
+// click gives "Não". Every flag grid of every window.
+TEST_F(Legivel, ABlankFlagShowsWhatItCountsAs)
+{
+    const auto comMarcas = [](const forms::Component& c) {
+        const auto* g = dynamic_cast<const forms::StringGrid*>(&c);
+        return g && !g->flagColumns.empty();
+    };
+    int vistas = 0;
+    cadaJanela(comMarcas, [&](forms::Form& form, ui::FormWindow& w) {
+        for (forms::Component* c : form.components()) {
+            if (!comMarcas(*c)) continue;
+            auto& g = static_cast<forms::StringGrid&>(*c);
+            forms::showPagesOf(g);
+            espera();
+            auto* view = qobject_cast<QTableView*>(w.widgetFor(g));
+            if (!view || !view->isVisibleTo(&w)) continue;
+            SCOPED_TRACE(form.name() + "." + g.name());
+            const int linha = g.fixedRows();
+            if (g.rowCount() <= linha) app().run([&] { g.setRowCount(linha + 1); });
+            for (int col : g.flagColumns) {
+                if (col >= g.colCount() || view->isColumnHidden(col)) continue;
+                app().run([&] { g.setCell(col, linha, ""); });
+                espera();
+                const QModelIndex cell = view->model()->index(linha, col);
+                EXPECT_EQ(celula(cell), g.blankFlag) << col;
+                EXPECT_EQ(cell.data(Qt::DecorationRole).isNull(), g.blankFlag.empty()) << col;
+                view->scrollTo(cell);
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+                espera();
+                EXPECT_EQ(g.cell(col, linha), g.blankFlag == "Não" ? "Sim" : "Não") << col;
+                ++vistas;
+            }
+        }
+    });
+    EXPECT_GT(vistas, 10);
+}
+
 TEST_F(Legivel, TheRepeatWindowsLabelsSitBesideTheirFields)
 {
     TFrepetir& r = Frepetir(app());

@@ -169,11 +169,8 @@ TEST_F(Severance, OtherValues)
         g.userEdit(0, 3, "02/2021");
         g.userEdit(1, 3, "Prêmio");
         g.userEdit(2, 3, "10,5");
-        for (int vezes = 0; vezes < 2; ++vezes) {
-            g.userSelect(3, 2);
-            g.click();  // "" -> "Não" -> "Sim"
-        }
-        for (int col : {4, 4, 5}) {
+        // A blank flag is "Não": one click gives "Sim", two "Não" again.
+        for (int col : {3, 4, 5, 5}) {
             g.userSelect(col, 2);
             g.click();
         }

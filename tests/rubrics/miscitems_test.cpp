@@ -43,7 +43,8 @@ TEST_F(MiscItemsWindow, TheGridAsTheUserWorksIt)
     // "Aplicar correção" is clicked, never typed.
     ASSERT_TRUE(g.userSelect(3, 1));
     EXPECT_FALSE(g.editing);
-    for (const char* depois : {"Não", "Sim", "Não"}) {
+    // Blank, it counts and shows as "Não": the first click gives "Sim".
+    for (const char* depois : {"Sim", "Não", "Sim"}) {
         g.click();
         EXPECT_EQ(g.cell(3, 1), depois);
     }

@@ -64,13 +64,13 @@ TEST_F(IncidenceWindows, AClickTogglesAFlagCell)
     app->run([&] { f.Sinctemp.click(); });
     EXPECT_EQ(f.Sinc.cell(2, 7), "Não");
     EXPECT_EQ(f.Sinc.flagColumns, (std::vector<int>{1, 2, 3, 4, 5, 6}));
-    // The FGTS month marks toggle the same way.
+    // The FGTS month marks toggle the same way; a blank one counts as "Não".
     TFfgts& m = Ffgts(*app);
     m.SFGTS.setRowCount(3);
     clica(m.SFGTS, 1, 2);
-    EXPECT_EQ(m.SFGTS.cell(1, 2), "Não");
-    clica(m.SFGTS, 1, 2);
     EXPECT_EQ(m.SFGTS.cell(1, 2), "Sim");
+    clica(m.SFGTS, 1, 2);
+    EXPECT_EQ(m.SFGTS.cell(1, 2), "Não");
 }
 
 TEST_F(IncidenceWindows, OptionsFileOfTenLinesSetsTenBoxesAndClearsTheRest)
