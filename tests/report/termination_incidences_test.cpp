@@ -106,12 +106,11 @@ protected:
         digita(w.SVResc, 0, 1, "03/2024");
         digita(w.SVResc, 1, 1, "Abono de férias");
         digita(w.SVResc, 2, 1, "1.000,00");
-        for (int c = 3; c <= 5; ++c)
-            for (int vezes = 0; vezes < 2; ++vezes)  // "" -> "Não" -> "Sim"
-                app->run([&] {
-                    w.SVResc.userSelect(c, 1);
-                    w.SVResc.click();
-                });
+        for (int c = 3; c <= 5; ++c)  // a blank flag is "Não": one click, "Sim"
+            app->run([&] {
+                w.SVResc.userSelect(c, 1);
+                w.SVResc.click();
+            });
         ASSERT_EQ(w.SVResc.rowCells(1), (Linhas{"03/2024", "Abono de férias", "1.000,00", "Sim", "Sim", "Sim"}));
     }
 

@@ -84,9 +84,19 @@ std::string valorDoTipo(const core::TypedField& f, int r, int c, bool outra)
     }
 }
 
+void daAChave(Programa& p, forms::StringGrid& g, int r)
+{
+    const auto* demissao = dynamic_cast<const forms::Edit*>(p.app().window("FormEV").findComponent("dtademissao"));
+    const std::string dia = demissao ? demissao->text() : std::string();
+    for (int k : g.rowKeys())
+        if (const core::TypedField* f = g.columnKind(k); f && core::trim(g.cell(k, r)).empty())
+            g.userEdit(k, r, f->kind == core::ValueKind::Month ? core::qs(dia, 4, 10) : dia);
+}
+
 // A column that holds values is one the program computes or the user typed
 // already: it is left as it is, unless it is one of the columns asked for
 // (a column a choice gave another meaning), which gets values of its own.
+// A row typed in a grid read by the keys of its rows gets its keys too.
 void digitaNaPagina(Programa& p, forms::Form& w, const std::function<bool(const forms::StringGrid&, int)>& coluna)
 {
     p.executa([&] {
@@ -109,8 +119,10 @@ void digitaNaPagina(Programa& p, forms::Form& w, const std::function<bool(const 
                     if (!digitavel && !coluna) continue;
                     // Typed in the grid, which the next button leaves.
                     g.setFocus();
-                    for (int r = g.fixedRows(); r < g.rowCount(); ++r)
+                    for (int r = g.fixedRows(); r < g.rowCount(); ++r) {
                         g.userEdit(k, r, valorDoTipo(*f, r, k, static_cast<bool>(coluna)));
+                        daAChave(p, g, r);
+                    }
                 }
             } else if (!coluna && (c->kind() == forms::Kind::Edit || c->kind() == forms::Kind::MaskEdit)) {
                 auto& e = static_cast<forms::Edit&>(*c);

@@ -215,10 +215,15 @@ bool avancaAteOFim(Programa& p, const std::pair<std::string, TitulosPorLugar>* n
 // differ from the first in every kind: what is typed under another choice
 // shows if it is ever read under the first.
 std::string valorDoTipo(const core::TypedField& f, int r, int c, bool outra = false);
+// Row r of g, a grid read by the keys of its rows (which refuses a row
+// typed without them), gets the keys it lacks: the month or the day of the
+// dismissal, a month of every contract.
+void daAChave(Programa& p, forms::StringGrid& g, int r);
 // Every grid the user can type into on the page shown gets a value in each
-// row of each typed column that holds none yet in any row; every typed
-// edit left blank gets one too. With `coluna`, only the columns it accepts,
-// each overwritten with values of another set.
+// row of each typed column that holds none yet in any row, and the keys of
+// the row (daAChave); every typed edit left blank gets one too. With
+// `coluna`, only the columns it accepts, each overwritten with values of
+// another set.
 void digitaNaPagina(Programa& p, forms::Form& w,
                     const std::function<bool(const forms::StringGrid&, int)>& coluna = {});
 // "&Anterior" (then "&Próximo", when going back passed it) until the

@@ -203,8 +203,8 @@ protected:
     }
 
     // Every column of the place's grids that takes typing, typed once in
-    // the first data row; each grid's column typed at the first place it
-    // shows.
+    // the first data row (with the row's keys, where its grid reads it by
+    // them); each grid's column typed at the first place it shows.
     void digitaNoLugar(const Posicao& onde)
     {
         if (GetParam().gravando) gravaModificacoes();
@@ -226,6 +226,7 @@ protected:
                         continue;
                     }
                     g->setFocus();
+                    daAChave(programa, *g, r);
                     g->userEdit(col, r, valor);
                     digitados.push_back({g->form().name(), g->name(), titulo, col, chaveDe(*g, r), ordemDe(*g, r),
                                          g->cell(col, r), onde});
