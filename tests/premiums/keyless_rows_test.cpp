@@ -226,3 +226,28 @@ TEST_F(LinhasSemChave, TheFinalisationRefusesARowWithoutItsKeyAsTheStepDoes)
     EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"\"Verbas Rescisórias\": digite o mês (Data de Abono da linha 1)."});
     EXPECT_FALSE(std::filesystem::exists(program + "calpelk.html"));
 }
+
+// An other value with its month and its amount left blank (as a file of an
+// earlier version holds it, the grid never left) is an item of 0,00, as the
+// grid shows it once left, not a row left out.
+TEST_F(LinhasSemChave, AnOtherValueWithItsMonthAndNoAmountIsAnItemOfZero)
+{
+    semJustaCausa();
+    proximo(Form_DecTerc(*app));
+    proximo(Form_Ferias(*app));
+    TForm_VResc& w = Form_VResc(*app);
+    app->run([&] {
+        w.SVResc.setCell(0, 1, "03/2024");
+        w.SVResc.setCell(1, 1, "Abono");
+        w.outravez();
+    });
+    bool achada = false;
+    for (int r = 1; r < w.ST1.rowCount(); ++r)
+        if (w.ST1.cell(1, r) == "Abono") {
+            achada = true;
+            EXPECT_EQ(w.ST1.cell(0, r), "03/2024");
+            EXPECT_EQ(w.ST1.cell(2, r), "0,00");
+            EXPECT_EQ(w.ST1.cell(6, r), "0,00");
+        }
+    EXPECT_TRUE(achada);
+}
