@@ -539,12 +539,14 @@ public:
     }
     void refresh(Binding& b) const override
     {
-        auto* view = static_cast<QTableView*>(b.widget);
+        auto* view = static_cast<GridView*>(b.widget);
         auto& grid = static_cast<forms::StringGrid&>(*b.component);
         fitColumns(b);
         grid.leaveKeyColumns();
-        // The columns the program writes may have changed with a choice.
+        // The columns the program writes may have changed with a choice, and
+        // with them the titles.
         view->viewport()->update();
+        view->refreshTitles();
         const QModelIndex current = b.grid->index(grid.row(), grid.col());
         if (current.isValid() && view->currentIndex() != current && !view->currentIndex().isValid())
             setCurrentQuietly(b, view, current);

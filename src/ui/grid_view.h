@@ -13,6 +13,19 @@
 // in the first row shown) and does nothing else. A key that opens an
 // editor shows its cell first, as a key typed into an open editor does
 // (GridDelegate).
+//
+// The titles stay in view while the grid scrolls, as a spreadsheet's frozen
+// panes do: the fixed rows at the top (scrolled sideways with the grid),
+// the title columns at the left (the fixed columns and the key columns
+// after them, scrolled up and down with it) and their corner. Small views
+// of the same model, drawn by the grid's own delegate, lie over those
+// edges of the viewport; they take no keys and no mouse, so that a press,
+// the wheel and a tip reach the grid, which knows what they cover: a point
+// there is the title drawn there (indexAt, visualRect), and a cell scrolled
+// under them is out of sight (scrollTo, cellsArea). Only the cells beside
+// them are scrolled, so a step of the wheel redraws what it shows anew and
+// no more. A grid that does not scroll, or whose titles would leave no room
+// for a whole cell beside them, holds nothing (and is the plain view).
 #include <QTableView>
 #include <functional>
 
@@ -20,6 +33,7 @@ namespace ui {
 
 class GridDelegate;
 class GridModel;
+class TitleBand;
 
 class GridView final : public QTableView {
 public:
@@ -29,12 +43,27 @@ public:
     // Delete or Backspace on the selected cells, no editor open.
     std::function<void()> onClear;
 
+    void setModel(QAbstractItemModel* model) override;
     // A cell of the first row or column past the titles is shown with the
-    // titles beside it (Ctrl+Home shows the grid's top, titles and all).
+    // titles beside it (Ctrl+Home shows the grid's top, titles and all);
+    // where the titles are held in view, a cell is shown beside them.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    QModelIndex indexAt(const QPoint& point) const override;
+    QRect visualRect(const QModelIndex& index) const override;
+    // The part of the viewport where the cells scroll: all of it but the
+    // titles held in view.
+    QRect cellsArea() const;
+    // The titles drawn again and held as the grid now asks (which columns
+    // are titles may change with a choice).
+    void refreshTitles();
+    // The state of the cells as the view draws them (the titles held in
+    // view are drawn so).
+    QStyle::State cellState() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
     void keyPressEvent(QKeyEvent* event) override;
     // A letter typed on a cell that cannot be typed into never moves the
     // current cell to a row that begins with it: a grid is not a list to
@@ -60,6 +89,7 @@ protected:
     // only there.
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     GridDelegate* delegate() const;
@@ -83,10 +113,38 @@ private:
     // it leaves the grid (Tab at its last cell) and the current cell when
     // it goes nowhere.
     QModelIndex destino(CursorAction action, Qt::KeyboardModifiers modifiers) const;
+    // The row Page Up or Down goes to from row, a page of the cells beside
+    // the titles away.
+    int linhaDaPagina(int row, bool abaixo) const;
+
+    // The titles held in view: which rows and columns, and how far they
+    // reach into the viewport (0: none held that way).
+    void holdTitles();
+    // The bands shown where the titles are held, scrolled with the grid.
+    void placeBands();
+    void followScroll();
+    TitleBand* band(TitleBand*& b);
+    void mirrorSection(Qt::Orientation o, int logical, int size);
+    // Every band (the corner, the rows, the columns) that exists.
+    template <typename F>
+    void eachBand(F f) const
+    {
+        for (TitleBand* b : {corner_, rowsBand_, colsBand_})
+            if (b) f(b);
+    }
 
     // The press on a title went to another cell: its release and the mouse
     // moved meanwhile do nothing more.
     bool naTitulo_ = false;
+    int heldRows_ = 0, heldCols_ = 0;
+    int bandHeight_ = 0, bandWidth_ = 0;
+    TitleBand* corner_ = nullptr;
+    TitleBand* rowsBand_ = nullptr;
+    TitleBand* colsBand_ = nullptr;
 };
+
+// The part of a view's viewport where its cells show (a GridView's
+// cellsArea, else the whole viewport).
+QRect cellsAreaOf(const QAbstractItemView* view);
 
 }  // namespace ui
