@@ -115,8 +115,9 @@ protected:
             SCOPED_TRACE(nome);
             ASSERT_TRUE(doTopo());
             gesto();
-            ASSERT_TRUE(ate([&] { return barra->value() > altura; })) << barra->value();
-            EXPECT_TRUE(naTela(titulos) == antes) << "os títulos, rolada a " << barra->value();
+            // The first row gone from where the titles end.
+            ASSERT_TRUE(ate([&] { return view->rowAt(altura) > dados; })) << view->rowAt(altura);
+            EXPECT_TRUE(naTela(titulos) == antes) << "os títulos, rolada à linha " << view->rowAt(altura);
         }
         // Scrolled by Page Down: a real click on the column's title, the
         // keys to that column in the first row shown below the titles; a
