@@ -356,11 +356,11 @@ public:
 void setCurrentQuietly(Binding& b, QTableView* view, const QModelIndex& index)
 {
     const bool autoScroll = view->hasAutoScroll();
-    b.syncing = true;
+    const bool antes = std::exchange(b.syncing, true);
     view->setAutoScroll(false);
     view->setCurrentIndex(index);
     view->setAutoScroll(autoScroll);
-    b.syncing = false;
+    b.syncing = antes;
 }
 
 // Columns are never made wider than this to read a long text whole, unless
@@ -506,14 +506,26 @@ public:
                          [&b, &grid, view](const QModelIndex& current, const QModelIndex& previous) {
                              if (b.syncing || !b.component || !current.isValid()) return;
                              bool accepted = false;
-                             if (b.grid->canBeCurrent(current))
+                             if (b.grid->canBeCurrent(current)) {
+                                 // The grid takes the move a coordinate at a time: the
+                                 // cell it passes through (the old row in the new
+                                 // column) is no move of the program's for the view to
+                                 // show, and under the titles held in view it would
+                                 // scroll them away from where the user is. The cell
+                                 // is shown once the window has taken it (its handler
+                                 // may have widened a column).
+                                 const bool antes = std::exchange(b.syncing, true);
                                  b.window->act(b, [&] { accepted = grid.userSelect(current.column(), current.row()); });
+                                 b.syncing = antes;
+                                 if (accepted && b.component && view->isVisible() && view->hasAutoScroll())
+                                     view->scrollTo(current);
+                             }
                              if (accepted || !b.component) return;
                              // Fixed cells cannot be selected and OnSelectCell may
                              // refuse: the view goes back where it was.
-                             b.syncing = true;
+                             const bool antes = std::exchange(b.syncing, true);
                              view->selectionModel()->setCurrentIndex(previous, QItemSelectionModel::ClearAndSelect);
-                             b.syncing = false;
+                             b.syncing = antes;
                          });
         QObject::connect(b.grid, &QAbstractItemModel::modelReset, b.window, [&b] { b.window->refresh(b); });
         // The program moved the grid's current cell ("Repetir" going down a

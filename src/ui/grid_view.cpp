@@ -65,7 +65,7 @@ public:
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setHorizontalScrollMode(ScrollPerPixel);
-        setVerticalScrollMode(ScrollPerPixel);
+        setVerticalScrollMode(ScrollPerItem);
         horizontalHeader()->hide();
         verticalHeader()->hide();
         setSelectionMode(NoSelection);
@@ -76,12 +76,15 @@ public:
         setModel(grid->model());
         hide();
     }
-    // The point of its cells shown at its top left, in pixels.
-    void scrollToOffset(QPoint offset)
+    // Its cells shown from x pixels to the left and from the row at the
+    // top, as the grid scrolls (sideways by the pixel, up and down by the
+    // row).
+    void showFrom(int x, int row)
     {
-        offset_ = offset;
-        horizontalScrollBar()->setValue(offset.x());
-        verticalScrollBar()->setValue(offset.y());
+        x_ = x;
+        row_ = row;
+        horizontalScrollBar()->setValue(x);
+        verticalScrollBar()->setValue(row);
     }
 
 protected:
@@ -89,7 +92,7 @@ protected:
     void updateGeometries() override
     {
         QTableView::updateGeometries();
-        scrollToOffset(offset_);
+        showFrom(x_, row_);
     }
     // As the grid draws them: active while the grid has the keys.
     void initViewItemOption(QStyleOptionViewItem* option) const override
@@ -101,14 +104,16 @@ protected:
 
 private:
     const GridView* grid_;
-    QPoint offset_;
+    int x_ = 0, row_ = 0;
 };
 
 void GridView::setModel(QAbstractItemModel* m)
 {
-    // Scrolled by the pixel: the cells beside the titles begin where the
-    // titles end, not at a row's edge.
-    setVerticalScrollMode(ScrollPerPixel);
+    // Up and down by the row, as a spreadsheet scrolls: the rows are as high
+    // as one another, so the first row beside the titles begins where they
+    // end. Sideways by the pixel: the columns are not as wide as one
+    // another, and a column is shown whole from where the titles end.
+    setVerticalScrollMode(ScrollPerItem);
     setHorizontalScrollMode(ScrollPerPixel);
     QTableView::setModel(m);
     eachBand([m](TitleBand* b) { b->setModel(m); });
@@ -160,9 +165,9 @@ QRect GridView::visualRect(const QModelIndex& index) const
 
 namespace {
 
-// The scroll value that shows a cell of a column (or row) from pos, size
-// long, in a viewport of length visto whose first banda pixels are titles
-// held in view; as the view itself scrolls by the pixel.
+// The offset, in pixels, that shows a column (a row) from pos, size long,
+// in a viewport of length visto whose first banda pixels are titles held
+// in view, from the offset valor; as the view itself works it out.
 int mostraHorizontal(int valor, int pos, int size, int visto, int banda, QAbstractItemView::ScrollHint hint)
 {
     const int area = visto - banda;
@@ -210,17 +215,26 @@ void GridView::scrollTo(const QModelIndex& index, ScrollHint hint)
     QScrollBar* barra = horizontalScrollBar();
     const auto horizontal = [&](int col) {
         if (col < heldCols_) return;
-        barra->setValue(mostraHorizontal(barra->value(), colunas->sectionPosition(col), colunas->sectionSize(col),
+        barra->setValue(mostraHorizontal(colunas->offset(), colunas->sectionPosition(col), colunas->sectionSize(col),
                                          viewport()->width(), bandWidth_, hint));
     };
     if (!bandWidth_ && hint == EnsureVisible && index == primeiraDaLinha(index.row())) horizontal(0);
     horizontal(index.column());
-    const QHeaderView* linhas = verticalHeader();
+    QHeaderView* linhas = verticalHeader();
     QScrollBar* vertical = verticalScrollBar();
     const auto mostraLinha = [&](int row) {
         if (row < heldRows_) return;
-        vertical->setValue(mostraVertical(vertical->value(), linhas->sectionPosition(row), linhas->sectionSize(row),
-                                          viewport()->height(), bandHeight_, hint));
+        const int alvo = mostraVertical(linhas->offset(), linhas->sectionPosition(row), linhas->sectionSize(row),
+                                        viewport()->height(), bandHeight_, hint);
+        if (alvo == linhas->offset()) return;  // in sight (the last row at the bottom included)
+        // The row whose top is there: going up, the one the point falls in
+        // (the row shown whole below the titles); going down, the next one
+        // when the point falls inside it (the row shown whole above the
+        // bottom).
+        int v = linhas->visualIndexAt(alvo - linhas->offset());
+        if (v < 0) v = alvo <= 0 ? 0 : vertical->maximum();
+        else if (alvo > linhas->offset() && linhas->sectionPosition(linhas->logicalIndex(v)) < alvo) ++v;
+        vertical->setValue(v);
     };
     if (!bandHeight_ && hint == EnsureVisible && index.row() == primeiraLinha()) mostraLinha(0);
     mostraLinha(index.row());
@@ -254,10 +268,12 @@ void GridView::holdTitles()
         const int fixas = std::min(m->grid()->fixedRows(), model()->rowCount());
         for (int r = 0; r < fixas; ++r)
             if (!isRowHidden(r)) altura += rowHeight(r);
-        // Held while the grid scrolls that way and a whole cell still fits
-        // beside them: every cell can be brought into sight.
+        // Held while the grid scrolls that way and leaves room beside them:
+        // two rows below the fixed rows (one alone would be a keyhole), a
+        // column as wide as the widest beside the title columns, so that
+        // every cell can be brought into sight.
         if (altura > 0 && verticalScrollBar()->maximum() > 0 &&
-            altura + verticalHeader()->defaultSectionSize() <= visto.height())
+            altura + 2 * verticalHeader()->defaultSectionSize() <= visto.height())
             linhas = fixas;
         else
             altura = 0;
@@ -301,7 +317,9 @@ TitleBand* GridView::band(TitleBand*& b)
         connect(verticalHeader(), &QHeaderView::sectionResized, this,
                 [this](int r, int, int size) { mirrorSection(Qt::Vertical, r, size); });
     }
+    // Over the viewport, and over the editors in it.
     b = new TitleBand(this);
+    b->raise();
     const QHeaderView* linhas = verticalHeader();
     b->verticalHeader()->setMinimumSectionSize(linhas->minimumSectionSize());
     b->verticalHeader()->setDefaultSectionSize(linhas->defaultSectionSize());
@@ -349,7 +367,6 @@ void GridView::placeBands()
             for (int r = 0; r < model()->rowCount(); ++r) faixa->setRowHidden(r, isRowHidden(r));
         faixa->setGeometry(onde);
         faixa->show();
-        faixa->raise();
     };
     place(corner_, linhas && colunas, QRect(v.x(), v.y(), bandWidth_, bandHeight_));
     place(rowsBand_, linhas, QRect(v.x() + bandWidth_, v.y(), v.width() - bandWidth_, bandHeight_));
@@ -359,9 +376,11 @@ void GridView::placeBands()
 
 void GridView::followScroll()
 {
-    if (corner_) corner_->scrollToOffset({0, 0});
-    if (rowsBand_) rowsBand_->scrollToOffset({horizontalScrollBar()->value() + bandWidth_, 0});
-    if (colsBand_) colsBand_->scrollToOffset({0, verticalScrollBar()->value() + bandHeight_});
+    // The rows are as high as one another: the row below the titles is as
+    // many rows down as there are titles.
+    if (corner_) corner_->showFrom(0, 0);
+    if (rowsBand_) rowsBand_->showFrom(horizontalHeader()->offset() + bandWidth_, 0);
+    if (colsBand_) colsBand_->showFrom(0, verticalScrollBar()->value() + heldRows_);
 }
 
 void GridView::scrollContentsBy(int dx, int dy)
@@ -372,22 +391,29 @@ void GridView::scrollContentsBy(int dx, int dy)
     }
     // What the view does on every scroll (an automatic scroll put off is
     // dropped, updates waiting are drawn), without moving its pixels.
+    const QPoint antes(horizontalHeader()->offset(), verticalHeader()->offset());
     QTableView::scrollContentsBy(0, 0);
     if (dx) horizontalHeader()->setOffset(horizontalScrollBar()->value());
-    if (dy) verticalHeader()->setOffset(verticalScrollBar()->value());
+    // As the view sets it: a row's top at the top, the last row at the
+    // bottom once scrolled to the end.
+    if (QScrollBar* v = verticalScrollBar(); dy && v->maximum() > 0 && v->value() == v->maximum())
+        verticalHeader()->setOffsetToLastSection();
+    else if (dy)
+        verticalHeader()->setOffsetToSectionPosition(v->value());
+    const QPoint d = antes - QPoint(horizontalHeader()->offset(), verticalHeader()->offset());
     // Only the cells beside the titles move; the titles' bands scroll their
     // own way. An editor open on a cell moves with it.
-    viewport()->scroll(dx, dy, cellsArea());
+    viewport()->scroll(d.x(), d.y(), cellsArea());
     for (QObject* o : viewport()->children())
         if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow()) {
-            w->move(w->pos() + QPoint(dx, dy));
+            w->move(w->pos() + d);
             w->update();
         }
     // The line the view draws along the top and the left of its first row
     // and column goes with them.
     if (showGrid()) {
-        if (dy > 0) viewport()->update(0, dy, viewport()->width(), dy);
-        if (dx > 0) viewport()->update(dx, 0, dx, viewport()->height());
+        if (d.y() > 0) viewport()->update(0, d.y(), viewport()->width(), d.y());
+        if (d.x() > 0) viewport()->update(d.x(), 0, d.x(), viewport()->height());
     }
     followScroll();
 }

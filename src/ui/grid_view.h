@@ -24,8 +24,9 @@
 // there is the title drawn there (indexAt, visualRect), and a cell scrolled
 // under them is out of sight (scrollTo, cellsArea). Only the cells beside
 // them are scrolled, so a step of the wheel redraws what it shows anew and
-// no more. A grid that does not scroll, or whose titles would leave no room
-// for a whole cell beside them, holds nothing (and is the plain view).
+// no more. A grid that does not scroll, or whose titles would leave too
+// little beside them (less than two rows, a column narrower than the
+// widest), holds nothing and is the plain view.
 #include <QTableView>
 #include <functional>
 

@@ -6,11 +6,12 @@
 // however it was scrolled (its scroll bars, Ctrl+End, Page Down, the
 // wheel); a point there is the title drawn there; a click on a title sends
 // the keys where it sends them unscrolled (the first row shown below the
-// titles, the row's first cell beside them), in sight; a key that takes the
-// keys to a cell under the titles (Up, Shift+Tab, Home, Ctrl+Home) brings
-// the cell out from under them; an editor scrolled under them is hidden by
-// them, and a key typed into it shows it beside them; the grid cut back to
-// its own size is drawn as the plain grid.
+// titles, the row's first cell beside them), in sight, the grid left where
+// it was; a key that takes the keys to a cell under the titles (Up,
+// Shift+Tab, Home, Ctrl+Home) brings the cell out from under them; an
+// editor scrolled under them is hidden by them, and a key typed into it
+// shows it beside them; the grid cut back to its own size is drawn as the
+// plain grid.
 #include <QApplication>
 #include <QImage>
 #include <QScrollBar>
@@ -41,8 +42,8 @@ protected:
 
 // Where a grid's titles lie over its viewport as the grid draws them
 // unscrolled: how many fixed rows and title columns, their height and
-// width; none held a way that would leave no whole cell beside them (a
-// grid a few rows high).
+// width; none held a way that would leave less than two rows or a whole
+// column beside them (a grid a few rows high).
 struct Titulos {
     int linhas = 0, colunas = 0, altura = 0, largura = 0;
 };
@@ -61,7 +62,7 @@ Titulos titulosDe(const QTableView* view)
         else
             maisLarga = std::max(maisLarga, view->columnWidth(c));
     const QSize vista = view->viewport()->size();
-    if (t.altura + view->rowHeight(t.linhas) > vista.height()) t.linhas = t.altura = 0;
+    if (t.altura + 2 * view->rowHeight(t.linhas) > vista.height()) t.linhas = t.altura = 0;
     if (t.largura + maisLarga > vista.width()) t.colunas = t.largura = 0;
     return t;
 }
@@ -101,6 +102,12 @@ void rola(QTableView* view, int h, int v)
 {
     view->horizontalScrollBar()->setValue(h);
     view->verticalScrollBar()->setValue(v);
+}
+
+// The grid taken down n steps of its scroll bar's arrow.
+void desce(QTableView* view, int n)
+{
+    for (int i = 0; i < n; ++i) view->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
 }
 
 void roda(QTableView* view, QPoint passos)
@@ -250,9 +257,12 @@ TEST_F(TitulosNaTela, TheTitlesOfEveryGridStayInViewWhileItScrolls)
                 const QPoint titulo(t.largura + 4, t.altura / 2);
                 const int colunaDoTitulo = view->indexAt(titulo).column();
                 const int primeiraVista = view->rowAt(t.altura);
+                const int rolada = baixo->value();
                 QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, titulo);
                 teclasFora("clique no título da coluna");
                 EXPECT_EQ(view->currentIndex().row(), primeiraVista);
+                // The row was in sight: nothing scrolls.
+                EXPECT_EQ(baixo->value(), rolada) << "clique no título da coluna";
                 if (g.canBeCurrent(colunaDoTitulo)) {
                     EXPECT_EQ(view->currentIndex().column(), colunaDoTitulo);
                 }
@@ -274,7 +284,7 @@ TEST_F(TitulosNaTela, TheTitlesOfEveryGridStayInViewWhileItScrolls)
                 teclasFora("clique na chave da linha");
                 EXPECT_EQ(view->currentIndex().row(), linhaDaChave);
                 if (linhaDaChave > t.linhas) {
-                    rola(view, lado->maximum(), baixo->value() + view->rowHeight(linhaDaChave));
+                    desce(view, 1);
                     tecla(Qt::Key_Backtab, Qt::ShiftModifier);
                     EXPECT_LT(view->currentIndex().row(), linhaDaChave);
                     teclasFora("Shift+Tab");
@@ -294,8 +304,8 @@ TEST_F(TitulosNaTela, TheTitlesOfEveryGridStayInViewWhileItScrolls)
                 view->edit(aberta);
                 ui::CellEditor* e = editorAberto(view);
                 ASSERT_NE(e, nullptr);
-                rola(view, lado->value() + view->columnWidth(aberta.column()),
-                     baixo->value() + 2 * view->rowHeight(aberta.row()));
+                lado->setValue(lado->value() + view->columnWidth(aberta.column()));
+                desce(view, 2);
                 ASSERT_FALSE(emVista(view, t, aberta));
                 confereTitulos(view, t);
                 QTest::keyClick(e, Qt::Key_End);
