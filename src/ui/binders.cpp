@@ -555,8 +555,8 @@ public:
         auto& grid = static_cast<forms::StringGrid&>(*b.component);
         fitColumns(b);
         grid.leaveKeyColumns();
-        // The columns the program writes may have changed with a choice, and
-        // with them the titles.
+        // The columns the program writes, and the titles, may have changed
+        // with a choice.
         view->viewport()->update();
         view->refreshTitles();
         const QModelIndex current = b.grid->index(grid.row(), grid.col());

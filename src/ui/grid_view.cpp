@@ -253,11 +253,7 @@ void GridView::updateGeometries()
     holdTitles();
 }
 
-void GridView::refreshTitles()
-{
-    holdTitles();
-    eachBand([](TitleBand* b) { b->viewport()->update(); });
-}
+void GridView::refreshTitles() { holdTitles(); }
 
 void GridView::holdTitles()
 {
@@ -349,22 +345,27 @@ void GridView::placeBands()
             if (b) b->hide();
             return;
         }
+        // As the grid is drawn; each only when it differs (a band set anew
+        // is drawn anew, and this runs whenever the grid is laid out).
         TitleBand* faixa = band(b);
-        faixa->setShowGrid(showGrid());
-        faixa->setGridStyle(gridStyle());
-        faixa->setWordWrap(wordWrap());
-        faixa->setTextElideMode(textElideMode());
-        faixa->setIconSize(iconSize());
+        if (faixa->showGrid() != showGrid()) faixa->setShowGrid(showGrid());
+        if (faixa->gridStyle() != gridStyle()) faixa->setGridStyle(gridStyle());
+        if (faixa->wordWrap() != wordWrap()) faixa->setWordWrap(wordWrap());
+        if (faixa->textElideMode() != textElideMode()) faixa->setTextElideMode(textElideMode());
+        if (faixa->iconSize() != iconSize()) faixa->setIconSize(iconSize());
         QHeaderView* suas = faixa->horizontalHeader();
-        suas->setMinimumSectionSize(horizontalHeader()->minimumSectionSize());
-        suas->setDefaultSectionSize(horizontalHeader()->defaultSectionSize());
+        if (suas->minimumSectionSize() != horizontalHeader()->minimumSectionSize())
+            suas->setMinimumSectionSize(horizontalHeader()->minimumSectionSize());
+        if (suas->defaultSectionSize() != horizontalHeader()->defaultSectionSize())
+            suas->setDefaultSectionSize(horizontalHeader()->defaultSectionSize());
         for (int c = 0; c < model()->columnCount(); ++c) {
-            faixa->setColumnHidden(c, isColumnHidden(c));
+            if (faixa->isColumnHidden(c) != isColumnHidden(c)) faixa->setColumnHidden(c, isColumnHidden(c));
             if (suas->sectionSize(c) != columnWidth(c)) faixa->setColumnWidth(c, columnWidth(c));
         }
         // Rows hidden in the grid (none, as the grids are laid out today).
         if (verticalHeader()->hiddenSectionCount() || faixa->verticalHeader()->hiddenSectionCount())
-            for (int r = 0; r < model()->rowCount(); ++r) faixa->setRowHidden(r, isRowHidden(r));
+            for (int r = 0; r < model()->rowCount(); ++r)
+                if (faixa->isRowHidden(r) != isRowHidden(r)) faixa->setRowHidden(r, isRowHidden(r));
         faixa->setGeometry(onde);
         faixa->show();
     };

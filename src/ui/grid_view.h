@@ -54,8 +54,8 @@ public:
     // The part of the viewport where the cells scroll: all of it but the
     // titles held in view.
     QRect cellsArea() const;
-    // The titles drawn again and held as the grid now asks (which columns
-    // are titles may change with a choice).
+    // The titles held as the grid now asks (which columns are titles may
+    // change with a choice; what they show comes with the model's changes).
     void refreshTitles();
     // The state of the cells as the view draws them (the titles held in
     // view are drawn so).
