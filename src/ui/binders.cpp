@@ -556,8 +556,9 @@ public:
         fitColumns(b);
         grid.leaveKeyColumns();
         // The columns the program writes, and the titles, may have changed
-        // with a choice.
-        view->viewport()->update();
+        // with a choice: the cells are drawn again (the titles held in view
+        // are drawn apart, when they change).
+        view->viewport()->update(view->cellsArea());
         view->refreshTitles();
         const QModelIndex current = b.grid->index(grid.row(), grid.col());
         if (current.isValid() && view->currentIndex() != current && !view->currentIndex().isValid())
