@@ -25,8 +25,8 @@
 // under them is out of sight (scrollTo, cellsArea). Only the cells beside
 // them are scrolled, so a step of the wheel redraws what it shows anew and
 // no more. A grid that does not scroll, or whose titles would leave too
-// little beside them (less than two rows, a column narrower than the
-// widest), holds nothing and is the plain view.
+// little beside them (less than two rows, or less than its widest column),
+// holds nothing and is the plain view.
 #include <QTableView>
 #include <functional>
 
