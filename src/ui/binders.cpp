@@ -11,11 +11,9 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -36,6 +34,7 @@
 #include "ui/cp1252_validator.h"
 #include "ui/form_window.h"
 #include "ui/grid_model.h"
+#include "ui/grid_view.h"
 #include "ui/report_view.h"
 #include "ui/top_window.h"
 
@@ -351,275 +350,17 @@ public:
     const char* widgetClass() const override { return "QListWidget"; }
 };
 
-// A grid's view: the columns are fitted again whenever the view changes
-// size.
-//
-// The keys go to the cell the user sees. The titles of a grid (its fixed
-// rows and columns, the columns that hold its rows' keys) and the columns
-// the program writes are never the current cell, so every move aims past
-// them instead of at them, where it would be refused and go nowhere: Home
-// and End go to the row's first and last cell that takes the keys, Ctrl
-// with them to the first row's first and the last row's last; Tab and
-// Shift+Tab go on to the next or previous row at a row's end, and on to the
-// window's next or previous control at the grid's; a click on a title goes
-// to the first such cell of its row (of its column, for a column's title,
-// in the first row shown) and does nothing else. A key that opens an
-// editor shows its cell first, as a key typed into an open editor does
-// (GridDelegate).
-class GridView final : public QTableView {
-public:
-    using QTableView::QTableView;
-    std::function<void()> onResize;
-    // Delete or Backspace on the selected cells, no editor open.
-    std::function<void()> onClear;
-
-    // A cell of the first row or column past the titles is shown with the
-    // titles beside it (Ctrl+Home shows the grid's top, titles and all).
-    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override
-    {
-        if (index.isValid() && hint == EnsureVisible) {
-            const bool topo = index.row() == primeiraLinha();
-            const bool esquerda = index == primeiraDaLinha(index.row());
-            if (topo || esquerda)
-                QTableView::scrollTo(model()->index(topo ? 0 : index.row(), esquerda ? 0 : index.column()), hint);
-        }
-        QTableView::scrollTo(index, hint);
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QTableView::resizeEvent(event);
-        if (onResize) onResize();
-    }
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        const bool clear = event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace;
-        if (clear && state() != EditingState && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
-            onClear) {
-            onClear();
-            return;
-        }
-        // A paste on a cell opens its editor with the text pasted, as a key
-        // typed there does; the cell is left as what is typed is.
-        if (event->matches(QKeySequence::Paste) && state() != EditingState) {
-            const QModelIndex cell = currentIndex();
-            if (cell.isValid() && (model()->flags(cell) & Qt::ItemIsEditable) && edit(cell, AllEditTriggers, nullptr))
-                if (GridDelegate* d = delegate(); d && d->openEditor()) {
-                    d->openEditor()->selectAll();
-                    d->openEditor()->paste();
-                }
-            return;
-        }
-        QTableView::keyPressEvent(event);
-    }
-    // A letter typed on a cell that cannot be typed into never moves the
-    // current cell to a row that begins with it: a grid is not a list to
-    // search, and the key would be taken for a move the user did not ask.
-    void keyboardSearch(const QString&) override {}
-    // A key that moves the current cell (an arrow, Page Up or Down) leaves
-    // the cell being edited as Enter does: its text is committed, or
-    // refused and the current cell stays.
-    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
-    {
-        GridDelegate* d = delegate();
-        if (state() == EditingState && d && !d->leaveCell()) return currentIndex();
-        return destino(action, modifiers);
-    }
-    // Tab at the grid's last cell (Shift+Tab at its first) with the editor
-    // open goes on to the window's next (previous) control, as without one.
-    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override
-    {
-        const bool seguinte = hint == QAbstractItemDelegate::EditNextItem;
-        if ((seguinte || hint == QAbstractItemDelegate::EditPreviousItem) &&
-            !destino(seguinte ? MoveNext : MovePrevious, Qt::NoModifier).isValid()) {
-            QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
-            QWidget::focusNextPrevChild(seguinte);
-            return;
-        }
-        QTableView::closeEditor(editor, hint);
-    }
-    // A key that opens the current cell's editor shows the cell first: it
-    // may have been scrolled out of sight.
-    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override
-    {
-        if (trigger == AnyKeyPressed && index.isValid() && index == currentIndex()) scrollTo(index);
-        return QTableView::edit(index, trigger, event);
-    }
-    // A click anywhere in the grid but on the cell being edited leaves that
-    // cell as Enter does.
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        naTitulo_ = false;
-        GridDelegate* d = delegate();
-        const QModelIndex clicada = indexAt(event->position().toPoint());
-        if (state() == EditingState && d) {
-            const QModelIndex editado = d->editedCell();
-            if (editado.isValid() && clicada != editado && !d->leaveCell()) {
-                event->accept();
-                return;
-            }
-        }
-        if (event->button() == Qt::LeftButton && clicada.isValid() && !podeSerAtual(clicada)) {
-            // A title, a row's key or a column the program writes: the keys
-            // go to the row's first cell that takes them, and the click
-            // ends there (no mark is toggled, no value changes).
-            naTitulo_ = true;
-            event->accept();
-            const QModelIndex alvo = paraOTitulo(clicada);
-            setFocus(Qt::MouseFocusReason);
-            if (alvo.isValid()) {
-                selectionModel()->setCurrentIndex(alvo, QItemSelectionModel::ClearAndSelect);
-                scrollTo(alvo);
-            }
-            return;
-        }
-        QTableView::mousePressEvent(event);
-    }
-    void mouseMoveEvent(QMouseEvent* event) override
-    {
-        if (naTitulo_) return event->accept();
-        QTableView::mouseMoveEvent(event);
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (std::exchange(naTitulo_, false)) return event->accept();
-        QTableView::mouseReleaseEvent(event);
-    }
-    void mouseDoubleClickEvent(QMouseEvent* event) override
-    {
-        const QModelIndex clicada = indexAt(event->position().toPoint());
-        if (clicada.isValid() && !podeSerAtual(clicada)) return mousePressEvent(event);
-        QTableView::mouseDoubleClickEvent(event);
-    }
-    // Which grid has the keys is seen by its current cell, drawn as active
-    // only there.
-    void focusInEvent(QFocusEvent* event) override
-    {
-        QTableView::focusInEvent(event);
-        viewport()->update();
-    }
-    void focusOutEvent(QFocusEvent* event) override
-    {
-        QTableView::focusOutEvent(event);
-        viewport()->update();
-    }
-
-private:
-    GridDelegate* delegate() const { return qobject_cast<GridDelegate*>(itemDelegate()); }
-    const GridModel* gridModel() const { return qobject_cast<const GridModel*>(model()); }
-    bool podeSerAtual(const QModelIndex& i) const
-    {
-        const GridModel* m = gridModel();
-        return i.isValid() && (m ? m->canBeCurrent(i) : true) && !isColumnHidden(i.column()) && !isRowHidden(i.row());
-    }
-    int primeiraLinha() const
-    {
-        const GridModel* m = gridModel();
-        const int fixas = m && m->grid() ? m->grid()->fixedRows() : 0;
-        for (int r = fixas; r < model()->rowCount(); ++r)
-            if (!isRowHidden(r)) return r;
-        return -1;
-    }
-    int ultimaLinha() const
-    {
-        const int primeira = primeiraLinha();
-        for (int r = model()->rowCount() - 1; primeira >= 0 && r >= primeira; --r)
-            if (!isRowHidden(r)) return r;
-        return -1;
-    }
-    // The first of the row's cells that take the keys from col on, in the
-    // direction passo (+1, -1).
-    QModelIndex naLinha(int row, int col, int passo) const
-    {
-        if (row < 0) return {};
-        for (int c = col; c >= 0 && c < model()->columnCount(); c += passo)
-            if (const QModelIndex i = model()->index(row, c); podeSerAtual(i)) return i;
-        return {};
-    }
-    QModelIndex primeiraDaLinha(int row) const { return naLinha(row, 0, +1); }
-    QModelIndex ultimaDaLinha(int row) const { return naLinha(row, model()->columnCount() - 1, -1); }
-    // The row's cell in column col when it takes the keys, else the row's
-    // first that does.
-    QModelIndex naColuna(int row, int col) const
-    {
-        const QModelIndex i = model()->index(row, col);
-        return podeSerAtual(i) ? i : primeiraDaLinha(row);
-    }
-    // The next (or previous) data row that has a cell taking the keys.
-    int outraLinha(int row, int passo) const
-    {
-        const int primeira = primeiraLinha();
-        for (int r = row + passo; primeira >= 0 && r >= primeira && r < model()->rowCount(); r += passo)
-            if (primeiraDaLinha(r).isValid()) return r;
-        return -1;
-    }
-    // Where a click on the title cell i sends the keys.
-    QModelIndex paraOTitulo(const QModelIndex& i) const
-    {
-        const int primeira = primeiraLinha();
-        if (primeira < 0) return {};
-        if (i.row() >= primeira) return primeiraDaLinha(i.row());
-        // A column's title: that column (or the first that takes the keys)
-        // in the first row the view shows.
-        for (int row = std::max(rowAt(0), primeira); row < model()->rowCount(); ++row)
-            if (const QModelIndex alvo = naColuna(row, i.column()); alvo.isValid()) return alvo;
-        return {};
-    }
-    // Where a key that moves the current cell goes; an invalid index when
-    // it leaves the grid (Tab at its last cell) and the current cell when
-    // it goes nowhere.
-    QModelIndex destino(CursorAction action, Qt::KeyboardModifiers modifiers) const
-    {
-        const QModelIndex atual = currentIndex();
-        const bool ctrl = modifiers & Qt::ControlModifier;
-        const int primeira = primeiraLinha();
-        if (primeira < 0) return {};
-        const int row = atual.isValid() && atual.row() >= primeira ? atual.row() : primeira;
-        const int col = atual.isValid() ? atual.column() : 0;
-        const auto ou = [&atual](const QModelIndex& i) { return i.isValid() ? i : atual; };
-        switch (action) {
-        case MoveHome: return ou(ctrl ? primeiraDaLinha(outraLinha(primeira - 1, +1)) : primeiraDaLinha(row));
-        case MoveEnd: return ou(ctrl ? ultimaDaLinha(outraLinha(ultimaLinha() + 1, -1)) : ultimaDaLinha(row));
-        case MoveNext:
-            if (const QModelIndex i = naLinha(row, col + 1, +1); i.isValid()) return i;
-            return primeiraDaLinha(outraLinha(row, +1));
-        case MovePrevious:
-            if (const QModelIndex i = naLinha(row, col - 1, -1); i.isValid()) return i;
-            return ultimaDaLinha(outraLinha(row, -1));
-        case MoveRight: return ou(naLinha(row, col + 1, +1));
-        case MoveLeft: return ou(naLinha(row, col - 1, -1));
-        case MoveUp:
-        case MoveDown: {
-            const int r = outraLinha(row, action == MoveUp ? -1 : +1);
-            return ou(r < 0 ? QModelIndex() : naColuna(r, col));
-        }
-        default: {
-            // Page Up and Down as the view moves them, kept on the rows and
-            // columns that take the keys.
-            const QModelIndex i = const_cast<GridView*>(this)->QTableView::moveCursor(action, modifiers);
-            if (!i.isValid()) return atual;
-            return ou(naColuna(std::clamp(i.row(), primeira, std::max(primeira, ultimaLinha())), col));
-        }
-        }
-    }
-
-    // The press on a title went to another cell: its release and the mouse
-    // moved meanwhile do nothing more.
-    bool naTitulo_ = false;
-};
-
 // The current cell as the window sets it, without scrolling the view to it:
 // a view not yet laid out would scroll its title column away for a cell
 // that fits once the window has its size.
 void setCurrentQuietly(Binding& b, QTableView* view, const QModelIndex& index)
 {
     const bool autoScroll = view->hasAutoScroll();
-    b.syncing = true;
+    const bool antes = std::exchange(b.syncing, true);
     view->setAutoScroll(false);
     view->setCurrentIndex(index);
     view->setAutoScroll(autoScroll);
-    b.syncing = false;
+    b.syncing = antes;
 }
 
 // Columns are never made wider than this to read a long text whole, unless
@@ -765,14 +506,26 @@ public:
                          [&b, &grid, view](const QModelIndex& current, const QModelIndex& previous) {
                              if (b.syncing || !b.component || !current.isValid()) return;
                              bool accepted = false;
-                             if (b.grid->canBeCurrent(current))
+                             if (b.grid->canBeCurrent(current)) {
+                                 // The grid takes the move a coordinate at a time: the
+                                 // cell it passes through (the old row in the new
+                                 // column) is no move of the program's for the view to
+                                 // show, and under the titles held in view it would
+                                 // scroll them away from where the user is. The cell
+                                 // is shown once the window has taken it (its handler
+                                 // may have widened a column).
+                                 const bool antes = std::exchange(b.syncing, true);
                                  b.window->act(b, [&] { accepted = grid.userSelect(current.column(), current.row()); });
+                                 b.syncing = antes;
+                                 if (accepted && b.component && view->isVisible() && view->hasAutoScroll())
+                                     view->scrollTo(current);
+                             }
                              if (accepted || !b.component) return;
                              // Fixed cells cannot be selected and OnSelectCell may
                              // refuse: the view goes back where it was.
-                             b.syncing = true;
+                             const bool antes = std::exchange(b.syncing, true);
                              view->selectionModel()->setCurrentIndex(previous, QItemSelectionModel::ClearAndSelect);
-                             b.syncing = false;
+                             b.syncing = antes;
                          });
         QObject::connect(b.grid, &QAbstractItemModel::modelReset, b.window, [&b] { b.window->refresh(b); });
         // The program moved the grid's current cell ("Repetir" going down a
@@ -798,12 +551,15 @@ public:
     }
     void refresh(Binding& b) const override
     {
-        auto* view = static_cast<QTableView*>(b.widget);
+        auto* view = static_cast<GridView*>(b.widget);
         auto& grid = static_cast<forms::StringGrid&>(*b.component);
         fitColumns(b);
         grid.leaveKeyColumns();
-        // The columns the program writes may have changed with a choice.
-        view->viewport()->update();
+        // The columns the program writes, and the titles, may have changed
+        // with a choice: the cells are drawn again (the titles held in view
+        // are drawn apart, when they change).
+        view->viewport()->update(view->cellsArea());
+        view->refreshTitles();
         const QModelIndex current = b.grid->index(grid.row(), grid.col());
         if (current.isValid() && view->currentIndex() != current && !view->currentIndex().isValid())
             setCurrentQuietly(b, view, current);

@@ -25,6 +25,7 @@
 #include "forms/controls.h"
 #include "forms/typedcheck.h"
 #include "ui/edit_mask.h"
+#include "ui/grid_view.h"
 #include "ui/guard.h"
 
 namespace ui {
@@ -76,6 +77,14 @@ bool GridModel::isWritten(const QModelIndex& index) const
 bool GridModel::canBeCurrent(const QModelIndex& index) const
 {
     return grid_ && index.isValid() && !isFixed(index) && !isWritten(index);
+}
+
+int GridModel::titleColumns() const
+{
+    if (!grid_) return 0;
+    int n = 0;
+    while (n < cols_ && (n < grid_->fixedCols() || (stringGrid_ && stringGrid_->keyColumn(n)))) ++n;
+    return n;
 }
 
 std::string GridModel::editMask(const QModelIndex& index) const
@@ -683,7 +692,7 @@ void GridDelegate::showEditedCell(const QKeyEvent* key) const
     }
     auto* view = qobject_cast<QAbstractItemView*>(parent());
     const QModelIndex cell = editedCell();
-    if (view && cell.isValid() && !view->viewport()->rect().contains(view->visualRect(cell))) view->scrollTo(cell);
+    if (view && cell.isValid() && !cellsAreaOf(view).contains(view->visualRect(cell))) view->scrollTo(cell);
 }
 
 bool GridDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,

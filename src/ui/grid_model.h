@@ -5,7 +5,8 @@
 //
 // Fixed rows and columns are ordinary rows and columns painted in the
 // button colour, so that titles and keys are cells of the grid itself, as
-// the windows address them; the view's own headers stay hidden.
+// the windows address them; the view's own headers stay hidden, and the
+// view keeps the titles in sight as it scrolls (grid_view.h).
 #include <exception>
 #include <functional>
 
@@ -49,6 +50,9 @@ public:
     bool isWritten(const QModelIndex& index) const;
     // A cell the keys can be on: no title, key or written cell.
     bool canBeCurrent(const QModelIndex& index) const;
+    // How many columns from the first are titles in every row (the fixed
+    // columns and the key columns that follow them).
+    int titleColumns() const;
     // A data cell of one of the grid's flag columns: its word ("Sim",
     // "Não") is shown with a picture beside it.
     bool isFlag(const QModelIndex& index) const;

@@ -26,6 +26,32 @@ void Dispositivos::clica(int x, int y)
     XSync(d_, False);
 }
 
+void Dispositivos::roda(int x, int y, int notches)
+{
+    XTestFakeMotionEvent(d_, -1, x, y, CurrentTime);
+    // Buttons 4 and 5 are the wheel's two ways.
+    const unsigned botao = notches > 0 ? 5 : 4;
+    for (int i = 0; i < (notches > 0 ? notches : -notches); ++i) {
+        XTestFakeButtonEvent(d_, botao, True, CurrentTime);
+        XTestFakeButtonEvent(d_, botao, False, CurrentTime);
+        XSync(d_, False);
+    }
+}
+
+void Dispositivos::arrasta(int x0, int y0, int x1, int y1)
+{
+    XTestFakeMotionEvent(d_, -1, x0, y0, CurrentTime);
+    XTestFakeButtonEvent(d_, 1, True, CurrentTime);
+    XSync(d_, False);
+    const int passos = 8;
+    for (int i = 1; i <= passos; ++i) {
+        XTestFakeMotionEvent(d_, -1, x0 + (x1 - x0) * i / passos, y0 + (y1 - y0) * i / passos, CurrentTime);
+        XSync(d_, False);
+    }
+    XTestFakeButtonEvent(d_, 1, False, CurrentTime);
+    XSync(d_, False);
+}
+
 void Dispositivos::simbolo(unsigned long s)
 {
     const KeyCode codigo = XKeysymToKeycode(d_, s);

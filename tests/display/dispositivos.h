@@ -15,6 +15,12 @@ public:
     bool pronto() const;
     // The left button clicked at (x, y) of the screen.
     void clica(int x, int y);
+    // The wheel turned at (x, y) by notches: towards the user (the page goes
+    // up, the grid scrolls down) when positive.
+    void roda(int x, int y, int notches);
+    // The left button pressed at (x0, y0), taken to (x1, y1) a few pixels at
+    // a time and released there.
+    void arrasta(int x0, int y0, int x1, int y1);
     // Keys named as X names them ("Return", "BackSpace", "Tab", "Escape"),
     // with Shift where the keyboard's map needs it.
     void tecla(const std::string& nome);
