@@ -347,6 +347,12 @@ void check(const TypedField& f, std::string_view text, std::string_view where)
     if (!r.empty()) throw TypedValueError(r);
 }
 
+void check(const TypedField& f, const Grid& g, int col, int row, std::string_view where)
+{
+    const std::string r = refusal(f, g.cell(col, row), where);
+    if (!r.empty()) throw TypedValueError(r, CellRef{&g, col, row});
+}
+
 long double readNumber(const TypedField& f, std::string_view text, std::string_view where)
 {
     check(f, text, where);
@@ -456,7 +462,7 @@ void checkColumn(const Grid& g, int col, const TypedField& f, int firstRow, int 
     for (int r = firstRow; r < fim; ++r) {
         const std::string& t = g.cell(col, r);
         if (!refusal(f, t).empty())
-            check(f, t, whereInGrid(columnFieldName(g, col, f), g, col, r, descriptionColumn(g), firstRow));
+            check(f, g, col, r, whereInGrid(columnFieldName(g, col, f), g, col, r, descriptionColumn(g), firstRow));
     }
 }
 
