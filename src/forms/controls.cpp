@@ -430,7 +430,8 @@ bool StringGrid::takesTyping(int col) const
 
 void StringGrid::leaveKeyColumns()
 {
-    if (col() < fixedCols() || canBeCurrent(col())) return;
+    if (row() < fixedRows()) setRow(fixedRows());
+    if (canBeCurrent(col())) return;
     for (int c = col() + 1; c < colCount(); ++c)
         if (canBeCurrent(c)) {
             setCol(c);

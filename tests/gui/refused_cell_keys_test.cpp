@@ -215,6 +215,32 @@ protected:
         }
     }
 
+    // The calculation in hand walked again with "&Próximo" alone, from the
+    // case window to the finalisation window's first page; emCadaLugar at
+    // every page on the way.
+    void avanca(const std::function<void(forms::Form&)>& emCadaLugar)
+    {
+        forms::Form& fim = app().window("FFim");
+        for (int passos = 0; passos < 400 && !fim.visible(); ++passos) {
+            forms::Form* w = nullptr;
+            for (forms::Form* f : app().windows()) {
+                if (!f->visible() || f->name() == "Form1") continue;
+                forms::Component* proximo = f->findComponent("BProximo");
+                if (proximo && proximo->visible() && proximo->enabled() && (!w || f->name() == "FormEV")) w = f;
+            }
+            if (!w) break;
+            const std::string antes = lugar(*w);
+            emCadaLugar(*w);
+            dialogs.shown.clear();
+            app().run([&] { w->findComponent("BProximo")->click(); });
+            if (w->visible() && lugar(*w) == antes) {
+                ADD_FAILURE() << antes << " não avançou: " << ::testing::PrintToString(dialogs.texts());
+                return;
+            }
+        }
+        EXPECT_TRUE(fim.visible());
+    }
+
     // The walk of the test's parameter.
     void percorre(const std::function<void(forms::Form&)>& emCadaLugar)
     {
@@ -295,6 +321,69 @@ TEST_P(TeclasNaRecusa, ARefusalThatNamesACellLeavesTheKeysOnThatCell)
     });
     for (const char* onde : GetParam().grades)
         EXPECT_NE(std::find(vistas.begin(), vistas.end(), onde), vistas.end()) << onde;
+}
+
+// Every grid the user types into, at every place of the chain and in the
+// fillers, takes the keys (a Tab into it) on a cell that takes typing, and
+// a key typed there opens that cell: as the chain first shows each page
+// (the grid first shown, laid out or built again by the step), and walked
+// again after "Refazer" and after "Abrir".
+TEST_P(TeclasNaRecusa, AGridThatTakesTheKeysHasThemOnACellThatTakesTyping)
+{
+    std::string passagem;
+    std::vector<std::string> vistas;
+    const auto confere = [&](forms::Form& w) {
+        for (forms::StringGrid* g : gradesDigitadas(w)) {
+            if (colunasDigitadas(*g).empty()) continue;
+            SCOPED_TRACE(passagem + " " + lugar(w) + " " + g->name());
+            QTableView* view = vista(*g);
+            ASSERT_NE(view, nullptr);
+            janela(w)->window()->activateWindow();
+            view->setFocus(Qt::TabFocusReason);
+            espera();
+            const auto* model = qobject_cast<const ui::GridModel*>(view->model());
+            const QModelIndex atual = view->currentIndex();
+            EXPECT_TRUE(model->canBeCurrent(atual) && !view->isColumnHidden(atual.column()))
+                << atual.column() << "," << atual.row() << " '" << g->cell(atual.column(), atual.row()) << "'";
+            EXPECT_EQ(g->col(), atual.column());
+            EXPECT_EQ(g->row(), atual.row());
+            if (model->flags(atual) & Qt::ItemIsEditable) {
+                QTest::keyClicks(view, "7");
+                ui::CellEditor* e = editorAberto(view);
+                EXPECT_NE(e, nullptr) << "a tecla não abriu a célula";
+                if (e) QTest::keyClick(e, Qt::Key_Escape);
+                espera();
+            } else {
+                EXPECT_TRUE(model->isFlag(atual));
+            }
+            vistas.push_back(w.name() + "." + g->name());
+        }
+    };
+    const auto emCadaLugar = [&](forms::Form& w) {
+        confere(w);
+        comOPreenchimento(w, confere);
+    };
+    passagem = "primeira";
+    percorre(emCadaLugar);
+    for (const char* onde : GetParam().grades)
+        EXPECT_NE(std::find(vistas.begin(), vistas.end(), onde), vistas.end()) << onde;
+
+    passagem = "Refazer";
+    TForm1& main = Form1(app());
+    // The chain closed with "&Fechar", which writes the working file that
+    // "Refazer" reads.
+    app().run([&] { app().window("FFim").findComponent("BFechar")->click(); });
+    ASSERT_TRUE(main.SpeedButton6.enabled());
+    app().run([&] { main.SpeedButton6.click(); });
+    ASSERT_TRUE(FormEV(app()).visible());
+    avanca(emCadaLugar);
+
+    passagem = "Abrir";
+    app().run([&] { FormEV(app()).salvarx(); });
+    const std::string arquivo = main.workingFile();
+    app().run([&] { main.abrirCalculo(arquivo); });
+    ASSERT_TRUE(FormEV(app()).visible());
+    avanca(emCadaLugar);
 }
 
 INSTANTIATE_TEST_SUITE_P(Percursos, TeclasNaRecusa, ::testing::ValuesIn(kPercursos),
