@@ -1,5 +1,6 @@
 #include "core/typedvalue.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/numtext.h"
@@ -441,6 +442,15 @@ int descriptionColumn(const Grid& g)
 
 std::string whereInGrid(std::string_view name, const Grid& g, int col, int row, int descriptionCol, int firstRow)
 {
+    // A label has a letter: a month or a day in a title column is the
+    // row's key, named as whereInRow names it.
+    if (col >= g.fixedCols() && g.fixedCols() > 0) {
+        const std::string_view rotulo = trimmed(g.cell(0, row));
+        const bool palavra = std::any_of(rotulo.begin(), rotulo.end(), [](char c) {
+            return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80;
+        });
+        if (palavra) return name.empty() ? std::string(rotulo) : std::string(name) + " de " + std::string(rotulo);
+    }
     const std::string_view descricao =
         descriptionCol > 0 && descriptionCol != col ? std::string_view(g.cell(descriptionCol, row)) : std::string_view();
     return whereInRow(name, col == 0 ? std::string_view() : std::string_view(g.cell(0, row)), row - firstRow + 1,

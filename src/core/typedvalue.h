@@ -183,7 +183,10 @@ int descriptionColumn(const Grid& g);
 // row's month or day in column 0 (by its row number for column 0 itself,
 // counted from the grid's first data row, firstRow, as line 1) and, in a
 // grid with a description column, by the row's description, so that rows
-// of one month are told apart as the user sees them.
+// of one month are told apart as the user sees them. A grid whose rows are
+// labelled by a title column (its fixed column 0 holds words, as the kinds
+// of day of a filler's template: "Sábados") names a row by its label, as
+// the user sees it: "Entrada de Sábados", never by a row number.
 std::string whereInGrid(std::string_view name, const Grid& g, int col, int row, int descriptionCol,
                         int firstRow = 1);
 

@@ -386,5 +386,60 @@ TEST_P(TeclasNaRecusa, AGridThatTakesTheKeysHasThemOnACellThatTakesTyping)
     avanca(emCadaLugar);
 }
 
+// Every grid whose rows the user sees labelled by a title column (the
+// kinds of day of the fillers' templates: "Seg" to "Sábados", "Domingos",
+// "Feriados"), every row: a slip typed into its first typed column is
+// refused, as the cell is left with Tab and by the step that reads it,
+// naming the row by its label ("Entrada de Sábados"), as every other
+// refusal names a row as the window shows it.
+TEST_P(TeclasNaRecusa, ARefusalNamesALabelledRowByItsLabel)
+{
+    std::vector<std::string> vistas;
+    const auto confere = [&](forms::Form& w, const forms::Component& passo) {
+        for (forms::StringGrid* g : gradesDigitadas(w)) {
+            const std::vector<int> colunas = colunasDigitadas(*g);
+            if (colunas.empty() || g->fixedCols() == 0) continue;
+            const auto palavra = [](const std::string& t) {
+                return std::any_of(t.begin(), t.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+            };
+            if (!palavra(g->cell(0, g->fixedRows()))) continue;
+            const int col = colunas.front();
+            QTableView* view = vista(*g);
+            ASSERT_NE(view, nullptr);
+            for (int row = g->fixedRows(); row < g->rowCount(); ++row) {
+                const std::string nome = core::trim(g->cell(col, 0)) + " de " + core::trim(g->cell(0, row));
+                SCOPED_TRACE(lugar(w) + " " + g->name() + " " + nome);
+                const std::string antes = g->cell(col, row);
+                // Left with Tab.
+                dialogs.shown.clear();
+                ui::CellEditor* e = digita(*janela(w), view, view->model()->index(row, col), "1O:30");
+                ASSERT_NE(e, nullptr);
+                QTest::keyClick(e, Qt::Key_Tab);
+                espera();
+                ASSERT_EQ(dialogs.shown.size(), 1u);
+                EXPECT_NE(dialogs.texts().back().find("(" + nome + ")"), std::string::npos) << dialogs.texts().back();
+                if (ui::CellEditor* aberto = editorAberto(view)) QTest::keyClick(aberto, Qt::Key_Escape);
+                espera();
+                EXPECT_EQ(g->cell(col, row), antes);
+                // Read by the step.
+                app().run([&] { g->setCell(col, row, "1O:30"); });
+                dialogs.shown.clear();
+                clica(passo);
+                ASSERT_EQ(dialogs.shown.size(), 1u);
+                EXPECT_NE(dialogs.texts().back().find(nome), std::string::npos) << dialogs.texts().back();
+                app().run([&] { g->setCell(col, row, antes); });
+            }
+            vistas.push_back(w.name() + "." + g->name());
+        }
+    };
+    percorre([&](forms::Form& w) {
+        confere(w, *w.findComponent("BProximo"));
+        comOPreenchimento(w, [&](forms::Form& filler) { confere(filler, *filler.findComponent("Button1")); });
+    });
+    for (const char* onde : GetParam().grades)
+        if (std::string(onde).find("preen") != std::string::npos)
+            EXPECT_NE(std::find(vistas.begin(), vistas.end(), onde), vistas.end()) << onde;
+}
+
 INSTANTIATE_TEST_SUITE_P(Percursos, TeclasNaRecusa, ::testing::ValuesIn(kPercursos),
                          [](const ::testing::TestParamInfo<Percurso>& i) { return std::string(i.param.modo); });
