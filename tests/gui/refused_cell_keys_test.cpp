@@ -109,16 +109,18 @@ std::string recusadoPor(const forms::StringGrid& g, int col, int row)
 }
 
 // A walk: the overtime input mode, the items claimed (none listed: every
-// item), and grids that the walk must reach.
+// item), grids that the walk must reach, and whether the holidays window
+// the main window's menu opens is looked at first.
 struct Percurso {
     const char* modo;
     std::vector<int> verbas;
     std::vector<const char*> grades;
+    bool feriados = false;
 };
 void PrintTo(const Percurso& p, std::ostream* os) { *os << p.modo; }
 
 const Percurso kPercursos[] = {
-    {"Rdvucp", {}, {"FormEV.ST1", "F_CartM.Sdm", "F_CartM.S2T", "Form_Insal.ST1", "F_preen.S2T"}},
+    {"Rdvucp", {}, {"Form8.OutFer", "FormEV.ST1", "F_CartM.Sdm", "F_CartM.S2T", "Form_Insal.ST1", "F_preen.S2T"}, true},
     {"Rdqtd", {10}, {"FTotDir.Sdm", "FTotDir.Shemd", "F_PreenDir.S2T"}},
     {"Rcart44", {10}, {"FHEsemanal.ST1", "F_preenSem.S2T"}},
     {"Rdvm", {10}, {"F_HEs.Sdm", "F_HEs.Shemd"}},
@@ -305,6 +307,15 @@ TEST_P(TeclasNaRecusa, ARefusalThatNamesACellLeavesTheKeysOnThatCell)
                 recusa(w, passo, *g, col, row, texto);
             }
     };
+    if (GetParam().feriados) {
+        // "Feriados", from the main window's menu: its other dates read by
+        // "Gravar".
+        app().run([&] { Form1(app()).Feriados1.click(); });
+        forms::Form& feriados = app().window("Form8");
+        ASSERT_TRUE(feriados.visible());
+        cadaColuna(feriados, *feriados.findComponent("Gravar"));
+        app().run([&] { feriados.close(); });
+    }
     percorre([&](forms::Form& w) {
         cadaColuna(w, *w.findComponent("BProximo"));
         comOPreenchimento(w, [&](forms::Form& filler) { cadaColuna(filler, *filler.findComponent("Button1")); });
