@@ -257,7 +257,7 @@ protected:
 }  // namespace
 
 // Every column of every grid the user types into, at every place of the
-// chain and in the fillers it opens: a value its column refuses (a blank
+// chain, in the fillers it opens and in "Feriados": a value its column refuses (a blank
 // where it requires one, else a slip of its kind, as a file opened may hold
 // it) in the grid's last row, the step that reads it pressed on screen: one
 // message, the page stays, and the keys are on the grid, its current cell
@@ -334,11 +334,11 @@ TEST_P(TeclasNaRecusa, ARefusalThatNamesACellLeavesTheKeysOnThatCell)
         EXPECT_NE(std::find(vistas.begin(), vistas.end(), onde), vistas.end()) << onde;
 }
 
-// Every grid the user types into, at every place of the chain and in the
-// fillers, takes the keys (a Tab into it) on a cell that takes typing, and
-// a key typed there opens that cell: as the chain first shows each page
-// (the grid first shown, laid out or built again by the step), and walked
-// again after "Refazer" and after "Abrir".
+// Every grid the user types into, at every place of the chain, in the
+// fillers and in "Feriados", takes the keys (a Tab into it) on a cell that
+// takes typing, and a key typed there opens that cell: as the chain first
+// shows each page (the grid first shown, laid out or built again by the
+// step), and walked again after "Refazer" and after "Abrir".
 TEST_P(TeclasNaRecusa, AGridThatTakesTheKeysHasThemOnACellThatTakesTyping)
 {
     std::string passagem;
@@ -375,6 +375,13 @@ TEST_P(TeclasNaRecusa, AGridThatTakesTheKeysHasThemOnACellThatTakesTyping)
         comOPreenchimento(w, confere);
     };
     passagem = "primeira";
+    if (GetParam().feriados) {
+        app().run([&] { Form1(app()).Feriados1.click(); });
+        forms::Form& feriados = app().window("Form8");
+        ASSERT_TRUE(feriados.visible());
+        confere(feriados);
+        app().run([&] { feriados.close(); });
+    }
     percorre(emCadaLugar);
     for (const char* onde : GetParam().grades)
         EXPECT_NE(std::find(vistas.begin(), vistas.end(), onde), vistas.end()) << onde;
