@@ -109,21 +109,27 @@ std::string recusadoPor(const forms::StringGrid& g, int col, int row)
 }
 
 // A walk: the overtime input mode, the items claimed (none listed: every
-// item), grids that the walk must reach, and whether the holidays window
-// the main window's menu opens is looked at first.
+// item), grids that the walk must reach and, of them, those whose rows are
+// labelled by a title column, and whether the holidays window the main
+// window's menu opens is looked at first.
 struct Percurso {
     const char* modo;
     std::vector<int> verbas;
     std::vector<const char*> grades;
+    std::vector<const char*> rotuladas;
     bool feriados = false;
 };
 void PrintTo(const Percurso& p, std::ostream* os) { *os << p.modo; }
 
 const Percurso kPercursos[] = {
-    {"Rdvucp", {}, {"Form8.OutFer", "FormEV.ST1", "F_CartM.Sdm", "F_CartM.S2T", "Form_Insal.ST1", "F_preen.S2T"}, true},
-    {"Rdqtd", {10}, {"FTotDir.Sdm", "FTotDir.Shemd", "F_PreenDir.S2T"}},
-    {"Rcart44", {10}, {"FHEsemanal.ST1", "F_preenSem.S2T"}},
-    {"Rdvm", {10}, {"F_HEs.Sdm", "F_HEs.Shemd"}},
+    {"Rdvucp",
+     {},
+     {"Form8.OutFer", "FormEV.ST1", "F_CartM.Sdm", "F_CartM.S2T", "Form_Insal.ST1", "F_preen.S2T", "Fpreencp.ST1"},
+     {"F_preen.S2T"},
+     true},
+    {"Rdqtd", {10}, {"FTotDir.Sdm", "FTotDir.Shemd", "F_PreenDir.S2T"}, {"F_PreenDir.S2T"}},
+    {"Rcart44", {10}, {"FHEsemanal.ST1", "F_preenSem.S2T"}, {"F_preenSem.S2T"}},
+    {"Rdvm", {10}, {"F_HEs.Sdm", "F_HEs.Shemd"}, {}},
 };
 
 class TeclasNaRecusa : public ProgramaNaTela, public ::testing::WithParamInterface<Percurso> {
@@ -191,7 +197,8 @@ protected:
                 ADD_FAILURE() << modo << ": " << p;
     }
 
-    // The automatic filler the card's page opens, on screen, and closed
+    // The filler the page opens (the automatic fillers of the three cards,
+    // the interjornada's filling from the time card), on screen, and closed
     // after faz.
     void comOPreenchimento(forms::Form& w, const std::function<void(forms::Form& filler)>& faz)
     {
@@ -201,7 +208,8 @@ protected:
             const char* janela;
         } fillers[] = {{"F_CartM/6", "Button5", "F_preen"},
                        {"FTotDir/3", "Button1", "F_PreenDir"},
-                       {"FHEsemanal/1", "Button1", "F_preenSem"}};
+                       {"FHEsemanal/1", "Button1", "F_preenSem"},
+                       {"F_IIE/4", "Button19", "Fpreencp"}};
         for (const auto& f : fillers) {
             if (lugar(w) != f.lugar) continue;
             app().run([&] { w.findComponent(f.botao)->click(); });
@@ -454,9 +462,10 @@ TEST_P(TeclasNaRecusa, ARefusalNamesALabelledRowByItsLabel)
         confere(w, *w.findComponent("BProximo"));
         comOPreenchimento(w, [&](forms::Form& filler) { confere(filler, *filler.findComponent("Button1")); });
     });
-    for (const char* onde : GetParam().grades)
-        if (std::string(onde).find("preen") != std::string::npos)
-            EXPECT_NE(std::find(vistas.begin(), vistas.end(), onde), vistas.end()) << onde;
+    for (const char* onde : GetParam().rotuladas)
+        EXPECT_NE(std::find(vistas.begin(), vistas.end(), onde), vistas.end()) << onde;
+    // No other grid is labelled so.
+    EXPECT_EQ(vistas.size(), GetParam().rotuladas.size()) << ::testing::PrintToString(vistas);
 }
 
 INSTANTIATE_TEST_SUITE_P(Percursos, TeclasNaRecusa, ::testing::ValuesIn(kPercursos),
