@@ -221,7 +221,7 @@ std::vector<SalarioConvertido> converteURV(Grid& ST1, int dia, const std::functi
         for (int m = 3; m <= 6; ++m)
             if (mes == "0" + std::to_string(m) + "/1994") {
                 const std::string titulo = core::trim(ST1.cell(1, 0));
-                core::check(core::field(core::ValueKind::Money), ST1.cell(1, r),
+                core::check(core::field(core::ValueKind::Money), ST1, 1, r,
                             core::whereInRow(titulo.empty() ? "Salário" : titulo, mes, r));
                 linhas.emplace_back(r, urv(dia, m));
             }
@@ -370,7 +370,8 @@ void checaMarcasDosDias(const Grid& dias)
             const std::string t = core::trim(dias.cell(c, r));
             if (t.empty() || t == "Sim" || t == "Não") continue;
             throw core::TypedValueError("'" + core::echoed(t) + "' não é uma marca válida: Sim ou Não (" +
-                                        core::whereInRow(core::trim(dias.cell(c, 0)), dias.cell(0, r), r) + ")");
+                                            core::whereInRow(core::trim(dias.cell(c, 0)), dias.cell(0, r), r) + ")",
+                                        core::CellRef{&dias, c, r});
         }
 }
 

@@ -77,10 +77,12 @@ Grid somasDoCartaoDiario(const Grid& Shemd, int de, const std::vector<std::strin
         const std::string& dia = Shemd.cell(0, r);
         const auto it = linhaDoMes.find(dia.size() > 3 ? dia.substr(3) : std::string());
         if (it == linhaDoMes.end()) continue;
-        for (int q = 0; q < n; ++q)
+        for (int q = 0; q < n; ++q) {
+            const std::string onde = core::whereInRow(titulos[static_cast<std::size_t>(q)], dia, r);
+            const core::FieldScope celula(onde, Shemd, de + q, r);
             minutos[static_cast<std::size_t>(it->second * n + q)] +=
-                core::readMinutes(campos[static_cast<std::size_t>(q)], Shemd.cell(de + q, r),
-                                  core::whereInRow(titulos[static_cast<std::size_t>(q)], dia, r));
+                core::readMinutes(campos[static_cast<std::size_t>(q)], Shemd.cell(de + q, r), onde);
+        }
     }
     Grid somas(1 + n, SSalInd.rowCount(), 1, 1);
     for (int r = 0; r < SSalInd.rowCount(); ++r) somas.setCell(0, r, SSalInd.cell(0, r));

@@ -118,8 +118,8 @@ void checaPercentuais(const Grid& sphe, int coluna)
 {
     for (int r = 1; r < sphe.rowCount(); ++r) {
         const std::string onde = "Percentual da linha " + std::to_string(r) + " de Percentuais de horas extras";
-        if (!core::cck(sphe.cell(coluna, r))) throw core::ComputeError("digite o " + onde);
-        core::check(core::field(core::ValueKind::Percentage), sphe.cell(coluna, r), onde);
+        if (!core::cck(sphe.cell(coluna, r))) throw core::ComputeError("digite o " + onde, core::CellRef{&sphe, coluna, r});
+        core::check(core::field(core::ValueKind::Percentage), sphe, coluna, r, onde);
     }
 }
 
@@ -143,8 +143,8 @@ void checaPercentualNoturno(const Grid& span)
 {
     for (int r = 1; r < span.rowCount(); ++r) {
         const std::string onde = "Percentual do adicional noturno de " + span.cell(0, r);
-        if (!core::cck(span.cell(3, r))) throw core::ComputeError("digite o " + onde + ".");
-        core::check(campoDoPercentualNoturno(), span.cell(3, r), onde);
+        if (!core::cck(span.cell(3, r))) throw core::ComputeError("digite o " + onde + ".", core::CellRef{&span, 3, r});
+        core::check(campoDoPercentualNoturno(), span, 3, r, onde);
     }
 }
 
@@ -187,7 +187,8 @@ Grid horasPonderadas(const Grid& sh, const Ponderacao& p,
     for (int r = 1; r < sh.rowCount(); ++r)
         for (int c = 1; c < colunas; ++c)
             if (!core::horasLegiveis(sh.cell(c, r))) {
-                const core::FieldScope onde(core::whereInRow("Horas a " + sh.cell(c, 0) + "%", sh.cell(0, r), r));
+                const core::FieldScope onde(core::whereInRow("Horas a " + sh.cell(c, 0) + "%", sh.cell(0, r), r), sh, c,
+                                            r);
                 core::horasCentesimais(sh.cell(c, r));
             }
     for (int r = 1; r < sh.rowCount(); ++r) {
@@ -210,7 +211,7 @@ void checaDivisores(const Grid& sdmx, const MesesDaFolha& caso)
     const core::TypedField divisor = core::field(core::ValueKind::Divisor);
     for (int r = 1; r < caso.linhas; ++r)
         if (!core::refusal(divisor, sdmx.cell(1, r)).empty())
-            core::check(divisor, sdmx.cell(1, r), "Divisor Mensal de " + caso.meses->cell(0, r));
+            core::check(divisor, sdmx, 1, r, "Divisor Mensal de " + caso.meses->cell(0, r));
 }
 
 void val(const Grid& stenvia, const Grid& sdmx, const Grid& shempx, Grid& strecebe, int cowcontx,

@@ -14,7 +14,7 @@ core::Grid horasConvertidas(const core::Grid& Shemn, bool Rsim)
     // Each month's hours read as hours before any is weighed.
     const core::TypedField horas = core::field(core::ValueKind::Hours, "Horas Noturnas");
     for (int r = 1; r < Shemn.rowCount(); ++r)
-        core::check(horas, Shemn.cell(1, r), core::whereInRow(horas.name, Shemn.cell(0, r), r));
+        core::check(horas, Shemn, 1, r, core::whereInRow(horas.name, Shemn.cell(0, r), r));
     // The hours column counts at 100 % while it is weighed.
     core::Grid sh(Shemn);
     sh.setCell(1, 0, "100");

@@ -97,14 +97,14 @@ void checaMarcas(const core::Grid& ST1)
         if (core::charCount(core::trim(data)) < 10) return;
         for (int c = 2; c <= 5; ++c) {
             const std::string recusa = recusaDaMarca(ST1, c, r);
-            if (!recusa.empty()) throw core::TypedValueError(recusa);
+            if (!recusa.empty()) throw core::TypedValueError(recusa, core::CellRef{&ST1, c, r});
         }
         for (int c : {2, 4}) {
             const bool a = core::isBlank(ST1.cell(c, r)), b = core::isBlank(ST1.cell(c + 1, r));
             if (a == b) continue;
             const int vazia = a ? c : c + 1;
             core::TypedField f = core::field(core::ValueKind::TimeOfDay, ST1.cell(vazia, 0), true);
-            core::check(f, "", core::whereInRow(f.name, data, r));
+            core::check(f, ST1, vazia, r, core::whereInRow(f.name, data, r));
         }
     }
 }

@@ -618,8 +618,8 @@ void confereLista(const Grid& lista, bool ferias, int diasAviso)
     const std::string proporcao = std::string("Proporção") + qual;
     const core::TypedField mes = campoDoMesDaLista(), meses = campoDaProporcao(ferias, diasAviso);
     for (int r = 1; r < lista.rowCount(); ++r) {
-        core::check(mes, lista.cell(0, r), core::whereInRow(data, "", r));
-        core::check(meses, lista.cell(2, r), core::whereInRow(proporcao, lista.cell(0, r), r));
+        core::check(mes, lista, 0, r, core::whereInRow(data, "", r));
+        core::check(meses, lista, 2, r, core::whereInRow(proporcao, lista.cell(0, r), r));
     }
 }
 

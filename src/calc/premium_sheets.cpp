@@ -205,8 +205,7 @@ void reflexosPagos(Grid& STvresc, Grid& entrada, bool zerar, const CasoDeReflexo
     const core::TypedField pago = core::field(core::ValueKind::Money, "Valor Pago");
     for (int r = 1; r < entrada.rowCount(); ++r)
         if (r == entrada.rowCount() - 1 || core::cck(entrada.cell(0, r)))
-            core::check(pago, entrada.cell(3, r),
-                        core::whereInGrid(pago.name, entrada, 3, r, core::descriptionColumn(entrada)));
+            core::check(pago, entrada, 3, r, core::whereInGrid(pago.name, entrada, 3, r, core::descriptionColumn(entrada)));
     {
         Grid::Batch lote(entrada);
         for (int r = entrada.rowCount() - 2; r >= 1; --r)

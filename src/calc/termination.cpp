@@ -293,9 +293,9 @@ void checaOutros(const Grid& outros)
     for (int r = 1; r < outros.rowCount(); ++r) {
         // A month refused is named by its row, not by itself.
         if (!core::refusal(mes, outros.cell(0, r)).empty())
-            core::check(mes, outros.cell(0, r), core::whereInRow(mes.name, "", r, outros.cell(1, r)));
+            core::check(mes, outros, 0, r, core::whereInRow(mes.name, "", r, outros.cell(1, r)));
         if (!core::refusal(valor, outros.cell(2, r)).empty())
-            core::check(valor, outros.cell(2, r), ondeNoItem(valor.name, outros, r));
+            core::check(valor, outros, 2, r, ondeNoItem(valor.name, outros, r));
     }
 }
 
@@ -304,7 +304,7 @@ void checaPagos(const Grid& RescSvlpago)
     const core::TypedField pago = campoDoPago();
     for (int r = 1; r < RescSvlpago.rowCount(); ++r)
         if (!core::refusal(pago, RescSvlpago.cell(3, r)).empty())
-            core::check(pago, RescSvlpago.cell(3, r), ondeNoItem(pago.name, RescSvlpago, r));
+            core::check(pago, RescSvlpago, 3, r, ondeNoItem(pago.name, RescSvlpago, r));
 }
 
 namespace {

@@ -71,6 +71,7 @@ long double percentualNoturno(const core::Grid& Span, int linha)
     const std::string& t = Span.cell(Span.colCount() - 1, linha);
     const std::string onde = "Percentual do adicional noturno de " + Span.cell(0, linha);
     // A blank is no 0 %: the wording the night-premium windows always had.
+    const core::FieldScope celula(onde, Span, Span.colCount() - 1, linha);
     if (core::isBlank(t)) throw core::TypedValueError("digite o " + onde + ".");
     // The column's own kind, as the card's page checks it.
     return core::readNumber(campoDoPercentualNoturno(), t, onde);
@@ -91,7 +92,8 @@ MonthBands lerFaixas(const core::Grid& Sphe, int linha, int emax)
         const std::string& t = Sphe.cell(k + 1, linha);
         if (!percentualInteiro(t, emax, b.perc[k]))
             throw core::ComputeError("O percentual de horas extras: " + t + " da coluna " + kFaixas[k] +
-                                     " lançado no mês: " + Sphe.cell(0, linha) + " não é válido");
+                                         " lançado no mês: " + Sphe.cell(0, linha) + " não é válido",
+                                     core::CellRef{&Sphe, k + 1, linha});
     }
     return b;
 }

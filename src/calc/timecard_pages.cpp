@@ -86,7 +86,7 @@ void checaDia(const core::Grid& card, int r, int primeira, Marcacao layout)
     core::TypedField f = campoDaMarca(layout, falta);
     f.required = true;
     const int c = primeira + falta;
-    core::check(f, card.cell(c, r), core::whereInRow(core::trim(card.cell(c, 0)), card.cell(0, r), r));
+    core::check(f, card, c, r, core::whereInRow(core::trim(card.cell(c, 0)), card.cell(0, r), r));
 }
 
 void checaMarcas(const core::Grid& S2T, Marcacao layout)
@@ -98,8 +98,9 @@ void checaMarcas(const core::Grid& S2T, Marcacao layout)
             // The mask fill reads the blanks of a partly typed mark as zeros,
             // never a letter ("O8:00").
             if (!marcaEmBranco(t) && (!horaDoDia(core::Rforhora(t)) || !core::minutosDoHorario(t)))
-                throw core::TypedValueError("O horário do cartão de ponto: " + t + " lançado no dia: " +
-                                            S2T.cell(0, r) + " não é válido");
+                throw core::TypedValueError(
+                    "O horário do cartão de ponto: " + t + " lançado no dia: " + S2T.cell(0, r) + " não é válido",
+                    core::CellRef{&S2T, k, r});
         }
         checaDia(S2T, r, 2, layout);
     }

@@ -132,13 +132,16 @@ void monta5minutos(const core::Grid& S5minutos, core::Grid& S5m, std::string_vie
     for (int r = 1; r < S5minutos.rowCount(); ++r) {
         auto data = [&](int c) {
             const core::TypedField f = core::field(core::ValueKind::Date, core::trim(S5minutos.cell(c, 0)), true);
-            return *core::readDate(f, S5minutos.cell(c, r), core::whereInRow(f.name, "", r));
+            const std::string onde = core::whereInRow(f.name, "", r);
+            const core::FieldScope celula(onde, S5minutos, c, r);
+            return *core::readDate(f, S5minutos.cell(c, r), onde);
         };
         const Faixa f{data(0), data(1), r};
         if (f.ate < f.de)
             throw core::TypedValueError("A data final (" + core::DateToStr(f.ate) + ") vem antes da inicial (" +
-                                        core::DateToStr(f.de) + ") (Horários previstos da linha " +
-                                        std::to_string(r) + ")");
+                                            core::DateToStr(f.de) + ") (Horários previstos da linha " +
+                                            std::to_string(r) + ")",
+                                        core::CellRef{&S5minutos, 1, r});
         faixas.push_back(f);
     }
 

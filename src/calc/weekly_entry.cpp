@@ -56,7 +56,8 @@ void checaMarcas(const core::Grid& ST1)
         const core::TypedField f = campoDaMarca(k);
         for (int r = 1; r < ST1.rowCount(); ++r) {
             const std::string& t = ST1.cell(kPrimeiraMarca + k, r);
-            if (!core::refusal(f, t).empty()) core::check(f, t, core::whereInRow(f.name, ST1.cell(0, r), r));
+            if (!core::refusal(f, t).empty())
+                core::check(f, ST1, kPrimeiraMarca + k, r, core::whereInRow(f.name, ST1.cell(0, r), r));
         }
     }
 }

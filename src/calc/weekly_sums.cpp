@@ -318,14 +318,16 @@ std::vector<Periodo> periodosDe(const Grid& Stbanco)
         }
         if (core::isBlank(ini) || core::isBlank(fim) || !core::refusal(data, ini).empty() ||
             !core::refusal(data, fim).empty())
-            throw core::ComputeError("Lance a data na linha " + std::to_string(r));
+            throw core::ComputeError("Lance a data na linha " + std::to_string(r),
+                                     core::CellRef{&Stbanco, core::isBlank(ini) || !core::refusal(data, ini).empty() ? 0 : 1, r});
         x.inicio = *core::readDate(data, ini);
         x.fim = *core::readDate(data, fim);
         // A period that ends before it starts is a slip, never an empty one.
         if (x.fim < x.inicio)
             throw core::TypedValueError("A data final (" + core::DateToStr(x.fim) + ") vem antes da inicial (" +
-                                        core::DateToStr(x.inicio) + ") na linha " + std::to_string(r) +
-                                        " do acordo do banco de horas");
+                                            core::DateToStr(x.inicio) + ") na linha " + std::to_string(r) +
+                                            " do acordo do banco de horas",
+                                        core::CellRef{&Stbanco, 1, r});
         p.push_back(x);
     }
     return p;

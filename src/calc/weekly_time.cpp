@@ -203,6 +203,7 @@ void checaTolerancia(const core::Grid& g)
             core::TypedField f = c < 2 ? core::field(core::ValueKind::Date) : marca;
             f.name = g.cell(c, 0);
             const std::string onde = core::whereInRow(f.name, g.cell(0, r), r);
+            const core::FieldScope celula(onde, g, c, r);
             if (c < 2)
                 datas[c] = core::readDate(f, g.cell(c, r), onde);
             else
@@ -210,8 +211,9 @@ void checaTolerancia(const core::Grid& g)
         }
         if (datas[0] && datas[1] && *datas[1] < *datas[0])
             throw core::TypedValueError("A data final (" + core::DateToStr(*datas[1]) + ") vem antes da inicial (" +
-                                        core::DateToStr(*datas[0]) + ") na linha " + std::to_string(r) +
-                                        " dos horários previstos");
+                                            core::DateToStr(*datas[0]) + ") na linha " + std::to_string(r) +
+                                            " dos horários previstos",
+                                        core::CellRef{&g, 1, r});
     }
 }
 

@@ -18,6 +18,17 @@ std::string message(const std::string& text, const char* what)
 
 FieldScope::FieldScope(std::string where) : where_(std::move(where)), outer_(innermost) { innermost = this; }
 
+FieldScope::FieldScope(std::string where, const Grid& grid, int col, int row)
+    : where_(std::move(where)), cell_{&grid, col, row}, outer_(innermost)
+{
+    innermost = this;
+}
+
+Error::Error(const std::string& what) : std::runtime_error(what)
+{
+    if (innermost) cell_ = innermost->cell_;
+}
+
 FieldScope::~FieldScope() { innermost = outer_; }
 
 std::string fieldInScope() { return innermost ? innermost->where_ : std::string(); }

@@ -6,9 +6,31 @@
 
 namespace core {
 
+class Grid;
+
+// The cell of a grid an error is about: the one its message names
+// ("digite o horário (1º T. Saída de 01/03/2022).").
+struct CellRef {
+    const Grid* grid = nullptr;
+    int col = -1;
+    int row = -1;
+};
+
 class Error : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // Raised while a FieldScope of a grid's cell is the innermost, the
+    // error is about that cell.
+    explicit Error(const std::string& what);
+    // A refusal of one cell of a grid knows the cell, wherever in a
+    // computation it was raised: the command that ends on it gives that
+    // cell the keys (forms/typedcheck.h), so that what the user types next
+    // corrects it. The grid is only compared with the windows' grids,
+    // never read through: it may be a copy gone with the computation.
+    Error(const std::string& what, CellRef cell) : std::runtime_error(what), cell_(cell) {}
+    const CellRef& cell() const { return cell_; }
+
+private:
+    CellRef cell_;
 };
 
 // A text that is not a number, a date, a time or an integer.
@@ -56,14 +78,18 @@ public:
 class FieldScope {
 public:
     explicit FieldScope(std::string where);
+    // The field is a grid's cell: an error raised inside is about it.
+    FieldScope(std::string where, const Grid& grid, int col, int row);
     ~FieldScope();
     FieldScope(const FieldScope&) = delete;
     FieldScope& operator=(const FieldScope&) = delete;
 
 private:
     std::string where_;
+    CellRef cell_;
     const FieldScope* outer_;
     friend std::string fieldInScope();
+    friend class Error;
 };
 // The innermost scope's field, "" outside any.
 std::string fieldInScope();

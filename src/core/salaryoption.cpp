@@ -93,7 +93,7 @@ void checaValor(const Grid& g, int col, int r)
 {
     const TypedField f = field(ValueKind::Money);
     const std::string& t = g.cell(col, r);
-    if (!refusal(f, t).empty()) check(f, t, whereInRow(trim(g.cell(col, 0)), g.cell(0, r), r));
+    if (!refusal(f, t).empty()) check(f, g, col, r, whereInRow(trim(g.cell(col, 0)), g.cell(0, r), r));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/typedvalue.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/numtext.h"
@@ -347,6 +348,12 @@ void check(const TypedField& f, std::string_view text, std::string_view where)
     if (!r.empty()) throw TypedValueError(r);
 }
 
+void check(const TypedField& f, const Grid& g, int col, int row, std::string_view where)
+{
+    const std::string r = refusal(f, g.cell(col, row), where);
+    if (!r.empty()) throw TypedValueError(r, CellRef{&g, col, row});
+}
+
 long double readNumber(const TypedField& f, std::string_view text, std::string_view where)
 {
     check(f, text, where);
@@ -435,6 +442,15 @@ int descriptionColumn(const Grid& g)
 
 std::string whereInGrid(std::string_view name, const Grid& g, int col, int row, int descriptionCol, int firstRow)
 {
+    // A label has a letter: a month or a day in a title column is the
+    // row's key, named as whereInRow names it.
+    if (col >= g.fixedCols() && g.fixedCols() > 0) {
+        const std::string_view rotulo = trimmed(g.cell(0, row));
+        const bool palavra = std::any_of(rotulo.begin(), rotulo.end(), [](char c) {
+            return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80;
+        });
+        if (palavra) return name.empty() ? std::string(rotulo) : std::string(name) + " de " + std::string(rotulo);
+    }
     const std::string_view descricao =
         descriptionCol > 0 && descriptionCol != col ? std::string_view(g.cell(descriptionCol, row)) : std::string_view();
     return whereInRow(name, col == 0 ? std::string_view() : std::string_view(g.cell(0, row)), row - firstRow + 1,
@@ -456,7 +472,7 @@ void checkColumn(const Grid& g, int col, const TypedField& f, int firstRow, int 
     for (int r = firstRow; r < fim; ++r) {
         const std::string& t = g.cell(col, r);
         if (!refusal(f, t).empty())
-            check(f, t, whereInGrid(columnFieldName(g, col, f), g, col, r, descriptionColumn(g), firstRow));
+            check(f, g, col, r, whereInGrid(columnFieldName(g, col, f), g, col, r, descriptionColumn(g), firstRow));
     }
 }
 

@@ -97,6 +97,9 @@ long double kindCeiling(ValueKind kind);
 std::string refusal(const TypedField& f, std::string_view text, std::string_view where = {});
 // Throws TypedValueError with the refusal.
 void check(const TypedField& f, std::string_view text, std::string_view where = {});
+// The same for the text of cell (col, row) of g: the error knows the cell
+// (core::Error::cell).
+void check(const TypedField& f, const Grid& g, int col, int row, std::string_view where);
 
 // Whether the text holds no value: only blanks, "_" and the separators of a
 // mask ("  :  ", "__/__/____").
@@ -180,7 +183,10 @@ int descriptionColumn(const Grid& g);
 // row's month or day in column 0 (by its row number for column 0 itself,
 // counted from the grid's first data row, firstRow, as line 1) and, in a
 // grid with a description column, by the row's description, so that rows
-// of one month are told apart as the user sees them.
+// of one month are told apart as the user sees them. A grid whose rows are
+// labelled by a title column (its fixed column 0 holds words, as the kinds
+// of day of a filler's template: "Sábados") names a row by its label, as
+// the user sees it: "Entrada de Sábados", never by a row number.
 std::string whereInGrid(std::string_view name, const Grid& g, int col, int row, int descriptionCol,
                         int firstRow = 1);
 
@@ -191,7 +197,7 @@ std::string columnFieldName(const Grid& g, int col, const TypedField& f);
 // Reads column col of g through f, from firstRow up to lastRow (not
 // included; the row count when -1): the first refused throws
 // TypedValueError named by columnFieldName and the row (whereInGrid with
-// g's description column).
+// g's description column), knowing its cell.
 void checkColumn(const Grid& g, int col, const TypedField& f, int firstRow = 1, int lastRow = -1);
 
 // How much of a field the editor may hold while it is being typed: a

@@ -447,7 +447,8 @@ bool StringGrid::rowsReadByKey() const { return !rowKeys_.empty() && (!rowsRead_
 
 void StringGrid::leaveKeyColumns()
 {
-    if (col() < fixedCols() || canBeCurrent(col())) return;
+    if (row() < fixedRows()) setRow(fixedRows());
+    if (canBeCurrent(col())) return;
     for (int c = col() + 1; c < colCount(); ++c)
         if (canBeCurrent(c)) {
             setCol(c);

@@ -242,9 +242,13 @@ public:
     // Whether a data cell of column col can be the current cell: no key nor
     // written column.
     bool canBeCurrent(int col) const;
-    // The current cell moved off a key or written column (one the grid grew
-    // past since they were declared) to the row's first column that can be
-    // current.
+    // The current cell moved off the titles to a cell that can be current:
+    // off a fixed, key or written column (one the grid grew past since they
+    // were declared, or one a layout fixed since: the base of a premium the
+    // program writes, the weekday of a day) to the row's first column that
+    // can be, and off the title rows to the first data row. A grid that
+    // takes the keys (shown, its page turned, its rows or columns built
+    // again, read from a file) then takes what is typed into a cell.
     void leaveKeyColumns();
     // The user types a cell and leaves it (the cell editor hands its text
     // over): the cell is set, an amount of a money column written as money

@@ -102,22 +102,29 @@ std::optional<CelulaRecusada> recusaDaGrade(const StringGrid& g)
     return std::nullopt;
 }
 
+// The grid's current cell goes to the cell the refusal names, and the grid
+// takes the focus.
+void focoNaCelula(StringGrid& g, const core::CellRef& celula)
+{
+    g.setCol(celula.col);
+    g.setRow(celula.row);
+    g.setFocus();
+}
+
 // The refused field takes the focus, a grid on its refused cell, when it is
 // on the pages shown: the user corrects it where the keys are. A field on
 // a page not shown is named by the message; the step's pages are not
 // turned by a check unless the step asks for it.
-void focoNaRecusa(const Component& c, bool turnPages)
+void focoNaRecusa(const Component& c, bool turnPages, const core::Error& recusa)
 {
     if (!showing(c)) {
         if (!turnPages) return;
         showPagesOf(c);
     }
     auto& campo = const_cast<Component&>(c);
-    if (auto* g = dynamic_cast<StringGrid*>(&campo)) {
-        if (const std::optional<CelulaRecusada> r = recusaDaGrade(*g)) {
-            g->setCol(r->col);
-            g->setRow(r->row);
-        }
+    if (auto* g = dynamic_cast<StringGrid*>(&campo); g && recusa.cell().grid == g) {
+        focoNaCelula(*g, recusa.cell());
+        return;
     }
     campo.setFocus();
 }
@@ -131,8 +138,8 @@ void checkOne(const Component& c, bool turnPages)
         }
         if (const auto* e = dynamic_cast<const Edit*>(&c); e && e->valueKind() && !e->readOnly)
             core::check(*e->valueKind(), e->text(), e->valueKind()->name);
-    } catch (const core::TypedValueError&) {
-        focoNaRecusa(c, turnPages);
+    } catch (const core::TypedValueError& e) {
+        focoNaRecusa(c, turnPages, e);
         throw;
     }
 }
@@ -165,7 +172,7 @@ void checkColumn(const StringGrid& g, int col)
     if (!f) return;
     // As a cell is refused when it is left: named by whereInGrid.
     for (int r = g.declaredFixedRows(); r < g.rowCount(); ++r)
-        if (!core::refusal(*f, g.cell(col, r)).empty()) core::check(*f, g.cell(col, r), whereInGrid(g, col, r));
+        if (!core::refusal(*f, g.cell(col, r)).empty()) core::check(*f, g, col, r, whereInGrid(g, col, r));
 }
 
 void checkCell(const StringGrid& g, int col, int row, const std::string& text)
@@ -175,18 +182,40 @@ void checkCell(const StringGrid& g, int col, int row, const std::string& text)
 
 void checkGrid(const StringGrid& g)
 {
-    if (const std::optional<CelulaRecusada> r = recusaDaGrade(g)) throw core::TypedValueError(r->motivo);
+    if (const std::optional<CelulaRecusada> r = recusaDaGrade(g))
+        throw core::TypedValueError(r->motivo, core::CellRef{&g, r->col, r->row});
 }
 
 void checkRowKeys(const StringGrid& g)
 {
-    if (const std::optional<CelulaRecusada> r = chaveDaLinha(g)) throw core::TypedValueError(r->motivo);
+    if (const std::optional<CelulaRecusada> r = chaveDaLinha(g))
+        throw core::TypedValueError(r->motivo, core::CellRef{&g, r->col, r->row});
 }
 
 void checkTyped(const Component& scope, bool turnPages)
 {
     for (const Component* c : scope.form().components())
         if (inside(*c, scope) && reachable(*c)) checkOne(*c, turnPages);
+}
+
+bool focusRefusedCell(const core::Error& e, const std::vector<Form*>& windows)
+{
+    const core::CellRef& celula = e.cell();
+    if (!celula.grid) return false;
+    // The grid is found among the windows' own, never read through the
+    // pointer the error holds.
+    for (Form* w : windows) {
+        if (!w || !w->visible()) continue;
+        for (Component* c : w->components()) {
+            auto* g = dynamic_cast<StringGrid*>(c);
+            if (!g || static_cast<const core::Grid*>(g) != celula.grid) continue;
+            if (!reachable(*g) || !showing(*g) || celula.row >= g->rowCount() || celula.col >= g->colCount())
+                return false;
+            focoNaCelula(*g, celula);
+            return true;
+        }
+    }
+    return false;
 }
 
 void checkTyped(const Form& form)

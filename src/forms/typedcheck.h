@@ -6,6 +6,11 @@
 // ("'22O' não é um número válido (Divisor Mensal de 04/2024)"), and nothing
 // has been written yet.
 #include <string>
+#include <vector>
+
+namespace core {
+class Error;
+}
 
 namespace forms {
 
@@ -34,6 +39,14 @@ void checkRowKeys(const StringGrid& g);
 // Text about to go into cell (col, row), read through its column's kind
 // as the checks above read it: the same refusal, before it is written.
 void checkCell(const StringGrid& g, int col, int row, const std::string& text);
+// A refusal raised anywhere in a command that names a cell of a grid
+// (core::Error::cell: a page check above, or a computation deep in a step
+// on the window's grids) gives that cell the keys, as the checks above give
+// them to the field they refuse: the grid's current cell becomes it and the
+// grid takes the focus. Only a grid of one of these windows, shown, on the
+// pages in view: a refusal never turns a page nor raises a window. True
+// when the cell took the keys; the grid's enter handler may throw.
+bool focusRefusedCell(const core::Error& e, const std::vector<Form*>& windows);
 // The place of a cell for a message: the column's name, the row's
 // description where rows may share a month or day (a key column after
 // column 0, else a column titled "Descrição"), and the row's month or day

@@ -46,7 +46,7 @@ void TJanelaDeIntervalo::salarioComComissoes(core::Grid& salarios) const
     // Every commission reads as an amount before any joins its salary.
     const core::TypedField comissao = core::field(core::ValueKind::Money, "Valor das Comissões");
     for (int r = 1; r < salarios.rowCount(); ++r)
-        core::check(comissao, comissoes.cell(col, r), core::whereInRow(comissao.name, salarios.cell(0, r), r));
+        core::check(comissao, comissoes, col, r, core::whereInRow(comissao.name, salarios.cell(0, r), r));
     for (int r = 1; r < salarios.rowCount(); ++r)
         salarios.setCell(1, r, core::ft("r", core::RP(salarios.cell(1, r)) + core::RP(comissoes.cell(col, r))));
 }

@@ -293,7 +293,7 @@ void TFFim::linhasSemChave() const
             try {
                 forms::checkRowKeys(*g);
             } catch (const core::TypedValueError& e) {
-                throw core::TypedValueError("\"" + janela.caption() + "\": " + e.what());
+                throw core::TypedValueError("\"" + janela.caption() + "\": " + e.what(), e.cell());
             }
         }
     }

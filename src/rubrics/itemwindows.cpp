@@ -37,7 +37,7 @@ void TFVDiv::confereLinhas() const
 {
     for (int c : {0, 2})
         for (int r = 1; r < SVdiv.rowCount(); ++r)
-            core::check(*SVdiv.columnKind(c), SVdiv.cell(c, r), core::whereInRow(SVdiv.columnName(c), "", r));
+            core::check(*SVdiv.columnKind(c), SVdiv, c, r, core::whereInRow(SVdiv.columnName(c), "", r));
 }
 
 void TFVDiv::FormCreate()

@@ -259,7 +259,7 @@ void confereParaRepetir(const forms::StringGrid& g, int colini, int colfim, int 
 {
     if (r < g.fixedRows() || r >= g.rowCount()) return;
     for (int c = colini; c <= colfim; ++c)
-        if (const core::TypedField* f = g.columnKind(c)) core::check(*f, g.cell(c, r), forms::whereInGrid(g, c, r));
+        if (const core::TypedField* f = g.columnKind(c)) core::check(*f, g, c, r, forms::whereInGrid(g, c, r));
 }
 
 // ---- Operations

@@ -6,6 +6,7 @@
 
 #include "core/fileio.h"
 #include "core/errors.h"
+#include "forms/typedcheck.h"
 #include "platform/dialogs.h"
 #include "shell/window.h"
 
@@ -253,7 +254,20 @@ void App::run(const std::function<void()>& command)
     try {
         command();
     } catch (...) {
-        handleException(std::current_exception());
+        const std::exception_ptr e = std::current_exception();
+        // A refusal of a grid's cell, raised by a page's check or deep in a
+        // step, leaves that cell with the keys, so that what is typed once
+        // its message is closed goes there.
+        try {
+            std::rethrow_exception(e);
+        } catch (const core::Error& recusa) {
+            try {
+                forms::focusRefusedCell(recusa, windows());
+            } catch (...) {
+            }
+        } catch (...) {
+        }
+        handleException(e);
     }
     if (--runDepth_ == 0) graveyard_.clear();
 }

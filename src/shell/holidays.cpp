@@ -141,7 +141,7 @@ void TForm8::checaOutrosFeriados() const
 {
     for (int r = 0; r < OutFer.rowCount(); ++r) {
         const std::string recusa = recusaOutroFeriado(OutFer.cell(0, r), r);
-        if (!recusa.empty()) throw core::TypedValueError(recusa);
+        if (!recusa.empty()) throw core::TypedValueError(recusa, core::CellRef{&OutFer, 0, r});
     }
 }
 

@@ -200,7 +200,7 @@ void TForm1_INSS::repetir(forms::StringGrid& grade, int ini, int fim)
     auto conferir = [&](int de) {
         for (int c = ini; c <= fim; ++c)
             if (const core::TypedField* f = grade.columnKind(c))
-                core::check(*f, grade.cell(c, de), forms::whereInGrid(grade, c, de));
+                core::check(*f, grade, c, de, forms::whereInGrid(grade, c, de));
     };
     if (grade.row() == 1 && grade.rowCount() > 2)
         conferir(1);

@@ -127,7 +127,7 @@ void verificarRetido(const Grid& retido, int colRetido)
 {
     const core::TypedField valor = core::field(core::ValueKind::Money);
     for (int r = 1; r < retido.rowCount(); ++r)
-        core::check(valor, retido.cell(colRetido, r),
+        core::check(valor, retido, colRetido, r,
                     core::whereInRow(core::trim(retido.cell(colRetido, 0)), retido.cell(0, r), r));
 }
 

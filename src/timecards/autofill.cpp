@@ -6,6 +6,7 @@
 #include "core/datetext.h"
 #include "core/numtext.h"
 #include "core/text.h"
+#include "forms/typedcheck.h"
 #include "platform/dialogs.h"
 #include "shell/casedialogs.h"
 
@@ -160,7 +161,7 @@ void TPreenchimentoAutomatico::Button1Click()
     for (int r = 1; r <= 8 && r < S2T.rowCount(); ++r)
         for (int q = 1; q <= n; ++q)
             if (const core::TypedField* f = S2T.columnKind(q))
-                core::check(*f, S2T.cell(q, r), core::trim(S2T.cell(q, 0)) + " de " + S2T.cell(0, r));
+                core::check(*f, S2T, q, r, forms::whereInGrid(S2T, q, r));
     // What the user typed on the card since this window opened is the card.
     antesDePreencher();
     core::Grid& c = cartao();

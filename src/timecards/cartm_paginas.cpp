@@ -200,7 +200,7 @@ void TF_CartM::proximaSubpagina()
         for (int r = 1; r < S5minutos.rowCount(); ++r)
             for (int c = 0; c < S5minutos.colCount(); ++c)
                 if (const core::TypedField* f = S5minutos.columnKind(c))
-                    core::check(*f, S5minutos.cell(c, r), core::whereInRow(S5minutos.columnName(c), "", r));
+                    core::check(*f, S5minutos, c, r, core::whereInRow(S5minutos.columnName(c), "", r));
         monta5minutos();
         if (prorrogacao)
             paraAProrrogacao();

@@ -169,7 +169,7 @@ void TFturnos::Button1Click()
             if (falta < 0) continue;
             core::TypedField f = *S2T.columnKind(falta);
             f.required = true;
-            core::check(f, S2T.cell(falta, r), forms::whereInGrid(S2T, falta, r));
+            core::check(f, S2T, falta, r, forms::whereInGrid(S2T, falta, r));
         }
     calc::turnos::preenche(S2T, Stemp, F_CartM(app()).SCPonto);
     plat::ShowMessage("Dados enviados para a tabela");
