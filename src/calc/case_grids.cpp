@@ -381,16 +381,20 @@ bool temValoresDigitados(const Grid& dias)
     return false;
 }
 
-void reescreveDiasDaSemana(Grid& g, const core::HolidaySettings& feriados)
+std::map<std::string, std::string> reescreveDiasDaSemana(Grid& g, const core::HolidaySettings& feriados)
 {
+    std::map<std::string, std::string> antes;
     Grid::Batch batch(g);
     for (int r = 1; r < g.rowCount(); ++r) {
         const std::string dia = g.cell(0, r);
         core::Date d;
         if (dia.size() != 10 || !core::TryStrToDate(dia, d)) continue;
         const std::string semana = core::feriados(feriados, core::diaDaSemana(d), dia);
-        if (g.cell(1, r) != semana) g.setCell(1, r, semana);
+        if (g.cell(1, r) == semana) continue;
+        antes.emplace(dia, g.cell(1, r));
+        g.setCell(1, r, semana);
     }
+    return antes;
 }
 
 namespace {

@@ -1,6 +1,5 @@
 #include "overtime/subsystem.h"
 
-#include "calc/case_grids.h"
 #include "overtime/fillers.h"
 #include "overtime/overtime.h"
 #include "overtime/totdir.h"
@@ -23,9 +22,9 @@ void registerOvertime(App& app)
     // The cards' weekday column is the calendar's: a holiday changed shows
     // at once, as a layout made now would show it.
     app.addStep(kMomentoFeriadosMudaram, [](App& a) {
-        const core::HolidaySettings feriados = Form8(a).ajustes();
-        if (a.created("FHEsemanal")) calc::reescreveDiasDaSemana(a.get<TFHEsemanal>("FHEsemanal").ST1, feriados);
-        if (a.created("FTotDir")) calc::reescreveDiasDaSemana(a.get<TFTotDir>("FTotDir").Shemd, feriados);
+        TForm8& feriados = Form8(a);
+        if (a.created("FHEsemanal")) feriados.segueOCalendario(a.get<TFHEsemanal>("FHEsemanal").ST1);
+        if (a.created("FTotDir")) feriados.segueOCalendario(a.get<TFTotDir>("FTotDir").Shemd);
     });
 }
 

@@ -15,11 +15,13 @@ namespace calvora {
 namespace {
 
 // Keys: one per thing forced, per kept row of a grid, per grid's filled
-// cells and per kept paid sheet (its size, then a key per row).
+// cells, per kept paid sheet (its size, then a key per row) and per day's
+// marks kept under the kind of day it was before the holidays changed it.
 constexpr const char* kForcado = "Forcado";
 constexpr const char* kDigitado = "Digitado";
 constexpr const char* kPreenchidas = "Preenchidas";
 constexpr const char* kPagos = "Pagos";
+constexpr const char* kMarcas = "Marcas";
 
 // "Window.Grid" -> "Window".
 std::string janelaDe(const std::string& chave) { return chave.substr(0, chave.find('.')); }
@@ -87,6 +89,9 @@ forms::KeyLines chavesGuardadas(const App& app, const std::set<std::string>& jan
         for (int r = 0; r < pagos.rowCount(); ++r)
             out.emplace_back(chave + "@" + std::to_string(r), core::oneLine(core::joinCommaText(pagos.rowCells(r))));
     }
+    n = 0;
+    for (const auto& [dia, marcas] : calculo.marcasDosDias)
+        out.emplace_back(numerada(kMarcas, ++n), core::joinCommaText({dia, marcas.first, marcas.second}));
     for (auto& [k, v] : out) core::makeOneLine(v);
     return out;
 }
@@ -112,6 +117,9 @@ void leGuardados(App& app, const core::IniFile& ini)
             if (campos.size() != 2) continue;
             if (const forms::StringGrid* g = gradeDe(app, campos[0]))
                 calculo.digitados[campos[0]].lePreenchidas(*g, campos[1]);
+        } else if (comeca(chave, kMarcas)) {
+            const std::vector<std::string> campos = core::splitCommaText(valor);
+            if (campos.size() == 3) calculo.marcasDosDias[campos[0]] = {campos[1], campos[2]};
         } else if (comeca(chave, kPagos)) {
             // A sheet of a sane size only: a damaged file allocates nothing
             // beyond what a calculation can hold.

@@ -3,8 +3,10 @@
 // press needs, written with the calculation and read back with it: what
 // each choice forced (so that taking the choice back gives it back), the
 // values typed under a choice not in force (the typed-value store), which
-// cells of a grid the program filled rather than the user typed, and the
-// paid values of reflection rows not in their sheet now. Within a session
+// cells of a grid the program filled rather than the user typed, the
+// paid values of reflection rows not in their sheet now, and the marks a
+// day of the case's day grid held under the kind of day it was before the
+// holidays changed it. Within a session
 // the calculation keeps them in memory (Session::Calculo); the file keeps
 // them so that "Salvar", "Fechar" and "Abrir" between a choice and its
 // taking back change nothing.

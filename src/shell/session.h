@@ -111,7 +111,8 @@ struct Session {
         // grid held under the kind of day it was before the holidays changed
         // it ("dd/mm/yyyy|Sim": a rest day by default, "|Não": a working
         // day), so that a holiday taken back gives back what was marked
-        // before it (calc::diasSeguemOCalendario).
+        // before it (calc::diasSeguemOCalendario), also after "Salvar" and
+        // "Abrir" (the file keeps them, keptstate.h).
         std::map<std::string, std::pair<std::string, std::string>> marcasDosDias;
     };
     Calculo calculo;
