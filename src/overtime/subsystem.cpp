@@ -21,7 +21,7 @@ void registerOvertime(App& app)
     app.registerWindow("Frepetir", factory<TFrepetir>());
     // The cards' weekday column is the calendar's: a holiday changed shows
     // at once, as a layout made now would show it.
-    app.addStep(kMomentoFeriadosMudaram, [](App& a) {
+    app.addStep(kMomentoDiasSeguemFeriados, [](App& a) {
         TForm8& feriados = Form8(a);
         if (a.created("FHEsemanal")) feriados.segueOCalendario(a.get<TFHEsemanal>("FHEsemanal").ST1);
         if (a.created("FTotDir")) feriados.segueOCalendario(a.get<TFTotDir>("FTotDir").Shemd);

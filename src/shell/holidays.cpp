@@ -126,7 +126,13 @@ void TForm8::carregar()
 void TForm8::feriadosMudaram()
 {
     if (lendo_) return;
+    try {
+        checaOutrosFeriados();
+    } catch (const core::TypedValueError&) {
+        return;  // a date half typed: the grids follow once it reads
+    }
     diasSeguem();
+    app().runSteps(kMomentoFeriadosMudaram);
 }
 
 TForm8::DiasMudados TForm8::diasSeguem()
@@ -137,7 +143,7 @@ TForm8::DiasMudados TForm8::diasSeguem()
     } catch (const core::TypedValueError&) {
         return {};  // a date half typed: the grids follow once it reads
     }
-    app().runSteps(kMomentoFeriadosMudaram);
+    app().runSteps(kMomentoDiasSeguemFeriados);
     return std::move(mudados_);
 }
 

@@ -76,8 +76,10 @@ public:
     void closeBox() override { Button11Click(); }
     void OutFerGetEditMask(int ACol, int ARow, std::string& Value);
     // A switch or another date changed: the calendar reads them at once,
-    // and the day grids laid out show it (diasSeguem). Not while the
-    // settings file is read.
+    // the day grids laid out show it (diasSeguem) and a count made from the
+    // calendar is made again (kMomentoFeriadosMudaram). Not while the
+    // settings file is read, nor while an entry typed is no day of the year
+    // yet.
     void feriadosMudaram();
 
     // A day whose weekday text a day grid changed: what it was ("Feriado",
@@ -89,7 +91,7 @@ public:
     using DiasMudados = std::map<std::string, DiaMudado>;
     // Every day grid of the calculation in hand shows each day as the
     // holidays in force give it, and what was derived from a day's kind
-    // follows it (kMomentoFeriadosMudaram: each window's grids): when the
+    // follows it (kMomentoDiasSeguemFeriados: each window's grids): when the
     // holidays change, and when a calculation is read, whose file was
     // written under the holidays of its day, perhaps others. The days that
     // changed; none while an entry typed is no day of the year (the grids

@@ -17,7 +17,7 @@ void registerTimecards(App& app)
     app.registerWindow("Fturnos", factory<TFturnos>());
     // The card's weekday column is the calendar's: a holiday changed shows
     // at once, as a layout made now would show it.
-    app.addStep(kMomentoFeriadosMudaram, [](App& a) {
+    app.addStep(kMomentoDiasSeguemFeriados, [](App& a) {
         if (!a.created("F_CartM")) return;
         TF_CartM& cartao = a.get<TF_CartM>("F_CartM");
         TForm8& feriados = Form8(a);
