@@ -12,7 +12,12 @@
 //   finalisation in the process (no earlier run's rows or files to keep);
 // - BM_finalizar_completo_alterado: the heaviest case with the fees moved
 //   between 15 % and 16 % before each run, so that every run writes the
-//   working file and both reports again (target: under 50 ms).
+//   working file and both reports again (target: under 50 ms);
+// - BM_refazer_completo: "Refazer" on the heaviest case once finalised:
+//   the calculation read again from its working file into fresh windows,
+//   its day grids (the case's and the card's, ten years of days) brought
+//   to the holidays in force, up to the case window shown (target: under
+//   100 ms, the day grids' part lost in the reading's).
 // The peak memory of the process (the whole process timed from outside)
 // must not grow beyond the starting code's.
 // Run: build-rel/bench/finalisation_bench (a Release build for the figures)
@@ -122,6 +127,27 @@ void BM_finalizar_completo_alterado(benchmark::State& state)
     if (!p.dialogs.texts().empty()) state.SetLabel(p.dialogs.texts().back());
 }
 BENCHMARK(BM_finalizar_completo_alterado)->Unit(benchmark::kMillisecond);
+
+void BM_refazer_completo(benchmark::State& state)
+{
+    ProgramCompleto p;
+    if (!FFim(p.app).visible()) {
+        state.SkipWithError("the claim windows could not be walked to the finalisation window");
+        return;
+    }
+    p.finalizar();
+    for (auto _ : state) {
+        p.app.run([&] { Form1(p.app).SpeedButton6.click(); });
+        state.PauseTiming();
+        // The case window closed as the user closes it, so that "Refazer"
+        // is at hand again.
+        p.app.run([&] { FormEV(p.app).BFechar.click(); });
+        state.ResumeTiming();
+    }
+    state.counters["erros"] = static_cast<double>(p.dialogs.shown.size());
+    if (!p.dialogs.texts().empty()) state.SetLabel(p.dialogs.texts().back());
+}
+BENCHMARK(BM_refazer_completo)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

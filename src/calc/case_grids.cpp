@@ -1,6 +1,7 @@
 #include "calc/case_grids.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "core/datetext.h"
 #include "core/errors.h"
@@ -382,16 +383,29 @@ bool temValoresDigitados(const Grid& dias)
     return false;
 }
 
-void reescreveDiasDaSemana(Grid& g, const core::HolidaySettings& feriados)
+std::map<std::string, std::string> reescreveDiasDaSemana(Grid& g, const core::HolidaySettings& feriados)
 {
+    std::map<std::string, std::string> antes;
+    // The holidays of the year of the rows being read, asked once a year:
+    // every calculation read runs this over its day grids.
+    std::unordered_set<std::string> doAno;
+    int ano = 0;
     Grid::Batch batch(g);
     for (int r = 1; r < g.rowCount(); ++r) {
         const std::string dia = g.cell(0, r);
         core::Date d;
         if (dia.size() != 10 || !core::TryStrToDate(dia, d)) continue;
-        const std::string semana = core::feriados(feriados, core::diaDaSemana(d), dia);
-        if (g.cell(1, r) != semana) g.setCell(1, r, semana);
+        if (d.year() != ano) {
+            const std::vector<std::string> lista = core::feriadosDoAno(feriados, dia.substr(6));
+            doAno = {lista.begin(), lista.end()};
+            ano = d.year();
+        }
+        const std::string semana = doAno.count(dia) ? "Feriado" : core::diaDaSemana(d);
+        if (g.cell(1, r) == semana) continue;
+        antes.emplace(dia, g.cell(1, r));
+        g.setCell(1, r, semana);
     }
+    return antes;
 }
 
 namespace {

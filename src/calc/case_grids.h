@@ -159,8 +159,9 @@ bool temValoresDigitados(const Grid& dias);
 
 // The weekday column (column 1) of a day-keyed grid as the calendar gives it
 // now: every data row whose column 0 is a day "dd/mm/yyyy" gets its weekday,
-// or "Feriado" on an enabled holiday; other rows are left as they are.
-void reescreveDiasDaSemana(Grid& g, const core::HolidaySettings& feriados);
+// or "Feriado" on an enabled holiday; other rows are left as they are. The
+// days whose text changed, each with the text it had.
+std::map<std::string, std::string> reescreveDiasDaSemana(Grid& g, const core::HolidaySettings& feriados);
 
 // The day grid's marks follow the calendar. A day that became a rest day by
 // default (a Sunday or a holiday) or stopped being one since `semanaAntes`

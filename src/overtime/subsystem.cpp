@@ -1,6 +1,5 @@
 #include "overtime/subsystem.h"
 
-#include "calc/case_grids.h"
 #include "overtime/fillers.h"
 #include "overtime/overtime.h"
 #include "overtime/totdir.h"
@@ -22,10 +21,10 @@ void registerOvertime(App& app)
     app.registerWindow("Frepetir", factory<TFrepetir>());
     // The cards' weekday column is the calendar's: a holiday changed shows
     // at once, as a layout made now would show it.
-    app.addStep(kMomentoFeriadosMudaram, [](App& a) {
-        const core::HolidaySettings feriados = Form8(a).ajustes();
-        if (a.created("FHEsemanal")) calc::reescreveDiasDaSemana(a.get<TFHEsemanal>("FHEsemanal").ST1, feriados);
-        if (a.created("FTotDir")) calc::reescreveDiasDaSemana(a.get<TFTotDir>("FTotDir").Shemd, feriados);
+    app.addStep(kMomentoDiasSeguemFeriados, [](App& a) {
+        TForm8& feriados = Form8(a);
+        if (a.created("FHEsemanal")) feriados.segueOCalendario(a.get<TFHEsemanal>("FHEsemanal").ST1);
+        if (a.created("FTotDir")) feriados.segueOCalendario(a.get<TFTotDir>("FTotDir").Shemd);
     });
 }
 

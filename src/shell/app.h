@@ -40,8 +40,14 @@ inline constexpr const char* kMomentoCalculoLido = "FormEV.novox";
 // The report font changed: the report files of the last finalisation written
 // again in it, and shown.
 inline constexpr const char* kMomentoRefazerRelatorio = "FFim.fimpr";
-// The holidays changed in "Feriados" (a switch or another date): every day
-// grid laid out shows the calendar as a layout made now would.
+// Every day grid laid out (column 0 a day, column 1 its weekday) shows the
+// holidays in force as a layout made now would (TForm8::segueOCalendario),
+// with what a day's kind gives it: when the holidays change in
+// "Feriados", and when a calculation is read from its file.
+inline constexpr const char* kMomentoDiasSeguemFeriados = "Form8.dias";
+// The holidays changed in "Feriados" (a switch or another date), after the
+// day grids followed them: a count already made from the calendar is made
+// again.
 inline constexpr const char* kMomentoFeriadosMudaram = "Form8.feriados";
 // The case window filled the editing copy of the calculation's titles
 // ("Configurar títulos para esse cálculo"): the copy records what it read.

@@ -682,10 +682,8 @@ void TFormEV::diasSeguemOCalendario(const std::map<std::string, std::string>& se
 void TFormEV::feriadosMudaram()
 {
     if (Sdsr.rowCount() < 2 || !core::cck(Sdsr.cell(0, 1))) return;
-    std::map<std::string, std::string> semanaAntes;
-    for (int r = 1; r < Sdsr.rowCount(); ++r) semanaAntes[Sdsr.cell(0, r)] = Sdsr.cell(1, r);
-    calc::reescreveDiasDaSemana(Sdsr, Form8(app()).ajustes());
-    diasSeguemOCalendario(semanaAntes);
+    const std::map<std::string, std::string> semanaAntes = Form8(app()).segueOCalendario(Sdsr);
+    if (!semanaAntes.empty()) diasSeguemOCalendario(semanaAntes);
 }
 
 void TFormEV::preencheferias() { calc::montaFerias(Sferias, ST1); }

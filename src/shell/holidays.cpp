@@ -1,7 +1,9 @@
 #include "shell/holidays.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "calc/case_grids.h"
 #include "core/calendar.h"
 #include "core/cp1252.h"
 #include "core/datetext.h"
@@ -129,7 +131,49 @@ void TForm8::feriadosMudaram()
     } catch (const core::TypedValueError&) {
         return;  // a date half typed: the grids follow once it reads
     }
+    diasSeguem();
     app().runSteps(kMomentoFeriadosMudaram);
+}
+
+TForm8::DiasMudados TForm8::diasSeguem()
+{
+    mudados_.clear();
+    try {
+        checaOutrosFeriados();
+    } catch (const core::TypedValueError&) {
+        return {};  // a date half typed: the grids follow once it reads
+    }
+    app().runSteps(kMomentoDiasSeguemFeriados);
+    return std::move(mudados_);
+}
+
+std::map<std::string, std::string> TForm8::segueOCalendario(core::Grid& g)
+{
+    const core::HolidaySettings h = ajustes();
+    std::map<std::string, std::string> antes = calc::reescreveDiasDaSemana(g, h);
+    for (const auto& [dia, texto] : antes)
+        mudados_.try_emplace(dia, DiaMudado{texto, core::feriados(h, core::diaDaSemana(core::StrToDate(dia)), dia)});
+    return antes;
+}
+
+std::string TForm8::avisoDosDiasMudados(const DiasMudados& dias)
+{
+    constexpr std::size_t kMostrados = 12;
+    std::vector<std::pair<core::Date, std::string>> linhas;
+    for (const auto& [dia, m] : dias) {
+        core::Date d;
+        if (!core::TryStrToDate(dia, d)) continue;
+        linhas.emplace_back(d, dia + ": era " + m.antes + ", agora " + m.agora);
+    }
+    std::sort(linhas.begin(), linhas.end());
+    std::string texto =
+        "Os feriados em vigor (Tabelas > Feriados) não são os que este cálculo tinha quando foi gravado. "
+        "Estes dias passam a seguir os feriados em vigor:";
+    for (std::size_t i = 0; i < linhas.size() && i < kMostrados; ++i) texto += "\r\n" + linhas[i].second;
+    if (linhas.size() > kMostrados) texto += "\r\ne mais " + std::to_string(linhas.size() - kMostrados) + " dias.";
+    texto += "\r\nOs repousos, as jornadas e os valores que dependem deles mudam quando o cálculo for "
+             "finalizado de novo.";
+    return texto;
 }
 
 std::string TForm8::recusaOutroFeriado(std::string_view texto, int row)

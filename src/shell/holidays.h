@@ -5,6 +5,7 @@
 // permanent in "feriados.tab". Also the day counts of the weekly-rest
 // reflexes and the small hour routines the time cards use.
 #include <array>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -75,10 +76,35 @@ public:
     void closeBox() override { Button11Click(); }
     void OutFerGetEditMask(int ACol, int ARow, std::string& Value);
     // A switch or another date changed: the calendar reads them at once,
-    // and the day grids laid out show it (kMomentoFeriadosMudaram). Not
-    // while the settings file is read, nor while an entry typed is no day
-    // of the year yet.
+    // the day grids laid out show it (diasSeguem) and a count made from the
+    // calendar is made again (kMomentoFeriadosMudaram). Not while the
+    // settings file is read, nor while an entry typed is no day of the year
+    // yet.
     void feriadosMudaram();
+
+    // A day whose weekday text a day grid changed: what it was ("Feriado",
+    // or the weekday of a day no longer a holiday) and what it is now.
+    struct DiaMudado {
+        std::string antes, agora;
+    };
+    // Day "dd/mm/yyyy" -> its change.
+    using DiasMudados = std::map<std::string, DiaMudado>;
+    // Every day grid of the calculation in hand shows each day as the
+    // holidays in force give it, and what was derived from a day's kind
+    // follows it (kMomentoDiasSeguemFeriados: each window's grids): when the
+    // holidays change, and when a calculation is read, whose file was
+    // written under the holidays of its day, perhaps others. The days that
+    // changed; none while an entry typed is no day of the year (the grids
+    // follow once it reads; a layout refuses it naming its row).
+    DiasMudados diasSeguem();
+    // One day grid (column 0 the day, column 1 its weekday text) shows the
+    // holidays in force; what it changed counts for diasSeguem. The days
+    // changed, each with the text it had.
+    std::map<std::string, std::string> segueOCalendario(core::Grid& g);
+    // What the user reads when a calculation read from its file showed
+    // other holidays than those in force: the days and, in a word, which
+    // figures follow them.
+    static std::string avisoDosDiasMudados(const DiasMudados& dias);
 
     // ---- Calendar: adapters over core/calendar.h with the window's settings.
 
@@ -127,6 +153,7 @@ private:
     void aplica(const core::HolidaySettings& h);
 
     bool lendo_ = false;  // lerFeriados under way
+    DiasMudados mudados_;  // what diasSeguem has seen change so far
 };
 
 // The window of that name.

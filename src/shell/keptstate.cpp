@@ -1,5 +1,7 @@
 #include "shell/keptstate.h"
 
+#include <map>
+#include <set>
 #include <string_view>
 
 #include "core/commatext.h"
@@ -15,11 +17,15 @@ namespace calvora {
 namespace {
 
 // Keys: one per thing forced, per kept row of a grid, per grid's filled
-// cells and per kept paid sheet (its size, then a key per row).
+// cells, per kept paid sheet and per grid of rows dated by the user put
+// aside (its size, then a key per row), and per day's marks kept under the
+// kind of day it was before the holidays changed it.
 constexpr const char* kForcado = "Forcado";
 constexpr const char* kDigitado = "Digitado";
 constexpr const char* kPreenchidas = "Preenchidas";
 constexpr const char* kPagos = "Pagos";
+constexpr const char* kMarcas = "Marcas";
+constexpr const char* kDatadas = "Datadas";
 
 // "Window.Grid" -> "Window".
 std::string janelaDe(const std::string& chave) { return chave.substr(0, chave.find('.')); }
@@ -51,6 +57,42 @@ int inteiro(const std::string& texto, int teto)
     return n;
 }
 
+// Grids kept by "Window.Grid": a key with the grid's name and size, then a
+// key per row.
+void escreveGrades(forms::KeyLines& out, const char* nome, const std::map<std::string, core::Grid>& grades,
+                   const std::set<std::string>& janelas)
+{
+    std::size_t n = 0;
+    for (const auto& [grade, g] : grades) {
+        if (!janelas.count(janelaDe(grade))) continue;
+        const std::string chave = numerada(nome, ++n);
+        out.emplace_back(chave,
+                         core::joinCommaText({grade, std::to_string(g.colCount()), std::to_string(g.rowCount())}));
+        for (int r = 0; r < g.rowCount(); ++r)
+            out.emplace_back(chave + "@" + std::to_string(r), core::oneLine(core::joinCommaText(g.rowCells(r))));
+    }
+}
+
+void leGrade(const core::IniFile& ini, const std::string& chave, const std::string& valor,
+             std::map<std::string, core::Grid>& grades)
+{
+    // A grid of a sane size only: a damaged file allocates nothing beyond
+    // what a calculation can hold.
+    const std::vector<std::string> campos = core::splitCommaText(valor);
+    if (campos.size() != 3) return;
+    const int colunas = inteiro(campos[1], core::kMaxFileCols);
+    const int linhas = inteiro(campos[2], core::kMaxFileRows);
+    if (!colunas || !linhas) return;
+    core::Grid g(colunas, linhas, 0, 1);
+    std::string linha;
+    for (int r = 0; r < linhas; ++r) {
+        if (!ini.read(kSecaoGuardada, chave + "@" + std::to_string(r), linha)) continue;
+        const std::vector<std::string> celulas = core::splitCommaText(linha);
+        for (int c = 0; c < colunas && c < static_cast<int>(celulas.size()); ++c) g.setCell(c, r, celulas[c]);
+    }
+    grades[campos[0]] = std::move(g);
+}
+
 }  // namespace
 
 forms::KeyLines chavesGuardadas(const App& app, const std::set<std::string>& janelas)
@@ -78,15 +120,11 @@ forms::KeyLines chavesGuardadas(const App& app, const std::set<std::string>& jan
                 out.emplace_back(numerada(kPreenchidas, ++p), core::joinCommaText({grade, preenchidas}));
         }
     }
+    escreveGrades(out, kPagos, calculo.pagosGuardados, janelas);
+    escreveGrades(out, kDatadas, calculo.linhasDatadas, janelas);
     n = 0;
-    for (const auto& [folha, pagos] : calculo.pagosGuardados) {
-        if (!janelas.count(janelaDe(folha))) continue;
-        const std::string chave = numerada(kPagos, ++n);
-        out.emplace_back(chave, core::joinCommaText({folha, std::to_string(pagos.colCount()),
-                                                     std::to_string(pagos.rowCount())}));
-        for (int r = 0; r < pagos.rowCount(); ++r)
-            out.emplace_back(chave + "@" + std::to_string(r), core::oneLine(core::joinCommaText(pagos.rowCells(r))));
-    }
+    for (const auto& [dia, marcas] : calculo.marcasDosDias)
+        out.emplace_back(numerada(kMarcas, ++n), core::joinCommaText({dia, marcas.first, marcas.second}));
     for (auto& [k, v] : out) core::makeOneLine(v);
     return out;
 }
@@ -112,22 +150,13 @@ void leGuardados(App& app, const core::IniFile& ini)
             if (campos.size() != 2) continue;
             if (const forms::StringGrid* g = gradeDe(app, campos[0]))
                 calculo.digitados[campos[0]].lePreenchidas(*g, campos[1]);
-        } else if (comeca(chave, kPagos)) {
-            // A sheet of a sane size only: a damaged file allocates nothing
-            // beyond what a calculation can hold.
+        } else if (comeca(chave, kMarcas)) {
             const std::vector<std::string> campos = core::splitCommaText(valor);
-            if (campos.size() != 3) continue;
-            const int colunas = inteiro(campos[1], core::kMaxFileCols);
-            const int linhas = inteiro(campos[2], core::kMaxFileRows);
-            if (!colunas || !linhas) continue;
-            core::Grid g(colunas, linhas, 0, 1);
-            std::string linha;
-            for (int r = 0; r < linhas; ++r) {
-                if (!ini.read(kSecaoGuardada, chave + "@" + std::to_string(r), linha)) continue;
-                const std::vector<std::string> celulas = core::splitCommaText(linha);
-                for (int c = 0; c < colunas && c < static_cast<int>(celulas.size()); ++c) g.setCell(c, r, celulas[c]);
-            }
-            calculo.pagosGuardados[campos[0]] = std::move(g);
+            if (campos.size() == 3) calculo.marcasDosDias[campos[0]] = {campos[1], campos[2]};
+        } else if (comeca(chave, kPagos)) {
+            leGrade(ini, chave, valor, calculo.pagosGuardados);
+        } else if (comeca(chave, kDatadas)) {
+            leGrade(ini, chave, valor, calculo.linhasDatadas);
         }
     }
 }

@@ -3,11 +3,14 @@
 // press needs, written with the calculation and read back with it: what
 // each choice forced (so that taking the choice back gives it back), the
 // values typed under a choice not in force (the typed-value store), which
-// cells of a grid the program filled rather than the user typed, and the
-// paid values of reflection rows not in their sheet now. Within a session
-// the calculation keeps them in memory (Session::Calculo); the file keeps
-// them so that "Salvar", "Fechar" and "Abrir" between a choice and its
-// taking back change nothing.
+// cells of a grid the program filled rather than the user typed, the
+// paid values of reflection rows not in their sheet now, the rows a user
+// dated in an item window put aside while its box is off, and the marks a
+// day of the case's day grid held under the kind of day it was before the
+// holidays changed it. Within a session the calculation keeps them in
+// memory (Session::Calculo), and "Refazer" keeps them across its reading;
+// the file keeps them so that "Salvar", "Fechar" and "Abrir" between a
+// choice and its taking back change nothing either.
 //
 // They stand in a section of their own after the windows' sections. A file
 // without it (written before it existed) is read as before: nothing kept.

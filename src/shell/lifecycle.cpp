@@ -264,10 +264,12 @@ void TForm1::abrirCalculo(const std::string& path)
         throw core::FileFormatError("O arquivo \"" + path + "\" não é um arquivo de cálculo.");
     // All or nothing: the working-file name changes only after a complete
     // read; a read that fails brings the previous calculation back.
+    std::string aviso;
     try {
         trocarCalculo([&] {
             apagar();
             FormEV(app()).novoxLoaded(&ini);
+            feriadosEmVigor(aviso);
         });
     } catch (const core::SilentAbort&) {
         throw;
@@ -289,8 +291,21 @@ void TForm1::abrirCalculo(const std::string& path)
     windowsHoldWorkingFile = true;
     comeco = "0";
     // The calculation as opened: nothing changed yet, though its first
-    // write gives the file the program's own layout.
+    // write gives the file the program's own layout (and the holidays in
+    // force, which every reading of it gives again).
     calculoComoSalvo();
+    avisaFeriados(aviso);
+}
+
+void TForm1::feriadosEmVigor(std::string& aviso)
+{
+    const TForm8::DiasMudados dias = Form8(app()).diasSeguem();
+    aviso = dias.empty() ? std::string() : TForm8::avisoDosDiasMudados(dias);
+}
+
+void TForm1::avisaFeriados(const std::string& aviso)
+{
+    if (!aviso.empty()) plat::ShowMessage(aviso);
 }
 
 void TForm1::SpeedButton18Click()
@@ -482,6 +497,7 @@ void TForm1::SpeedButton6Click()
     // what was typed in it, as it does before one (its section is not
     // written to the file while it is unticked).
     const core::IniFile guardadas = core::IniFile::fromText(before.textoDasJanelas(), false);
+    std::string aviso;
     try {
         trocarCalculo([&] {
             apagar();
@@ -493,12 +509,16 @@ void TForm1::SpeedButton6Click()
             ev.BAnterior.setEnabled(false);
             backpNC(&guardadas);
             session().calculo = emCurso;
+            // With the calculation's own record: a day the holidays changed
+            // since the file was written takes the marks kept for its kind.
+            feriadosEmVigor(aviso);
         });
     } catch (...) {
         // The calculation in hand came back whole, with what it kept.
         session().calculo = emCurso;
         throw;
     }
+    avisaFeriados(aviso);
 }
 
 void TForm1::backpNC(const core::IniFile* guardadas)
@@ -540,6 +560,7 @@ void TForm1::BackupAoTrabalhista1Click()
     // Read into fresh windows: nothing of the calculation in hand survives
     // where the file has no section; a file that fails brings it back as it
     // was.
+    std::string aviso;
     trocarCalculo([&] {
         apagar();
         const std::string backup = dataFile("pelk.back");
@@ -547,9 +568,11 @@ void TForm1::BackupAoTrabalhista1Click()
         FormEV(app()).novox(backup);
         // A calculation read from a file, as one opened.
         if (lido) comeco = "0";
+        if (lido) feriadosEmVigor(aviso);
     });
     windowsHoldWorkingFile = held;
     if (held) calculoComoSalvo();
+    avisaFeriados(aviso);
 }
 
 void TForm1::FormCloseQuery(bool& canClose)

@@ -222,6 +222,14 @@ private:
     // when it fails, the previous calculation comes back whole, its windows
     // read again from what they held and the working-file name as it was.
     void trocarCalculo(const std::function<void()>& step);
+    // A calculation read from its file, what it keeps beyond its windows in
+    // place: its day grids follow the holidays in force, not those its file
+    // was written under (TForm8::diasSeguem), so that a file gives one
+    // result whichever program reads it. aviso: what to tell the user, once
+    // the calculation is in hand (avisaFeriados), when a day changed: its
+    // figures move with it.
+    void feriadosEmVigor(std::string& aviso);
+    void avisaFeriados(const std::string& aviso);
     // The working file of an opened calculation in the backup folder.
     std::string workingNameFor(const std::string& opened);
     bool inBackupFolder(const std::string& path) const;

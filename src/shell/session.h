@@ -68,7 +68,8 @@ struct Session {
         std::map<std::string, core::Grid> pagosGuardados;
         // The rows of a grid whose dates the user typed ("Acrescentar e
         // digitar datas"), by "Window.Grid", kept while the box is
-        // unticked so that ticking it again gives them back.
+        // unticked so that ticking it again gives them back (the file
+        // keeps them too, keptstate.h).
         std::map<std::string, core::Grid> linhasDatadas;
         // Integers a window keeps beyond its own life while the
         // calculation lasts (the edit row of its grids and the like), by
@@ -111,7 +112,8 @@ struct Session {
         // grid held under the kind of day it was before the holidays changed
         // it ("dd/mm/yyyy|Sim": a rest day by default, "|Não": a working
         // day), so that a holiday taken back gives back what was marked
-        // before it (calc::diasSeguemOCalendario).
+        // before it (calc::diasSeguemOCalendario), also after "Salvar" and
+        // "Abrir" (the file keeps them, keptstate.h).
         std::map<std::string, std::pair<std::string, std::string>> marcasDosDias;
     };
     Calculo calculo;

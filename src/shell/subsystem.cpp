@@ -38,7 +38,7 @@ void registerShell(App& app)
     for (const char* name : {"INSS", "Form6"}) app.registerPlainWindow(name);
 
     // The case's day grid follows the holidays as they change.
-    app.addStep(kMomentoFeriadosMudaram, [](App& a) {
+    app.addStep(kMomentoDiasSeguemFeriados, [](App& a) {
         if (a.created("FormEV")) FormEV(a).feriadosMudaram();
     });
 

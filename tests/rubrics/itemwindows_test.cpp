@@ -510,3 +510,54 @@ TEST_F(ItemWindows, DatedRowsComeBackWhenTheirBoxIsTickedAgain)
         EXPECT_EQ(w.ST1.cell(1, r), valor);
     }
 }
+
+// The dated rows put aside belong to the calculation: with the box
+// switched off, the calculation closed and opened again ("Abrir"), the box
+// switched on gives them back, as it does within a session and after
+// "Refazer".
+TEST_F(ItemWindows, DatedRowsPutAsideComeBackAfterTheCalculationIsOpenedAgain)
+{
+    semJustaCausa({kNovaVerba1});
+    auto paraAsOpcoes = [&](TFVNovasN& w) {
+        for (int i = 0; i < 10 && !(w.PageControl1.activePageIndex() == 0 && w.PageControl2.activePageIndex() == 0);
+             ++i)
+            anterior(w);
+        ASSERT_EQ(w.PageControl2.activePageIndex(), 0);
+    };
+    auto datas = [&](TFVNovasN& w, bool ligadas) {
+        app->run([&] {
+            w.RDigvalor.click();
+            w.Cdigidata.setChecked(ligadas);
+        });
+        dialogs.answer(plat::mrYes);  // the item's INSS and IRRF switched off
+        opcoes(w);
+    };
+    const std::tuple<int, const char*, const char*> linhas[] = {{1, "03/2021", "100,00"}, {2, "10/2023", "500,00"}};
+    {
+        TFVNovasN& w = novaVerba(*app, 1);
+        datas(w, true);
+        app->run([&] { w.ST1.setRowCount(3); });
+        for (const auto& [r, data, valor] : linhas) {
+            digita(w.ST1, 0, r, data);
+            digita(w.ST1, 1, r, valor);
+        }
+        paraAsOpcoes(w);
+        datas(w, false);
+        ASSERT_GT(w.ST1.rowCount(), 30);
+    }
+    reabrirCalculo();
+    app->run([&] {
+        ev().PageControl1.setActivePageIndex(1);
+        ev().PageControl2.setActivePageIndex(2);
+    });
+    for (int i = 0; i < 4; ++i) proximo(ev());
+    TFVNovasN& w = novaVerba(*app, 1);
+    ASSERT_TRUE(w.visible());
+    paraAsOpcoes(w);
+    datas(w, true);
+    ASSERT_EQ(w.ST1.rowCount(), 3);
+    for (const auto& [r, data, valor] : linhas) {
+        EXPECT_EQ(w.ST1.cell(0, r), data);
+        EXPECT_EQ(w.ST1.cell(1, r), valor);
+    }
+}

@@ -410,6 +410,116 @@ TEST_F(Holidays, AHolidayTickedWhileTheGridIsPutAwayReachesItAfterRefazer)
     }
 }
 
+// The marks a day held before the holidays changed its kind belong to the
+// calculation: saved and opened in a program started again between a
+// holiday ticked and its taking back, they come back as after "Refazer".
+// 07/09 unticked, 07/09/2022 (a Wednesday then) marked "DSR?" by the user,
+// 07/09 ticked again (a holiday: "Sim", "Sim"); "&Fechar", "Salvar", the
+// program started again on the same holidays and the file opened with
+// "Abrir": 07/09 unticked there gives back the user's mark.
+TEST_F(Holidays, AMarkKeptUnderAnotherKindOfDayGoesWithTheFile)
+{
+    using Dia = std::vector<std::string>;
+    {
+        App& a = start();
+        caso::Contrato contrato;
+        contrato.admissao = "01/08/2022";
+        contrato.demissao = "30/09/2022";
+        caso::abre(a, contrato);
+        aGradeDeDias(a);
+        TForm8& f = Form8(a);
+        a.run([&] { f.show(); });
+        a.run([&] { f.CheckBox12.click(); });  // "07/09"
+        TFormEV& ev = FormEV(a);
+        for (int r = 1; r < ev.Sdsr.rowCount(); ++r)
+            if (ev.Sdsr.cell(0, r) == "07/09/2022") a.run([&] {
+                ev.Sdsr.userSelect(4, r);
+                ev.Sdsr.click();
+            });
+        ASSERT_EQ(diaDaGrade(a, "07/09/2022"), (Dia{"Qua", "Sim", "Não"}));
+        a.run([&] { f.CheckBox12.click(); });
+        ASSERT_EQ(diaDaGrade(a, "07/09/2022"), (Dia{"Feriado", "Sim", "Sim"}));
+        a.run([&] { f.Button11.click(); });
+        a.run([&] { ev.BFechar.click(); });
+        fileDialogs.answer(dir.file("feriado.pre"));
+        click(Form1(a).SpeedButton17);  // "Salvar"
+        ASSERT_TRUE(std::filesystem::exists(dir.file("feriado.pre")));
+    }
+    App& b = start();
+    fileDialogs.answer(dir.file("feriado.pre"));
+    const std::size_t mostradas = dialogs.shown.size();
+    click(Form1(b).SpeedButton18);  // "Abrir"
+    EXPECT_EQ(dialogs.shown.size(), mostradas) << "the holidays are those of the file: nothing to tell";
+    aGradeDeDias(b);
+    EXPECT_EQ(diaDaGrade(b, "07/09/2022"), (Dia{"Feriado", "Sim", "Sim"}));
+    TForm8& f = Form8(b);
+    b.run([&] { f.show(); });
+    b.run([&] { f.CheckBox12.click(); });
+    EXPECT_EQ(diaDaGrade(b, "07/09/2022"), (Dia{"Qua", "Sim", "Não"}));
+}
+
+// A calculation read from a file written under other holidays shows the
+// holidays in force at once, in every day grid (the weekday column, and
+// the marks a new layout gives a day of its new kind), and the user reads
+// which days changed and why their figures will: the file saved, then
+// 02/09 typed as another holiday and 07/09 unticked, both saved with
+// "Gravar", and the file opened with "Abrir" in the program started again;
+// then "&Fechar" (the working file written under them), the holidays
+// taken back and "Refazer".
+TEST_F(Holidays, AFileWrittenUnderOtherHolidaysOpensUnderTheHolidaysInForce)
+{
+    auto mudaFeriados = [](App& a) {
+        TForm8& f = Form8(a);
+        a.run([&] {
+            f.show();
+            f.CheckBox12.click();  // "07/09"
+            f.OutFer.userEdit(0, 0, f.CheckBox12.checked() ? "" : "02/09");
+            f.Gravar.click();
+            f.Button11.click();
+        });
+    };
+    {
+        App& a = start();
+        caso::Contrato contrato;
+        contrato.admissao = "01/08/2022";
+        contrato.demissao = "30/09/2022";
+        caso::abre(a, contrato);
+        aGradeDeDias(a);
+        a.run([&] { FormEV(a).BFechar.click(); });
+        fileDialogs.answer(dir.file("antigo.pre"));
+        click(Form1(a).SpeedButton17);  // "Salvar"
+        mudaFeriados(a);
+    }
+    App& b = start();
+    const std::string inicio =
+        "Os feriados em vigor (Tabelas > Feriados) não são os que este cálculo tinha quando foi gravado. Estes "
+        "dias passam a seguir os feriados em vigor:\r\n";
+    const std::string fim =
+        "\r\nOs repousos, as jornadas e os valores que dependem deles mudam quando o cálculo for finalizado de novo.";
+    using Dia = std::vector<std::string>;
+    fileDialogs.answer(dir.file("antigo.pre"));
+    click(Form1(b).SpeedButton18);  // "Abrir"
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{inicio +
+                                                        "02/09/2022: era Sex, agora Feriado\r\n"
+                                                        "07/09/2022: era Feriado, agora Qua" +
+                                                        fim});
+    EXPECT_EQ(diaDaGrade(b, "02/09/2022"), (Dia{"Feriado", "Sim", "Sim"}));
+    EXPECT_EQ(diaDaGrade(b, "07/09/2022"), (Dia{"Qua", "Não", "Não"}));
+    EXPECT_EQ(setembro(b), std::make_pair(25, 5));
+
+    click(FormEV(b).BFechar);
+    mudaFeriados(b);
+    dialogs.shown.clear();
+    click(Form1(b).SpeedButton6);  // "Refazer"
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{inicio +
+                                                        "02/09/2022: era Feriado, agora Sex\r\n"
+                                                        "07/09/2022: era Qua, agora Feriado" +
+                                                        fim});
+    EXPECT_EQ(diaDaGrade(b, "02/09/2022"), (Dia{"Sex", "Não", "Não"}));
+    EXPECT_EQ(diaDaGrade(b, "07/09/2022"), (Dia{"Feriado", "Sim", "Sim"}));
+    EXPECT_EQ(setembro(b), std::make_pair(25, 5));
+}
+
 // A fresh installation has saved no holidays: the national holidays of
 // federal law are paid rest days (Lei 605/1949 arts. 1 and 9), so a new
 // calculation rests on them without the user finding the window. 20/11 is
