@@ -12,7 +12,6 @@
 // that the value typed next replaces it; a cell emptied in its editor is
 // left empty. Every grid that takes typing, of every window.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTableView>
 #include <QTest>
 #include <functional>
@@ -28,18 +27,6 @@
 using namespace calvora;
 
 namespace {
-
-// The event loop runs until ok() holds or ms pass; whether it held.
-bool ate(const std::function<bool()>& ok, int ms = 3000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!ok()) {
-        if (t.elapsed() > ms) return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
 
 // What the events sent so far set off (a call the program deferred to
 // after them) is over.
@@ -82,7 +69,7 @@ TEST_F(TelaReal, AClickOnAnotherCellWhileTypingLeavesTheCellAndTheKeysGoToTheOne
         const auto clica = [&](const QModelIndex& c, const std::function<bool()>& pronto) {
             const QPoint p = centro(c);
             maos.clica(p.x(), p.y());
-            ate(pronto);
+            (void)QTest::qWaitFor(pronto, 3000);
             assenta();
         };
         const auto atual = [&](const QModelIndex& c) {
@@ -92,12 +79,12 @@ TEST_F(TelaReal, AClickOnAnotherCellWhileTypingLeavesTheCellAndTheKeysGoToTheOne
         // Real keys typed, the first opening the editor of the current cell.
         const auto digita = [&](const std::string& texto) {
             maos.digita(texto);
-            ate([&] { const ui::CellEditor* e = editorAberto(view); return e && noEditor(e) == texto; });
+            (void)QTest::qWaitFor([&] { const ui::CellEditor* e = editorAberto(view); return e && noEditor(e) == texto; }, 3000);
         };
         // The keys on cell c, no editor open: the value typed next and
         // Enter go there.
         const auto teclasEm = [&](const QModelIndex& c, const std::string& valor) {
-            ASSERT_TRUE(ate([&] { return QApplication::focusWidget() == view; }))
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == view; }))
                 << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "ninguém");
             EXPECT_EQ(editorAberto(view), nullptr);
             EXPECT_EQ(view->currentIndex(), c);
@@ -108,7 +95,7 @@ TEST_F(TelaReal, AClickOnAnotherCellWhileTypingLeavesTheCellAndTheKeysGoToTheOne
             ASSERT_NE(e, nullptr) << "o que foi digitado não abriu a célula";
             EXPECT_EQ(noEditor(e), valor);
             maos.tecla("Return");
-            ate([&] { return editorAberto(view) == nullptr; });
+            (void)QTest::qWaitFor([&] { return editorAberto(view) == nullptr; }, 3000);
             assenta();
             EXPECT_EQ(g.cell(c.column(), c.row()), guardado(valor));
         };
@@ -137,7 +124,7 @@ TEST_F(TelaReal, AClickOnAnotherCellWhileTypingLeavesTheCellAndTheKeysGoToTheOne
             EXPECT_NE(dialogs.shown.back().text.find(forms::whereInGrid(g, col, row)), std::string::npos)
                 << dialogs.shown.back().text;
             ASSERT_EQ(editorAberto(view), e);
-            EXPECT_TRUE(ate([&] { return QApplication::focusWidget() == e; }));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == e; }));
             EXPECT_EQ(noEditor(e), deslize);
             EXPECT_EQ(view->currentIndex(), a);
             EXPECT_EQ(g.cell(col, row), antes);
@@ -153,10 +140,10 @@ TEST_F(TelaReal, AClickOnAnotherCellWhileTypingLeavesTheCellAndTheKeysGoToTheOne
             clica(a, atual(a));
             digita("1");
             maos.tecla("BackSpace");
-            ate([&] {
+            (void)QTest::qWaitFor([&] {
                 const ui::CellEditor* e = editorAberto(view);
                 return e && noEditor(e).find('1') == std::string::npos;
-            });
+            }, 3000);
             dialogs.shown.clear();
             clica(b, atual(b));
             EXPECT_TRUE(dialogs.shown.empty()) << ::testing::PrintToString(dialogs.texts());

@@ -9,7 +9,6 @@
 // that takes typing, never into a title or a column the program writes.
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTableView>
@@ -31,18 +30,6 @@
 using namespace calvora;
 
 namespace {
-
-// The event loop runs until ok() holds or ms pass; whether it held.
-bool ate(const std::function<bool()>& ok, int ms = 5000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!ok()) {
-        if (t.elapsed() > ms) return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
 
 class RecusaNaTelaReal : public ProgramaNaTela {
 protected:
@@ -102,7 +89,7 @@ protected:
         QTest::qWait(20);
         const QPoint p = view->viewport()->mapToGlobal(view->visualRect(cell).center());
         maos.clica(p.x(), p.y());
-        ate([&] { return view->currentIndex() == cell && QApplication::focusWidget() == view; });
+        (void)QTest::qWaitFor([&] { return view->currentIndex() == cell && QApplication::focusWidget() == view; });
     }
     // The step's button pressed with a real click; the message it shows
     // closed as set; true once the grid has the keys on cell, shown.
@@ -110,7 +97,7 @@ protected:
     {
         mensagens.clear();
         clica(janela(passo.form())->widgetFor(passo));
-        return ate([&] {
+        return QTest::qWaitFor([&] {
             return mensagens.size() == 1 && !QApplication::activeModalWidget() &&
                    QApplication::focusWidget() == view && view->currentIndex() == cell && !editorAberto(view);
         });
@@ -119,9 +106,9 @@ protected:
     std::string digitaEEntra(QTableView* view, const forms::StringGrid& g, const std::string& texto)
     {
         maos.digita(texto);
-        ate([&] { return editorAberto(view) != nullptr; });
+        (void)QTest::qWaitFor([&] { return editorAberto(view) != nullptr; });
         maos.tecla("Return");
-        ate([&] { return editorAberto(view) == nullptr; });
+        (void)QTest::qWaitFor([&] { return editorAberto(view) == nullptr; });
         QTest::qWait(20);
         return g.cell(view->currentIndex().column(), view->currentIndex().row());
     }
@@ -181,7 +168,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(naFrente(g.form()));
         if (QApplication::focusWidget() != view) {
             // Tab from the window's first field to the grid, as the user does.
-            for (int i = 0; i < 12 && !ate([&] { return QApplication::focusWidget() == view; }, 300); ++i)
+            for (int i = 0; i < 12 && !QTest::qWaitFor([&] { return QApplication::focusWidget() == view; }, 300); ++i)
                 maos.tecla("Tab");
         }
         ASSERT_EQ(QApplication::focusWidget(), view);

@@ -7,7 +7,6 @@
 // goes into that cell. The time card's marks and the salary history of a
 // five-year contract, the INSS withheld and the weekly card of as long.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QScreen>
 #include <QScrollBar>
@@ -34,17 +33,6 @@
 using namespace calvora;
 
 namespace {
-
-bool ate(const std::function<bool()>& ok, int ms = 3000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!ok()) {
-        if (t.elapsed() > ms) return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
 
 // What the screen shows in a rectangle of global coordinates, once what was
 // sent has been drawn.
@@ -82,7 +70,7 @@ protected:
             view->setCurrentIndex(view->model()->index(dados, col));
             view->horizontalScrollBar()->setValue(0);
             barra->setValue(0);
-            return ate([&] { return QApplication::focusWidget() == view; });
+            return QTest::qWaitFor([&] { return QApplication::focusWidget() == view; });
         };
         ASSERT_TRUE(doTopo());
         const QImage antes = naTela(titulos);
@@ -116,7 +104,7 @@ protected:
             ASSERT_TRUE(doTopo());
             gesto();
             // The first row gone from where the titles end.
-            ASSERT_TRUE(ate([&] { return view->rowAt(altura) > dados; })) << view->rowAt(altura);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return view->rowAt(altura) > dados; })) << view->rowAt(altura);
             EXPECT_TRUE(naTela(titulos) == antes) << "os títulos, rolada à linha " << view->rowAt(altura);
         }
         // Scrolled by Page Down: a real click on the column's title, the
@@ -127,12 +115,12 @@ protected:
         const QPoint titulo = view->viewport()->mapToGlobal(view->visualRect(view->model()->index(0, col)).center());
         ASSERT_LT(titulo.y() - titulos.y(), altura);
         maos.clica(titulo.x(), titulo.y());
-        ASSERT_TRUE(ate([&] { return view->currentIndex() == alvo && QApplication::focusWidget() == view; }))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view->currentIndex() == alvo && QApplication::focusWidget() == view; }))
             << view->currentIndex().row() << "," << view->currentIndex().column() << " e não " << linha << "," << col;
         maos.digita(p.v1);
-        ASSERT_TRUE(ate([&] { const ui::CellEditor* e = editorAberto(view); return e && noEditor(e) == p.v1; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { const ui::CellEditor* e = editorAberto(view); return e && noEditor(e) == p.v1; }));
         maos.tecla("Return");
-        ASSERT_TRUE(ate([&] { return editorAberto(view) == nullptr; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editorAberto(view) == nullptr; }));
         QTest::qWait(20);
         EXPECT_EQ(g.cell(col, linha), guardado(g, col, p.v1));
     }
