@@ -33,6 +33,7 @@
 #include <string>
 
 #include "core/date.h"
+#include "dailycard.h"
 #include "overtime/overtime.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
@@ -72,15 +73,8 @@ public:
                           false, ""});
         caso::salarios(app, [](int) { return "2.000,00"; });
         caso::termina(app, {10});
-        TF_CartM& c = F_CartM(app);
+        TF_CartM& c = cartaodiario::ateAsMarcas(app);
         app.run([&] {
-            TF_HEs& he = F_HEs(app);
-            he.Rdvucp.click();
-            he.BProximo->click();
-            for (int p = 0; p < 6; ++p) {
-                if (p == 2) c.REIFS.setChecked(true);
-                c.BProximo->click();
-            }
             // Two pairs of marks on weekdays, as typed or pasted.
             core::Grid::Batch lote(c.S2T);
             for (int r = 1; r < c.S2T.rowCount(); ++r) {

@@ -32,14 +32,12 @@ inline std::string planilha(const core::Grid& S2T)
     return texto;
 }
 
-// The case with the claimed items `rubricas` walked to the card page, the
-// card pasted and walked to its options page. Returns the pasted text.
-inline std::string montar(calvora::App& app, plat::HeadlessClipboard& clipboard, const std::vector<int>& rubricas)
+// A case whose claimed items are chosen, walked by the overtime of the
+// time card to the card's page of marks, typed as "Entrada/Início
+// Intervalo/Fim Intervalo/Saida".
+inline calvora::TF_CartM& ateAsMarcas(calvora::App& app)
 {
     using namespace calvora;
-    caso::abre(app, {"01/01/2014", "31/12/2023", false, "30", "Último Salário", "01/01/2000"});
-    caso::salarios(app, [](int k) { return core::ft("r", 1525 + 25.0L * k); });
-    caso::termina(app, rubricas);
     TF_CartM& c = F_CartM(app);
     app.run([&] {
         TF_HEs& he = F_HEs(app);
@@ -50,6 +48,18 @@ inline std::string montar(calvora::App& app, plat::HeadlessClipboard& clipboard,
             c.BProximo->click();
         }
     });
+    return c;
+}
+
+// The case with the claimed items `rubricas` walked to the card page, the
+// card pasted and walked to its options page. Returns the pasted text.
+inline std::string montar(calvora::App& app, plat::HeadlessClipboard& clipboard, const std::vector<int>& rubricas)
+{
+    using namespace calvora;
+    caso::abre(app, {"01/01/2014", "31/12/2023", false, "30", "Último Salário", "01/01/2000"});
+    caso::salarios(app, [](int k) { return core::ft("r", 1525 + 25.0L * k); });
+    caso::termina(app, rubricas);
+    TF_CartM& c = ateAsMarcas(app);
     std::string texto = planilha(c.S2T);
     clipboard.content = texto;
     app.run([&] {

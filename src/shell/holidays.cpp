@@ -125,23 +125,17 @@ void TForm8::carregar()
 
 void TForm8::feriadosMudaram()
 {
-    if (lendo_) return;
-    try {
-        checaOutrosFeriados();
-    } catch (const core::TypedValueError&) {
-        return;  // a date half typed: the grids follow once it reads
-    }
-    diasSeguem();
+    if (lendo_ || !diasSeguem()) return;
     app().runSteps(kMomentoFeriadosMudaram);
 }
 
-TForm8::DiasMudados TForm8::diasSeguem()
+std::optional<TForm8::DiasMudados> TForm8::diasSeguem()
 {
     mudados_.clear();
     try {
         checaOutrosFeriados();
     } catch (const core::TypedValueError&) {
-        return {};  // a date half typed: the grids follow once it reads
+        return std::nullopt;  // a date half typed: the grids follow once it reads
     }
     app().runSteps(kMomentoDiasSeguemFeriados);
     return std::move(mudados_);

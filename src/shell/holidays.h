@@ -6,6 +6,7 @@
 // reflexes and the small hour routines the time cards use.
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -94,9 +95,10 @@ public:
     // follows it (kMomentoDiasSeguemFeriados: each window's grids): when the
     // holidays change, and when a calculation is read, whose file was
     // written under the holidays of its day, perhaps others. The days that
-    // changed; none while an entry typed is no day of the year (the grids
-    // follow once it reads; a layout refuses it naming its row).
-    DiasMudados diasSeguem();
+    // changed; nothing, the grids left as they are, while an entry typed is
+    // no day of the year (they follow once it reads; a layout refuses it
+    // naming its row).
+    std::optional<DiasMudados> diasSeguem();
     // One day grid (column 0 the day, column 1 its weekday text) shows the
     // holidays in force; what it changed counts for diasSeguem. The days
     // changed, each with the text it had.

@@ -269,7 +269,7 @@ void TForm1::abrirCalculo(const std::string& path)
         trocarCalculo([&] {
             apagar();
             FormEV(app()).novoxLoaded(&ini);
-            feriadosEmVigor(aviso);
+            aviso = feriadosEmVigor();
         });
     } catch (const core::SilentAbort&) {
         throw;
@@ -297,10 +297,10 @@ void TForm1::abrirCalculo(const std::string& path)
     avisaFeriados(aviso);
 }
 
-void TForm1::feriadosEmVigor(std::string& aviso)
+std::string TForm1::feriadosEmVigor()
 {
-    const TForm8::DiasMudados dias = Form8(app()).diasSeguem();
-    aviso = dias.empty() ? std::string() : TForm8::avisoDosDiasMudados(dias);
+    const std::optional<TForm8::DiasMudados> dias = Form8(app()).diasSeguem();
+    return dias && !dias->empty() ? TForm8::avisoDosDiasMudados(*dias) : std::string();
 }
 
 void TForm1::avisaFeriados(const std::string& aviso)
@@ -511,7 +511,7 @@ void TForm1::SpeedButton6Click()
             session().calculo = emCurso;
             // With the calculation's own record: a day the holidays changed
             // since the file was written takes the marks kept for its kind.
-            feriadosEmVigor(aviso);
+            aviso = feriadosEmVigor();
         });
     } catch (...) {
         // The calculation in hand came back whole, with what it kept.
@@ -568,7 +568,7 @@ void TForm1::BackupAoTrabalhista1Click()
         FormEV(app()).novox(backup);
         // A calculation read from a file, as one opened.
         if (lido) comeco = "0";
-        if (lido) feriadosEmVigor(aviso);
+        if (lido) aviso = feriadosEmVigor();
     });
     windowsHoldWorkingFile = held;
     if (held) calculoComoSalvo();

@@ -225,10 +225,10 @@ private:
     // A calculation read from its file, what it keeps beyond its windows in
     // place: its day grids follow the holidays in force, not those its file
     // was written under (TForm8::diasSeguem), so that a file gives one
-    // result whichever program reads it. aviso: what to tell the user, once
-    // the calculation is in hand (avisaFeriados), when a day changed: its
-    // figures move with it.
-    void feriadosEmVigor(std::string& aviso);
+    // result whichever program reads it. What to tell the user, once the
+    // calculation is in hand (avisaFeriados), when a day changed: its
+    // figures move with it; "" when none did.
+    std::string feriadosEmVigor();
     void avisaFeriados(const std::string& aviso);
     // The working file of an opened calculation in the backup folder.
     std::string workingNameFor(const std::string& opened);

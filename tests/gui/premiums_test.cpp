@@ -82,6 +82,16 @@ protected:
         caso::semJustaCausa(app());
         app().run([&] { Form_DecTerc(app()).BProximo->click(); });
     }
+    // Walked on to the termination items' page "Incluir outros valores ".
+    TForm_VResc& ateOsOutrosValores()
+    {
+        ateAsFerias();
+        App& a = app();
+        a.run([&] { Form_Ferias(a).BProximo->click(); });
+        TForm_VResc& v = Form_VResc(a);
+        a.run([&] { v.BProximo->click(); });
+        return v;
+    }
 
     ProgramFolder folder{"premiums"};
     plat::HeadlessDialogs dialogs;
@@ -177,11 +187,7 @@ TEST_F(PremiumsOnScreen, TerminationItemsPages)
 // makes read "Não", picture and word, and the first click gives "Sim".
 TEST_F(PremiumsOnScreen, ANewOtherValueShowsItsFlagsAsTheyCount)
 {
-    ateAsFerias();
-    App& a = app();
-    a.run([&] { Form_Ferias(a).BProximo->click(); });
-    TForm_VResc& v = Form_VResc(a);
-    a.run([&] { v.BProximo->click(); });  // -> "Incluir outros valores "
+    TForm_VResc& v = ateOsOutrosValores();
     ui::FormWindow* w = janela(v);
     ASSERT_NE(w, nullptr);
     auto* view = qobject_cast<QTableView*>(w->widgetFor(v.SVResc));
@@ -208,11 +214,7 @@ TEST_F(PremiumsOnScreen, ANewOtherValueShowsItsFlagsAsTheyCount)
 // typed there, the step goes on.
 TEST_F(PremiumsOnScreen, AnOtherValueWhoseMonthWasEmptiedIsRefusedOnIt)
 {
-    ateAsFerias();
-    App& a = app();
-    a.run([&] { Form_Ferias(a).BProximo->click(); });
-    TForm_VResc& v = Form_VResc(a);
-    a.run([&] { v.BProximo->click(); });  // -> "Incluir outros valores "
+    TForm_VResc& v = ateOsOutrosValores();
     ui::FormWindow* w = janela(v);
     ASSERT_NE(w, nullptr);
     auto* view = qobject_cast<QTableView*>(w->widgetFor(v.SVResc));
