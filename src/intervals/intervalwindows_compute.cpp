@@ -12,6 +12,7 @@
 
 #include "core/errors.h"
 #include "core/numtext.h"
+#include "core/sheetrows.h"
 #include "core/typedvalue.h"
 #include "intervals/interval_premiums.h"
 #include "intervals/intervalwindows.h"
@@ -40,13 +41,16 @@ void TJanelaDeIntervalo::salarioComComissoes(core::Grid& salarios) const
 {
     if (!itemReclamado(app(), 3) || !marcado(app(), "Form_comissoes", "CheckHE")) return;
     const bool porcentagem = marcado(app(), "Form_comissoes", "Ropcomissao");
-    const core::Grid& comissoes =
-        porcentagem ? Ftemp(app()).Sprin : componente<forms::StringGrid>(app(), "Form_comissoes", "ST1");
+    // The commission of each salary's month, found by the month: the
+    // commissions' grid is laid out by its own window, perhaps for other
+    // months since.
+    const core::Grid comissoes = core::alinhadaAosMeses(
+        porcentagem ? Ftemp(app()).Sprin : componente<forms::StringGrid>(app(), "Form_comissoes", "ST1"), salarios);
     const int col = porcentagem ? 3 : 1;
     // Every commission reads as an amount before any joins its salary.
     const core::TypedField comissao = core::field(core::ValueKind::Money, "Valor das Comissões");
     for (int r = 1; r < salarios.rowCount(); ++r)
-        core::check(comissao, comissoes, col, r, core::whereInRow(comissao.name, salarios.cell(0, r), r));
+        core::check(comissao, comissoes.cell(col, r), core::whereInRow(comissao.name, salarios.cell(0, r), r));
     for (int r = 1; r < salarios.rowCount(); ++r)
         salarios.setCell(1, r, core::ft("r", core::RP(salarios.cell(1, r)) + core::RP(comissoes.cell(col, r))));
 }

@@ -377,6 +377,31 @@ TEST_F(IntervalComputation, OnCallDuty)
     EXPECT_EQ(w.Srechn.cell(1, 1), "1.000,00");
 }
 
+// The commission that joins a month's salary is the commission of that
+// month, wherever it stands in the commissions' grid: a grid laid out from
+// an earlier month (its window not walked again since the dates moved)
+// gives no month a neighbour's commission.
+TEST_F(IntervalComputation, TheCommissionOfAMonthIsFoundByItsMonth)
+{
+    caso("01/01/2024", "31/01/2024", "2.200,00", {29});
+    TJanelaDeIntervalo& w = janela("F_ISA");
+    w.Ccaa.setChecked(false);
+    ate(w, 4);
+    w.Shemd.setCell(1, 1, "080:00");
+    ev().Chverbas.setChecked(3, true);
+    TForm_comissoes& comissoes = Form_comissoes(*app);
+    comissoes.RDigvalor.setChecked(true);
+    comissoes.ST1.setRowCount(3);
+    comissoes.ST1.setCell(0, 1, "12/2023");
+    comissoes.ST1.setCell(1, 1, "999,00");
+    comissoes.ST1.setCell(0, 2, "01/2024");
+    comissoes.ST1.setCell(1, 2, "300,00");
+    opcaoDeSalario(*app, "Fopsalisa").ST1.setCell(1, 1, "1.000,00");
+    calcula(w);
+    EXPECT_EQ(w.Srechn.cell(0, 1), "01/2024");
+    EXPECT_EQ(w.Srechn.cell(1, 1), "1.300,00");
+}
+
 // A divisor that reads 0 (a file can hold it) stops the computation before
 // it writes anything.
 TEST_F(IntervalComputation, AZeroDivisorStopsBeforeAnythingIsWritten)
