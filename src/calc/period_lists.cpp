@@ -16,6 +16,11 @@ namespace calc {
 using core::Date;
 using core::Grid;
 
+Date fimDoAnoDeServico(Date admissao, int n)
+{
+    return admissao.addMonths(12 * n).addDays(-1);
+}
+
 namespace {
 
 // At least 15 days of a month worked make it count for the 13th salary
@@ -86,12 +91,12 @@ std::vector<PeriodoAquisitivo> periodosAquisitivos(const ContratoDasListas& c)
     const Date fim = fimProjetado(c);
     auto mesDeServico = [&](int m) { return admissao.addMonths(m); };
     int k = 0;
-    while (mesDeServico(12 * (k + 1)) <= c.inicio) ++k;
+    while (fimDoAnoDeServico(admissao, k + 1) < c.inicio) ++k;
     std::vector<PeriodoAquisitivo> periodos;
     for (; mesDeServico(12 * k) <= fim; ++k) {
         PeriodoAquisitivo p;
         p.inicio = mesDeServico(12 * k);
-        p.fim = mesDeServico(12 * (k + 1)).addDays(-1);
+        p.fim = fimDoAnoDeServico(admissao, k + 1);
         for (int m = 12 * k; m < 12 * (k + 1); ++m)
             if (diasEmComum(mesDeServico(m), mesDeServico(m + 1).addDays(-1), c.inicio, fim) >= kDiasQueContam)
                 ++p.meses;

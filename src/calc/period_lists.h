@@ -66,6 +66,14 @@ struct ContratoDasListas {
     std::optional<core::Date> admissao;
 };
 
+// The last day of the n-th year of service from the admission: the eve of
+// its n-th anniversary (an admission on 29/02 has its anniversary on 28/02
+// of a common year). The year is complete at the end of that day, the day
+// of dismissal being a day of service: the vacation acquisition periods
+// (CLT art. 130) and the notice's days by the years of service (Lei
+// 12.506/2011) count their years by this one rule.
+core::Date fimDoAnoDeServico(core::Date admissao, int n);
+
 // The contract's end with the notice paid in lieu projected onto it.
 core::Date fimProjetado(const ContratoDasListas& c);
 

@@ -259,10 +259,11 @@ int diasDoAvisoDaLei(core::Date admissao, core::Date demissao)
 {
     constexpr int kBase = 30, kPorAno = 3, kTeto = 90;
     if (demissao < core::Date::fromYMD(2011, 10, 13) || demissao < admissao) return kBase;
-    // The complete years: each anniversary of the admission reached by the
-    // dismissal (an admission on 29/02 has its anniversary on 28/02).
+    // The complete years: each year of service whose last day, the eve of
+    // its anniversary, the dismissal reaches (counted as the vacation
+    // periods count their twelve months).
     int anos = 0;
-    while (anos < 30 && admissao.addMonths(12 * (anos + 1)) <= demissao) ++anos;
+    while (anos < 30 && fimDoAnoDeServico(admissao, anos + 1) <= demissao) ++anos;
     return std::min(kTeto, kBase + kPorAno * anos);
 }
 

@@ -99,7 +99,9 @@ core::TypedField campoDaMulta467();
 core::TypedField campoDosDiasDeAviso();
 // The days of notice the employer owes when it dismisses (Lei 12.506/2011
 // art. 1): 30, and 3 more for each complete year of service from the
-// admission to the dismissal, at most 90; one complete year gives 33. The
+// admission to the dismissal, at most 90; one complete year gives 33. A
+// year is complete on the eve of its anniversary (fimDoAnoDeServico):
+// 01/01/2022 to 31/12/2023 is two years, 36 days. The
 // proportional notice applies to dismissals from 13/10/2011, the law's
 // publication (Súmula 441 TST); an earlier one owes 30.
 int diasDoAvisoDaLei(core::Date admissao, core::Date demissao);

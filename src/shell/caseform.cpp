@@ -272,6 +272,20 @@ void TFormEV::avisoDaLei()
     --porCodigo_;
 }
 
+std::string TFormEV::avisoDaLeiEmVigor()
+{
+    if (porCodigo_ > 0 || !Cavisolei.checked()) return {};
+    const std::optional<int> dias = diasDaLei();
+    int antes = 0;
+    if (!dias || !core::TryStrToInt(core::trim(EdiasAP.text()), antes) || antes == *dias) return {};
+    avisoDaLei();
+    return "O aviso prévio deste cálculo segue os \"Dias pela Lei 12.506/2011\": passa de " + std::to_string(antes) +
+           " para " + std::to_string(*dias) +
+           " dias, os da lei para as datas do contrato (o ano de serviço se completa na véspera do aniversário "
+           "da admissão, como nos períodos aquisitivos de férias). O aviso e os valores que dependem dele mudam "
+           "quando o cálculo for finalizado de novo.";
+}
+
 void TFormEV::CavisoleiClick()
 {
     if (porCodigo_ > 0) return;  // read from a file as it was saved

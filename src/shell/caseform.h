@@ -284,6 +284,11 @@ public:
     // "Dias pela Lei 12.506/2011" ticked: the law's days over those typed,
     // which unticking it gives back.
     void CavisoleiClick();
+    // A calculation read from its file with "Dias pela Lei 12.506/2011"
+    // ticked holds the law's days as the program counts them now (a file
+    // written when the year of service was counted otherwise held fewer):
+    // what to tell the user when they changed, "" when they did not.
+    std::string avisoDaLeiEmVigor();
     void BmudeClick();
     void CprescClick();
     void CperiodoClick();

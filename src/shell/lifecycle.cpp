@@ -269,7 +269,7 @@ void TForm1::abrirCalculo(const std::string& path)
         trocarCalculo([&] {
             apagar();
             FormEV(app()).novoxLoaded(&ini);
-            aviso = feriadosEmVigor();
+            aviso = regrasEmVigor();
         });
     } catch (const core::SilentAbort&) {
         throw;
@@ -294,16 +294,20 @@ void TForm1::abrirCalculo(const std::string& path)
     // write gives the file the program's own layout (and the holidays in
     // force, which every reading of it gives again).
     calculoComoSalvo();
-    avisaFeriados(aviso);
+    avisaRegrasEmVigor(aviso);
 }
 
-std::string TForm1::feriadosEmVigor()
+std::string TForm1::regrasEmVigor()
 {
+    std::string texto;
     const std::optional<TForm8::DiasMudados> dias = Form8(app()).diasSeguem();
-    return dias && !dias->empty() ? TForm8::avisoDosDiasMudados(*dias) : std::string();
+    if (dias && !dias->empty()) texto = TForm8::avisoDosDiasMudados(*dias);
+    if (const std::string aviso = FormEV(app()).avisoDaLeiEmVigor(); !aviso.empty())
+        texto += (texto.empty() ? "" : "\r\n\r\n") + aviso;
+    return texto;
 }
 
-void TForm1::avisaFeriados(const std::string& aviso)
+void TForm1::avisaRegrasEmVigor(const std::string& aviso)
 {
     if (!aviso.empty()) plat::ShowMessage(aviso);
 }
@@ -511,14 +515,14 @@ void TForm1::SpeedButton6Click()
             session().calculo = emCurso;
             // With the calculation's own record: a day the holidays changed
             // since the file was written takes the marks kept for its kind.
-            aviso = feriadosEmVigor();
+            aviso = regrasEmVigor();
         });
     } catch (...) {
         // The calculation in hand came back whole, with what it kept.
         session().calculo = emCurso;
         throw;
     }
-    avisaFeriados(aviso);
+    avisaRegrasEmVigor(aviso);
 }
 
 void TForm1::backpNC(const core::IniFile* guardadas)
@@ -568,11 +572,11 @@ void TForm1::BackupAoTrabalhista1Click()
         FormEV(app()).novox(backup);
         // A calculation read from a file, as one opened.
         if (lido) comeco = "0";
-        if (lido) aviso = feriadosEmVigor();
+        if (lido) aviso = regrasEmVigor();
     });
     windowsHoldWorkingFile = held;
     if (held) calculoComoSalvo();
-    avisaFeriados(aviso);
+    avisaRegrasEmVigor(aviso);
 }
 
 void TForm1::FormCloseQuery(bool& canClose)

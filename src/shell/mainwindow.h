@@ -224,12 +224,15 @@ private:
     void trocarCalculo(const std::function<void()>& step);
     // A calculation read from its file, what it keeps beyond its windows in
     // place: its day grids follow the holidays in force, not those its file
-    // was written under (TForm8::diasSeguem), so that a file gives one
-    // result whichever program reads it. What to tell the user, once the
-    // calculation is in hand (avisaFeriados), when a day changed: its
-    // figures move with it; "" when none did.
-    std::string feriadosEmVigor();
-    void avisaFeriados(const std::string& aviso);
+    // was written under (TForm8::diasSeguem), and the notice's days by the
+    // law are counted as the program counts them now
+    // (TFormEV::avisoDaLeiEmVigor), so that a file gives one result
+    // whichever program reads it. What to tell the user, once the
+    // calculation is in hand (avisaRegrasEmVigor), when a day or the
+    // notice's days changed: its figures move with them; "" when nothing
+    // did.
+    std::string regrasEmVigor();
+    void avisaRegrasEmVigor(const std::string& aviso);
     // The working file of an opened calculation in the backup folder.
     std::string workingNameFor(const std::string& opened);
     bool inBackupFolder(const std::string& path) const;

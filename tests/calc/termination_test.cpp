@@ -248,7 +248,8 @@ TEST(Termination, VacationOwedAtTheDismissalTakesTheLastPay)
 }
 
 // Lei 12.506/2011: 30 days and 3 for each complete year of service, at most
-// 90, for dismissals from 13/10/2011 (Súmula 441 TST).
+// 90, for dismissals from 13/10/2011 (Súmula 441 TST). A year is complete on
+// the eve of its anniversary, the day of dismissal being a day served.
 TEST(Termination, TheNoticesDaysByTheYearsOfService)
 {
     struct Caso {
@@ -257,9 +258,15 @@ TEST(Termination, TheNoticesDaysByTheYearsOfService)
     };
     const Caso casos[] = {
         {"01/03/2013", "30/09/2023", 60},  // ten complete years
-        {"01/03/2022", "28/02/2023", 30},  // a day short of a year
-        {"01/03/2022", "01/03/2023", 33},  // one complete year
-        {"29/02/2020", "28/02/2021", 33},  // the anniversary of 29/02
+        {"01/03/2022", "27/02/2023", 30},  // a day short of a year
+        {"01/03/2022", "28/02/2023", 33},  // one complete year, on its eve
+        {"01/03/2022", "01/03/2023", 33},
+        {"01/01/2022", "31/12/2023", 36},  // two years to the day
+        {"01/01/2022", "30/12/2023", 33},
+        {"01/03/2022", "29/02/2024", 36},  // the eve in a leap year
+        {"01/02/2021", "31/01/2024", 39},
+        {"29/02/2020", "27/02/2021", 33},  // the anniversary of 29/02 is 28/02
+        {"29/02/2020", "26/02/2021", 30},
         {"01/01/1990", "30/06/2024", 90},  // at most 90
         {"01/01/2000", "12/10/2011", 30},  // before the law
         {"01/01/2000", "13/10/2011", 63},

@@ -677,7 +677,9 @@ TEST_F(Severance, VacationOwedAtTheDismissalFallsDueWithIt)
 // at 11/12, 2.750,00 (it owed 30 days, 3.000,00 and 10/12). The days follow
 // the dates and the notice until the user types others; a worked notice
 // keeps 30; a calculation saved before the days followed the law keeps its
-// days.
+// days. A file with the box ticked holds the law's days for its dates, and
+// the user is told when those differ from the days the file held (a file
+// written when the year of service was counted otherwise).
 TEST_F(Severance, TheNoticesDaysByTheYearsOfService)
 {
     start();
@@ -746,12 +748,21 @@ TEST_F(Severance, TheNoticesDaysByTheYearsOfService)
         click(Form1(*app).SpeedButton4);
         ASSERT_EQ(Form1(*app).comeco, "0");
     };
+    dialogs.shown.clear();
     abre(std::string(salvo).replace(chave, 15, "Cavisolei=true"));
     EXPECT_TRUE(ev().Cavisolei.checked());
-    EXPECT_EQ(ev().EdiasAP.text(), "30");
+    EXPECT_EQ(ev().EdiasAP.text(), "60");
+    EXPECT_EQ(dialogs.texts(),
+              std::vector<std::string>{
+                  "O aviso prévio deste cálculo segue os \"Dias pela Lei 12.506/2011\": passa de 30 para 60 dias, os "
+                  "da lei para as datas do contrato (o ano de serviço se completa na véspera do aniversário da "
+                  "admissão, como nos períodos aquisitivos de férias). O aviso e os valores que dependem dele mudam "
+                  "quando o cálculo for finalizado de novo."});
+    dialogs.shown.clear();
     abre(std::string(salvo).erase(chave, 17));
     EXPECT_FALSE(ev().Cavisolei.checked());
     EXPECT_EQ(ev().EdiasAP.text(), "30");
+    EXPECT_TRUE(dialogs.texts().empty());
     app->run([&] { ev().RAPt.setChecked(true); });
     app->run([&] { ev().RAPind.setChecked(true); });
     EXPECT_EQ(ev().EdiasAP.text(), "30");
@@ -759,11 +770,11 @@ TEST_F(Severance, TheNoticesDaysByTheYearsOfService)
 
 // Days typed stay typed whatever their value: days that happen to be the
 // law's are never read as "follow the law". In the sample case (01/03/2022
-// to 29/02/2024, notice paid in lieu, the law's 33 days, 36 typed), 39
-// typed, the admission moved to 01/02/2022 (the law's days become 36), 36
-// typed back and the admission moved back: the 36 typed stay, and the
-// notice owes 36 days of 2.750,00, 3.300,00 (the law's 33 days owe
-// 3.025,00).
+// to 29/02/2024, notice paid in lieu, the law's 36 days: two years, the
+// second complete on its eve), 42 typed, the admission moved to 01/02/2021
+// (the law's days become 39), 39 typed back and the admission moved back:
+// the 39 typed stay, and the notice owes 39 days of 2.750,00, 3.575,00 (the
+// law's 36 days owe 3.300,00).
 TEST_F(Severance, DaysTypedBackStayTheUsers)
 {
     start();
@@ -782,17 +793,17 @@ TEST_F(Severance, DaysTypedBackStayTheUsers)
         if (feito || e.PageControl1.activePageIndex() != 1 || e.PageControl2.activePageIndex() != 0) return;
         feito = true;
         EXPECT_EQ(e.EdiasAP.text(), "36");
-        EXPECT_FALSE(e.Cavisolei.checked());
+        EXPECT_TRUE(e.Cavisolei.checked());
+        digita(e.EdiasAP, "42");
+        digita(e.dtadmissao, "01/02/2021");
         digita(e.EdiasAP, "39");
-        digita(e.dtadmissao, "01/02/2022");
-        digita(e.EdiasAP, "36");
         digita(e.dtadmissao, "01/03/2022");
     };
     ASSERT_EQ(buildSampleCase(*app, caso), std::vector<std::string>{});
     ASSERT_TRUE(feito);
-    EXPECT_EQ(ev().EdiasAP.text(), "36");
+    EXPECT_EQ(ev().EdiasAP.text(), "39");
     EXPECT_FALSE(ev().Cavisolei.checked());
-    EXPECT_EQ(valores(vresc().ST1, "Aviso Prévio"), Linha{"3.300,00"});
+    EXPECT_EQ(valores(vresc().ST1, "Aviso Prévio"), Linha{"3.575,00"});
 }
 
 // "Dias pela Lei 12.506/2011" clicked and the days typed, one after the
@@ -812,7 +823,7 @@ TEST_F(Severance, TheLawsBoxAndTheDaysTakenBackInEitherOrder)
             for (bool inversa : {false, true}) {
                 if (!inversa && digitados == caixaPrimeiro) continue;
                 start();
-                caso::Contrato contrato;  // the law's 33 days
+                caso::Contrato contrato;  // the law's 36 days
                 contrato.admissao = "01/03/2022";
                 contrato.demissao = "29/02/2024";
                 contrato.indenizado = true;
@@ -828,7 +839,7 @@ TEST_F(Severance, TheLawsBoxAndTheDaysTakenBackInEitherOrder)
                     });
                 };
                 const Estado inicio = agora();
-                ASSERT_EQ(inicio, digitados ? (Estado{false, "45"}) : (Estado{true, "33"}));
+                ASSERT_EQ(inicio, digitados ? (Estado{false, "45"}) : (Estado{true, "36"}));
                 Estado antesDaCaixa, antesDosDias;
                 const std::function<void()> caixa = [&] {
                     antesDaCaixa = agora();
@@ -855,7 +866,7 @@ TEST_F(Severance, TheLawsBoxAndTheDaysTakenBackInEitherOrder)
                 // Days typed over a tick untick it, and the tick that takes
                 // them back is a new one: unticked, it gives back the days
                 // typed last.
-                const Estado esperado = digitados && caixaPrimeiro ? Estado{false, "36"} : inicio;
+                const Estado esperado = digitados && caixaPrimeiro ? Estado{false, "39"} : inicio;
                 EXPECT_EQ(agora(), esperado) << (digitados ? "digitados" : "pela lei") << ", "
                                              << (caixaPrimeiro ? "caixa e dias" : "dias e caixa") << ", "
                                              << (inversa ? "desfeitos na ordem inversa" : "na ordem feita");

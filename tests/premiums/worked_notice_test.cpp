@@ -319,9 +319,9 @@ protected:
 };
 
 const Figura kFiguras[] = {
-    {"Form_Insal", 7, 2, "20", "Form_Insal.STinsal", "Form_Insal.STvresc", "266,64"},
-    {"Form_EquipSal", 5, 2, "2.600,00", "Form_EquipSal.STperic", "Form_EquipSal.STvresc", "440,00"},
-    {"Form_comissoes", 3, 1, "20", "Form_comissoes.SrfxHE", "Ftemp.STvresc", "484,00"},
+    {"Form_Insal", 7, 2, "20", "Form_Insal.STinsal", "Form_Insal.STvresc", "290,88"},
+    {"Form_EquipSal", 5, 2, "2.600,00", "Form_EquipSal.STperic", "Form_EquipSal.STvresc", "480,00"},
+    {"Form_comissoes", 3, 1, "20", "Form_comissoes.SrfxHE", "Ftemp.STvresc", "528,00"},
 };
 
 }  // namespace
@@ -329,14 +329,15 @@ const Figura kFiguras[] = {
 // A new user's unhealthy-work premium at 20 % of the minimum wage: the
 // premium of 01/2022, the month of dismissal, is 20 % of 1.212,00, 242,40.
 // The notice worked takes none (242,40 before). Paid in lieu, for the law's
-// 33 days (Lei 12.506/2011: 30 days and 3 for the one complete year of
-// service, 01/02/2021 reached, 01/02/2022 not), 242,40 x 33 / 30 = 266,64.
+// 36 days (Lei 12.506/2011: 30 days and 3 for each of the two complete
+// years of service, the second complete on 31/01/2022, the eve of its
+// anniversary, the day of dismissal), 242,40 x 36 / 30 = 290,88.
 // The salary equalisation against a colleague earning 2.600,00 owes a
 // difference of 400,00 a month: the notice worked takes none (400,00
-// before); paid in lieu, 400,00 x 33 / 30 = 440,00. Commissions of 20 % of
+// before); paid in lieu, 400,00 x 36 / 30 = 480,00. Commissions of 20 % of
 // the pay, 440,00 a month, the notice by the mean of the last 12 months
 // (the window's default): none on the notice worked (440,00 before); paid
-// in lieu, 440,00 x 33 / 30 = 484,00. Neither the entry grid nor the paid
+// in lieu, 440,00 x 36 / 30 = 528,00. Neither the entry grid nor the paid
 // reflection sheet holds a notice row under a notice worked.
 TEST_F(FiguraDoAviso, TheNoticeOfANewUsersClaims)
 {
