@@ -2,6 +2,7 @@
 
 #include "core/gridops.h"
 #include "core/miscitems.h"
+#include "core/text.h"
 #include "premiums/severance.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
@@ -18,6 +19,10 @@ TFVDiv::TFVDiv(App& app) : ClaimWindow(app, "FVDiv", "Verbas Diversas", 13, 1)
     SVdiv.flagColumns = {3};
     SVdiv.setColumnKind(0, core::field(core::ValueKind::Month, "Data"));
     SVdiv.setColumnKind(2, core::campoDoValorDiverso());
+    // A line to be corrected takes the factor of its month: without one it
+    // is refused here, on its month, not at the finalisation after the whole
+    // chain. A line taken as it stands needs no month.
+    SVdiv.setRowKeys({0}, {}, [this](int r) { return core::trim(SVdiv.cell(3, r)) == "Sim"; });
     SVdiv.OnSelectCell = [this](int c, int r, bool& can) { SVdivSelectCell(c, r, can); };
     SVdiv.OnClick = [this] { SVdivClick(); };
     SVdiv.OnGetEditMask = [this](int c, int r, std::string& mask) { SVdivGetEditMask(c, r, mask); };
