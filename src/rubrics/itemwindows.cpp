@@ -24,6 +24,13 @@ TFVDiv::TFVDiv(App& app) : ClaimWindow(app, "FVDiv", "Verbas Diversas", 13, 1)
     // chain. A line taken as it stands needs no month.
     SVdiv.setRowKeys({0}, {}, [this](int r) { return core::trim(SVdiv.cell(3, r)) == "Sim"; });
     SVdiv.OnSelectCell = [this](int c, int r, bool& can) { SVdivSelectCell(c, r, can); };
+    // The grid given the keys on a cell the program chose (a month refused
+    // after "Aplicar correção" was clicked) is editable or not there as a
+    // selection of that cell makes it: the month typed next is taken.
+    SVdiv.OnEnter = [this] {
+        bool pode = true;
+        SVdivSelectCell(SVdiv.col(), SVdiv.row(), pode);
+    };
     SVdiv.OnClick = [this] { SVdivClick(); };
     SVdiv.OnGetEditMask = [this](int c, int r, std::string& mask) { SVdivGetEditMask(c, r, mask); };
     SVdiv.OnExit = [this] { SVdivExit(); };

@@ -82,10 +82,14 @@ const Caso kCasos[] = {
      [](App& a, plat::HeadlessDialogs&) {
          caso::semJustaCausa(a, {13});
          forms::StringGrid& g = FVDiv(a).SVdiv;
+         // The line typed, "Aplicar correção" clicked to "Sim", the month
+         // left blank.
          a.run([&] {
-             g.setCell(1, 1, "Juros");
-             g.setCell(2, 1, "10,00");
-             g.setCell(3, 1, "Sim");
+             g.setFocus();
+             g.userEdit(1, 1, "Juros");
+             g.userEdit(2, 1, "10");
+             g.userSelect(3, 1);
+             g.click();
          });
      },
      "FVDiv", "BProximo", "SVdiv", "digite o mês (Data de Juros da linha 1).", 0, 1, "032023", "03/2023"},

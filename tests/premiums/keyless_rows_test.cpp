@@ -214,6 +214,7 @@ TEST_F(LinhasSemChave, ARowTypedWithoutItsKeyIsRefusedByTheStep)
         EXPECT_EQ(w.focusRequested(), &g);
         EXPECT_EQ(g.col(), c.colunaDaRecusa);
         EXPECT_EQ(g.row(), linha);
+        EXPECT_TRUE(g.takesTyping(g.col()));
         EXPECT_EQ(salvarCalculo(), antes);
 
         for (const auto& [col, texto] : c.chaves) digita(g, col, linha, texto);
