@@ -10,9 +10,11 @@
 // are labelled by a title column ("Sábados"), by that label.
 //
 // Each table is read from the window models, walked as a user walks them:
-// every claimed item with the overtime by time card of a two-year contract,
-// then the overtime by daily totals, by the weekly card and typed month by
-// month, with the automatic fillers of the three cards opened from them.
+// every claimed item with the overtime by time card of a two-year contract
+// ("Nova Verba 1" with its months typed), then the overtime by daily
+// totals, by the weekly card and typed month by month, with the automatic
+// fillers of the three cards opened from them. A grid read by the keys of
+// its rows has a row typed without them refused on its key.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
