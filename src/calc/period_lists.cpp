@@ -630,6 +630,11 @@ void confereLista(const Grid& lista, bool ferias, int diasAviso)
 
 std::string verificaLista(const Grid& ST1, bool ferias, const Grid& historico, int diasAviso)
 {
+    return recusaDaLista(ST1, ferias, historico, diasAviso).mensagem;
+}
+
+RecusaDaLista recusaDaLista(const Grid& ST1, bool ferias, const Grid& historico, int diasAviso)
+{
     const struct {
         int coluna;
         core::TypedField campo;
@@ -640,18 +645,19 @@ std::string verificaLista(const Grid& ST1, bool ferias, const Grid& historico, i
             // periods of one month by their descriptions.
             const std::string onde =
                 core::whereInGrid(core::columnFieldName(ST1, c, campo), ST1, c, r, core::descriptionColumn(ST1));
-            if (std::string recusa = core::refusal(campo, ST1.cell(c, r), onde); !recusa.empty()) return recusa;
+            if (std::string recusa = core::refusal(campo, ST1.cell(c, r), onde); !recusa.empty())
+                return {recusa, c, r};
         }
         const std::string& data = ST1.cell(0, r);
-        if (numero(data) < 1) return "Lance uma data ou exclua a linha";
-        if (ferias && numero(ST1.cell(2, r)) < 1) return "Lance uma proporção de meses ou exclua a linha";
+        if (numero(data) < 1) return {"Lance uma data ou exclua a linha", 0, r};
+        if (ferias && numero(ST1.cell(2, r)) < 1) return {"Lance uma proporção de meses ou exclua a linha", 2, r};
         if (ferias && core::trim(ST1.cell(3, r)).empty())
-            return "Lance um tipo \"Dod, Ind, Goz ou Prop\" ou exclua a linha";
+            return {"Lance um tipo \"Dod, Ind, Goz ou Prop\" ou exclua a linha", 3, r};
         bool noPeriodo = false;
         for (int h = 1; h < historico.rowCount() && !noPeriodo; ++h) noPeriodo = historico.cell(0, h) == data;
-        if (!noPeriodo) return "A data: " + data + " está fora do período do cálculo.";
+        if (!noPeriodo) return {"A data: " + data + " está fora do período do cálculo.", 0, r};
     }
-    return "";
+    return {};
 }
 
 bool feriasDaRescisao(const std::string& descricao)

@@ -144,5 +144,13 @@ void confereLista(const core::Grid& lista, bool ferias, int diasAviso = 30);
 // the salary history, whose month keys (column 0, rows 1 on) the Data must
 // be.
 std::string verificaLista(const core::Grid& ST1, bool ferias, const core::Grid& historico, int diasAviso = 30);
+// The same, with the cell the message is about (the row's Data, Proporção
+// or Tipo), so that the window gives it the keys.
+struct RecusaDaLista {
+    std::string mensagem;  // "" when every row passes
+    int col = -1;
+    int row = -1;
+};
+RecusaDaLista recusaDaLista(const core::Grid& ST1, bool ferias, const core::Grid& historico, int diasAviso = 30);
 
 }  // namespace calc

@@ -437,13 +437,16 @@ std::string StringGrid::flag(int col, int row) const
 
 void StringGrid::toggleFlag(int col, int row) { setCell(col, row, flag(col, row) == "Não" ? "Sim" : "Não"); }
 
-void StringGrid::setRowKeys(std::vector<int> cols, std::function<bool()> read)
+void StringGrid::setRowKeys(std::vector<int> cols, std::function<bool()> read, std::function<bool(int row)> rowRead)
 {
     rowKeys_ = std::move(cols);
     rowsRead_ = std::move(read);
+    rowRead_ = std::move(rowRead);
 }
 
 bool StringGrid::rowsReadByKey() const { return !rowKeys_.empty() && (!rowsRead_ || rowsRead_()); }
+
+bool StringGrid::rowReadByKey(int row) const { return rowsReadByKey() && (!rowRead_ || rowRead_(row)); }
 
 void StringGrid::leaveKeyColumns()
 {

@@ -211,11 +211,22 @@ public:
     // the key missing and the row, before the step reads the grid and
     // before the finalisation runs; an empty row passes. read says whether
     // the calculation reads the grid at all (the choice that takes its rows
-    // in); without it, whenever its window is.
-    void setRowKeys(std::vector<int> cols, std::function<bool()> read = {});
+    // in); without it, whenever its window is. rowRead, where each row
+    // chooses whether it is read by its keys (a line corrected by the
+    // factor of its month, a line taken as it stands), says it of a row:
+    // such a row needs its keys whatever else it holds, the others pass as
+    // they stand.
+    void setRowKeys(std::vector<int> cols, std::function<bool()> read = {},
+                    std::function<bool(int row)> rowRead = {});
     const std::vector<int>& rowKeys() const { return rowKeys_; }
     // Whether the calculation reads the rows by their keys now.
     bool rowsReadByKey() const;
+    // Whether it reads row by its keys now: where the rows choose it, that
+    // row's choice; elsewhere any row (one with nothing typed passes all the
+    // same).
+    bool rowReadByKey(int row) const;
+    // Whether each row chooses it (rowRead given).
+    bool rowKeysChosenByRow() const { return static_cast<bool>(rowRead_); }
     // Columns whose data cells are the rows' keys, which the window writes
     // (the month a row is for, the item a reflection is of), in a grid that
     // keeps them out of its fixed columns: like a fixed column they are
@@ -282,6 +293,7 @@ private:
     std::vector<int> keyCols_;
     std::vector<int> rowKeys_;
     std::function<bool()> rowsRead_;
+    std::function<bool(int)> rowRead_;
     std::vector<std::string> writtenTitles_;
     std::vector<std::optional<core::TypedField>> colKinds_;
     std::optional<std::pair<int, core::TypedField>> tailKind_;

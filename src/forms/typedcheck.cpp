@@ -54,13 +54,15 @@ struct CelulaRecusada {
 };
 
 // The first of a row's keys left blank where something else of the row is
-// typed; -1 when the row is read as it stands or is empty.
+// typed, or where the row chose to be read by them; -1 when the row is read
+// as it stands or is empty.
 int chaveQueFalta(const StringGrid& g, int row)
 {
+    if (!g.rowReadByKey(row)) return -1;
     int falta = -1;
     for (int k : g.rowKeys())
         if (falta < 0 && core::isBlank(g.cell(k, row))) falta = k;
-    if (falta < 0) return -1;
+    if (falta < 0 || g.rowKeysChosenByRow()) return falta;
     const std::vector<int>& chaves = g.rowKeys();
     for (int c = 0; c < g.colCount(); ++c) {
         if (std::find(chaves.begin(), chaves.end(), c) != chaves.end()) continue;

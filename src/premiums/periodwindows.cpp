@@ -3,6 +3,7 @@
 #include "calc/period_lists.h"
 #include "core/gridops.h"
 #include "core/text.h"
+#include "core/typedvalue.h"
 #include "platform/dialogs.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
@@ -81,6 +82,23 @@ void TJanelaDeLista::ModificarClick()
     c_->excluir.setEnabled(true);
     c_->ST1.editing = true;
     c_->ST1.changed();
+    // The list takes the keys, so that what is typed next corrects it.
+    daATeclaALista();
+}
+
+void TJanelaDeLista::daATeclaALista()
+{
+    // The cell the user was on when it corrects a period (its month or its
+    // months that count), else the first such cell of its row, of the first
+    // period when on the titles: never the description the list writes nor
+    // the type chosen over its cell.
+    forms::StringGrid& g = c_->ST1;
+    if (g.rowCount() <= g.fixedRows()) return;
+    const auto corrige = [&g](int col) { return g.columnKind(col) && g.takesTyping(col); };
+    if (g.row() < g.fixedRows()) g.setRow(g.fixedRows());
+    for (int col = 0; col < g.colCount() && !corrige(g.col()); ++col)
+        if (corrige(col)) g.setCol(col);
+    g.setFocus();
 }
 
 void TJanelaDeLista::InserirClick()
@@ -102,9 +120,13 @@ void TJanelaDeLista::BProximoClick()
 {
     setActiveControl(nullptr);
     TFormEV& ev = FormEV(app());
-    const std::string erro = calc::verificaLista(c_->ST1, c_->ferias, ev.ST1, diasDoAviso(app()));
-    if (!erro.empty()) {
-        plat::ShowMessage(erro);
+    const calc::RecusaDaLista recusa = calc::recusaDaLista(c_->ST1, c_->ferias, ev.ST1, diasDoAviso(app()));
+    if (!recusa.mensagem.empty()) {
+        // In a list open to corrections the cell the message is about takes
+        // the keys, so that what is typed next corrects it.
+        if (c_->ST1.takesTyping(recusa.col))
+            throw core::TypedValueError(recusa.mensagem, core::CellRef{&c_->ST1, recusa.col, recusa.row});
+        plat::ShowMessage(recusa.mensagem);
         return;
     }
     if (modificado && !c_->Cgravar.checked() &&

@@ -60,6 +60,8 @@ protected:
 private:
     void CfmediaClick();
     void ModificarClick();
+    // The list's current cell on a cell the user corrects, with the keys.
+    void daATeclaALista();
     void InserirClick();
     void ExcluirClick();
     std::unique_ptr<Componentes> c_;

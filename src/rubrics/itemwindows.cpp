@@ -2,6 +2,7 @@
 
 #include "core/gridops.h"
 #include "core/miscitems.h"
+#include "core/text.h"
 #include "premiums/severance.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
@@ -18,7 +19,18 @@ TFVDiv::TFVDiv(App& app) : ClaimWindow(app, "FVDiv", "Verbas Diversas", 13, 1)
     SVdiv.flagColumns = {3};
     SVdiv.setColumnKind(0, core::field(core::ValueKind::Month, "Data"));
     SVdiv.setColumnKind(2, core::campoDoValorDiverso());
+    // A line to be corrected takes the factor of its month: without one it
+    // is refused here, on its month, not at the finalisation after the whole
+    // chain. A line taken as it stands needs no month.
+    SVdiv.setRowKeys({0}, {}, [this](int r) { return core::trim(SVdiv.cell(3, r)) == "Sim"; });
     SVdiv.OnSelectCell = [this](int c, int r, bool& can) { SVdivSelectCell(c, r, can); };
+    // The grid given the keys on a cell the program chose (a month refused
+    // after "Aplicar correção" was clicked) is editable or not there as a
+    // selection of that cell makes it: the month typed next is taken.
+    SVdiv.OnEnter = [this] {
+        bool pode = true;
+        SVdivSelectCell(SVdiv.col(), SVdiv.row(), pode);
+    };
     SVdiv.OnClick = [this] { SVdivClick(); };
     SVdiv.OnGetEditMask = [this](int c, int r, std::string& mask) { SVdivGetEditMask(c, r, mask); };
     SVdiv.OnExit = [this] { SVdivExit(); };

@@ -44,7 +44,8 @@ public:
     void Button2Click();
     // The lines are free, several may share a month: a value or month that
     // does not read is named by its line ("Data da linha 2"), before the
-    // step's own check.
+    // step's own check, which refuses a line to be corrected without its
+    // month.
     void conferePagina() override;
     void confereLinhas() const;
 };
@@ -364,7 +365,10 @@ public:
 
 private:
     // Steps of "&Próximo".
-    bool datasValidas();
+    // Every row's month reads: the first that does not is refused with the
+    // window's own message, its row selected and, where the months are
+    // typed, the keys on its month.
+    void confereDatas();
     bool deixaOpcoes();
     void contaDias();
     void reflexos();

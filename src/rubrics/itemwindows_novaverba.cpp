@@ -381,17 +381,18 @@ void TFVNovasN::somarx()
 
 // ---- The wizard
 
-bool TFVNovasN::datasValidas()
+void TFVNovasN::confereDatas()
 {
     const core::TypedField mes = core::campoDaEntrada("Data", false);
     for (int r = 1; r < ST1.rowCount(); ++r) {
-        if (!core::refusal(mes, ST1.cell(0, r)).empty()) {
-            plat::ShowMessage("Verifique a data digitada.");
-            ST1.setRow(r);
-            return false;
-        }
+        if (core::refusal(mes, ST1.cell(0, r)).empty()) continue;
+        ST1.setRow(r);
+        // A refusal of the cell: what the user types once the message is
+        // closed goes into the month, not to the button pressed. Months the
+        // window writes (not typed) are only named by the row selected.
+        if (!ST1.takesTyping(0)) throw core::TypedValueError("Verifique a data digitada.");
+        throw core::TypedValueError("Verifique a data digitada.", core::CellRef{&ST1, 0, r});
     }
-    return true;
 }
 
 bool TFVNovasN::deixaOpcoes()
@@ -428,7 +429,7 @@ void TFVNovasN::avanca()
 
 void TFVNovasN::conferePagina()
 {
-    if (PageControl1.activePageIndex() == kEntrada && !datasValidas()) throw core::SilentAbort();
+    if (PageControl1.activePageIndex() == kEntrada) confereDatas();
     ClaimWindow::conferePagina();
 }
 
@@ -463,7 +464,7 @@ void TFVNovasN::BProximoClick()
     }
     switch (externa) {
     case kEntrada:
-        if (!datasValidas()) return;
+        confereDatas();
         PageControl1.setActivePageIndex(kPagosHE);
         break;
     case kPagosHE:

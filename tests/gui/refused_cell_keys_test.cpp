@@ -10,9 +10,11 @@
 // are labelled by a title column ("Sábados"), by that label.
 //
 // Each table is read from the window models, walked as a user walks them:
-// every claimed item with the overtime by time card of a two-year contract,
-// then the overtime by daily totals, by the weekly card and typed month by
-// month, with the automatic fillers of the three cards opened from them.
+// every claimed item with the overtime by time card of a two-year contract
+// ("Nova Verba 1" with its months typed), then the overtime by daily
+// totals, by the weekly card and typed month by month, with the automatic
+// fillers of the three cards opened from them. A grid read by the keys of
+// its rows has a row typed without them refused on its key.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -83,11 +85,13 @@ std::vector<int> colunasDigitadas(const forms::StringGrid& g)
 }
 
 // A value of the kind that every column of it takes, so that the walk goes
-// on past a page whose column is required; none for the kinds a blank
-// suits (marks, dates).
+// on past a page whose column is required (a month of the contract where
+// the user dates the rows); none for the kinds a blank suits (marks,
+// dates).
 std::string valorDoTipo(const core::TypedField& f)
 {
     switch (f.kind) {
+    case core::ValueKind::Month: return "03/2023";
     case core::ValueKind::Money: return "10,00";
     case core::ValueKind::Percentage: return "10";
     case core::ValueKind::Divisor: return "220";
@@ -108,25 +112,41 @@ std::string recusadoPor(const forms::StringGrid& g, int col, int row)
     return "nenhum";
 }
 
+// What the walk chooses at a place before it leaves it: the components
+// clicked, in order, and the question they bring answered Yes.
+struct Escolha {
+    const char* lugar;
+    std::vector<const char*> clicados;
+    bool pergunta;
+};
+
 // A walk: the overtime input mode, the items claimed (none listed: every
 // item), grids that the walk must reach and, of them, those whose rows are
-// labelled by a title column, and whether the holidays window the main
-// window's menu opens is looked at first.
+// labelled by a title column and those whose rows are read by their keys,
+// whether the holidays window the main window's menu opens is looked at
+// first, and the choices made on the way.
 struct Percurso {
     const char* modo;
     std::vector<int> verbas;
     std::vector<const char*> grades;
     std::vector<const char*> rotuladas;
     bool feriados = false;
+    std::vector<const char*> porChave = {};
+    std::vector<Escolha> escolhas = {};
 };
 void PrintTo(const Percurso& p, std::ostream* os) { *os << p.modo; }
 
 const Percurso kPercursos[] = {
     {"Rdvucp",
      {},
-     {"Form8.OutFer", "FormEV.ST1", "F_CartM.Sdm", "F_CartM.S2T", "Form_Insal.ST1", "F_preen.S2T", "Fpreencp.ST1"},
+     {"Form8.OutFer", "FormEV.ST1", "F_CartM.Sdm", "F_CartM.S2T", "Form_Insal.ST1", "F_preen.S2T", "Fpreencp.ST1",
+      "FVNovas2.ST1", "FVDiv.SVdiv"},
      {"F_preen.S2T"},
-     true},
+     true,
+     {"FVDiv.SVdiv"},
+     // "Nova Verba 1" with its months typed: its input grid's months take
+     // typing, and its own check refuses one that does not read.
+     {{"FVNovas2/0/0", {"RDigvalor", "Cdigidata"}, true}}},
     {"Rdqtd", {10}, {"FTotDir.Sdm", "FTotDir.Shemd", "F_PreenDir.S2T"}, {"F_PreenDir.S2T"}},
     {"Rcart44", {10}, {"FHEsemanal.ST1", "F_preenSem.S2T"}, {"F_preenSem.S2T"}},
     {"Rdvm", {10}, {"F_HEs.Sdm", "F_HEs.Shemd"}, {}},
@@ -186,6 +206,13 @@ protected:
             forms::Form& w = proximo.form();
             if (w.name() == "F_HEs" && lugar(w) == "F_HEs/0")
                 app().run([&] { w.findComponent(modo)->click(); });
+            for (const Escolha& e : GetParam().escolhas) {
+                if (lugar(w) != e.lugar) continue;
+                app().run([&] {
+                    for (const char* c : e.clicados) w.findComponent(c)->click();
+                });
+                if (e.pergunta) dialogs.answer(plat::mrYes);
+            }
             preenche(w);
             if (&w != &FormEV(app())) emCadaLugar(w);
             dialogs.shown.clear();
@@ -324,8 +351,36 @@ TEST_P(TeclasNaRecusa, ARefusalThatNamesACellLeavesTheKeysOnThatCell)
         cadaColuna(feriados, *feriados.findComponent("Gravar"));
         app().run([&] { feriados.close(); });
     }
+    // Every grid of the place read by the keys of its rows: its last row
+    // typed without them (a line of "Verbas Diversas" to be corrected and
+    // no month), refused on its first key.
+    std::vector<std::string> porChave;
+    const auto semChave = [&](forms::Form& w, const forms::Component& passo) {
+        for (forms::StringGrid* g : gradesDigitadas(w)) {
+            if (!g->rowsReadByKey()) continue;
+            const int row = g->rowCount() - 1;
+            const std::vector<std::string> antes = g->rowCells(row);
+            const std::vector<int>& chaves = g->rowKeys();
+            app().run([&] {
+                for (int col = 0; col < g->colCount(); ++col) {
+                    if (std::find(chaves.begin(), chaves.end(), col) != chaves.end())
+                        g->setCell(col, row, "");
+                    else if (g->flagColumn(col))
+                        g->setCell(col, row, "Sim");
+                    else if (g->takesTyping(col))
+                        g->setCell(col, row, g->columnKind(col) ? valorDoTipo(*g->columnKind(col)) : "Juros");
+                }
+            });
+            recusa(w, passo, *g, chaves.front(), row, "");
+            app().run([&] {
+                for (int col = 0; col < g->colCount(); ++col) g->setCell(col, row, antes[col]);
+            });
+            porChave.push_back(w.name() + "." + g->name());
+        }
+    };
     percorre([&](forms::Form& w) {
         cadaColuna(w, *w.findComponent("BProximo"));
+        semChave(w, *w.findComponent("BProximo"));
         comOPreenchimento(w, [&](forms::Form& filler) { cadaColuna(filler, *filler.findComponent("Button1")); });
         // A day of the card with its marks, one of them emptied.
         if (lugar(w) == "F_CartM/6") {
@@ -340,6 +395,8 @@ TEST_P(TeclasNaRecusa, ARefusalThatNamesACellLeavesTheKeysOnThatCell)
     });
     for (const char* onde : GetParam().grades)
         EXPECT_NE(std::find(vistas.begin(), vistas.end(), onde), vistas.end()) << onde;
+    for (const char* onde : GetParam().porChave)
+        EXPECT_NE(std::find(porChave.begin(), porChave.end(), onde), porChave.end()) << onde;
 }
 
 // Every grid the user types into, at every place of the chain, in the

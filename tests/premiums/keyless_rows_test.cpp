@@ -18,6 +18,7 @@
 #include "overtime/overtime.h"
 #include "overtime/weekly.h"
 #include "premiums/severance.h"
+#include "rubrics/itemwindows.h"
 
 using namespace calvora;
 
@@ -131,6 +132,23 @@ protected:
                  EXPECT_EQ(*dia.marcas[0], calc::Minutes(8 * 60));
                  EXPECT_EQ(*dia.marcas[1], calc::Minutes(17 * 60));
              }},
+            // A line is read by its month only when it is to be corrected:
+            // the factor of its month; the others are taken as they stand.
+            {"FVDiv", "SVdiv", [](LinhasSemChave& t) { t.semJustaCausa({13}); },
+             {{1, "Juros"}, {2, "10"}, {3, "Sim"}},
+             {{0, "03/2023"}},
+             "digite o mês (Data de Juros da linha 1).",
+             0,
+             [](LinhasSemChave& t) {
+                 TFFim& f = FFim(*t.app);
+                 ASSERT_TRUE(f.visible());
+                 t.app->run([&] {
+                     f.iniciarResumo(f.STresumo);
+                     f.devvb(0, f.STresumo, FVDiv(*t.app).SVdiv);
+                 });
+                 EXPECT_EQ(f.STresumo.rowCells(1),
+                           (std::vector<std::string>{"Juros(03/2023 [10,00 x 1,000000000])", "", "10,00"}));
+             }},
         };
     }
 };
@@ -143,7 +161,6 @@ TEST_F(LinhasSemChave, EveryGridWhoseRowsAreReadByAKeyDeclaresIt)
     start();
     // Why each of these reads or refuses every row whatever its key holds.
     const std::set<std::string> semChave = {
-        "FVDiv.SVdiv",          // every line is a row of the summaries; a corrected one needs its month
         "F_CartM.S5minutos",    // "Existe um campo na tabela sem data." stops the step at any row
         "FHEsemanal.Stbanco",   // "Lance a data na linha" stops the step at any row
         "FormEV.Sferias",       // the salary history's months, written by the program
@@ -179,7 +196,16 @@ TEST_F(LinhasSemChave, ARowTypedWithoutItsKeyIsRefusedByTheStep)
         // The row typed, the last one, and an empty one after it.
         const int linha = g.rowCount() - 1;
         app->run([&] { g.setRowCount(linha + 2); });
-        for (const auto& [col, texto] : c.valores) digita(g, col, linha, texto);
+        for (const auto& [col, texto] : c.valores) {
+            if (!g.flagColumn(col)) {
+                digita(g, col, linha, texto);
+                continue;
+            }
+            // A flag is clicked until it says so.
+            app->run([&] { g.userSelect(col, linha); });
+            for (int i = 0; i < 2 && g.flag(col, linha) != texto; ++i) app->run([&] { g.click(); });
+            ASSERT_EQ(g.flag(col, linha), texto);
+        }
         const std::vector<int> pagina = paginas(c);
         const std::string antes = salvarCalculo();
 
@@ -188,6 +214,7 @@ TEST_F(LinhasSemChave, ARowTypedWithoutItsKeyIsRefusedByTheStep)
         EXPECT_EQ(w.focusRequested(), &g);
         EXPECT_EQ(g.col(), c.colunaDaRecusa);
         EXPECT_EQ(g.row(), linha);
+        EXPECT_TRUE(g.takesTyping(g.col()));
         EXPECT_EQ(salvarCalculo(), antes);
 
         for (const auto& [col, texto] : c.chaves) digita(g, col, linha, texto);

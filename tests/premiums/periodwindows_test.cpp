@@ -125,6 +125,95 @@ TEST_F(PeriodWindows, CorrectionsChecksAndTheFreeze)
     EXPECT_EQ(ferias().ST1.rowCells(3), (Linha{"09/2023", "Férias", "7", "Prop"}));
 }
 
+// "Modificar" gives the list the keys, so that what is typed next corrects
+// it: on the cell the user was on when it is one he corrects (a month, the
+// months that count), else on the first such cell of its row, of the first
+// period when on the titles; never on the description the list writes nor
+// on the type chosen over its cell.
+TEST_F(PeriodWindows, ModifyGivesTheListTheKeys)
+{
+    semJustaCausa();
+    struct Caso {
+        int col, row;          // where the user was (-1: as the window showed)
+        int colDepois, rowDepois;
+    };
+    const Caso comuns[] = {{-1, -1, 0, 1}, {2, 3, 2, 3}, {0, 2, 0, 2}, {1, 2, 0, 2}};
+    for (TJanelaDeLista* janela : {static_cast<TJanelaDeLista*>(&decTerc()), static_cast<TJanelaDeLista*>(&ferias())}) {
+        auto& ST1 = dynamic_cast<forms::StringGrid&>(*janela->findComponent("ST1"));
+        auto& modificar = *janela->findComponent("BModificar");
+        std::vector<Caso> casos(std::begin(comuns), std::end(comuns));
+        if (janela == &ferias()) casos.push_back({3, 2, 0, 2});
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(janela->name() + " " + std::to_string(c.col) + "," + std::to_string(c.row));
+            app->run([&] {
+                janela->FormShow();  // the list shown again, not editable
+                if (c.col >= 0) ST1.userSelect(c.col, c.row);
+            });
+            ASSERT_FALSE(ST1.editing);
+            const long pedidos = janela->focusRequests();
+            click(modificar);
+            EXPECT_TRUE(ST1.editing);
+            EXPECT_GT(janela->focusRequests(), pedidos);
+            EXPECT_EQ(janela->focusRequested(), &ST1);
+            EXPECT_EQ(janela->activeControl(), &ST1);
+            EXPECT_EQ(ST1.col(), c.colDepois);
+            EXPECT_EQ(ST1.row(), c.rowDepois);
+        }
+        if (janela == &decTerc()) {
+            dialogs.answer(plat::mrNo);  // nothing corrected to freeze
+            proximo(decTerc());
+        }
+        ASSERT_TRUE(ferias().visible());
+    }
+}
+
+// A list open to corrections: each of its step's refusals leaves the keys
+// on the cell it is about (the row's month, its months, its type), the
+// window kept; a list not opened ("Modificar" not pressed) is only told.
+TEST_F(PeriodWindows, ARefusalOfACorrectedListLeavesTheKeysOnItsCell)
+{
+    semJustaCausa();
+    proximo(decTerc());
+    TForm_Ferias& f = ferias();
+    ASSERT_TRUE(f.visible());
+    struct Caso {
+        int col;
+        const char* texto;
+        std::string mensagem;
+    };
+    const Caso casos[] = {
+        {0, "13/2023", "'13/2023' não é um mês válido (Data de Férias da linha 2)"},
+        {0, "", "Lance uma data ou exclua a linha"},
+        {0, "12/2024", "A data: 12/2024 está fora do período do cálculo."},
+        {2, "0", "Lance uma proporção de meses ou exclua a linha"},
+        {3, "", "Lance um tipo \"Dod, Ind, Goz ou Prop\" ou exclua a linha"},
+    };
+    for (const bool aberta : {false, true}) {
+        if (aberta) click(f.BModificar);
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(aberta ? "aberta " : "") + c.texto);
+            const std::string antes = f.ST1.cell(c.col, 2);
+            app->run([&] {
+                f.ST1.setCell(c.col, 2, c.texto);
+                f.ST1.userSelect(1, 1);
+                f.BProximo->setFocus();
+            });
+            const long pedidos = f.focusRequests();
+            EXPECT_EQ(mensagemDoProximo(f), c.mensagem);
+            EXPECT_TRUE(f.visible());
+            if (aberta) {
+                EXPECT_GT(f.focusRequests(), pedidos);
+                EXPECT_EQ(f.focusRequested(), &f.ST1);
+                EXPECT_EQ(f.ST1.col(), c.col);
+                EXPECT_EQ(f.ST1.row(), 2);
+            } else {
+                EXPECT_EQ(f.focusRequests(), pedidos);
+            }
+            app->run([&] { f.ST1.setCell(c.col, 2, antes); });
+        }
+    }
+}
+
 TEST_F(PeriodWindows, AverageOptions)
 {
     semJustaCausa();

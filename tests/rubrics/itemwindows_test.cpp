@@ -368,6 +368,48 @@ TEST_F(ItemWindows, AMonthThatDoesNotReadKeepsTheInputPage)
     EXPECT_EQ(w.PageControl1.activePageIndex(), 2);
 }
 
+// With the months typed ("Acrescentar e digitar datas"), a row added with
+// its value and no month is refused with the window's own message, its row
+// selected and the keys on its month: the month typed next is the row's,
+// and the step goes on.
+TEST_F(ItemWindows, ATypedRowWithoutAMonthHasTheKeysOnItsMonth)
+{
+    semJustaCausa({kNovaVerba1});
+    TFVNovasN& w = novaVerba(*app, 1);
+    app->run([&] {
+        w.RDigvalor.click();
+        w.Cdigidata.setChecked(true);
+    });
+    dialogs.answer(plat::mrYes);  // the item's INSS and IRRF switched off
+    opcoes(w);
+    ASSERT_TRUE(w.Bacres.visible());
+    digita(w.ST1, 0, 1, "03/2021");
+    digita(w.ST1, 1, 1, "100");
+    click(w.Bacres);
+    const int linha = w.ST1.rowCount() - 1;
+    ASSERT_EQ(linha, 2);
+    digita(w.ST1, 1, linha, "500");
+    app->run([&] { w.ST1.setFocus(); });
+    app->run([&] { w.BProximo->setFocus(); });
+    const long pedidos = w.focusRequests();
+    dialogs.shown.clear();
+    proximo(w);
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Verifique a data digitada."});
+    EXPECT_EQ(w.PageControl1.activePageIndex(), 1);
+    EXPECT_GT(w.focusRequests(), pedidos);
+    EXPECT_EQ(w.focusRequested(), &w.ST1);
+    EXPECT_EQ(w.activeControl(), &w.ST1);
+    EXPECT_EQ(w.ST1.col(), 0);
+    EXPECT_EQ(w.ST1.row(), linha);
+
+    digita(w.ST1, 0, linha, "10/2023");
+    dialogs.shown.clear();
+    proximo(w);
+    EXPECT_TRUE(dialogs.shown.empty()) << semMensagem();
+    EXPECT_EQ(w.PageControl1.activePageIndex(), 2);
+    EXPECT_EQ(w.ST1.rowCells(linha), (std::vector<std::string>{"10/2023", "500,00", ""}));
+}
+
 // The percentage mode needs an operation.
 TEST_F(ItemWindows, ThePercentageModeNeedsAnOperation)
 {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/numtext.h"
 #include "report/reportwindows.h"
 #include "rubrics/itemwindows.h"
 #include "shell/appfixture.h"
@@ -121,6 +122,55 @@ TEST_F(MiscItemsSummary, EachLineIsARowOfTheSummaryWhenTheItemIsClaimed)
     EXPECT_EQ(g.rowCells(1), (std::vector<std::string>{"Multa(03/2019)", "", "1.500,00"}));
     EXPECT_EQ(g.rowCells(2),
               (std::vector<std::string>{"Multa(03/2019 [1.500,00 x 1,035693273])", "", "1.553,54"}));
+}
+
+// The window's own "&Próximo" refuses a line to be corrected ("Aplicar
+// correção" "Sim") without its month, by its line, the keys on its month
+// and nothing written, as the termination items' other values are refused:
+// not the finalisation after the whole chain. A line taken as it stands
+// needs no month, passes and reaches the summary as it always did.
+TEST_F(MiscItemsSummary, ALineToBeCorrectedNeedsItsMonthAtItsOwnStep)
+{
+    TFormEV& ev = FormEV(*app);
+    ev.Chverbas.setChecked(13, true);
+    struct Caso {
+        std::vector<std::string> linha;
+        std::string mensagem;                  // of the step; "" when it goes on
+        std::vector<std::string> linhaDoResumo;  // the line's row in the summary
+        std::string total;                     // of the summary, the first line's 1.500,00 with it
+    };
+    const Caso casos[] = {
+        {{"", "Juros", "10,00", "Sim"}, "digite o mês (Data de Juros da linha 2).", {}, ""},
+        {{"", "", "", "Sim"}, "digite o mês (Data da linha 2).", {}, ""},
+        {{"", "Juros", "10,00", "Não"}, "", {"Juros()", "", "10,00"}, "1.510,00"},
+        {{"", "Juros", "10,00", ""}, "", {"Juros()", "", "10,00"}, "1.510,00"},
+        {{"03/2019", "Juros", "10,00", "Sim"}, "", {"Juros(03/2019 [10,00 x 1,035693273])", "", "10,36"}, "1.510,36"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linha[0] + "/" + c.linha[3]);
+        app->run([&] { ev.vai(13, ev); });
+        ASSERT_TRUE(w().visible());
+        linha(2, c.linha);
+        const long pedidos = w().focusRequests();
+        dialogs.shown.clear();
+        click(*w().BProximo);
+        if (!c.mensagem.empty()) {
+            EXPECT_EQ(dialogs.texts(), std::vector<std::string>{c.mensagem});
+            EXPECT_TRUE(w().visible());
+            EXPECT_GT(w().focusRequests(), pedidos);
+            EXPECT_EQ(w().focusRequested(), &grade());
+            EXPECT_EQ(grade().col(), 0);
+            EXPECT_EQ(grade().row(), 2);
+            EXPECT_EQ(grade().cell(0, 2), "");
+            EXPECT_EQ(grade().cell(3, 2), "Sim");
+            continue;
+        }
+        EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts()[0];
+        ASSERT_TRUE(app->window("FFim").visible());
+        fim().iniciarResumo(fim().STresumo);
+        EXPECT_EQ(core::ft("r", devvb(0)), c.total);
+        EXPECT_EQ(fim().STresumo.rowCells(2), c.linhaDoResumo);
+    }
 }
 
 TEST_F(MiscItemsSummary, ACorrectedLineWithoutAMonthStopsBeforeAnyRow)

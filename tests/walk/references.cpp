@@ -88,6 +88,9 @@ void daAChave(Programa& p, forms::StringGrid& g, int r)
 {
     const auto* demissao = dynamic_cast<const forms::Edit*>(p.app().window("FormEV").findComponent("dtademissao"));
     const std::string dia = demissao ? demissao->text() : std::string();
+    // A row that chose to be read as it stands (a line not corrected) is
+    // left so.
+    if (g.rowKeysChosenByRow() && !g.rowReadByKey(r)) return;
     for (int k : g.rowKeys())
         if (const core::TypedField* f = g.columnKind(k); f && core::trim(g.cell(k, r)).empty())
             g.userEdit(k, r, f->kind == core::ValueKind::Month ? core::qs(dia, 4, 10) : dia);
