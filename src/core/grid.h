@@ -52,6 +52,9 @@ public:
     // that (a list with only its title row).
     int declaredFixedRows() const { return fixedRows_; }
     int fixedCols() const { return fixedCols_ < colCount_ ? fixedCols_ : colCount_ - 1; }
+    // The fixed columns as set, also while the grid holds no more columns
+    // than that.
+    int declaredFixedCols() const { return fixedCols_; }
     // A change is shown at once: fixed cells are drawn and edited apart.
     void setFixedRows(int n)
     {

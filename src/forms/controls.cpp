@@ -380,12 +380,12 @@ StringGrid::StringGrid(Form& form, std::string name, Component* parent, int colC
 
 void StringGrid::userEdit(int col, int row, std::string text)
 {
-    if (!enabled()) return;
+    if (!enabled() || titleCell(col, row)) return;
     form().noteUserInput();
     text = core::keepCp1252(text);
     // What a money column holds is shown as money from the moment its cell
     // is left, whichever window the grid is on.
-    if (const core::TypedField* k = columnKind(col); k && k->kind == core::ValueKind::Money && row >= fixedRows())
+    if (const core::TypedField* k = columnKind(col); k && k->kind == core::ValueKind::Money)
         text = core::dinheiroDaCelula(*k, text);
     setCell(col, row, text);
     form().noteCellTyped(*this, name(), col, row);
@@ -403,7 +403,7 @@ bool StringGrid::declaredKey(int col) const
     return std::find(keyCols_.begin(), keyCols_.end(), col) != keyCols_.end();
 }
 
-bool StringGrid::keyColumn(int col) const { return col < fixedCols() || declaredKey(col); }
+bool StringGrid::keyColumn(int col) const { return col < declaredFixedCols() || declaredKey(col); }
 
 void StringGrid::setWrittenColumns(std::vector<std::string> titles)
 {
@@ -435,7 +435,11 @@ std::string StringGrid::flag(int col, int row) const
     return core::trim(t).empty() ? blankFlag : t;
 }
 
-void StringGrid::toggleFlag(int col, int row) { setCell(col, row, flag(col, row) == "Não" ? "Sim" : "Não"); }
+void StringGrid::toggleFlag(int col, int row)
+{
+    if (titleCell(col, row)) return;
+    setCell(col, row, flag(col, row) == "Não" ? "Sim" : "Não");
+}
 
 void StringGrid::setRowKeys(std::vector<int> cols, std::function<bool()> read, std::function<bool(int row)> rowRead)
 {
@@ -450,14 +454,14 @@ bool StringGrid::rowReadByKey(int row) const { return rowsReadByKey() && (!rowRe
 
 void StringGrid::leaveKeyColumns()
 {
-    if (row() < fixedRows()) setRow(fixedRows());
+    if (titleRow(row()) && hasDataRows()) setRow(declaredFixedRows());
     if (canBeCurrent(col())) return;
     for (int c = col() + 1; c < colCount(); ++c)
         if (canBeCurrent(c)) {
             setCol(c);
             return;
         }
-    for (int c = col() - 1; c >= fixedCols(); --c)
+    for (int c = col() - 1; c >= 0; --c)
         if (canBeCurrent(c)) {
             setCol(c);
             return;
@@ -467,7 +471,7 @@ void StringGrid::leaveKeyColumns()
 bool StringGrid::userSelect(int col, int row)
 {
     if (col < 0 || row < 0 || col >= colCount() || row >= rowCount()) return false;
-    if (declaredKey(col) || writtenColumn(col)) return false;
+    if (titleCell(col, row) || writtenColumn(col)) return false;
     bool can = true;
     if (OnSelectCell) OnSelectCell(col, row, can);
     if (!can) return false;
@@ -479,7 +483,7 @@ bool StringGrid::userSelect(int col, int row)
 std::string StringGrid::userOpenEditor(int col, int row)
 {
     std::string value = cell(col, row);
-    if (OnGetEditText) OnGetEditText(col, row, value);
+    if (OnGetEditText && !titleCell(col, row)) OnGetEditText(col, row, value);
     return value;
 }
 

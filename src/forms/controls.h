@@ -201,7 +201,7 @@ public:
     // for a blank one.
     std::string flag(int col, int row) const;
     // A click on a flag cell: "Não", as the cell shows it, becomes "Sim",
-    // anything else "Não".
+    // anything else "Não"; a title stays as it is.
     void toggleFlag(int col, int row);
     // The columns that hold what the computation reads a row by (its month,
     // the dates of its period), in a grid whose rows the user types: a row
@@ -235,6 +235,17 @@ public:
     void setKeyColumns(std::vector<int> cols);
     // A fixed column or a key column.
     bool keyColumn(int col) const;
+    // The titles are the fixed rows and columns the window gives the grid,
+    // whatever its extent: a list brought down to its title row (no row
+    // typed yet, every row removed) keeps its titles as titles, though the
+    // grid then counts no fixed row below which a row lies (core::Grid::
+    // fixedRows). A title, like a key column, is never typed, pasted or
+    // clicked into, nor the current cell.
+    bool titleRow(int row) const { return row < declaredFixedRows(); }
+    bool titleCell(int col, int row) const { return titleRow(row) || keyColumn(col); }
+    // Whether a row lies below the titles: a grid without one has no cell
+    // to take the keys.
+    bool hasDataRows() const { return rowCount() > declaredFixedRows(); }
     // Columns whose data cells the program writes again whenever it builds
     // or recomputes the grid (a copy of another sheet's amount, a
     // difference, a correction factor, a result, the incidences), named by
@@ -263,9 +274,10 @@ public:
     void leaveKeyColumns();
     // The user types a cell and leaves it (the cell editor hands its text
     // over): the cell is set, an amount of a money column written as money
-    // (core::dinheiroDaCelula), then OnSetEditText.
+    // (core::dinheiroDaCelula), then OnSetEditText. A title takes nothing.
     void userEdit(int col, int row, std::string text);
-    // The user moves to a cell; OnSelectCell may refuse it.
+    // The user moves to a cell; a title or a written column is refused, and
+    // OnSelectCell may refuse any other.
     bool userSelect(int col, int row);
     std::function<void(int col, int row, const std::string& value)> OnSetEditText;
     std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
@@ -300,7 +312,8 @@ private:
 
 public:
     // The cell editor opens on a cell: the text it starts with, which
-    // OnGetEditText may change (the cell itself is left as it is).
+    // OnGetEditText may change (the cell itself is left as it is); on a
+    // title, which no editor opens on, the cell's text.
     std::string userOpenEditor(int col, int row);
     std::function<void(int col, int row, std::string& value)> OnGetEditText;
 };

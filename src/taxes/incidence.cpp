@@ -524,13 +524,14 @@ void TFfgts::criaMarcas(const core::Grid& historico, const core::Grid& rescisao)
     ftd.digitados(SFGTS).guarda(SFGTS);
     ftd.digitados(SFGTSvr).guarda(SFGTSvr);
     refazerMarcas(SFGTS, historico);
-    SFGTS.setFixedRows(historico.fixedRows());
-    SFGTS.setFixedCols(historico.fixedCols());
+    // Its titles as the history's, also while either holds its titles alone.
+    SFGTS.setFixedRows(historico.declaredFixedRows());
+    SFGTS.setFixedCols(historico.declaredFixedCols());
     {
         core::Grid::Batch batch(SFGTSvr);
         refazerMarcas(SFGTSvr, rescisao);
         SFGTSvr.setFixedCols(1);
-        SFGTSvr.setFixedRows(SFGTSvr.rowCount() > 1 ? 1 : 0);
+        SFGTSvr.setFixedRows(1);
         // Each date once, ascending; rows without a date dropped.
         core::Sortgriddt(SFGTSvr, 0);
         std::string anterior;

@@ -352,13 +352,20 @@ public:
 
 // The current cell as the window sets it, without scrolling the view to it:
 // a view not yet laid out would scroll its title column away for a cell
-// that fits once the window has its size.
+// that fits once the window has its size. A title is never the view's
+// current cell: a grid with no row below its titles (the grid's own current
+// cell then among them) has none, and draws nothing selected.
 void setCurrentQuietly(Binding& b, QTableView* view, const QModelIndex& index)
 {
     const bool autoScroll = view->hasAutoScroll();
     const bool antes = std::exchange(b.syncing, true);
     view->setAutoScroll(false);
-    view->setCurrentIndex(index);
+    if (b.grid->canBeCurrent(index)) {
+        view->setCurrentIndex(index);
+    } else {
+        view->selectionModel()->clear();
+        view->setCurrentIndex(QModelIndex());
+    }
     view->setAutoScroll(autoScroll);
     b.syncing = antes;
 }
@@ -535,7 +542,7 @@ public:
             const QModelIndex current = b.grid->index(grid.row(), grid.col());
             if (!current.isValid() || view->currentIndex() == current) return;
             setCurrentQuietly(b, view, current);
-            if (view->isVisible()) view->scrollTo(current);
+            if (view->isVisible() && view->currentIndex() == current) view->scrollTo(current);
         });
         QObject::connect(view, &QAbstractItemView::clicked, b.window,
                          [&b] { b.window->act(b, [&] { b.component->click(); }); });
@@ -561,8 +568,8 @@ public:
         view->viewport()->update(view->cellsArea());
         view->refreshTitles();
         const QModelIndex current = b.grid->index(grid.row(), grid.col());
-        if (current.isValid() && view->currentIndex() != current && !view->currentIndex().isValid())
-            setCurrentQuietly(b, view, current);
+        const QModelIndex naVista = view->currentIndex();
+        if (naVista.isValid() ? !b.grid->canBeCurrent(naVista) : current.isValid()) setCurrentQuietly(b, view, current);
     }
     const char* widgetClass() const override { return "QTableView"; }
 };

@@ -65,7 +65,9 @@ void GridModel::abandon() { forget(false); }
 bool GridModel::isFixed(const QModelIndex& index) const
 {
     if (!grid_) return false;
-    if (index.row() < grid_->fixedRows() || index.column() < grid_->fixedCols()) return true;
+    // The titles as the window gives them, also in a grid brought down to
+    // them (whose model then counts no fixed row).
+    if (index.row() < grid_->declaredFixedRows() || index.column() < grid_->declaredFixedCols()) return true;
     return stringGrid_ && stringGrid_->keyColumn(index.column());
 }
 
@@ -83,7 +85,7 @@ int GridModel::titleColumns() const
 {
     if (!grid_) return 0;
     int n = 0;
-    while (n < cols_ && (n < grid_->fixedCols() || (stringGrid_ && stringGrid_->keyColumn(n)))) ++n;
+    while (n < cols_ && (n < grid_->declaredFixedCols() || (stringGrid_ && stringGrid_->keyColumn(n)))) ++n;
     return n;
 }
 

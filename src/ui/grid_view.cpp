@@ -20,8 +20,7 @@ namespace {
 
 // A band's cells are drawn by whatever delegate the grid has now (a window
 // may give its grid one of its own: Sundays in a colour of their own), as
-// the grid marks them: the grid's selection and current cell (a grid no
-// cell of which takes the keys has its current cell among the titles).
+// the grid marks them (a title is never its current cell nor selected).
 class GridDrawing final : public QAbstractItemDelegate {
 public:
     GridDrawing(const QAbstractItemView* grid, QObject* parent) : QAbstractItemDelegate(parent), grid_(grid) {}
@@ -85,6 +84,13 @@ public:
         row_ = row;
         horizontalScrollBar()->setValue(x);
         verticalScrollBar()->setValue(row);
+        // From the row's top also at the end of its range, where the view
+        // of its own would show its last row at its bottom: beside the
+        // grid's rows, whole from where the titles end.
+        QHeaderView* linhas = verticalHeader();
+        const int antes = linhas->offset();
+        if (row >= 0 && row < linhas->count()) linhas->setOffsetToSectionPosition(row);
+        if (linhas->offset() != antes) viewport()->update();
     }
 
 protected:
@@ -251,6 +257,47 @@ void GridView::updateGeometries()
 {
     QTableView::updateGeometries();
     holdTitles();
+    scrollByWholeRows();
+}
+
+void GridView::scrollByWholeRows()
+{
+    if (verticalScrollMode() != ScrollPerItem) return;
+    // The last position shows the rows beside the titles from the one that
+    // leaves the last row whole: as many rows as fit below the titles.
+    const QHeaderView* linhas = verticalHeader();
+    const int n = linhas->count();
+    const int area = viewport()->height() - bandHeight_;
+    int cabem = 0;
+    for (int visual = n - 1, altura = 0; visual >= heldRows_; --visual) {
+        const int logical = linhas->logicalIndex(visual);
+        if (linhas->isSectionHidden(logical)) continue;
+        altura += linhas->sectionSize(logical);
+        if (altura > area) break;
+        ++cabem;
+    }
+    cabem = std::max(cabem, 1);
+    QScrollBar* barra = verticalScrollBar();
+    const int maximo = std::max(0, n - linhas->hiddenSectionCount() - heldRows_ - cabem);
+    if (barra->maximum() != maximo) barra->setRange(0, maximo);
+    if (barra->pageStep() != cabem) barra->setPageStep(cabem);
+    // The view's own layout puts the last row's bottom at the viewport's
+    // once scrolled to the end.
+    if (rowAtTop()) {
+        viewport()->update();
+        updateEditorGeometries();
+        followScroll();
+    }
+}
+
+bool GridView::rowAtTop()
+{
+    QHeaderView* linhas = verticalHeader();
+    const int v = verticalScrollBar()->value();
+    if (verticalScrollMode() != ScrollPerItem || v < 0 || v >= linhas->count()) return false;
+    const int antes = linhas->offset();
+    linhas->setOffsetToSectionPosition(v);
+    return linhas->offset() != antes;
 }
 
 void GridView::refreshTitles() { holdTitles(); }
@@ -261,7 +308,7 @@ void GridView::holdTitles()
     const GridModel* m = gridModel();
     if (m && m->grid() && !isRightToLeft()) {
         const QSize visto = viewport()->size();
-        const int fixas = std::min(m->grid()->fixedRows(), model()->rowCount());
+        const int fixas = std::min(m->grid()->declaredFixedRows(), model()->rowCount());
         for (int r = 0; r < fixas; ++r)
             if (!isRowHidden(r)) altura += rowHeight(r);
         // Held while the grid scrolls that way and leaves room beside them:
@@ -388,6 +435,10 @@ void GridView::scrollContentsBy(int dx, int dy)
 {
     if (!bandHeight_ && !bandWidth_) {
         QTableView::scrollContentsBy(dx, dy);
+        // The view's own end cuts the row at the top: the top row whole
+        // instead, an editor open on a cell moved with it.
+        const int antes = verticalHeader()->offset();
+        if (dy && rowAtTop()) viewport()->scroll(0, antes - verticalHeader()->offset());
         return;
     }
     // What the view does on every scroll (an automatic scroll put off is
@@ -395,12 +446,8 @@ void GridView::scrollContentsBy(int dx, int dy)
     const QPoint antes(horizontalHeader()->offset(), verticalHeader()->offset());
     QTableView::scrollContentsBy(0, 0);
     if (dx) horizontalHeader()->setOffset(horizontalScrollBar()->value());
-    // As the view sets it: a row's top at the top, the last row at the
-    // bottom once scrolled to the end.
-    if (QScrollBar* v = verticalScrollBar(); dy && v->maximum() > 0 && v->value() == v->maximum())
-        verticalHeader()->setOffsetToLastSection();
-    else if (dy)
-        verticalHeader()->setOffsetToSectionPosition(v->value());
+    // A row's top where the titles end, the end included.
+    if (dy) rowAtTop();
     const QPoint d = antes - QPoint(horizontalHeader()->offset(), verticalHeader()->offset());
     // Only the cells beside the titles move; the titles' bands scroll their
     // own way. An editor open on a cell moves with it.
@@ -527,17 +574,6 @@ void GridView::focusOutEvent(QFocusEvent* event)
     eachBand([](TitleBand* b) { b->viewport()->update(); });
 }
 
-void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
-{
-    QTableView::currentChanged(current, previous);
-    // A grid no cell of which takes the keys has its current cell among the
-    // titles, drawn there by the band that holds it.
-    const auto titulo = [this](const QModelIndex& i) {
-        return i.isValid() && (i.row() < heldRows_ || i.column() < heldCols_);
-    };
-    if (titulo(current) || titulo(previous)) eachBand([](TitleBand* b) { b->viewport()->update(); });
-}
-
 GridDelegate* GridView::delegate() const { return qobject_cast<GridDelegate*>(itemDelegate()); }
 
 const GridModel* GridView::gridModel() const { return qobject_cast<const GridModel*>(model()); }
@@ -551,7 +587,7 @@ bool GridView::podeSerAtual(const QModelIndex& i) const
 int GridView::primeiraLinha() const
 {
     const GridModel* m = gridModel();
-    const int fixas = m && m->grid() ? m->grid()->fixedRows() : 0;
+    const int fixas = m && m->grid() ? m->grid()->declaredFixedRows() : 0;
     for (int r = fixas; r < model()->rowCount(); ++r)
         if (!isRowHidden(r)) return r;
     return -1;

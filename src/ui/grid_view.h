@@ -90,7 +90,6 @@ protected:
     // only there.
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     GridDelegate* delegate() const;
@@ -121,6 +120,16 @@ private:
     // The titles held in view: which rows and columns, and how far they
     // reach into the viewport (0: none held that way).
     void holdTitles();
+    // Up and down by whole rows, the end included: the row at the top of
+    // the cells (beside the titles held in view) shown whole from its top,
+    // and the last row whole at the end, with room left below it as a
+    // spreadsheet leaves it rather than the row at the top cut (the view's
+    // own way at the end). The scroll bar's range and page are the rows
+    // beside the titles.
+    void scrollByWholeRows();
+    // The rows shown from the top of the scroll bar's row; whether that
+    // moved them.
+    bool rowAtTop();
     // The bands shown where the titles are held, scrolled with the grid.
     void placeBands();
     void followScroll();

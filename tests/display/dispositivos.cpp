@@ -66,6 +66,15 @@ void Dispositivos::simbolo(unsigned long s)
 
 void Dispositivos::tecla(const std::string& nome) { simbolo(XStringToKeysym(nome.c_str())); }
 
+void Dispositivos::atalho(const std::string& segura, const std::string& nome)
+{
+    const KeyCode modificador = XKeysymToKeycode(d_, XStringToKeysym(segura.c_str()));
+    XTestFakeKeyEvent(d_, modificador, True, CurrentTime);
+    simbolo(XStringToKeysym(nome.c_str()));
+    XTestFakeKeyEvent(d_, modificador, False, CurrentTime);
+    XSync(d_, False);
+}
+
 void Dispositivos::digita(const std::string& texto)
 {
     // Printable ASCII: each character's symbol is its code.

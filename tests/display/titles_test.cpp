@@ -4,8 +4,12 @@
 // the top of the grid then shows the titles as it showed them unscrolled,
 // pixel for pixel; a real click on a column's title sends the keys to that
 // column in the first row shown below the titles, and a value typed then
-// goes into that cell. The time card's marks and the salary history of a
-// five-year contract, the INSS withheld and the weekly card of as long.
+// goes into that cell. The time card's marks, the salary history and the
+// rest days of a five-year contract, the INSS withheld and the weekly card
+// of as long. Taken to its end by hand (the wheel, the handle dragged down,
+// Ctrl+End, "Repetir"), the grid shows whole rows: the first beside the
+// titles from where they end, the last whole. A grid holding only its
+// titles takes nothing a hand clicks or types there.
 #include <QApplication>
 #include <QImage>
 #include <QScreen>
@@ -17,6 +21,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +32,7 @@
 #include "overtime/overtime.h"
 #include "overtime/weekly.h"
 #include "premiums/case_walk.h"
+#include "rubrics/itemwindows.h"
 #include "shell/caseform.h"
 #include "taxes/inss.h"
 #include "timecards/cartm.h"
@@ -33,6 +40,19 @@
 using namespace calvora;
 
 namespace {
+
+// Whether the user can reach a component: it and every container around it
+// shown and enabled, each page the one its page control shows.
+bool alcancavel(const forms::Component& c)
+{
+    for (const forms::Component* p = &c; p; p = p->parent()) {
+        if (!p->visible() || !p->enabled()) return false;
+        if (const auto* page = dynamic_cast<const forms::TabSheet*>(p);
+            page && page->pageControl().activePage() != page)
+            return false;
+    }
+    return true;
+}
 
 // What the screen shows in a rectangle of global coordinates, once what was
 // sent has been drawn.
@@ -49,7 +69,7 @@ protected:
 
     // The grid scrolled by hand three ways, the titles looked at after
     // each; then a click on the title of column col and a value typed.
-    void conferir(ui::FormWindow& w, forms::StringGrid& g, int col)
+    void conferir(ui::FormWindow& w, forms::StringGrid& g, int col, forms::Component* repetir = nullptr)
     {
         auto* view = qobject_cast<QTableView*>(w.widgetFor(g));
         ASSERT_TRUE(view && view->isVisible());
@@ -123,6 +143,79 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return editorAberto(view) == nullptr; }));
         QTest::qWait(20);
         EXPECT_EQ(g.cell(col, linha), guardado(g, col, p.v1));
+        aoFim(w, g, view, altura, repetir);
+    }
+
+    // The grid taken to its end by hand, every way (the wheel turned, the
+    // handle dragged down the bar, Ctrl+End, and the window's "Repetir"
+    // pressed on the row above the last where it has one): the screen shows
+    // the first row beside the titles whole from where they end (as that
+    // row shows three rows further down), and the last row whole.
+    void aoFim(ui::FormWindow& w, forms::StringGrid& g, QTableView* view, int altura, forms::Component* repetir)
+    {
+        QScrollBar* barra = view->verticalScrollBar();
+        QWidget* vp = view->viewport();
+        const QPoint meio = vp->mapToGlobal(vp->rect().center());
+        const int ultima = g.rowCount() - 1;
+        const auto doTopo = [&] {
+            w.activateWindow();
+            view->setFocus();
+            view->setCurrentIndex(view->model()->index(g.declaredFixedRows(), g.col()));
+            barra->setValue(0);
+            return QTest::qWaitFor([&] { return QApplication::focusWidget() == view && barra->value() == 0; });
+        };
+        std::vector<std::pair<const char*, std::function<void()>>> gestos = {
+            {"roda do mouse", [&] { maos.roda(meio.x(), meio.y(), g.rowCount() / 3 + 5); }},
+            {"barra arrastada",
+             [&] {
+                 QStyleOptionSlider o;
+                 o.initFrom(barra);
+                 o.orientation = Qt::Vertical;
+                 o.minimum = barra->minimum();
+                 o.maximum = barra->maximum();
+                 o.sliderPosition = o.sliderValue = barra->value();
+                 o.singleStep = barra->singleStep();
+                 o.pageStep = barra->pageStep();
+                 o.subControls = QStyle::SC_All;
+                 const QRect pega =
+                     barra->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSlider, barra);
+                 const QPoint de = barra->mapToGlobal(pega.center());
+                 maos.arrasta(de.x(), de.y(), de.x(), barra->mapToGlobal(QPoint(0, barra->height() + 40)).y());
+             }},
+            {"Ctrl+End", [&] { maos.atalho("Control_L", "End"); }},
+        };
+        if (repetir)
+            gestos.push_back({"Repetir", [&] {
+                                  // The keys on the row above the last, shown at the bottom.
+                                  const QModelIndex acima = view->model()->index(ultima - 1, g.col());
+                                  view->setCurrentIndex(acima);
+                                  view->scrollTo(acima);
+                                  ASSERT_LT(barra->value(), barra->maximum());
+                                  auto* botao = w.widgetFor(*repetir);
+                                  ASSERT_NE(botao, nullptr);
+                                  const QPoint b = botao->mapToGlobal(botao->rect().center());
+                                  maos.clica(b.x(), b.y());
+                                  ASSERT_TRUE(QTest::qWaitFor([&] { return g.row() == ultima; })) << g.row();
+                              }});
+        for (const auto& [nome, gesto] : gestos) {
+            SCOPED_TRACE(std::string("ao fim: ") + nome);
+            ASSERT_TRUE(doTopo());
+            gesto();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return barra->value() == barra->maximum(); }))
+                << barra->value() << " de " << barra->maximum();
+            QTest::qWait(100);
+            const int primeira = view->rowAt(altura);
+            ASSERT_GE(primeira, 0);
+            const int h = view->rowHeight(primeira);
+            EXPECT_EQ(view->rowViewportPosition(primeira), altura);
+            EXPECT_LE(view->rowViewportPosition(ultima) + view->rowHeight(ultima), vp->height()) << "a última linha";
+            const QImage noFim = naTela(QRect(vp->mapToGlobal(QPoint(0, altura)), QSize(vp->width(), h)));
+            barra->setValue(barra->maximum() - 3);
+            const int y = view->rowViewportPosition(primeira);
+            ASSERT_GT(y, altura);
+            const QImage abaixo = naTela(QRect(vp->mapToGlobal(QPoint(0, y)), QSize(vp->width(), h)));
+            EXPECT_TRUE(noFim == abaixo) << "a linha " << primeira << " ao lado dos títulos, inteira";
+        }
     }
 };
 
@@ -170,10 +263,22 @@ TEST_F(TitulosNaTelaReal, TheTitlesOfTheLongestGridsStayInViewAsAHandScrollsThem
     ASSERT_NE(caso, nullptr);
     {
         SCOPED_TRACE("FormEV.ST1");
-        conferir(*caso, ev.ST1, 1);
+        conferir(*caso, ev.ST1, 1, &ev.Brepetir);
+    }
+    // Its rest days, a day a row.
+    app().run([&] {
+        ev.BProximo.click();  // -> the claimed items
+        ev.Chverbas.setChecked(10, true);
+        ev.BProximo.click();  // -> the rest days
+    });
+    espera();
+    ASSERT_TRUE(alcancavel(ev.Sdsr));
+    {
+        SCOPED_TRACE("FormEV.Sdsr");
+        conferir(*caso, ev.Sdsr, 3);
     }
     // Its time card, two pairs of marks a day, on the card's page.
-    caso::termina(app(), {10});
+    app().run([&] { ev.BProximo.click(); });  // the lists are built, the chain begins
     TF_CartM& c = F_CartM(app());
     app().run([&] {
         F_HEs(app()).Rdvucp.click();
@@ -189,5 +294,136 @@ TEST_F(TitulosNaTelaReal, TheTitlesOfTheLongestGridsStayInViewAsAHandScrollsThem
     {
         SCOPED_TRACE("F_CartM.S2T");
         conferir(*program.host().window(c), c.S2T, 2);
+    }
+}
+
+namespace {
+
+// The cells of a grid's titles and what the calculation file receives of
+// it.
+forms::KeyLines noArquivo(const forms::StringGrid& g)
+{
+    forms::KeyLines linhas;
+    g.writeKeys(linhas);
+    return linhas;
+}
+
+}  // namespace
+
+// A grid that holds only its titles, on a real display: "Nova Verba 1"
+// with "Digitar o valor", its reflections with no row, "Valor Pago"
+// clicked and "77" typed with Enter; "Gravar modificações" ticked,
+// "Anterior" and "Próximo" clicked: the titles stay as the window wrote
+// them, in the grid and in the calculation file. Then the INSS withheld and
+// the weekly card emptied to their titles, each title clicked and keys
+// typed: nothing is written, no editor opens, nothing is drawn selected.
+TEST_F(TitulosNaTelaReal, AGridWithOnlyItsTitlesTakesNoTypingFromAHand)
+{
+    ASSERT_TRUE(maos.pronto()) << "no X server with the XTEST extension at DISPLAY";
+    caso::abre(app(), {"01/03/2021", "30/09/2023", true, "36"});
+    caso::salarios(app(), [](int) { return "3.000,00"; });
+    caso::termina(app(), {16});
+    TFVNovasN& nv = novaVerba(app(), 1);
+    ASSERT_TRUE(nv.visible());
+    // No reflection asked: the page of reflections holds its titles alone.
+    app().run([&] {
+        for (forms::CheckBox* c : {&nv.CheckBox1, &nv.CheckBox2, &nv.CheckBox4}) c->setChecked(false);
+        nv.RDigvalor.click();
+        for (int i = 0; i < 8 && nv.PageControl1.activePageIndex() != 3; ++i) nv.BProximo->click();
+    });
+    espera();
+    ASSERT_EQ(nv.PageControl1.activePageIndex(), 3) << ::testing::PrintToString(dialogs.texts());
+    ASSERT_EQ(nv.Soutras.rowCount(), 1);
+    ui::FormWindow* w = program.host().window(nv);
+    ASSERT_NE(w, nullptr);
+    auto* view = qobject_cast<QTableView*>(w->widgetFor(nv.Soutras));
+    ASSERT_TRUE(view && view->isVisible());
+    w->raise();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, 5000));
+    const forms::KeyLines titulos = noArquivo(nv.Soutras);
+    const auto intactos = [&](const char* depois) {
+        EXPECT_EQ(nv.Soutras.rowCells(0), (std::vector<std::string>{"Data", "Descrição", "Valor", "Valor Pago"}))
+            << depois;
+        EXPECT_EQ(noArquivo(nv.Soutras), titulos) << depois;
+        EXPECT_EQ(editorAberto(view), nullptr) << depois;
+        EXPECT_FALSE(view->currentIndex().isValid()) << depois;
+        EXPECT_TRUE(view->selectionModel()->selectedIndexes().empty()) << depois;
+    };
+    intactos("a página aberta");
+    const auto clicaEm = [&](QWidget* onde, const QPoint& p) {
+        const QPoint g = onde->mapToGlobal(p);
+        maos.clica(g.x(), g.y());
+        QTest::qWait(80);
+    };
+    clicaEm(view->viewport(), view->visualRect(view->model()->index(0, 3)).center());
+    maos.digita("77");
+    QTest::qWait(80);
+    intactos("77 sobre \"Valor Pago\"");
+    maos.tecla("Return");
+    QTest::qWait(200);
+    intactos("77 e Enter");
+    // Enter may have gone on to the window's step: back to the page.
+    if (!nv.visible() || nv.PageControl1.activePageIndex() != 3) {
+        for (forms::Form* f : app().windows())
+            if (f != &nv && f->visible() && f->findComponent("BAnterior"))
+                app().run([&] { f->findComponent("BAnterior")->click(); });
+        app().run([&] {
+            if (nv.PageControl1.activePageIndex() != 3) nv.BProximo->click();
+        });
+        espera();
+        w = program.host().window(nv);
+        ASSERT_NE(w, nullptr);
+        view = qobject_cast<QTableView*>(w->widgetFor(nv.Soutras));
+        ASSERT_EQ(nv.PageControl1.activePageIndex(), 3);
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w, 5000));
+    }
+    // "Gravar modificações" ticked, "Anterior" and "Próximo" clicked.
+    QWidget* gravar = w->widgetFor(nv.Cgravar);
+    ASSERT_NE(gravar, nullptr);
+    clicaEm(gravar, QPoint(8, gravar->height() / 2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nv.Cgravar.checked(); }));
+    clicaEm(view->viewport(), view->visualRect(view->model()->index(0, 3)).center());
+    maos.digita("77");
+    maos.tecla("Tab");
+    QTest::qWait(120);
+    intactos("com \"Gravar modificações\"");
+    QWidget* anterior = w->widgetFor(*nv.BAnterior);
+    clicaEm(anterior, anterior->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nv.PageControl1.activePageIndex() == 2; }));
+    QWidget* proximo = w->widgetFor(*nv.BProximo);
+    clicaEm(proximo, proximo->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nv.PageControl1.activePageIndex() == 3; }))
+        << ::testing::PrintToString(dialogs.texts());
+    intactos("Anterior e Próximo");
+
+    // The INSS withheld and the weekly card, emptied to their titles.
+    TForm1_INSS& inss = Form1_INSS(app());
+    TFHEsemanal& semanal = FHEsemanal(app());
+    for (forms::StringGrid* g : {&inss.ST1, &semanal.ST1}) {
+        SCOPED_TRACE(g->form().name() + "." + g->name());
+        app().run([&] { g->setRowCount(g->declaredFixedRows()); });
+        ui::FormWindow janela(g->form());
+        forms::showPagesOf(*g);
+        janela.show();
+        espera();
+        janela.raise();
+        janela.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&janela, 5000));
+        auto* v = qobject_cast<QTableView*>(janela.widgetFor(*g));
+        ASSERT_TRUE(v && v->isVisible());
+        const forms::KeyLines antes = noArquivo(*g);
+        for (int c = 0; c < g->colCount(); ++c) {
+            const QRect celula = v->visualRect(v->model()->index(0, c));
+            if (!v->viewport()->rect().contains(celula.center())) continue;
+            clicaEm(v->viewport(), celula.center());
+            maos.digita("7");
+            maos.tecla("Delete");
+            QTest::qWait(60);
+            EXPECT_EQ(noArquivo(*g), antes) << "título " << c;
+            EXPECT_EQ(editorAberto(v), nullptr) << "título " << c;
+            EXPECT_FALSE(v->currentIndex().isValid()) << "título " << c;
+        }
     }
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/gridfile.h"
 #include "premiums/case_walk.h"
@@ -348,6 +349,21 @@ TEST_F(IncidenceWindows, MonthMarksStayWithTheirMonthAndDates)
     EXPECT_EQ(m.Sinc.cell(0, 0), "Anexos");
     EXPECT_EQ(m.Sinc.cell(0, 35), "Prêmio");
     EXPECT_EQ(m.Sinc.cell(1, 35), "Sim");
+}
+
+// No termination item, and a history with no month: the grids of marks
+// hold their titles alone, and those stay titles ("Data", "Incidir"), never
+// a row of marks.
+TEST_F(IncidenceWindows, MarkGridsWithNoRowKeepTheirTitles)
+{
+    TFfgts& m = Ffgts(*app);
+    m.criaMarcas(core::Grid(3, 1), core::Grid(10, 1));
+    for (const forms::StringGrid* g : {&m.SFGTS, &m.SFGTSvr}) {
+        SCOPED_TRACE(g->name());
+        ASSERT_EQ(g->rowCount(), 1);
+        EXPECT_EQ(g->rowCells(0), (std::vector<std::string>{"Data", "Incidir"}));
+        EXPECT_EQ(g->declaredFixedRows(), 1);
+    }
 }
 
 // A month or date listed twice: the n-th row of it takes the n-th row's
