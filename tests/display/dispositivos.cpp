@@ -66,6 +66,16 @@ void Dispositivos::simbolo(unsigned long s)
 
 void Dispositivos::tecla(const std::string& nome) { simbolo(XStringToKeysym(nome.c_str())); }
 
+void Dispositivos::teclaCom(const std::string& modificador, const std::string& nome)
+{
+    const KeyCode segura = XKeysymToKeycode(d_, XStringToKeysym(modificador.c_str()));
+    XTestFakeKeyEvent(d_, segura, True, CurrentTime);
+    XSync(d_, False);
+    simbolo(XStringToKeysym(nome.c_str()));
+    XTestFakeKeyEvent(d_, segura, False, CurrentTime);
+    XSync(d_, False);
+}
+
 void Dispositivos::digita(const std::string& texto)
 {
     // Printable ASCII: each character's symbol is its code.
