@@ -58,6 +58,7 @@ protected:
             if (!box || box == fechada_ || !box->isVisible() || QApplication::activeWindow() != box) return;
             fechada_ = box;
             mensagens.push_back(box->text().toStdString());
+            if (comAMensagem) comAMensagem();
             if (porClique) {
                 QAbstractButton* b = box->buttons().front();
                 const QPoint p = b->mapToGlobal(b->rect().center());
@@ -231,6 +232,8 @@ protected:
     QTimer fecha;
     std::vector<std::string> mensagens;
     bool porClique = false;
+    // What is looked at while a message is up, before it is closed.
+    std::function<void()> comAMensagem;
 
 private:
     QPointer<QMessageBox> fechada_;
@@ -416,9 +419,9 @@ TEST_F(RecusaNaTelaReal, TheToleranceEndLeftOpenAndTheStepPressedByItsLetterOrBy
 
 // The time card of five years on its marks: a punch of the first day
 // emptied with a real Delete, the grid's handle dragged to its last days,
-// "Próximo" clicked: once its message is closed the emptied punch is in
-// view beside the titles, current and with the keys, and "1200" typed
-// fills it.
+// "Próximo" clicked: behind its message and once it is closed the emptied
+// punch is in view beside the titles, current and with the keys, and
+// "1200" typed fills it.
 TEST_F(RecusaNaTelaReal, TheTimeCardOfYearsScrolledAwayFromTheRefusedPunch)
 {
     ASSERT_TRUE(maos.pronto()) << "no X server with the XTEST extension at DISPLAY";
@@ -451,7 +454,12 @@ TEST_F(RecusaNaTelaReal, TheTimeCardOfYearsScrolledAwayFromTheRefusedPunch)
     arrastaAoFim(barra);
     ASSERT_TRUE(QTest::qWaitFor([&] { return barra->value() == barra->maximum(); })) << barra->value();
     ASSERT_FALSE(aVista(view, saida));
+    // Behind the message, the grid already shows the punch it names.
+    bool atras = false;
+    comAMensagem = [&] { atras = aVista(view, saida); };
     ASSERT_TRUE(recusadaPeloPasso(*c.BProximo, view, saida)) << ::testing::PrintToString(mensagens);
+    comAMensagem = nullptr;
+    EXPECT_TRUE(atras);
     EXPECT_EQ(mensagens.front(), "digite o horário (1º T. Saída de " + c.S2T.cell(0, 1) + ").");
     EXPECT_TRUE(aVista(view, saida)) << barra->value();
     EXPECT_TRUE(view->selectionModel()->isSelected(saida));
