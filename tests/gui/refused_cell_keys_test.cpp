@@ -193,9 +193,31 @@ std::string algoDoTipo(const forms::StringGrid& g, int col)
     return v.empty() ? "x" : v;
 }
 
+// The program's messages, recorded by the test's dialogs, with a look at
+// the windows as each comes up (what the user sees behind it).
+class DialogosQueOlham final : public plat::Dialogs {
+public:
+    explicit DialogosQueOlham(plat::HeadlessDialogs& d) : d_(d) {}
+    plat::ModalResult show(const plat::MessageDialog& m) override
+    {
+        if (aoMostrar) aoMostrar();
+        return d_.show(m);
+    }
+    std::function<void()> aoMostrar;
+
+private:
+    plat::HeadlessDialogs& d_;
+};
+
 class TeclasNaRecusa : public ProgramaNaTela, public ::testing::WithParamInterface<Percurso> {
 protected:
     TeclasNaRecusa() : ProgramaNaTela("recusa") {}
+    void SetUp() override
+    {
+        ProgramaNaTela::SetUp();
+        plat::setDialogs(&olhos);
+    }
+    DialogosQueOlham olhos{dialogs};
 
     ui::FormWindow* janela(const forms::Form& f)
     {
@@ -387,8 +409,9 @@ protected:
 // pressed on screen each way it can be: one message, the page stays, and
 // the keys are on the grid, its current cell the one refused, selected and
 // shown beside the titles, no editor open, so that a key typed opens the
-// cell afresh. The cell was the grid's current cell before, its editor
-// left open when it is refused blank, and the grid scrolled away from it.
+// cell afresh; behind the message the cell is in view already. The cell
+// was the grid's current cell before, its editor left open when it is
+// refused blank, and the grid scrolled away from it.
 // Also the time card's day with a mark whose pair is emptied, which only
 // the card's own check refuses.
 TEST_P(TeclasNaRecusa, ARefusalThatNamesACellLeavesTheKeysOnThatCell)
@@ -415,7 +438,11 @@ TEST_P(TeclasNaRecusa, ARefusalThatNamesACellLeavesTheKeysOnThatCell)
             });
             deixaNaCelula(g, view, celula, texto.empty());
             dialogs.shown.clear();
+            // Behind the message, the grid already shows the cell it names.
+            bool atras = false;
+            olhos.aoMostrar = [&] { atras = ui::cellsAreaOf(view).contains(view->visualRect(celula)); };
             pressiona(m, passo, view);
+            olhos.aoMostrar = nullptr;
             const bool recusou = w.visible() && dialogs.shown.size() == 1 && lugar(w) == onde0;
             EXPECT_TRUE(recusou) << ::testing::PrintToString(dialogs.texts()) << " " << lugar(w);
             // Not refused: back where the value was put.
@@ -429,6 +456,7 @@ TEST_P(TeclasNaRecusa, ARefusalThatNamesACellLeavesTheKeysOnThatCell)
                 EXPECT_EQ(editorAberto(view), nullptr) << "um editor ficou aberto";
                 EXPECT_EQ(view->currentIndex(), celula);
                 EXPECT_TRUE(view->selectionModel()->isSelected(celula));
+                EXPECT_TRUE(atras) << "atrás da mensagem, a célula fora de vista";
                 EXPECT_EQ(g.col(), col);
                 EXPECT_EQ(g.row(), row);
                 const QRect area = ui::cellsAreaOf(view), r = view->visualRect(celula);
