@@ -76,6 +76,12 @@ public:
     int row() const { return row_; }
     void setCol(int c);
     void setRow(int r);
+    // The current cell announced where it stands, as if it had moved there
+    // (a refusal names it): a view scrolled away from it shows it again.
+    void showCurrent()
+    {
+        if (observer_) observer_->gridCurrentChanged();
+    }
 
     const std::string& cell(int col, int row) const;
     void setCell(int col, int row, std::string text);

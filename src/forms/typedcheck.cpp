@@ -104,12 +104,15 @@ std::optional<CelulaRecusada> recusaDaGrade(const StringGrid& g)
     return std::nullopt;
 }
 
-// The grid's current cell goes to the cell the refusal names, and the grid
+// The grid's current cell goes to the cell the refusal names, shown also
+// when it was there already (the grid scrolled away from it), and the grid
 // takes the focus.
 void focoNaCelula(StringGrid& g, const core::CellRef& celula)
 {
+    const bool jaEstava = g.col() == celula.col && g.row() == celula.row;
     g.setCol(celula.col);
     g.setRow(celula.row);
+    if (jaEstava) g.showCurrent();
     g.setFocus();
 }
 

@@ -536,12 +536,13 @@ public:
                          });
         QObject::connect(b.grid, &QAbstractItemModel::modelReset, b.window, [&b] { b.window->refresh(b); });
         // The program moved the grid's current cell ("Repetir" going down a
-        // column, a row inserted): the view shows it there.
+        // column, a row inserted) or named it (a refusal): the view shows it
+        // there, scrolled away from it or not.
         QObject::connect(b.grid, &GridModel::currentMoved, view, [&b, &grid, view] {
             if (b.syncing || !b.component) return;
             const QModelIndex current = b.grid->index(grid.row(), grid.col());
-            if (!current.isValid() || view->currentIndex() == current) return;
-            setCurrentQuietly(b, view, current);
+            if (!current.isValid()) return;
+            if (view->currentIndex() != current) setCurrentQuietly(b, view, current);
             if (view->isVisible() && view->currentIndex() == current) view->scrollTo(current);
         });
         QObject::connect(view, &QAbstractItemView::clicked, b.window,

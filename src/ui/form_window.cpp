@@ -457,20 +457,48 @@ void FormWindow::act(Binding& b, const std::function<void()>& action)
     case forms::Kind::Edit:
     case forms::Kind::MaskEdit:
     case forms::Kind::ComboBox:
-    case forms::Kind::CheckBox:
-    case forms::Kind::RadioButton:
     case forms::Kind::CheckListBox:
     case forms::Kind::StringGrid:
     case forms::Kind::SpinEdit: form_->noteUserInput(); break;
+    case forms::Kind::CheckBox:
+    case forms::Kind::RadioButton:
+        form_->noteUserInput();
+        [[fallthrough]];
+    // A button or a box, however pressed: what it does reads the cells as
+    // they are typed.
+    case forms::Kind::Button:
+    case forms::Kind::SpeedButton:
+        press(action, &b);
+        return;
     default: break;
     }
+    run(action, &b);
+}
+
+void FormWindow::press(const std::function<void()>& command, Binding* b)
+{
+    // A click on a button takes the keys, which leaves the cell being
+    // typed; an Alt letter, Enter on the default button, a tool button,
+    // a menu and the title bar's close take none: the cell is left here as
+    // the click leaves it, or a slip refused and nothing runs.
+    if (!form_) return;
+    if (!leaveOpenCells()) {
+        if (form_ && b) refresh(*b);  // a box Qt ticked on its own stays as the model has it
+        return;
+    }
+    run(command, b);
+}
+
+void FormWindow::run(const std::function<void()>& action, Binding* b)
+{
+    if (!form_ || (b && !b->component)) return;
     const long pedidos = form_->focusRequests();
     const long fora = pedidosAoAgir_;
     pedidosAoAgir_ = pedidos;
     guard(action);
     if (!form_) return;  // the form went away in the handler
     pedidosAoAgir_ = fora;
-    refresh(b);          // Qt may have changed the widget on its own (a radio unchecked by a click)
+    if (b) refresh(*b);  // Qt may have changed the widget on its own (a radio unchecked by a click)
     // The handler gave a control the focus (a refused field, a chooser
     // opened over a cell): the keys go there once the command is over, also
     // when Qt moved them meanwhile (a page the command turned hid a field).
@@ -499,11 +527,15 @@ void FormWindow::focusControl(forms::Component& c)
         target->setFocus(Qt::OtherFocusReason);
         // What is typed next replaces a refused field's text, never adds to it.
         if (auto* line = qobject_cast<QLineEdit*>(target)) line->selectAll();
-        // A grid shows the refused cell under the keys.
+        // A grid shows the refused cell under the keys, drawn as current and
+        // brought beside the titles: the grid may have been scrolled away
+        // from it while it was already its current cell.
         if (auto* grid = qobject_cast<QTableView*>(target); grid && alvo->kind() == Kind::StringGrid) {
             const auto& g = static_cast<const forms::StringGrid&>(*alvo);
             const QModelIndex cell = grid->model()->index(g.row(), g.col());
-            if (cell.isValid()) grid->setCurrentIndex(cell);
+            if (!cell.isValid()) return;
+            grid->setCurrentIndex(cell);
+            grid->scrollTo(cell);
         }
     });
 }
@@ -664,10 +696,8 @@ void FormWindow::closeEvent(QCloseEvent* event)
     // does by taking them: the cell being typed is left here first, so
     // that its value is in the grid before the close handler writes the
     // working file, and a slip keeps the window open with its message.
-    if (!leaveOpenCells() || !form_) return;
     forms::Form& form = *form_;
-    guard([&] { form.closeBox(); });
-    if (form_) emit userActed();
+    press([&form] { form.closeBox(); });
 }
 
 void FormWindow::changeEvent(QEvent* event)

@@ -85,9 +85,18 @@ public:
     // destroyed) are left alone.
     void releaseModel();
 
+    // A command the user gave the window without its button taking the
+    // keys (a menu item, the title bar's close): the cell being typed is
+    // left first, as a click on a button leaves it, or refused, and then
+    // nothing runs; the keys go where the command sends them (a refused
+    // cell) once it is over.
+    void press(const std::function<void()>& command) { press(command, nullptr); }
+
     // ---- For the binders of the component kinds (ui/binding.h).
 
     // Runs a user action on the model, then shows the model's state again.
+    // A button's or a box's press is a press() however it came (a click,
+    // its Alt letter, Enter on the default button).
     void act(Binding& b, const std::function<void()>& action);
     // The clipboard's text pasted into an edit through its model (a money
     // edit reads it as the amount it says).
@@ -132,6 +141,10 @@ private:
     void refreshForm();
     bool handleKey(Binding& b, QObject* target, QKeyEvent* event);
     void clickButton(bool defaultButton);
+    void press(const std::function<void()>& command, Binding* b);
+    // The action run through ui::guard; the keys follow a control it gave
+    // the focus.
+    void run(const std::function<void()>& action, Binding* b);
     Binding* bindingFor(const forms::Component& c) const;
 
     forms::Form* form_;

@@ -145,7 +145,9 @@ void MainWindow::buildMenus()
             }
             QAction* a = menu->addAction(q(child->caption()));
             forms::Component* model = child;
-            connect(a, &QAction::triggered, this, [model] { guard([&] { model->click(); }); });
+            connect(a, &QAction::triggered, this, [this, model] {
+                if (leaveEveryOpenCell()) body_->press([&] { model->click(); });
+            });
             bind(*child, a, nullptr, letters[i]);
         }
     };
@@ -174,14 +176,22 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // Closing the program ends every window: the cell being typed in any of
     // them is left first, so that what the close writes or asks about holds
     // it; a slip refused keeps the program open with its editor.
+    if (leaveEveryOpenCell() && body_->form()) body_->press([this] { form_.closeBox(); });
+}
+
+bool MainWindow::leaveEveryOpenCell()
+{
+    // A menu item or the close reads what any window holds (the working
+    // file written, the calculation ended): the cell being typed in any of
+    // them is left first, wherever the keys are.
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (!top->isVisible()) continue;
         QList<FormWindow*> windows = top->findChildren<FormWindow*>();
         if (auto* w = qobject_cast<FormWindow*>(top)) windows.prepend(w);
         for (FormWindow* w : windows)
-            if (w->form() && !w->leaveOpenCells()) return;
+            if (w->form() && !w->leaveOpenCells()) return false;
     }
-    if (body_->form()) guard([&] { form_.closeBox(); });
+    return true;
 }
 
 void MainWindow::hideEvent(QHideEvent* event)

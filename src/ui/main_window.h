@@ -31,6 +31,9 @@ protected:
 private:
     struct MenuBinding;
     void buildMenus();
+    // The cell being typed in every window is left (false: a slip was
+    // refused, its editor keeps the keys).
+    bool leaveEveryOpenCell();
 
     calvora::TForm1& form_;
     FormWindow* body_;

@@ -66,12 +66,13 @@ void Dispositivos::simbolo(unsigned long s)
 
 void Dispositivos::tecla(const std::string& nome) { simbolo(XStringToKeysym(nome.c_str())); }
 
-void Dispositivos::atalho(const std::string& segura, const std::string& nome)
+void Dispositivos::teclaCom(const std::string& modificador, const std::string& nome)
 {
-    const KeyCode modificador = XKeysymToKeycode(d_, XStringToKeysym(segura.c_str()));
-    XTestFakeKeyEvent(d_, modificador, True, CurrentTime);
+    const KeyCode segura = XKeysymToKeycode(d_, XStringToKeysym(modificador.c_str()));
+    XTestFakeKeyEvent(d_, segura, True, CurrentTime);
+    XSync(d_, False);
     simbolo(XStringToKeysym(nome.c_str()));
-    XTestFakeKeyEvent(d_, modificador, False, CurrentTime);
+    XTestFakeKeyEvent(d_, segura, False, CurrentTime);
     XSync(d_, False);
 }
 

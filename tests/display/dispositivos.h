@@ -24,8 +24,8 @@ public:
     // Keys named as X names them ("Return", "BackSpace", "Tab", "Escape"),
     // with Shift where the keyboard's map needs it.
     void tecla(const std::string& nome);
-    // A key pressed while another is held ("Control_L" and "End").
-    void atalho(const std::string& segura, const std::string& nome);
+    // A key pressed while a modifier ("Alt_L", "Control_L") is held.
+    void teclaCom(const std::string& modificador, const std::string& nome);
     // Printable ASCII, character by character.
     void digita(const std::string& texto);
 

@@ -4,13 +4,20 @@
 // unhealthy-work premium emptied, an hour of the daily totals that a file
 // brought with a letter in it, the last day, out of sight): its message
 // closed by a real Enter or a real click on its button, the value typed
-// next with real keys fills the cell the message named, shown. After
+// next with real keys fills the cell the message named, shown. So also
+// when the step is pressed by its Alt letter or by Enter with the refused
+// cell's editor open (the weekly card's tolerance period without its end),
+// and when the grid was scrolled away from the refused cell (the time card
+// of five years at its last days, a punch of its first day emptied). After
 // "Refazer", the same grids take real keys typed on their page into a cell
 // that takes typing, never into a title or a column the program writes.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -22,9 +29,14 @@
 
 #include "display/dispositivos.h"
 #include "gui/onscreen.h"
+#include "overtime/overtime.h"
+#include "overtime/weekly.h"
+#include "premiums/case_walk.h"
 #include "shell/caseform.h"
 #include "shell/mainwindow.h"
 #include "subsystems/sample_case.h"
+#include "timecards/cartm.h"
+#include "ui/grid_view.h"
 #include "ui/qt_dialogs.h"
 
 using namespace calvora;
@@ -46,6 +58,7 @@ protected:
             if (!box || box == fechada_ || !box->isVisible() || QApplication::activeWindow() != box) return;
             fechada_ = box;
             mensagens.push_back(box->text().toStdString());
+            if (comAMensagem) comAMensagem();
             if (porClique) {
                 QAbstractButton* b = box->buttons().front();
                 const QPoint p = b->mapToGlobal(b->rect().center());
@@ -95,12 +108,39 @@ protected:
     // closed as set; true once the grid has the keys on cell, shown.
     bool recusadaPeloPasso(const forms::Component& passo, QTableView* view, const QModelIndex& cell)
     {
+        return recusadaPor([&] { clica(janela(passo.form())->widgetFor(passo)); }, view, cell);
+    }
+    // The same, the step pressed by gesto.
+    bool recusadaPor(const std::function<void()>& gesto, QTableView* view, const QModelIndex& cell)
+    {
         mensagens.clear();
-        clica(janela(passo.form())->widgetFor(passo));
+        gesto();
         return QTest::qWaitFor([&] {
             return mensagens.size() == 1 && !QApplication::activeModalWidget() &&
                    QApplication::focusWidget() == view && view->currentIndex() == cell && !editorAberto(view);
         });
+    }
+    // Whether the cell is shown whole beside the grid's titles.
+    static bool aVista(QTableView* view, const QModelIndex& cell)
+    {
+        return ui::cellsAreaOf(view).contains(view->visualRect(cell));
+    }
+    // The scroll bar's handle dragged by a real hand to the bar's end.
+    void arrastaAoFim(QScrollBar* barra)
+    {
+        QStyleOptionSlider o;
+        o.initFrom(barra);
+        o.orientation = barra->orientation();
+        o.minimum = barra->minimum();
+        o.maximum = barra->maximum();
+        o.sliderPosition = o.sliderValue = barra->value();
+        o.singleStep = barra->singleStep();
+        o.pageStep = barra->pageStep();
+        o.subControls = QStyle::SC_All;
+        const QRect pega = barra->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSlider, barra);
+        const QPoint de = barra->mapToGlobal(pega.center());
+        const QPoint ate = barra->mapToGlobal(QPoint(pega.center().x(), barra->height() + 40));
+        maos.arrasta(de.x(), de.y(), ate.x(), ate.y());
     }
     // Real keys typed, then Enter: what the cell holds.
     std::string digitaEEntra(QTableView* view, const forms::StringGrid& g, const std::string& texto)
@@ -192,6 +232,8 @@ protected:
     QTimer fecha;
     std::vector<std::string> mensagens;
     bool porClique = false;
+    // What is looked at while a message is up, before it is closed.
+    std::function<void()> comAMensagem;
 
 private:
     QPointer<QMessageBox> fechada_;
@@ -294,4 +336,133 @@ TEST_F(RecusaNaTelaReal, TheDailyTotals)
     ASSERT_NO_FATAL_FAILURE(refaz());
     ASSERT_NO_FATAL_FAILURE(ate_("FTotDir/3"));
     ASSERT_NO_FATAL_FAILURE(digitaAoAbrir(componente<forms::StringGrid>(app(), "FTotDir", "Shemd"), "0200", "02:00"));
+}
+
+// The weekly card's tolerance periods: a new row with its schedule typed
+// with real keys, "Data Inicial" typed and Tab (the editor of "Data Final"
+// opens on the blank date); "Próximo" pressed by its Alt letter, and by
+// Enter (the first Enter leaves the cell, the next one is the window's
+// default button): the message names "Data Final", and the date typed next
+// with real keys goes into that cell.
+TEST_F(RecusaNaTelaReal, TheToleranceEndLeftOpenAndTheStepPressedByItsLetterOrByEnter)
+{
+    ASSERT_TRUE(maos.pronto()) << "no X server with the XTEST extension at DISPLAY";
+    caso::abre(app(), {"01/01/2022", "31/12/2023", false, "30", "Último Salário", "01/01/2015"});
+    caso::salarios(app(), [](int) { return "2.000,00"; });
+    caso::termina(app(), {10});
+    TFHEsemanal& s = FHEsemanal(app());
+    app().run([&] {
+        F_HEs(app()).Rcart44.click();
+        F_HEs(app()).BProximo->click();
+        for (int i = 0; i < 8 && s.PageControl2.activePageIndex() < 4; ++i) s.BProximo->click();
+        if (!s.C5minutos.checked()) s.C5minutos.click();
+    });
+    espera();
+    ASSERT_TRUE(s.visible());
+    ASSERT_EQ(s.PageControl1.activePageIndex(), 0);
+    ASSERT_EQ(s.PageControl2.activePageIndex(), 4) << ::testing::PrintToString(dialogs.texts());
+    forms::StringGrid& g = s.S5minutos;
+    QTableView* view = vista(g);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NO_FATAL_FAILURE(naFrente(s));
+    const int linhas = g.rowCount();
+    clica(janela(s)->widgetFor(s.Button15));  // "Inserir Linha"
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g.rowCount() == linhas + 1; }));
+    const int row = linhas;
+    // The schedule.
+    clicaNaCelula(view, view->model()->index(row, 2));
+    for (const char* hora : {"0800", "1200", "1300"}) {
+        maos.digita(hora);
+        maos.tecla("Tab");
+    }
+    maos.digita("1700");
+    maos.tecla("Return");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !editorAberto(view) && g.cell(5, row) == "17:00"; }))
+        << ::testing::PrintToString(g.rowCells(row));
+    const QModelIndex fim = view->model()->index(row, 1);
+    const std::pair<const char*, std::function<void()>> gestos[] = {
+        {"Alt+P", [&] { maos.teclaCom("Alt_L", "p"); }},
+        {"Enter, Enter",
+         [&] {
+             maos.tecla("Return");
+             (void)QTest::qWaitFor([&] { return !editorAberto(view); });
+             maos.tecla("Return");
+         }},
+    };
+    for (const auto& [nome, gesto] : gestos) {
+        SCOPED_TRACE(nome);
+        app().run([&] {
+            g.setCell(0, row, "");
+            g.setCell(1, row, "");
+        });
+        // A hand's pace: the click on the cell clicked a moment ago is not
+        // taken for a double click (which opens its editor).
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        clicaNaCelula(view, view->model()->index(row, 0));
+        maos.digita("01012022");
+        maos.tecla("Tab");
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            const auto* d = qobject_cast<const ui::GridDelegate*>(view->itemDelegate());
+            return d->editedCell() == fim;
+        }));
+        ASSERT_EQ(g.cell(0, row), "01/01/2022");
+        ASSERT_TRUE(recusadaPor(gesto, view, fim)) << ::testing::PrintToString(mensagens);
+        EXPECT_EQ(mensagens.front().rfind("digite a data (Data Final", 0), 0u) << mensagens.front();
+        EXPECT_TRUE(aVista(view, fim));
+        maos.digita("31122023");
+        maos.tecla("Tab");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return g.cell(1, row) == "31/12/2023"; })) << g.cell(1, row);
+        maos.tecla("Escape");
+        (void)QTest::qWaitFor([&] { return !editorAberto(view); });
+    }
+}
+
+// The time card of five years on its marks: a punch of the first day
+// emptied with a real Delete, the grid's handle dragged to its last days,
+// "Próximo" clicked: behind its message and once it is closed the emptied
+// punch is in view beside the titles, current and with the keys, and
+// "1200" typed fills it.
+TEST_F(RecusaNaTelaReal, TheTimeCardOfYearsScrolledAwayFromTheRefusedPunch)
+{
+    ASSERT_TRUE(maos.pronto()) << "no X server with the XTEST extension at DISPLAY";
+    caso::abre(app(), {"01/01/2019", "31/12/2023", false, "30", "Último Salário", "01/01/2015", "01/06/2024", false,
+                       false, ""});
+    caso::salarios(app(), [](int) { return "2.000,00"; });
+    caso::termina(app(), {10});
+    TF_CartM& c = F_CartM(app());
+    app().run([&] {
+        F_HEs(app()).Rdvucp.click();
+        F_HEs(app()).BProximo->click();
+        for (int pagina = 0; pagina < 6; ++pagina) {
+            if (pagina == 2) c.REIFS.setChecked(true);
+            c.BProximo->click();
+        }
+        const char* marcas[] = {"08:00", "12:00", "13:00", "17:00"};
+        for (int k = 0; k < 4; ++k) c.S2T.setCell(2 + k, 1, marcas[k]);
+    });
+    espera();
+    ASSERT_EQ(c.PageControl1.activePageIndex(), 6) << ::testing::PrintToString(dialogs.texts());
+    ASSERT_GT(c.S2T.rowCount(), 1800);
+    QTableView* view = vista(c.S2T);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NO_FATAL_FAILURE(naFrente(c));
+    const QModelIndex saida = view->model()->index(1, 3);
+    clicaNaCelula(view, saida);
+    maos.tecla("Delete");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c.S2T.cell(3, 1).empty(); }));
+    QScrollBar* barra = view->verticalScrollBar();
+    arrastaAoFim(barra);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return barra->value() == barra->maximum(); })) << barra->value();
+    ASSERT_FALSE(aVista(view, saida));
+    // Behind the message, the grid already shows the punch it names.
+    bool atras = false;
+    comAMensagem = [&] { atras = aVista(view, saida); };
+    ASSERT_TRUE(recusadaPeloPasso(*c.BProximo, view, saida)) << ::testing::PrintToString(mensagens);
+    comAMensagem = nullptr;
+    EXPECT_TRUE(atras);
+    EXPECT_EQ(mensagens.front(), "digite o horário (1º T. Saída de " + c.S2T.cell(0, 1) + ").");
+    EXPECT_TRUE(aVista(view, saida)) << barra->value();
+    EXPECT_TRUE(view->selectionModel()->isSelected(saida));
+    EXPECT_EQ(digitaEEntra(view, c.S2T, "1200"), "12:00");
+    EXPECT_EQ(c.S2T.cell(3, 1), "12:00");
 }

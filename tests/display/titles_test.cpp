@@ -182,7 +182,7 @@ protected:
                  const QPoint de = barra->mapToGlobal(pega.center());
                  maos.arrasta(de.x(), de.y(), de.x(), barra->mapToGlobal(QPoint(0, barra->height() + 40)).y());
              }},
-            {"Ctrl+End", [&] { maos.atalho("Control_L", "End"); }},
+            {"Ctrl+End", [&] { maos.teclaCom("Control_L", "End"); }},
         };
         if (repetir)
             gestos.push_back({"Repetir", [&] {

@@ -1,8 +1,13 @@
 // The keys land where a message sends the eye. A refusal that names a cell
 // of a grid ("digite o horário (1º T. Saída de 01/03/2022).") leaves that
 // cell with the keys once its message is closed, the grid's current cell on
-// it and shown, whether the page's own check refused it or a computation
-// deep in the step did: what is typed next fills it. A grid that takes the
+// it, drawn as current and brought into view beside the titles, no editor
+// left open, whether the page's own check refused it or a computation deep
+// in the step did, and whatever pressed the step (a click on its button,
+// its Alt letter, Enter on the window's default button, the title bar's
+// close of a window that checks as it closes), with the cell's editor
+// left open or the grid scrolled away from it: what is typed next opens
+// the cell afresh and fills it. A grid that takes the
 // keys (first shown, after "Refazer" or "Abrir", its page turned, its rows
 // or columns built again) has its current cell on a cell the user can type
 // in, never on a title or a column the program writes. A refusal names a
@@ -19,6 +24,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <algorithm>
@@ -37,6 +43,7 @@
 #include "shell/mainwindow.h"
 #include "subsystems/sample_case.h"
 #include "ui/grid_model.h"
+#include "ui/grid_view.h"
 
 using namespace calvora;
 
@@ -140,7 +147,7 @@ const Percurso kPercursos[] = {
     {"Rdvucp",
      {},
      {"Form8.OutFer", "FormEV.ST1", "F_CartM.Sdm", "F_CartM.S2T", "Form_Insal.ST1", "F_preen.S2T", "Fpreencp.ST1",
-      "FVNovas2.ST1", "FVDiv.SVdiv"},
+      "FVNovas2.ST1", "FVDiv.SVdiv", "Form_VResc.SVResc"},
      {"F_preen.S2T"},
      true,
      {"FVDiv.SVdiv"},
@@ -148,13 +155,88 @@ const Percurso kPercursos[] = {
      // typing, and its own check refuses one that does not read.
      {{"FVNovas2/0/0", {"RDigvalor", "Cdigidata"}, true}}},
     {"Rdqtd", {10}, {"FTotDir.Sdm", "FTotDir.Shemd", "F_PreenDir.S2T"}, {"F_PreenDir.S2T"}},
-    {"Rcart44", {10}, {"FHEsemanal.ST1", "F_preenSem.S2T"}, {"F_preenSem.S2T"}},
+    {"Rcart44", {10}, {"FHEsemanal.ST1", "F_preenSem.S2T", "FHEsemanal.S5minutos"}, {"F_preenSem.S2T"}},
     {"Rdvm", {10}, {"F_HEs.Sdm", "F_HEs.Shemd"}, {}},
+};
+
+// The boxes that make a window read a grid's rows by their keys (the
+// weekly card's tolerance periods by their dates), ticked where the walk
+// finds them, so that a row typed without its key is refused there.
+const struct {
+    const char* janela;
+    const char* caixa;
+} kLeituraPorChave[] = {{"FHEsemanal", "C5minutos"}};
+
+// How the step is pressed: a click on its button, its Alt letter, Enter on
+// the window's default button, or the window closed by its title bar where
+// closing it runs the step's check.
+enum class Maneira { Clique, LetraAlt, Enter, BarraDeTitulo };
+const char* nome(Maneira m)
+{
+    switch (m) {
+    case Maneira::Clique: return "clique";
+    case Maneira::LetraAlt: return "letra Alt";
+    case Maneira::Enter: return "Enter";
+    case Maneira::BarraDeTitulo: return "barra de título";
+    }
+    return "";
+}
+
+// The letter after the "&" of a caption, or 0.
+char letraAlt(const std::string& caption)
+{
+    const std::size_t e = caption.find('&');
+    if (e == std::string::npos || e + 1 >= caption.size() || !std::isalpha(static_cast<unsigned char>(caption[e + 1])))
+        return 0;
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(caption[e + 1])));
+}
+
+// The ways the step can be pressed, as its button and its window say.
+std::vector<Maneira> maneiras(const forms::Component& passo, bool fechaChecando)
+{
+    std::vector<Maneira> m = {Maneira::Clique};
+    if (letraAlt(passo.caption())) m.push_back(Maneira::LetraAlt);
+    if (const auto* b = dynamic_cast<const forms::Button*>(&passo); b && b->isDefault) m.push_back(Maneira::Enter);
+    if (fechaChecando) m.push_back(Maneira::BarraDeTitulo);
+    return m;
+}
+
+// Something typed into a cell of the column, so that its row counts as
+// typed.
+std::string algoDoTipo(const forms::StringGrid& g, int col)
+{
+    const core::TypedField* f = g.columnKind(col);
+    if (!f) return "x";
+    if (f->kind == core::ValueKind::TimeOfDay) return "08:00";
+    const std::string v = valorDoTipo(*f);
+    return v.empty() ? "x" : v;
+}
+
+// The program's messages, recorded by the test's dialogs, with a look at
+// the windows as each comes up (what the user sees behind it).
+class DialogosQueOlham final : public plat::Dialogs {
+public:
+    explicit DialogosQueOlham(plat::HeadlessDialogs& d) : d_(d) {}
+    plat::ModalResult show(const plat::MessageDialog& m) override
+    {
+        if (aoMostrar) aoMostrar();
+        return d_.show(m);
+    }
+    std::function<void()> aoMostrar;
+
+private:
+    plat::HeadlessDialogs& d_;
 };
 
 class TeclasNaRecusa : public ProgramaNaTela, public ::testing::WithParamInterface<Percurso> {
 protected:
     TeclasNaRecusa() : ProgramaNaTela("recusa") {}
+    void SetUp() override
+    {
+        ProgramaNaTela::SetUp();
+        plat::setDialogs(&olhos);
+    }
+    DialogosQueOlham olhos{dialogs};
 
     ui::FormWindow* janela(const forms::Form& f)
     {
@@ -175,6 +257,60 @@ protected:
         ASSERT_NE(b, nullptr) << botao.name();
         w->window()->activateWindow();
         QTest::mouseClick(b, Qt::LeftButton);
+        espera();
+    }
+    // The step pressed the way given, the keys where the user left them.
+    void pressiona(Maneira m, const forms::Component& passo, QTableView* view)
+    {
+        ui::FormWindow* w = janela(passo.form());
+        ASSERT_NE(w, nullptr) << passo.form().name();
+        switch (m) {
+        case Maneira::Clique: clica(passo); return;
+        case Maneira::LetraAlt: {
+            QWidget* teclas = QApplication::focusWidget();
+            ASSERT_NE(teclas, nullptr);
+            QTest::keyClick(teclas, static_cast<Qt::Key>(Qt::Key_A + (letraAlt(passo.caption()) - 'A')),
+                            Qt::AltModifier);
+            QTest::qWait(250);  // the button is shown pressed a moment, then clicked
+            espera();
+            return;
+        }
+        case Maneira::Enter:
+            // An editor open takes the first Enter for its cell; the grid
+            // gives the next one to the window's default button.
+            if (ui::CellEditor* e = editorAberto(view)) QTest::keyClick(e, Qt::Key_Return);
+            espera();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            espera();
+            return;
+        case Maneira::BarraDeTitulo:
+            // The close takes no keys: they are where a click on another of
+            // the window's controls left them, the refused cell's editor
+            // aside.
+            if (!editorAberto(view)) w->widgetFor(passo)->setFocus(Qt::MouseFocusReason);
+            espera();
+            w->window()->close();
+            espera();
+            return;
+        }
+    }
+    // The cell the user left: the grid's current cell, its editor open on
+    // it when it is to be refused blank (a new row's date reached with
+    // Tab), then the grid scrolled as far from it as it goes.
+    void deixaNaCelula(const forms::StringGrid& g, QTableView* view, const QModelIndex& celula, bool editando)
+    {
+        janela(g.form())->window()->activateWindow();
+        view->setFocus(Qt::OtherFocusReason);
+        view->setCurrentIndex(celula);
+        espera();
+        if (editando) {
+            view->edit(celula);
+            espera();
+        }
+        QScrollBar* v = view->verticalScrollBar();
+        v->setValue(celula.row() * 2 < view->model()->rowCount() ? v->maximum() : v->minimum());
+        QScrollBar* h = view->horizontalScrollBar();
+        h->setValue(celula.column() * 2 < view->model()->columnCount() ? h->maximum() : h->minimum());
         espera();
     }
     // Every typed grid column whose kind requires a value and holds a blank
@@ -292,96 +428,140 @@ protected:
 }  // namespace
 
 // Every column of every grid the user types into, at every place of the
-// chain, in the fillers it opens and in "Feriados": a value its column refuses (a blank
-// where it requires one, else a slip of its kind, as a file opened may hold
-// it) in the grid's last row, the step that reads it pressed on screen: one
-// message, the page stays, and the keys are on the grid, its current cell
-// the one refused and shown. Also the time card's day with a mark whose
-// pair is emptied, which only the card's own check refuses.
+// chain, in the fillers it opens and in "Feriados": a value its column
+// refuses (a blank where it requires one, else a slip of its kind, as a
+// file opened may hold it) in the grid's last row, and in a grid whose rows
+// are read by their keys a row typed without one, the step that reads it
+// pressed on screen each way it can be: one message, the page stays, and
+// the keys are on the grid, its current cell the one refused, selected and
+// shown beside the titles, no editor open, so that a key typed opens the
+// cell afresh; behind the message the cell is in view already. The cell
+// was the grid's current cell before, its editor left open when it is
+// refused blank, and the grid scrolled away from it.
+// Also the time card's day with a mark whose pair is emptied, which only
+// the card's own check refuses.
 TEST_P(TeclasNaRecusa, ARefusalThatNamesACellLeavesTheKeysOnThatCell)
 {
     std::vector<std::string> vistas;
-    const auto recusa = [&](forms::Form& w, const forms::Component& passo, forms::StringGrid& g, int col, int row,
-                            const std::string& texto) {
+    std::set<std::string> comChaves, recusadasPorChave;
+    // Cell (col, row) holding texto (and the row's cell outra.first holding
+    // outra.second) is refused by the step, pressed every way it can be.
+    const auto recusa = [&](forms::Form& w, const forms::Component& passo, bool fechaChecando, forms::StringGrid& g,
+                            int col, int row, const std::string& texto,
+                            const std::pair<int, std::string>& outra = {-1, ""}) {
         const std::string onde = lugar(w) + " " + g.name() + "[" + std::to_string(col) + "," + std::to_string(row) + "]";
-        SCOPED_TRACE(onde + " '" + texto + "'");
+        const std::string onde0 = onde.substr(0, onde.find(' '));
         QTableView* view = vista(g);
         ASSERT_NE(view, nullptr);
         const std::string antes = g.cell(col, row);
-        app().run([&] { g.setCell(col, row, texto); });
-        dialogs.shown.clear();
-        clica(passo);
-        const std::string onde0 = onde.substr(0, onde.find(' '));
-        const bool recusou = dialogs.shown.size() == 1 && lugar(w) == onde0;
-        EXPECT_TRUE(recusou) << ::testing::PrintToString(dialogs.texts()) << " " << lugar(w);
-        // Not refused: back where the value was put.
-        for (int i = 0; i < 3 && w.visible() && lugar(w) != onde0; ++i)
-            if (forms::Component* anterior = w.findComponent("BAnterior")) app().run([&] { anterior->click(); });
-        if (recusou) {
-            EXPECT_EQ(QApplication::focusWidget(), view)
-                << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "ninguém");
-            const QModelIndex celula = view->model()->index(row, col);
-            EXPECT_EQ(view->currentIndex(), celula);
-            EXPECT_EQ(g.col(), col);
-            EXPECT_EQ(g.row(), row);
-            EXPECT_TRUE(view->viewport()->rect().contains(view->visualRect(celula).center()));
+        const std::string antesOutra = outra.first >= 0 ? g.cell(outra.first, row) : "";
+        const QModelIndex celula = view->model()->index(row, col);
+        for (Maneira m : maneiras(passo, fechaChecando)) {
+            SCOPED_TRACE(onde + " '" + texto + "' " + nome(m));
+            app().run([&] {
+                if (outra.first >= 0) g.setCell(outra.first, row, outra.second);
+                g.setCell(col, row, texto);
+            });
+            deixaNaCelula(g, view, celula, texto.empty());
+            dialogs.shown.clear();
+            // Behind the message, the grid already shows the cell it names.
+            bool atras = false;
+            olhos.aoMostrar = [&] { atras = ui::cellsAreaOf(view).contains(view->visualRect(celula)); };
+            pressiona(m, passo, view);
+            olhos.aoMostrar = nullptr;
+            const bool recusou = w.visible() && dialogs.shown.size() == 1 && lugar(w) == onde0;
+            EXPECT_TRUE(recusou) << ::testing::PrintToString(dialogs.texts()) << " " << lugar(w);
+            // Not refused: back where the value was put.
+            if (!w.visible() && m == Maneira::BarraDeTitulo) app().run([&] { w.show(); });
+            for (int i = 0; i < 3 && w.visible() && lugar(w) != onde0; ++i)
+                if (forms::Component* anterior = w.findComponent("BAnterior")) app().run([&] { anterior->click(); });
+            if (recusou) {
+                EXPECT_EQ(QApplication::focusWidget(), view)
+                    << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                                    : "ninguém");
+                EXPECT_EQ(editorAberto(view), nullptr) << "um editor ficou aberto";
+                EXPECT_EQ(view->currentIndex(), celula);
+                EXPECT_TRUE(view->selectionModel()->isSelected(celula));
+                EXPECT_TRUE(atras) << "atrás da mensagem, a célula fora de vista";
+                EXPECT_EQ(g.col(), col);
+                EXPECT_EQ(g.row(), row);
+                const QRect area = ui::cellsAreaOf(view), r = view->visualRect(celula);
+                EXPECT_TRUE(area.contains(r)) << "célula em " << r.x() << "," << r.y() << " " << r.width() << "x"
+                                              << r.height() << ", vista " << area.x() << "," << area.y() << " "
+                                              << area.width() << "x" << area.height();
+                // What is typed next opens the cell afresh.
+                QTest::keyClicks(QApplication::focusWidget(), "1");
+                const ui::CellEditor* e = editorAberto(view);
+                EXPECT_NE(e, nullptr) << "a tecla não abriu a célula";
+                if (e) {
+                    const auto* d = qobject_cast<const ui::GridDelegate*>(view->itemDelegate());
+                    EXPECT_EQ(d->editedCell(), celula);
+                    EXPECT_EQ(noEditor(e).substr(0, 1), "1") << noEditor(e);
+                }
+            }
+            if (ui::CellEditor* e = editorAberto(view)) QTest::keyClick(e, Qt::Key_Escape);
+            app().run([&] {
+                g.setCell(col, row, antes);
+                if (outra.first >= 0) g.setCell(outra.first, row, antesOutra);
+            });
+            espera();
         }
-        app().run([&] { g.setCell(col, row, antes); });
         vistas.push_back(w.name() + "." + g.name());
     };
-    // Every typed column of the place, then the step that reads it.
-    const auto cadaColuna = [&](forms::Form& w, const forms::Component& passo) {
-        for (forms::StringGrid* g : gradesDigitadas(w))
+    // Every typed column of the place, then the step that reads it; and,
+    // where the rows are read by their keys, each key left blank in a row
+    // typed.
+    const auto cadaColuna = [&](forms::Form& w, const forms::Component& passo, bool fechaChecando) {
+        for (const auto& [janela, caixa] : kLeituraPorChave)
+            if (auto* c = dynamic_cast<forms::CheckBox*>(w.findComponent(caixa));
+                c && w.name() == janela && alcancavel(*c) && !c->checked())
+                app().run([&] { c->click(); });
+        for (forms::StringGrid* g : gradesDigitadas(w)) {
+            const int row = g->rowCount() - 1;
             for (int col : colunasDigitadas(*g)) {
-                const int row = g->rowCount() - 1;
                 const std::string texto = recusadoPor(*g, col, row);
                 if (texto == "nenhum") {
                     ADD_FAILURE() << lugar(w) << " " << g->name() << "[" << col << "]: nada a recusar";
                     continue;
                 }
-                recusa(w, passo, *g, col, row, texto);
+                recusa(w, passo, fechaChecando, *g, col, row, texto);
             }
+            const std::vector<int>& chaves = g->rowKeys();
+            if (chaves.empty()) continue;
+            comChaves.insert(w.name() + "." + g->name());
+            if (!g->rowsReadByKey()) continue;
+            int outra = -1;
+            for (int col : colunasDigitadas(*g))
+                if (outra < 0 && std::find(chaves.begin(), chaves.end(), col) == chaves.end() && !g->flagColumn(col))
+                    outra = col;
+            ASSERT_GE(outra, 0) << g->name();
+            // The row's flags "Sim": a row that chooses by a flag whether it
+            // is read by its keys (a line of "Verbas Diversas" to be
+            // corrected) is read by them.
+            const std::vector<std::string> antes = g->rowCells(row);
+            app().run([&] {
+                for (int col : g->flagColumns) g->setCell(col, row, "Sim");
+            });
+            for (int chave : chaves)
+                recusa(w, passo, fechaChecando, *g, chave, row, "", {outra, algoDoTipo(*g, outra)});
+            app().run([&] {
+                for (int col : g->flagColumns) g->setCell(col, row, antes[col]);
+            });
+            recusadasPorChave.insert(w.name() + "." + g->name());
+        }
     };
     if (GetParam().feriados) {
         // "Feriados", from the main window's menu: its other dates read by
-        // "Gravar".
+        // "Gravar", and by its close.
         app().run([&] { Form1(app()).Feriados1.click(); });
         forms::Form& feriados = app().window("Form8");
         ASSERT_TRUE(feriados.visible());
-        cadaColuna(feriados, *feriados.findComponent("Gravar"));
+        cadaColuna(feriados, *feriados.findComponent("Gravar"), true);
         app().run([&] { feriados.close(); });
     }
-    // Every grid of the place read by the keys of its rows: its last row
-    // typed without them (a line of "Verbas Diversas" to be corrected and
-    // no month), refused on its first key.
-    std::vector<std::string> porChave;
-    const auto semChave = [&](forms::Form& w, const forms::Component& passo) {
-        for (forms::StringGrid* g : gradesDigitadas(w)) {
-            if (!g->rowsReadByKey()) continue;
-            const int row = g->rowCount() - 1;
-            const std::vector<std::string> antes = g->rowCells(row);
-            const std::vector<int>& chaves = g->rowKeys();
-            app().run([&] {
-                for (int col = 0; col < g->colCount(); ++col) {
-                    if (std::find(chaves.begin(), chaves.end(), col) != chaves.end())
-                        g->setCell(col, row, "");
-                    else if (g->flagColumn(col))
-                        g->setCell(col, row, "Sim");
-                    else if (g->takesTyping(col))
-                        g->setCell(col, row, g->columnKind(col) ? valorDoTipo(*g->columnKind(col)) : "Juros");
-                }
-            });
-            recusa(w, passo, *g, chaves.front(), row, "");
-            app().run([&] {
-                for (int col = 0; col < g->colCount(); ++col) g->setCell(col, row, antes[col]);
-            });
-            porChave.push_back(w.name() + "." + g->name());
-        }
-    };
     percorre([&](forms::Form& w) {
-        cadaColuna(w, *w.findComponent("BProximo"));
-        semChave(w, *w.findComponent("BProximo"));
-        comOPreenchimento(w, [&](forms::Form& filler) { cadaColuna(filler, *filler.findComponent("Button1")); });
+        cadaColuna(w, *w.findComponent("BProximo"), false);
+        comOPreenchimento(w, [&](forms::Form& filler) { cadaColuna(filler, *filler.findComponent("Button1"), false); });
         // A day of the card with its marks, one of them emptied.
         if (lugar(w) == "F_CartM/6") {
             auto& S2T = dynamic_cast<forms::StringGrid&>(*w.findComponent("S2T"));
@@ -390,13 +570,14 @@ TEST_P(TeclasNaRecusa, ARefusalThatNamesACellLeavesTheKeysOnThatCell)
                 if (S2T.cell(0, r) == "15/03/2023") dia = r;
             ASSERT_GE(dia, 0);
             ASSERT_EQ(core::trim(S2T.cell(3, 0)), "1º T. Saída");
-            recusa(w, *w.findComponent("BProximo"), S2T, 3, dia, "");
+            recusa(w, *w.findComponent("BProximo"), false, S2T, 3, dia, "");
         }
     });
     for (const char* onde : GetParam().grades)
         EXPECT_NE(std::find(vistas.begin(), vistas.end(), onde), vistas.end()) << onde;
-    for (const char* onde : GetParam().porChave)
-        EXPECT_NE(std::find(porChave.begin(), porChave.end(), onde), porChave.end()) << onde;
+    // Every grid met whose rows have keys had them refused.
+    EXPECT_EQ(recusadasPorChave, comChaves);
+    for (const char* onde : GetParam().porChave) EXPECT_TRUE(recusadasPorChave.count(onde)) << onde;
 }
 
 // Every grid the user types into, at every place of the chain, in the

@@ -342,7 +342,8 @@ void registerSeverance()
         auto* menu = new QMenu(button);
         for (forms::Component* item : popup->children()) {
             QAction* a = menu->addAction(QString::fromStdString(item->caption()));
-            QObject::connect(a, &QAction::triggered, menu, [item] { guard([&] { item->click(); }); });
+            QObject::connect(a, &QAction::triggered, menu,
+                             [janela = &w, item] { janela->press([&] { item->click(); }); });
         }
         button->setMenu(menu);
     };
