@@ -36,6 +36,17 @@ constexpr qint64 kEsperaPelaTela = 2000;
 // over, as does every timer.
 constexpr QEventLoop::ProcessEventsFlags kSoJanelas = QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers;
 
+#if defined(CALVORA_XCB)
+// The program's connection to the X server; nullptr on any other window
+// system (the offscreen platform answers for X11 too, with no server).
+xcb_connection_t* servidorX()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+#endif
+
 // The window can be drawn for the user to see: Qt has it exposed and, on
 // X11, the server shows it. The window manager maps a window inside its
 // frame before the frame itself, and what is drawn in between is lost.
@@ -44,8 +55,7 @@ bool naTela(const QWidget* top)
     const QWindow* h = top->windowHandle();
     if (!h || !h->isExposed()) return false;
 #if defined(CALVORA_XCB)
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
-        xcb_connection_t* c = x11->connection();
+    if (xcb_connection_t* c = servidorX()) {
         const auto pedido = xcb_get_window_attributes(c, static_cast<xcb_window_t>(h->winId()));
         xcb_get_window_attributes_reply_t* r = xcb_get_window_attributes_reply(c, pedido, nullptr);
         const bool visivel = r && r->map_state == XCB_MAP_STATE_VIEWABLE;
@@ -66,7 +76,7 @@ void desenha(QWidget* top)
 #if defined(CALVORA_XCB)
     // What was drawn is sent to the server now: nothing else flushes the
     // connection until the work is over.
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) xcb_flush(x11->connection());
+    if (xcb_connection_t* c = servidorX()) xcb_flush(c);
 #endif
 }
 
@@ -78,10 +88,9 @@ void desenha(QWidget* top)
 void guardaOQueFoiDesenhado(QWidget* top)
 {
 #if defined(CALVORA_XCB)
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+    if (xcb_connection_t* c = servidorX()) {
         const uint32_t guardar = XCB_BACKING_STORE_WHEN_MAPPED;
-        xcb_change_window_attributes(x11->connection(), static_cast<xcb_window_t>(top->winId()), XCB_CW_BACKING_STORE,
-                                     &guardar);
+        xcb_change_window_attributes(c, static_cast<xcb_window_t>(top->winId()), XCB_CW_BACKING_STORE, &guardar);
     }
 #else
     (void)top;
