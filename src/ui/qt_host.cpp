@@ -97,6 +97,21 @@ void guardaOQueFoiDesenhado(QWidget* top)
 #endif
 }
 
+// A window that shows how work goes, just shown, drawn before the work it
+// shows goes on: a window the window system has not put on screen yet
+// cannot be drawn, so the work waits for it.
+void desenhaAoSurgir(QWidget* top)
+{
+    guardaOQueFoiDesenhado(top);
+    QElapsedTimer espera;
+    espera.start();
+    while (top->isVisible() && espera.elapsed() < kEsperaPelaTela && !naTela(top)) {
+        QCoreApplication::processEvents(kSoJanelas);
+        QThread::msleep(1);
+    }
+    if (naTela(top)) desenha(top);
+}
+
 }  // namespace
 
 struct QtHost::ModalRun {
@@ -157,17 +172,7 @@ void QtHost::formShown(forms::Form& form)
     }
     top->raise();
     if (!form.takesKeys) {
-        // Drawn before the work it shows goes on: a window the window
-        // system has not put on screen yet cannot be drawn, so the work
-        // waits for it.
-        guardaOQueFoiDesenhado(top);
-        QElapsedTimer espera;
-        espera.start();
-        while (top->isVisible() && espera.elapsed() < kEsperaPelaTela && !naTela(top)) {
-            QCoreApplication::processEvents(kSoJanelas);
-            QThread::msleep(1);
-        }
-        if (naTela(top)) desenha(top);
+        desenhaAoSurgir(top);
         lastDrawn_.start();
         return;
     }
@@ -230,9 +235,15 @@ void QtHost::drawNow(forms::Form& form, bool now)
     if (!w || !w->window()->isVisible()) return;
     if (!now && lastDrawn_.isValid() && lastDrawn_.elapsed() < kRitmo) return;
     QWidget* top = w->window();
-    // Put on screen later than the work waited for it (a loaded machine):
-    // drawn at the first step after it comes.
-    if (!naTela(top)) QCoreApplication::processEvents(kSoJanelas);
+    // The other windows repaint what the window system asks of them (one
+    // the command closed uncovers another), and a progress window put on
+    // screen later than the work waited for it (a loaded machine) comes
+    // with them.
+    QCoreApplication::processEvents(kSoJanelas);
+    // A window the work raised or opened (the keys handed back to the
+    // window the command came from, the case window "Refazer" opens) goes
+    // under the progress window of that work, not over it.
+    top->raise();
     if (naTela(top)) desenha(top);
     lastDrawn_.start();
 }

@@ -7,7 +7,7 @@
 // commands: "Salvar Backup" (the whole working file written, window by
 // window), "Finali&zar" (the run's stages) and "Refazer" (the working file
 // read again), each started by a real click; the hourglass stays up while
-// each runs.
+// each runs, and the window the command came from takes the next key.
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -203,6 +203,17 @@ TEST_F(ProgressoNaTelaReal, TheLabelAndTheBarAreOnScreenWhileTheWorkGoesOn)
     olhaDuranteOTrabalho(porJanela());
     ASSERT_NO_FATAL_FAILURE(clicaEEspera(janela(fim)->widgetFor(fim.Button19)));
     conferir("Salvar Backup");
+    // The window the command was started from takes the next key and the
+    // next click.
+    QWidget* antes = QApplication::focusWidget();
+    ASSERT_NE(antes, nullptr);
+    olhos.tecla("Tab");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != antes; }, 5000));
+    const int pagina = fim.PageControl1.activePageIndex();
+    QWidget* proximo = janela(fim)->widgetFor(fim.BProximo);
+    const QPoint centro = proximo->mapToGlobal(proximo->rect().center());
+    olhos.clica(centro.x(), centro.y());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fim.PageControl1.activePageIndex() == pagina + 1; }, 5000));
 
     ASSERT_EQ(finalizeSampleCase(app(), false), std::vector<std::string>());
     // The working file is written first, window by window; then each
