@@ -30,8 +30,16 @@ public:
     // Lets the GUI repaint during long synchronous work.
     virtual void processMessages() {}
     // The same for a step of long work that shows its progress item by
-    // item: the GUI runs at most every 50 ms, never once per item.
+    // item: the GUI repaints at most every 50 ms, never once per item; no
+    // key or click is taken half-way through the work.
     virtual void progressMessages() {}
+    // A window that shows how long work goes (one that takes no keys) is
+    // drawn as it stands before the work goes on: formShown draws it as it
+    // comes up, once the window system has put it on screen; drawNow draws
+    // it again, at most every 50 ms unless `now`. Nothing but drawing
+    // happens meanwhile: no key or click reaches any window until the
+    // command is over.
+    virtual void drawNow(Form& form, bool now) { (void)form, (void)now; }
     // A modal window: returns its modal result once it closes.
     virtual int runModal(Form& form);
 };

@@ -15,14 +15,23 @@ Cursor cursor() { return current; }
 
 void setCursor(Cursor c)
 {
+    // Every command passes here twice: the window system hears only of a
+    // change.
+    if (c == current) return;
     current = c;
     if (hook()) hook()(c);
 }
 
 void setCursorHook(std::function<void(Cursor)> h) { hook() = std::move(h); }
 
-BusyCursor::BusyCursor() : previous_(current) { setCursor(Cursor::HourGlass); }
+BusyCursor::BusyCursor() : BusyCursor(current) {}
 
-BusyCursor::~BusyCursor() { setCursor(previous_); }
+BusyCursor::BusyCursor(Cursor after) : after_(after) { setCursor(Cursor::HourGlass); }
+
+BusyCursor::~BusyCursor() { setCursor(after_); }
+
+UserTurn::UserTurn() : previous_(current) { setCursor(Cursor::Default); }
+
+UserTurn::~UserTurn() { setCursor(previous_); }
 
 }  // namespace plat

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/cursor.h"
+
 namespace plat {
 
 namespace {
@@ -69,6 +71,7 @@ ModalResult MessageDlgDefault(const std::string& Msg, MsgType AType, MsgButtons 
         if (b.result == DefButton) d.defaultButton = static_cast<int>(d.buttons.size()) - 1;
     }
     if (d.buttons.empty()) throw std::logic_error("a message dialog needs a button");
+    const UserTurn vez;
     return dialogs().show(d);
 }
 
@@ -80,6 +83,7 @@ void ShowMessage(const std::string& text)
     d.type = MsgType::Custom;
     d.buttons.push_back({mrOk, "OK"});
     d.defaultButton = 0;
+    const UserTurn vez;
     dialogs().show(d);
 }
 

@@ -251,9 +251,7 @@ void TFFim::sbtn7(bool Printres)
     TFDemoback& progresso = FDemoback(app());
     progresso.PB.setMax(100);
     progresso.Label1.setCaption("Finalizando...");
-    // The passes let the window repaint at most every 50 ms: the new stage
-    // shows at once.
-    progresso.host().processMessages();
+    progresso.etapa(0);
     PassosDoPrograma passos(app());
     executarPasses(passos, Printres);
 }
@@ -343,7 +341,6 @@ void TFFim::BfinalizarClick()
 
     Retrato antes(*this);
     progresso.show();
-    progresso.host().processMessages();
     try {
         if (Rhonovl.checked()) Ehono.setText(core::ft("r", lancamento::lerCampo(Ehono)));
         // The insurance's row text is the run's own: a run without the
@@ -354,7 +351,6 @@ void TFFim::BfinalizarClick()
             valorSegdes = multiplicadorSegdes = indiceSegdes = 0;
             Esegdes.setText("");
         }
-        progresso.host().processMessages();
         if (!ev.Rsalvadurante.checked()) ev.salvarx();
         sbtnjuros();
         sbtn7(true);

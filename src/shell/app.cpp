@@ -7,6 +7,7 @@
 #include "core/fileio.h"
 #include "core/errors.h"
 #include "forms/typedcheck.h"
+#include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "shell/window.h"
 
@@ -250,6 +251,11 @@ void App::recreateCalculationWindows()
 
 void App::run(const std::function<void()>& command)
 {
+    // Every command shows the hourglass while it runs, however long it
+    // takes: none can then run long without a sign ("Refazer", "Abrir", a
+    // step of the wizard). Once the outermost command is over, the cursor
+    // is the user's again.
+    const plat::BusyCursor ampulheta(runDepth_ == 0 ? plat::Cursor::Default : plat::cursor());
     ++runDepth_;
     try {
         command();

@@ -15,7 +15,6 @@
 #include "core/text.h"
 #include "forms/controls.h"
 #include "forms/persistence.h"
-#include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
@@ -254,7 +253,6 @@ std::string TFormEV::textoDoCalculo(int& step)
     const std::set<std::string>& digitadas = session().calculo.janelasDigitadas;
     main.Rgrava.clear();
     done();  // 1
-    host().processMessages();
     done();  // 2
     main.Rgrava += "[Inicio]\r\nVersao=" + std::string(kVersion) + "\r\n";
     done();  // 3
@@ -303,7 +301,6 @@ void TFormEV::salvarx()
     if (!main.windowsHoldWorkingFile) return;
     int step = 0;
     try {
-        plat::BusyCursor busy;
         const std::string bytes = core::utf8ToCp1252(textoDoCalculo(step));
         // What is written must open again: a file above the reader's ceiling
         // is not written, and the previous working file stays whole.
@@ -325,11 +322,9 @@ void TFormEV::salvarx()
         if (mudaArquivo) core::writeFileAtomic(main.workingFile(), bytes);
     } catch (const core::FileFormatError& e) {
         main.isalvx = 1;
-        plat::setCursor(plat::Cursor::Default);
         plat::ShowMessage(e.what());
     } catch (...) {
         main.isalvx = 1;
-        plat::setCursor(plat::Cursor::Default);
         plat::ShowMessage(linhaMessage(step));
     }
 }
@@ -394,9 +389,7 @@ void TFormEV::salp(forms::Form& F)
     int step = 0;
     try {
         progress.setCaption("Gravando...");
-        plat::BusyCursor busy;
         step = 1;
-        host().processMessages();
         step = 2;
         progress.show();
         const std::string path = Form1(app()).workingFile();
@@ -413,7 +406,6 @@ void TFormEV::salp(forms::Form& F)
     } catch (...) {
         writer_ = nullptr;
         Form1(app()).isalvx = 1;
-        plat::setCursor(plat::Cursor::Default);
         plat::ShowMessage(linhaMessage(step));
     }
     progress.close();
@@ -424,9 +416,7 @@ void TFormEV::salpx()
     int step = 0;
     try {
         FDemoback(app()).setCaption("Gravando...");
-        plat::BusyCursor busy;
         step = 1;
-        host().processMessages();
         step = 2;
         REap.clear();
         step = 3;
@@ -442,7 +432,6 @@ void TFormEV::salpx()
         writer.save(path);
         step = 8;
     } catch (...) {
-        plat::setCursor(plat::Cursor::Default);
         plat::ShowMessage(linhaMessage(step));
     }
 }
@@ -481,8 +470,6 @@ void TFormEV::novoxLoaded(const core::IniFile* file, const core::IniFile* guarda
 {
     std::vector<std::string> itensAusentes;
     {
-        plat::BusyCursor busy;
-        host().processMessages();
         if (file) {
             const core::IniFile& ini = *file;
             // The grids are read into working copies and change together

@@ -12,7 +12,6 @@
 #include "core/numtext.h"
 #include "core/text.h"
 #include "core/typedvalue.h"
-#include "platform/cursor.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/filedialogs.h"
@@ -90,19 +89,14 @@ std::optional<std::string> openDialog(const std::string& folder)
     return plat::fileDialogs().open(o);
 }
 
-// Closes the progress window and puts the cursor back however a step ends.
+// The progress window over a step, closed however the step ends.
 class ProgressScope {
 public:
-    explicit ProgressScope(TFDemoback& p) : p_(p)
-    {
-        p_.show();
-        p_.host().processMessages();
-    }
+    explicit ProgressScope(TFDemoback& p) : p_(p) { p_.show(); }
     ~ProgressScope() { p_.close(); }
 
 private:
     TFDemoback& p_;
-    plat::BusyCursor busy_;
 };
 
 }  // namespace

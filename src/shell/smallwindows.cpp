@@ -63,10 +63,28 @@ TFDemoback::TFDemoback(App& app) : Window(app, "FDemoback", "Executando ...")
     takesKeys = false;
 }
 
-void TFDemoback::step(int position)
+void TFDemoback::step(int position) { mostrar(position, false); }
+
+void TFDemoback::etapa(int position) { mostrar(position, true); }
+
+void TFDemoback::mostrar(int position, bool agora)
 {
     PB.setPosition(position);
-    host().progressMessages();
+    if (!visible()) return;
+    host().drawNow(*this, agora);
+    if (OnStep) OnStep();
+}
+
+void TFDemoback::FormShow()
+{
+    Label1.setCaption("Anexo: ");
+    PB.setPosition(PB.min());
+}
+
+void TFDemoback::FormActivate()
+{
+    // The window was drawn as it came up (forms::Host::formShown).
+    if (OnStep) OnStep();
 }
 
 TFaviso::TFaviso(App& app) : Window(app, "Faviso", "Aviso")

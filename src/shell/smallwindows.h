@@ -19,14 +19,27 @@ public:
 };
 
 // "Executando ...": shown over long operations; its callers set the label
-// and move the bar.
+// and move the bar. On screen it is drawn as it comes up and as the work
+// goes, the bar at a bounded pace. It comes up with its design label and an
+// empty bar: what an earlier command left there no longer holds.
 class TFDemoback : public Window {
 public:
     explicit TFDemoback(App& app);
     forms::Label Label1{*this, "Label1", nullptr, "Anexo: "};
     forms::ProgressBar PB{*this, "PB"};
-    // Sets the bar's maximum, the label, and lets the screen repaint.
+    // The bar at `position`, drawn unless it was drawn a moment ago: the
+    // steps of work that goes item by item.
     void step(int position);
+    // A stage of the work: the label and the bar at `position` drawn now.
+    void etapa(int position);
+    // Told as the window comes up and at each step, once it is drawn: the
+    // tests make the work slow there and look at the window meanwhile.
+    std::function<void()> OnStep;
+    void FormShow() override;
+    void FormActivate() override;
+
+private:
+    void mostrar(int position, bool agora);
 };
 
 // The computations that warn in "Aviso": each owns its lines.

@@ -245,10 +245,10 @@ void TF_CartM::preenchecartao2() { recebeMarcas(S2T); }
 void TF_CartM::recebeMarcas(const core::Grid& entrada)
 {
     TFDemoback& progresso = FDemoback(app());
+    progresso.show();
     progresso.Label1.setCaption("Atualizando... ");
     progresso.PB.setMin(0);
     progresso.PB.setMax(SCPonto.rowCount() - 1);
-    progresso.show();
     struct Fecha {
         TFDemoback& p;
         ~Fecha() { p.close(); }

@@ -12,6 +12,7 @@
 #include "core/errors.h"
 #include "editor/editorcontrol.h"
 #include "editor/htmlpage.h"
+#include "platform/cursor.h"
 #include "ui/guard.h"
 #include "ui/top_window.h"
 
@@ -107,6 +108,7 @@ public:
 
     std::optional<std::string> chooseColor() override
     {
+        const plat::UserTurn vez;
         const QColor c = QColorDialog::getColor(w_.textColor(), w_.window(), QStringLiteral("Cor do texto"));
         if (!c.isValid()) return std::nullopt;
         return c.name(QColor::HexRgb).toStdString();
@@ -121,6 +123,7 @@ public:
         QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &w_,
                          [this](QPrinter* p) { w_.document()->print(p); });
         ui::openLarge(preview);
+        const plat::UserTurn vez;
         preview.exec();
     }
 

@@ -2,14 +2,117 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QThread>
 #include <QTimer>
 #include <QVariant>
+#include <QWindow>
 #include <algorithm>
+#include <cstdlib>
 
+#if defined(CALVORA_XCB)
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#endif
+
+#include "platform/cursor.h"
 #include "ui/form_window.h"
 #include "ui/top_window.h"
 
 namespace ui {
+
+namespace {
+
+// The steps of long work are drawn at this pace at most: once per card day
+// or per component it was most of a long step's time.
+constexpr qint64 kRitmo = 50;
+// How long the work waits for the window system to put a progress window
+// on screen: on X11 the window manager maps it first, which takes a few
+// hundred milliseconds on a loaded machine. Past this, the work goes on and
+// the window is drawn at the first step after it comes.
+constexpr qint64 kEsperaPelaTela = 2000;
+// What the window system says of its windows (mapped, exposed, resized),
+// and nothing of the user's: a key or a click waits until the command is
+// over, as does every timer.
+constexpr QEventLoop::ProcessEventsFlags kSoJanelas = QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers;
+
+#if defined(CALVORA_XCB)
+// The program's connection to the X server; nullptr on any other window
+// system (the offscreen platform answers for X11 too, with no server).
+xcb_connection_t* servidorX()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+#endif
+
+// The window can be drawn for the user to see: Qt has it exposed and, on
+// X11, the server shows it. The window manager maps a window inside its
+// frame before the frame itself, and what is drawn in between is lost.
+bool naTela(const QWidget* top)
+{
+    const QWindow* h = top->windowHandle();
+    if (!h || !h->isExposed()) return false;
+#if defined(CALVORA_XCB)
+    if (xcb_connection_t* c = servidorX()) {
+        const auto pedido = xcb_get_window_attributes(c, static_cast<xcb_window_t>(h->winId()));
+        xcb_get_window_attributes_reply_t* r = xcb_get_window_attributes_reply(c, pedido, nullptr);
+        const bool visivel = r && r->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(r);
+        return visivel;
+    }
+#endif
+    return true;
+}
+
+// The window drawn now, as it stands: a label whose text grew is laid out
+// first. Only this window's widgets are touched.
+void desenha(QWidget* top)
+{
+    QCoreApplication::sendPostedEvents(top, QEvent::LayoutRequest);
+    for (QWidget* w : top->findChildren<QWidget*>()) QCoreApplication::sendPostedEvents(w, QEvent::LayoutRequest);
+    top->repaint();
+#if defined(CALVORA_XCB)
+    // What was drawn is sent to the server now: nothing else flushes the
+    // connection until the work is over.
+    if (xcb_connection_t* c = servidorX()) xcb_flush(c);
+#endif
+}
+
+// What is drawn in the window stays on screen while the work goes on,
+// also where another window passes over it for a moment (the window
+// manager raising a window the command showed): the X server keeps what
+// is hidden and puts it back itself, since the program draws again only
+// at the next step.
+void guardaOQueFoiDesenhado(QWidget* top)
+{
+#if defined(CALVORA_XCB)
+    if (xcb_connection_t* c = servidorX()) {
+        const uint32_t guardar = XCB_BACKING_STORE_WHEN_MAPPED;
+        xcb_change_window_attributes(c, static_cast<xcb_window_t>(top->winId()), XCB_CW_BACKING_STORE, &guardar);
+    }
+#else
+    (void)top;
+#endif
+}
+
+// A window that shows how work goes, just shown, drawn before the work it
+// shows goes on: a window the window system has not put on screen yet
+// cannot be drawn, so the work waits for it.
+void desenhaAoSurgir(QWidget* top)
+{
+    guardaOQueFoiDesenhado(top);
+    QElapsedTimer espera;
+    espera.start();
+    while (top->isVisible() && espera.elapsed() < kEsperaPelaTela && !naTela(top)) {
+        QCoreApplication::processEvents(kSoJanelas);
+        QThread::msleep(1);
+    }
+    if (naTela(top)) desenha(top);
+}
+
+}  // namespace
 
 struct QtHost::ModalRun {
     const forms::Form* form;
@@ -68,7 +171,11 @@ void QtHost::formShown(forms::Form& form)
         }
     }
     top->raise();
-    if (!form.takesKeys) return;
+    if (!form.takesKeys) {
+        desenhaAoSurgir(top);
+        lastDrawn_.start();
+        return;
+    }
     if (form.shownBehind() && windowShownBehind(top)) return;
     top->activateWindow();
     windowRaised(top);
@@ -116,12 +223,29 @@ void QtHost::processMessages() { QCoreApplication::processEvents(); }
 
 void QtHost::progressMessages()
 {
-    // Every turn of the event loop repaints what changed: once per card day
-    // or per component it was most of a long step's time.
-    constexpr qint64 kRitmo = 50;
     if (lastProgress_.isValid() && lastProgress_.elapsed() < kRitmo) return;
-    QCoreApplication::processEvents();
+    // What changed is drawn; what the user does waits for the command's end.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     lastProgress_.start();
+}
+
+void QtHost::drawNow(forms::Form& form, bool now)
+{
+    FormWindow* w = window(form);
+    if (!w || !w->window()->isVisible()) return;
+    if (!now && lastDrawn_.isValid() && lastDrawn_.elapsed() < kRitmo) return;
+    QWidget* top = w->window();
+    // The other windows repaint what the window system asks of them (one
+    // the command closed uncovers another), and a progress window put on
+    // screen later than the work waited for it (a loaded machine) comes
+    // with them.
+    QCoreApplication::processEvents(kSoJanelas);
+    // A window the work raised or opened (the keys handed back to the
+    // window the command came from, the case window "Refazer" opens) goes
+    // under the progress window of that work, not over it.
+    top->raise();
+    if (naTela(top)) desenha(top);
+    lastDrawn_.start();
 }
 
 int QtHost::runModal(forms::Form& form)
@@ -139,6 +263,8 @@ int QtHost::runModal(forms::Form& form)
     w->window()->setWindowModality(Qt::ApplicationModal);
     formShown(form);
 
+    // The window waits for the user, who sees the arrow over it.
+    const plat::UserTurn vez;
     QEventLoop loop;
     ModalRun run{&form, &loop};
     runs_.push_back(&run);

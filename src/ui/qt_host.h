@@ -28,6 +28,7 @@ public:
     void formDestroyed(forms::Form& form) override;
     void processMessages() override;
     void progressMessages() override;
+    void drawNow(forms::Form& form, bool now) override;
     // Runs until the form is hidden or its modalResult is set; returns it.
     int runModal(forms::Form& form) override;
 
@@ -49,6 +50,7 @@ private:
     std::map<const forms::Form*, FormWindow*> windows_;
     std::vector<ModalRun*> runs_;  // innermost last
     QElapsedTimer lastProgress_;   // when progressMessages last let the GUI run
+    QElapsedTimer lastDrawn_;      // when a progress window was last drawn
     WindowFactory factory_;
 };
 

@@ -75,6 +75,7 @@ std::optional<std::string> QtFileDialogs::open(const plat::FileDialogOptions& o)
     keepAbove(dialog, parent);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    const plat::UserTurn vez;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return s(dialog.selectedFiles().front());
 }
@@ -88,6 +89,7 @@ std::optional<std::string> QtFileDialogs::save(const plat::FileDialogOptions& o)
     dialog.setDefaultSuffix(q(o.defaultExt));
     if (!o.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!o.fileName.empty()) dialog.selectFile(q(o.fileName));
+    const plat::UserTurn vez;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return s(dialog.selectedFiles().front());
 }

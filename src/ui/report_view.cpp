@@ -25,6 +25,7 @@
 
 #include "core/cp1252.h"
 #include "core/fileio.h"
+#include "platform/cursor.h"
 #include "ui/guard.h"
 #include "ui/report_pages.h"
 #include "ui/top_window.h"
@@ -408,12 +409,14 @@ void ReportView::command(forms::Browser::Command c)
         preview.setWindowTitle(QStringLiteral("Visualizar Impressão"));
         connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { printFitted(p); });
         openLarge(preview);
+        const plat::UserTurn vez;
         preview.exec();
         break;
     }
     case forms::Browser::Command::PageSetup: {
         QPageSetupDialog dialog(&printer_, this);
         dialog.setWindowTitle(QStringLiteral("Configurar Impressão"));
+        const plat::UserTurn vez;
         dialog.exec();
         break;
     }

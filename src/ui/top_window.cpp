@@ -123,8 +123,8 @@ void keepKeysSoon()
     });
 }
 
-// Keys the window system still sends to a window no longer shown, while Qt
-// takes it for the active one, reach the topmost window shown: its Alt
+// Keys the window system still sends to a window no longer shown, or one
+// that never takes them, reach the topmost window shown: its Alt
 // letters (the shortcut map looks at Qt's active window) and what is typed
 // (given to its focus widget).
 class KeysKeeper final : public QObject {
@@ -141,7 +141,11 @@ protected:
         if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) return false;
         if (!object->isWidgetType()) return false;
         QWidget* top = static_cast<QWidget*>(object)->window();
-        if (top != QApplication::activeWindow() || usable(top)) return false;
+        // Also where Qt took the window system's late word for the window
+        // with the keys and kept its active window as it was: the keys
+        // then reach a window no longer shown, though the one active is
+        // another.
+        if (usable(top) || (top != QApplication::activeWindow() && !event->spontaneous())) return false;
         QWidget* next = topWindow();
         if (!next || next == top) return false;
         giveKeysTo(next);

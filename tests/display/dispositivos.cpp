@@ -1,6 +1,7 @@
 #include "dispositivos.h"
 
 #include <X11/XKBlib.h>
+#include <X11/Xutil.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -80,4 +81,36 @@ void Dispositivos::digita(const std::string& texto)
 {
     // Printable ASCII: each character's symbol is its code.
     for (const char c : texto) simbolo(static_cast<unsigned char>(c));
+}
+
+namespace {
+bool semJanela = false;
+int anotaErro(Display*, XErrorEvent*)
+{
+    semJanela = true;
+    return 0;
+}
+}  // namespace
+
+QImage Dispositivos::naTela(unsigned long janela, const QRect& r)
+{
+    // The screen itself (the root window), at the place of the window.
+    const Window raiz = DefaultRootWindow(d_);
+    int x = 0, y = 0;
+    Window filha = 0;
+    semJanela = false;
+    const XErrorHandler antes = XSetErrorHandler(anotaErro);
+    XImage* img = nullptr;
+    if (XTranslateCoordinates(d_, janela, raiz, r.x(), r.y(), &x, &y, &filha) && !semJanela)
+        img = XGetImage(d_, raiz, x, y, static_cast<unsigned>(r.width()), static_cast<unsigned>(r.height()), AllPlanes,
+                        ZPixmap);
+    XSync(d_, False);
+    XSetErrorHandler(antes);
+    if (!img) return {};
+    QImage out(r.width(), r.height(), QImage::Format_RGB32);
+    for (int j = 0; j < r.height(); ++j)
+        for (int i = 0; i < r.width(); ++i)
+            out.setPixel(i, j, 0xFF000000u | static_cast<unsigned>(XGetPixel(img, i, j) & 0xFFFFFFu));
+    XDestroyImage(img);
+    return semJanela ? QImage() : out;
 }

@@ -5,6 +5,9 @@
 // Status ...) clash with Qt's.
 #include <string>
 
+#include <QImage>
+#include <QRect>
+
 class Dispositivos {
 public:
     Dispositivos();
@@ -28,6 +31,11 @@ public:
     void teclaCom(const std::string& modificador, const std::string& nome);
     // Printable ASCII, character by character.
     void digita(const std::string& texto);
+    // What the server shows of rectangle r of window `janela` (in the
+    // window's coordinates), read from the screen: a window not on screen
+    // yet shows what lies under it. A null image when the server has no
+    // such window.
+    QImage naTela(unsigned long janela, const QRect& r);
 
 private:
     void simbolo(unsigned long simbolo);

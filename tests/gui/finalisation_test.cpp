@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
-#include <QTimer>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -41,38 +41,45 @@ TEST(Finalizacao, TheProgressWindowShowsTheRunAndBlocksTheProgram)
     app.run([&] { fim.show(); });
     QApplication::processEvents();
 
-    // Looks at the progress window each time the run lets the screen
-    // repaint (at most every 50 ms, and when the passes start), and keeps a
-    // picture of it in the passes.
+    // Looks at the progress window at the steps of the passes (the run
+    // lets nothing else happen meanwhile), and keeps a picture of it.
     calvora::TFDemoback& progresso = calvora::FDemoback(app);
     bool visto = false;
     Qt::WindowModality modalidade = Qt::NonModal;
     QString rotulo;
-    QTimer olhar;
-    olhar.setInterval(0);
-    QObject::connect(&olhar, &QTimer::timeout, [&] {
+    int barra = -1, naBarra = -2;
+    bool desenhado = false;
+    progresso.OnStep = [&] {
         QWidget* w = program.host().window(progresso);
         // The working file is saved first under the same window ("Anexo: ...").
         if (visto || !w || !w->isVisible() || progresso.Label1.caption() != "Finalizando...") return;
         visto = true;
-        modalidade = w->window()->windowModality();
+        QWidget* janela = w->window();
+        modalidade = janela->windowModality();
         if (auto* l = w->findChild<QLabel*>("Label1")) rotulo = l->text();
-        if (const char* pasta = std::getenv("CALVORA_SHOTS"))
-            w->window()->grab().save(QString(pasta) + "/finalizando.png");
-    });
-    olhar.start();
+        if (auto* b = w->findChild<QProgressBar*>("PB")) naBarra = b->value();
+        barra = progresso.PB.position();
+        // What the window holds was drawn: the picture the platform keeps of
+        // it is a render of it.
+        const QImage tela = QGuiApplication::primaryScreen()->grabWindow(janela->winId()).toImage();
+        desenhado = tela.convertToFormat(QImage::Format_RGB32) ==
+                    janela->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (const char* pasta = std::getenv("CALVORA_SHOTS")) tela.save(QString(pasta) + "/finalizando.png");
+    };
     fim.PageControl1.setActivePageIndex(6);
     app.run([&] {
         fim.Bfinalizar.setVisible(true);
         fim.Bfinalizar.click();
     });
-    olhar.stop();
+    progresso.OnStep = nullptr;
     QApplication::processEvents();
 
     EXPECT_TRUE(dialogs.texts().empty()) << dialogs.texts().front();
     EXPECT_TRUE(visto);
     EXPECT_EQ(modalidade, Qt::ApplicationModal);
     EXPECT_EQ(rotulo, QStringLiteral("Finalizando..."));
+    EXPECT_EQ(naBarra, barra);
+    EXPECT_TRUE(desenhado);
     EXPECT_FALSE(program.host().window(progresso)->isVisible());
     EXPECT_FALSE(calvora::Form1(app).Earq.text().empty());
     plat::setDialogs(nullptr);

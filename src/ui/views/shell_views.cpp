@@ -262,9 +262,10 @@ void registerSmallWindows()
         WindowLayout v;
         v.body = [](Layout& l) { l.widget("Label1").widget("PB"); };
         v.width = 420;
-        // The progress window is up while a file is read or written, and the
-        // message loop runs to repaint it: it takes all input meanwhile, so
-        // no other command can start half-way through.
+        // The progress window is up while a command works, and nothing but
+        // drawing happens meanwhile; it takes all input all the same, so
+        // that no other command can start half-way through, whatever
+        // reaches the program.
         v.touch = [](FormWindow& w) { w.setWindowModality(Qt::ApplicationModal); };
         registerLayout("FDemoback", std::move(v));
     }
