@@ -1,5 +1,9 @@
 #include "dispositivos.h"
 
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+
 #include <X11/XKBlib.h>
 #include <X11/Xutil.h>
 #include <X11/Xlib.h>
@@ -113,4 +117,19 @@ QImage Dispositivos::naTela(unsigned long janela, const QRect& r)
             out.setPixel(i, j, 0xFF000000u | static_cast<unsigned>(XGetPixel(img, i, j) & 0xFFFFFFu));
     XDestroyImage(img);
     return semJanela ? QImage() : out;
+}
+
+QPoint pegaDaBarra(const QScrollBar* barra)
+{
+    QStyleOptionSlider o;
+    o.initFrom(barra);
+    o.orientation = barra->orientation();
+    o.minimum = barra->minimum();
+    o.maximum = barra->maximum();
+    o.sliderPosition = o.sliderValue = barra->value();
+    o.singleStep = barra->singleStep();
+    o.pageStep = barra->pageStep();
+    o.subControls = QStyle::SC_All;
+    const QRect pega = barra->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSlider, barra);
+    return barra->mapToGlobal(pega.center());
 }

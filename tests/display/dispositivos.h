@@ -6,7 +6,14 @@
 #include <string>
 
 #include <QImage>
+#include <QPoint>
 #include <QRect>
+
+class QScrollBar;
+
+// The middle of a scroll bar's handle, on the screen: where a hand takes
+// it to drag it.
+QPoint pegaDaBarra(const QScrollBar* barra);
 
 class Dispositivos {
 public:

@@ -16,8 +16,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -128,19 +126,8 @@ protected:
     // The scroll bar's handle dragged by a real hand to the bar's end.
     void arrastaAoFim(QScrollBar* barra)
     {
-        QStyleOptionSlider o;
-        o.initFrom(barra);
-        o.orientation = barra->orientation();
-        o.minimum = barra->minimum();
-        o.maximum = barra->maximum();
-        o.sliderPosition = o.sliderValue = barra->value();
-        o.singleStep = barra->singleStep();
-        o.pageStep = barra->pageStep();
-        o.subControls = QStyle::SC_All;
-        const QRect pega = barra->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSlider, barra);
-        const QPoint de = barra->mapToGlobal(pega.center());
-        const QPoint ate = barra->mapToGlobal(QPoint(pega.center().x(), barra->height() + 40));
-        maos.arrasta(de.x(), de.y(), ate.x(), ate.y());
+        const QPoint de = pegaDaBarra(barra);
+        maos.arrasta(de.x(), de.y(), de.x(), barra->mapToGlobal(QPoint(0, barra->height() + 40)).y());
     }
     // Real keys typed, then Enter: what the cell holds.
     std::string digitaEEntra(QTableView* view, const forms::StringGrid& g, const std::string& texto)

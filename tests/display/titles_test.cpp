@@ -14,8 +14,6 @@
 #include <QImage>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTableView>
 #include <QTest>
 #include <functional>
@@ -99,18 +97,7 @@ protected:
             {"roda do mouse", [&] { maos.roda(meio.x(), meio.y(), 6); }},
             {"barra arrastada",
              [&] {
-                 QStyleOptionSlider o;
-                 o.initFrom(barra);
-                 o.orientation = Qt::Vertical;
-                 o.minimum = barra->minimum();
-                 o.maximum = barra->maximum();
-                 o.sliderPosition = o.sliderValue = barra->value();
-                 o.singleStep = barra->singleStep();
-                 o.pageStep = barra->pageStep();
-                 o.subControls = QStyle::SC_All;
-                 const QRect pega =
-                     barra->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSlider, barra);
-                 const QPoint de = barra->mapToGlobal(pega.center());
+                 const QPoint de = pegaDaBarra(barra);
                  maos.arrasta(de.x(), de.y(), de.x(), de.y() + std::min(80, barra->height() / 3));
              }},
             {"Page Down",
@@ -168,18 +155,7 @@ protected:
             {"roda do mouse", [&] { maos.roda(meio.x(), meio.y(), g.rowCount() / 3 + 5); }},
             {"barra arrastada",
              [&] {
-                 QStyleOptionSlider o;
-                 o.initFrom(barra);
-                 o.orientation = Qt::Vertical;
-                 o.minimum = barra->minimum();
-                 o.maximum = barra->maximum();
-                 o.sliderPosition = o.sliderValue = barra->value();
-                 o.singleStep = barra->singleStep();
-                 o.pageStep = barra->pageStep();
-                 o.subControls = QStyle::SC_All;
-                 const QRect pega =
-                     barra->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSlider, barra);
-                 const QPoint de = barra->mapToGlobal(pega.center());
+                 const QPoint de = pegaDaBarra(barra);
                  maos.arrasta(de.x(), de.y(), de.x(), barra->mapToGlobal(QPoint(0, barra->height() + 40)).y());
              }},
             {"Ctrl+End", [&] { maos.teclaCom("Control_L", "End"); }},
