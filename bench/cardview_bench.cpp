@@ -73,7 +73,7 @@ public:
                           false, ""});
         caso::salarios(app, [](int) { return "2.000,00"; });
         caso::termina(app, {10});
-        TF_CartM& c = cartaodiario::ateAsMarcas(app);
+        TF_CartM& c = caso::ateAsMarcas(app);
         app.run([&] {
             // Two pairs of marks on weekdays, as typed or pasted.
             core::Grid::Batch lote(c.S2T);

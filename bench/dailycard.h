@@ -8,7 +8,6 @@
 
 #include "core/date.h"
 #include "core/numtext.h"
-#include "overtime/overtime.h"
 #include "platform/clipboard.h"
 #include "premiums/case_walk.h"
 #include "shell/app.h"
@@ -32,25 +31,6 @@ inline std::string planilha(const core::Grid& S2T)
     return texto;
 }
 
-// A case whose claimed items are chosen, walked by the overtime of the
-// time card to the card's page of marks, typed as "Entrada/Início
-// Intervalo/Fim Intervalo/Saida".
-inline calvora::TF_CartM& ateAsMarcas(calvora::App& app)
-{
-    using namespace calvora;
-    TF_CartM& c = F_CartM(app);
-    app.run([&] {
-        TF_HEs& he = F_HEs(app);
-        he.Rdvucp.click();
-        he.BProximo->click();
-        for (int p = 0; p < 6; ++p) {
-            if (p == 2) c.REIFS.setChecked(true);
-            c.BProximo->click();
-        }
-    });
-    return c;
-}
-
 // The case with the claimed items `rubricas` walked to the card page, the
 // card pasted and walked to its options page. Returns the pasted text.
 inline std::string montar(calvora::App& app, plat::HeadlessClipboard& clipboard, const std::vector<int>& rubricas)
@@ -59,7 +39,7 @@ inline std::string montar(calvora::App& app, plat::HeadlessClipboard& clipboard,
     caso::abre(app, {"01/01/2014", "31/12/2023", false, "30", "Último Salário", "01/01/2000"});
     caso::salarios(app, [](int k) { return core::ft("r", 1525 + 25.0L * k); });
     caso::termina(app, rubricas);
-    TF_CartM& c = ateAsMarcas(app);
+    TF_CartM& c = caso::ateAsMarcas(app);
     std::string texto = planilha(c.S2T);
     clipboard.content = texto;
     app.run([&] {

@@ -628,11 +628,6 @@ void confereLista(const Grid& lista, bool ferias, int diasAviso)
     }
 }
 
-std::string verificaLista(const Grid& ST1, bool ferias, const Grid& historico, int diasAviso)
-{
-    return recusaDaLista(ST1, ferias, historico, diasAviso).mensagem;
-}
-
 RecusaDaLista recusaDaLista(const Grid& ST1, bool ferias, const Grid& historico, int diasAviso)
 {
     const struct {

@@ -137,15 +137,13 @@ core::TypedField campoDaProporcao(bool ferias, int diasAviso = 30);
 void confereLista(const core::Grid& lista, bool ferias, int diasAviso = 30);
 
 // The checks the list windows make before going on: the message of the
-// first row that fails, or "" when every row passes: a Data or Proporção
-// its kind refuses, the row named by its description ("'13/2010' não é um
-// mês válido (Data de Férias Dobradas da linha 1)", "... (Proporção de
-// Férias Dobradas de 07/2010)"), then the list's own rules. historico is
-// the salary history, whose month keys (column 0, rows 1 on) the Data must
-// be.
-std::string verificaLista(const core::Grid& ST1, bool ferias, const core::Grid& historico, int diasAviso = 30);
-// The same, with the cell the message is about (the row's Data, Proporção
-// or Tipo), so that the window gives it the keys.
+// first row that fails ("" when every row passes) and the cell it is about
+// (the row's Data, Proporção or Tipo), so that the window gives it the
+// keys: a Data or Proporção its kind refuses, the row named by its
+// description ("'13/2010' não é um mês válido (Data de Férias Dobradas da
+// linha 1)", "... (Proporção de Férias Dobradas de 07/2010)"), then the
+// list's own rules. historico is the salary history, whose month keys
+// (column 0, rows 1 on) the Data must be.
 struct RecusaDaLista {
     std::string mensagem;  // "" when every row passes
     int col = -1;

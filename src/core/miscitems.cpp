@@ -91,6 +91,8 @@ void repararDiversas(Grid& SVdiv)
     }
 }
 
+bool linhaCorrigida(const Grid& Fdiv, int r) { return trim(Fdiv.cell(3, r)) == "Sim"; }
+
 std::vector<LinhaDeResumoDiversa> linhasDiversas(const Grid& Fdiv,
                                                  const std::function<long double(const std::string& mes)>& correcao)
 {
@@ -98,7 +100,7 @@ std::vector<LinhaDeResumoDiversa> linhasDiversas(const Grid& Fdiv,
     std::vector<long double> valores;
     for (int r = 1; r < Fdiv.rowCount(); ++r) {
         valores.push_back(valorDaLinha(Fdiv, r));
-        confereMes(Fdiv, r, trim(Fdiv.cell(3, r)) == "Sim");
+        confereMes(Fdiv, r, linhaCorrigida(Fdiv, r));
     }
     std::vector<LinhaDeResumoDiversa> linhas;
     for (int r = 1; r < Fdiv.rowCount(); ++r) {
@@ -106,7 +108,7 @@ std::vector<LinhaDeResumoDiversa> linhasDiversas(const Grid& Fdiv,
         const std::string& descricao = Fdiv.cell(1, r);
         const std::string& valor = Fdiv.cell(2, r);
         const long double v = valores[r - 1];
-        if (trim(Fdiv.cell(3, r)) != "Sim") {
+        if (!linhaCorrigida(Fdiv, r)) {
             linhas.push_back({descricao + "(" + mes + ")", ft("r", v)});
             continue;
         }

@@ -39,8 +39,12 @@ struct LinhaDeResumoDiversa {
     std::string valor;
 };
 
+// Whether line r of Fdiv is corrected by the factor of its month ("Aplicar
+// correção", column 3, trimmed, is "Sim"): such a line needs its month.
+bool linhaCorrigida(const Grid& Fdiv, int r);
+
 // One row per data row of Fdiv: "description(month)" with the value, or,
-// when column 3 trimmed is "Sim", "description(month [value x factor])"
+// when the line is corrected (linhaCorrigida), "description(month [value x factor])"
 // with value x factor; the value in the label as typed.
 std::vector<LinhaDeResumoDiversa> linhasDiversas(const Grid& Fdiv,
                                                  const std::function<long double(const std::string& mes)>& correcao);

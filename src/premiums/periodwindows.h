@@ -27,7 +27,7 @@ public:
 
     void FormShow() override;
     void BProximoClick() override;
-    // The list's own check (calc::verificaLista) reads every row through
+    // The list's own check (calc::recusaDaLista) reads every row through
     // its kinds in the step and shows the first refusal as its other rules.
     void conferePagina() override {}
     void BAnteriorClick() override;

@@ -2,7 +2,6 @@
 
 #include "core/gridops.h"
 #include "core/miscitems.h"
-#include "core/text.h"
 #include "premiums/severance.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
@@ -22,7 +21,7 @@ TFVDiv::TFVDiv(App& app) : ClaimWindow(app, "FVDiv", "Verbas Diversas", 13, 1)
     // A line to be corrected takes the factor of its month: without one it
     // is refused here, on its month, not at the finalisation after the whole
     // chain. A line taken as it stands needs no month.
-    SVdiv.setRowKeys({0}, {}, [this](int r) { return core::trim(SVdiv.cell(3, r)) == "Sim"; });
+    SVdiv.setRowKeys({0}, {}, [this](int r) { return core::linhaCorrigida(SVdiv, r); });
     SVdiv.OnSelectCell = [this](int c, int r, bool& can) { SVdivSelectCell(c, r, can); };
     // The grid given the keys on a cell the program chose (a month refused
     // after "Aplicar correção" was clicked) is editable or not there as a

@@ -461,7 +461,7 @@ TEST(PeriodLists, ChecksBeforeGoingOn)
     };
     for (const Caso& c : casos) {
         const Grid lista = grade({{"Data", "Descrição", "Proporção", "Tipo"}, c.linha});
-        EXPECT_EQ(verificaLista(lista, c.ferias, historico), c.mensagem) << c.linha[0] << " " << c.linha[2];
+        EXPECT_EQ(recusaDaLista(lista, c.ferias, historico).mensagem, c.mensagem) << c.linha[0] << " " << c.linha[2];
     }
 }
 

@@ -416,14 +416,8 @@ TEST_F(RecusaNaTelaReal, TheTimeCardOfYearsScrolledAwayFromTheRefusedPunch)
                        false, ""});
     caso::salarios(app(), [](int) { return "2.000,00"; });
     caso::termina(app(), {10});
-    TF_CartM& c = F_CartM(app());
+    TF_CartM& c = caso::ateAsMarcas(app());
     app().run([&] {
-        F_HEs(app()).Rdvucp.click();
-        F_HEs(app()).BProximo->click();
-        for (int pagina = 0; pagina < 6; ++pagina) {
-            if (pagina == 2) c.REIFS.setChecked(true);
-            c.BProximo->click();
-        }
         const char* marcas[] = {"08:00", "12:00", "13:00", "17:00"};
         for (int k = 0; k < 4; ++k) c.S2T.setCell(2 + k, 1, marcas[k]);
     });

@@ -39,19 +39,6 @@ using namespace calvora;
 
 namespace {
 
-// Whether the user can reach a component: it and every container around it
-// shown and enabled, each page the one its page control shows.
-bool alcancavel(const forms::Component& c)
-{
-    for (const forms::Component* p = &c; p; p = p->parent()) {
-        if (!p->visible() || !p->enabled()) return false;
-        if (const auto* page = dynamic_cast<const forms::TabSheet*>(p);
-            page && page->pageControl().activePage() != page)
-            return false;
-    }
-    return true;
-}
-
 // What the screen shows in a rectangle of global coordinates, once what was
 // sent has been drawn.
 QImage naTela(const QRect& r)
@@ -255,15 +242,7 @@ TEST_F(TitulosNaTelaReal, TheTitlesOfTheLongestGridsStayInViewAsAHandScrollsThem
     }
     // Its time card, two pairs of marks a day, on the card's page.
     app().run([&] { ev.BProximo.click(); });  // the lists are built, the chain begins
-    TF_CartM& c = F_CartM(app());
-    app().run([&] {
-        F_HEs(app()).Rdvucp.click();
-        F_HEs(app()).BProximo->click();
-        for (int pagina = 0; pagina < 6; ++pagina) {
-            if (pagina == 2) c.REIFS.setChecked(true);
-            c.BProximo->click();
-        }
-    });
+    TF_CartM& c = caso::ateAsMarcas(app());
     espera();
     ASSERT_EQ(c.PageControl1.activePageIndex(), 6) << ::testing::PrintToString(dialogs.texts());
     ASSERT_GT(c.S2T.rowCount(), 1800);

@@ -25,6 +25,18 @@
 #include "ui/program.h"
 #include "ui/qt_host.h"
 
+// Whether the user can reach a component: it and every container around it
+// shown and enabled, each page the one its page control shows.
+inline bool alcancavel(const forms::Component& c)
+{
+    for (const forms::Component* p = &c; p; p = p->parent()) {
+        if (!p->visible() || !p->enabled()) return false;
+        if (const auto* page = dynamic_cast<const forms::TabSheet*>(p); page && page->pageControl().activePage() != page)
+            return false;
+    }
+    return true;
+}
+
 // The cell editor a grid view has open, or nullptr.
 inline ui::CellEditor* editorAberto(QTableView* view)
 {

@@ -49,18 +49,6 @@ using namespace calvora;
 
 namespace {
 
-// Whether the user can reach a component: it and every container around it
-// shown and enabled, each page the one its page control shows.
-bool alcancavel(const forms::Component& c)
-{
-    for (const forms::Component* p = &c; p; p = p->parent()) {
-        if (!p->visible() || !p->enabled()) return false;
-        if (const auto* page = dynamic_cast<const forms::TabSheet*>(p); page && page->pageControl().activePage() != page)
-            return false;
-    }
-    return true;
-}
-
 // Where the user is: the window and the page of each page control shown.
 std::string lugar(const forms::Form& w)
 {

@@ -493,19 +493,6 @@ TEST_F(TitulosNaTela, AGridBroughtDownToItsTitlesTakesNoTyping)
 
 namespace {
 
-// Whether the user can reach a component: it and every container around it
-// shown and enabled, each page the one its page control shows.
-bool alcancavel(const forms::Component& c)
-{
-    for (const forms::Component* p = &c; p; p = p->parent()) {
-        if (!p->visible() || !p->enabled()) return false;
-        if (const auto* page = dynamic_cast<const forms::TabSheet*>(p);
-            page && page->pageControl().activePage() != page)
-            return false;
-    }
-    return true;
-}
-
 // The buttons of a window whose caption begins "Repetir", that the user
 // reaches.
 std::vector<forms::Component*> botoesRepetir(const forms::Form& form)

@@ -11,6 +11,8 @@
 #include "shell/app.h"
 #include "shell/caseform.h"
 #include "shell/mainwindow.h"
+#include "overtime/overtime.h"
+#include "timecards/cartm.h"
 
 namespace caso {
 
@@ -76,6 +78,25 @@ inline void termina(calvora::App& app, const std::vector<int>& rubricas)
         ev.BProximo.click();  // -> the rest days
         ev.BProximo.click();  // the lists are built, the chain begins
     });
+}
+
+// Once the chain has begun with overtime claimed: the overtime of the time
+// card, walked to the card's page of marks, typed as "Entrada/Início
+// Intervalo/Fim Intervalo/Saida".
+inline calvora::TF_CartM& ateAsMarcas(calvora::App& app)
+{
+    using namespace calvora;
+    TF_CartM& c = F_CartM(app);
+    app.run([&] {
+        TF_HEs& he = F_HEs(app);
+        he.Rdvucp.click();
+        he.BProximo->click();
+        for (int p = 0; p < 6; ++p) {
+            if (p == 2) c.REIFS.setChecked(true);
+            c.BProximo->click();
+        }
+    });
+    return c;
 }
 
 // The dismissal without cause checked by hand: 01/03/2021 to 30/09/2023,
