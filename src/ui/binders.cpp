@@ -660,7 +660,7 @@ public:
     {
         QObject::connect(static_cast<QTabWidget*>(b.widget), &QTabWidget::currentChanged, b.window, [&b](int i) {
             b.window->act(b, [&] { static_cast<forms::PageControl&>(*b.component).userSelect(i); });
-            crescerAoConteudo(b.window);
+            growToContentSoon(b.window->window());
         });
     }
     void refresh(Binding& b) const override
@@ -681,19 +681,12 @@ public:
             // The program turned the page (a wizard's step): the keys go to it.
             b.window->focusPage(tabs->widget(active));
             tabs->setCurrentIndex(active);
-            crescerAoConteudo(b.window);
+            // The page turned to shows its columns and rows (a sheet the
+            // step that turned it has just built): the window grows to them.
+            growToContentSoon(b.window->window());
         }
     }
     const char* widgetClass() const override { return "QTabWidget"; }
-
-private:
-    // The page turned to shows its columns and rows (a sheet the step that
-    // turned it has just built): the window grows to them, once the
-    // command that turned it is over.
-    static void crescerAoConteudo(FormWindow* w)
-    {
-        QTimer::singleShot(0, w, [w] { growToContent(w->window()); });
-    }
 };
 
 class PageBinder final : public Binder {

@@ -37,7 +37,9 @@ QString marked(const QString& caption, QChar letter)
 
 // The accelerator of each caption among its siblings (a null letter for
 // none): the letter after the model's "&", else the first letter of the
-// caption, of one of its words, or any letter of it that no sibling took.
+// caption, of one of its words, or any letter of it that no sibling took;
+// a letter of one key before an accented one, which a keyboard types with
+// two (a dead key first) and a menu does not take.
 std::vector<QChar> accelerators(const std::vector<QString>& captions)
 {
     std::vector<QChar> out(captions.size());
@@ -56,10 +58,13 @@ std::vector<QChar> accelerators(const std::vector<QString>& captions)
         const QString& c = captions[i];
         if (!out[i].isNull() || c == QLatin1String("-") || c.isEmpty()) continue;
         QChar chosen;
-        for (int k = 0; k < c.size() && chosen.isNull(); ++k)
-            if ((k == 0 || c[k - 1] == QLatin1Char(' ')) && free(c[k])) chosen = c[k];
-        for (int k = 0; k < c.size() && chosen.isNull(); ++k)
-            if (free(c[k])) chosen = c[k];
+        for (const bool umaTecla : {true, false}) {
+            const auto serve = [&](QChar l) { return free(l) && (!umaTecla || l.unicode() < 128); };
+            for (int k = 0; k < c.size() && chosen.isNull(); ++k)
+                if ((k == 0 || c[k - 1] == QLatin1Char(' ')) && serve(c[k])) chosen = c[k];
+            for (int k = 0; k < c.size() && chosen.isNull(); ++k)
+                if (serve(c[k])) chosen = c[k];
+        }
         if (!chosen.isNull()) take(i, chosen);
     }
     return out;

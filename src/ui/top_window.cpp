@@ -3,7 +3,6 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QAction>
 #include <QLayout>
@@ -15,7 +14,6 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 namespace ui {
@@ -59,16 +57,19 @@ void note(QWidget* w)
     order.emplace_back(w);
 }
 
+// A window that can hold the keys: shown and taking them. A popup (a menu,
+// a combo box's list, a tool button's menu) is one.
+bool holdsKeys(const QWidget* w) { return w->isVisible() && !takesNoKeys(w); }
+
 // Qt's active window is one the user sees and can type in.
 bool keysWhereSeen()
 {
     QWidget* active = QApplication::activeWindow();
-    return !active || usable(active);
+    return !active || holdsKeys(active);
 }
 
 // The keys to next, in the window system and in Qt: a window system that
-// never moved its focus away from next (a progress window it activated late,
-// after the command had hidden it again) does not tell the program of it
+// never moved its focus away from next does not tell the program of it
 // again, so Qt is told here as well.
 void giveKeysTo(QWidget* next)
 {
@@ -76,90 +77,14 @@ void giveKeysTo(QWidget* next)
     if (!keysWhereSeen()) QApplication::setActiveWindow(next);
 }
 
-// The window the program last opened for the user to work in, and whether
-// the user has pressed a key or a mouse button in the program since.
-struct Opened {
-    QPointer<QWidget> window;
-    bool userActed = false;
-    QElapsedTimer since;
-};
-
-Opened& opened()
+// The window the program last opened for the user to work in.
+QPointer<QWidget>& opened()
 {
-    static Opened o;
+    static QPointer<QWidget> o;
     return o;
 }
 
-// How long after the program opened a window the window system may still
-// activate another one of the program's on its own: a window it maps
-// later (the main window, when a calculation named on the command line
-// opens with it).
-constexpr qint64 kLateActivation = 2000;
-
-// Once, after the event under way: the keys go to the topmost window shown
-// when Qt's active window is one that is hidden or never takes the keys,
-// and back to the window the program opened last when the window system
-// activated another of the program's windows meanwhile, the user having
-// done nothing.
-void keepKeysSoon()
-{
-    static bool pending = false;
-    if (pending || !qApp) return;
-    pending = true;
-    QTimer::singleShot(0, qApp, [] {
-        pending = false;
-        if (!keysWhereSeen()) {
-            if (QWidget* next = topWindow()) giveKeysTo(next);
-            return;
-        }
-        const Opened& o = opened();
-        QWidget* active = QApplication::activeWindow();
-        if (!active || !o.window || active == o.window || o.userActed || !usable(o.window)) return;
-        if (QApplication::activeModalWidget() || !o.since.isValid() || o.since.elapsed() > kLateActivation) return;
-        // Only a window of the program's: a dialog of its own comes and goes
-        // as it will.
-        if (!active->property("calvoraAbertaPeloPrograma").toBool()) return;
-        giveKeysTo(o.window);
-    });
-}
-
-// Keys the window system still sends to a window no longer shown, or one
-// that never takes them, reach the topmost window shown: its Alt
-// letters (the shortcut map looks at Qt's active window) and what is typed
-// (given to its focus widget).
-class KeysKeeper final : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        const QEvent::Type type = event->type();
-        if (event->spontaneous() && (type == QEvent::KeyPress || type == QEvent::MouseButtonPress ||
-                                     type == QEvent::NonClientAreaMouseButtonPress))
-            opened().userActed = true;
-        if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) return false;
-        if (!object->isWidgetType()) return false;
-        QWidget* top = static_cast<QWidget*>(object)->window();
-        // Also where Qt took the window system's late word for the window
-        // with the keys and kept its active window as it was: the keys
-        // then reach a window no longer shown, though the one active is
-        // another.
-        if (usable(top) || (top != QApplication::activeWindow() && !event->spontaneous())) return false;
-        QWidget* next = topWindow();
-        if (!next || next == top) return false;
-        giveKeysTo(next);
-        // The shortcut map, asked next, now finds the window shown.
-        if (type == QEvent::ShortcutOverride) return false;
-        QWidget* target = next->focusWidget() ? next->focusWidget() : next;
-        const std::unique_ptr<QEvent> copy(event->clone());
-        QCoreApplication::sendEvent(target, copy.get());
-        return true;
-    }
-};
-
-// The user's own activations (a click on a window) count as raising it;
-// an activation of a window hidden or taking no keys is put right.
+// The user's own activations (a click on a window) count as raising it.
 void followActivations()
 {
     static bool following = false;
@@ -168,8 +93,6 @@ void followActivations()
     QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
         if (now) note(now->window());
     });
-    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow*) { keepKeysSoon(); });
-    qApp->installEventFilter(new KeysKeeper(qApp));
 }
 
 }  // namespace
@@ -178,19 +101,14 @@ void windowRaised(QWidget* window)
 {
     followActivations();
     note(window);
-    Opened& o = opened();
-    o.window = window->window();
-    o.userActed = false;
-    o.since.start();
-    o.window->setProperty("calvoraAbertaPeloPrograma", true);
+    opened() = window->window();
 }
 
 bool windowShownBehind(QWidget* window)
 {
     followActivations();
-    QWidget* front = opened().window;
+    QWidget* front = opened();
     if (!front || front == window || !usable(front)) return false;
-    window->setProperty("calvoraAbertaPeloPrograma", true);
     front->raise();
     return true;
 }
@@ -305,6 +223,14 @@ QRect dentro(QRect r, const QRect& room)
     return r;
 }
 
+// A change of a window's place or size that the program has still to make
+// (it waits for the window system, or for the command under way to end),
+// counted on the window: windowSettled says there is none.
+void ajustePendente(QWidget* w, int mais)
+{
+    w->setProperty("calvoraAjustes", std::max(0, w->property("calvoraAjustes").toInt() + mais));
+}
+
 // Once the window manager has framed a window just placed, its real frame
 // is known: when the frame does not fit where the estimate put the window,
 // the window goes inside the screen's free area, frame and all. Once. The
@@ -314,6 +240,7 @@ class MolduraNaTela : public QObject {
 public:
     explicit MolduraNaTela(QWidget* w) : QObject(w), w_(w)
     {
+        ajustePendente(w, +1);
         w->installEventFilter(this);
         relogio_.setInterval(50);
         QObject::connect(&relogio_, &QTimer::timeout, this, [this] {
@@ -349,15 +276,23 @@ private:
             const QRect room = screen->availableGeometry().marginsRemoved(m);
             const QRect agora = w_->geometry();
             const QRect certo = dentro(agora, room);
-            if (certo != agora) QTimer::singleShot(0, w_, [w = w_, certo] { w->setGeometry(certo); });
+            if (certo != agora) {
+                ajustePendente(w_, +1);
+                QTimer::singleShot(0, w_, [w = w_, certo] {
+                    w->setGeometry(certo);
+                    ajustePendente(w, -1);
+                });
+            }
         }
         acabar();
     }
     void acabar()
     {
+        if (feito_) return;
         feito_ = true;
         relogio_.stop();
         w_->removeEventFilter(this);
+        ajustePendente(w_, -1);
         deleteLater();
     }
 
@@ -389,10 +324,50 @@ void placeOnScreen(QWidget* window)
     new MolduraNaTela(window);
 }
 
+namespace {
+
+// Grows a window once the window system has put it on screen: the window
+// manager frames a window it maps at the size it had then, and tells the
+// program so after the fact, which would overtake a size asked meanwhile
+// (the window shown at its new size, then its old one, then the new one
+// again, a click in between landing where nothing stands any more).
+class CrescerNaTela : public QObject {
+public:
+    explicit CrescerNaTela(QWidget* w) : QObject(w), w_(w)
+    {
+        w->setProperty("calvoraCrescerNaTela", true);
+        ajustePendente(w, +1);
+        w->windowHandle()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Expose || !static_cast<QWindow*>(o)->isExposed()) return false;
+        o->removeEventFilter(this);
+        QTimer::singleShot(0, w_, [w = w_] {
+            w->setProperty("calvoraCrescerNaTela", false);
+            growToContent(w);
+            ajustePendente(w, -1);
+        });
+        deleteLater();
+        return false;
+    }
+
+private:
+    QWidget* w_;
+};
+
+}  // namespace
+
 void growToContent(QWidget* window)
 {
     if (!window || !window->isVisible() || window->isMaximized() || window->minimumSize() == window->maximumSize())
         return;
+    if (QWindow* h = window->windowHandle(); h && !h->isExposed()) {
+        if (!window->property("calvoraCrescerNaTela").toBool()) new CrescerNaTela(window);
+        return;
+    }
     QScreen* screen = telaDe(window);
     if (!screen) return;
     const QMargins m = molduraDe(window);
@@ -404,6 +379,23 @@ void growToContent(QWidget* window)
     QRect r(QPoint(0, 0), size);
     r.moveCenter(agora.center());
     window->setGeometry(dentro(r, room));
+}
+
+void growToContentSoon(QWidget* window)
+{
+    if (!window) return;
+    ajustePendente(window, +1);
+    QTimer::singleShot(0, window, [window] {
+        growToContent(window);
+        ajustePendente(window, -1);
+    });
+}
+
+bool windowSettled(const QWidget* w)
+{
+    const QWidget* top = w->window();
+    const QWindow* h = top->windowHandle();
+    return h && h->isExposed() && top->property("calvoraAjustes").toInt() == 0;
 }
 
 void openLarge(QPrintPreviewDialog& preview)

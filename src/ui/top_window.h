@@ -19,11 +19,7 @@ namespace ui {
 // The parent for a dialog; nullptr when no window of the program is shown.
 QWidget* topWindow();
 // Told each time the program raises a window for the user to work in (the
-// user's activations are seen by themselves). For a short while after, and
-// until the user presses a key or a mouse button in the program, an
-// activation of another window of the program by the window system alone
-// (one it maps later) gives the keys back to it; so does an activation of
-// a window hidden or taking no keys (a progress window), at any time.
+// user's activations are seen by themselves).
 void windowRaised(QWidget* window);
 // A window of the program shown behind the one its show step opened: the
 // one in front stays in front, with the keys. False, and nothing done, when
@@ -47,6 +43,14 @@ void placeOnScreen(QWidget* window);
 // its content now asks for, within the screen's free area, frame and all.
 // Nothing for a maximised or fixed-size window.
 void growToContent(QWidget* window);
+// The same once the command under way is over (a page it turns shows a
+// sheet it is still building).
+void growToContentSoon(QWidget* window);
+// Whether the window of w stands where the program wants it: shown on
+// screen, and no change of its place or size left for the program to make
+// (one waits for the window system to show the window, or for the command
+// under way to end).
+bool windowSettled(const QWidget* w);
 // A print preview about to open: as large as the screen's free area lets it,
 // frame and all, centred over the main window, its page shown at the width
 // of the window, where a page of the report's font is read without zooming.

@@ -1,6 +1,10 @@
 #include "dispositivos.h"
 
 #include <QScrollBar>
+#include <QTest>
+#include <QWidget>
+
+#include "ui/top_window.h"
 #include <QStyle>
 #include <QStyleOptionSlider>
 
@@ -29,6 +33,40 @@ void Dispositivos::clica(int x, int y)
     XTestFakeButtonEvent(d_, 1, True, CurrentTime);
     XTestFakeButtonEvent(d_, 1, False, CurrentTime);
     XSync(d_, False);
+}
+
+void Dispositivos::leva(int x, int y)
+{
+    XTestFakeMotionEvent(d_, -1, x, y, CurrentTime);
+    XSync(d_, False);
+}
+
+bool Dispositivos::assentada(const QWidget* w)
+{
+    if (!ui::windowSettled(w)) return false;
+    const QWidget* top = w->window();
+    const Window janela = static_cast<Window>(top->winId());
+    Window raiz = 0, filha = 0;
+    int x = 0, y = 0, gx = 0, gy = 0;
+    unsigned largura = 0, altura = 0, borda = 0, profundidade = 0;
+    if (!XGetGeometry(d_, janela, &raiz, &x, &y, &largura, &altura, &borda, &profundidade)) return false;
+    if (!XTranslateCoordinates(d_, janela, raiz, 0, 0, &gx, &gy, &filha)) return false;
+    return QRect(gx, gy, static_cast<int>(largura), static_cast<int>(altura)) ==
+           QRect(top->mapToGlobal(QPoint(0, 0)), top->size());
+}
+
+QPoint Dispositivos::pontoNaTela(const QWidget* w, const QPoint& p)
+{
+    (void)QTest::qWaitFor([&] { return assentada(w); }, 10000);
+    return w->mapToGlobal(p);
+}
+
+void Dispositivos::clica(const QWidget* w) { clica(w, w->rect().center()); }
+
+void Dispositivos::clica(const QWidget* w, const QPoint& p)
+{
+    const QPoint g = pontoNaTela(w, p);
+    clica(g.x(), g.y());
 }
 
 void Dispositivos::roda(int x, int y, int notches)

@@ -10,6 +10,7 @@
 #include <QRect>
 
 class QScrollBar;
+class QWidget;
 
 // The middle of a scroll bar's handle, on the screen: where a hand takes
 // it to drag it.
@@ -25,6 +26,19 @@ public:
     bool pronto() const;
     // The left button clicked at (x, y) of the screen.
     void clica(int x, int y);
+    // The pointer taken to (x, y) of the screen, no button pressed.
+    void leva(int x, int y);
+    // Whether the X server has w's window where the program has it, and
+    // the program has no change of its place or size still to make: a
+    // point the program works out is where a hand finds it.
+    bool assentada(const QWidget* w);
+    // The point p of w on the screen, once the server has w's window where
+    // the program has it (waited for, as a hand waits for a window that
+    // moves to stand still).
+    QPoint pontoNaTela(const QWidget* w, const QPoint& p);
+    // The left button clicked at point p of w (its middle when omitted).
+    void clica(const QWidget* w);
+    void clica(const QWidget* w, const QPoint& p);
     // The wheel turned at (x, y) by notches: towards the user (the page goes
     // up, the grid scrolls down) when positive.
     void roda(int x, int y, int notches);
