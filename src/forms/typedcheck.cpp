@@ -182,7 +182,12 @@ void checkColumn(const StringGrid& g, int col)
 
 void checkCell(const StringGrid& g, int col, int row, const std::string& text)
 {
-    if (const core::TypedField* f = g.columnKind(col)) core::check(*f, text, whereInGrid(g, col, row));
+    const core::TypedField* f = g.columnKind(col);
+    if (!f) return;
+    // Named by its cell, as the step's refusals are: the cell is brought
+    // into view behind the message, whatever scrolled it away.
+    const std::string recusa = core::refusal(*f, text, whereInGrid(g, col, row));
+    if (!recusa.empty()) throw core::TypedValueError(recusa, core::CellRef{&g, col, row});
 }
 
 void checkGrid(const StringGrid& g)

@@ -356,6 +356,14 @@ QString CellEditor::cellText() const
     return t;
 }
 
+QString CellEditor::typedText() const
+{
+    QString t = cellText();
+    if (mask_.empty()) return t;
+    while (!t.isEmpty() && (t.back() == QLatin1Char(' ') || mask_.hasLiteral(t.back()))) t.chop(1);
+    return t;
+}
+
 void CellEditor::setCellText(const QString& t)
 {
     if (!mask_.empty() && !mask_.canHold(t)) {
@@ -538,6 +546,16 @@ std::exception_ptr GridDelegate::refusalOf(const QLineEdit* editor) const
     guard([&] {
         try {
             forms::checkCell(*grid, col, row, text);
+        } catch (const core::TypedValueError&) {
+            refusal = std::current_exception();
+        }
+    });
+    // Quoted as it was typed, not with the rest of the mask's pattern.
+    const auto* cell = qobject_cast<const CellEditor*>(editor);
+    const std::string typed = cell ? cell->typedText().toStdString() : text;
+    if (refusal && typed != text && !core::isBlank(typed)) guard([&] {
+        try {
+            forms::checkCell(*grid, col, row, typed);
         } catch (const core::TypedValueError&) {
             refusal = std::current_exception();
         }

@@ -118,6 +118,10 @@ public:
     bool maskSetAside() const { return !mask_.empty() && inputMask().isEmpty(); }
     // The text as the cell stores it: the mask's blanks as blanks.
     QString cellText() const;
+    // What the user typed, as a refusal quotes it: the cell's text without
+    // the pattern's blanks and separators after the last character typed
+    // ("12" typed as a month is "12", not the "12/" the mask shows).
+    QString typedText() const;
     // Whether the editor shows the cell text t (blanks as blanks).
     bool holds(const QString& t) const;
     // The text put back by the program (the cell written while the editor

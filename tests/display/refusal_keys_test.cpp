@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,8 +60,7 @@ protected:
             if (comAMensagem) comAMensagem();
             if (porClique) {
                 QAbstractButton* b = box->buttons().front();
-                const QPoint p = b->mapToGlobal(b->rect().center());
-                maos.clica(p.x(), p.y());
+                maos.clica(b);
             } else {
                 maos.tecla("Return");
             }
@@ -91,15 +91,13 @@ protected:
     // A real click in the middle of a widget.
     void clica(QWidget* w)
     {
-        const QPoint p = w->mapToGlobal(w->rect().center());
-        maos.clica(p.x(), p.y());
+        maos.clica(w);
     }
     void clicaNaCelula(QTableView* view, const QModelIndex& cell)
     {
         view->scrollTo(cell);
         QTest::qWait(20);
-        const QPoint p = view->viewport()->mapToGlobal(view->visualRect(cell).center());
-        maos.clica(p.x(), p.y());
+        maos.clica(view->viewport(), view->visualRect(cell).center());
         (void)QTest::qWaitFor([&] { return view->currentIndex() == cell && QApplication::focusWidget() == view; });
     }
     // The step's button pressed with a real click; the message it shows
@@ -126,6 +124,7 @@ protected:
     // The scroll bar's handle dragged by a real hand to the bar's end.
     void arrastaAoFim(QScrollBar* barra)
     {
+        (void)maos.pontoNaTela(barra, {});
         const QPoint de = pegaDaBarra(barra);
         maos.arrasta(de.x(), de.y(), de.x(), barra->mapToGlobal(QPoint(0, barra->height() + 40)).y());
     }
@@ -446,4 +445,99 @@ TEST_F(RecusaNaTelaReal, TheTimeCardOfYearsScrolledAwayFromTheRefusedPunch)
     EXPECT_TRUE(view->selectionModel()->isSelected(saida));
     EXPECT_EQ(digitaEEntra(view, c.S2T, "1200"), "12:00");
     EXPECT_EQ(c.S2T.cell(3, 1), "12:00");
+}
+
+// A slip typed with real keys into a cell of the salary history, the
+// overtime's and the night premium's "Divisor mensal" and the INSS withheld,
+// its editor left open and the grid turned away from it by the wheel, then
+// the step pressed by a real click, by Alt+P, or the window closed by its
+// title bar's shortcut (Alt+F4): the message names the cell and quotes the
+// slip; behind it and after it the cell is in view beside the titles, its
+// editor with the keys and the slip selected, so that the value typed next
+// with real keys replaces it.
+TEST_F(RecusaNaTelaReal, ASlipLeftOpenInACellScrolledAwayIsShownWithItsMessage)
+{
+    ASSERT_TRUE(maos.pronto()) << "no X server with the XTEST extension at DISPLAY";
+    const std::set<std::string> grades = {"FormEV.ST1", "F_HEs.Sdm", "FADnoturno.Sdm", "Form1_INSS.ST1"};
+    std::set<std::string> vistas;
+    int vez = 0;
+    const auto confere = [&](forms::Form& w) {
+        for (forms::Component* c : w.components()) {
+            auto* g = dynamic_cast<forms::StringGrid*>(c);
+            if (!g || !grades.count(w.name() + "." + g->name()) || vistas.count(w.name() + "." + g->name()) ||
+                !alcancavel(*g) || g->rowCount() < g->declaredFixedRows() + 2)
+                continue;
+            SCOPED_TRACE(w.name() + "." + g->name());
+            QTableView* view = vista(*g);
+            ASSERT_NE(view, nullptr);
+            ASSERT_NO_FATAL_FAILURE(naFrente(w));
+            int col = -1;
+            for (int k = g->fixedCols(); k < g->colCount() && col < 0; ++k)
+                if (g->takesTyping(k) && recusado(*g, k, g->rowCount() - 1, "22O")) col = k;
+            ASSERT_GE(col, 0);
+            const int row = g->rowCount() - 1;
+            const ParaDigitar p = paraDigitar(*janela(w), *g, view, col, row);
+            ASSERT_FALSE(p.v1.empty());
+            const QModelIndex celula = view->model()->index(row, col);
+            const std::string antes = g->cell(col, row);
+            // Each place its gesture: a click on "Próximo", Alt+P, the
+            // title bar's close.
+            const int gesto = vez++ % 3;
+            clicaNaCelula(view, celula);
+            maos.digita("22O");
+            ASSERT_TRUE(QTest::qWaitFor([&] { return editorAberto(view) && noEditor(editorAberto(view)).size() >= 3; }));
+            ui::CellEditor* e = editorAberto(view);
+            const std::string digitado = noEditor(e);
+            // Turned away by the wheel, the editor still open.
+            const QPoint meio = maos.pontoNaTela(view->viewport(), view->viewport()->rect().center());
+            maos.roda(meio.x(), meio.y(), -(row + 5));
+            if (view->verticalScrollBar()->maximum() > 0)
+                ASSERT_TRUE(QTest::qWaitFor([&] { return view->verticalScrollBar()->value() == 0; }));
+            ASSERT_EQ(editorAberto(view), e);
+            bool atras = false;
+            comAMensagem = [&] { atras = aVista(view, celula); };
+            mensagens.clear();
+            switch (gesto) {
+            case 0: clica(janela(w)->widgetFor(*w.findComponent("BProximo"))); break;
+            case 1: maos.teclaCom("Alt_L", "p"); break;
+            default: maos.teclaCom("Alt_L", "F4"); break;
+            }
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                return mensagens.size() == 1 && !QApplication::activeModalWidget() && QApplication::focusWidget() == e;
+            })) << ::testing::PrintToString(mensagens);
+            comAMensagem = nullptr;
+            EXPECT_NE(mensagens.front().find("'" + digitado + "'"), std::string::npos) << mensagens.front();
+            EXPECT_NE(mensagens.front().find(forms::whereInGrid(*g, col, row)), std::string::npos) << mensagens.front();
+            EXPECT_TRUE(atras) << "atrás da mensagem, a célula fora de vista";
+            EXPECT_TRUE(aVista(view, celula));
+            EXPECT_EQ(view->currentIndex(), celula);
+            EXPECT_EQ(e->selectedText(), e->text());
+            EXPECT_TRUE(w.visible());
+            EXPECT_EQ(g->cell(col, row), antes);
+            maos.digita(p.v1);
+            maos.tecla("Return");
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !editorAberto(view) && g->cell(col, row) == guardado(*g, col, p.v1); }))
+                << g->cell(col, row);
+            vistas.insert(w.name() + "." + g->name());
+        }
+    };
+    SampleCase caso;
+    caso.finalizar = false;
+    caso.abrirOpcoes = false;
+    caso.verbas = {10, 11, 25};
+    caso.emCadaPagina = [&] {
+        if (!HasFailure()) confere(FormEV(app()));
+    };
+    caso.pressiona = [&](forms::Component& proximo) {
+        forms::Form& w = proximo.form();
+        if (HasFailure()) {
+            app().run([&] { w.close(); });
+            return;
+        }
+        if (w.name() == "F_HEs" && !F_HEs(app()).Rdvm.checked()) app().run([&] { F_HEs(app()).Rdvm.click(); });
+        confere(w);
+        app().run([&] { proximo.click(); });
+    };
+    buildSampleCase(app(), caso);
+    EXPECT_EQ(vistas, grades);
 }

@@ -959,13 +959,22 @@ TEST_F(TeclasNaTela, AKeyAColumnCannotTakeIsNeverDroppedInAnyGrid)
 // hours with seconds ("10:30:00", "8:30:15", the first ":" the mask's own
 // after "8"), stays in the editor as typed and the refusal quotes it whole
 // (the mask once dropped the "/" and quoted '15/022024' and '1 /32023').
+// A value typed short of the pattern is quoted as typed too, without the
+// separator the mask shows after it ("12" as a month, not '12/').
 TEST_F(TeclasNaTela, ASeparatorTypedWhereTheMaskHasNoneIsQuotedAsTyped)
 {
+    // What is typed, and what the refusal quotes when the editor shows more
+    // (the same, and the editor holding it so, when empty).
+    struct Caso {
+        const char* digitado;
+        const char* citado;
+    };
     // By the mask's pattern, its digits optional or not.
-    const std::map<QString, std::vector<const char*>> porPadrao = {
-        {"00/0000", {"15/02/2024", "1/3/2023"}},
-        {"00:00", {"10:30:00", "8:30:15"}},
-        {"000:00", {"10:30:00", "8:30:15"}},
+    const std::map<QString, std::vector<Caso>> porPadrao = {
+        {"00/0000", {{"15/02/2024", ""}, {"1/3/2023", ""}, {"12", "12"}, {"1220", "12/20"}}},
+        {"00:00", {{"10:30:00", ""}, {"8:30:15", ""}}},
+        {"000:00", {{"10:30:00", ""}, {"8:30:15", ""}}},
+        {"00/00/0000", {{"1503", "15/03"}}},
     };
     std::vector<std::string> vistas;
     std::set<QString> padroes;
@@ -989,19 +998,21 @@ TEST_F(TeclasNaTela, ASeparatorTypedWhereTheMaskHasNoneIsQuotedAsTyped)
         espera();
         const auto casos = porPadrao.find(padrao);
         if (casos == porPadrao.end()) return;
-        for (const char* t : casos->second) {
+        for (const Caso& c : casos->second) {
+            const char* t = c.digitado;
+            const char* citado = *c.citado ? c.citado : t;
             SCOPED_TRACE(t);
-            if (recusaDe(*g, col, row, t).empty()) continue;
+            if (recusaDe(*g, col, row, citado).empty()) continue;
             e = abre();
             ASSERT_NE(e, nullptr);
             e->selectAll();
             QTest::keyClicks(e, QString::fromUtf8(t));
-            EXPECT_EQ(e->cellText().toStdString(), t);
+            if (!*c.citado) EXPECT_EQ(e->cellText().toStdString(), t);
             dialogs.shown.clear();
             QTest::keyClick(e, Qt::Key_Tab);
             espera();
             ASSERT_EQ(dialogs.shown.size(), 1u);
-            EXPECT_EQ(dialogs.shown.back().text, recusaDe(*g, col, row, t));
+            EXPECT_EQ(dialogs.shown.back().text, recusaDe(*g, col, row, citado));
             EXPECT_EQ(g->cell(col, row), antes);
             QTest::keyClick(e, Qt::Key_Escape);
             espera();

@@ -568,6 +568,97 @@ TEST_P(TeclasNaRecusa, ARefusalThatNamesACellLeavesTheKeysOnThatCell)
     for (const char* onde : GetParam().porChave) EXPECT_TRUE(recusadasPorChave.count(onde)) << onde;
 }
 
+// A slip typed into the last row of every grid the user types into (a
+// value its column refuses, as "22O" in an amount), its editor left open
+// and the grid scrolled away from it (as the wheel or the scroll bar does),
+// then the step pressed each way it can be, or the window closed by its
+// title bar: the cell is refused as it is left, by one message that names
+// it and quotes the slip; behind the message and after it the cell is in
+// view beside the titles, current, and its editor has the keys with the
+// slip selected, so that what is typed next replaces it; the cell keeps
+// what it held and the page stays.
+TEST_P(TeclasNaRecusa, ASlipLeftOpenInACellScrolledAwayIsShownWithItsMessage)
+{
+    std::vector<std::string> vistas;
+    const auto confere = [&](forms::Form& w, const forms::Component& passo) {
+        for (forms::StringGrid* g : gradesDigitadas(w)) {
+            const int row = g->rowCount() - 1;
+            int col = -1;
+            std::string deslize;
+            for (int c : colunasDigitadas(*g))
+                for (const char* t : {"22O", "1O:30", "1O/03/2024", "O3/2024", "O1/05"})
+                    if (col < 0 && recusado(*g, c, row, t)) {
+                        col = c;
+                        deslize = t;
+                    }
+            if (col < 0) continue;
+            QTableView* view = vista(*g);
+            ASSERT_NE(view, nullptr);
+            const QModelIndex celula = view->model()->index(row, col);
+            const std::string antes = g->cell(col, row);
+            const std::string onde0 = lugar(w);
+            std::vector<Maneira> formas = maneiras(passo, true);
+            for (Maneira m : formas) {
+                SCOPED_TRACE(onde0 + " " + g->name() + "[" + std::to_string(col) + "," + std::to_string(row) + "] '" +
+                             deslize + "' " + nome(m));
+                ui::CellEditor* e = digita(*janela(w), view, celula, QString::fromStdString(deslize));
+                ASSERT_NE(e, nullptr);
+                // As the editor holds it (its mask's separator between the digits).
+                const std::string digitado = noEditor(e);
+                QScrollBar* v = view->verticalScrollBar();
+                v->setValue(row * 2 < view->model()->rowCount() ? v->maximum() : v->minimum());
+                QScrollBar* h = view->horizontalScrollBar();
+                h->setValue(col * 2 < view->model()->columnCount() ? h->maximum() : h->minimum());
+                espera();
+                dialogs.shown.clear();
+                bool atras = false;
+                olhos.aoMostrar = [&] { atras = ui::cellsAreaOf(view).contains(view->visualRect(celula)); };
+                // Enter takes the cell's own refusal at its first press.
+                if (m == Maneira::Enter) {
+                    QTest::keyClick(e, Qt::Key_Return);
+                    espera();
+                } else {
+                    pressiona(m, passo, view);
+                }
+                olhos.aoMostrar = nullptr;
+                EXPECT_EQ(dialogs.shown.size(), 1u) << ::testing::PrintToString(dialogs.texts());
+                const std::string mensagem = dialogs.shown.empty() ? "" : dialogs.texts().front();
+                EXPECT_NE(mensagem.find("'" + digitado + "'"), std::string::npos) << mensagem;
+                EXPECT_NE(mensagem.find(forms::whereInGrid(*g, col, row)), std::string::npos) << mensagem;
+                EXPECT_TRUE(w.visible());
+                EXPECT_EQ(lugar(w), onde0);
+                EXPECT_TRUE(atras) << "atrás da mensagem, a célula fora de vista";
+                EXPECT_EQ(editorAberto(view), e);
+                EXPECT_EQ(QApplication::focusWidget(), e);
+                if (editorAberto(view) == e) EXPECT_EQ(e->selectedText(), e->text()) << "o deslize não ficou selecionado";
+                EXPECT_EQ(view->currentIndex(), celula);
+                EXPECT_TRUE(ui::cellsAreaOf(view).contains(view->visualRect(celula))) << "a célula fora de vista";
+                EXPECT_EQ(g->cell(col, row), antes);
+                if (ui::CellEditor* aberto = editorAberto(view)) QTest::keyClick(aberto, Qt::Key_Escape);
+                espera();
+            }
+            vistas.push_back(w.name() + "." + g->name());
+        }
+    };
+    if (GetParam().feriados) {
+        app().run([&] { Form1(app()).Feriados1.click(); });
+        forms::Form& feriados = app().window("Form8");
+        ASSERT_TRUE(feriados.visible());
+        confere(feriados, *feriados.findComponent("Gravar"));
+        app().run([&] { feriados.close(); });
+    }
+    percorre([&](forms::Form& w) {
+        confere(w, *w.findComponent("BProximo"));
+        comOPreenchimento(w, [&](forms::Form& filler) { confere(filler, *filler.findComponent("Button1")); });
+    });
+    for (const char* onde : GetParam().grades)
+        EXPECT_NE(std::find(vistas.begin(), vistas.end(), onde), vistas.end()) << onde;
+    // The INSS withheld, the night premium's divisors.
+    if (GetParam().verbas.empty())
+        for (const char* onde : {"Form1_INSS.ST1", "FADnoturno.Sdm"})
+            EXPECT_NE(std::find(vistas.begin(), vistas.end(), onde), vistas.end()) << onde;
+}
+
 // Every grid the user types into, at every place of the chain, in the
 // fillers and in "Feriados", takes the keys (a Tab into it) on a cell that
 // takes typing, and a key typed there opens that cell: as the chain first
