@@ -1,6 +1,7 @@
 #include "ui/grid_view.h"
 
 #include <QAbstractItemDelegate>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -509,7 +510,17 @@ void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
 bool GridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
     if (trigger == AnyKeyPressed && index.isValid() && index == currentIndex()) scrollTo(index);
-    return QTableView::edit(index, trigger, event);
+    // A key that reaches the grid while the cell's editor is open (the keys
+    // on the grid for a moment, as a click on it leaves them, and keys typed
+    // fast on a busy machine arriving meanwhile) is typed into the editor,
+    // in its turn: the view alone would hand the editor the keys and drop
+    // the key ("9,00" typed would be "900").
+    GridDelegate* d = delegate();
+    QWidget* aberto = d && index.isValid() && d->editedCell() == index ? d->openEditor() : nullptr;
+    const bool editando = QTableView::edit(index, trigger, event);
+    if (editando && aberto && trigger == AnyKeyPressed && event && event->type() == QEvent::KeyPress)
+        QCoreApplication::sendEvent(aberto, event);
+    return editando;
 }
 
 void GridView::mousePressEvent(QMouseEvent* event)

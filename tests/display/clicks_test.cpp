@@ -62,7 +62,7 @@ TEST_F(TelaReal, AClickOnAnotherCellWhileTypingLeavesTheCellAndTheKeysGoToTheOne
 
         const auto centro = [&](const QModelIndex& c) {
             view->scrollTo(c);
-            return view->viewport()->mapToGlobal(view->visualRect(c).center());
+            return maos.pontoNaTela(view->viewport(), view->visualRect(c).center());
         };
         // A real click on a cell, once the program has handled it: pronto
         // says when.

@@ -136,8 +136,7 @@ protected:
         janela->raise();
         janela->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(janela, 5000));
-        const QPoint p = botao->mapToGlobal(botao->rect().center());
-        olhos.clica(p.x(), p.y());
+        olhos.clica(botao);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !olhadas.empty() && !FDemoback(app()).visible(); }, 120000));
         FDemoback(app()).OnStep = nullptr;
         QTest::qWait(50);
@@ -211,8 +210,7 @@ TEST_F(ProgressoNaTelaReal, TheLabelAndTheBarAreOnScreenWhileTheWorkGoesOn)
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != antes; }, 5000));
     const int pagina = fim.PageControl1.activePageIndex();
     QWidget* proximo = janela(fim)->widgetFor(fim.BProximo);
-    const QPoint centro = proximo->mapToGlobal(proximo->rect().center());
-    olhos.clica(centro.x(), centro.y());
+    olhos.clica(proximo);
     EXPECT_TRUE(QTest::qWaitFor([&] { return fim.PageControl1.activePageIndex() == pagina + 1; }, 5000));
 
     ASSERT_EQ(finalizeSampleCase(app(), false), std::vector<std::string>());

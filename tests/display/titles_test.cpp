@@ -39,11 +39,14 @@ using namespace calvora;
 
 namespace {
 
-// What the screen shows in a rectangle of global coordinates, once what was
-// sent has been drawn.
+// What the screen shows in a rectangle of global coordinates, once the
+// program has drawn what it had to draw: the picture is asked of the server
+// on the program's own connection, after all it sent, however long a busy
+// machine took to get there.
 QImage naTela(const QRect& r)
 {
-    QTest::qWait(60);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     return QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
 }
 
@@ -68,7 +71,7 @@ protected:
         ASSERT_GT(barra->maximum(), 0);
         int altura = 0;
         for (int r = 0; r < dados; ++r) altura += view->rowHeight(r);
-        const QRect titulos(view->viewport()->mapToGlobal(QPoint(0, 0)), QSize(view->viewport()->width(), altura));
+        const QRect titulos(maos.pontoNaTela(view->viewport(), QPoint(0, 0)), QSize(view->viewport()->width(), altura));
         // From the top, the keys on the first cell typed into.
         const auto doTopo = [&] {
             view->setFocus();
@@ -106,7 +109,7 @@ protected:
         // value typed goes there.
         const int linha = view->rowAt(altura);
         const QModelIndex alvo = view->model()->index(linha, col);
-        const QPoint titulo = view->viewport()->mapToGlobal(view->visualRect(view->model()->index(0, col)).center());
+        const QPoint titulo = maos.pontoNaTela(view->viewport(), view->visualRect(view->model()->index(0, col)).center());
         ASSERT_LT(titulo.y() - titulos.y(), altura);
         maos.clica(titulo.x(), titulo.y());
         ASSERT_TRUE(QTest::qWaitFor([&] { return view->currentIndex() == alvo && QApplication::focusWidget() == view; }))
@@ -129,7 +132,7 @@ protected:
     {
         QScrollBar* barra = view->verticalScrollBar();
         QWidget* vp = view->viewport();
-        const QPoint meio = vp->mapToGlobal(vp->rect().center());
+        const QPoint meio = maos.pontoNaTela(vp, vp->rect().center());
         const int ultima = g.rowCount() - 1;
         const auto doTopo = [&] {
             w.activateWindow();
@@ -156,8 +159,7 @@ protected:
                                   ASSERT_LT(barra->value(), barra->maximum());
                                   auto* botao = w.widgetFor(*repetir);
                                   ASSERT_NE(botao, nullptr);
-                                  const QPoint b = botao->mapToGlobal(botao->rect().center());
-                                  maos.clica(b.x(), b.y());
+                                  maos.clica(botao);
                                   ASSERT_TRUE(QTest::qWaitFor([&] { return g.row() == ultima; })) << g.row();
                               }});
         for (const auto& [nome, gesto] : gestos) {
@@ -307,8 +309,7 @@ TEST_F(TitulosNaTelaReal, AGridWithOnlyItsTitlesTakesNoTypingFromAHand)
     };
     intactos("a página aberta");
     const auto clicaEm = [&](QWidget* onde, const QPoint& p) {
-        const QPoint g = onde->mapToGlobal(p);
-        maos.clica(g.x(), g.y());
+        maos.clica(onde, p);
         QTest::qWait(80);
     };
     clicaEm(view->viewport(), view->visualRect(view->model()->index(0, 3)).center());
