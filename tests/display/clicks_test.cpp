@@ -124,7 +124,7 @@ TEST_F(TelaReal, AClickOnAnotherCellWhileTypingLeavesTheCellAndTheKeysGoToTheOne
             EXPECT_NE(dialogs.shown.back().text.find(forms::whereInGrid(g, col, row)), std::string::npos)
                 << dialogs.shown.back().text;
             ASSERT_EQ(editorAberto(view), e);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == e; }));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == e && maos.temOFoco(e); }));
             EXPECT_EQ(noEditor(e), deslize);
             EXPECT_EQ(view->currentIndex(), a);
             EXPECT_EQ(g.cell(col, row), antes);

@@ -55,6 +55,14 @@ bool Dispositivos::assentada(const QWidget* w)
            QRect(top->mapToGlobal(QPoint(0, 0)), top->size());
 }
 
+bool Dispositivos::temOFoco(const QWidget* w)
+{
+    Window foco = 0;
+    int volta = 0;
+    XGetInputFocus(d_, &foco, &volta);
+    return foco == static_cast<Window>(w->window()->winId());
+}
+
 QPoint Dispositivos::pontoNaTela(const QWidget* w, const QPoint& p)
 {
     (void)QTest::qWaitFor([&] { return assentada(w); }, 10000);

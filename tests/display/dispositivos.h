@@ -32,6 +32,12 @@ public:
     // the program has no change of its place or size still to make: a
     // point the program works out is where a hand finds it.
     bool assentada(const QWidget* w);
+    // Whether the X server gives the keys to w's window: a window manager
+    // hands them on in steps of its own after a window closes (to no
+    // window, to one of its own, then to the window beneath), and a key
+    // typed meanwhile reaches no window of the program, as a hand that
+    // types before the window shows the keys finds.
+    bool temOFoco(const QWidget* w);
     // The point p of w on the screen, once the server has w's window where
     // the program has it (waited for, as a hand waits for a window that
     // moves to stand still).

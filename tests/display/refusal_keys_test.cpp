@@ -113,7 +113,8 @@ protected:
         gesto();
         return QTest::qWaitFor([&] {
             return mensagens.size() == 1 && !QApplication::activeModalWidget() &&
-                   QApplication::focusWidget() == view && view->currentIndex() == cell && !editorAberto(view);
+                   QApplication::focusWidget() == view && view->currentIndex() == cell && !editorAberto(view) &&
+                   maos.temOFoco(view);
         });
     }
     // Whether the cell is shown whole beside the grid's titles.
@@ -503,7 +504,8 @@ TEST_F(RecusaNaTelaReal, ASlipLeftOpenInACellScrolledAwayIsShownWithItsMessage)
             default: maos.teclaCom("Alt_L", "F4"); break;
             }
             ASSERT_TRUE(QTest::qWaitFor([&] {
-                return mensagens.size() == 1 && !QApplication::activeModalWidget() && QApplication::focusWidget() == e;
+                return mensagens.size() == 1 && !QApplication::activeModalWidget() && QApplication::focusWidget() == e &&
+                       maos.temOFoco(e);
             })) << ::testing::PrintToString(mensagens);
             comAMensagem = nullptr;
             EXPECT_NE(mensagens.front().find("'" + digitado + "'"), std::string::npos) << mensagens.front();
