@@ -16,10 +16,18 @@ namespace calc {
 using core::Date;
 using core::Grid;
 
-Date fimDoAnoDeServico(Date admissao, int n)
+Date inicioDoMesDeServico(Date admissao, int m)
 {
-    return admissao.addMonths(12 * n).addDays(-1);
+    const Date mes = Date::fromYMD(admissao.year(), admissao.month(), 1).addMonths(m);
+    // A month without the admission's day: the term ends on the first day
+    // after it (Lei 810/1949 art. 3; Código Civil art. 132 § 3).
+    if (admissao.day() > core::daysInMonth(mes.year(), mes.month())) return mes.addMonths(1);
+    return Date::fromYMD(mes.year(), mes.month(), admissao.day());
 }
+
+Date aniversarioDoServico(Date admissao, int n) { return inicioDoMesDeServico(admissao, 12 * n); }
+
+Date fimDoAnoDeServico(Date admissao, int n) { return aniversarioDoServico(admissao, n).addDays(-1); }
 
 namespace {
 
@@ -81,15 +89,15 @@ struct PeriodoAquisitivo {
 };
 
 // Every acquisition period from the one the start date falls in to the one
-// the projected end falls in. A month of service runs from the admission's
-// day to the day before it in the next month (a day the month lacks being
-// its last day); it counts with more than 14 of its days in the contract
-// (CLT art. 146 sole paragraph).
+// the projected end falls in, each from an anniversary to the eve of the
+// next. A month of service runs from the admission's day to the eve of that
+// day in the next month (inicioDoMesDeServico); it counts with more than 14
+// of its days in the contract (CLT art. 146 sole paragraph).
 std::vector<PeriodoAquisitivo> periodosAquisitivos(const ContratoDasListas& c)
 {
     const Date admissao = c.admissao && *c.admissao <= c.inicio ? *c.admissao : c.inicio;
     const Date fim = fimProjetado(c);
-    auto mesDeServico = [&](int m) { return admissao.addMonths(m); };
+    auto mesDeServico = [&](int m) { return inicioDoMesDeServico(admissao, m); };
     int k = 0;
     while (fimDoAnoDeServico(admissao, k + 1) < c.inicio) ++k;
     std::vector<PeriodoAquisitivo> periodos;
