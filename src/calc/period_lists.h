@@ -110,6 +110,24 @@ void contadecter2(core::Grid& ST1, core::Grid& stx, const ContratoDasListas& c,
 void contaferias2(core::Grid& ST1, core::Grid& stx, const ContratoDasListas& c,
                   core::Digitados* guardadas = nullptr);
 
+// The list as it stood before corrections the user declined ("Não" to
+// "Deseja gravar as modificações?"): the list, the month grid of its build
+// and the store of corrections kept then.
+struct ListaAntesDasCorrecoes {
+    core::Grid ST1{1, 1, 0, 1};
+    core::Grid stx{1, 1, 0, 0};
+    core::Digitados guardadas;
+};
+// The corrections declined: the list as it stood before them (rows
+// inserted or removed, months and Proporção typed since go; what the user
+// kept before by "Sim" stays), rebuilt from the contract, so that this
+// rebuild and every later one give the list the contract gives. The type
+// of a vacation period is no correction of "Modificar": each period keeps
+// the type it has in the list as it stands (a period built again takes the
+// type the build gives it when the user left it as built).
+void semAsCorrecoes(core::Grid& ST1, core::Grid& stx, core::Digitados& guardadas, const ListaAntesDasCorrecoes& antes,
+                    const ContratoDasListas& c, bool ferias);
+
 // The description of every vacation row whose (trimmed) type is one of
 // "Prop", "Goz", "Goz(+)", "Dob", "Ind"; other rows keep theirs. The
 // computations recognise taken and doubled vacation by the description.
