@@ -164,23 +164,24 @@ void TJanelaDeLista::BProximoClick()
         plat::ShowMessage(recusa.mensagem);
         return;
     }
-    if (correcoesPorResponder()) {
-        // Ticked by the user, the box already keeps them.
-        if (!c_->Cgravar.checked()) {
-            if (plat::MessageDlgDefault("Deseja gravar as modificações?", plat::MsgType::Confirmation,
-                                        plat::mbYes | plat::mbNo, 0, plat::mrYes) == plat::mrYes)
-                c_->Cgravar.setChecked(true);
-            else
-                descartaCorrecoes();
-        }
-        respondidas();
+    // Corrections the box, ticked by the user, already keeps ask nothing.
+    const bool pendentes = correcoesPorResponder();
+    bool grava = false;
+    if (pendentes && !c_->Cgravar.checked()) {
+        grava = plat::MessageDlgDefault("Deseja gravar as modificações?", plat::MsgType::Confirmation,
+                                        plat::mbYes | plat::mbNo, 0, plat::mrYes) == plat::mrYes;
+        if (!grava) descartaCorrecoes();
     }
     // Left as the next entry would build it again: the rules a rebuild
     // applies to what the user corrected (the last vacation period of less
     // than a year is proportional unless its type was chosen) hold from
     // now on, so that walking back and forth, or reopening the
-    // calculation, never changes what the run computes from the list.
+    // calculation, never changes what the run computes from the list. A
+    // list kept by "Sim" is frozen so, and "Gravar modificações" unticked
+    // and ticked again gives it back as it was.
     reconstroiLista();
+    if (grava) c_->Cgravar.setChecked(true);
+    if (pendentes) respondidas();
     antesDeSeguir();
     seguir();
 }

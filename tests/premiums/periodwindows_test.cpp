@@ -485,10 +485,10 @@ TEST_F(PeriodWindows, TwelfthsReadUpToWhatTheListsBuild)
 // the last vacation period, built as a full year "Ind", corrected to 9
 // months and its type left as built, was paid as taken vacation on the way
 // through and as proportional vacation once the chain was walked back and
-// forth (or the calculation reopened), without a word. Kept by "Sim" it is
-// frozen as the user left it; once "Gravar modificações" is unticked, it
-// is proportional from the step that leaves the list, as the rule for the
-// last period says.
+// forth (or the calculation reopened), without a word. It is proportional
+// from the step that leaves the list, as the rule for the last period
+// says: kept by "Sim" and frozen so, and so again once "Gravar
+// modificações" is unticked.
 TEST_F(PeriodWindows, ACorrectedListIsWhatItsNextRebuildMakesOfIt)
 {
     novo({"01/03/2022", "29/02/2024", true, "30", "Último Salário", "01/01/2000"});
@@ -503,14 +503,14 @@ TEST_F(PeriodWindows, ACorrectedListIsWhatItsNextRebuildMakesOfIt)
     dialogs.answer(plat::mrYes);  // kept, the list frozen
     proximo(f);
     ASSERT_TRUE(Form_VResc(*app).visible());
-    EXPECT_EQ(f.ST1.rowCells(2), (Linha{"02/2024", "Férias Indenizadas", "9", "Ind"}));
+    const Linha deixada = f.ST1.rowCells(2);
+    EXPECT_EQ(deixada, (Linha{"02/2024", "Férias Proporcionais", "9", "Prop"}));
     anterior(Form_VResc(*app));
     ASSERT_TRUE(f.visible());
     click(f.Cgravar);  // not frozen any more
     proximo(f);
     ASSERT_TRUE(Form_VResc(*app).visible());
-    const Linha deixada = f.ST1.rowCells(2);
-    EXPECT_EQ(deixada, (Linha{"02/2024", "Férias Proporcionais", "9", "Prop"}));
+    EXPECT_EQ(f.ST1.rowCells(2), deixada);
     anterior(Form_VResc(*app));
     anterior(f);
     proximo(decTerc());  // the vacation list is built again
