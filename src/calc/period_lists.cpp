@@ -1,6 +1,7 @@
 #include "calc/period_lists.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "calc/claim_checks.h"
@@ -16,10 +17,18 @@ namespace calc {
 using core::Date;
 using core::Grid;
 
-Date fimDoAnoDeServico(Date admissao, int n)
+Date inicioDoMesDeServico(Date admissao, int m)
 {
-    return admissao.addMonths(12 * n).addDays(-1);
+    const Date mes = Date::fromYMD(admissao.year(), admissao.month(), 1).addMonths(m);
+    // A month without the admission's day: the term ends on the first day
+    // after it (Lei 810/1949 art. 3; Código Civil art. 132 § 3).
+    if (admissao.day() > core::daysInMonth(mes.year(), mes.month())) return mes.addMonths(1);
+    return Date::fromYMD(mes.year(), mes.month(), admissao.day());
 }
+
+Date aniversarioDoServico(Date admissao, int n) { return inicioDoMesDeServico(admissao, 12 * n); }
+
+Date fimDoAnoDeServico(Date admissao, int n) { return aniversarioDoServico(admissao, n).addDays(-1); }
 
 namespace {
 
@@ -81,15 +90,15 @@ struct PeriodoAquisitivo {
 };
 
 // Every acquisition period from the one the start date falls in to the one
-// the projected end falls in. A month of service runs from the admission's
-// day to the day before it in the next month (a day the month lacks being
-// its last day); it counts with more than 14 of its days in the contract
-// (CLT art. 146 sole paragraph).
+// the projected end falls in, each from an anniversary to the eve of the
+// next. A month of service runs from the admission's day to the eve of that
+// day in the next month (inicioDoMesDeServico); it counts with more than 14
+// of its days in the contract (CLT art. 146 sole paragraph).
 std::vector<PeriodoAquisitivo> periodosAquisitivos(const ContratoDasListas& c)
 {
     const Date admissao = c.admissao && *c.admissao <= c.inicio ? *c.admissao : c.inicio;
     const Date fim = fimProjetado(c);
-    auto mesDeServico = [&](int m) { return admissao.addMonths(m); };
+    auto mesDeServico = [&](int m) { return inicioDoMesDeServico(admissao, m); };
     int k = 0;
     while (fimDoAnoDeServico(admissao, k + 1) < c.inicio) ++k;
     std::vector<PeriodoAquisitivo> periodos;
@@ -537,6 +546,63 @@ void contaferias2(Grid& ST1, Grid& stx, const ContratoDasListas& c, core::Digita
         meses.setCell(5, linha, mesDe(p.data));
     }
     reconstroi(ST1, stx, std::move(meses), true, guardadas);
+}
+
+namespace {
+
+// The type of each period in a vacation list, by the month its build gave
+// the period: the type the user chose, or "" when the row holds the one its
+// build gives it.
+std::map<std::string, std::string> tiposPorPeriodo(const Grid& ST1, const Grid& stx, const core::Digitados& guardadas)
+{
+    std::map<std::string, std::string> tipos;
+    const Correcoes lista(ST1, stx, true, &guardadas);
+    const std::vector<std::string> meses = lista.chaves();
+    for (int i = 0; i < lista.linhas(); ++i) {
+        const int p = lista.periodoDaLinha(i);
+        if (p < 0) continue;
+        bool escolhido = false;
+        const std::string tipo = lista.tipo(i, escolhido);
+        tipos[meses[static_cast<std::size_t>(p)]] = escolhido ? tipo : std::string();
+    }
+    return tipos;
+}
+
+}  // namespace
+
+void semAsCorrecoes(Grid& ST1, Grid& stx, core::Digitados& guardadas, const ListaAntesDasCorrecoes& antes,
+                    const ContratoDasListas& c, bool ferias)
+{
+    // Built apart and laid in at the end: a rebuild that fails leaves the
+    // list as the user sees it.
+    Grid lista(antes.ST1), meses(antes.stx);
+    core::Digitados corrigidas = antes.guardadas;
+    auto constroi = [&] {
+        ferias ? contaferias2(lista, meses, c, &corrigidas) : contadecter2(lista, meses, c, &corrigidas);
+    };
+    constroi();
+    if (ferias) {
+        // Each period's type as the list the user declined had it; a type
+        // left as built there is written by the next build.
+        const std::map<std::string, std::string> tipos = tiposPorPeriodo(ST1, stx, guardadas);
+        const Correcoes nova(lista, meses, true, &corrigidas);
+        const std::vector<std::string> chaves = nova.chaves();
+        bool mudou = false;
+        for (int i = 0; i < nova.linhas(); ++i) {
+            const int p = nova.periodoDaLinha(i);
+            if (p < 0) continue;
+            const auto t = tipos.find(chaves[static_cast<std::size_t>(p)]);
+            bool escolhido = false;
+            const std::string tipo = nova.tipo(i, escolhido);
+            if (t == tipos.end() || (escolhido ? tipo == t->second : t->second.empty())) continue;
+            lista.setCell(3, i + 1, t->second);
+            mudou = true;
+        }
+        if (mudou) constroi();
+    }
+    ST1.takeCells(std::move(lista));
+    stx.takeCells(std::move(meses));
+    guardadas = std::move(corrigidas);
 }
 
 std::optional<std::vector<std::string>> mesesDoPeriodo(const ContratoDasListas& c, bool ferias,

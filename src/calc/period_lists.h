@@ -66,12 +66,23 @@ struct ContratoDasListas {
     std::optional<core::Date> admissao;
 };
 
-// The last day of the n-th year of service from the admission: the eve of
-// its n-th anniversary (an admission on 29/02 has its anniversary on 28/02
-// of a common year). The year is complete at the end of that day, the day
-// of dismissal being a day of service: the vacation acquisition periods
-// (CLT art. 130) and the notice's days by the years of service (Lei
-// 12.506/2011) count their years by this one rule.
+// The day the m-th month of service from the admission begins: the
+// admission's day m months later, or, in a month without that day, the
+// first day after it (a month or a year counted from the 31st, or from
+// 29/02, ends on the first day after the day its last month lacks: Lei
+// 810/1949 arts. 1 to 3; Código Civil art. 132 § 3). Admitted 31/01/2023,
+// the second month begins on 01/03/2023, the third on 31/03/2023.
+core::Date inicioDoMesDeServico(core::Date admissao, int m);
+// The n-th anniversary of the admission, the day its (n+1)-th year of
+// service begins: admitted 29/02/2020, 01/03/2021, then 01/03/2022, and
+// 29/02/2024.
+core::Date aniversarioDoServico(core::Date admissao, int n);
+// The last day of the n-th year of service: the eve of its n-th
+// anniversary (28/02/2021 for an admission on 29/02/2020). The year is
+// complete at the end of that day, the day of dismissal being a day of
+// service: the vacation acquisition periods (CLT art. 130) and the notice's
+// days by the years of service (Lei 12.506/2011) count their years by this
+// one rule.
 core::Date fimDoAnoDeServico(core::Date admissao, int n);
 
 // The contract's end with the notice paid in lieu projected onto it.
@@ -98,6 +109,24 @@ void contadecter2(core::Grid& ST1, core::Grid& stx, const ContratoDasListas& c,
 // user chose its type.
 void contaferias2(core::Grid& ST1, core::Grid& stx, const ContratoDasListas& c,
                   core::Digitados* guardadas = nullptr);
+
+// The list as it stood before corrections the user declined ("Não" to
+// "Deseja gravar as modificações?"): the list, the month grid of its build
+// and the store of corrections kept then.
+struct ListaAntesDasCorrecoes {
+    core::Grid ST1{1, 1, 0, 1};
+    core::Grid stx{1, 1, 0, 0};
+    core::Digitados guardadas;
+};
+// The corrections declined: the list as it stood before them (rows
+// inserted or removed, months and Proporção typed since go; what the user
+// kept before by "Sim" stays), rebuilt from the contract, so that this
+// rebuild and every later one give the list the contract gives. The type
+// of a vacation period is no correction of "Modificar": each period keeps
+// the type it has in the list as it stands (a period built again takes the
+// type the build gives it when the user left it as built).
+void semAsCorrecoes(core::Grid& ST1, core::Grid& stx, core::Digitados& guardadas, const ListaAntesDasCorrecoes& antes,
+                    const ContratoDasListas& c, bool ferias);
 
 // The description of every vacation row whose (trimmed) type is one of
 // "Prop", "Goz", "Goz(+)", "Dob", "Ind"; other rows keep theirs. The

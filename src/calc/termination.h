@@ -101,7 +101,9 @@ core::TypedField campoDosDiasDeAviso();
 // art. 1): 30, and 3 more for each complete year of service from the
 // admission to the dismissal, at most 90; one complete year gives 33. A
 // year is complete on the eve of its anniversary (fimDoAnoDeServico):
-// 01/01/2022 to 31/12/2023 is two years, 36 days. The
+// 01/01/2022 to 31/12/2023 is two years, 36 days; admitted 29/02/2020, the
+// anniversary is 01/03/2021, so 28/02/2021 gives 33 days and 27/02/2021
+// 30. The
 // proportional notice applies to dismissals from 13/10/2011, the law's
 // publication (Súmula 441 TST); an earlier one owes 30.
 int diasDoAvisoDaLei(core::Date admissao, core::Date demissao);

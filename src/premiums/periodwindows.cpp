@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
+#include "shell/session.h"
 
 namespace calvora {
 
@@ -65,7 +66,6 @@ void TJanelaDeLista::FormShow()
     c_->inserir.setEnabled(false);
     c_->excluir.setEnabled(false);
     c_->ST1.editing = false;
-    modificado = false;
 }
 
 core::Digitados& TJanelaDeLista::correcoes() const
@@ -73,11 +73,46 @@ core::Digitados& TJanelaDeLista::correcoes() const
     return session().calculo.digitados[name() + ".ST1 corrigida"];
 }
 
+core::Digitados& TJanelaDeLista::correcoesAntes() const
+{
+    return session().calculo.digitados[name() + ".ST1 corrigida antes de Modificar"];
+}
+
+bool TJanelaDeLista::correcoesPorResponder() const
+{
+    return session().calculo.listasAntesDasCorrecoes.count(chaveAntes("ST1")) > 0;
+}
+
+void TJanelaDeLista::descartaCorrecoes()
+{
+    const std::map<std::string, core::Grid>& antes = session().calculo.listasAntesDasCorrecoes;
+    calc::ListaAntesDasCorrecoes lista;
+    lista.ST1 = antes.at(chaveAntes("ST1"));
+    if (const auto stx = antes.find(chaveAntes("stx")); stx != antes.end()) lista.stx = stx->second;
+    lista.guardadas = correcoesAntes();
+    calc::semAsCorrecoes(c_->ST1, c_->stx, correcoes(), lista, contrato(app()), c_->ferias);
+}
+
+void TJanelaDeLista::respondidas()
+{
+    Session::Calculo& calculo = session().calculo;
+    calculo.listasAntesDasCorrecoes.erase(chaveAntes("ST1"));
+    calculo.listasAntesDasCorrecoes.erase(chaveAntes("stx"));
+    calculo.digitados.erase(name() + ".ST1 corrigida antes de Modificar");
+}
+
 void TJanelaDeLista::CfmediaClick() { habilitaDependente(c_->Cfmedia, c_->Catmedia); }
 
 void TJanelaDeLista::ModificarClick()
 {
-    modificado = true;
+    // The list as it stands is what "Não" gives back; corrections still to
+    // be answered keep the list they were made over.
+    if (!correcoesPorResponder()) {
+        Session::Calculo& calculo = session().calculo;
+        calculo.listasAntesDasCorrecoes[chaveAntes("ST1")] = c_->ST1;
+        calculo.listasAntesDasCorrecoes[chaveAntes("stx")] = c_->stx;
+        correcoesAntes() = correcoes();
+    }
     c_->inserir.setEnabled(true);
     c_->excluir.setEnabled(true);
     c_->ST1.editing = true;
@@ -129,16 +164,24 @@ void TJanelaDeLista::BProximoClick()
         plat::ShowMessage(recusa.mensagem);
         return;
     }
-    if (modificado && !c_->Cgravar.checked() &&
-        plat::MessageDlgDefault("Deseja gravar as modificações?", plat::MsgType::Confirmation, plat::mbYes | plat::mbNo,
-                                0, plat::mrYes) == plat::mrYes)
-        c_->Cgravar.setChecked(true);
+    // Corrections the box, ticked by the user, already keeps ask nothing.
+    const bool pendentes = correcoesPorResponder();
+    bool grava = false;
+    if (pendentes && !c_->Cgravar.checked()) {
+        grava = plat::MessageDlgDefault("Deseja gravar as modificações?", plat::MsgType::Confirmation,
+                                        plat::mbYes | plat::mbNo, 0, plat::mrYes) == plat::mrYes;
+        if (!grava) descartaCorrecoes();
+    }
     // Left as the next entry would build it again: the rules a rebuild
     // applies to what the user corrected (the last vacation period of less
     // than a year is proportional unless its type was chosen) hold from
     // now on, so that walking back and forth, or reopening the
-    // calculation, never changes what the run computes from the list.
+    // calculation, never changes what the run computes from the list. A
+    // list kept by "Sim" is frozen so, and "Gravar modificações" unticked
+    // and ticked again gives it back as it was.
     reconstroiLista();
+    if (grava) c_->Cgravar.setChecked(true);
+    if (pendentes) respondidas();
     antesDeSeguir();
     seguir();
 }

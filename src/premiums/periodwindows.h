@@ -5,12 +5,14 @@
 // rebuilt from the case's dates when the case window is finished and when
 // the wizard enters the window, unless "Gravar modificações" froze them;
 // the user may correct them after "Modificar", and a rebuild keeps those
-// corrections (calc/period_lists.h). On "&Próximo" each row is
-// checked, a change may be frozen, and the vacation rows get their
-// descriptions from their types ("Dob" is "Férias Dobradas" ...), which the
-// computations read.
+// corrections (calc/period_lists.h). On "&Próximo" each row is checked and
+// the corrections are answered: "Sim" keeps them and freezes the list,
+// "Não" drops them (the type chosen for a vacation period is no correction
+// and stays); then the vacation rows get their descriptions from their
+// types ("Dob" is "Férias Dobradas" ...), which the computations read.
 #include <memory>
 
+#include "calc/period_lists.h"
 #include "core/typedkeep.h"
 #include "shell/claimwindow.h"
 
@@ -21,9 +23,11 @@ class TJanelaDeLista : public ClaimWindow {
 public:
     TJanelaDeLista(App& app, std::string name, std::string caption, int indice);
 
-    // "Salvar Backup".
-    // The user pressed "Modificar" since the window was shown.
-    bool modificado = false;
+    // Corrections "Modificar" opened wait for the answer to "Deseja gravar
+    // as modificações?" (given on "&Próximo"), for the life of the
+    // calculation: walking away and back, a date slipped and corrected,
+    // "Salvar" and "Abrir" keep them as they are, still to be answered.
+    bool correcoesPorResponder() const;
 
     void FormShow() override;
     void BProximoClick() override;
@@ -60,6 +64,16 @@ protected:
 private:
     void CfmediaClick();
     void ModificarClick();
+    // "Não": the corrections go, and the list is the one the contract
+    // gives (calc::semAsCorrecoes).
+    void descartaCorrecoes();
+    // The corrections answered: nothing waits any more.
+    void respondidas();
+    // Where the calculation keeps the list, its month grid ("ST1", "stx")
+    // and its store of corrections as they stood before the corrections
+    // not answered yet.
+    std::string chaveAntes(const char* grade) const { return name() + "." + grade; }
+    core::Digitados& correcoesAntes() const;
     // The list's current cell on a cell the user corrects, with the keys.
     void daATeclaALista();
     void InserirClick();

@@ -17,15 +17,17 @@ namespace calvora {
 namespace {
 
 // Keys: one per thing forced, per kept row of a grid, per grid's filled
-// cells, per kept paid sheet and per grid of rows dated by the user put
-// aside (its size, then a key per row), and per day's marks kept under the
-// kind of day it was before the holidays changed it.
+// cells, per kept paid sheet, per grid of rows dated by the user put aside
+// and per period list as it stood before corrections not yet answered (its
+// size, then a key per row), and per day's marks kept under the kind of
+// day it was before the holidays changed it.
 constexpr const char* kForcado = "Forcado";
 constexpr const char* kDigitado = "Digitado";
 constexpr const char* kPreenchidas = "Preenchidas";
 constexpr const char* kPagos = "Pagos";
 constexpr const char* kMarcas = "Marcas";
 constexpr const char* kDatadas = "Datadas";
+constexpr const char* kAntesDasCorrecoes = "Listas";
 
 // "Window.Grid" -> "Window".
 std::string janelaDe(const std::string& chave) { return chave.substr(0, chave.find('.')); }
@@ -122,6 +124,7 @@ forms::KeyLines chavesGuardadas(const App& app, const std::set<std::string>& jan
     }
     escreveGrades(out, kPagos, calculo.pagosGuardados, janelas);
     escreveGrades(out, kDatadas, calculo.linhasDatadas, janelas);
+    escreveGrades(out, kAntesDasCorrecoes, calculo.listasAntesDasCorrecoes, janelas);
     n = 0;
     for (const auto& [dia, marcas] : calculo.marcasDosDias)
         out.emplace_back(numerada(kMarcas, ++n), core::joinCommaText({dia, marcas.first, marcas.second}));
@@ -157,6 +160,8 @@ void leGuardados(App& app, const core::IniFile& ini)
             leGrade(ini, chave, valor, calculo.pagosGuardados);
         } else if (comeca(chave, kDatadas)) {
             leGrade(ini, chave, valor, calculo.linhasDatadas);
+        } else if (comeca(chave, kAntesDasCorrecoes)) {
+            leGrade(ini, chave, valor, calculo.listasAntesDasCorrecoes);
         }
     }
 }

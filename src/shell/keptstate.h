@@ -5,7 +5,8 @@
 // values typed under a choice not in force (the typed-value store), which
 // cells of a grid the program filled rather than the user typed, the
 // paid values of reflection rows not in their sheet now, the rows a user
-// dated in an item window put aside while its box is off, and the marks a
+// dated in an item window put aside while its box is off, a period list as
+// it stood before corrections the user has not answered yet, and the marks a
 // day of the case's day grid held under the kind of day it was before the
 // holidays changed it. Within a session the calculation keeps them in
 // memory (Session::Calculo), and "Refazer" keeps them across its reading;

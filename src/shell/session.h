@@ -71,6 +71,13 @@ struct Session {
         // unticked so that ticking it again gives them back (the file
         // keeps them too, keptstate.h).
         std::map<std::string, core::Grid> linhasDatadas;
+        // A period list open to corrections the user has not answered yet
+        // ("Modificar" pressed, "Deseja gravar as modificações?" still to
+        // come) as it stood before them, by "Window.Grid" (the list and
+        // its month grid; its store of corrections is kept beside the
+        // window's own in `digitados`): "Não" gives it back, "Sim" keeps
+        // the corrections (the file keeps them too, keptstate.h).
+        std::map<std::string, core::Grid> listasAntesDasCorrecoes;
         // Integers a window keeps beyond its own life while the
         // calculation lasts (the edit row of its grids and the like), by
         // "Window.name"; each starts at 0.

@@ -101,7 +101,14 @@ TEST(PeriodLists, ProportionalVacationCountsMonthsOfServiceFromTheAdmissionDay)
         {"16/01/2023", "15/03/2023", "2", "3"},
         {"16/01/2023", "14/03/2023", "2", "2"},  // 16/02-14/03: 27 days
         {"16/01/2023", "01/03/2023", "1", "2"},  // 16/02-01/03: 14 days
-        {"31/01/2023", "27/02/2023", "1", "1"},  // 31/01-27/02: the month of the 31st ends the day before 28/02
+        // A month of service from the 31st, in a month without it, ends on
+        // its last day, and the next begins on the first day after (Lei
+        // 810/1949 art. 3): 31/01-28/02, 01/03-30/03, 31/03 ...
+        {"31/01/2023", "27/02/2023", "1", "1"},
+        {"31/01/2023", "14/03/2023", "1", "1"},  // 01/03-14/03: 14 days
+        {"31/01/2023", "15/03/2023", "2", "2"},
+        {"30/12/2022", "14/03/2023", "2", "2"},  // 30/12-29/01, 30/01-28/02, 01/03-14/03
+        {"30/12/2022", "15/03/2023", "3", "3"},
     };
     for (const Caso& c : casos) {
         EXPECT_EQ(ferias(contrato(c.inicio, c.fim)), (std::vector<Linha>{{core::qs(c.fim, 4, 10), "Férias", c.ferias,
@@ -206,6 +213,49 @@ TEST(PeriodLists, NoticeProjectionAndTheMergeOfTheLastPeriods)
     // A contract of one month counts by the days it lasted: 11 days are no
     // twelfth.
     EXPECT_EQ(ferias(contrato("10/03/2020", "20/03/2020")), (std::vector<Linha>{{"03/2020", "Férias", "0", "Prop"}}));
+}
+
+// A year counted from 29/02 ends where the common year lacks its day: the
+// anniversary is 01/03 (Lei 810/1949 arts. 1 and 3; Código Civil art. 132
+// § 3). Admitted 29/02/2020, the first period is complete at the end of
+// 28/02/2021 and acquired on 01/03/2021, the next runs from that day; in
+// 2024 the anniversary is 29/02 again. Its months of service go back to
+// the 29th after each February: the last period counts 01/03-28/03,
+// 29/03-28/04 and 29/04-28/05/2023, and 29/05-10/06 is no month.
+TEST(PeriodLists, AYearCountedFrom29February)
+{
+    struct Caso {
+        const char* fim;
+        std::vector<Linha> lista;
+    };
+    const Caso casos[] = {
+        {"10/06/2023",
+         {{"03/2021", "Férias", "12", "Goz"},
+          {"03/2022", "Férias", "12", "Goz"},
+          {"03/2023", "Férias", "12", "Goz"},
+          {"06/2023", "Férias", "3", "Prop"}}},
+        // Acquired the day after the dismissal: the month of dismissal.
+        {"28/02/2021", {{"02/2021", "Férias", "12", "Ind"}}},
+        {"01/03/2021", {{"03/2021", "Férias", "12", "Ind"}}},  // acquired that day
+        {"15/03/2024",
+         {{"03/2021", "Férias", "12", "Goz"},
+          {"03/2022", "Férias", "12", "Goz"},
+          {"03/2023", "Férias", "12", "Goz"},
+          {"02/2024", "Férias", "12", "Goz"},
+          {"03/2024", "Férias", "1", "Prop"}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.fim);
+        EXPECT_EQ(ferias(contrato("29/02/2020", c.fim)), c.lista);
+    }
+    EXPECT_EQ(aniversarioDoServico(core::StrToDate("29/02/2020"), 1), core::StrToDate("01/03/2021"));
+    EXPECT_EQ(fimDoAnoDeServico(core::StrToDate("29/02/2020"), 1), core::StrToDate("28/02/2021"));
+    EXPECT_EQ(aniversarioDoServico(core::StrToDate("29/02/2020"), 4), core::StrToDate("29/02/2024"));
+    // The months the first period averages: March 2020 (February's one day
+    // is no month) to February 2021, whole in it.
+    EXPECT_EQ(mesesDoPeriodo(contrato("29/02/2020", "10/06/2023"), true, "03/2021"),
+              (std::vector<std::string>{"03/2020", "04/2020", "05/2020", "06/2020", "07/2020", "08/2020", "09/2020",
+                                        "10/2020", "11/2020", "12/2020", "01/2021", "02/2021"}));
 }
 
 // The months a row's twelfths count are the months its reflection averages:

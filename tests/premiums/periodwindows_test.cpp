@@ -7,6 +7,7 @@
 #include "contract_fixture.h"
 #include "premiums/periodwindows.h"
 #include "premiums/severance.h"
+#include "report/reportwindows.h"
 
 using namespace calvora;
 
@@ -21,6 +22,70 @@ class PeriodWindows : public Contrato {
 protected:
     TForm_DecTerc& decTerc() { return Form_DecTerc(*app); }
     TForm_Ferias& ferias() { return Form_Ferias(*app); }
+
+    // A type chosen in its box, as the user does (item 3 "Dob", 4 "Ind").
+    void tipo(int linha, int item)
+    {
+        app->run([&] {
+            ferias().ST1.userSelect(3, linha);
+            ferias().CB.userSelect(item);
+        });
+    }
+    // The row on screen deleted with "Excluir linha".
+    void exclui(TJanelaDeLista& w, int linha)
+    {
+        auto& ST1 = dynamic_cast<forms::StringGrid&>(*w.findComponent("ST1"));
+        app->run([&] { ST1.setRow(linha); });
+        click(*w.findComponent("BExcluir"));
+    }
+    // A list's Data, Proporção and, for vacation, Tipo of each row: what the
+    // computations read besides the description the step writes.
+    static std::vector<Linha> periodos(const core::Grid& ST1)
+    {
+        std::vector<Linha> out;
+        for (Linha l : linhas(ST1)) {
+            l.erase(l.begin() + 1);
+            out.push_back(l);
+        }
+        return out;
+    }
+    // Back with "&Anterior" from the window on screen to the case window.
+    void ateOCaso()
+    {
+        for (int i = 0; i < 8 && !ev().visible(); ++i) {
+            forms::Form* w = janelaDaCadeia();
+            ASSERT_NE(w, nullptr);
+            anterior(*w);
+        }
+        ASSERT_TRUE(ev().visible());
+    }
+    // The case window walked from its dates to the 13th-salary list, the
+    // dismissal typed on the way when given: both lists built again.
+    void dasDatasAsListas(const std::string& demissao = "")
+    {
+        app->run([&] {
+            ev().PageControl1.setActivePageIndex(1);
+            ev().PageControl2.setActivePageIndex(2);
+            if (!demissao.empty()) {
+                ev().dtademissao.setFocus();
+                ev().dtademissao.setText(demissao);
+                ev().setActiveControl(nullptr);
+            }
+        });
+        for (int i = 0; i < 4 && !decTerc().visible(); ++i) proximo(ev());
+        ASSERT_TRUE(decTerc().visible());
+    }
+    // The chain walked from the window on screen and finalised: the general
+    // summary's "13º Salário, Férias e Verbas Rescisórias".
+    std::string rescisorias()
+    {
+        percorre();
+        finalizar();
+        const core::Grid& resumo = FFim(*app).STresumo;
+        for (int r = 1; r < resumo.rowCount(); ++r)
+            if (resumo.cell(0, r) == "13º Salário, Férias e Verbas Rescisórias") return resumo.cell(2, r);
+        return "?";
+    }
 };
 
 // The hand-checked dismissal: the case window's end builds both lists and
@@ -285,9 +350,10 @@ TEST_F(PeriodWindows, CorrectedRowsAreReadAsTheySay)
         EXPECT_TRUE(w.visible());
         EXPECT_FALSE(w.Cgravar.checked());
     }
+    // Read as it says, and declined: the list the contract gives.
     dialogs.answer(plat::mrNo);
     proximo(w);
-    EXPECT_EQ(w.ST1.rowCells(3), (Linha{"09/2023", "13o. Salário", "9"}));
+    EXPECT_EQ(w.ST1.rowCells(3), (Linha{"09/2023", "13o. Salário", "10"}));
     EXPECT_TRUE(ferias().visible());
 }
 
@@ -295,14 +361,15 @@ TEST_F(PeriodWindows, CorrectedRowsAreReadAsTheySay)
 // rebuilds them, and when the calculation is reopened and walked again:
 // the last vacation period marked as taken ("Prop" came back, and the
 // termination items paid 2.200,00 and a third of 733,33 for it) and a 13th
-// salary's Proporção corrected without freezing the list.
+// salary's Proporção corrected, kept by "Sim", and the list then left to
+// follow the dates again ("Gravar modificações" unticked).
 TEST_F(PeriodWindows, ChoicesSurviveTheRebuilds)
 {
     semJustaCausa();
     TForm_DecTerc& d = decTerc();
     click(d.BModificar);
     app->run([&] { d.ST1.userEdit(2, 3, "9"); });
-    dialogs.answer(plat::mrNo);  // not frozen
+    dialogs.answer(plat::mrYes);  // kept, the list frozen
     proximo(d);
     TForm_Ferias& f = ferias();
     app->run([&] {
@@ -314,6 +381,8 @@ TEST_F(PeriodWindows, ChoicesSurviveTheRebuilds)
     ASSERT_TRUE(v.visible());
     anterior(v);
     anterior(f);
+    click(d.Cgravar);  // not frozen any more
+    ASSERT_FALSE(d.Cgravar.checked());
     proximo(d);  // the vacation list is built again
     EXPECT_EQ(f.ST1.rowCells(3), (Linha{"09/2023", "Férias", "8", "Goz"}));
     anterior(f);
@@ -417,7 +486,9 @@ TEST_F(PeriodWindows, TwelfthsReadUpToWhatTheListsBuild)
 // months and its type left as built, was paid as taken vacation on the way
 // through and as proportional vacation once the chain was walked back and
 // forth (or the calculation reopened), without a word. It is proportional
-// from the step that leaves the list, as the rule for the last period says.
+// from the step that leaves the list, as the rule for the last period
+// says: kept by "Sim" and frozen so, and so again once "Gravar
+// modificações" is unticked.
 TEST_F(PeriodWindows, ACorrectedListIsWhatItsNextRebuildMakesOfIt)
 {
     novo({"01/03/2022", "29/02/2024", true, "30", "Último Salário", "01/01/2000"});
@@ -429,15 +500,154 @@ TEST_F(PeriodWindows, ACorrectedListIsWhatItsNextRebuildMakesOfIt)
     EXPECT_EQ(f.ST1.rowCells(2), (Linha{"02/2024", "Férias", "13", "Ind"}));
     click(f.BModificar);
     app->run([&] { f.ST1.userEdit(2, 2, "9"); });
-    dialogs.answer(plat::mrNo);  // not frozen
+    dialogs.answer(plat::mrYes);  // kept, the list frozen
     proximo(f);
     ASSERT_TRUE(Form_VResc(*app).visible());
     const Linha deixada = f.ST1.rowCells(2);
     EXPECT_EQ(deixada, (Linha{"02/2024", "Férias Proporcionais", "9", "Prop"}));
+    anterior(Form_VResc(*app));
+    ASSERT_TRUE(f.visible());
+    click(f.Cgravar);  // not frozen any more
+    proximo(f);
+    ASSERT_TRUE(Form_VResc(*app).visible());
+    EXPECT_EQ(f.ST1.rowCells(2), deixada);
     anterior(Form_VResc(*app));
     anterior(f);
     proximo(decTerc());  // the vacation list is built again
     ASSERT_TRUE(f.visible());
     proximo(f);
     EXPECT_EQ(f.ST1.rowCells(2), deixada);
+}
+
+// "Não" to "Deseja gravar as modificações?" keeps nothing of what
+// "Modificar" opened: a 13th salary deleted, or a vacation period, comes
+// back at once, after walking back to the case window and on, and in what
+// "Finali&zar" pays, which is what the calculation never corrected pays
+// (the deleted period was once paid out of the total: 22.716,38 became
+// 20.002,36). The vacation types chosen in their box, before "Modificar"
+// and after it, are no correction and stay. "Sim" keeps the deletion and
+// freezes the list.
+TEST_F(PeriodWindows, NoKeepsNothingOfTheCorrections)
+{
+    const std::vector<Linha> decimo = {{"12/2021", "10"}, {"12/2022", "12"}, {"09/2023", "10"}};
+    // The vacation types chosen in their box: "Dob", "Ind".
+    const std::vector<Linha> vacation = {{"03/2022", "12", "Dob"}, {"03/2023", "12", "Ind"}, {"09/2023", "8", "Prop"}};
+    struct Caso {
+        bool ferias;
+        bool modifica;
+        plat::ModalResult resposta;
+        std::vector<Linha> lista;
+        bool igualAoIntocado;
+    };
+    const Caso casos[] = {
+        {false, false, plat::mrNo, decimo, true},
+        {false, true, plat::mrNo, decimo, true},
+        {false, true, plat::mrYes, {decimo[0], decimo[2]}, false},
+        {true, false, plat::mrNo, vacation, true},
+        {true, true, plat::mrNo, vacation, true},
+        {true, true, plat::mrYes, {vacation[0], vacation[1]}, false},
+    };
+    std::string intocado;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.ferias ? "Férias" : "13º Salário") + (!c.modifica             ? ""
+                                                                          : c.resposta == plat::mrNo ? " Não"
+                                                                                                     : " Sim"));
+        semJustaCausa();
+        if (c.ferias) proximo(decTerc());
+        TJanelaDeLista& w = c.ferias ? static_cast<TJanelaDeLista&>(ferias()) : decTerc();
+        auto& ST1 = dynamic_cast<forms::StringGrid&>(*w.findComponent("ST1"));
+        ASSERT_TRUE(w.visible());
+        if (c.ferias) tipo(1, 3);
+        if (c.modifica) click(*w.findComponent("BModificar"));
+        if (c.ferias) tipo(2, 4);
+        if (c.modifica) exclui(w, c.ferias ? 3 : 2);
+        dialogs.shown.clear();
+        if (c.modifica) dialogs.answer(c.resposta);
+        proximo(w);
+        EXPECT_FALSE(w.visible());
+        EXPECT_EQ(dialogs.shown.size(), c.modifica ? 1u : 0u);
+        EXPECT_EQ(periodos(ST1), c.lista);
+        auto& Cgravar = dynamic_cast<forms::CheckBox&>(*w.findComponent("Cgravar"));
+        EXPECT_EQ(Cgravar.checked(), c.resposta == plat::mrYes);
+
+        // Back to the case window and on: both lists built again.
+        ateOCaso();
+        proximo(ev());
+        if (c.ferias) proximo(decTerc());
+        ASSERT_TRUE(w.visible());
+        EXPECT_EQ(periodos(ST1), c.lista);
+        EXPECT_EQ(mensagemDoProximo(w), "");  // answered: nothing asked again
+        const std::string total = rescisorias();
+        if (!c.modifica) intocado = total;
+        EXPECT_EQ(total == intocado, c.igualAoIntocado) << total << " " << intocado;
+    }
+}
+
+// Corrections not answered yet wait for the answer with their periods:
+// "&Anterior" to the case window, the dismissal slipped to 2022 (the 13th
+// salary of 12/2022 leaves the list) and typed again, or the calculation
+// saved and opened again: the list shows the deletion still, and its
+// "&Próximo" asks; "Não" gives the list the contract gives. Once, the
+// question was asked only in the showing that pressed "Modificar", and the
+// deletion stayed without a word.
+TEST_F(PeriodWindows, CorrectionsNotAnsweredWaitForTheAnswer)
+{
+    const std::vector<Linha> inteira = {{"12/2021", "10"}, {"12/2022", "12"}, {"09/2023", "10"}};
+    const std::vector<Linha> corrigida = {inteira[0], inteira[2]};
+    for (const bool reaberto : {false, true}) {
+        SCOPED_TRACE(reaberto ? "salvo e aberto" : "data trocada e corrigida");
+        semJustaCausa();
+        click(decTerc().BModificar);
+        exclui(decTerc(), 2);
+        ASSERT_EQ(periodos(decTerc().ST1), corrigida);
+        if (reaberto) {
+            salvarCalculo();
+            reabrirCalculo();
+            dasDatasAsListas();
+        } else {
+            anterior(decTerc());
+            ASSERT_TRUE(ev().visible());
+            dasDatasAsListas("30/09/2022");
+            EXPECT_EQ(periodos(decTerc().ST1), (std::vector<Linha>{{"12/2021", "10"}, {"09/2022", "10"}}));
+            ateOCaso();
+            dasDatasAsListas("30/09/2023");
+        }
+        EXPECT_EQ(periodos(decTerc().ST1), corrigida);
+        dialogs.shown.clear();
+        dialogs.answer(plat::mrNo);
+        proximo(decTerc());
+        ASSERT_EQ(dialogs.texts().size(), 1u);
+        EXPECT_EQ(dialogs.texts()[0], "Deseja gravar as modificações?");
+        EXPECT_EQ(periodos(decTerc().ST1), inteira);
+        EXPECT_FALSE(decTerc().Cgravar.checked());
+    }
+}
+
+// What a "Sim" kept stays when "Gravar modificações" is unticked later: the
+// list follows the contract's dates again, the 13th salary of 12/2022
+// still deleted, and a later "Não" drops only the corrections it answers
+// (the last 13th salary's 9 months).
+TEST_F(PeriodWindows, NoLeavesWhatAnEarlierYesKept)
+{
+    semJustaCausa();
+    TForm_DecTerc& d = decTerc();
+    click(d.BModificar);
+    exclui(d, 2);
+    dialogs.answer(plat::mrYes);
+    proximo(d);
+    ASSERT_TRUE(ferias().visible());
+    anterior(ferias());
+    ASSERT_TRUE(d.visible());
+    click(d.Cgravar);
+    ASSERT_FALSE(d.Cgravar.checked());
+    EXPECT_EQ(mensagemDoProximo(d), "");
+    ateOCaso();
+    dasDatasAsListas("31/10/2023");
+    EXPECT_EQ(periodos(d.ST1), (std::vector<Linha>{{"12/2021", "10"}, {"10/2023", "11"}}));
+    click(d.BModificar);
+    app->run([&] { d.ST1.userEdit(2, 2, "9"); });
+    dialogs.answer(plat::mrNo);
+    proximo(d);
+    EXPECT_EQ(periodos(d.ST1), (std::vector<Linha>{{"12/2021", "10"}, {"10/2023", "11"}}));
+    EXPECT_FALSE(d.Cgravar.checked());
 }

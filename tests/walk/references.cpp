@@ -303,7 +303,10 @@ std::vector<std::string> digitada(Programa& p, bool novo, const std::vector<int>
 // A vacation period split in two rows of its month: the last period of
 // more than a month gives a third of its months to a row of the same month
 // below it, both of the type it had, chosen by the user (a period shorter
-// than a year the program would otherwise make proportional).
+// than a year the program would otherwise make proportional). The split is
+// kept: "Sim" to "Deseja gravar as modificações?" at the window's
+// "&Próximo" (a "Não" drops it, and the list is the one the contract
+// gives), and the list let follow the dates again (feriasSoltas).
 void duasFeriasNoMes(Programa& p, forms::Form& w)
 {
     auto& g = de<forms::StringGrid>(p.app(), w.name().c_str(), "ST1");
@@ -325,6 +328,21 @@ void duasFeriasNoMes(Programa& p, forms::Form& w)
         g.userEdit(2, r + 1, std::to_string(meses / 3));
         g.userEdit(3, r + 1, tipo);
     });
+    // A list already kept asks nothing.
+    if (!de<forms::CheckBox>(p.app(), w.name().c_str(), "Cgravar").checked())
+        p.dialogos.respostas.push_back(plat::mrYes);
+}
+
+// The split kept by "Sim" froze the vacation list: back to it from the
+// termination items, "Gravar modificações" unticked, so that the list
+// follows the contract's dates again, with the split, and on.
+void feriasSoltas(Programa& p)
+{
+    auto& gravar = de<forms::CheckBox>(p.app(), "Form_Ferias", "Cgravar");
+    if (!gravar.checked() || !pressiona(p, "BAnterior")) return;
+    if (!p.app().window("Form_Ferias").visible()) return;
+    clica(p, gravar);
+    pressiona(p, "BProximo");
 }
 
 // The diverse items: two of one month.
@@ -378,6 +396,7 @@ NaPagina repetidas(Programa& p, bool reordenadas)
     return [&p, reordenadas](forms::Form& w, int pagina, bool depois) {
         const std::string& j = w.name();
         if (j == "Form_Ferias" && pagina == 1 && !depois) duasFeriasNoMes(p, w);
+        if (j == "Form_VResc" && pagina == 0 && !depois) feriasSoltas(p);
         if (j == "FVDiv" && pagina == 0 && !depois) duasVerbasNoMes(p);
         if (j != kIntrajornada) return;
         if (pagina == 1 && !depois) percentuais(p, reordenadas ? "50" : "100", reordenadas ? "100" : "50");
