@@ -68,8 +68,9 @@ struct Session {
         std::map<std::string, core::Grid> pagosGuardados;
         // The rows of a grid whose dates the user typed ("Acrescentar e
         // digitar datas"), by "Window.Grid", kept while the box is
-        // unticked so that ticking it again gives them back (the file
-        // keeps them too, keptstate.h).
+        // unticked so that ticking it again gives them back, and its month
+        // rows, by "Window.Grid|meses", kept while the box is ticked (the
+        // file keeps them too, keptstate.h).
         std::map<std::string, core::Grid> linhasDatadas;
         // Integers a window keeps beyond its own life while the
         // calculation lasts (the edit row of its grids and the like), by
