@@ -120,6 +120,9 @@ public:
     void click() override;
     void writeKeys(KeyLines& out) const override;
     void readKeys(const core::IniFile& ini, const std::string& section, core::GridStaging* staging) override;
+    // What a section without the box's key reads: unticked, unless the box
+    // stands for what the law owes, which a section silent about it keeps.
+    bool checkedWithoutKey = false;
 
 private:
     bool checked_;

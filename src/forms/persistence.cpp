@@ -122,7 +122,8 @@ void CheckBox::writeKeys(KeyLines& out) const { out.emplace_back(name(), checked
 
 void CheckBox::readKeys(const core::IniFile& ini, const std::string& section, core::GridStaging*)
 {
-    setChecked(ini.readString(section, name(), "") == "true");
+    std::string v;
+    setChecked(ini.read(section, name(), v) ? v == "true" : checkedWithoutKey);
 }
 
 void RadioButton::writeKeys(KeyLines& out) const { out.emplace_back(name(), checked() ? "true" : "false"); }

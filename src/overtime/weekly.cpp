@@ -109,6 +109,7 @@ TFHEsemanal::TFHEsemanal(App& app) : ClaimWindow(app, "FHEsemanal", "Horas Extra
     mostra({&Label20, &Edig26, &Cnexd, &Clim44, &Cprop, &GroupBox8, &Rdomingo, &Rsegunda, &Label19, &Ebancof, &Cprorrlei},
            false);
     habilita({&Ccomp844, &Ccomp8, &C8ou44}, false);
+    Cfer.checkedWithoutKey = true;
     for (forms::Edit* e : {&Epnormais, &Epfolga, &Epexc44, &Ebanco1, &Ebancof}) e->maxLength = 3;
     EPorAdNot.maxLength = 2;
     for (forms::Edit* e : {&Ehcom, &Ehfim, &Eprorrogar, &Ehd, &Eseg, &Eter, &Equar, &Equin, &Esex, &Esab, &Edom, &Efer})

@@ -359,6 +359,57 @@ std::string cabecalhooperacao(const CaixasDeOperacao& op)
 
 // ---- Typed dates
 
+namespace {
+
+// The month rows kept aside under the grid's name and this.
+constexpr const char* kLinhasDosMeses = "|meses";
+
+// A row of the grid has a key: the grid holds rows of its own (a window
+// made anew holds only its blank first row until its file's grid is read).
+bool temLinhas(const core::Grid& g)
+{
+    for (int r = 1; r < g.rowCount(); ++r)
+        if (!core::trim(g.cell(0, r)).empty()) return true;
+    return false;
+}
+
+// The input grid's month rows and its dated rows are two layouts of it,
+// each typed whole by the user: the one left waits aside, by grid and
+// layout, for the life of the calculation (its file keeps it), and the one
+// taken gives back its rows as they were left. So a value typed for a date
+// is never read as a month's, nor a month's as a date's, and switching
+// back gives every row what it held. Dated rows never laid out start from
+// the months as they stand; months never kept leave no row at all (a cell
+// of a dated row hidden beyond the extent neither), for the month layout
+// to lay out every month from what was kept by key.
+void trocaDeLinhas(Window& dona, forms::StringGrid& ST1, bool datas)
+{
+    std::map<std::string, core::Grid>& guardadas = dona.session().calculo.linhasDatadas;
+    const std::string datadas = dona.name() + "." + ST1.name();
+    const std::string meses = datadas + kLinhasDosMeses;
+    const bool tinhaDatas = ST1.fixedCols() == 0;
+    if (datas == tinhaDatas) return;
+    auto devolve = [&](const std::string& chave) {
+        const auto it = guardadas.find(chave);
+        if (it == guardadas.end()) return false;
+        ST1.takeCells(std::move(it->second));
+        guardadas.erase(it);
+        return true;
+    };
+    if (datas) {
+        if (temLinhas(ST1)) guardadas.insert_or_assign(meses, core::Grid(ST1));
+        devolve(datadas);
+        return;
+    }
+    guardadas.insert_or_assign(datadas, core::Grid(ST1));
+    if (devolve(meses)) return;
+    core::Grid titulos(ST1.colCount(), 1, 0, 1);
+    for (int c = 0; c < ST1.colCount(); ++c) titulos.setCell(c, 0, ST1.cell(c, 0));
+    ST1.takeCells(std::move(titulos));
+}
+
+}  // namespace
+
 void mudardata(forms::CheckBox& Cdigidata, forms::CheckBox& Cmesferias, forms::CheckBox& CheckBox1,
                forms::Button& Bacres, forms::StringGrid& SValRHE, forms::StringGrid& ST1,
                const forms::RadioButton& RDigvalor, forms::CheckBox& CheckHE, forms::CheckBox& Catmediaap,
@@ -374,21 +425,7 @@ void mudardata(forms::CheckBox& Cdigidata, forms::CheckBox& Cmesferias, forms::C
         Cdigidata.setChecked(false);
     }
     const bool digitadas = Cdigidata.checked();
-    // The rows the user dated are his: switched off, they are kept aside
-    // (the month layout that follows keeps their values by month), and
-    // switched on again they come back in place of the month rows.
-    Window& dona = janelaDe(Cdigidata);
-    std::map<std::string, core::Grid>& datadas = dona.session().calculo.linhasDatadas;
-    const std::string grade = dona.name() + "." + ST1.name();
-    const bool tinhaDatas = ST1.fixedCols() == 0;
-    if (!digitadas && tinhaDatas) {
-        datadas.insert_or_assign(grade, core::Grid(ST1));
-    } else if (digitadas && !tinhaDatas) {
-        if (auto it = datadas.find(grade); it != datadas.end()) {
-            ST1.takeCells(std::move(it->second));
-            datadas.erase(it);
-        }
-    }
+    trocaDeLinhas(janelaDe(Cdigidata), ST1, digitadas);
     ST1.setFixedCols(digitadas ? 0 : 1);
     Bacres.setVisible(digitadas);
     // The options the typed dates do without are unticked; the box

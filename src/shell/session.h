@@ -68,8 +68,9 @@ struct Session {
         std::map<std::string, core::Grid> pagosGuardados;
         // The rows of a grid whose dates the user typed ("Acrescentar e
         // digitar datas"), by "Window.Grid", kept while the box is
-        // unticked so that ticking it again gives them back (the file
-        // keeps them too, keptstate.h).
+        // unticked so that ticking it again gives them back, and its month
+        // rows, by "Window.Grid|meses", kept while the box is ticked (the
+        // file keeps them too, keptstate.h).
         std::map<std::string, core::Grid> linhasDatadas;
         // A period list open to corrections the user has not answered yet
         // ("Modificar" pressed, "Deseja gravar as modificações?" still to

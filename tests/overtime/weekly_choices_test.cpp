@@ -122,7 +122,7 @@ TEST_F(SemanalEscolhas, RestDaysLimitsAndTheWeeklyCapComeBackWithTheChoiceThatTo
     TFHEsemanal& s = w();
     for (int i = 0; i < 3; ++i) proximo();
     ASSERT_EQ(opcao(), 3);
-    // The user rests on Saturday and Sunday.
+    // The user rests on Saturday, Sunday and the holidays.
     click(s.Csab);
     auto folgas = [&] {
         V out;
@@ -131,7 +131,7 @@ TEST_F(SemanalEscolhas, RestDaysLimitsAndTheWeeklyCapComeBackWithTheChoiceThatTo
         return out;
     };
     const V dias = folgas();
-    ASSERT_EQ(dias, (V{"", "", "", "", "", "Csab", "Cdom", "", ""}));
+    ASSERT_EQ(dias, (V{"", "", "", "", "", "Csab", "Cdom", "Cfer", ""}));
     // Without a weekly rest, or with the table's, and back (the table used to
     // give back Saturday, Sunday and holidays whatever the user had); the
     // table ticked over "Desconsiderar dia de folga semanal" gives that back.

@@ -90,7 +90,11 @@ TEST_F(SemanalValores, TheMonthlyScaleOfTwelveByThirtySix)
     run([&] {
         s.Rdvucp.setChecked(true);
         s.R12x36.setChecked(true);
+        // The scale's days are no rest days, and its holidays are
+        // compensated by the scale (CLT art. 59-A sole paragraph):
+        // Tiradentes (21/04) is one of its days.
         s.Cdom.setChecked(false);
+        s.Cfer.setChecked(false);
     });
     aoCartao();
     for (int d = 1; d <= 29; d += 2) {
@@ -174,4 +178,45 @@ TEST_F(SemanalValores, APaidValueTypedOverTheKeptSheetIsRead)
     proximo();
     ASSERT_EQ(pagina(), 5);
     EXPECT_EQ(s.SHreflxs.cell(5, r), "7,00");
+}
+
+// Tiradentes worked (Thursday 21/04/2022) in a week of 8 hours from Monday
+// to Friday and 4 on Saturday, the hour at 13,64 (3.000,80 / 220): a new
+// calculation counts the holiday as a rest day and pays its 8 hours double
+// (Lei 605/1949 art. 9, Súmula 146 TST), 218,24; with "Feriado" unticked
+// they are hours beyond the week's 36, at 50 %, 163,68.
+TEST_F(SemanalValores, AHolidayWorkedIsPaidDoubleUnlessItsBoxIsUnticked)
+{
+    struct Caso {
+        bool feriado;
+        V semana;       // SdemoHEd of 04/2022: weekly, daily, rest-day hours
+        const char* valor;  // the month's overtime
+    };
+    const Caso casos[] = {{true, {"0,00", "0,00", "8,00"}, "218,24"},
+                          {false, {"8,00", "0,00", "0,00"}, "163,68"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.feriado ? "Feriado ticked, as a new calculation has it" : "Feriado unticked");
+        start();
+        caso::abre(*app, {"17/04/2022", "23/04/2022", false, "30", "Último Salário", "01/01/2020"});
+        caso::salarios(*app, [](int) { return "3.000,80"; });
+        caso::termina(*app, {10});
+        mostra();
+        TFHEsemanal& s = w();
+        EXPECT_TRUE(s.Cdom.checked() && s.Cfer.checked());
+        EXPECT_FALSE(s.Cseg.checked() || s.Csab.checked());
+        if (!c.feriado) run([&] { s.Cfer.setChecked(false); });
+        aoCartao();
+        ASSERT_EQ(linhaDe(s.ST1, "21/04/2022")[1], "Feriado");
+        for (const char* d : {"18/04/2022", "19/04/2022", "20/04/2022", "21/04/2022", "22/04/2022"})
+            marca(d, {"08:00", "12:00", "13:00", "17:00"});
+        marca("23/04/2022", {"08:00", "12:00"});
+        proximo();
+        ASSERT_EQ(pagina(), 2);
+        const V mes = linhaDe(s.SdemoHEd, "04/2022");
+        ASSERT_EQ(mes.size(), 5u);
+        EXPECT_EQ((V{mes[1], mes[2], mes[3]}), c.semana);
+        for (int i = 0; i < 3; ++i) proximo();
+        ASSERT_EQ(pagina(), 5);
+        EXPECT_EQ(valores(s.Srechn, "04/2022")[0], c.valor);
+    }
 }

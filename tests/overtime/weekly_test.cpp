@@ -91,9 +91,9 @@ TEST_F(Semanal, OptionEnablingFollowsTheMode)
     EXPECT_EQ((V{s.Esex.text(), s.Esab.text(), s.Edom.text()}), (V{"07:20", "07:20", "__:__"}));
     run([&] { s.Cdsrtab.setChecked(true); });
     EXPECT_FALSE(s.Cdom.checked() || s.Cdom.enabled());
-    // The rest days come back as they were: Sunday alone.
+    // The rest days come back as they were: Sunday and the holidays.
     run([&] { s.Cdsrtab.setChecked(false); });
-    EXPECT_TRUE(s.Cdom.checked() && s.Cdom.enabled() && !s.Csab.checked() && !s.Cfer.checked() && !s.Cseg.checked());
+    EXPECT_TRUE(s.Cdom.checked() && s.Cdom.enabled() && !s.Csab.checked() && s.Cfer.checked() && !s.Cseg.checked());
 }
 
 TEST_F(Semanal, TheOptionPagesCheckWhatTheyNeed)
@@ -432,4 +432,58 @@ TEST_F(Semanal, TheRestDayTableDetourComesBackToTheRestDayPage)
         EXPECT_FALSE(ev.visible());
         EXPECT_EQ((std::pair{pagina(), opcao()}), (std::pair{0, 3})) << botao;
     }
+}
+
+// The rest days of a new calculation are Sunday and the holidays; a choice
+// that takes the boxes (the rest-day table, a mode without it) gives them
+// back so; a calculation read from its file keeps the boxes it was saved
+// with, and a section that does not name "Feriado" reads it as a new
+// calculation has it.
+TEST_F(Semanal, TheRestDaysAreSundayAndTheHolidaysUnlessTheFileSaysOtherwise)
+{
+    caso();
+    TFHEsemanal& s = w();
+    // Read from the window in hand: opening a file makes it anew.
+    auto folgas = [&] {
+        TFHEsemanal& j = w();
+        V out;
+        for (forms::CheckBox* c : {&j.Cseg, &j.Cter, &j.Cqua, &j.Cqui, &j.Csex, &j.Csab, &j.Cdom, &j.Cfer})
+            if (c->checked()) out.push_back(c->name());
+        return out;
+    };
+    ASSERT_EQ(folgas(), (V{"Cdom", "Cfer"}));
+    for (forms::Component* escolha : {static_cast<forms::Component*>(&s.Cdsrtab), static_cast<forms::Component*>(&s.R30)}) {
+        run([&] { s.Cdsrtab.setChecked(true); });
+        EXPECT_EQ(folgas(), V{}) << escolha->name();
+        if (escolha == &s.R30) {
+            run([&] {
+                s.R30.setChecked(true);
+                s.marcazerar();
+            });
+            EXPECT_FALSE(s.Cdsrtab.checked());
+            run([&] {
+                s.Rdvm.setChecked(true);
+                s.marcazerar();
+            });
+            run([&] { s.Cdsrtab.setChecked(false); });
+        } else {
+            run([&] { s.Cdsrtab.setChecked(false); });
+        }
+        EXPECT_EQ(folgas(), (V{"Cdom", "Cfer"})) << escolha->name();
+        EXPECT_TRUE(s.Cfer.enabled()) << escolha->name();
+    }
+
+    // Unticked and saved: read back unticked.
+    run([&] { s.Cfer.setChecked(false); });
+    std::string bytes = salvarCalculo();
+    ASSERT_NE(bytes.find("Cfer=false\r\n"), std::string::npos);
+    const std::string arquivo = Form1(*app).workingFile();
+    run([&] { Form1(*app).abrirCalculo(arquivo); });
+    EXPECT_EQ(folgas(), V{"Cdom"});
+
+    // A section without the key.
+    bytes.erase(bytes.find("Cfer=false\r\n"), std::string("Cfer=false\r\n").size());
+    testutil::writeBytes(arquivo, bytes);
+    run([&] { Form1(*app).abrirCalculo(arquivo); });
+    EXPECT_EQ(folgas(), (V{"Cdom", "Cfer"}));
 }

@@ -603,3 +603,50 @@ TEST_F(ItemWindows, DatedRowsPutAsideComeBackAfterTheCalculationIsOpenedAgain)
         EXPECT_EQ(w.ST1.cell(1, r), valor);
     }
 }
+
+// The month rows are put aside while the dates are typed, in the
+// calculation's file too: a month's value, its row dated elsewhere under
+// the typed dates, the calculation opened again and the box switched off:
+// the month holds its value, and the date it was moved to holds none.
+TEST_F(ItemWindows, MonthRowsPutAsideComeBackAfterTheCalculationIsOpenedAgain)
+{
+    semJustaCausa({kNovaVerba1});
+    auto paraAsOpcoes = [&](TFVNovasN& w) {
+        for (int i = 0; i < 10 && !(w.PageControl1.activePageIndex() == 0 && w.PageControl2.activePageIndex() == 0);
+             ++i)
+            anterior(w);
+        ASSERT_EQ(w.PageControl2.activePageIndex(), 0);
+    };
+    auto datas = [&](TFVNovasN& w, bool ligadas) {
+        app->run([&] {
+            w.RDigvalor.click();
+            w.Cdigidata.setChecked(ligadas);
+        });
+        if (ligadas) dialogs.answer(plat::mrYes);  // the item's INSS and IRRF switched off
+        opcoes(w);
+    };
+    {
+        TFVNovasN& w = novaVerba(*app, 1);
+        datas(w, false);
+        digita(w.ST1, 1, linha(w.ST1, "05/2021"), "50,00");
+        paraAsOpcoes(w);
+        datas(w, true);
+        const int r = linha(w.ST1, "05/2021");
+        ASSERT_GT(r, 1);
+        digita(w.ST1, 0, r, "05/2023");
+        paraAsOpcoes(w);
+    }
+    reabrirCalculo();
+    app->run([&] {
+        ev().PageControl1.setActivePageIndex(1);
+        ev().PageControl2.setActivePageIndex(2);
+    });
+    for (int i = 0; i < 4; ++i) proximo(ev());
+    TFVNovasN& w = novaVerba(*app, 1);
+    ASSERT_TRUE(w.visible());
+    ASSERT_TRUE(w.Cdigidata.checked());
+    paraAsOpcoes(w);
+    datas(w, false);
+    EXPECT_EQ(w.ST1.cell(1, linha(w.ST1, "05/2021")), "50,00");
+    EXPECT_TRUE(core::RP(w.ST1.cell(1, linha(w.ST1, "05/2023"))) == 0) << w.ST1.cell(1, linha(w.ST1, "05/2023"));
+}
