@@ -116,8 +116,9 @@ protected:
 // The captions of the buttons that add, remove or fill a grid's rows.
 bool legendaDeLinhas(const std::string& legenda)
 {
-    for (const char* inicio : {"Repetir", "Nova linha", "Remover linha", "Remover Linha", "Remover todas", "Excluir linha",
-                               "Inserir linha", "Inserir Linha", "Acrescentar linha", "Inserir item", "Remover Item"})
+    for (const char* inicio : {"Repetir", "Nova linha", "Remover linha", "Remover Linha", "Remover todas",
+                               "Excluir linha", "Inserir linha", "Inserir Linha", "Acrescentar linha", "Inserir item",
+                               "Remover Item", "Lançar dia a dia", "Marcar todas"})
         if (legenda.rfind(inicio, 0) == 0) return true;
     return false;
 }
