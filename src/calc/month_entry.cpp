@@ -35,6 +35,8 @@ void repeteAbaixo(Grid& g, int col, int& linha)
         g.setCell(col, linha, g.cell(col, linha - 1));
         g.setRow(linha);
         ++linha;
+        // The cursor waits on the row the next press fills.
+        if (linha <= ultima) g.setRow(linha);
     }
 }
 

@@ -107,6 +107,9 @@ void repeteModelo(Grid& g, int& repetir, int de, int ate)
         copia(repetir - 1, repetir);
         g.setRow(repetir);
         ++repetir;
+        // The cursor waits on the row the next press fills: the user types
+        // what differs there, or presses again.
+        if (repetir < g.rowCount()) g.setRow(repetir);
     }
 }
 

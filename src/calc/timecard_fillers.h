@@ -54,9 +54,10 @@ void preencheAutomatico(core::Grid& SCPonto, const core::Grid& modelo, const cor
                         core::Date fim, bool segunda, Marcacao layout);
 
 // "Repetir" of a template grid: the row above the repeat row copied into it
-// (columns de to ate), which becomes the current row; from row 1 the first
-// press copies row 1 into row 2. The repeat row moves on; at the grid's end
-// nothing happens.
+// (columns de to ate); from row 1 the first press copies row 1 into row 2.
+// The repeat row moves on and becomes the current row, the one the next
+// press fills (the last row stays current once it is filled); at the
+// grid's end nothing happens.
 void repeteModelo(core::Grid& g, int& repetir, int de, int ate);
 
 namespace turnos {

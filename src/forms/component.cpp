@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/form.h"
+#include "forms/row_buttons.h"
 
 namespace forms {
 
@@ -91,7 +92,26 @@ bool Component::focused() const { return form_.activeControl() == this; }
 
 void Component::click()
 {
-    if (enabled_) fire(OnClick);
+    if (enabled_) fireClick();
+}
+
+void Component::actsOnRows(Component& grid, RowAction action)
+{
+    actsOnRows([&grid] { return &grid; }, action);
+}
+
+void Component::actsOnRows(std::function<Component*()> grid, RowAction action)
+{
+    rowsTarget_ = std::move(grid);
+    rowAction_ = action;
+}
+
+void Component::fireClick()
+{
+    if (rowsTarget_)
+        clickOnRows(*this, OnClick);
+    else
+        fire(OnClick);
 }
 
 void Component::keyPress(char32_t key)

@@ -66,6 +66,11 @@ public:
     virtual void componentChanged() = 0;
 };
 
+// What a button's click does to the rows of a grid of its window (or to
+// the items of a list): adds one, removes one, or fills rows (a "Repetir",
+// a column ticked in every row).
+enum class RowAction { Adds, Removes, Fills };
+
 // Virtual key codes used by key handlers.
 enum Key : int { VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_ESCAPE = 27, VK_DELETE = 46, VK_INSERT = 45,
                  VK_UP = 38, VK_DOWN = 40, VK_LEFT = 37, VK_RIGHT = 39, VK_F2 = 113 };
@@ -111,6 +116,20 @@ public:
     virtual void keyPress(char32_t key);
     virtual void keyDown(int key, bool shift = false, bool ctrl = false);
 
+    // The grid (or list) whose rows this button, tool button or menu item
+    // adds, removes or fills, declared where its handler is wired; a
+    // function names it where the button acts on the grid of the page
+    // shown. Once the click's handler has run, that grid takes the keys
+    // (forms/row_buttons.h), so that what is typed next goes into it and
+    // Space or Enter do not press the button again.
+    void actsOnRows(Component& grid, RowAction action);
+    void actsOnRows(std::function<Component*()> grid, RowAction action);
+    // Whether it is declared to, and the grid it acts on now (nullptr on a
+    // page without one).
+    bool actsOnRows() const { return static_cast<bool>(rowsTarget_); }
+    Component* rowsTarget() const { return rowsTarget_ ? rowsTarget_() : nullptr; }
+    RowAction rowAction() const { return rowAction_; }
+
     std::function<void()> OnClick;
     std::function<void()> OnDblClick;
     std::function<void()> OnEnter;
@@ -132,6 +151,9 @@ public:
 
 protected:
     void fire(const std::function<void()>& handler);
+    // OnClick, and then, for a button that acts on a grid's rows, the keys
+    // to that grid.
+    void fireClick();
 
 private:
     friend class Form;
@@ -145,6 +167,8 @@ private:
     bool visible_ = true;
     bool enabled_ = true;
     ComponentObserver* observer_ = nullptr;
+    std::function<Component*()> rowsTarget_;
+    RowAction rowAction_ = RowAction::Fills;
 };
 
 }  // namespace forms

@@ -589,7 +589,7 @@ void Button::click()
     if (!enabled() || !visible()) return;
     takeFocus();
     if (modalResult != 0) form().modalResult = modalResult;
-    fire(OnClick);
+    fireClick();
 }
 
 SpeedButton::SpeedButton(Form& form, std::string name, Component* parent, std::string caption)
@@ -600,7 +600,7 @@ SpeedButton::SpeedButton(Form& form, std::string name, Component* parent, std::s
 
 void SpeedButton::click()
 {
-    if (enabled()) fire(OnClick);
+    if (enabled()) fireClick();
 }
 
 // ---- Pages
@@ -779,7 +779,7 @@ void MenuItem::click()
     // An item of a disabled menu cannot be reached.
     for (const Component* c = this; c && c->kind() == Kind::MenuItem; c = c->parent())
         if (!c->enabled()) return;
-    fire(OnClick);
+    fireClick();
 }
 
 Browser::Browser(Form& form, std::string name, Component* parent)

@@ -57,7 +57,16 @@ long& shows()
     static long n = 0;
     return n;
 }
+long& messages()
+{
+    static long n = 0;
+    return n;
+}
 }  // namespace
+
+long windowsShown() { return shows(); }
+long messagesShown() { return messages(); }
+void noteMessage() { ++messages(); }
 
 void Form::show()
 {

@@ -46,6 +46,16 @@ public:
 
 Host& defaultHost();
 
+// How many windows that take the keys were shown, and how many messages
+// that only tell the user something (one button to close them; the
+// platform's dialogs note each): what a command does with the keys once its
+// work is done (a grid's button giving the grid the keys) reads them, so as
+// not to take the keys from a window the command opened, nor from where
+// they were when the command only said why it did nothing.
+long windowsShown();
+long messagesShown();
+void noteMessage();
+
 class FormObserver {
 public:
     virtual ~FormObserver() = default;

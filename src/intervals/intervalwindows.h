@@ -235,6 +235,8 @@ public:
     void Button2Click();
     // "Repetir" of the month grids: the grid of the page shown filled down.
     void Button3Click();
+    // That grid (nullptr on a page without one).
+    forms::StringGrid* gradeDaPagina();
     // "Repetir" of a paid reflex grid: its value copied into the next row.
     void repetirReflexo(forms::StringGrid& g);
 

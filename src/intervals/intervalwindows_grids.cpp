@@ -84,7 +84,11 @@ void TJanelaDeIntervalo::sbtn15() { calc::normalizaDinheiro(Shenp, 1); }
 
 // ---- Buttons.
 
-void TJanelaDeIntervalo::Button1Click() { Sphe.setRowCount(Sphe.rowCount() + 1); }
+void TJanelaDeIntervalo::Button1Click()
+{
+    Sphe.setRowCount(Sphe.rowCount() + 1);
+    Sphe.setRow(Sphe.rowCount() - 1);
+}
 
 void TJanelaDeIntervalo::Button2Click()
 {
@@ -92,20 +96,23 @@ void TJanelaDeIntervalo::Button2Click()
     if (Sphe.rowCount() > static_cast<int>(membro.percentuais.size()) + 1) Sphe.setRowCount(Sphe.rowCount() - 1);
 }
 
+forms::StringGrid* TJanelaDeIntervalo::gradeDaPagina()
+{
+    switch (PageControl1.activePageIndex()) {
+    case 2: return &Sdm;
+    case 3: return &Span;
+    case 4: return &Shemd;
+    case 5: return &Shemn;
+    case 6: return &Shep;
+    case 7: return &Sdsrpago;
+    case 25: return &Shenp;
+    default: return nullptr;
+    }
+}
+
 void TJanelaDeIntervalo::Button3Click()
 {
-    forms::StringGrid* g = nullptr;
-    switch (PageControl1.activePageIndex()) {
-    case 2: g = &Sdm; break;
-    case 3: g = &Span; break;
-    case 4: g = &Shemd; break;
-    case 5: g = &Shemn; break;
-    case 6: g = &Shep; break;
-    case 7: g = &Sdsrpago; break;
-    case 25: g = &Shenp; break;
-    default: return;
-    }
-    repeteMes(app(), membro.nome, *g);
+    if (forms::StringGrid* g = gradeDaPagina()) repeteMes(app(), membro.nome, *g);
 }
 
 void TJanelaDeIntervalo::repetirReflexo(forms::StringGrid& g) { core::repeteant(g, 1, g.row()); }
@@ -152,8 +159,12 @@ void TJanelaDeIntervalo::ligarGrades()
 
     Button1.OnClick = [this] { Button1Click(); };
     Button2.OnClick = [this] { Button2Click(); };
-    for (forms::Button* b : {&Button3, &Button4, &Button9, &Button10, &Button11, &Button5, &Button12})
+    Button1.actsOnRows(Sphe, forms::RowAction::Adds);
+    Button2.actsOnRows(Sphe, forms::RowAction::Removes);
+    for (forms::Button* b : {&Button3, &Button4, &Button9, &Button10, &Button11, &Button5, &Button12}) {
         b->OnClick = [this] { Button3Click(); };
+        b->actsOnRows([this] { return gradeDaPagina(); }, forms::RowAction::Fills);
+    }
 }
 
 }  // namespace calvora

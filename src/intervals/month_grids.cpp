@@ -234,6 +234,7 @@ void ligarReflexo(forms::StringGrid& g, forms::Button& repetir, const std::strin
     g.setColumnKind(1, core::field(core::ValueKind::Money, nome));
     g.OnExit = [&g] { calc::normalizaDinheiro(g, 1); };
     repetir.OnClick = [&g] { core::repeteant(g, 1, g.row()); };
+    repetir.actsOnRows(g, forms::RowAction::Fills);
 }
 
 void ligarPeriodo(forms::StringGrid& Span)

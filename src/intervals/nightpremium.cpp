@@ -65,8 +65,12 @@ TFADnoturno::TFADnoturno(App& app) : ClaimWindow(app, kJanela, "Adicional Noturn
     for (const ReflexosPagos::Aba& a : reflexosPagos.grades())
         ligarReflexo(*a.grade, *a.repetir, core::trim(a.rotulo->caption()));
 
-    for (forms::Button* b : {&Button3, &Button1, &Button2, &Button5}) b->OnClick = [this] { Button3Click(); };
+    for (forms::Button* b : {&Button3, &Button1, &Button2, &Button5}) {
+        b->OnClick = [this] { Button3Click(); };
+        b->actsOnRows([this] { return gradeDaPagina(); }, forms::RowAction::Fills);
+    }
     Button7.OnClick = [this] { Button7Click(); };
+    Button7.actsOnRows(Sdsrpago, forms::RowAction::Fills);
     Button9.OnClick = [this] { Button9Click(); };
     Button8.OnClick = [this] { Button8Click(); };
     Bcartao.OnClick = [this] { BcartaoClick(); };
@@ -210,17 +214,20 @@ void TFADnoturno::sbtn5()
                          {r.SReflxDSRsHEp, Stemp3p}, {r.SreflxHEPagasc, Stemp2c}, {r.SReflxDSRsHEc, Stemp3c}}});
 }
 
+forms::StringGrid* TFADnoturno::gradeDaPagina()
+{
+    switch (PageControl1.activePageIndex()) {
+    case 2: return &Sdm;
+    case 3: return &Span;
+    case 4: return &Shemn;
+    case 5: return &Shenp;
+    default: return nullptr;
+    }
+}
+
 void TFADnoturno::Button3Click()
 {
-    forms::StringGrid* g = nullptr;
-    switch (PageControl1.activePageIndex()) {
-    case 2: g = &Sdm; break;
-    case 3: g = &Span; break;
-    case 4: g = &Shemn; break;
-    case 5: g = &Shenp; break;
-    default: return;
-    }
-    repeteMes(app(), kJanela, *g);
+    if (forms::StringGrid* g = gradeDaPagina()) repeteMes(app(), kJanela, *g);
 }
 
 void TFADnoturno::Button7Click() { repeteMes(app(), kJanela, Sdsrpago); }

@@ -149,6 +149,8 @@ public:
     // Button2, Button5) and the paid weekly-rest reflex (Button7).
     void Button3Click();
     void Button7Click();
+    // The month grid of the page shown (nullptr on a page without one).
+    forms::StringGrid* gradeDaPagina();
 
     // ---- The computation (calc/night_premium.h).
     // Every typed value the computation reads, on every page and in the

@@ -1,5 +1,7 @@
 #include "overtime/overtime.h"
 
+#include <utility>
+
 #include "calc/timecard_month.h"
 #include "core/gridops.h"
 #include "core/numtext.h"
@@ -77,6 +79,12 @@ TF_HEs::TF_HEs(App& app) : ClaimWindow(app, "F_HEs", "Horas Extras", 10, kPagina
     Button4.OnClick = [this] { core::repetetodos(Span, 1, Span.colCount() - 1, Span.row()); };
     Button9.OnClick = [this] { core::repeteum(Shemd, Shemd.col(), Shemd.row()); };
     Button10.OnClick = [this] { core::repeteum(Shemn, Shemn.col(), Shemn.row()); };
+    using forms::RowAction;
+    for (auto [b, g] : {std::pair{&Button3, &Sdm}, {&Button11, &Shep}, {&Button12, &Shenp}, {&Button14, &Sdsrpago},
+                        {&Button5, &Sdsrpagon}, {&Button4, &Span}, {&Button9, &Shemd}, {&Button10, &Shemn}})
+        b->actsOnRows(*g, RowAction::Fills);
+    Button1.actsOnRows(Sphe, RowAction::Adds);
+    Button2.actsOnRows(Sphe, RowAction::Removes);
     ligarGrades();
 }
 
@@ -202,7 +210,11 @@ void TF_HEs::proximaPagina(int pagina)
 
 void TF_HEs::Button8Click() { Fopsal(app()).mostrar(); }
 
-void TF_HEs::Button1Click() { Sphe.setRowCount(Sphe.rowCount() + 1); }
+void TF_HEs::Button1Click()
+{
+    Sphe.setRowCount(Sphe.rowCount() + 1);
+    Sphe.setRow(Sphe.rowCount() - 1);
+}
 
 void TF_HEs::Button2Click()
 {

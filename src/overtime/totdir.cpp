@@ -1,5 +1,6 @@
 #include "overtime/totdir.h"
 
+#include <utility>
 #include <vector>
 
 #include "calc/daily_totals.h"
@@ -83,6 +84,12 @@ TFTotDir::TFTotDir(App& app) : ClaimWindow(app, "FTotDir", "Horas Extras - Total
     Button7.OnClick = coluna1(Sdsrpagon);
     Button8.OnClick = [this] { core::repetetodos(Span, 1, Span.colCount() - 1, Span.row()); };
     Button9.OnClick = [this] { core::repeteumhe(Shemd, Shemd.col(), Shemd.row()); };
+    using forms::RowAction;
+    for (auto [b, g] : {std::pair{&Button3, &Sdm}, {&Button11, &Shep}, {&Button12, &Shenp}, {&Button14, &Sdsrpago},
+                        {&Button7, &Sdsrpagon}, {&Button8, &Span}, {&Button9, &Shemd}})
+        b->actsOnRows(*g, RowAction::Fills);
+    Button4.actsOnRows(Sphe, RowAction::Adds);
+    Button6.actsOnRows(Sphe, RowAction::Removes);
     ligarGrades();
 }
 
@@ -159,7 +166,11 @@ void TFTotDir::BAnteriorClick()
     he.setWindowState(windowState());
 }
 
-void TFTotDir::Button4Click() { Sphe.setRowCount(Sphe.rowCount() + 1); }
+void TFTotDir::Button4Click()
+{
+    Sphe.setRowCount(Sphe.rowCount() + 1);
+    Sphe.setRow(Sphe.rowCount() - 1);
+}
 
 void TFTotDir::Button6Click()
 {

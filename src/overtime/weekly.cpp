@@ -230,6 +230,15 @@ void TFHEsemanal::ligar()
     Bbanco2.OnClick = [this] { Bbanco2Click(); };
     Button15.OnClick = [this] { Button15Click(); };
     Button16.OnClick = [this] { Button16Click(); };
+    using forms::RowAction;
+    Repetir.actsOnRows(ST1, RowAction::Fills);
+    Brepetir.actsOnRows(Sdm, RowAction::Fills);
+    Button2.actsOnRows(SHEpagas, RowAction::Fills);
+    Button9.actsOnRows(Sdsrpago, RowAction::Fills);
+    Bbanco1.actsOnRows(Stbanco, RowAction::Adds);
+    Bbanco2.actsOnRows(Stbanco, RowAction::Removes);
+    Button15.actsOnRows(S5minutos, RowAction::Adds);
+    Button16.actsOnRows(S5minutos, RowAction::Removes);
 }
 
 void TFHEsemanal::FormCreate()

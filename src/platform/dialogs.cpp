@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "forms/form.h"
 #include "platform/cursor.h"
 
 namespace plat {
@@ -71,6 +72,7 @@ ModalResult MessageDlgDefault(const std::string& Msg, MsgType AType, MsgButtons 
         if (b.result == DefButton) d.defaultButton = static_cast<int>(d.buttons.size()) - 1;
     }
     if (d.buttons.empty()) throw std::logic_error("a message dialog needs a button");
+    if (d.buttons.size() == 1) forms::noteMessage();
     const UserTurn vez;
     return dialogs().show(d);
 }
@@ -83,6 +85,7 @@ void ShowMessage(const std::string& text)
     d.type = MsgType::Custom;
     d.buttons.push_back({mrOk, "OK"});
     d.defaultButton = 0;
+    forms::noteMessage();
     const UserTurn vez;
     dialogs().show(d);
 }

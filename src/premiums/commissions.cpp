@@ -42,6 +42,8 @@ TForm_comissoes::TForm_comissoes(App& app) : TJanelaComPagos(app, "Form_comissoe
     ST1.OnExit = [this] { ST1Exit(); };
     Button4.OnClick = [this] { calc::repeteLinha(ST1, 1, 1); };
     Button6.OnClick = [this] { calc::repeteLinha(ST1, 2, 2); };
+    Button4.actsOnRows(ST1, forms::RowAction::Fills);
+    Button6.actsOnRows(ST1, forms::RowAction::Fills);
 }
 
 void TForm_comissoes::tipoDaComissao()

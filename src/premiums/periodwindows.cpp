@@ -44,6 +44,8 @@ void TJanelaDeLista::ligar(const Componentes& c)
     c.modificar.OnClick = [this] { ModificarClick(); };
     c.inserir.OnClick = [this] { InserirClick(); };
     c.excluir.OnClick = [this] { ExcluirClick(); };
+    c.inserir.actsOnRows(c.ST1, forms::RowAction::Adds);
+    c.excluir.actsOnRows(c.ST1, forms::RowAction::Removes);
     // The description is the list's own; the month is typed as mm/yyyy.
     c.ST1.OnSetEditText = [this](int col, int row, const std::string&) {
         if (col == 1 && row >= 1) c_->ST1.setCell(1, row, c_->descricao);

@@ -101,6 +101,7 @@ void TJanelaComPagos::ligarPagos(const std::array<Pagos, 3>& pagos, const Medias
         g.OnSelectCell = selecionada;
         g.OnExit = [&g] { formataPagos(g); };
         p.repetir->OnClick = [this, &g] { repetir(g); };
+        p.repetir->actsOnRows(g, forms::RowAction::Fills);
     }
     if (tambem) tambem->OnSelectCell = selecionada;
     CMediaClick();
@@ -150,6 +151,8 @@ TJanelaDePremio::TJanelaDePremio(App& app, const ConfiguracaoDoPremio& c)
     repetirPercentual.OnClick = [this] { calc::repeteLinha(ST1, 2, 2); };
     repetirPago.OnClick = [this] { calc::repeteLinha(ST1, 3, 3); };
     repetirTodas.OnClick = [this] { calc::repeteLinha(ST1, baseDigitada() ? 1 : 2, 3); };
+    for (forms::Button* b : {&repetirSalario, &repetirPercentual, &repetirPago, &repetirTodas})
+        b->actsOnRows(ST1, forms::RowAction::Fills);
 }
 
 bool TJanelaDePremio::baseDigitada() const { return !core::fonteCalculada(fonte.text()); }

@@ -35,6 +35,8 @@ void TJanelaDeDiferenca::ligar(forms::StringGrid& st1, forms::Button& primeira, 
     st1.OnExit = [this] { ST1Exit(); };
     primeira.OnClick = [&st1] { calc::repeteLinha(st1, 1, 1); };
     segunda.OnClick = [&st1] { calc::repeteLinha(st1, 2, 2); };
+    primeira.actsOnRows(st1, forms::RowAction::Fills);
+    segunda.actsOnRows(st1, forms::RowAction::Fills);
     for (const char* oculta : {"CheckBox3", "CheckBox5", "CheckBox6"}) findComponent(oculta)->setVisible(false);
 }
 

@@ -99,13 +99,18 @@ TForm_VResc::TForm_VResc(App& app) : ClaimWindow(app, "Form_VResc", "Verbas Resc
     };
     BNovaLinha.OnClick = [this] { BNovaLinhaClick(); };
     BExcluirLinha.OnClick = [this] { BExcluirLinhaClick(); };
+    BNovaLinha.actsOnRows(SVResc, forms::RowAction::Adds);
+    BExcluirLinha.actsOnRows(SVResc, forms::RowAction::Removes);
+    // The items of "Inserir (13o-Férias-1/3)" each add their row.
     for (forms::Component* item : PopupMenu1.children()) {
         const std::string descricao = item->caption();
         item->OnClick = [this, descricao] { inserirItem(descricao); };
+        item->actsOnRows(SVResc, forms::RowAction::Adds);
     }
     RescSvlpago.editing = true;
     RescSvlpago.OnExit = [this] { RescSvlpagoExit(); };
     BRepetir.OnClick = [this] { BRepetirClick(); };
+    BRepetir.actsOnRows(RescSvlpago, forms::RowAction::Fills);
 }
 
 std::array<forms::StringGrid*, 11> TForm_VResc::SNV()
@@ -281,7 +286,7 @@ void TForm_VResc::RescSvlpagoExit()
         RescSvlpago.setCell(3, r, dinheiroNaSaida(pago, RescSvlpago.cell(3, r)));
 }
 
-void TForm_VResc::BNovaLinhaClick() { core::Insrow(SVResc, std::max(SVResc.row(), 0) + 1); }
+void TForm_VResc::BNovaLinhaClick() { inserirItem({}); }
 
 void TForm_VResc::BExcluirLinhaClick()
 {
@@ -290,7 +295,9 @@ void TForm_VResc::BExcluirLinhaClick()
 
 void TForm_VResc::inserirItem(const std::string& descricao)
 {
-    core::Insrowstr(SVResc, std::max(SVResc.row(), 0) + 1, 1, descricao);
+    const int linha = std::max(SVResc.row(), 0) + 1;
+    core::Insrowstr(SVResc, linha, 1, descricao);
+    SVResc.setRow(linha);
 }
 
 void TForm_VResc::BRepetirClick() { core::repetetodos(RescSvlpago, 3, 3, RescSvlpago.row()); }

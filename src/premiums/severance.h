@@ -144,7 +144,8 @@ public:
     void BNovaLinhaClick();
     void BExcluirLinhaClick();
     void BRepetirClick();
-    // A pop-up item: a row below the current one with its description.
+    // A pop-up item: a row below the current one with its description,
+    // which becomes current ("Nova linha": one without).
     void inserirItem(const std::string& descricao);
 
     // Before the step: what its page shows read through the kinds (the

@@ -33,6 +33,8 @@ TForm_ValeT::TForm_ValeT(App& app) : ClaimWindow(app, "Form_ValeT", "Vale Transp
     Svtpago.OnExit = [this] { SvtpagoExit(); };
     Button4.OnClick = [this] { calc::repeteLinha(ST1, 1, 10); };
     Button5.OnClick = [this] { calc::repeteLinha(Svtpago, 1, 1); };
+    Button4.actsOnRows(ST1, forms::RowAction::Fills);
+    Button5.actsOnRows(Svtpago, forms::RowAction::Fills);
 }
 
 void TForm_ValeT::sbtn7()

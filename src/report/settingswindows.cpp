@@ -280,6 +280,8 @@ void TFmeuresumo::FormCreate()
         b[1]->OnClick = [this, o] { inserir(o, "Texto"); };
         b[2]->OnClick = [this, o] { inserir(o, "Total"); };
         b[3]->OnClick = [this, o] { removerLinha(o); };
+        for (int i : {0, 1, 2}) b[i]->actsOnRows(layout(o), forms::RowAction::Adds);
+        b[3]->actsOnRows(layout(o), forms::RowAction::Removes);
         b[4]->OnClick = [this, o] { gravar(o); };
         b[5]->OnClick = [this, o] { carregar(o, o == 1 ? "meuresumo1.ini" : "meuresumo2.ini"); };
         b[6]->OnClick = [this, o] { carregar(o, "meuresumo.ini"); };
@@ -310,6 +312,7 @@ void TFmeuresumo::inserir(int opcao, const std::string& chave)
     core::Insrow(g, r);
     g.setCell(0, r, chave);
     g.setCell(2, r, "Sim");
+    g.setRow(r);
 }
 
 void TFmeuresumo::removerLinha(int opcao)

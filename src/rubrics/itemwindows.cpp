@@ -35,6 +35,8 @@ TFVDiv::TFVDiv(App& app) : ClaimWindow(app, "FVDiv", "Verbas Diversas", 13, 1)
     SVdiv.OnExit = [this] { SVdivExit(); };
     Button1.OnClick = [this] { Button1Click(); };
     Button2.OnClick = [this] { Button2Click(); };
+    Button1.actsOnRows(SVdiv, forms::RowAction::Adds);
+    Button2.actsOnRows(SVdiv, forms::RowAction::Removes);
     criarBotoes();
 }
 
@@ -81,7 +83,12 @@ void TFVDiv::SVdivGetEditMask(int col, int /*row*/, std::string& mask)
 
 void TFVDiv::SVdivExit() { core::repararDiversas(SVdiv); }
 
-void TFVDiv::Button1Click() { core::Insrow(SVdiv, SVdiv.row() + 1); }
+void TFVDiv::Button1Click()
+{
+    const int linha = SVdiv.row() + 1;
+    core::Insrow(SVdiv, linha);
+    SVdiv.setRow(linha);
+}
 
 void TFVDiv::Button2Click()
 {

@@ -60,7 +60,11 @@ TFVNovas::TFVNovas(App& app, const ConfiguracaoAdicional& c)
     CMedia.OnClick = [this] { CMediaClick(); };
     CMediaap.OnClick = [this] { CMediaapClick(); };
     Button4.OnClick = [this] { Button4Click(); };
-    if (Button6) Button6->OnClick = [this] { Button6Click(); };
+    Button4.actsOnRows(ST1, forms::RowAction::Fills);
+    if (Button6) {
+        Button6->OnClick = [this] { Button6Click(); };
+        Button6->actsOnRows(ST1, forms::RowAction::Fills);
+    }
     Baj.OnClick = [this] { BajClick(); };
     ST1.OnExit = [this] { ST1Exit(); };
     Soutras.OnExit = [this] { SoutrasExit(); };

@@ -147,6 +147,10 @@ TFVNovasN::TFVNovasN(App& app, int janela)
     Button1.OnClick = [this] { Button1Click(); };
     Bacres.OnClick = [this] { BacresClick(); };
     Bacresm.OnClick = [this] { BacresmClick(); };
+    Button4.actsOnRows(ST1, forms::RowAction::Fills);
+    Button1.actsOnRows(SValRHE, forms::RowAction::Fills);
+    Bacres.actsOnRows(ST1, forms::RowAction::Adds);
+    Bacresm.actsOnRows(ST1, forms::RowAction::Removes);
     Baj.OnClick = [this] { BajClick(); };
     ST1.OnExit = [this] { ST1Exit(); };
     SValRHE.OnExit = [this] { SValRHEExit(); };
@@ -213,7 +217,11 @@ void TFVNovasN::Button1Click()
     core::repeteum(SValRHE, SValRHE.col(), SValRHE.row());
 }
 
-void TFVNovasN::BacresClick() { ST1.setRowCount(ST1.rowCount() + 1); }
+void TFVNovasN::BacresClick()
+{
+    ST1.setRowCount(ST1.rowCount() + 1);
+    ST1.setRow(ST1.rowCount() - 1);
+}
 
 void TFVNovasN::BacresmClick()
 {

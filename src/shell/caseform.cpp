@@ -2,6 +2,8 @@
 // handlers of its own editors, buttons and grids.
 #include "shell/caseform.h"
 
+#include <algorithm>
+
 #include "calc/case_grids.h"
 #include "calc/termination.h"
 #include "core/commatext.h"
@@ -124,6 +126,10 @@ TFormEV::TFormEV(App& app) : Window(app, "FormEV", "Evolução Salarial")
     C1.OnKeyDown = [this](int& key, bool, bool) { C1KeyDown(key); };
     Brepetir.OnClick = [this] { BrepetirClick(); };
     Button1.OnClick = [this] { Button1Click(); };
+    SpeedButton8.actsOnRows(C1, forms::RowAction::Adds);
+    Button5.actsOnRows(C1, forms::RowAction::Removes);
+    Brepetir.actsOnRows(ST1, forms::RowAction::Fills);
+    Button1.actsOnRows(ST1, forms::RowAction::Fills);
     Burv.OnClick = [this] { urvx(); };
     Button6.OnClick = [this] { urvxd(); };
     UpDown1.OnChangingUp = [this] { Rxurv.setText(core::IntToStr(UpDown1.position())); };
@@ -441,6 +447,7 @@ void TFormEV::SpeedButton8Click()
         return;
     }
     C1.addItem(Edit1.text());
+    C1.setItemIndex(C1.count() - 1);
     gravarItens();
 }
 
@@ -457,6 +464,7 @@ void TFormEV::Button5Click()
     for (int i = kItensFixos; i < C1.count(); ++i)
         if (C1.items()[i] == Edit1.text()) {
             C1.deleteItem(i);
+            C1.setItemIndex(std::min(i, C1.count() - 1));
             gravarItens();
             return;
         }

@@ -74,6 +74,7 @@ TFopsal::TFopsal(App& app, const OpcaoDeSalario& config) : Window(app, config.no
     Button1.OnClick = [this] { Button1Click(); };
     Button2.OnClick = [this] { Button2Click(); };
     Button4.OnClick = [this] { Button4Click(); };
+    Button4.actsOnRows(ST1, forms::RowAction::Fills);
     ajustarEdicao();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "core/cp1252.h"
 #include "core/fileio.h"
@@ -431,6 +432,9 @@ TFfgts::TFfgts(App& app) : Window(app, "Ffgts", "FGTS Incidências mês a mês")
     Button7.OnClick = [this] { marcarTodas(SFGTSvr, "Não"); };
     Button6.OnClick = [this] { marcarTodas(Sinc, "Sim"); };
     Button4.OnClick = [this] { marcarTodas(Sinc, "Não"); };
+    for (auto [b, g] : {std::pair{&Button1, &SFGTS}, {&Button2, &SFGTS}, {&Button3, &SFGTSvr}, {&Button7, &SFGTSvr},
+                        {&Button6, &Sinc}, {&Button4, &Sinc}})
+        b->actsOnRows(*g, forms::RowAction::Fills);
     for (forms::Button* b : {&Button9, &Button8})
         b->OnClick = [this] {
             if (PageControl1.activePageIndex() < 2) irParaPagina(PageControl1.activePageIndex() + 1);

@@ -100,6 +100,8 @@ TForm1_INSS::TForm1_INSS(App& app) : ClaimWindow(app, "Form1_INSS", "INSS", 11, 
     Button3.OnClick = [this] { repetir(ST1, 2, 2); };
     Button4.OnClick = [this] { repetir(ST1, 3, 3); };
     Button5.OnClick = [this] { repetir(ST1, 1, 3); };
+    Button1.actsOnRows(Sinssacrescimo, forms::RowAction::Fills);
+    for (forms::Button* b : {&Button2, &Button3, &Button4, &Button5}) b->actsOnRows(ST1, forms::RowAction::Fills);
     Button6.OnClick = [this] { ajuda("baseinss.txt", false); };
     Button7.OnClick = [this] { ajuda("baseinss1.txt", false); };
     Button8.OnClick = [this] { ajuda("baseinss1.txt", false); };
@@ -219,6 +221,8 @@ void TForm1_INSS::repetir(forms::StringGrid& grade, int ini, int fim)
     if (c > 1 && c < grade.rowCount()) {
         copiar(c - 1, c);
         linhaRepetir_ = c + 1;
+        // The cursor waits on the row the next press fills.
+        if (linhaRepetir_ < grade.rowCount()) grade.setRow(linhaRepetir_);
     }
 }
 

@@ -116,7 +116,8 @@ public:
     void CaliquotaClick();
     void CrecvinculoClick();
     void CinssacrescimoClick();
-    // "Repetir": row by row downwards, columns ini to fim of the grid.
+    // "Repetir": row by row downwards, columns ini to fim of the grid; the
+    // cursor waits on the row the next press fills.
     void repetir(forms::StringGrid& grade, int ini, int fim);
     // The help texts of the data folder, in the help or the message window.
     void ajuda(const char* arquivo, bool naJanelaDeAjuda);

@@ -55,6 +55,7 @@ TPreenchimentoAutomatico::TPreenchimentoAutomatico(App& app, std::string name, P
     S2T.OnSetEditText = [this](int, int row, const std::string&) { repetir = row + 1; };
     Button1.OnClick = [this] { Button1Click(); };
     Button2.OnClick = [this] { Button2Click(); };
+    Button2.actsOnRows(S2T, forms::RowAction::Fills);
     Button3.OnClick = [this] { Button3Click(); };
     Button4.OnClick = [this] { Button4Click(); };
     Button5.OnClick = [this] { Button5Click(); };

@@ -2,6 +2,7 @@
 // its month parameter grids.
 #include "timecards/cartm.h"
 
+#include <utility>
 #include <vector>
 
 #include "calc/timecard_pages.h"
@@ -83,6 +84,17 @@ TF_CartM::TF_CartM(App& app) : ClaimWindow(app, "F_CartM", "Cartão de Ponto", 1
     Button11.OnClick = [this] { Button11Click(); };
     Binserir.OnClick = [this] { BinserirClick(); };
     Button13.OnClick = [this] { Button13Click(); };
+    using forms::RowAction;
+    for (auto [b, g] : {std::pair{&Brepetir, &Sdm}, {&Button1, &Span}, {&Button2, &Sphe}, {&Button3, &SJDia},
+                        {&Repetir, &S5minutos}, {&Button19, &Sprorrogacao}, {&Button20, &Sprorrogacao},
+                        {&Button4, &S2T}, {&Button21, &S2T}, {&Button7, &SHEpagas}, {&Button14, &Sdsrpago},
+                        {&Button8, &SHENpagas}, {&Button9, &Sdsrpagon}, {&Button17, &S5minutos}})
+        b->actsOnRows(*g, RowAction::Fills);
+    Button15.actsOnRows(S5minutos, RowAction::Adds);
+    Button16.actsOnRows(S5minutos, RowAction::Removes);
+    Button18.actsOnRows(S5minutos, RowAction::Removes);
+    Binserir.actsOnRows(SHreflxs, RowAction::Adds);
+    Button13.actsOnRows(SHreflxs, RowAction::Removes);
     Bcopiar.OnClick = [this] { BcopiarClick(); };
     Bcolar.OnClick = [this] { BcolarClick(); };
     Brefazer.OnClick = [this] { BrefazerClick(); };

@@ -369,7 +369,12 @@ void TF_CartM::Button11Click()
         "janelas e retorne, assim o conteúdo da planilha será modificado.");
 }
 
-void TF_CartM::BinserirClick() { core::Insrow(SHreflxs, SHreflxs.row() + 1); }
+void TF_CartM::BinserirClick()
+{
+    const int linha = SHreflxs.row() + 1;
+    core::Insrow(SHreflxs, linha);
+    SHreflxs.setRow(linha);
+}
 
 void TF_CartM::Button13Click()
 {

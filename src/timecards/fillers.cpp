@@ -91,6 +91,7 @@ TFManual::TFManual(App& app) : Window(app, "FManual", "Preencher Manual")
     S2T.OnSetEditText = [this](int, int row, const std::string&) { repetir = row + 1; };
     Button1.OnClick = [this] { Button1Click(); };
     Button2.OnClick = [this] { Button2Click(); };
+    Button2.actsOnRows(S2T, forms::RowAction::Fills);
     Button8.OnClick = [this] { close(); };
 }
 
@@ -152,6 +153,7 @@ TFturnos::TFturnos(App& app) : Window(app, "Fturnos", "Turnos")
         };
     Button1.OnClick = [this] { Button1Click(); };
     Button2.OnClick = [this] { Button2Click(); };
+    Button2.actsOnRows(S2T, forms::RowAction::Fills);
     Button8.OnClick = [this] { close(); };
 }
 

@@ -32,7 +32,9 @@ TEST(MonthEntry, SnapshotOfTheFirstColumnsOnly)
 }
 
 // Each press fills the next row from the selected one; from row 1 the first
-// press fills row 2 and goes on from row 3.
+// press fills row 2 and goes on from row 3. The row the next press fills is
+// selected, where the user types what differs; the last row stays selected
+// once filled.
 TEST(MonthEntry, RepeatDownwardsFromTheSelectedRow)
 {
     Grid g = grade({{"Data", "Valor Pago"}, {"01", "10,00"}, {"02", ""}, {"03", ""}, {"04", ""}});
@@ -43,11 +45,13 @@ TEST(MonthEntry, RepeatDownwardsFromTheSelectedRow)
     repeteAbaixo(g, 1, linha);
     EXPECT_EQ(coluna(g, 1), (Linha{"10,00", "10,00", "", ""}));
     EXPECT_EQ(linha, 3);
-    EXPECT_EQ(g.row(), 2);
+    EXPECT_EQ(g.row(), 3);
     repeteAbaixo(g, 1, linha);
+    EXPECT_EQ(g.row(), 4);
     repeteAbaixo(g, 1, linha);
     EXPECT_EQ(coluna(g, 1), (Linha{"10,00", "10,00", "10,00", "10,00"}));
     EXPECT_EQ(linha, 5);
+    EXPECT_EQ(g.row(), 4);
     repeteAbaixo(g, 1, linha);  // past the last row: nothing
     EXPECT_EQ(g.rowCount(), 5);
 

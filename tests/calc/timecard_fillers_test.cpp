@@ -114,11 +114,12 @@ TEST(TimecardFillers, RepeatCopiesTheTemplateOneRowFurther)
     g.setRow(1);
     repeteModelo(g, repetir, 1, 1);
     EXPECT_EQ(g.cell(1, 2), "08:00");
-    EXPECT_EQ(g.row(), 2);
+    // The cursor on the row the next press fills.
+    EXPECT_EQ(g.row(), 3);
     EXPECT_EQ(repetir, 3);
     repeteModelo(g, repetir, 1, 1);
     EXPECT_EQ(g.cell(1, 3), "08:00");
-    EXPECT_EQ(g.row(), 3);
+    EXPECT_EQ(g.row(), 4);
     // The last row edited was "Feriados": nothing more.
     repetir = 9;
     g.setRow(8);

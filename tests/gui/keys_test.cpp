@@ -482,14 +482,15 @@ TEST_F(TeclasNaTela, TheHighlightedCellFollowsRepetir)
     auto* pagos = qobject_cast<QTableView*>(w->widgetFor(premio.SdsrPago));
     ASSERT_NE(pagos, nullptr);
     // The first row of paid values typed and chosen, then "Repetir" three
-    // times: the copy goes down the column, and the highlight with it.
+    // times: the copy goes down the column, and the highlight with it, on
+    // the row the next press fills.
     app().run([&] {
         premio.SdsrPago.userSelect(premio.SdsrPago.colCount() - 1, 1);
         premio.SdsrPago.userEdit(premio.SdsrPago.colCount() - 1, 1, "10,00");
     });
     for (int i = 0; i < 3; ++i) app().run([&] { premio.repetirDsr.click(); });
     espera();
-    EXPECT_EQ(premio.SdsrPago.row(), 4);
+    EXPECT_EQ(premio.SdsrPago.row(), 5);
     EXPECT_EQ(pagos->currentIndex().row(), premio.SdsrPago.row());
     EXPECT_EQ(pagos->currentIndex().column(), premio.SdsrPago.col());
 

@@ -290,7 +290,8 @@ TEST_F(IntervalClaims, RepeatFillsTheMonthGridsAndThePaidReflexes)
     for (int i = 0; i < 3; ++i) click(w.Button3);
     EXPECT_EQ(coluna(w.Sdm, 1), (std::vector<std::string>{"200", "200", "200", "200", "220", "220", "220", "220",
                                                            "220", "220", "220", "220"}));
-    EXPECT_EQ(w.Sdm.row(), 4);
+    // The cursor waits on the row the next press fills.
+    EXPECT_EQ(w.Sdm.row(), 5);
 
     proximo(w);
     digita(w.Shemd, 1, 5, "010:00");

@@ -157,11 +157,12 @@ TEST_F(Severance, OtherValues)
               (Linha{"Data", "Descrição", "Valor", "FGTS (sim/não)", "INSS (sim/não)", "IRFF (sim/não)"}));
     EXPECT_EQ(g.editMaskFor(0, 1), "!99/0000;1");
     g.setRow(1);
-    click(w.BNovaLinha);
     click(w.NFeriasIndenizadas);
+    click(w.BNovaLinha);
     ASSERT_EQ(g.rowCount(), 4);
     EXPECT_EQ(g.cell(1, 2), "Férias Indenizadas");
-    EXPECT_EQ(g.row(), 1);
+    // Each row added below the current one becomes current.
+    EXPECT_EQ(g.row(), 3);
     app->run([&] {
         g.setFocus();
         g.userEdit(0, 2, "05/23");
