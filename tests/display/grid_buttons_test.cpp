@@ -53,16 +53,14 @@ protected:
     {
         QWidget* w = janela(c.form())->widgetFor(c);
         ASSERT_NE(w, nullptr) << c.name();
-        const QPoint p = w->mapToGlobal(w->rect().center());
-        maos.clica(p.x(), p.y());
+        maos.clica(w);
     }
     void clicaNaCelula(QTableView* view, int row, int col)
     {
         const QModelIndex cell = view->model()->index(row, col);
         view->scrollTo(cell);
         (void)QTest::qWaitFor([&] { return view->viewport()->rect().contains(view->visualRect(cell).center()); });
-        const QPoint p = view->viewport()->mapToGlobal(view->visualRect(cell).center());
-        maos.clica(p.x(), p.y());
+        maos.clica(view->viewport(), view->visualRect(cell).center());
         ASSERT_TRUE(QTest::qWaitFor([&] { return view->currentIndex() == cell && QApplication::focusWidget() == view; }))
             << row << "," << col;
     }
