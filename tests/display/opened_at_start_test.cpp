@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "display/dispositivos.h"
+#include "gui/onscreen.h"
 #include "premiums/case_walk.h"
 #include "programfolder.h"
 #include "shell/caseform.h"
@@ -33,16 +34,7 @@ TEST(AberturaNaTelaReal, TheCaseWindowOfACalculationOpenedAtStartTakesTheFirstKe
         plat::setSystem(&folder.system);
         plat::setDialogs(&dialogs);
     };
-    const std::string arquivo = (folder.root / "caso.pre").string();
-    {
-        ui::Program antes;
-        pecas();
-        antes.start({});
-        App& a = antes.app();
-        caso::abre(a, {"01/03/2024", "31/03/2024"});
-        a.run([&] { FormEV(a).salvarx(); });
-        std::filesystem::copy_file(Form1(a).workingFile(), arquivo);
-    }
+    const std::string arquivo = calculoSalvo(folder, pecas);
     {
         ui::Program program;
         pecas();

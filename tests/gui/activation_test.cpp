@@ -220,16 +220,7 @@ TEST(TeclasAoIniciar, TheCaseWindowOfACalculationOpenedAtStartHasTheKeys)
         plat::setSystem(&folder.system);
         plat::setDialogs(&dialogs);
     };
-    const std::string arquivo = (folder.root / "caso.pre").string();
-    {
-        ui::Program antes;
-        pecas();
-        antes.start({});
-        App& a = antes.app();
-        caso::abre(a, {"01/03/2024", "31/03/2024"});
-        a.run([&] { FormEV(a).salvarx(); });
-        std::filesystem::copy_file(Form1(a).workingFile(), arquivo);
-    }
+    const std::string arquivo = calculoSalvo(folder, pecas);
     {
         ui::Program program;
         pecas();

@@ -2,6 +2,7 @@
 // The program started with its Qt front end on folders of its own in the
 // temporary folder, dialogs that answer by themselves: the base of the
 // tests that look at windows on screen.
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "forms/typedcheck.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
+#include "premiums/case_walk.h"
 #include "programfolder.h"
 #include "shell/app.h"
 #include "forms/controls.h"
@@ -118,6 +120,22 @@ inline ParaDigitar paraDigitar(ui::FormWindow& w, const forms::StringGrid& g, QT
             guardado(g, col, t) != g.cell(col, row + 1))
             p.v2 = t;
     return p;
+}
+
+// A calculation of one month entered and saved by a program of its own,
+// copied to caso.pre in the folder: a file to name on the command line.
+// `pecas` puts in the test's platform pieces, after the program's own.
+inline std::string calculoSalvo(ProgramFolder& folder, const std::function<void()>& pecas)
+{
+    const std::string arquivo = (folder.root / "caso.pre").string();
+    ui::Program antes;
+    pecas();
+    antes.start({});
+    calvora::App& a = antes.app();
+    caso::abre(a, {"01/03/2024", "31/03/2024"});
+    a.run([&] { calvora::FormEV(a).salvarx(); });
+    std::filesystem::copy_file(calvora::Form1(a).workingFile(), arquivo);
+    return arquivo;
 }
 
 class ProgramaNaTela : public ::testing::Test {

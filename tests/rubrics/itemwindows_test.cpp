@@ -44,6 +44,36 @@ protected:
         ASSERT_EQ(w.PageControl1.activePageIndex(), 1) << (dialogs.shown.empty() ? "" : dialogs.texts().back());
     }
     std::string semMensagem() { return dialogs.shown.empty() ? std::string() : dialogs.texts().back(); }
+    // Back with "&Anterior" to the options of a user-defined item.
+    void paraAsOpcoes(TFVNovasN& w)
+    {
+        for (int i = 0; i < 10 && !(w.PageControl1.activePageIndex() == 0 && w.PageControl2.activePageIndex() == 0);
+             ++i)
+            anterior(w);
+        ASSERT_EQ(w.PageControl2.activePageIndex(), 0);
+    }
+    // "Digitar o valor" with the typed dates ("Acrescentar e digitar
+    // datas") switched on or off, walked to the input grid.
+    void datas(TFVNovasN& w, bool ligadas)
+    {
+        app->run([&] {
+            w.RDigvalor.click();
+            w.Cdigidata.setChecked(ligadas);
+        });
+        if (ligadas) dialogs.answer(plat::mrYes);  // the item's INSS and IRRF switched off
+        opcoes(w);
+    }
+    // The calculation opened again walked from the case window's claimed
+    // items to "Nova Verba 1".
+    TFVNovasN& aNovaVerbaReaberta()
+    {
+        app->run([&] {
+            ev().PageControl1.setActivePageIndex(1);
+            ev().PageControl2.setActivePageIndex(2);
+        });
+        for (int i = 0; i < 4; ++i) proximo(ev());
+        return novaVerba(*app, 1);
+    }
 };
 
 // "Adicional por Tempo de Serviço" at 5 %: 150,00 a month, 165,00 from
@@ -560,20 +590,6 @@ TEST_F(ItemWindows, DatedRowsComeBackWhenTheirBoxIsTickedAgain)
 TEST_F(ItemWindows, DatedRowsPutAsideComeBackAfterTheCalculationIsOpenedAgain)
 {
     semJustaCausa({kNovaVerba1});
-    auto paraAsOpcoes = [&](TFVNovasN& w) {
-        for (int i = 0; i < 10 && !(w.PageControl1.activePageIndex() == 0 && w.PageControl2.activePageIndex() == 0);
-             ++i)
-            anterior(w);
-        ASSERT_EQ(w.PageControl2.activePageIndex(), 0);
-    };
-    auto datas = [&](TFVNovasN& w, bool ligadas) {
-        app->run([&] {
-            w.RDigvalor.click();
-            w.Cdigidata.setChecked(ligadas);
-        });
-        dialogs.answer(plat::mrYes);  // the item's INSS and IRRF switched off
-        opcoes(w);
-    };
     const std::tuple<int, const char*, const char*> linhas[] = {{1, "03/2021", "100,00"}, {2, "10/2023", "500,00"}};
     {
         TFVNovasN& w = novaVerba(*app, 1);
@@ -588,12 +604,7 @@ TEST_F(ItemWindows, DatedRowsPutAsideComeBackAfterTheCalculationIsOpenedAgain)
         ASSERT_GT(w.ST1.rowCount(), 30);
     }
     reabrirCalculo();
-    app->run([&] {
-        ev().PageControl1.setActivePageIndex(1);
-        ev().PageControl2.setActivePageIndex(2);
-    });
-    for (int i = 0; i < 4; ++i) proximo(ev());
-    TFVNovasN& w = novaVerba(*app, 1);
+    TFVNovasN& w = aNovaVerbaReaberta();
     ASSERT_TRUE(w.visible());
     paraAsOpcoes(w);
     datas(w, true);
@@ -611,20 +622,6 @@ TEST_F(ItemWindows, DatedRowsPutAsideComeBackAfterTheCalculationIsOpenedAgain)
 TEST_F(ItemWindows, MonthRowsPutAsideComeBackAfterTheCalculationIsOpenedAgain)
 {
     semJustaCausa({kNovaVerba1});
-    auto paraAsOpcoes = [&](TFVNovasN& w) {
-        for (int i = 0; i < 10 && !(w.PageControl1.activePageIndex() == 0 && w.PageControl2.activePageIndex() == 0);
-             ++i)
-            anterior(w);
-        ASSERT_EQ(w.PageControl2.activePageIndex(), 0);
-    };
-    auto datas = [&](TFVNovasN& w, bool ligadas) {
-        app->run([&] {
-            w.RDigvalor.click();
-            w.Cdigidata.setChecked(ligadas);
-        });
-        if (ligadas) dialogs.answer(plat::mrYes);  // the item's INSS and IRRF switched off
-        opcoes(w);
-    };
     {
         TFVNovasN& w = novaVerba(*app, 1);
         datas(w, false);
@@ -637,12 +634,7 @@ TEST_F(ItemWindows, MonthRowsPutAsideComeBackAfterTheCalculationIsOpenedAgain)
         paraAsOpcoes(w);
     }
     reabrirCalculo();
-    app->run([&] {
-        ev().PageControl1.setActivePageIndex(1);
-        ev().PageControl2.setActivePageIndex(2);
-    });
-    for (int i = 0; i < 4; ++i) proximo(ev());
-    TFVNovasN& w = novaVerba(*app, 1);
+    TFVNovasN& w = aNovaVerbaReaberta();
     ASSERT_TRUE(w.visible());
     ASSERT_TRUE(w.Cdigidata.checked());
     paraAsOpcoes(w);
