@@ -20,8 +20,9 @@ using core::Grid;
 Date inicioDoMesDeServico(Date admissao, int m)
 {
     const Date mes = Date::fromYMD(admissao.year(), admissao.month(), 1).addMonths(m);
-    // A month without the admission's day: the term ends on the first day
-    // after it (Lei 810/1949 art. 3; Código Civil art. 132 § 3).
+    // A month without the admission's day: the term ends on the first
+    // day after it (Lei 810 of 06/09/1949 art. 3; Código Civil of 2002
+    // art. 132 § 3).
     if (admissao.day() > core::daysInMonth(mes.year(), mes.month())) return mes.addMonths(1);
     return Date::fromYMD(mes.year(), mes.month(), admissao.day());
 }

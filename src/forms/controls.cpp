@@ -645,6 +645,21 @@ void showPagesOf(const Component& c)
             page->pageControl().setActivePage(const_cast<TabSheet&>(*page));
 }
 
+bool reachable(const Component& c)
+{
+    for (const Component* p = &c; p; p = p->parent())
+        if (!p->visible() || !p->enabled()) return false;
+    return true;
+}
+
+bool onPagesShown(const Component& c)
+{
+    for (const Component* p = &c; p; p = p->parent())
+        if (const auto* page = dynamic_cast<const TabSheet*>(p); page && page->pageControl().activePage() != page)
+            return false;
+    return true;
+}
+
 void PageControl::userSelect(int i)
 {
     if (!enabled() || i == active_) return;

@@ -408,6 +408,10 @@ private:
 // Every page control around c shows the page that holds it: a field the
 // program sends the keys to is where the user sees it.
 void showPagesOf(const Component& c);
+// Whether c and every container around it are visible and enabled.
+bool reachable(const Component& c);
+// Whether every page around c is the one its page control shows.
+bool onPagesShown(const Component& c);
 
 class Panel : public Component {
 public:

@@ -12,18 +12,6 @@ namespace forms {
 
 namespace {
 
-// The user can reach the component: it and every container around it shown
-// and enabled, each page the one its page control shows.
-bool reachable(const Component& c)
-{
-    for (const Component* p = &c; p; p = p->parent()) {
-        if (!p->visible() || !p->enabled()) return false;
-        if (const auto* page = dynamic_cast<const TabSheet*>(p); page && page->pageControl().activePage() != page)
-            return false;
-    }
-    return true;
-}
-
 // What the grid or list holds, to tell whether a handler changed it.
 struct Contents {
     std::uint64_t version = 0;
@@ -77,7 +65,7 @@ void clickOnRows(Component& button, const std::function<void()>& handler)
     const long messages = messagesShown();
     if (handler) handler();
     Component* target = button.rowsTarget();
-    if (!target || !reachable(*target)) return;
+    if (!target || !reachable(*target) || !onPagesShown(*target)) return;
     // The handler sent the keys elsewhere, or opened a window that has them.
     if (window.focusRequests() != requests || windowsShown() != shown) return;
     // A message said why nothing was done.

@@ -12,22 +12,6 @@ namespace forms {
 
 namespace {
 
-bool reachable(const Component& c)
-{
-    for (const Component* p = &c; p; p = p->parent())
-        if (!p->visible() || !p->enabled()) return false;
-    return true;
-}
-
-// On the pages shown: every page around c is its page control's page in view.
-bool showing(const Component& c)
-{
-    for (const Component* p = &c; p; p = p->parent())
-        if (const auto* page = dynamic_cast<const TabSheet*>(p); page && page->pageControl().activePage() != page)
-            return false;
-    return true;
-}
-
 // Whether cell (col, row) holds something typed: text that is not blank
 // and, in a column of a number, hours or a time of day, not its zero (the
 // "0,00" a grid writes into an amount left empty, the "00:00" of a mark).
@@ -122,7 +106,7 @@ void focoNaCelula(StringGrid& g, const core::CellRef& celula)
 // turned by a check unless the step asks for it.
 void focoNaRecusa(const Component& c, bool turnPages, const core::Error& recusa)
 {
-    if (!showing(c)) {
+    if (!onPagesShown(c)) {
         if (!turnPages) return;
         showPagesOf(c);
     }
@@ -219,7 +203,7 @@ bool focusRefusedCell(const core::Error& e, const std::vector<Form*>& windows)
         for (Component* c : w->components()) {
             auto* g = dynamic_cast<StringGrid*>(c);
             if (!g || static_cast<const core::Grid*>(g) != celula.grid) continue;
-            if (!reachable(*g) || !showing(*g) || celula.row >= g->rowCount() || celula.col >= g->colCount())
+            if (!reachable(*g) || !onPagesShown(*g) || celula.row >= g->rowCount() || celula.col >= g->colCount())
                 return false;
             focoNaCelula(*g, celula);
             return true;

@@ -179,12 +179,12 @@ public:
     forms::CheckBox Csab{*this, "Csab", &GroupBox12, "Sábado"};
     forms::CheckBox Cdom{*this, "Cdom", &GroupBox12, "Domingo", true};
     // Work on a holiday that no other rest day gives back is paid double
-    // (Lei 605/1949 art. 9, Súmula 146 TST): a holiday is a rest day of the
-    // card in a new calculation, its hours paid at the rest-day percentage
-    // and out of the week's hours; unticked for a holiday given back by
-    // another day off. A file keeps the box as it was saved; a section that
-    // does not name it (no file this program writes) reads it ticked, as a
-    // new calculation has it.
+    // (Lei 605 of 05/01/1949 art. 9; Súmula 146 TST, Res. 121/2003): a
+    // holiday is a rest day of the card in a new calculation, its hours paid
+    // at the rest-day percentage and out of the week's hours; unticked for a
+    // holiday given back by another day off. A file keeps the box as it was
+    // saved; a section that does not name it (no file this program writes)
+    // reads it ticked, as a new calculation has it.
     forms::CheckBox Cfer{*this, "Cfer", &GroupBox12, "Feriado", true};
     forms::CheckBox Cndom{*this, "Cndom", &TabSheet24, "Desconsiderar dia de folga semanal"};
     forms::CheckBox Cdsrtab{*this, "Cdsrtab", &TabSheet24, "Usar a tabela de Descanso em Escalas Especiais"};

@@ -6,15 +6,12 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
-#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "display/dispositivos.h"
 #include "gui/onscreen.h"
-#include "premiums/case_walk.h"
-#include "programfolder.h"
 #include "shell/caseform.h"
 #include "shell/mainwindow.h"
 #include "ui/form_window.h"
@@ -27,43 +24,30 @@ TEST(AberturaNaTelaReal, TheCaseWindowOfACalculationOpenedAtStartTakesTheFirstKe
 {
     Dispositivos maos;
     ASSERT_TRUE(maos.pronto()) << "no X server with the XTEST extension at DISPLAY";
-    ProgramFolder folder("abertura_real");
-    plat::HeadlessDialogs dialogs;
-    // The program puts in the platform's own pieces: the test's go in after.
-    const auto pecas = [&] {
-        plat::setSystem(&folder.system);
-        plat::setDialogs(&dialogs);
-    };
-    const std::string arquivo = calculoSalvo(folder, pecas);
-    {
-        ui::Program program;
-        pecas();
-        program.start({arquivo});
-        App& a = program.app();
-        TFormEV& ev = FormEV(a);
-        ASSERT_TRUE(ev.visible());
-        QWidget* caso = program.host().window(ev)->window();
-        QWidget* principal = program.mainWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(principal, 10000));
-        ASSERT_TRUE(QTest::qWaitForWindowActive(caso, 10000));
-        // Whatever the window system does with the main window it mapped
-        // last, the first key a hand types goes into the case window.
-        QTest::qWait(500);
-        ASSERT_EQ(QApplication::activeWindow(), caso);
-        auto* campo = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        ASSERT_NE(campo, nullptr);
-        ASSERT_EQ(campo->window(), caso);
-        const QString antes = campo->text();
-        maos.digita("7");
-        EXPECT_TRUE(QTest::qWaitFor([&] { return campo->text() != antes; }, 10000)) << campo->text().toStdString();
-        EXPECT_EQ(QApplication::activeWindow(), caso);
-        // A hand on the main window gives it the keys.
-        const QPoint p = maos.pontoNaTela(principal, QPoint(principal->width() - 6, principal->height() - 6));
-        ASSERT_EQ(QApplication::widgetAt(p) ? QApplication::widgetAt(p)->window() : nullptr, principal);
-        maos.clica(p.x(), p.y());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == principal; }, 10000));
-        a.run([&] { ev.close(); });
-    }
-    plat::setDialogs(nullptr);
-    plat::setSystem(nullptr);
+    AbertoAoIniciar aberto("abertura_real");
+    ui::Program& program = *aberto.program;
+    App& a = program.app();
+    TFormEV& ev = FormEV(a);
+    ASSERT_TRUE(ev.visible());
+    QWidget* caso = program.host().window(ev)->window();
+    QWidget* principal = program.mainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(principal, 10000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(caso, 10000));
+    // Whatever the window system does with the main window it mapped
+    // last, the first key a hand types goes into the case window.
+    QTest::qWait(500);
+    ASSERT_EQ(QApplication::activeWindow(), caso);
+    auto* campo = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(campo, nullptr);
+    ASSERT_EQ(campo->window(), caso);
+    const QString antes = campo->text();
+    maos.digita("7");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return campo->text() != antes; }, 10000)) << campo->text().toStdString();
+    EXPECT_EQ(QApplication::activeWindow(), caso);
+    // A hand on the main window gives it the keys.
+    const QPoint p = maos.pontoNaTela(principal, QPoint(principal->width() - 6, principal->height() - 6));
+    ASSERT_EQ(QApplication::widgetAt(p) ? QApplication::widgetAt(p)->window() : nullptr, principal);
+    maos.clica(p.x(), p.y());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == principal; }, 10000));
+    a.run([&] { ev.close(); });
 }

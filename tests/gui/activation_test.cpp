@@ -15,13 +15,11 @@
 #include <QMainWindow>
 #include <QTest>
 #include <QWindow>
-#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
 
 #include "onscreen.h"
-#include "programfolder.h"
 #include "overtime/overtime.h"
 #include "premiums/case_walk.h"
 #include "report/reportwindows.h"
@@ -213,33 +211,20 @@ TEST_F(TeclasComProgresso, AWindowShownForOneStepNeverTakesTheKeys)
 // window gives it the keys.
 TEST(TeclasAoIniciar, TheCaseWindowOfACalculationOpenedAtStartHasTheKeys)
 {
-    ProgramFolder folder("teclas_inicio");
-    plat::HeadlessDialogs dialogs;
-    // The program puts in the platform's own pieces: the test's go in after.
-    const auto pecas = [&] {
-        plat::setSystem(&folder.system);
-        plat::setDialogs(&dialogs);
-    };
-    const std::string arquivo = calculoSalvo(folder, pecas);
-    {
-        ui::Program program;
-        pecas();
-        program.start({arquivo});
-        for (int i = 0; i < 6; ++i) QApplication::processEvents();
-        App& a = program.app();
-        ASSERT_TRUE(FormEV(a).visible());
-        QWidget* caso = program.host().window(FormEV(a))->window();
-        QWidget* principal = program.mainWindow();
-        ASSERT_TRUE(principal->isVisible());
-        EXPECT_EQ(QApplication::activeWindow(), caso);
-        ASSERT_NE(QApplication::focusWidget(), nullptr);
-        EXPECT_EQ(QApplication::focusWidget()->window(), caso);
+    AbertoAoIniciar aberto("teclas_inicio");
+    ui::Program& program = *aberto.program;
+    for (int i = 0; i < 6; ++i) QApplication::processEvents();
+    App& a = program.app();
+    ASSERT_TRUE(FormEV(a).visible());
+    QWidget* caso = program.host().window(FormEV(a))->window();
+    QWidget* principal = program.mainWindow();
+    ASSERT_TRUE(principal->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), caso);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->window(), caso);
 
-        QTest::mouseClick(principal, Qt::LeftButton, {}, principal->rect().center());
-        principal->activateWindow();
-        for (int i = 0; i < 6; ++i) QApplication::processEvents();
-        EXPECT_EQ(QApplication::activeWindow(), principal);
-    }
-    plat::setDialogs(nullptr);
-    plat::setSystem(nullptr);
+    QTest::mouseClick(principal, Qt::LeftButton, {}, principal->rect().center());
+    principal->activateWindow();
+    for (int i = 0; i < 6; ++i) QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), principal);
 }

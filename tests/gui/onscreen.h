@@ -4,6 +4,7 @@
 // tests that look at windows on screen.
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <vector>
@@ -29,15 +30,7 @@
 
 // Whether the user can reach a component: it and every container around it
 // shown and enabled, each page the one its page control shows.
-inline bool alcancavel(const forms::Component& c)
-{
-    for (const forms::Component* p = &c; p; p = p->parent()) {
-        if (!p->visible() || !p->enabled()) return false;
-        if (const auto* page = dynamic_cast<const forms::TabSheet*>(p); page && page->pageControl().activePage() != page)
-            return false;
-    }
-    return true;
-}
+inline bool alcancavel(const forms::Component& c) { return forms::reachable(c) && forms::onPagesShown(c); }
 
 // The cell editor a grid view has open, or nullptr.
 inline ui::CellEditor* editorAberto(QTableView* view)
@@ -122,21 +115,48 @@ inline ParaDigitar paraDigitar(ui::FormWindow& w, const forms::StringGrid& g, QT
     return p;
 }
 
-// A calculation of one month entered and saved by a program of its own,
-// copied to caso.pre in the folder: a file to name on the command line.
-// `pecas` puts in the test's platform pieces, after the program's own.
-inline std::string calculoSalvo(ProgramFolder& folder, const std::function<void()>& pecas)
-{
-    const std::string arquivo = (folder.root / "caso.pre").string();
-    ui::Program antes;
-    pecas();
-    antes.start({});
-    calvora::App& a = antes.app();
-    caso::abre(a, {"01/03/2024", "31/03/2024"});
-    a.run([&] { calvora::FormEV(a).salvarx(); });
-    std::filesystem::copy_file(calvora::Form1(a).workingFile(), arquivo);
-    return arquivo;
-}
+// A program started with a calculation named on its command line: a
+// calculation of one month, entered and saved first by a program of its
+// own. The program puts in the platform's own pieces; the test's go in
+// after, and out once the program is gone.
+class AbertoAoIniciar {
+public:
+    explicit AbertoAoIniciar(const std::string& pasta) : folder{pasta}
+    {
+        const std::string arquivo = (folder.root / "caso.pre").string();
+        {
+            ui::Program antes;
+            pecas();
+            antes.start({});
+            calvora::App& a = antes.app();
+            caso::abre(a, {"01/03/2024", "31/03/2024"});
+            a.run([&] { calvora::FormEV(a).salvarx(); });
+            std::filesystem::copy_file(calvora::Form1(a).workingFile(), arquivo);
+        }
+        program.emplace();
+        pecas();
+        program->start({arquivo});
+    }
+    ~AbertoAoIniciar()
+    {
+        program.reset();
+        plat::setDialogs(nullptr);
+        plat::setSystem(nullptr);
+    }
+    AbertoAoIniciar(const AbertoAoIniciar&) = delete;
+    AbertoAoIniciar& operator=(const AbertoAoIniciar&) = delete;
+
+    ProgramFolder folder;
+    plat::HeadlessDialogs dialogs;
+    std::optional<ui::Program> program;
+
+private:
+    void pecas()
+    {
+        plat::setSystem(&folder.system);
+        plat::setDialogs(&dialogs);
+    }
+};
 
 class ProgramaNaTela : public ::testing::Test {
 protected:
