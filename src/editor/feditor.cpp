@@ -106,10 +106,13 @@ void TFEditor::FormCloseQuery(bool& canClose) { canClose = salvarSeModificado();
 bool TFEditor::salvarSeModificado()
 {
     if (!modificado) return true;
-    const plat::ModalResult r = plat::MessageDlgDefault("Deseja salvar as modificações?", plat::MsgType::Confirmation,
-                                                        plat::mbYes | plat::mbNo, 0, plat::mrYes);
-    if (r != plat::mrYes) return true;
-    return SpeedButton14Click();
+    // "Não" drops the page's changes; Escape or the question's close keeps
+    // the editor as it is.
+    switch (plat::PerguntaQueDescarta("Deseja salvar as modificações?")) {
+    case plat::mrYes: return SpeedButton14Click();
+    case plat::mrNo: return true;
+    default: return false;
+    }
 }
 
 void TFEditor::comando(EditorCommand c, const std::string& value) { WB.surface().execute(c, value); }

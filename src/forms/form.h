@@ -102,6 +102,11 @@ public:
     // it is shown without taking the keys, which stay with the window the
     // user works in.
     bool takesKeys = true;
+    // A step of the chain a calculation is entered through (the case
+    // window, a claimed item's window, the finalisation): it is left by its
+    // own buttons, so Escape never puts it away as it puts away any other
+    // window (a list, a table, a settings window, the editor).
+    bool chainStep = false;
     Bounds bounds;
 
     Component* activeControl() const { return active_; }

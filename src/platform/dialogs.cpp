@@ -39,8 +39,20 @@ Dialogs& dialogs() { return current ? *current : headless(); }
 
 void setDialogs(Dialogs* d) { current = d; }
 
-ModalResult MessageDlgDefault(const std::string& Msg, MsgType AType, MsgButtons AButtons, int IndiceHelp,
-                              ModalResult DefButton)
+ModalResult escapeAnswer(const MessageDialog& dialog)
+{
+    if (dialog.escapeResult != mrNone) return dialog.escapeResult;
+    for (const ModalResult r : {mrCancel, mrNo, mrAbort})
+        for (const DialogButton& b : dialog.buttons)
+            if (b.result == r) return r;
+    if (dialog.buttons.size() == 1) return dialog.buttons.front().result;
+    return mrNone;
+}
+
+namespace {
+
+MessageDialog mensagem(const std::string& Msg, MsgType AType, MsgButtons AButtons, int IndiceHelp,
+                       ModalResult DefButton)
 {
     MessageDialog d;
     d.text = Msg;
@@ -72,9 +84,29 @@ ModalResult MessageDlgDefault(const std::string& Msg, MsgType AType, MsgButtons 
         if (b.result == DefButton) d.defaultButton = static_cast<int>(d.buttons.size()) - 1;
     }
     if (d.buttons.empty()) throw std::logic_error("a message dialog needs a button");
+    return d;
+}
+
+ModalResult mostra(const MessageDialog& d)
+{
     if (d.buttons.size() == 1) forms::noteMessage();
     const UserTurn vez;
     return dialogs().show(d);
+}
+
+}  // namespace
+
+ModalResult MessageDlgDefault(const std::string& Msg, MsgType AType, MsgButtons AButtons, int IndiceHelp,
+                              ModalResult DefButton)
+{
+    return mostra(mensagem(Msg, AType, AButtons, IndiceHelp, DefButton));
+}
+
+ModalResult PerguntaQueDescarta(const std::string& Msg)
+{
+    MessageDialog d = mensagem(Msg, MsgType::Confirmation, mbYes | mbNo, 0, mrYes);
+    d.escapeResult = mrCancel;
+    return mostra(d);
 }
 
 void ShowMessage(const std::string& text)

@@ -54,7 +54,15 @@ struct MessageDialog {
     std::vector<DialogButton> buttons;
     int defaultButton = -1;  // index into buttons, -1 for none
     int helpContext = 0;
+    // What Escape and the dialog's own close (its title bar, Alt+F4)
+    // answer; mrNone for the usual rule (escapeAnswer).
+    ModalResult escapeResult = mrNone;
 };
+
+// What Escape and the dialog's own close answer: its escapeResult when it
+// has one, else its "Cancelar", else its "Não", else its "Abortar", else
+// its only button; mrNone (nothing happens) when none of these is there.
+ModalResult escapeAnswer(const MessageDialog& dialog);
 
 class Dialogs {
 public:
@@ -89,6 +97,14 @@ inline constexpr const char* kApplicationTitle = "Calvora Trabalhista";
 // the focus. Returns the modal result.
 ModalResult MessageDlgDefault(const std::string& Msg, MsgType AType, MsgButtons AButtons, int IndiceHelp,
                               ModalResult DefButton);
+
+// A question whose "Não" throws work away (the calculation in hand, the
+// editor's page, corrections not yet kept): "&Sim" and "&Não" as
+// MessageDlgDefault asks them, "&Sim" the default, and Escape or the
+// question's own close answer mrCancel, never "Não", so that a key meant to
+// put the question away loses nothing. The caller takes mrCancel as "leave
+// everything as it was": the command stops, the window stays open.
+ModalResult PerguntaQueDescarta(const std::string& Msg);
 
 // A plain message with an OK button, captioned with the application title.
 void ShowMessage(const std::string& text);

@@ -170,8 +170,11 @@ void TJanelaDeLista::BProximoClick()
     const bool pendentes = correcoesPorResponder();
     bool grava = false;
     if (pendentes && !c_->Cgravar.checked()) {
-        grava = plat::MessageDlgDefault("Deseja gravar as modificações?", plat::MsgType::Confirmation,
-                                        plat::mbYes | plat::mbNo, 0, plat::mrYes) == plat::mrYes;
+        // "Não" drops the corrections; Escape or the question's close
+        // leaves them waiting, on this page.
+        const plat::ModalResult r = plat::PerguntaQueDescarta("Deseja gravar as modificações?");
+        if (r != plat::mrYes && r != plat::mrNo) return;
+        grava = r == plat::mrYes;
         if (!grava) descartaCorrecoes();
     }
     // Left as the next entry would build it again: the rules a rebuild

@@ -55,6 +55,7 @@ TDanos::TDanos(forms::Form& fim, forms::TabSheet& pagina, const std::string& suf
 
 TFFim::TFFim(App& app) : Window(app, "FFim", "Finalizar")
 {
+    chainStep = true;
     for (forms::TabSheet* p : PageControl1.pages()) p->setTabVisible(false);
     for (forms::Edit* e : {&Epercentual, &Emultafgts, &ESOfgts, &EPercenUso, &Ehonoperito, &Ehonocustas, &Ehono})
         e->setMoney(true);

@@ -161,8 +161,10 @@ void TFtitulos2::tituloMudou() { FormEV(app()).gravarMudancaDoMenu({"FFim"}); }
 void TFtitulos2::FormCloseQuery(bool& canClose)
 {
     if (!Button1.enabled()) return;
-    if (confirma("Deseja Aplicar as modificações? Para Aplicar escolha SIM e clique no botão \"Aplicar\", para "
-                 "continuar sem aplicar escolha não.")) {
+    // "Não" closes without the titles typed; Escape or the question's
+    // close keeps the window open with them, as "Sim" does.
+    if (plat::PerguntaQueDescarta("Deseja Aplicar as modificações? Para Aplicar escolha SIM e clique no botão "
+                                  "\"Aplicar\", para continuar sem aplicar escolha não.") != plat::mrNo) {
         canClose = false;
         return;
     }

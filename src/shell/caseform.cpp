@@ -45,6 +45,7 @@ bool ask(const std::string& question)
 TFormEV::TFormEV(App& app) : Window(app, "FormEV", "Evolução Salarial")
 {
     stayOnTop = true;
+    chainStep = true;
     sizeable = false;
     // Enter in the window presses the step's button.
     BProximo.isDefault = true;

@@ -13,6 +13,7 @@ ClaimWindow::ClaimWindow(App& app, std::string name, std::string caption, int in
     : Window(app, std::move(name), std::move(caption)), indice(indice)
 {
     stayOnTop = true;
+    chainStep = true;
     for (int i = 0; i < paginas; ++i) {
         paginas_.push_back(
             std::make_unique<forms::TabSheet>(*this, "TabSheet" + std::to_string(i + 1), PageControl1));

@@ -34,10 +34,18 @@ namespace {
 
 constexpr const char* kFilter = "Calvora (*.pre)|*.pre";
 
-bool ask(const std::string& question)
+// The questions about the calculation in hand, whose "Não" lets it go:
+// Escape or the question's own close answers neither, and the command
+// that asked stops with everything as it was.
+enum class Resposta { sim, nao, desiste };
+
+Resposta ask(const std::string& question)
 {
-    return plat::MessageDlgDefault(question, plat::MsgType::Confirmation, plat::mbYes | plat::mbNo, 0, plat::mrYes) ==
-           plat::mrYes;
+    switch (plat::PerguntaQueDescarta(question)) {
+    case plat::mrYes: return Resposta::sim;
+    case plat::mrNo: return Resposta::nao;
+    default: return Resposta::desiste;
+    }
 }
 
 std::string lower(std::string s)
@@ -109,9 +117,13 @@ void TFNCalc::gravar()
     // Asked only when the calculation in hand changed since it was saved,
     // begun or opened: one just saved, or left as it was, has nothing to
     // lose.
-    if (main.carregado() && main.isalvx == 1 && ask("Deseja salvar o cálculo anterior?")) {
-        main.branco();
-        return;
+    if (main.carregado() && main.isalvx == 1) {
+        const Resposta r = ask("Deseja salvar o cálculo anterior?");
+        if (r == Resposta::desiste) return;
+        if (r == Resposta::sim) {
+            main.branco();
+            return;
+        }
     }
     main.trocarCalculo([&main] {
         main.novoArquivoDeTrabalho();
@@ -310,9 +322,13 @@ void TForm1::SpeedButton18Click()
 {
     setActiveControl(nullptr);
     gravarJanelasDoMenu();
-    if (isalvx == 1 && ask("Deseja salvar o cálculo anterior?")) {
-        SpeedButton17Click();
-        return;
+    if (isalvx == 1) {
+        const Resposta r = ask("Deseja salvar o cálculo anterior?");
+        if (r == Resposta::desiste) return;
+        if (r == Resposta::sim) {
+            SpeedButton17Click();
+            return;
+        }
     }
     const auto chosen = openDialog(openDialogFolder);
     if (!chosen) return;
@@ -337,8 +353,13 @@ bool TForm1::encerrarCalculo(bool mesmoArquivo)
     setActiveControl(nullptr);
     if (windowsHoldWorkingFile && janelaDoCalculoAberta()) FormEV(app()).salvarx();
     const bool perguntar = mesmoArquivo ? windowsHoldWorkingFile : isalvx == 1;
-    if (perguntar && ask("Deseja salvar o cálculo anterior?")) return salvarCopia(false);
-    return true;
+    if (!perguntar) return true;
+    switch (ask("Deseja salvar o cálculo anterior?")) {
+    case Resposta::sim: return salvarCopia(false);
+    case Resposta::nao: return true;
+    case Resposta::desiste: break;
+    }
+    return false;
 }
 
 void TForm1::dropFiles(const std::vector<std::string>& files)
@@ -397,7 +418,11 @@ void TForm1::htBeforeNavigate2(const std::string& url, bool& cancel)
     if (!(sameFolder(fs::path(shown).parent_path().string(), meudir) ||
           sameFolder(fs::path(shown).parent_path().string(), meusdocs)))
         return;
-    if (isalvx == 1 && ask("Deseja salvar o cálculo anterior?")) SpeedButton17Click();
+    if (isalvx == 1) {
+        const Resposta r = ask("Deseja salvar o cálculo anterior?");
+        if (r == Resposta::desiste) return;
+        if (r == Resposta::sim) SpeedButton17Click();
+    }
     const std::string name = core::trim(target);
     if (!core::fileExists(name) || lower(extensionOf(name)) != ".pre") return;
     abrirCalculo(name);
@@ -579,10 +604,11 @@ void TForm1::FormCloseQuery(bool& canClose)
     // last written: it is written now, as its "&Fechar" would, so that the
     // question below covers it and "Não" drops nothing typed.
     if (windowsHoldWorkingFile && janelaDoCalculoAberta()) FormEV(app()).salvarx();
-    if (isalvx == 1 && ask("Deseja primeiro salvar o cálculo realizado?")) {
-        canClose = false;
-        SpeedButton17Click();
-    }
+    if (isalvx != 1) return;
+    const Resposta r = ask("Deseja primeiro salvar o cálculo realizado?");
+    if (r == Resposta::nao) return;
+    canClose = false;
+    if (r == Resposta::sim) SpeedButton17Click();
 }
 
 TFsalvar::TFsalvar(App& app) : Window(app, "Fsalvar", "Deseja salvar o cálculo?")

@@ -662,16 +662,20 @@ void FormWindow::keyPressEvent(QKeyEvent* event)
             return;
         }
         if (event->key() == Qt::Key_Escape) {
-            clickButton(false);
+            // A window with no cancel button is put away as its title bar
+            // puts it away (the same question or refusal), unless it is a
+            // step of the chain or the main window. A cell being typed took
+            // the first Escape itself, giving the cell back as it was.
+            if (!clickButton(false) && form_ && window() == this && !form_->chainStep && form_->takesKeys) close();
             return;
         }
     }
     QWidget::keyPressEvent(event);
 }
 
-void FormWindow::clickButton(bool defaultButton)
+bool FormWindow::clickButton(bool defaultButton)
 {
-    if (!form_) return;
+    if (!form_) return false;
     for (forms::Component* c : form_->components()) {
         if (c->kind() != Kind::Button) continue;
         auto* button = static_cast<forms::Button*>(c);
@@ -679,8 +683,9 @@ void FormWindow::clickButton(bool defaultButton)
         Binding* b = bindingFor(*c);
         if (!b || !b->widget->isVisible() || !b->widget->isEnabled()) continue;
         act(*b, [&] { button->click(); });
-        return;
+        return true;
     }
+    return false;
 }
 
 void FormWindow::closeEvent(QCloseEvent* event)

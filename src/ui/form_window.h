@@ -140,7 +140,9 @@ private:
     Binding* bindingNamed(const std::string& name) const;
     void refreshForm();
     bool handleKey(Binding& b, QObject* target, QKeyEvent* event);
-    void clickButton(bool defaultButton);
+    // The window's default (Enter) or cancel (Escape) button clicked;
+    // false when it has none that can be pressed.
+    bool clickButton(bool defaultButton);
     void press(const std::function<void()>& command, Binding* b);
     // The action run through ui::guard; the keys follow a control it gave
     // the focus.

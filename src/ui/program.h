@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "shell/app.h"
+#include "ui/alt_letters.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_host.h"
 
@@ -45,6 +47,7 @@ private:
     FormWindow* makeWindow(forms::Form& form);
 
     std::unique_ptr<QTranslator> translator_;
+    AltLetters altLetters_{QCoreApplication::instance()};
     QtHost host_;
     QtDialogs dialogs_;
     std::unique_ptr<calvora::App> app_;

@@ -1,6 +1,8 @@
 #include "ui/qt_dialogs.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <utility>
 #include <vector>
@@ -8,6 +10,38 @@
 #include "ui/top_window.h"
 
 namespace ui {
+
+namespace {
+
+// A box that Escape and its own close put away without a button of its
+// own to stand for them (a question whose "Não" throws work away): the
+// answer is then the dialog's escape answer, no button clicked.
+class Caixa : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+    bool semBotaoDeEscape = false;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (semBotaoDeEscape && e->matches(QKeySequence::Cancel)) {
+            reject();
+            return;
+        }
+        QMessageBox::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent* e) override
+    {
+        // The box refuses its close when it has no escape button.
+        if (semBotaoDeEscape) {
+            QDialog::closeEvent(e);
+            return;
+        }
+        QMessageBox::closeEvent(e);
+    }
+};
+
+}  // namespace
 
 QtDialogs::QtDialogs(QWidget* parent) : parent_(parent) {}
 
@@ -31,7 +65,7 @@ plat::ModalResult QtDialogs::show(const plat::MessageDialog& dialog)
     QString text = QString::fromUtf8(dialog.text);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(iconFor(dialog.type), QString::fromUtf8(dialog.caption), text, QMessageBox::NoButton, parent);
+    Caixa box(iconFor(dialog.type), QString::fromUtf8(dialog.caption), text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     keepAbove(box, parent);
 
@@ -45,19 +79,18 @@ plat::ModalResult QtDialogs::show(const plat::MessageDialog& dialog)
     if (dialog.defaultButton >= 0 && dialog.defaultButton < static_cast<int>(buttons.size()))
         box.setDefaultButton(static_cast<QPushButton*>(buttons[dialog.defaultButton].first));
 
+    const plat::ModalResult aoEscape = plat::escapeAnswer(dialog);
     QAbstractButton* escape = nullptr;
-    for (const plat::ModalResult r : {plat::mrCancel, plat::mrNo, plat::mrAbort}) {
-        for (const auto& [button, result] : buttons)
-            if (!escape && result == r) escape = button;
-    }
-    if (!escape && buttons.size() == 1) escape = buttons.front().first;
+    for (const auto& [button, result] : buttons)
+        if (!escape && result == aoEscape) escape = button;
     if (escape) box.setEscapeButton(escape);
+    box.semBotaoDeEscape = !escape && aoEscape != plat::mrNone;
 
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     for (const auto& [button, result] : buttons)
         if (button == clicked) return result;
-    return plat::mrNone;
+    return box.semBotaoDeEscape ? aoEscape : plat::mrNone;
 }
 
 }  // namespace ui

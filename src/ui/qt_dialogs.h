@@ -14,8 +14,9 @@ public:
     // window of the program (ui/top_window.h).
     explicit QtDialogs(QWidget* parent = nullptr);
     // The buttons keep the given order (Qt would reorder them by role for the
-    // platform); Escape and the close box answer Cancel, else No, else Abort,
-    // else the only button.
+    // platform); Escape and the close box answer as plat::escapeAnswer
+    // says: a question whose "Não" throws work away answers Cancel there,
+    // with no button of its own for it.
     plat::ModalResult show(const plat::MessageDialog& dialog) override;
 
     static QMessageBox::Icon iconFor(plat::MsgType type);

@@ -44,3 +44,34 @@ TEST(MessageDlgDefault, PortugueseCaptionsButtonsAndDefault)
     EXPECT_EQ(d.shown.back().caption, "Calvora Trabalhista");
     setDialogs(nullptr);
 }
+
+// What Escape and a dialog's own close answer: its "Cancelar", else its
+// "Não", else "Abortar", else its only button; a question whose "Não"
+// throws work away answers Cancel, which it shows no button for.
+TEST(MessageDlgDefault, EscapeAnswers)
+{
+    HeadlessDialogs d;
+    setDialogs(&d);
+    const struct {
+        MsgButtons botoes;
+        ModalResult escape;
+    } casos[] = {
+        {mbYes | mbNo, mrNo},       {mbYes | mbNo | mbCancel, mrCancel}, {mbOK, mrOk},
+        {mbAbort | mbRetry | mbIgnore, mrAbort}, {mbYes | mbAll, mrNone},
+    };
+    for (const auto& c : casos) {
+        d.answer(mrYes);
+        MessageDlgDefault("?", MsgType::Confirmation, c.botoes, 0, mrYes);
+        EXPECT_EQ(escapeAnswer(d.shown.back()), c.escape) << c.botoes;
+    }
+    d.answer(mrCancel);
+    EXPECT_EQ(PerguntaQueDescarta("Deseja salvar o cálculo anterior?"), mrCancel);
+    const MessageDialog& q = d.shown.back();
+    EXPECT_EQ(q.caption, "Confirmação");
+    ASSERT_EQ(q.buttons.size(), 2u);
+    EXPECT_EQ(q.buttons[0].caption, "&Sim");
+    EXPECT_EQ(q.buttons[1].caption, "&Não");
+    EXPECT_EQ(q.defaultButton, 0);
+    EXPECT_EQ(escapeAnswer(q), mrCancel);
+    setDialogs(nullptr);
+}
