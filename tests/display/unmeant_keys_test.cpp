@@ -223,7 +223,10 @@ TEST_F(TeclasSemQuererNaTelaReal, EscapeOnAQuestionThatDropsWorkKeepsTheWork)
     EXPECT_TRUE(editor.visible());
     EXPECT_TRUE(texto->toPlainText().contains(QStringLiteral("peticao")));
     EXPECT_TRUE(editor.modificado);
-    // "Não" keeps its meaning: the editor closes without its text.
+    // "Não" keeps its meaning: the editor closes without its text. The
+    // window manager gives the keys back to the editor in steps of its own
+    // once the question is gone: a key typed before reaches no window.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == top && maos.temOFoco(top); }, kEspera));
     const auto nao = [&](QMessageBox& b) {
         for (QAbstractButton* botao : b.buttons())
             if (botao->text() == QStringLiteral("&Não")) maos.clica(botao);

@@ -194,7 +194,7 @@ TEST_F(TeclasSemQuerer, EscapePutsAwayEveryWindowButTheStepsWhateverHasTheKeys)
     for (const char* janela : {"Form8", "Finc", "F_opcoes", "F_OPAPrev", "Fperc", "FCRGHaveres", "Ftitulos",
                                "Fmeuresumo", "Fatualizacao", "FEditor", "Fajuda"})
         EXPECT_NE(std::find(fechadas.begin(), fechadas.end(), janela), fechadas.end()) << janela;
-    for (const char* tipo : {"QLineEdit", "QComboBox", "QCheckBox", "QPushButton", "QRadioButton", "ui::GridView"})
+    for (const char* tipo : {"QLineEdit", "QComboBox", "QCheckBox", "QPushButton", "QRadioButton", "QTableView"})
         EXPECT_TRUE(tipos.count(tipo)) << tipo << " " << ::testing::PrintToString(tipos);
 }
 
@@ -236,8 +236,12 @@ TEST_F(TeclasSemQuerer, EscapeInACellBeingTypedGivesItBackThenPutsTheWindowAway)
         EXPECT_EQ(g->cell(col, g->fixedRows()), antes);
         EXPECT_TRUE(form->visible());
         ASSERT_NE(QApplication::focusWidget(), nullptr);
+        // A window that counts the cell opened as a change asks as its
+        // title bar asks ("Deseja Aplicar as modificações? ..."): "Não".
+        dialogs.answer(plat::mrNo);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         espera();
+        dialogs.answers.clear();
         EXPECT_FALSE(form->visible());
         if (form->visible()) app().run([&] { form->hide(); });
         ++grades;
