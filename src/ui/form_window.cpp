@@ -375,17 +375,27 @@ void FormWindow::takeFocus()
         if (!self || !self->form_) return;
         QWidget* top = self->window();
         if (!top->isVisible()) return;
+        // Only a window shown before has a field the user was typing in: on
+        // the first show the window system may have activated the window
+        // already, and Qt then gives the keys to the first control of the
+        // chain (an option, a list), which the model notes as its active
+        // control though neither the user nor the program chose it.
+        QWidget* typing = top->focusWidget();
         if (forms::Component* active = self->form_->activeControl()) {
             QWidget* target = self->widgetFor(*active);
-            if (canTakeKeys(target, top) && !isButton(target)) {
+            const bool soPeloQt =
+                !self->mostrada_ && target == typing && active != self->form_->focusRequested();
+            if (!soPeloQt && canTakeKeys(target, top) && !isButton(target)) {
+                self->mostrada_ = true;
                 target->setFocus(Qt::OtherFocusReason);
                 return;
             }
         }
-        if (QWidget* typing = top->focusWidget(); canTakeKeys(typing, top) && !isButton(typing)) {
+        if (self->mostrada_ && canTakeKeys(typing, top) && !isButton(typing)) {
             typing->setFocus(Qt::OtherFocusReason);
             return;
         }
+        self->mostrada_ = true;
         if (QWidget* first = self->openingField()) first->setFocus(Qt::TabFocusReason);
     });
 }

@@ -166,6 +166,9 @@ private:
     // The count when the command under way began (-1 while none is): a
     // request made since is the command's, already before it ends.
     long pedidosAoAgir_ = -1;
+    // The window took the keys once already: the control that has them
+    // when it shows again is where the user left them.
+    bool mostrada_ = false;
 };
 
 }  // namespace ui

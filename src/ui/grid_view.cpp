@@ -471,6 +471,8 @@ bool GridView::leaveGrid(bool next)
 {
     GridDelegate* d = delegate();
     if (state() == EditingState && d && !d->leaveCell()) return false;
+    // From the grid, wherever closing the editor left the keys.
+    if (!hasFocus()) setFocus(Qt::OtherFocusReason);
     // The view's own step would move its current cell (Tab in a grid goes
     // from cell to cell): the window's chain is asked directly.
     QWidget::focusNextPrevChild(next);
