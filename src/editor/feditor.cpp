@@ -1,5 +1,6 @@
 #include "editor/feditor.h"
 
+#include <cmath>
 #include <filesystem>
 
 #include "core/fileio.h"
@@ -116,6 +117,17 @@ bool TFEditor::salvarSeModificado()
 }
 
 void TFEditor::comando(EditorCommand c, const std::string& value) { WB.surface().execute(c, value); }
+
+void TFEditor::formatoNoCursor(const std::string& fonte, long double pontos)
+{
+    // Shown, not chosen: setting a list's text by code runs no change.
+    if (combofont.text() != fonte) combofont.setText(fonte);
+    const long double decimos = std::round(pontos * 10);
+    std::string tamanho = std::to_string(static_cast<long long>(decimos / 10));
+    if (const auto resto = static_cast<long long>(decimos) % 10) tamanho += "," + std::to_string(resto);
+    if (pontos <= 0) tamanho.clear();
+    if (ComboSize.text() != tamanho) ComboSize.setText(tamanho);
+}
 
 int TFEditor::tamanhoHtml(const std::string& item)
 {

@@ -85,6 +85,12 @@ public:
     // false when the user kept them (the save dialog cancelled).
     bool abrirDocumento(const std::string& path);
 
+    // The font and size of the text under the cursor, as "Fonte" and
+    // "Tamanho" show them: the entry of the list that is that font or size,
+    // else the font's name or the size in points ("9", "11,5") shown in the
+    // list's place. Nothing is applied to the text.
+    void formatoNoCursor(const std::string& fonte, long double pontos);
+
     // The HTML size (1 to 7) of an entry of ComboSize; 0 for any other text.
     static int tamanhoHtml(const std::string& item);
 

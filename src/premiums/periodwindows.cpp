@@ -46,7 +46,10 @@ void TJanelaDeLista::ligar(const Componentes& c)
     c.excluir.OnClick = [this] { ExcluirClick(); };
     c.inserir.actsOnRows(c.ST1, forms::RowAction::Adds);
     c.excluir.actsOnRows(c.ST1, forms::RowAction::Removes);
-    // The description is the list's own; the month is typed as mm/yyyy.
+    // The description is the list's own, written with every row: it takes
+    // no typing, nor the keys, so that nothing typed there is dropped. The
+    // month is typed as mm/yyyy.
+    c.ST1.setWrittenColumns({"Descrição"});
     c.ST1.OnSetEditText = [this](int col, int row, const std::string&) {
         if (col == 1 && row >= 1) c_->ST1.setCell(1, row, c_->descricao);
     };

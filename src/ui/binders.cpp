@@ -258,6 +258,10 @@ public:
         }
         if (box->currentIndex() != combo.itemIndex()) box->setCurrentIndex(combo.itemIndex());
         if (box->isEditable() && box->currentText() != qs(combo.text())) box->setEditText(qs(combo.text()));
+        // A list that only drops down shows its value also when it is none
+        // of its items (the size of the text under the editor's cursor).
+        const QString semItem = combo.itemIndex() < 0 ? qs(combo.text()) : QString();
+        if (!box->isEditable() && box->placeholderText() != semItem) box->setPlaceholderText(semItem);
     }
     const char* widgetClass() const override { return "QComboBox"; }
 };
@@ -485,6 +489,19 @@ public:
             b.window->act(b, [&] {
                 for (const QModelIndex& i : cells) grid.userEdit(i.column(), i.row(), std::string());
             });
+        };
+        // A "Sim"/"Não" cell by the keys: what a click on it does, its
+        // window's click handler included, once for Space, and for "S" or
+        // "N" until it shows the word asked for (a blank that is no answer
+        // yet goes to "Não" first).
+        view->onFlag = [&b, &grid, view](const std::string& palavra) {
+            const QModelIndex cell = view->currentIndex();
+            for (int vez = 0; vez < 2 && b.component; ++vez) {
+                const std::string antes = grid.flag(cell.column(), cell.row());
+                if (!palavra.empty() && antes == palavra) return;
+                b.window->act(b, [&] { b.component->click(); });
+                if (!b.component || palavra.empty() || grid.flag(cell.column(), cell.row()) == antes) return;
+            }
         };
         // A cell written wider than its column (an amount computed, a value
         // typed) widens it at once.

@@ -28,6 +28,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -110,21 +111,35 @@ bool isContainerKind(Kind k)
     return k == Kind::Panel || k == Kind::GroupBox || k == Kind::TabSheet || k == Kind::Other;
 }
 
-// Where the user types: an edit, a box, a spin box, a grid that takes
-// typing, a list, a text.
+// Where the user types: an edit, a box that takes typing, a spin box, a
+// grid that takes typing, a list, a text. A list that only drops down (a
+// choice among its items) takes no typing: a letter typed there picks an
+// item, it is not written.
 bool isField(const QWidget* w)
 {
     if (const auto* line = qobject_cast<const QLineEdit*>(w)) return !line->isReadOnly();
     if (const auto* text = qobject_cast<const QPlainTextEdit*>(w)) return !text->isReadOnly();
+    if (const auto* text = qobject_cast<const QTextEdit*>(w)) return !text->isReadOnly();
     if (const auto* grid = qobject_cast<const QTableView*>(w)) {
         const auto* model = qobject_cast<const GridModel*>(grid->model());
         return model && model->stringGrid() && model->stringGrid()->editing;
     }
-    return qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
-           qobject_cast<const QListWidget*>(w);
+    if (const auto* box = qobject_cast<const QComboBox*>(w)) return box->isEditable();
+    return qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QListWidget*>(w);
 }
 
-bool isChoice(const QWidget* w) { return qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w); }
+// What is there to read: a grid or a list, a text shown only.
+bool isToRead(const QWidget* w)
+{
+    return qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QTextEdit*>(w) ||
+           qobject_cast<const QPlainTextEdit*>(w);
+}
+
+bool isChoice(const QWidget* w)
+{
+    return qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w) ||
+           qobject_cast<const QComboBox*>(w);
+}
 
 bool isButton(const QWidget* w) { return qobject_cast<const QAbstractButton*>(w) && !isChoice(w); }
 
@@ -339,9 +354,9 @@ QWidget* FormWindow::firstField(QWidget* within) const
         // belong to the options, and one of an option not chosen is not
         // where the user types.
         if (first && qobject_cast<const QRadioButton*>(w)) return chosenOption(static_cast<QRadioButton*>(w));
-        const int tier = isField(w)                                  ? 0
-                         : qobject_cast<const QAbstractItemView*>(w) ? 1
-                         : isChoice(w)                               ? 2
+        const int tier = isField(w)    ? 0
+                         : isToRead(w) ? 1
+                         : isChoice(w) ? 2
                          : qobject_cast<const QPushButton*>(w) && static_cast<QPushButton*>(w)->isDefault() ? 3
                                                                                                              : -1;
         if (tier >= 0) first = false;
@@ -360,19 +375,46 @@ void FormWindow::takeFocus()
         if (!self || !self->form_) return;
         QWidget* top = self->window();
         if (!top->isVisible()) return;
+        // Only a window shown before has a field the user was typing in: on
+        // the first show the window system may have activated the window
+        // already, and Qt then gives the keys to the first control of the
+        // chain (an option, a list), which the model notes as its active
+        // control though neither the user nor the program chose it.
+        QWidget* typing = top->focusWidget();
         if (forms::Component* active = self->form_->activeControl()) {
             QWidget* target = self->widgetFor(*active);
-            if (canTakeKeys(target, top) && !isButton(target)) {
+            const bool soPeloQt =
+                !self->mostrada_ && target == typing && active != self->form_->focusRequested();
+            if (!soPeloQt && canTakeKeys(target, top) && !isButton(target)) {
+                self->mostrada_ = true;
                 target->setFocus(Qt::OtherFocusReason);
                 return;
             }
         }
-        if (QWidget* typing = top->focusWidget(); canTakeKeys(typing, top) && !isButton(typing)) {
+        if (self->mostrada_ && canTakeKeys(typing, top) && !isButton(typing)) {
             typing->setFocus(Qt::OtherFocusReason);
             return;
         }
-        if (QWidget* first = self->firstField(self)) first->setFocus(Qt::TabFocusReason);
+        self->mostrada_ = true;
+        if (QWidget* first = self->openingField()) first->setFocus(Qt::TabFocusReason);
     });
+}
+
+QWidget* FormWindow::openingField() const
+{
+    QWidget* first = firstField(const_cast<FormWindow*>(this));
+    auto* opcao = qobject_cast<QRadioButton*>(first);
+    if (!opcao) return first;
+    // A window that opens with a choice among options is typed in the
+    // fields of the option chosen (those after it, up to the next option):
+    // the keys go to the first of them, else to the option itself.
+    QWidget* top = window();
+    for (QWidget* w = opcao->nextInFocusChain(); w && w != this && w != opcao; w = w->nextInFocusChain()) {
+        if (!isAncestorOf(w) || !canTakeKeys(w, top)) continue;
+        if (qobject_cast<const QRadioButton*>(w)) break;
+        if (isField(w)) return w;
+    }
+    return first;
 }
 
 void FormWindow::focusPage(QWidget* page)

@@ -54,8 +54,9 @@ public:
     void refreshAll();
     // The window just shown takes the keys: the control the model gave the
     // focus (a field, not a button a click left it on), else the field the
-    // user was typing in, else the first field (an edit, a box, a grid)
-    // in the tab order, else the first choice. Done once the model's
+    // user was typing in, else the first field that takes typing (an edit,
+    // a box typed into, a text, a grid) in the tab order (openingField),
+    // else the first choice. Done once the model's
     // command is over, as the model's own focus changes are.
     void takeFocus();
     // The first field in tab order inside `within` (a page) that the user
@@ -63,6 +64,10 @@ public:
     // check box or radio button, else the step's button; nullptr when it
     // has none.
     QWidget* firstField(QWidget* within) const;
+    // Where the keys go as the window opens: its first field (firstField),
+    // or, where that is the option chosen among the window's first
+    // controls, the first field that takes typing of that option.
+    QWidget* openingField() const;
     // A page the program turned to: the keys go to its first field, unless
     // they are in a field the page shows already.
     void focusPage(QWidget* page);
@@ -163,6 +168,9 @@ private:
     // The count when the command under way began (-1 while none is): a
     // request made since is the command's, already before it ends.
     long pedidosAoAgir_ = -1;
+    // The window took the keys once already: the control that has them
+    // when it shows again is where the user left them.
+    bool mostrada_ = false;
 };
 
 }  // namespace ui

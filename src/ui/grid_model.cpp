@@ -680,6 +680,13 @@ bool GridDelegate::eventFilter(QObject* object, QEvent* event)
     const Qt::KeyboardModifiers mods = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (tab && mods == Qt::ControlModifier) {
+        // Ctrl+Tab leaves the grid, the cell first as Tab leaves it.
+        if (auto* view = dynamic_cast<GridView*>(parent())) {
+            view->leaveGrid(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+    }
     if (mods != Qt::NoModifier || !(enter || tab)) return QStyledItemDelegate::eventFilter(object, event);
     if (!accepts(editor)) return true;
     // Enter commits the cell and stays in the grid: it is not the window's

@@ -467,8 +467,43 @@ void GridView::scrollContentsBy(int dx, int dy)
     followScroll();
 }
 
+bool GridView::leaveGrid(bool next)
+{
+    GridDelegate* d = delegate();
+    if (state() == EditingState && d && !d->leaveCell()) return false;
+    // From the grid, wherever closing the editor left the keys.
+    if (!hasFocus()) setFocus(Qt::OtherFocusReason);
+    // The view's own step would move its current cell (Tab in a grid goes
+    // from cell to cell): the window's chain is asked directly.
+    QWidget::focusNextPrevChild(next);
+    return true;
+}
+
 void GridView::keyPressEvent(QKeyEvent* event)
 {
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    // Ctrl+Tab leaves the grid whatever cell it is on; not even a page of
+    // the window it stands on is turned by it.
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && (mods & Qt::ControlModifier)) {
+        leaveGrid(key == Qt::Key_Tab && !(mods & Qt::ShiftModifier));
+        return;
+    }
+    if (onFlag && state() != EditingState && !(mods & ~Qt::ShiftModifier)) {
+        const QModelIndex cell = currentIndex();
+        const GridModel* m = gridModel();
+        if (cell.isValid() && m && m->isFlag(cell)) {
+            const QString letra = event->text().toUpper();
+            if (key == Qt::Key_Space && mods == Qt::NoModifier) {
+                onFlag({});
+                return;
+            }
+            if (letra == QLatin1String("S") || letra == QLatin1String("N")) {
+                onFlag(letra == QLatin1String("S") ? "Sim" : "Não");
+                return;
+            }
+        }
+    }
     const bool clear = event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace;
     if (clear && state() != EditingState && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && onClear) {
         onClear();

@@ -12,7 +12,11 @@
 // to the first such cell of its row (of its column, for a column's title,
 // in the first row shown) and does nothing else. A key that opens an
 // editor shows its cell first, as a key typed into an open editor does
-// (GridDelegate).
+// (GridDelegate). Ctrl+Tab and Ctrl+Shift+Tab leave the grid for the
+// window's next or previous control, its current cell kept (the cell being
+// typed left as Tab leaves it), so that the buttons beside a grid act on
+// the row chosen. A "Sim"/"Não" cell is changed by the keys as by a click:
+// Space switches it, "S" and "N" set it.
 //
 // The titles stay in view while the grid scrolls, as a spreadsheet's frozen
 // panes do: the fixed rows at the top (scrolled sideways with the grid),
@@ -29,6 +33,7 @@
 // holds nothing and is the plain view.
 #include <QTableView>
 #include <functional>
+#include <string>
 
 namespace ui {
 
@@ -43,6 +48,14 @@ public:
     std::function<void()> onResize;
     // Delete or Backspace on the selected cells, no editor open.
     std::function<void()> onClear;
+    // A key on the current cell, a "Sim"/"Não" flag: Space (an empty word),
+    // switches it as a click does; "S" or "N" asks for "Sim" or "Não".
+    std::function<void(const std::string& word)> onFlag;
+
+    // The keys go on to the window's next (previous) control, the cell
+    // being typed left first as Tab leaves it; the current cell stays.
+    // False when the cell's text was refused (the keys stay in its editor).
+    bool leaveGrid(bool next);
 
     void setModel(QAbstractItemModel* model) override;
     // A cell of the first row or column past the titles is shown with the

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeySequence>
@@ -69,6 +71,38 @@ std::vector<QChar> accelerators(const std::vector<QString>& captions)
     }
     return out;
 }
+
+// The menu of a tool button opened by the keys a combo box's list opens
+// by (Alt+Down, F4) and by the menu key, as a click on its arrow opens it:
+// what the menu holds is reached without the mouse.
+class MenuPelasTeclas final : public QObject {
+public:
+    explicit MenuPelasTeclas(QToolButton* button) : QObject(button), button_(button)
+    {
+        button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != button_ || !button_->menu() || !button_->isEnabled()) return false;
+        // The menu key also asks for a context menu: it is the one opened.
+        if (event->type() == QEvent::ContextMenu)
+            return static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard;
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        const bool abre = (key->key() == Qt::Key_Down && mods == Qt::AltModifier) ||
+                          (key->key() == Qt::Key_F4 && mods == Qt::NoModifier) ||
+                          (key->key() == Qt::Key_Menu && mods == Qt::NoModifier);
+        if (!abre) return false;
+        button_->showMenu();
+        return true;
+    }
+
+private:
+    QToolButton* button_;
+};
 
 }  // namespace
 
@@ -171,6 +205,7 @@ void MainWindow::buildMenus()
         fill(popup, form_.PopupMenu1);
         novo->setMenu(popup);
         novo->setPopupMode(QToolButton::MenuButtonPopup);
+        new MenuPelasTeclas(novo);
     }
 }
 

@@ -310,9 +310,12 @@ TEST_F(TeclasNaGradeDoBotao, EveryButtonThatAddsRemovesOrFillsRowsLeavesTheKeysO
             }
 
             // Space and Enter go to the grid (Enter on to the window's
-            // step, as from any cell): the button is not pressed again.
-            const Linhas depois = linhas(*g);
+            // step, as from any cell): the button is not pressed again. On
+            // a "Sim"/"Não" cell Space switches it, as a click does.
+            Linhas depois = linhas(*g);
             const QModelIndex teclas = view->currentIndex();
+            if (const auto* m = qobject_cast<const ui::GridModel*>(view->model()); m && m->isFlag(teclas))
+                depois[teclas.row()][teclas.column()] = g->flag(teclas.column(), teclas.row()) == "Não" ? "Sim" : "Não";
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
             espera();
             if (ui::CellEditor* e = editorAberto(view)) QTest::keyClick(e, Qt::Key_Escape);

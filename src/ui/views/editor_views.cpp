@@ -7,6 +7,7 @@
 #include "editor/feditor.h"
 #include "ui/editor_window.h"
 #include "ui/form_window.h"
+#include "ui/guard.h"
 #include "ui/layout.h"
 #include "ui/views/views.h"
 
@@ -68,7 +69,14 @@ void registerEditorViews()
         auto* text = new EditorWidget(editor->WB, holder);
         text->setObjectName(QStringLiteral("WBtexto"));
         box->addWidget(text);
-        const auto show = [&w, text] { showFormat(w, *text); };
+        // "Fonte" and "Tamanho" show the font and size of the text under
+        // the cursor, from the moment the window opens.
+        const auto show = [&w, text, editor] {
+            showFormat(w, *text);
+            const QFont fonte = text->currentCharFormat().font().resolve(text->document()->defaultFont());
+            const QString familia = fonte.families().isEmpty() ? fonte.family() : fonte.families().front();
+            guard([&] { editor->formatoNoCursor(familia.toStdString(), fonte.pointSizeF()); });
+        };
         QObject::connect(text, &EditorWidget::formatShown, &w, show);
         QObject::connect(&w, &FormWindow::userActed, &w, show);
         show();
