@@ -68,8 +68,14 @@ void Component::setEnabled(bool e)
 
 void Component::rowButtonsChanged()
 {
-    for (Component* c : form_.components())
-        if (c != this && c->rowsTarget_) c->changed();
+    // Only a button that turns greyed or back is drawn again.
+    for (Component* c : form_.components()) {
+        if (c == this || !c->rowsTarget_) continue;
+        const bool e = c->enabled();
+        if (e == c->enabledShown_) continue;
+        c->enabledShown_ = e;
+        c->changed();
+    }
 }
 
 bool Component::canFocus() const

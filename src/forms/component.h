@@ -176,6 +176,7 @@ private:
     ComponentObserver* observer_ = nullptr;
     std::function<Component*()> rowsTarget_;
     RowAction rowAction_ = RowAction::Fills;
+    bool enabledShown_ = true;  // a row button's state as last told
 };
 
 }  // namespace forms
