@@ -29,18 +29,4 @@ void guardaGrade(const core::Grid& vb, core::Grid& recebe, int colunas = 0);
 // keys in column 0 of every data row. The other cells stay as they are.
 void dispoeMeses(core::Grid& g, const core::Grid& meses);
 
-// The copy-down of the paid-value pages: `linha` is the row the window
-// keeps selected, shared by its grids. From row 1 the value is first copied
-// into row 2; then, while linha is a row from 2 to the last, the value of
-// the row above is copied into it and linha moves on, so each press fills
-// the next row; the row linha names is selected, the one the next press
-// fills (the last row once it is filled). Column col; nothing when linha
-// is 0 or past the last row.
-void repeteAbaixo(core::Grid& g, int col, int& linha);
-
-// Copies columns de..ate of the current row into the next one and moves the
-// cursor down: the "Repetir" buttons of the entry grids. Nothing on the
-// last row nor on the title row.
-void repeteLinha(core::Grid& g, int de, int ate);
-
 }  // namespace calc

@@ -92,27 +92,6 @@ void preencheAutomatico(Grid& SCPonto, const Grid& modelo, const Grid& semanas, 
                    cardLayout(layout).marcas);
 }
 
-void repeteModelo(Grid& g, int& repetir, int de, int ate)
-{
-    auto copia = [&](int origem, int destino) {
-        for (int c = de; c <= ate; ++c) g.setCell(c, destino, g.cell(c, origem));
-    };
-    Grid::Batch lote(g);
-    if (g.row() == 1 && g.rowCount() > 2) {
-        copia(1, 2);
-        g.setRow(2);
-        repetir = 2;
-    }
-    if (repetir > 1 && repetir < g.rowCount()) {
-        copia(repetir - 1, repetir);
-        g.setRow(repetir);
-        ++repetir;
-        // The cursor waits on the row the next press fills: the user types
-        // what differs there, or presses again.
-        if (repetir < g.rowCount()) g.setRow(repetir);
-    }
-}
-
 namespace turnos {
 
 namespace {

@@ -53,13 +53,6 @@ void preencheModelo(core::Grid& cartao, const core::Grid& modelo, const core::Gr
 void preencheAutomatico(core::Grid& SCPonto, const core::Grid& modelo, const core::Grid& semanas, core::Date ini,
                         core::Date fim, bool segunda, Marcacao layout);
 
-// "Repetir" of a template grid: the row above the repeat row copied into it
-// (columns de to ate); from row 1 the first press copies row 1 into row 2.
-// The repeat row moves on and becomes the current row, the one the next
-// press fills (the last row stays current once it is filled); at the
-// grid's end nothing happens.
-void repeteModelo(core::Grid& g, int& repetir, int de, int ate);
-
 namespace turnos {
 
 // Timesoma minus TimeAdd, "00:00" when it would be negative. (Their sum is

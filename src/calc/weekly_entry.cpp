@@ -165,19 +165,6 @@ void colaBloco(core::Grid& ST1, int col, int row, std::string_view texto)
     for (Escrita& e : escritas) ST1.setCell(e.c, e.r, std::move(e.hora));
 }
 
-void repeteDoAnterior(core::Grid& g, int de, int ate, bool moverNaPrimeira)
-{
-    const int r = g.row();
-    if (r < 1) return;
-    if (r == 1) {
-        if (moverNaPrimeira && g.rowCount() > 2) g.setRow(2);
-        return;
-    }
-    core::Grid::Batch lote(g);
-    for (int c = de; c <= ate; ++c) g.setCell(c, r, g.cell(c, r - 1));
-    if (r < g.rowCount() - 1) g.setRow(r + 1);
-}
-
 void repetePeriodo(core::Grid& ST1, Escala e, std::string_view Eini, std::string_view Efim,
                    const std::array<std::string, 4>& marcas)
 {

@@ -73,11 +73,6 @@ void rewriteWeekdays(core::Grid& ST1, const std::vector<std::string>& semana);
 // whole paste, named with its mark and day.
 void colaBloco(core::Grid& ST1, int col, int row, std::string_view texto);
 
-// "Repetir" of a grid: columns de to ate of the row above copied into the
-// current row, and the cursor one row down (not past the last row). On row 1
-// nothing is copied; the cursor moves on only when moverNaPrimeira.
-void repeteDoAnterior(core::Grid& g, int de, int ate, bool moverNaPrimeira);
-
 // The shift patterns of the repeat-period filler.
 enum class Escala { E12x36, E4x2, E5x1, E6x1, E5x2, E6x2 };
 

@@ -67,40 +67,6 @@ void Rcol(Grid& StGrid, int linha)
     StGrid.setColCount(last);
 }
 
-namespace {
-
-// Copies columns [from, to] of the current row into the next one and moves
-// the cursor down; nothing on the last row.
-void copyDown(Grid& st, int from, int to)
-{
-    const int r = st.row();
-    if (r >= st.rowCount() - 1) return;
-    Grid::Batch b(st);
-    for (int c = from; c <= to; ++c) st.setCell(c, r + 1, st.cell(c, r));
-    st.setRow(r + 1);
-}
-
-}  // namespace
-
-void repeteum(Grid& st, int colx, int /*rrow*/)
-{
-    if (st.row() >= st.rowCount() - 1) return;
-    if (colx != 0) {
-        copyDown(st, st.col(), st.col());
-        return;
-    }
-    const std::string& key = st.cell(st.col(), st.row());
-    if (charCount(key) != 7) return;
-    st.setCell(st.col(), st.row() + 1, fdtm(key, 1));
-    st.setRow(st.row() + 1);
-}
-
-void repeteumhe(Grid& st, int, int) { copyDown(st, st.col(), st.col()); }
-
-void repeteant(Grid& st, int, int) { copyDown(st, 1, 1); }
-
-void repetetodos(Grid& st, int colini, int colfim, int) { copyDown(st, colini, colfim); }
-
 void limpfir(Grid& gridrecebe, int fgts, int inss, int irrf, int i)
 {
     gridrecebe.setCell(fgts, i, "0,00");

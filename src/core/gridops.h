@@ -1,7 +1,7 @@
 #pragma once
 // Shared operations on grids: header texts, row and column insertion and
-// removal, the copy-down of the "Repetir" buttons, sorting, key lookups and
-// the reformatting of number cells.
+// removal, sorting, key lookups and the reformatting of number cells (the
+// "Repetir" buttons' copy-down: shell/repeatrows.h).
 #include <string>
 #include <string_view>
 
@@ -22,12 +22,6 @@ void Remrow(Grid& StGrid, int linha);
 // none. The user's titles (column 1) go with it, never with a row number.
 int linhaDoTitulo(const Grid& lista, std::string_view titulo);
 void Rcol(Grid& StGrid, int linha);
-
-// Copy-down from the current cell (nothing on the last row).
-void repeteum(Grid& st, int colx, int rrow);
-void repeteumhe(Grid& st, int colx, int rrow);
-void repeteant(Grid& st, int colx, int rrow);
-void repetetodos(Grid& st, int colini, int colfim, int rrow);
 
 // "0,00" into the three incidence columns of row i.
 void limpfir(Grid& gridrecebe, int fgts, int inss, int irrf, int i);

@@ -71,20 +71,6 @@ void mesesDaOpcaoSalario(Grid& ST1, const Grid& meses)
     }
 }
 
-void repeteSalario(Grid& ST1)
-{
-    const int c = ST1.col();
-    const int r = ST1.row();
-    const int ultima = ST1.rowCount() - 1;
-    if (r < 1 || r > ultima) return;
-    Grid::Batch lote(ST1);
-    if (r > 1)
-        ST1.setCell(c, r, ST1.cell(c, r - 1));
-    else if (ultima >= 2)  // a single month has no row to copy into
-        ST1.setCell(c, 2, ST1.cell(c, 1));
-    if (r < ultima) ST1.setRow(r + 1);
-}
-
 namespace {
 
 // A cell read as an amount without a sign, or refused naming its column's

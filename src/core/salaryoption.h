@@ -61,11 +61,6 @@ void restauraOpcaoSalario(Grid& vb, const Grid& recebe);
 // ST1 laid out on the months of the month list, "0,00" in every month.
 void mesesDaOpcaoSalario(Grid& ST1, const Grid& meses);
 
-// "Repetir Salário", in the cursor's column: on row 1 row 1 is copied into
-// row 2, on a later row the row above into it; then the cursor moves one
-// row down unless it is on the last row.
-void repeteSalario(Grid& ST1);
-
 // The column of the salary history holding the remuneration item of that
 // title (from column 2: column 1 is the salary), -1 when it has none.
 int colunaDoItem(const Grid& historico, std::string_view item);

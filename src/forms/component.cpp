@@ -49,11 +49,33 @@ void Component::setVisible(bool v)
     changed();
 }
 
+bool Component::enabled() const
+{
+    if (!enabled_) return false;
+    if (!rowsTarget_) return true;
+    for (const Component* p = rowsTarget_(); p; p = p->parent_)
+        if (!p->enabled_) return false;
+    return true;
+}
+
 void Component::setEnabled(bool e)
 {
     if (e == enabled_) return;
     enabled_ = e;
     changed();
+    rowButtonsChanged();
+}
+
+void Component::rowButtonsChanged()
+{
+    // Only a button that turns greyed or back is drawn again.
+    for (Component* c : form_.components()) {
+        if (c == this || !c->rowsTarget_) continue;
+        const bool e = c->enabled();
+        if (e == c->enabledShown_) continue;
+        c->enabledShown_ = e;
+        c->changed();
+    }
 }
 
 bool Component::canFocus() const
@@ -92,7 +114,7 @@ bool Component::focused() const { return form_.activeControl() == this; }
 
 void Component::click()
 {
-    if (enabled_) fireClick();
+    if (enabled()) fireClick();
 }
 
 void Component::actsOnRows(Component& grid, RowAction action)

@@ -93,7 +93,10 @@ public:
     void setCaption(std::string c);
     bool visible() const { return visible_; }
     void setVisible(bool v);
-    bool enabled() const { return enabled_; }
+    // A button, tool button or menu item that works a grid's rows is greyed
+    // with its grid (the grid, or a container around it, disabled): a
+    // click, its Alt letter, Enter or Space press nothing then.
+    bool enabled() const;
     void setEnabled(bool e);
     const std::string& hint() const { return hint_; }
     void setHint(std::string h) { hint_ = std::move(h); }
@@ -125,7 +128,7 @@ public:
     void actsOnRows(Component& grid, RowAction action);
     void actsOnRows(std::function<Component*()> grid, RowAction action);
     // Whether it is declared to, and the grid it acts on now (nullptr on a
-    // page without one).
+    // page without one). The button is greyed with that grid (enabled()).
     bool actsOnRows() const { return static_cast<bool>(rowsTarget_); }
     Component* rowsTarget() const { return rowsTarget_ ? rowsTarget_() : nullptr; }
     RowAction rowAction() const { return rowAction_; }
@@ -154,6 +157,10 @@ protected:
     // OnClick, and then, for a button that acts on a grid's rows, the keys
     // to that grid.
     void fireClick();
+    // The buttons of the window that act on a grid's rows are told that
+    // they may show greyed or not now (a grid or a container greyed, a
+    // page turned that gives a button another grid).
+    void rowButtonsChanged();
 
 private:
     friend class Form;
@@ -169,6 +176,7 @@ private:
     ComponentObserver* observer_ = nullptr;
     std::function<Component*()> rowsTarget_;
     RowAction rowAction_ = RowAction::Fills;
+    bool enabledShown_ = true;  // a row button's state as last told
 };
 
 }  // namespace forms

@@ -503,6 +503,19 @@ void StringGrid::setColumnKind(int col, core::TypedField f)
 
 void StringGrid::setColumnKindsFrom(int first, core::TypedField f) { tailKind_.emplace(first, std::move(f)); }
 
+void StringGrid::setColumnDefault(int col, std::string text)
+{
+    if (col < 0) return;
+    if (static_cast<int>(colDefaults_.size()) <= col) colDefaults_.resize(col + 1);
+    colDefaults_[col] = std::move(text);
+}
+
+bool StringGrid::columnDefault(int col, const std::string& text) const
+{
+    return col >= 0 && col < static_cast<int>(colDefaults_.size()) && colDefaults_[col] &&
+           core::trim(*colDefaults_[col]) == core::trim(text);
+}
+
 const core::TypedField* StringGrid::columnKind(int col) const
 {
     if (col >= 0 && col < static_cast<int>(colKinds_.size()) && colKinds_[col]) return &*colKinds_[col];
@@ -631,6 +644,7 @@ void PageControl::setActivePageIndex(int i)
     if (i < 0 || i >= pageCount() || i == active_) return;
     active_ = i;
     changed();
+    rowButtonsChanged();
     if (TabSheet* p = page(i); p && p->OnShow) p->OnShow();
 }
 

@@ -295,6 +295,13 @@ public:
     void setColumnKindsFrom(int first, core::TypedField f);
     // nullptr for a column without a kind.
     const core::TypedField* columnKind(int col) const;
+    // What the program writes into a data cell of column col that nobody
+    // typed, where that is a value of its own (a month's divisor "220",
+    // the night period's "22:00"): a "Repetir" fills such a cell without
+    // asking, as it fills a blank or a zero (shell/repeatrows.h).
+    void setColumnDefault(int col, std::string text);
+    // Whether text is what the program writes into column col untyped.
+    bool columnDefault(int col, const std::string& text) const;
     // The name of column col's kind, its title filled in.
     std::string columnName(int col) const;
     void writeKeys(KeyLines& out) const override;
@@ -312,6 +319,7 @@ private:
     std::vector<std::string> writtenTitles_;
     std::vector<std::optional<core::TypedField>> colKinds_;
     std::optional<std::pair<int, core::TypedField>> tailKind_;
+    std::vector<std::optional<std::string>> colDefaults_;
 
 public:
     // The cell editor opens on a cell: the text it starts with, which

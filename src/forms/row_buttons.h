@@ -14,9 +14,10 @@
 // - a row removed: the row current after the removal (none when only the
 //   titles are left: the grid then takes no typing and hands Enter and Tab
 //   on to the window, as a grid with nothing to type does);
-// - rows filled: the cell the next press of the same button fills, so that
-//   the user types what differs there or presses again (a copy-down of the
-//   current row: the row just filled, which the next press copies on).
+// - rows filled: the row just filled ("Repetir": the row after the keys'
+//   row, shell/repeatrows.h), which the next press copies on, so that the
+//   user types what differs there or presses again.
+// Such a button is greyed with its grid (Component::enabled).
 // A list (the remuneration items) takes them on its item added, or on the
 // one current after a removal.
 //

@@ -237,8 +237,6 @@ public:
     void Button3Click();
     // That grid (nullptr on a page without one).
     forms::StringGrid* gradeDaPagina();
-    // "Repetir" of a paid reflex grid: its value copied into the next row.
-    void repetirReflexo(forms::StringGrid& g);
 
     // ---- The computation.
     // Leaving the page of paid premium reflexes: the hours, the result
@@ -252,12 +250,10 @@ public:
     // typed there (nmx: the hourly-wage column of the result sheet).
     void VCom2(forms::StringGrid& gridrecebe, int nmx);
 
-    // The three integers of the window that outlive it (a new calculation
-    // makes the window anew): the row and column of the cell last edited,
-    // and the row the next "Repetir" fills.
+    // The two integers of the window that outlive it (a new calculation
+    // makes the window anew): the row and column of the cell last edited.
     int linhaEdicao() const;
     int colunaEdicao() const;
-    int linhaRepetir() const;
 
 private:
     int& estado(const char* qual) const;

@@ -1,6 +1,6 @@
 // The interval claim windows: their month grids handed to the layout and
 // editing steps they share with the night premium (intervals/month_grids.h),
-// the normalisation of what is typed and the two kinds of "Repetir".
+// the normalisation of what is typed and the "Repetir" buttons.
 #include <string>
 
 #include "calc/hour_rubric.h"
@@ -16,6 +16,7 @@
 #include "platform/dialogs.h"
 #include "shell/app.h"
 #include "shell/ftd.h"
+#include "shell/repeatrows.h"
 #include "shell/scratch.h"
 #include "timecards/cartm.h"
 #include "timecards/hour_rubric_case.h"
@@ -34,7 +35,6 @@ int& TJanelaDeIntervalo::estado(const char* qual) const { return estadoDaJanela(
 
 int TJanelaDeIntervalo::linhaEdicao() const { return estado("linhaEdicao"); }
 int TJanelaDeIntervalo::colunaEdicao() const { return estado("colunaEdicao"); }
-int TJanelaDeIntervalo::linhaRepetir() const { return estado("linhaRepetir"); }
 
 // ---- Layouts.
 
@@ -112,10 +112,8 @@ forms::StringGrid* TJanelaDeIntervalo::gradeDaPagina()
 
 void TJanelaDeIntervalo::Button3Click()
 {
-    if (forms::StringGrid* g = gradeDaPagina()) repeteMes(app(), membro.nome, *g);
+    if (forms::StringGrid* g = gradeDaPagina()) repeteLinha(*g, 1, g->colCount() - 1);
 }
-
-void TJanelaDeIntervalo::repetirReflexo(forms::StringGrid& g) { core::repeteant(g, 1, g.row()); }
 
 // ---- Grid events.
 

@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "shell/app.h"
 #include "shell/ftd.h"
+#include "shell/repeatrows.h"
 #include "shell/scratch.h"
 #include "timecards/hour_rubric_case.h"
 
@@ -187,17 +188,11 @@ void dispoeMeses(const App& app, const GradesDoMes& g)
     }
 }
 
-void repeteMes(App& app, const std::string& janela, forms::StringGrid& g)
-{
-    calc::repeteModelo(g, estadoDaJanela(app, janela, "linhaRepetir"), 1, g.colCount() - 1);
-}
-
 void ligarEdicao(App& app, const std::string& janela, forms::StringGrid& g, bool comColuna)
 {
     auto editou = [&app, janela, comColuna](int col, int row) {
         estadoDaJanela(app, janela, "linhaEdicao") = row;
         if (comColuna) estadoDaJanela(app, janela, "colunaEdicao") = col;
-        estadoDaJanela(app, janela, "linhaRepetir") = row;
     };
     g.OnGetEditText = [editou](int col, int row, std::string&) { editou(col, row); };
     g.OnSetEditText = [editou](int col, int row, const std::string&) { editou(col, row); };
@@ -233,7 +228,7 @@ void ligarReflexo(forms::StringGrid& g, forms::Button& repetir, const std::strin
     g.editing = true;
     g.setColumnKind(1, core::field(core::ValueKind::Money, nome));
     g.OnExit = [&g] { calc::normalizaDinheiro(g, 1); };
-    repetir.OnClick = [&g] { core::repeteant(g, 1, g.row()); };
+    repetir.OnClick = [&g] { repeteLinha(g, 1, 1); };
     repetir.actsOnRows(g, forms::RowAction::Fills);
 }
 

@@ -2,7 +2,7 @@
 // The month grids of the hour-rubric claim windows of this subsystem (the
 // four interval claims and the night premium), laid out on the month list
 // with their defaults and the typed values kept, and their editing: the
-// normalisation of what is typed, the edit masks and the two kinds of
+// normalisation of what is typed, the edit masks and the paid reflexes'
 // "Repetir". Each window hands its own grids to these steps; what differs
 // between them (which hours and paid grids, the percentage an empty night
 // "Percentual" takes) is data.
@@ -12,8 +12,9 @@
 // every later layout, back and forth through the pages, gives the typed
 // hours and amounts back.
 //
-// The edit row, the edit column and the repeat row outlive the window (a
-// new calculation makes it anew); they are kept per window by its name.
+// The edit row and the edit column outlive the window (a new calculation
+// makes it anew); they are kept per window by its name. "Repetir" copies
+// the keys' row into the row after it (shell/repeatrows.h).
 //
 // Each typed column has its kind (core/typedvalue.h), declared when its
 // editing is wired: a page step or a computation reads it only after the
@@ -34,8 +35,8 @@ struct ParDeGrade {
     forms::StringGrid& copia;
 };
 
-// The unit-level integer qual ("linhaEdicao", "colunaEdicao",
-// "linhaRepetir") of window janela.
+// The unit-level integer qual ("linhaEdicao", "colunaEdicao") of window
+// janela.
 int& estadoDaJanela(App& app, const std::string& janela, const char* qual);
 
 // The divisor grid on the months: "220" where none is typed.
@@ -59,11 +60,8 @@ struct GradesDoMes {
 };
 void dispoeMeses(const App& app, const GradesDoMes& g);
 
-// "Repetir" of a month grid: the row above the repeat row copied into it.
-void repeteMes(App& app, const std::string& janela, forms::StringGrid& g);
-
-// Editing: a cell edited moves the edit row and the repeat row (and the
-// edit column with comColuna).
+// Editing: a cell edited moves the edit row (and the edit column with
+// comColuna).
 void ligarEdicao(App& app, const std::string& janela, forms::StringGrid& g, bool comColuna);
 // An hours grid: edited as above, "!999:99;1" on every column but "Data",
 // the cell left made "hhh:mm" when another is selected; every column but
@@ -73,8 +71,8 @@ void ligarHoras(App& app, const std::string& janela, forms::StringGrid& g, const
 // another row is selected; column 1 an amount named by its title.
 void ligarPago(App& app, const std::string& janela, forms::StringGrid& g);
 // A paid premium reflex grid: its amounts written as money when it is
-// left; its "Repetir" copies the value into the next row; column 1 an
-// amount named nome.
+// left; its "Repetir" copies the value of the keys' row into the row after
+// it (shell/repeatrows.h); column 1 an amount named nome.
 void ligarReflexo(forms::StringGrid& g, forms::Button& repetir, const std::string& nome);
 // The night period grid: "!99:99;1" on its two hours, each a time of day
 // that must be typed ("Hora do Término" may be 24:00); "Percentual" a

@@ -17,6 +17,7 @@
 #include "shell/app.h"
 #include "shell/caseform.h"
 #include "shell/ftd.h"
+#include "shell/repeatrows.h"
 #include "shell/salaryoptions.h"
 #include "timecards/hour_rubric_case.h"
 
@@ -227,10 +228,10 @@ forms::StringGrid* TFADnoturno::gradeDaPagina()
 
 void TFADnoturno::Button3Click()
 {
-    if (forms::StringGrid* g = gradeDaPagina()) repeteMes(app(), kJanela, *g);
+    if (forms::StringGrid* g = gradeDaPagina()) repeteLinha(*g, 1, g->colCount() - 1);
 }
 
-void TFADnoturno::Button7Click() { repeteMes(app(), kJanela, Sdsrpago); }
+void TFADnoturno::Button7Click() { repeteLinha(Sdsrpago, 1, Sdsrpago.colCount() - 1); }
 
 // ---- The computation.
 

@@ -24,8 +24,7 @@ TF_PreenDir::TF_PreenDir(App& app)
                                {.botaoPreencher = "Preencher Tabela",
                                 .primeiraColunaDoCartao = 2,
                                 .modeloVazioValeZero = true,
-                                .fechaAoPreencher = true,
-                                .repetirDoInicio = true})
+                                .fechaAoPreencher = true})
 {
 }
 

@@ -12,7 +12,6 @@
 // | unfilled template cells | "00:00" first | copied as they stand |
 // | after a fill | closes, no message | "Dados enviados", stays open |
 // | "Zerar Cartão" | none | every day's four marks "00:00", no question |
-// | "Repetir" row | back to 1 at every show | kept between shows |
 // | template cells | hours of a day, to 24:00 | times of day, to 24:00 |
 //
 // "Preencher" first reads the two dates and every template cell through

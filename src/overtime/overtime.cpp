@@ -11,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "shell/app.h"
 #include "shell/caseform.h"
+#include "shell/repeatrows.h"
 #include "shell/ftd.h"
 #include "shell/salaryoptions.h"
 #include "shell/scratch.h"
@@ -68,17 +69,17 @@ TF_HEs::TF_HEs(App& app) : ClaimWindow(app, "F_HEs", "Horas Extras", 10, kPagina
     Chdhn.OnClick = [this] { ChdhnClick(); };
     CdemoHN.OnClick = [this] { CdemoHNClick(); };
     for (forms::RadioButton* r : {&Rdvm, &Rdvucp, &Rdqtd, &Rcart44}) r->OnClick = [this] { modoClick(); };
-    // "Repetir": the current row's value (or the whole row, or the current
-    // cell) one row down.
-    auto coluna1 = [](forms::StringGrid& g) { return [&g] { core::repeteant(g, 1, g.row()); }; };
+    // "Repetir": the value of the keys' row (or the whole row, or the
+    // keys' cell) into the row after it.
+    auto coluna1 = [](forms::StringGrid& g) { return [&g] { repeteLinha(g, 1, 1); }; };
     Button3.OnClick = coluna1(Sdm);
     Button11.OnClick = coluna1(Shep);
     Button12.OnClick = coluna1(Shenp);
     Button14.OnClick = coluna1(Sdsrpago);
     Button5.OnClick = coluna1(Sdsrpagon);
-    Button4.OnClick = [this] { core::repetetodos(Span, 1, Span.colCount() - 1, Span.row()); };
-    Button9.OnClick = [this] { core::repeteum(Shemd, Shemd.col(), Shemd.row()); };
-    Button10.OnClick = [this] { core::repeteum(Shemn, Shemn.col(), Shemn.row()); };
+    Button4.OnClick = [this] { repeteLinha(Span, 1, Span.colCount() - 1); };
+    Button9.OnClick = [this] { repeteCelula(Shemd); };
+    Button10.OnClick = [this] { repeteCelula(Shemn); };
     using forms::RowAction;
     for (auto [b, g] : {std::pair{&Button3, &Sdm}, {&Button11, &Shep}, {&Button12, &Shenp}, {&Button14, &Sdsrpago},
                         {&Button5, &Sdsrpagon}, {&Button4, &Span}, {&Button9, &Shemd}, {&Button10, &Shemn}})

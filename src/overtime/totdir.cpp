@@ -17,6 +17,7 @@
 #include "shell/caseform.h"
 #include "shell/ftd.h"
 #include "shell/holidays.h"
+#include "shell/repeatrows.h"
 #include "shell/scratch.h"
 #include "timecards/hour_rubric_case.h"
 
@@ -74,16 +75,16 @@ TFTotDir::TFTotDir(App& app) : ClaimWindow(app, "FTotDir", "Horas Extras - Total
     Button1.OnClick = [this] { Button1Click(); };
     Button5.OnClick = [this] { Button5Click(); };
     Button2.OnClick = [this] { Button5Click(); };
-    // "Repetir": the current row's value (the whole row of the night period,
-    // the current cell of the card) one row down.
-    auto coluna1 = [](forms::StringGrid& g) { return [&g] { core::repeteant(g, 1, g.row()); }; };
+    // "Repetir": the value of the keys' row (the whole row of the night
+    // period, the keys' cell of the card) into the row after it.
+    auto coluna1 = [](forms::StringGrid& g) { return [&g] { repeteLinha(g, 1, 1); }; };
     Button3.OnClick = coluna1(Sdm);
     Button11.OnClick = coluna1(Shep);
     Button12.OnClick = coluna1(Shenp);
     Button14.OnClick = coluna1(Sdsrpago);
     Button7.OnClick = coluna1(Sdsrpagon);
-    Button8.OnClick = [this] { core::repetetodos(Span, 1, Span.colCount() - 1, Span.row()); };
-    Button9.OnClick = [this] { core::repeteumhe(Shemd, Shemd.col(), Shemd.row()); };
+    Button8.OnClick = [this] { repeteLinha(Span, 1, Span.colCount() - 1); };
+    Button9.OnClick = [this] { repeteCelula(Shemd); };
     using forms::RowAction;
     for (auto [b, g] : {std::pair{&Button3, &Sdm}, {&Button11, &Shep}, {&Button12, &Shenp}, {&Button14, &Sdsrpago},
                         {&Button7, &Sdsrpagon}, {&Button8, &Span}, {&Button9, &Shemd}})

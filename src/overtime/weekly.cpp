@@ -215,7 +215,6 @@ void TFHEsemanal::ligar()
     S5minutos.OnGetEditMask = [](int col, int, std::string& mask) { mask = col >= 2 ? "!99:99;1" : "!99/99/9999;1"; };
     Stbanco.OnGetEditMask = [](int, int, std::string& mask) { mask = "!99/99/9999;1"; };
     Stbanco.OnExit = [this] { StbancoExit(); };
-    Sdsrpago.OnSelectCell = [this](int, int row, bool&) { repetirDsr_ = row; };
     Snexibir.OnClick = [this] { SnexibirClick(); };
     Repetir.OnClick = [this] { RepetirClick(); };
     Brepetir.OnClick = [this] { BrepetirClick(); };

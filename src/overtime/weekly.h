@@ -369,8 +369,6 @@ private:
     void passoDosValores();
     void VCom2();
 
-    int repetirDsr_ = 0;  // the row the next "Repetir" of Sdsrpago fills
-
 public:
     // ---- Month sums (calc/weekly_sums.h): each rebuilds SdemoHEd, its copy
     // without rest days and the card's month columns from the computed card.

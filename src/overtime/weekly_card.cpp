@@ -21,6 +21,7 @@
 #include "shell/caseform.h"
 #include "shell/ftd.h"
 #include "shell/holidays.h"
+#include "shell/repeatrows.h"
 #include "shell/smallwindows.h"
 
 namespace calvora {
@@ -66,13 +67,13 @@ void TFHEsemanal::ST1KeyDown(int& key, bool shift, bool ctrl)
     calc::semanal::colaBloco(ST1, ST1.col(), ST1.row(), plat::clipboard().text());
 }
 
-void TFHEsemanal::RepetirClick() { calc::semanal::repeteDoAnterior(ST1, 2, 5, false); }
+void TFHEsemanal::RepetirClick() { repeteLinha(ST1, 2, 5); }
 
-void TFHEsemanal::BrepetirClick() { calc::semanal::repeteDoAnterior(Sdm, 1, 1, true); }
+void TFHEsemanal::BrepetirClick() { repeteLinha(Sdm, 1, 1); }
 
-void TFHEsemanal::Button2Click() { calc::semanal::repeteDoAnterior(SHEpagas, 1, 1, false); }
+void TFHEsemanal::Button2Click() { repeteLinha(SHEpagas, 1, 1); }
 
-void TFHEsemanal::Button9Click() { calc::repeteModelo(Sdsrpago, repetirDsr_, 1, 1); }
+void TFHEsemanal::Button9Click() { repeteLinha(Sdsrpago, 1, 1); }
 
 void TFHEsemanal::BcopiarClick()
 {

@@ -7,6 +7,7 @@
 #include "shell/ftd.h"
 #include "premiums/severance.h"
 #include "shell/app.h"
+#include "shell/repeatrows.h"
 #include "shell/scratch.h"
 
 namespace calvora {
@@ -38,10 +39,10 @@ TForm_comissoes::TForm_comissoes(App& app) : TJanelaComPagos(app, "Form_comissoe
     RDigvalor.OnClick = [this] { tipoDaComissao(); };
     tipoDaComissao();
     ligarPagos({Pagos{&SdsrPago, &Button3}, Pagos{&SreflxHEPagas, &Button5}, Pagos{&SReflxDSRsHE, &Button9}},
-               {&CMedia, &Catmedia, &CMediaap, &Catmediaap}, &ST1);
+               {&CMedia, &Catmedia, &CMediaap, &Catmediaap});
     ST1.OnExit = [this] { ST1Exit(); };
-    Button4.OnClick = [this] { calc::repeteLinha(ST1, 1, 1); };
-    Button6.OnClick = [this] { calc::repeteLinha(ST1, 2, 2); };
+    Button4.OnClick = [this] { repeteLinha(ST1, 1, 1); };
+    Button6.OnClick = [this] { repeteLinha(ST1, 2, 2); };
     Button4.actsOnRows(ST1, forms::RowAction::Fills);
     Button6.actsOnRows(ST1, forms::RowAction::Fills);
 }

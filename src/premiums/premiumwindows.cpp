@@ -15,6 +15,7 @@
 #include "shell/ftd.h"
 #include "shell/legaltables.h"
 #include "shell/salaryoptions.h"
+#include "shell/repeatrows.h"
 #include "shell/scratch.h"
 
 namespace calvora {
@@ -88,29 +89,26 @@ TJanelaComPagos::TJanelaComPagos(App& app, std::string name, std::string caption
 {
 }
 
-void TJanelaComPagos::ligarPagos(const std::array<Pagos, 3>& pagos, const Medias& medias, forms::StringGrid* tambem)
+void TJanelaComPagos::ligarPagos(const std::array<Pagos, 3>& pagos, const Medias& medias)
 {
     medias_ = medias;
     medias.CMedia->OnClick = [this] { CMediaClick(); };
     medias.CMediaap->OnClick = [this] { CMediaapClick(); };
-    auto selecionada = [this](int, int row, bool&) { linhaSelecionada = row; };
     for (const Pagos& p : pagos) {
         forms::StringGrid& g = *p.grade;
         g.editing = true;
         tiposDosPagos(g);
-        g.OnSelectCell = selecionada;
         g.OnExit = [&g] { formataPagos(g); };
-        p.repetir->OnClick = [this, &g] { repetir(g); };
+        // The paid value: the grid's last column.
+        p.repetir->OnClick = [&g] { repeteLinha(g, g.colCount() - 1, g.colCount() - 1); };
         p.repetir->actsOnRows(g, forms::RowAction::Fills);
     }
-    if (tambem) tambem->OnSelectCell = selecionada;
     CMediaClick();
     CMediaapClick();
 }
 
 void TJanelaComPagos::FormShow()
 {
-    linhaSelecionada = 0;
     CMediaClick();
     CMediaapClick();
 }
@@ -118,8 +116,6 @@ void TJanelaComPagos::FormShow()
 void TJanelaComPagos::CMediaClick() { habilitaDependente(*medias_.CMedia, *medias_.Catmedia); }
 
 void TJanelaComPagos::CMediaapClick() { habilitaDependente(*medias_.CMediaap, *medias_.Catmediaap); }
-
-void TJanelaComPagos::repetir(forms::StringGrid& g) { calc::repeteAbaixo(g, g.colCount() - 1, linhaSelecionada); }
 
 // ---- The premium windows
 
@@ -144,13 +140,13 @@ TJanelaDePremio::TJanelaDePremio(App& app, const ConfiguracaoDoPremio& c)
     ST1.setColumnKind(3, core::field(core::ValueKind::Money));
     tiposDosReflexos(STreflexos, &Cgravar, [this] { calculaReflexos(); });
     ligarPagos({Pagos{&SdsrPago, &repetirDsr}, Pagos{&SreflxHEPagas, &repetirHE}, Pagos{&SReflxDSRsHE, &repetirDsrHE}},
-               {&CMedia, &Catmedia, &CMediaap, &Catmediaap}, nullptr);
+               {&CMedia, &Catmedia, &CMediaap, &Catmediaap});
     Button1.OnClick = [this] { Button1Click(); };
     escolherItens.OnClick = [this] { escolherItensClick(); };
-    repetirSalario.OnClick = [this] { calc::repeteLinha(ST1, 1, 1); };
-    repetirPercentual.OnClick = [this] { calc::repeteLinha(ST1, 2, 2); };
-    repetirPago.OnClick = [this] { calc::repeteLinha(ST1, 3, 3); };
-    repetirTodas.OnClick = [this] { calc::repeteLinha(ST1, baseDigitada() ? 1 : 2, 3); };
+    repetirSalario.OnClick = [this] { repeteLinha(ST1, 1, 1); };
+    repetirPercentual.OnClick = [this] { repeteLinha(ST1, 2, 2); };
+    repetirPago.OnClick = [this] { repeteLinha(ST1, 3, 3); };
+    repetirTodas.OnClick = [this] { repeteLinha(ST1, baseDigitada() ? 1 : 2, 3); };
     for (forms::Button* b : {&repetirSalario, &repetirPercentual, &repetirPago, &repetirTodas})
         b->actsOnRows(ST1, forms::RowAction::Fills);
 }

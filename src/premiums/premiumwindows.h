@@ -26,15 +26,11 @@ forms::TabSheet* paginaDoPremio(forms::Form& janela, int i);
 
 // The page flow the premium windows and the commissions share: the three
 // pages of paid values (each grid formatted as money when left, with a
-// "Repetir" that fills its value downwards from the row the window keeps
-// selected), and the average options, each enabling its "update" box.
+// "Repetir" that copies the value of the keys' row into the row after it),
+// and the average options, each enabling its "update" box.
 class TJanelaComPagos : public ClaimWindow {
 public:
     TJanelaComPagos(App& app, std::string name, std::string caption, int indice, int paginas);
-
-    // The row last selected in the grids that share it; 0 once the window
-    // is shown.
-    int linhaSelecionada = 0;
 
     void FormShow() override;
     void CMediaClick();
@@ -51,12 +47,9 @@ protected:
         forms::CheckBox* CMediaap;
         forms::CheckBox* Catmediaap;
     };
-    // Wires the paid-value pages, the average options and, when given, one
-    // more grid whose selection sets the shared row; called once the
+    // Wires the paid-value pages and the average options; called once the
     // window's own components exist.
-    void ligarPagos(const std::array<Pagos, 3>& pagos, const Medias& medias, forms::StringGrid* tambem);
-    // "Repetir" of a paid-value grid: its last column.
-    void repetir(forms::StringGrid& g);
+    void ligarPagos(const std::array<Pagos, 3>& pagos, const Medias& medias);
 
 private:
     Medias medias_{};

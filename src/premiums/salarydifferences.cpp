@@ -11,6 +11,7 @@
 #include "shell/app.h"
 #include "shell/caseform.h"
 #include "shell/ftd.h"
+#include "shell/repeatrows.h"
 #include "shell/scratch.h"
 #include "shell/writtencolumns.h"
 
@@ -33,8 +34,8 @@ void TJanelaDeDiferenca::ligar(forms::StringGrid& st1, forms::Button& primeira, 
     // Every column after the month is an amount.
     st1.setColumnKindsFrom(1, calc::campoDaDiferenca());
     st1.OnExit = [this] { ST1Exit(); };
-    primeira.OnClick = [&st1] { calc::repeteLinha(st1, 1, 1); };
-    segunda.OnClick = [&st1] { calc::repeteLinha(st1, 2, 2); };
+    primeira.OnClick = [&st1] { repeteLinha(st1, 1, 1); };
+    segunda.OnClick = [&st1] { repeteLinha(st1, 2, 2); };
     primeira.actsOnRows(st1, forms::RowAction::Fills);
     segunda.actsOnRows(st1, forms::RowAction::Fills);
     for (const char* oculta : {"CheckBox3", "CheckBox5", "CheckBox6"}) findComponent(oculta)->setVisible(false);

@@ -14,6 +14,7 @@
 #include "shell/caseform.h"
 #include "shell/ftd.h"
 #include "shell/legaltables.h"
+#include "shell/repeatrows.h"
 #include "shell/scratch.h"
 
 namespace calvora {
@@ -300,7 +301,7 @@ void TForm_VResc::inserirItem(const std::string& descricao)
     SVResc.setRow(linha);
 }
 
-void TForm_VResc::BRepetirClick() { core::repetetodos(RescSvlpago, 3, 3, RescSvlpago.row()); }
+void TForm_VResc::BRepetirClick() { repeteLinha(RescSvlpago, 3, 3); }
 
 // ---- Reflection builders
 

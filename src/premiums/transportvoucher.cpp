@@ -7,6 +7,7 @@
 #include "shell/app.h"
 #include "shell/caseform.h"
 #include "shell/holidays.h"
+#include "shell/repeatrows.h"
 #include "shell/scratch.h"
 
 namespace calvora {
@@ -31,8 +32,8 @@ TForm_ValeT::TForm_ValeT(App& app) : ClaimWindow(app, "Form_ValeT", "Vale Transp
     Svtpago.setColumnKind(1, calc::campoDoPagoDoVale());
     ST1.OnExit = [this] { ST1Exit(); };
     Svtpago.OnExit = [this] { SvtpagoExit(); };
-    Button4.OnClick = [this] { calc::repeteLinha(ST1, 1, 10); };
-    Button5.OnClick = [this] { calc::repeteLinha(Svtpago, 1, 1); };
+    Button4.OnClick = [this] { repeteLinha(ST1, 1, 10); };
+    Button5.OnClick = [this] { repeteLinha(Svtpago, 1, 1); };
     Button4.actsOnRows(ST1, forms::RowAction::Fills);
     Button5.actsOnRows(Svtpago, forms::RowAction::Fills);
 }

@@ -7,6 +7,7 @@
 #include "rubrics/rubricengine.h"
 #include "shell/app.h"
 #include "shell/ftd.h"
+#include "shell/repeatrows.h"
 #include "shell/scratch.h"
 
 namespace calvora {
@@ -148,16 +149,10 @@ void TFVNovas::BFecharClick()
 void TFVNovas::Button4Click()
 {
     // "Repetir" of "Adicional de Transferência" copies the value and the paid value.
-    const int ate = configuracao.completo ? 1 : 2;
-    confereParaRepetir(ST1, 1, ate, ST1.row());
-    core::repetetodos(ST1, 1, ate, ST1.row());
+    repeteLinha(ST1, 1, configuracao.completo ? 1 : 2);
 }
 
-void TFVNovas::Button6Click()
-{
-    confereParaRepetir(ST1, 2, 2, ST1.row());
-    core::repetetodos(ST1, 2, 2, ST1.row());
-}
+void TFVNovas::Button6Click() { repeteLinha(ST1, 2, 2); }
 
 void TFVNovas::BajClick() { avisoGravarModificacoes(); }
 

@@ -22,6 +22,7 @@
 #include "shell/ftd.h"
 #include "shell/caseform.h"
 #include "shell/salaryoptions.h"
+#include "shell/repeatrows.h"
 #include "shell/scratch.h"
 
 namespace calvora {
@@ -205,17 +206,9 @@ void TFVNovasN::CdigidataClick()
 void TFVNovasN::CMediaClick() { habilitaMedia(CMedia, Catmedia); }
 void TFVNovasN::CMediaapClick() { habilitaMedia(CMediaap, Catmediaap); }
 
-void TFVNovasN::Button4Click()
-{
-    confereParaRepetir(ST1, ST1.col(), ST1.col(), ST1.row());
-    core::repeteum(ST1, ST1.col(), ST1.row());
-}
+void TFVNovasN::Button4Click() { repeteCelula(ST1); }
 
-void TFVNovasN::Button1Click()
-{
-    confereParaRepetir(SValRHE, SValRHE.col(), SValRHE.col(), SValRHE.row());
-    core::repeteum(SValRHE, SValRHE.col(), SValRHE.row());
-}
+void TFVNovasN::Button1Click() { repeteCelula(SValRHE); }
 
 void TFVNovasN::BacresClick()
 {

@@ -255,13 +255,6 @@ void valoresDigitados(forms::StringGrid& g, int primeira, int formato)
     }
 }
 
-void confereParaRepetir(const forms::StringGrid& g, int colini, int colfim, int r)
-{
-    if (r < g.fixedRows() || r >= g.rowCount()) return;
-    for (int c = colini; c <= colfim; ++c)
-        if (const core::TypedField* f = g.columnKind(c)) core::check(*f, g, c, r, forms::whereInGrid(g, c, r));
-}
-
 // ---- Operations
 
 namespace {

@@ -159,11 +159,6 @@ void declaraPagosHE(forms::StringGrid& SValRHE);
 // to refuse, never read as another number.
 void valoresDigitados(forms::StringGrid& g, int primeira, int formato);
 
-// Before "Repetir" copies cells of row r down: columns colini to colfim of
-// the row read through their kinds, so that a slip is refused, not copied
-// to every month.
-void confereParaRepetir(const forms::StringGrid& g, int colini, int colfim, int r);
-
 // "Acrescentar e digitar datas": typed dates and extra rows, only in the
 // typed-value mode, where the reflections, the overtime reflexes and the
 // averages are switched off.

@@ -23,6 +23,7 @@
 #include "shell/holidays.h"
 #include "shell/legaltables.h"
 #include "shell/mainwindow.h"
+#include "shell/repeatrows.h"
 #include "shell/scratch.h"
 #include "shell/session.h"
 #include "shell/smallwindows.h"
@@ -496,17 +497,7 @@ void TFormEV::BrepetirClick()
     // The grid is written again whole below: nothing is copied or rewritten
     // while a cell does not read as an amount.
     forms::checkGrid(ST1);
-    const int c = ST1.col();
-    const int r = ST1.row();
-    if (r == 1) {
-        if (ST1.rowCount() > 2) {
-            ST1.setCell(c, 2, ST1.cell(c, 1));
-            ST1.setRow(2);
-        }
-    } else if (r > 1) {
-        ST1.setCell(c, r, ST1.cell(c, r - 1));
-        if (r + 1 < ST1.rowCount()) ST1.setRow(r + 1);
-    }
+    repeteCelula(ST1);
     core::fmta(ST1, -1);
 }
 
@@ -515,8 +506,7 @@ void TFormEV::Button1Click()
     const int r = ST1.row();
     if (r < 1) return;
     core::check(*Eq.valueKind(), Eq.text());
-    ST1.setCell(ST1.col(), r, Ftd(app()).devvalor(Eq.text(), ST1.cell(0, r)));
-    if (r + 1 < ST1.rowCount()) ST1.setRow(r + 1);
+    escreveEDesce(ST1, ST1.col(), Ftd(app()).devvalor(Eq.text(), ST1.cell(0, r)));
 }
 
 int TFormEV::diaDoPagamento() const

@@ -13,6 +13,7 @@
 #include "shell/caseform.h"
 #include "shell/ftd.h"
 #include "shell/legaltables.h"
+#include "shell/repeatrows.h"
 #include "shell/scratch.h"
 
 namespace calvora {
@@ -160,7 +161,7 @@ void TFopsal::Button2Click()
 void TFopsal::Button4Click()
 {
     forms::checkGrid(ST1);
-    core::repeteSalario(ST1);
+    repeteCelula(ST1);
     core::fmta(ST1, -1);
 }
 

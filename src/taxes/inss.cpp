@@ -13,6 +13,7 @@
 #include "shell/caseform.h"
 #include "shell/ftd.h"
 #include "shell/legaltables.h"
+#include "shell/repeatrows.h"
 #include "shell/smallwindows.h"
 #include "taxes/months.h"
 #include "taxes/posting_calc.h"
@@ -88,18 +89,19 @@ TForm1_INSS::TForm1_INSS(App& app) : ClaimWindow(app, "Form1_INSS", "INSS", 11, 
 
     for (forms::StringGrid* g : {&ST1, &Sinssacrescimo}) {
         g->editing = true;
-        g->OnSelectCell = [this](int, int r, bool&) { linhaRepetir_ = r; };
         // Leaving a typed grid writes its amounts as money.
         g->OnExit = [g] { comoDinheiro(*g); };
     }
     Caliquota.OnClick = [this] { CaliquotaClick(); };
     Crecvinculo.OnClick = [this] { CrecvinculoClick(); };
     Cinssacrescimo.OnClick = [this] { CinssacrescimoClick(); };
-    Button1.OnClick = [this] { repetir(Sinssacrescimo, 1, 1); };
-    Button2.OnClick = [this] { repetir(ST1, 1, 1); };
-    Button3.OnClick = [this] { repetir(ST1, 2, 2); };
-    Button4.OnClick = [this] { repetir(ST1, 3, 3); };
-    Button5.OnClick = [this] { repetir(ST1, 1, 3); };
+    // "Repetir 1ª Linha", "2ª" and "3ª" repeat the first, second or third
+    // column of amounts, "Repetir todas" the three.
+    Button1.OnClick = [this] { repeteLinha(Sinssacrescimo, 1, 1); };
+    Button2.OnClick = [this] { repeteLinha(ST1, 1, 1); };
+    Button3.OnClick = [this] { repeteLinha(ST1, 2, 2); };
+    Button4.OnClick = [this] { repeteLinha(ST1, 3, 3); };
+    Button5.OnClick = [this] { repeteLinha(ST1, 1, 3); };
     Button1.actsOnRows(Sinssacrescimo, forms::RowAction::Fills);
     for (forms::Button* b : {&Button2, &Button3, &Button4, &Button5}) b->actsOnRows(ST1, forms::RowAction::Fills);
     Button6.OnClick = [this] { ajuda("baseinss.txt", false); };
@@ -131,7 +133,6 @@ void TForm1_INSS::FormShow()
     Edata.setText(FormEV(app()).dtapresc.text());
     Edata.setEnabled(false);
     Cteto.setEnabled(Caliquota.checked());
-    linhaRepetir_ = 0;
     const std::pair<forms::Edit*, const char*> padroes[] = {
         {&Eempregador, "20,00"}, {&Eterceiros, "5,80"}, {&ESAT, "1,00"}};
     for (const auto& [edit, texto] : padroes)
@@ -193,37 +194,6 @@ void TForm1_INSS::BAnteriorClick()
         return;
     }
     PageControl1.setActivePageIndex(pagina - 1);
-}
-
-void TForm1_INSS::repetir(forms::StringGrid& grade, int ini, int fim)
-{
-    // A row is repeated only when what it copies reads as an amount: a
-    // typing slip is refused where it is, not copied down the months.
-    auto conferir = [&](int de) {
-        for (int c = ini; c <= fim; ++c)
-            if (const core::TypedField* f = grade.columnKind(c))
-                core::check(*f, grade, c, de, forms::whereInGrid(grade, c, de));
-    };
-    if (grade.row() == 1 && grade.rowCount() > 2)
-        conferir(1);
-    else if (linhaRepetir_ > 1 && linhaRepetir_ < grade.rowCount())
-        conferir(linhaRepetir_ - 1);
-    core::Grid::Batch batch(grade);
-    auto copiar = [&](int de, int para) {
-        for (int c = ini; c <= fim; ++c) grade.setCell(c, para, grade.cell(c, de));
-        grade.setRow(para);
-    };
-    if (grade.row() == 1 && grade.rowCount() > 2) {
-        copiar(1, 2);
-        linhaRepetir_ = 2;
-    }
-    const int c = linhaRepetir_;
-    if (c > 1 && c < grade.rowCount()) {
-        copiar(c - 1, c);
-        linhaRepetir_ = c + 1;
-        // The cursor waits on the row the next press fills.
-        if (linhaRepetir_ < grade.rowCount()) grade.setRow(linhaRepetir_);
-    }
 }
 
 void TForm1_INSS::ajuda(const char* arquivo, bool naJanelaDeAjuda)

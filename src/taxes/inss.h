@@ -116,9 +116,6 @@ public:
     void CaliquotaClick();
     void CrecvinculoClick();
     void CinssacrescimoClick();
-    // "Repetir": row by row downwards, columns ini to fim of the grid; the
-    // cursor waits on the row the next press fills.
-    void repetir(forms::StringGrid& grade, int ini, int fim);
     // The help texts of the data folder, in the help or the message window.
     void ajuda(const char* arquivo, bool naJanelaDeAjuda);
 
@@ -141,9 +138,6 @@ public:
     // their bases set to "0,00", the typed grids left: the state in which
     // the finalisation posts the bases afresh.
     void limparBases();
-
-private:
-    int linhaRepetir_ = 0;  // the next row the "Repetir" buttons fill
 };
 
 TForm1_INSS& Form1_INSS(const App& app);

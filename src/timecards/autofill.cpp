@@ -9,6 +9,7 @@
 #include "forms/typedcheck.h"
 #include "platform/dialogs.h"
 #include "shell/casedialogs.h"
+#include "shell/repeatrows.h"
 
 namespace calvora {
 
@@ -46,13 +47,9 @@ TPreenchimentoAutomatico::TPreenchimentoAutomatico(App& app, std::string name, P
     S2T.setColumnKindsFrom(1, campoDoModelo());
     Ssem.colWidths = {81, 75, 78, 78, 78, 77};
     Ssem.flagColumns = {1, 2, 3, 4, 5};
-    // Starting or ending the edit of a template row makes the next one the
-    // row "Repetir" fills.
-    S2T.OnGetEditMask = [this](int col, int row, std::string& mask) {
-        repetir = row + 1;
+    S2T.OnGetEditMask = [](int col, int, std::string& mask) {
         if (col > 0) mask = kMascaraHora;
     };
-    S2T.OnSetEditText = [this](int, int row, const std::string&) { repetir = row + 1; };
     Button1.OnClick = [this] { Button1Click(); };
     Button2.OnClick = [this] { Button2Click(); };
     Button2.actsOnRows(S2T, forms::RowAction::Fills);
@@ -91,7 +88,6 @@ void TPreenchimentoAutomatico::abrir(const core::Grid& c)
 
 void TPreenchimentoAutomatico::FormShow()
 {
-    if (perfil_.repetirDoInicio) repetir = 1;
     const std::vector<std::string> colunas = colunasDoModelo();
     const int n = static_cast<int>(colunas.size());
     {
@@ -185,7 +181,7 @@ void TPreenchimentoAutomatico::Button1Click()
         plat::ShowMessage("Dados enviados");
 }
 
-void TPreenchimentoAutomatico::Button2Click() { calc::repeteModelo(S2T, repetir, 1, S2T.colCount() - 1); }
+void TPreenchimentoAutomatico::Button2Click() { repeteLinha(S2T, 1, S2T.colCount() - 1); }
 
 void TPreenchimentoAutomatico::Button3Click()
 {

@@ -47,8 +47,6 @@ struct PerfilDoPreenchimento {
     // After a fill the filler closes without a word (else "Dados enviados"
     // and it stays open).
     bool fechaAoPreencher = false;
-    // The "Repetir" row starts again at 1 each time the filler is shown.
-    bool repetirDoInicio = false;
     // The template holds a day's hours (up to 24:00) rather than times of
     // day (up to 23:59).
     bool modeloEmHoras = false;
@@ -80,9 +78,6 @@ public:
     forms::Button Button3{*this, "Button3", &Panel1, "?"};
     // The week flags: one "Sim"/"Não" per kind of day and week of the month.
     forms::StringGrid Ssem{*this, "Ssem", nullptr, 6, 9, 1, 1};
-
-    // The template row the next "Repetir" fills.
-    int repetir = 0;
 
     const PerfilDoPreenchimento& perfil() const { return perfil_; }
     // What a template cell holds.

@@ -13,6 +13,7 @@
 #include "shell/caseform.h"
 #include "shell/ftd.h"
 #include "shell/holidays.h"
+#include "shell/repeatrows.h"
 #include "shell/scratch.h"
 #include "shell/smallwindows.h"
 #include "timecards/hour_rubric_case.h"
@@ -59,19 +60,19 @@ TF_CartM::TF_CartM(App& app) : ClaimWindow(app, "F_CartM", "Cartão de Ponto", 1
     Bcopiar.setHint("Copiar para colar no Excel.");
     Bcolar.setHint("Colar da área de transferência, tabela do Excel.");
 
-    // The copy-downs: the grid and the columns of its current row.
-    Brepetir.OnClick = [this] { repetirLinha(Sdm, 1, 1); };
-    Button1.OnClick = [this] { repetirLinha(Span, 1, 3); };
-    Button2.OnClick = [this] { repetirLinha(Sphe, 1, 7); };
-    Button3.OnClick = [this] { repetirLinha(SJDia, 1, 7); };
-    Repetir.OnClick = [this] { repetirLinha(S5minutos, 2, 1 + 2 * calc::cardLayout(marcacao()).pares); };
-    Button19.OnClick = [this] { repetirLinha(Sprorrogacao, 1, 2); };
-    Button4.OnClick = [this] { repetirLinha(S2T, 2, 1 + calc::entryMarks(marcacao())); };
-    Button21.OnClick = [this] { repetirLinha(S2T, S2T.col(), S2T.col()); };
-    Button7.OnClick = [this] { repetirLinha(SHEpagas, 1, 1); };
-    Button14.OnClick = [this] { repetirLinha(Sdsrpago, 1, 1); };
-    Button8.OnClick = [this] { repetirLinha(SHENpagas, 1, 1); };
-    Button9.OnClick = [this] { repetirLinha(Sdsrpagon, 1, 1); };
+    // The copy-downs: the grid and the columns of the keys' row.
+    Brepetir.OnClick = [this] { repeteLinha(Sdm, 1, 1); };
+    Button1.OnClick = [this] { repeteLinha(Span, 1, 3); };
+    Button2.OnClick = [this] { repeteLinha(Sphe, 1, 7); };
+    Button3.OnClick = [this] { repeteLinha(SJDia, 1, 7); };
+    Repetir.OnClick = [this] { repeteLinha(S5minutos, 2, 1 + 2 * calc::cardLayout(marcacao()).pares); };
+    Button19.OnClick = [this] { repeteLinha(Sprorrogacao, 1, 2); };
+    Button4.OnClick = [this] { repeteLinha(S2T, 2, 1 + calc::entryMarks(marcacao())); };
+    Button21.OnClick = [this] { repeteCelula(S2T); };
+    Button7.OnClick = [this] { repeteLinha(SHEpagas, 1, 1); };
+    Button14.OnClick = [this] { repeteLinha(Sdsrpago, 1, 1); };
+    Button8.OnClick = [this] { repeteLinha(SHENpagas, 1, 1); };
+    Button9.OnClick = [this] { repeteLinha(Sdsrpagon, 1, 1); };
     Button20.OnClick = [this] { Button20Click(); };
     Button15.OnClick = [this] { Button15Click(); };
     Button16.OnClick = [this] { Button16Click(); };
@@ -119,6 +120,11 @@ void TF_CartM::declaraCampos()
     SJDia.setColumnKindsFrom(1, jornada);
     // Their rows are the months of the card.
     for (forms::StringGrid* g : {&Sphe, &SJDia}) g->setKeyColumns({0});
+    // What a month holds untyped: a "Repetir" fills it without asking.
+    for (const auto& [g, tipo] : {std::pair{&Sphe, MonthGrid::Sphe}, {&SJDia, MonthGrid::SJDia}}) {
+        const std::vector<std::string>& padroes = calc::monthGridDefaults(tipo);
+        for (std::size_t c = 0; c < padroes.size(); ++c) g->setColumnDefault(static_cast<int>(c) + 1, padroes[c]);
+    }
     // The ranges of the scheduled marks, named by their titles; an exit may
     // be scheduled at midnight.
     for (int c : {0, 1}) S5minutos.setColumnKind(c, core::field(ValueKind::Date, {}, true));
@@ -127,6 +133,8 @@ void TF_CartM::declaraCampos()
     S5minutos.setColumnKindsFrom(2, previsto);
     Sprorrogacao.setColumnKind(1, horario("Antecipar até", false));
     Sprorrogacao.setColumnKind(2, horario("Prorrogar até", true));
+    Sprorrogacao.setColumnDefault(1, "22:00");
+    Sprorrogacao.setColumnDefault(2, "05:00");
     declaraMarcas(S2T, marcacao(), 2);
     declaraPago(SHEpagas, "Horas Extras Pagas");
     declaraPago(Sdsrpago, "Reflexos nos DSRs pagos");

@@ -327,8 +327,6 @@ private:
     void abreCelula(forms::StringGrid& g, int col, int row);
     void selecionaCelula(forms::StringGrid& g, int col, int row);
     std::string mascara(const forms::StringGrid& g, int col) const;
-    // The copy-down of a grid's current row, columns de to ate.
-    static void repetirLinha(forms::StringGrid& g, int de, int ate);
     // Page 5: the schedule, the scheduled marks, the night extension.
     void proximaSubpagina();
     void anteriorSubpagina();

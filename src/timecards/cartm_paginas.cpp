@@ -17,6 +17,7 @@
 #include "shell/app.h"
 #include "shell/caseform.h"
 #include "shell/ftd.h"
+#include "shell/repeatrows.h"
 #include "shell/scratch.h"
 #include "shell/smallwindows.h"
 #include "timecards/cartm.h"
@@ -311,8 +312,6 @@ void TF_CartM::Button6Click()
     manual.show();
 }
 
-void TF_CartM::repetirLinha(forms::StringGrid& g, int de, int ate) { core::repetetodos(g, de, ate, g.row()); }
-
 // ---- The night extension and the scheduled marks
 
 void TF_CartM::Button20Click()
@@ -320,7 +319,7 @@ void TF_CartM::Button20Click()
     if (plat::MessageDlgDefault("Todos os campos abaixo serão mudados, deseja continuar?",
                                 plat::MsgType::Confirmation, plat::mbYes | plat::mbNo, 0, plat::mrYes) != plat::mrYes)
         return;
-    while (Sprorrogacao.row() < Sprorrogacao.rowCount() - 1) repetirLinha(Sprorrogacao, 1, 2);
+    repeteAteOFim(Sprorrogacao, 1, 2);
 }
 
 void TF_CartM::Button15Click()

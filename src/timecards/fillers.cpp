@@ -13,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "shell/app.h"
 #include "shell/casedialogs.h"
+#include "shell/repeatrows.h"
 #include "shell/session.h"
 #include "timecards/cartm.h"
 
@@ -84,11 +85,9 @@ TFManual::TFManual(App& app) : Window(app, "FManual", "Preencher Manual")
 {
     stayOnTop = true;
     S2T.editing = true;
-    S2T.OnGetEditMask = [this](int col, int row, std::string& mask) {
-        repetir = row + 1;
+    S2T.OnGetEditMask = [this](int col, int, std::string& mask) {
         if (col >= 2 && ehMarca(S2T.cell(col, 0), F_CartM(this->app()).marcacao())) mask = kMascaraHora;
     };
-    S2T.OnSetEditText = [this](int, int row, const std::string&) { repetir = row + 1; };
     Button1.OnClick = [this] { Button1Click(); };
     Button2.OnClick = [this] { Button2Click(); };
     Button2.actsOnRows(S2T, forms::RowAction::Fills);
@@ -125,10 +124,7 @@ void TFManual::Button1Click()
     leuCartao();
 }
 
-void TFManual::Button2Click()
-{
-    calc::repeteModelo(S2T, repetir, 2, 1 + calc::entryMarks(F_CartM(app()).marcacao()));
-}
+void TFManual::Button2Click() { repeteLinha(S2T, 2, 1 + calc::entryMarks(F_CartM(app()).marcacao())); }
 
 // ---- Fturnos
 
@@ -177,21 +173,7 @@ void TFturnos::Button1Click()
     plat::ShowMessage("Dados enviados para a tabela");
 }
 
-void TFturnos::Button2Click()
-{
-    const int r = S2T.row();
-    auto copia = [this](int de, int para) {
-        for (int c = 2; c <= 9; ++c) S2T.setCell(c, para, S2T.cell(c, de));
-    };
-    if (r == 1) {
-        if (S2T.rowCount() < 3) return;
-        copia(1, 2);
-        S2T.setRow(2);
-    } else if (r >= 2 && r < S2T.rowCount()) {
-        copia(r - 1, r);
-        if (r < S2T.rowCount() - 1) S2T.setRow(r + 1);
-    }
-}
+void TFturnos::Button2Click() { repeteLinha(S2T, 2, 9); }
 
 std::string TFturnos::AdicionaHora(std::string_view Timesoma, std::string_view TimeAdd)
 {

@@ -44,8 +44,6 @@ public:
     forms::Button Button1{*this, "Button1", nullptr, "Preencher"};
     forms::Button Button8{*this, "Button8", nullptr, "Fechar"};
 
-    int repetir = 0;
-
     void FormShow() override;
     // "Preencher": the marks into the card.
     void Button1Click();

@@ -182,6 +182,8 @@ void declaraDivisor(forms::StringGrid& Sdm)
 {
     Sdm.setColumnKind(1, core::field(core::ValueKind::Divisor, "Divisor Mensal"));
     Sdm.setKeyColumns({0});  // the month
+    // A month's divisor untyped, which a "Repetir" fills without asking.
+    Sdm.setColumnDefault(1, calc::gradeDivisor().padroes[0]);
 }
 
 void declaraPeriodoNoturno(forms::StringGrid& Span, bool horariosObrigatorios)
@@ -192,6 +194,8 @@ void declaraPeriodoNoturno(forms::StringGrid& Span, bool horariosObrigatorios)
     Span.setColumnKind(2, fim);
     // A blank percentage keeps its own request (calc::checaPercentualNoturno).
     Span.setColumnKind(3, calc::campoDoPercentualNoturno());
+    const std::vector<std::string>& padroes = calc::gradePeriodoNoturno().padroes;
+    for (std::size_t c = 0; c < padroes.size(); ++c) Span.setColumnDefault(static_cast<int>(c) + 1, padroes[c]);
 }
 
 void declaraPago(forms::StringGrid& g, const std::string& nome) { g.setColumnKind(1, core::field(core::ValueKind::Money, nome)); }

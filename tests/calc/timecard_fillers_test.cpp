@@ -106,28 +106,6 @@ TEST(TimecardFillers, TheTemplateFillsTheDaysOfItsWeeks)
     EXPECT_EQ(vazio.marcas(1), (Linha{"00:00", "00:00", "00:00"}));
 }
 
-TEST(TimecardFillers, RepeatCopiesTheTemplateOneRowFurther)
-{
-    core::Grid g = grade({{""}, {"Seg", "08:00"}, {"Ter", "x"}, {"Qua", "y"}, {"Qui", ""}, {"Sex", ""},
-                          {"Sáb", ""}, {"Dom", ""}, {"Fer", ""}});
-    int repetir = 0;
-    g.setRow(1);
-    repeteModelo(g, repetir, 1, 1);
-    EXPECT_EQ(g.cell(1, 2), "08:00");
-    // The cursor on the row the next press fills.
-    EXPECT_EQ(g.row(), 3);
-    EXPECT_EQ(repetir, 3);
-    repeteModelo(g, repetir, 1, 1);
-    EXPECT_EQ(g.cell(1, 3), "08:00");
-    EXPECT_EQ(g.row(), 4);
-    // The last row edited was "Feriados": nothing more.
-    repetir = 9;
-    g.setRow(8);
-    repeteModelo(g, repetir, 1, 1);
-    EXPECT_EQ(g.cell(1, 8), "");
-    EXPECT_EQ(g.row(), 8);
-}
-
 TEST(TimecardFillers, ShiftTimes)
 {
     const struct {

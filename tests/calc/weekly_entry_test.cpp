@@ -99,27 +99,6 @@ TEST(WeeklyEntry, ExitRepairsNeverMisread)
     for (const auto& n : numeros) EXPECT_EQ(numeroDigitado(n.digitado, "50"), n.fica) << n.digitado;
 }
 
-TEST(WeeklyEntry, RepeatsTakeTheRowAbove)
-{
-    core::Grid g = cartao("01/03/2021", 3);
-    g.setCell(2, 1, "08:00");
-    g.setRow(1);
-    repeteDoAnterior(g, 2, 5, false);
-    EXPECT_EQ(g.row(), 1);  // row 1: nothing
-    g.setRow(2);
-    repeteDoAnterior(g, 2, 5, false);
-    EXPECT_EQ(g.cell(2, 2), "08:00");
-    EXPECT_EQ(g.row(), 3);
-    repeteDoAnterior(g, 2, 5, false);
-    EXPECT_EQ(g.cell(2, 3), "08:00");
-    EXPECT_EQ(g.row(), 3);  // the last row stays
-    core::Grid sdm = fixture::grade({{"Data", "Divisor"}, {"01/2021", "200"}, {"02/2021", ""}});
-    sdm.setRow(1);
-    repeteDoAnterior(sdm, 1, 1, true);
-    EXPECT_EQ(sdm.row(), 2);
-    EXPECT_EQ(sdm.cell(1, 2), "");
-}
-
 TEST(WeeklyEntry, ShiftPatterns)
 {
     struct Caso {

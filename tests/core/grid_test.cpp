@@ -116,36 +116,6 @@ TEST(RowsAndColumns, InsertAndRemove)
     EXPECT_EQ(one.cell(0, 0), "Data");
 }
 
-TEST(CopyDown, RepetirButtons)
-{
-    Grid g = monthGrid({{"Data", "A", "B", "C"}, {"12/2005", "1", "2", "3"}, {"", "", "", ""}, {"", "", "", ""}});
-    g.setCol(0);
-    g.setRow(1);
-    repeteum(g, 0, 1);  // next month in the month column
-    EXPECT_EQ(g.cell(0, 2), "01/2006");
-    EXPECT_EQ(g.row(), 2);
-    g.setCell(0, 2, "01/06");  // another length: nothing, cursor stays
-    repeteum(g, 0, 2);
-    EXPECT_EQ(g.cell(0, 3), "");
-    EXPECT_EQ(g.row(), 2);
-    g.setRow(1);
-    g.setCol(2);
-    repeteum(g, 2, 1);
-    EXPECT_EQ(g.cell(2, 2), "2");
-    g.setRow(1);
-    g.setCol(3);
-    repeteant(g, 3, 1);  // column 1 whatever the current column
-    EXPECT_EQ(g.cell(1, 2), "1");
-    EXPECT_EQ(g.cell(3, 2), "");
-    g.setRow(1);
-    repetetodos(g, 1, 3, 1);
-    EXPECT_EQ(g.cell(3, 2), "3");
-    repetetodos(g, 3, 1, 2);  // colfim < colini: no column, cursor still moves
-    EXPECT_EQ(g.row(), 3);
-    repeteumhe(g, 0, 0);  // last row: nothing
-    EXPECT_EQ(g.row(), 3);
-}
-
 TEST(Sort, MonthKeysInTimeOrderUnstable)
 {
     Grid g = monthGrid({{"Data", "v"}, {"03/2005", "a"}, {"12/2004", "b"}, {"01/2005", "c"}, {"12/2004", "d"}});

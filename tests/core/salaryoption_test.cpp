@@ -136,33 +136,6 @@ TEST(SalaryOption, TypedValuesFollowTheirMonthsWhenTheMonthsChange)
     EXPECT_EQ(coluna(dois, 1), (Coluna{"20,00", "31,00", "32,00"}));
 }
 
-TEST(SalaryOption, RepeatCopiesDownInTheCursorsColumn)
-{
-    core::Grid ST1(2, 7);
-    for (int r = 1; r <= 6; ++r) ST1.setCell(1, r, std::to_string(r));
-    ST1.setCol(1);
-    ST1.setRow(1);
-    core::repeteSalario(ST1);  // row 1 into row 2
-    EXPECT_EQ(coluna(ST1, 1), (Coluna{"1", "1", "3", "4", "5", "6"}));
-    EXPECT_EQ(ST1.row(), 2);
-    ST1.setRow(5);
-    core::repeteSalario(ST1);  // row 4 into row 5
-    EXPECT_EQ(coluna(ST1, 1), (Coluna{"1", "1", "3", "4", "4", "6"}));
-    EXPECT_EQ(ST1.row(), 6);
-    core::repeteSalario(ST1);  // the last row: the row above into it, the cursor stays
-    EXPECT_EQ(coluna(ST1, 1), (Coluna{"1", "1", "3", "4", "4", "4"}));
-    EXPECT_EQ(ST1.row(), 6);
-
-    // A single month: nothing to copy into, and no hidden cell written.
-    core::Grid um(2, 2);
-    um.setCell(1, 1, "5,00");
-    um.setRow(1);
-    um.setCol(1);
-    core::repeteSalario(um);
-    um.setRowCount(3);
-    EXPECT_EQ(um.cell(1, 2), "");
-}
-
 TEST(SalaryOption, SumOfTheChosenRemunerationItems)
 {
     // Salary history: month, salary, two items.

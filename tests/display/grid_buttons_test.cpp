@@ -5,11 +5,14 @@
 // "Excluir linha", the overtime percentages with "Nova linha" and "Remover
 // linha", "Nova Verba 1" with its dated rows' "Acrescentar linha",
 // "Repetir" and "Remover linha", and the case window's salary history with
-// "Repetir" followed by a careless Down and Enter: Down moves in the grid,
-// and Enter is what it is from any cell of a grid without an editor open,
-// the window's step, never "Deflacionar" beside "Repetir".
+// "Repetir", a raise typed where the keys wait and "Repetir" again, then a
+// careless Down and Enter: Down moves in the grid, and Enter is what it is
+// from any cell of a grid without an editor open, the window's step, never
+// "Deflacionar" beside "Repetir". A "Repetir" greyed with its grid is
+// pressed by nothing: neither a click nor Space nor Enter.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTableView>
 #include <QTest>
 #include <string>
@@ -217,11 +220,13 @@ TEST_F(BotoesNaTelaReal, NovaVerbaItsRowButtons)
     EXPECT_EQ(digitaEEntra(g, "310"), "310,00");
 }
 
-// The case window's salary history: "Repetir" fills the next month and
-// leaves the keys on the month it fills next; a careless Down moves in the
-// grid, and Enter steps the window on as from any cell, no "Deflacionar o
-// último salário" opened, "Repetir" not pressed again.
-TEST_F(BotoesNaTelaReal, TheSalaryHistoryRepeatThenDownAndEnter)
+// The case window's salary history: 2500 typed in the first month,
+// "Repetir" fills the second and leaves the keys there; the raise typed
+// there (2600, Enter) stays, and "Repetir" again fills the third with it. A
+// careless Down moves in the grid, and Enter steps the window on as from
+// any cell, no "Deflacionar o último salário" opened, "Repetir" not pressed
+// again.
+TEST_F(BotoesNaTelaReal, TheSalaryHistoryRepeatARaiseThenDownAndEnter)
 {
     ASSERT_TRUE(maos.pronto()) << "no X server with the XTEST extension at DISPLAY";
     caso::abre(app(), {"01/03/2021", "30/09/2023", true, "36"});
@@ -231,23 +236,89 @@ TEST_F(BotoesNaTelaReal, TheSalaryHistoryRepeatThenDownAndEnter)
     ASSERT_NO_FATAL_FAILURE(naFrente(ev));
     QTableView* view = vista(g);
     ASSERT_NE(view, nullptr);
-    ASSERT_NO_FATAL_FAILURE(clicaNaCelula(view, 2, 1));
-    EXPECT_EQ(digitaEEntra(g, "1500"), "1.500,00");
-    ASSERT_NO_FATAL_FAILURE(clicaNaCelula(view, 3, 1));
+    ASSERT_NO_FATAL_FAILURE(clicaNaCelula(view, 1, 1));
+    EXPECT_EQ(digitaEEntra(g, "2500"), "2.500,00");
 
-    ASSERT_TRUE(teclasNaGrade(ev.Brepetir, g, 4, 1));
-    EXPECT_EQ(g.cell(1, 3), "1.500,00");
+    ASSERT_TRUE(teclasNaGrade(ev.Brepetir, g, 2, 1));
+    EXPECT_EQ(g.cell(1, 2), "2.500,00");
     ASSERT_NO_FATAL_FAILURE(espacoNaGrade(g));
-    EXPECT_EQ(digitaEEntra(g, "1600"), "1.600,00");
+    EXPECT_EQ(digitaEEntra(g, "2600"), "2.600,00");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g.row() == 2 && QApplication::focusWidget() == view; }));
+    ASSERT_TRUE(teclasNaGrade(ev.Brepetir, g, 3, 1));
+    EXPECT_EQ(g.cell(1, 1), "2.500,00");
+    EXPECT_EQ(g.cell(1, 2), "2.600,00");
+    EXPECT_EQ(g.cell(1, 3), "2.600,00");
+    EXPECT_TRUE(dialogs.shown.empty()) << ::testing::PrintToString(dialogs.texts());
 
     const core::Grid antes = g;
     const int pagina = ev.PageControl1.activePageIndex();
     maos.tecla("Down");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return g.row() == 5 && QApplication::focusWidget() == view; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g.row() == 4 && QApplication::focusWidget() == view; }));
     maos.tecla("Return");
     ASSERT_TRUE(QTest::qWaitFor([&] { return ev.PageControl1.activePageIndex() != pagina; }));
     espera();
     EXPECT_FALSE(Fdeflacao(app()).visible());
     EXPECT_TRUE(g.sameCells(antes));
     EXPECT_EQ(ev.PageControl1.activePageIndex(), pagina + 1);
+}
+
+// "Nova Verba 1" with its rows dated: the paid reflections are greyed, and
+// so is their "Repetir". A real click on it, then Space and Enter, press
+// nothing: the grid and its row stay as they were.
+TEST_F(BotoesNaTelaReal, TheNovaVerbaPaidReflectionsRepeatIsGreyedWithItsGrid)
+{
+    ASSERT_TRUE(maos.pronto()) << "no X server with the XTEST extension at DISPLAY";
+    caso::semJustaCausa(app(), {16});
+    TFVNovasN& w = novaVerba(app(), 1);
+    app().run([&] {
+        w.RDigvalor.click();
+        w.Cdigidata.setChecked(true);
+    });
+    dialogs.answer(plat::mrYes);  // the item's INSS and IRRF switched off
+    for (int i = 0; i < 4; ++i) app().run([&] { w.BProximo->click(); });
+    // Each dated row its month, on to the paid reflections.
+    app().run([&] {
+        for (int r = 1; r < w.ST1.rowCount(); ++r) w.ST1.userEdit(0, r, "05/2022");
+        w.BProximo->click();
+    });
+    ASSERT_EQ(w.PageControl1.activePageIndex(), 2) << ::testing::PrintToString(dialogs.texts());
+    ASSERT_NO_FATAL_FAILURE(naFrente(w));
+    auto* botao = qobject_cast<QAbstractButton*>(janela(w)->widgetFor(w.Button1));
+    QTableView* view = vista(w.SValRHE);
+    ASSERT_TRUE(botao && view);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return botao->isVisible() && !botao->isEnabled() && !view->isEnabled(); }));
+    int cliques = 0;
+    QObject::connect(botao, &QAbstractButton::clicked, botao, [&cliques] { ++cliques; });
+    // What the hand did, seen as the program takes it: the click released,
+    // Space and Enter typed (Enter, the window's step, kept from it here so
+    // that the window stays).
+    struct Mao : QObject {
+        int soltos = 0, espacos = 0, enters = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::MouseButtonRelease) ++soltos;
+            if (e->type() != QEvent::KeyPress) return false;
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            if (k == Qt::Key_Space) ++espacos;
+            if (k != Qt::Key_Return && k != Qt::Key_Enter) return false;
+            ++enters;
+            return true;
+        }
+    } mao;
+    qApp->installEventFilter(&mao);
+    const core::Grid antes = w.SValRHE;
+    const int linha = w.SValRHE.row();
+    clica(w.Button1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mao.soltos > 0; }));
+    EXPECT_NE(QApplication::focusWidget(), botao);
+    maos.tecla("space");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mao.espacos > 0; }));
+    maos.tecla("Return");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mao.enters > 0; }));
+    espera();
+    qApp->removeEventFilter(&mao);
+    EXPECT_EQ(cliques, 0);
+    EXPECT_TRUE(w.SValRHE.sameCells(antes));
+    EXPECT_EQ(w.SValRHE.row(), linha);
+    EXPECT_EQ(w.PageControl1.activePageIndex(), 2);
 }

@@ -149,3 +149,53 @@ TEST(BotoesDeLinhas, AListTakesTheKeysOnItsItem)
     EXPECT_EQ(j.activeControl(), &lista);
     EXPECT_EQ(lista.itemIndex(), 2);
 }
+
+// A row button is greyed with its grid: the grid or a container around it
+// greyed, the button shows greyed (its view is told) and a click, Enter or
+// Space presses nothing; the grid back, the button is back, and a button
+// greyed on its own stays so. The grid of the page shown decides for a
+// button that works the grid of whatever page shows.
+TEST(BotoesDeLinhas, ARowButtonIsGreyedWithItsGrid)
+{
+    struct Contador : forms::ComponentObserver {
+        int vezes = 0;
+        void componentChanged() override { ++vezes; }
+    };
+    Contador vista;
+    Janela j;
+    j.botao.setObserver(&vista);
+    int cliques = 0;
+    j.botao.OnClick = [&] { ++cliques; };
+    j.botao.actsOnRows(j.g, RowAction::Fills);
+    const struct {
+        const char* nome;
+        forms::Component* cinza;
+    } casos[] = {{"a grade", &j.g}, {"a página", &j.pagina}, {"as páginas", &j.paginas}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const int vezes = vista.vezes;
+        c.cinza->setEnabled(false);
+        EXPECT_FALSE(j.botao.enabled());
+        EXPECT_GT(vista.vezes, vezes);
+        j.botao.click();
+        EXPECT_EQ(cliques, 0);
+        c.cinza->setEnabled(true);
+        EXPECT_TRUE(j.botao.enabled());
+    }
+    j.botao.setEnabled(false);
+    j.g.setEnabled(false);
+    j.g.setEnabled(true);
+    EXPECT_FALSE(j.botao.enabled());
+    j.botao.setEnabled(true);
+
+    forms::Button outro{j, "outro", &j.pagina, "Repetir"};
+    outro.setObserver(&vista);
+    outro.actsOnRows([&j]() -> forms::Component* { return j.paginas.activePageIndex() == 0 ? &j.g : &j.escondida; },
+                     RowAction::Fills);
+    j.escondida.setEnabled(false);
+    EXPECT_TRUE(outro.enabled());
+    const int vezes = vista.vezes;
+    j.paginas.setActivePageIndex(1);
+    EXPECT_GT(vista.vezes, vezes);
+    EXPECT_FALSE(outro.enabled());
+}

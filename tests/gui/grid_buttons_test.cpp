@@ -4,9 +4,8 @@
 // remuneration items of the case window) leaves the keys on that grid:
 // what is typed next goes into it, and a Space or an Enter does not press
 // the button again. The keys are on the row added (its first cell that
-// takes typing), on the row current after a removal, and on the cell the
-// next press of a "Repetir" fills (for a copy-down of the current row, the
-// row just filled, which the next press copies on).
+// takes typing), on the row current after a removal, and on the row a
+// "Repetir" just filled, which the next press copies on.
 //
 // Every window the models list, every button declared to act on a grid's
 // rows, pressed on screen as a user presses it, from a row the user picked
@@ -169,6 +168,12 @@ protected:
             const auto i = std::find(itens.begin(), itens.end(), core::kDigitarei) - itens.begin();
             app().run([&] { opcao->userSelect(static_cast<int>(i)); });
         }
+        // The employee's pay of "Equiparação Salarial" typed, which it is
+        // while "Gravar modificações" keeps it: else the program writes
+        // it, and its "Repetir 1ª coluna" has nothing to copy into.
+        if (form.name() == "Form_EquipSal")
+            if (auto* gravar = dynamic_cast<forms::CheckBox*>(form.findComponent("Cgravar")))
+                app().run([&] { gravar->setChecked(true); });
     }
 
     // The state a button is offered in, when the window's own is not it:
@@ -332,9 +337,10 @@ TEST_F(TeclasNaGradeDoBotao, EveryButtonThatAddsRemovesOrFillsRowsLeavesTheKeysO
             EXPECT_EQ(enter.vezes, 1) << "o Enter não chegou à janela";
 
             if (acao == forms::RowAction::Fills) {
-                // The next press fills the cell the keys are on, or, for a
-                // copy-down of the current row, copies it into the row
-                // below; once every row is filled the keys stay.
+                // The next press copies the row the keys are on into the
+                // row below ("Repetir SM" writes the month's minimum wage
+                // where the keys are); once every row is filled the keys
+                // stay.
                 const int r = g->row();
                 const Linhas antes2 = linhas(*g);
                 aperta();

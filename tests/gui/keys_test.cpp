@@ -483,14 +483,14 @@ TEST_F(TeclasNaTela, TheHighlightedCellFollowsRepetir)
     ASSERT_NE(pagos, nullptr);
     // The first row of paid values typed and chosen, then "Repetir" three
     // times: the copy goes down the column, and the highlight with it, on
-    // the row the next press fills.
+    // the row filled last, which the next press copies on.
     app().run([&] {
         premio.SdsrPago.userSelect(premio.SdsrPago.colCount() - 1, 1);
         premio.SdsrPago.userEdit(premio.SdsrPago.colCount() - 1, 1, "10,00");
     });
     for (int i = 0; i < 3; ++i) app().run([&] { premio.repetirDsr.click(); });
     espera();
-    EXPECT_EQ(premio.SdsrPago.row(), 5);
+    EXPECT_EQ(premio.SdsrPago.row(), 4);
     EXPECT_EQ(pagos->currentIndex().row(), premio.SdsrPago.row());
     EXPECT_EQ(pagos->currentIndex().column(), premio.SdsrPago.col());
 
@@ -501,6 +501,10 @@ TEST_F(TeclasNaTela, TheHighlightedCellFollowsRepetir)
     ui::FormWindow* cw = janela(ev);
     auto* historico = qobject_cast<QTableView*>(cw->widgetFor(ev.ST1));
     ASSERT_NE(historico, nullptr);
+    // The months hold the case's salaries: each replaced once the user
+    // says so.
+    dialogs.answer(plat::mrYes);
+    dialogs.answer(plat::mrYes);
     app().run([&] {
         ev.ST1.userSelect(1, 2);
         ev.Eq.setText("3.000,00");

@@ -290,28 +290,22 @@ TEST_F(IntervalClaims, RepeatFillsTheMonthGridsAndThePaidReflexes)
     for (int i = 0; i < 3; ++i) click(w.Button3);
     EXPECT_EQ(coluna(w.Sdm, 1), (std::vector<std::string>{"200", "200", "200", "200", "220", "220", "220", "220",
                                                            "220", "220", "220", "220"}));
-    // The cursor waits on the row the next press fills.
-    EXPECT_EQ(w.Sdm.row(), 5);
+    // The keys on the row filled last, which the next press copies on.
+    EXPECT_EQ(w.Sdm.row(), 4);
 
     proximo(w);
     digita(w.Shemd, 1, 5, "010:00");
-    app->run([&] {
-        w.Shemd.userSelect(1, 6);
-        w.Shemd.userOpenEditor(1, 6);
-    });
     click(w.Button9);
     EXPECT_EQ(w.Shemd.cell(1, 6), "010:00");
     click(w.Button9);
     EXPECT_EQ(w.Shemd.cell(1, 7), "010:00");
     EXPECT_EQ(w.Shemd.cell(1, 8), "000:00");
-    EXPECT_EQ(w.linhaRepetir(), 8);
+    EXPECT_EQ(w.Shemd.row(), 7);
 
-    // The edit row and the repeat row outlive the window.
+    // The edit row outlives the window.
     app->run([&] { app->recreateCalculationWindows(); });
-    EXPECT_EQ(janela("F_IIJ").linhaRepetir(), 8);
-    EXPECT_EQ(janela("F_IIJ").linhaEdicao(), 6);
+    EXPECT_EQ(janela("F_IIJ").linhaEdicao(), 5);
     EXPECT_EQ(janela("F_IIJ").colunaEdicao(), 1);
-    EXPECT_EQ(janela("F_III").linhaRepetir(), 0);
 }
 
 TEST_F(IntervalClaims, EveryPaidReflexTabCopiesDown)

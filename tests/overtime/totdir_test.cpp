@@ -223,9 +223,10 @@ TEST_F(TotalDiario, TheFillerWritesTheCardThatIsComputed)
     EXPECT_EQ(f.Eini.text(), "01/03/2023");
     EXPECT_EQ(f.Efim.text(), "31/05/2023");
     EXPECT_EQ(f.Label2.caption(), "Data do fim no cartão: 31/05/2023");
-    EXPECT_EQ(f.repetir, 1);
-    // Monday to Friday 01:00 at 50 % by day, every week.
+    // Monday to Friday 01:00 at 50 % by day, every week: Monday typed and
+    // copied on from there.
     run([&] {
+        f.S2T.userSelect(1, 1);
         f.S2T.userEdit(1, 1, "01:00");
         for (int i = 0; i < 4; ++i) f.Button2.click();
         f.Button1.click();
@@ -240,7 +241,6 @@ TEST_F(TotalDiario, TheFillerWritesTheCardThatIsComputed)
     // Again over May: Mondays 02:00 but not in week 5, Tuesday's cell
     // cleared, weeks from the 1st: Monday the 29th keeps its hours.
     click(w().Button1);
-    EXPECT_EQ(f.repetir, 1);
     run([&] {
         f.S2T.userEdit(1, 1, "02:00");
         f.S2T.userEdit(1, 2, "");

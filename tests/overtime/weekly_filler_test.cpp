@@ -116,7 +116,6 @@ TEST_F(WeeklyFiller, RangesEmptyCellsAndTheZeroedCard)
     });
     EXPECT_EQ(marcas("23/04/2024"), (V{"00:00", "", "00:00", "00:00"}));
     EXPECT_EQ(marcas("22/04/2024"), kIntocado);
-    EXPECT_EQ(f.repetir, 3);
 
     // A range that holds no day of the card is refused; nothing changes and
     // the filler stays open.
@@ -145,15 +144,14 @@ TEST_F(WeeklyFiller, RangesEmptyCellsAndTheZeroedCard)
     });
     EXPECT_EQ(dialogs.texts().back(), "Preencha a data do fim do preenchimento automático");
 
-    // Closed and opened again: the dates typed and the "Repetir" row are
-    // kept; unfilled template cells show "00:00" again.
+    // Closed and opened again: the dates typed are kept; unfilled template
+    // cells show "00:00" again.
     run([&] {
         f.Button8.click();
         f.abrir(card());
     });
     EXPECT_EQ(f.Eini.text(), "01/06/2024");
     EXPECT_EQ(f.Efim.text(), "05/05/2024");
-    EXPECT_EQ(f.repetir, 3);
     EXPECT_EQ(f.S2T.cell(2, 2), "00:00");
 
     click(f.Zerar);

@@ -1,7 +1,7 @@
 // The commissions window driven as a user does: the percentage of the
 // month's pay and its reflections on the scratch grids, paid reflections
 // that stay with their reflection, the switch of mode, the frozen
-// reflections and the shared row of "Repetir".
+// reflections and the paid grids' "Repetir".
 #include <gtest/gtest.h>
 
 #include "monthly_fixture.h"
@@ -126,24 +126,30 @@ TEST_F(Commissions, FrozenReflectionsStay)
     EXPECT_EQ(w.SrfxHE.cell(2, 1), "1,00");
 }
 
-// The entry grid and the paid-value grids share the selected row of
-// "Repetir"; the last page formats every grid and passes on.
-TEST_F(Commissions, SharedRowOfRepeat)
+// A paid-value grid's "Repetir" copies from its own keys' row, whatever
+// row another grid of the window has selected; the last page formats every
+// grid and passes on.
+TEST_F(Commissions, RepeatFromTheKeysRowOfItsGrid)
 {
     cincoPorCento();
     TForm_comissoes& w = com();
     proximo(w);
     ASSERT_EQ(w.PageControl1.activePageIndex(), 3);
     digita(w.SdsrPago, 1, 5, "8");
-    app->run([&] { w.ST1.userSelect(1, 6); });  // the row selected last, in another grid
+    app->run([&] {
+        w.SdsrPago.userSelect(1, 5);
+        w.ST1.userSelect(1, 2);  // a row selected in another grid
+    });
+    const core::Grid st1 = w.ST1;
     click(w.Button3);
     EXPECT_EQ(w.SdsrPago.cell(1, 6), "8,00");
-    EXPECT_EQ(w.linhaSelecionada, 7);
-    // Shown again, nothing is selected.
+    EXPECT_TRUE(w.ST1.sameCells(st1));
+    EXPECT_EQ(w.SdsrPago.row(), 6);
+    // Shown again, the keys are where they were.
     w.hide();
     app->run([&] { w.show(); });
     click(w.Button3);
-    EXPECT_EQ(w.SdsrPago.cell(1, 7), "0,00");
+    EXPECT_EQ(w.SdsrPago.cell(1, 7), "8,00");
     proximo(w);
     digita(w.SreflxHEPagas, 1, 1, "");
     proximo(w);

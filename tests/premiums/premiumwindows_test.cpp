@@ -123,7 +123,7 @@ TEST_F(PremiumWindows, PaidReflectionsAndPaidValues)
     for (int i = 0; i < 2; ++i) click(w.Button2);
     EXPECT_EQ(w.SdsrPago.cell(1, 3), "12,50");
     EXPECT_EQ(w.SdsrPago.cell(1, 4), "0,00");
-    EXPECT_EQ(w.linhaSelecionada, 4);
+    EXPECT_EQ(w.SdsrPago.row(), 3);
     proximo(w);
     proximo(w);
     proximo(w);

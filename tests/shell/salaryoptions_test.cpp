@@ -262,10 +262,15 @@ TEST_F(SalaryOption, RepeatAndOkFormatTheGrid)
     TFopsal& w = fopsal();
     run([&] { w.Csalinsal.userSelect(3); });
     w.ST1.setCell(1, 1, "5");
-    run([&] {
+    // The month after holds its salary, which the typed choice started
+    // from: it is replaced once the user says so.
+    dialogs.answer(plat::mrYes);
+    app->run([&] {
         w.ST1.userSelect(1, 1);
         w.Button4.click();
     });
+    EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{"A linha de 02/2024 já tem valores. Substituir?"}));
+    dialogs.shown.clear();
     EXPECT_EQ(coluna(w.ST1, 1), (Coluna{"5,00", "5,00", "2.600,00"}));
     EXPECT_EQ(w.ST1.row(), 2);
     w.ST1.setCell(1, 3, "");
