@@ -52,6 +52,7 @@ struct Linha {
     std::string descricao;
     std::string proporcao;
     std::string tipo;
+    bool inserida = false;  // by the user, in a rebuild: no period built stands for it
 };
 
 Date primeiroDia(Date d) { return d.addDays(1 - d.day()); }
@@ -423,7 +424,10 @@ std::vector<Linha> sobrepoe(const std::vector<Periodo>& novos, const Correcoes& 
 
     std::vector<Linha> lista;
     auto insere = [&](int depoisDe) {
-        for (int i : inseridas[depoisDe]) lista.push_back(c.linha(i));
+        for (int i : inseridas[depoisDe]) {
+            lista.push_back(c.linha(i));
+            lista.back().inserida = true;
+        }
     };
     insere(0);
     for (std::size_t n = 0; n < novos.size(); ++n) {
@@ -460,6 +464,36 @@ std::vector<Linha> sobrepoe(const std::vector<Periodo>& novos, const Correcoes& 
     return lista;
 }
 
+// The month "mm/yyyy" as yyyymm; nullopt when it does not read.
+std::optional<int> anoMes(const std::string& data)
+{
+    Date d;
+    if (!core::TryStrToDate("01/" + core::trim(data), d)) return std::nullopt;
+    return d.year() * 100 + d.month();
+}
+
+// A rebuild's list in date order (emOrdemDeData). Within a month the period
+// built comes before the rows inserted by the user, wherever the insertion
+// stood: a row inserted with the month of a period that moved away (a
+// dismissal a month later) and came back is again the one after it, so
+// that the rebuild after it tells them apart as before, by the order of
+// their month.
+void emOrdem(std::vector<Linha>& lista)
+{
+    std::vector<std::pair<int, std::size_t>> chaves;  // month, then the row's place
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+        const std::optional<int> mes = anoMes(lista[i].data);
+        if (!mes) return;
+        chaves.emplace_back(*mes * 2 + (lista[i].inserida ? 1 : 0), i);
+    }
+    if (std::is_sorted(chaves.begin(), chaves.end())) return;
+    std::sort(chaves.begin(), chaves.end());
+    std::vector<Linha> ordenada;
+    ordenada.reserve(lista.size());
+    for (const auto& [chave, i] : chaves) ordenada.push_back(std::move(lista[i]));
+    lista = std::move(ordenada);
+}
+
 void escreveLista(Grid& ST1, const std::string& titulos, int colunas, const std::vector<Linha>& lista)
 {
     Grid nova(colunas, 2, 0, 1);
@@ -487,8 +521,8 @@ void reconstroi(Grid& ST1, Grid& stx, Grid&& meses, bool ferias, core::Digitados
         throw core::ComputeError("'" + meses.cell(1, meses.rowCount() - 1) + "' não é uma data válida");
     const Correcoes correcoes(ST1, stx, ferias, guardadas);
     if (guardadas) correcoes.guarda(*guardadas);
-    const std::vector<Linha> lista =
-        sobrepoe(novos, correcoes, ferias, ferias ? "Férias" : "13o. Salário", guardadas);
+    std::vector<Linha> lista = sobrepoe(novos, correcoes, ferias, ferias ? "Férias" : "13o. Salário", guardadas);
+    emOrdem(lista);
     if (ferias)
         escreveLista(ST1, "Data#Descrição#Proporção#Tipo", 4, lista);
     else
@@ -720,6 +754,28 @@ RecusaDaLista recusaDaLista(const Grid& ST1, bool ferias, const Grid& historico,
         if (!noPeriodo) return {"A data: " + data + " está fora do período do cálculo.", 0, r};
     }
     return {};
+}
+
+void emOrdemDeData(Grid& ST1)
+{
+    struct Fileira {
+        int mes;  // yyyymm
+        std::vector<std::string> celulas;
+    };
+    std::vector<Fileira> linhas;
+    for (int r = 1; r < ST1.rowCount(); ++r) {
+        const std::optional<int> mes = anoMes(ST1.cell(0, r));
+        if (!mes) return;
+        Fileira l{*mes, {}};
+        for (int c = 0; c < ST1.colCount(); ++c) l.celulas.push_back(ST1.cell(c, r));
+        linhas.push_back(std::move(l));
+    }
+    const auto antes = [](const Fileira& a, const Fileira& b) { return a.mes < b.mes; };
+    if (std::is_sorted(linhas.begin(), linhas.end(), antes)) return;
+    std::stable_sort(linhas.begin(), linhas.end(), antes);
+    Grid::Batch batch(ST1);
+    for (std::size_t i = 0; i < linhas.size(); ++i)
+        for (int c = 0; c < ST1.colCount(); ++c) ST1.setCell(c, static_cast<int>(i) + 1, linhas[i].celulas[c]);
 }
 
 bool feriasDaRescisao(const std::string& descricao)

@@ -29,14 +29,14 @@
 // (the month grid stx holds that build, and travels with the list in the
 // calculation file): a period whose month is built again keeps the month,
 // Proporção and type typed over it, a period deleted stays deleted and a
-// row inserted stays after the row it followed; what was left as built
-// follows the dates. A period whose dates moved takes the type the user
-// chose for the row in its place (calc/keyed_values.h), and rows inserted
-// after that row follow it. With a store of corrections (`guardadas`, one
-// per list for the life of the calculation), what the user corrected of a
-// period is kept by its month: a period that leaves the list under other
-// dates finds its month, Proporção and type, or its deletion, when it
-// comes back.
+// row inserted stays, at its month's place (emOrdemDeData); what was left
+// as built follows the dates. A period whose dates moved takes the type the
+// user chose for the row in its place (calc/keyed_values.h), and rows
+// inserted after that row follow it. With a store of corrections
+// (`guardadas`, one per list for the life of the calculation), what the
+// user corrected of a period is kept by its month: a period that leaves the
+// list under other dates finds its month, Proporção and type, or its
+// deletion, when it comes back.
 //
 // The same reading gives the months a reflection averages (mesesDoPeriodo):
 // the months whose twelfths its row counts, never the n calendar months that
@@ -127,6 +127,16 @@ struct ListaAntesDasCorrecoes {
 // type the build gives it when the user left it as built).
 void semAsCorrecoes(core::Grid& ST1, core::Grid& stx, core::Digitados& guardadas, const ListaAntesDasCorrecoes& antes,
                     const ContratoDasListas& c, bool ferias);
+
+// A list stays in the order of its months, whatever the user corrected: a
+// row inserted after a later period, or a period whose month was retyped,
+// goes to its month's place (rows of one month keep their order). Each row
+// moves whole, its Proporção and type with it; the computations find a
+// period by its month, so no figure changes. A list with a month that does
+// not read stays as it stands: its "&Próximo" refuses that month first.
+// Every rebuild leaves the list so, the period it built before the rows
+// the user inserted in the same month.
+void emOrdemDeData(core::Grid& ST1);
 
 // The description of every vacation row whose (trimmed) type is one of
 // "Prop", "Goz", "Goz(+)", "Dob", "Ind"; other rows keep theirs. The

@@ -188,6 +188,9 @@ void TJanelaDeLista::BProximoClick()
     // list kept by "Sim" is frozen so, and "Gravar modificações" unticked
     // and ticked again gives it back as it was.
     reconstroiLista();
+    // A list kept as the user left it ("Gravar modificações") goes on in
+    // date order too, as a rebuild leaves it.
+    calc::emOrdemDeData(c_->ST1);
     if (grava) c_->Cgravar.setChecked(true);
     if (pendentes) respondidas();
     antesDeSeguir();

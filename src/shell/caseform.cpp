@@ -101,6 +101,7 @@ TFormEV::TFormEV(App& app) : Window(app, "FormEV", "Evolução Salarial")
             avisoPeloTipo();
         };
     for (forms::Edit* e : {&dtadmissao, &dtademissao}) e->OnChange = [this] { avisoDaLei(); };
+    Mdistribuicao.OnChange = [this] { prescricaoSegueADistribuicao(); };
     for (forms::Edit* e : {&dtadmissao, &dtademissao, &dtaatual, &dtapresc, &Mdistribuicao, &EINPC, &Eipcae,
                            &Epinpcini, &Epinpcfim}) {
         e->maxLength = 10;
@@ -260,6 +261,9 @@ std::optional<int> TFormEV::diasDaLei() const
     if (!core::TryStrToDate(core::trim(dtadmissao.text()), admissao) ||
         !core::TryStrToDate(core::trim(dtademissao.text()), demissao))
         return std::nullopt;
+    // Reversed dates are a slip the page refuses, not a contract of no
+    // year: the days stay as they were until the dates are put right.
+    if (demissao < admissao) return std::nullopt;
     return calc::diasDoAvisoDaLei(admissao, demissao);
 }
 
@@ -401,12 +405,27 @@ void TFormEV::CprescClick()
 {
     // The date typed comes back when the box is taken back.
     if (Cpresc.checked()) {
-        forcados().setText("FormEV.Cpresc", dtapresc, "  /  /    ");
+        prescricaoSegueADistribuicao();
         dtapresc.setEnabled(false);
     } else {
         dtapresc.setEnabled(true);
         devolve("FormEV.Cpresc");
     }
+}
+
+void TFormEV::prescricaoSegueADistribuicao()
+{
+    // A file read keeps the date it was saved with: the steps write it again
+    // as they lay the months out (sbtn1).
+    if (!Cpresc.checked() || reader_) return;
+    // Read as its kind reads it: a filing date half typed ("10/07/202")
+    // gives no limitation date, not one of another year.
+    const std::string texto = core::trim(Mdistribuicao.text());
+    const core::TypedField& kind = *Mdistribuicao.valueKind();
+    const bool le = !core::isBlank(texto) && core::refusal(kind, texto).empty();
+    forcados().setText("FormEV.Cpresc", dtapresc,
+                       le ? core::DateToStr(calc::prescricaoAutomatica(*core::readDate(kind, texto)))
+                          : std::string("  /  /    "));
 }
 
 void TFormEV::CperiodoClick()

@@ -291,6 +291,10 @@ public:
     std::string avisoDaLeiEmVigor();
     void BmudeClick();
     void CprescClick();
+    // With "Prescrição automática" ticked, "Data da Prescrição" shows at
+    // once the date five years before the filing date as it stands (blank
+    // while the filing date does not read).
+    void prescricaoSegueADistribuicao();
     void CperiodoClick();
     void ChverbasClick();
     void SpeedButton8Click();
@@ -378,8 +382,11 @@ private:
     // Every value the press is about to read, read through its kind: the
     // first one refused stops the press before anything changes.
     void verificaPagina();
-    // The case's dates against each other and the span the grids lay out:
-    // refused by name before any grid is laid out.
+    // The case's dates against each other and the span the grids lay out
+    // (the dismissal before the admission or before the limitation,
+    // "Atualizar até" before the filing): refused by name, the keys on the
+    // date, by the press of the page they are typed on and again by the
+    // press on "Tabelas", before any grid is laid out.
     void checaDatasDoCaso();
     // "Dia do pagamento" of the URV conversion, 1 to 31.
     int diaDoPagamento() const;
@@ -389,7 +396,8 @@ private:
     void confirmaDiasDoAviso();
     // The notice's days by the law: 30 and 3 a year of service for a notice
     // paid in lieu (calc::diasDoAvisoDaLei), 30 for a notice worked;
-    // nothing while the dates do not read.
+    // nothing while the dates do not read or the dismissal comes before
+    // the admission.
     std::optional<int> diasDaLei() const;
     // The law's days written while Cavisolei holds.
     void avisoDaLei();

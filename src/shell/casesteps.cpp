@@ -135,6 +135,21 @@ void TFormEV::checaDatasDoCaso()
         focoNaData(dtaatual);
         throw;
     }
+    // A limitation date after the dismissal leaves nothing of the contract
+    // to claim. The limitation a blank date would give is asked for by name
+    // further on (periodoDoCalculo).
+    if (!adm || !dem) return;
+    std::optional<core::Date> presc;
+    if (!Cpresc.checked())
+        presc = data(dtapresc);
+    else if (distribuicao)
+        presc = calc::prescricaoAutomatica(*distribuicao);
+    const core::Date inicio = presc && *presc > *adm ? *presc : *adm;
+    if (*dem < inicio) {
+        focoNaData(dtademissao);
+        throw core::ComputeError("A data de demissão (" + core::DateToStr(*dem) +
+                                 ") é anterior ao início do período do cálculo (" + core::DateToStr(inicio) + ").");
+    }
 }
 
 void TFormEV::focoNaData(forms::Edit& data)
@@ -280,6 +295,9 @@ void TFormEV::paginaOpcoes()
     const int interna = PageControl2.activePageIndex();
     if (interna < 2) {
         if (PageControl2.activePage() == &TabSheet5) {
+            // The dates are refused on the page they are typed on, before
+            // anything (the notice's days by the law) is read from them.
+            checaDatasDoCaso();
             avisoDaLei();
             confirmaDiasDoAviso();
         }

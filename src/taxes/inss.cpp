@@ -214,7 +214,8 @@ void TForm1_INSS::ajuda(const char* arquivo, bool naJanelaDeAjuda)
 void TForm1_INSS::sbtn7()
 {
     TFtd& ftd = Ftd(app());
-    const std::vector<std::string> meses = mesesAte(inicioDosMeses(dtaini, Edata), FormEV(app()).demissao());
+    const TFormEV& ev = FormEV(app());
+    const std::vector<std::string> meses = mesesAte(inicioDosMeses(dtaini, Edata, ev.admissao()), ev.demissao());
     const int linhas = static_cast<int>(meses.size()) + 1;
     ftd.MdataGrid(ST1, Stempinss);
     ftd.MdataGrid(Sinssacrescimo, Stemp2);

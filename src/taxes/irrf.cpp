@@ -92,7 +92,7 @@ void TFIRRF::BAnteriorClick()
 void TFIRRF::sbtn7()
 {
     const TFormEV& ev = FormEV(app());
-    const std::vector<std::string> meses = mesesAte(inicioDosMeses(dtaini, Edata), ev.demissao());
+    const std::vector<std::string> meses = mesesAte(inicioDosMeses(dtaini, Edata, ev.admissao()), ev.demissao());
     const int linhas = static_cast<int>(meses.size()) + 1;
     const std::string atual = ev.dtaatual.text();
     TForm12& t = Form12(app());

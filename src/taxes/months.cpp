@@ -1,5 +1,7 @@
 #include "taxes/months.h"
 
+#include <algorithm>
+
 #include "core/datetext.h"
 #include "core/errors.h"
 #include "core/numtext.h"
@@ -22,12 +24,15 @@ core::Date lerData(const forms::Edit& campo, const char* nome)
 
 }  // namespace
 
-core::Date inicioDosMeses(const forms::Edit& dtaini, const forms::Edit& Edata)
+core::Date inicioDosMeses(const forms::Edit& dtaini, const forms::Edit& Edata, core::Date admissao)
 {
     const core::Date calculo = lerData(Edata, "data do cálculo");
-    if (!core::cck(dtaini.text())) return calculo;
-    const core::Date nova = lerData(dtaini, "nova data");
-    return nova > calculo ? calculo : nova;
+    core::Date inicio = calculo;
+    if (core::cck(dtaini.text())) inicio = std::min(calculo, lerData(dtaini, "nova data"));
+    // The limitation date, or a date typed before it, can fall before the
+    // admission (five years before a filing made within five years of it):
+    // the months before the contract owe nothing and are no month of it.
+    return std::max(inicio, admissao);
 }
 
 std::vector<std::string> mesesAte(core::Date inicio, core::Date fim)

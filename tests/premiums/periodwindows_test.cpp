@@ -3,6 +3,9 @@
 // "&Próximo", the freeze of a corrected list and the wizard.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <regex>
+
 #include "calc/grid_fixture.h"
 #include "contract_fixture.h"
 #include "premiums/periodwindows.h"
@@ -650,4 +653,96 @@ TEST_F(PeriodWindows, NoLeavesWhatAnEarlierYesKept)
     proximo(d);
     EXPECT_EQ(periodos(d.ST1), (std::vector<Linha>{{"12/2021", "10"}, {"10/2023", "11"}}));
     EXPECT_FALSE(d.Cgravar.checked());
+}
+
+// A corrected list stays in date order. Admitted 01/03/2021 and dismissed
+// 30/11/2024, the second period deleted and kept by "Sim"; later, with the
+// list frozen by that "Sim" or given back to the contract's dates
+// ("Gravar modificações" unticked), "Modificar" and a period of 06/2024
+// inserted, "Sim". The frozen list kept the row where it was inserted
+// (after the first period); the list given back put it where the deleted
+// period stood (the list showed 12/2021, 06/2024, 12/2023, 11/2024), in
+// the window, the file and the report. Each row goes to its month's place
+// with its Proporção and type, and the figures stay.
+TEST_F(PeriodWindows, ACorrectedListStaysInDateOrder)
+{
+    const std::vector<Linha> decimo = {{"12/2021", "10"}, {"12/2023", "12"}, {"06/2024", "6"}, {"11/2024", "11"}};
+    const std::vector<Linha> vacation = {
+        {"03/2022", "12", "Goz"}, {"03/2024", "12", "Goz"}, {"06/2024", "3", "Ind"}, {"11/2024", "9", "Prop"}};
+    struct Caso {
+        bool ferias;
+        bool desmarca;  // "Gravar modificações" unticked after the first "Sim"
+        int depoisDe;   // the row the period is inserted after
+    };
+    const Caso casos[] = {{false, false, 1}, {false, true, 2}, {true, false, 1}, {true, true, 2}};
+    std::map<bool, std::string> totais;  // by list
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.ferias ? "Férias" : "13º Salário") +
+                     (c.desmarca ? " desmarcada" : " congelada"));
+        novo({"01/03/2021", "30/11/2024", false, "30", "Último Salário", "01/01/2000", "01/06/2025", false, false, ""});
+        salarios([](int) { return "3.000,00"; });
+        termina({0, 1, 2});
+        if (c.ferias) proximo(decTerc());
+        TJanelaDeLista& w = c.ferias ? static_cast<TJanelaDeLista&>(ferias()) : decTerc();
+        auto& ST1 = dynamic_cast<forms::StringGrid&>(*w.findComponent("ST1"));
+        auto& Cgravar = dynamic_cast<forms::CheckBox&>(*w.findComponent("Cgravar"));
+        ASSERT_TRUE(w.visible());
+        ASSERT_EQ(ST1.rowCount(), 5);
+        click(*w.findComponent("BModificar"));
+        exclui(w, 2);
+        dialogs.answer(plat::mrYes);
+        proximo(w);
+        forms::Form* seguinte = janelaDaCadeia();
+        ASSERT_NE(seguinte, nullptr);
+        anterior(*seguinte);
+        ASSERT_TRUE(w.visible());
+        if (c.desmarca) click(Cgravar);
+        click(*w.findComponent("BModificar"));
+        app->run([&] { ST1.setRow(c.depoisDe); });
+        click(*w.findComponent("BInserir"));
+        const int nova = c.depoisDe + 1;
+        digita(ST1, 0, nova, "06/2024");
+        digita(ST1, 2, nova, c.ferias ? "3" : "6");
+        if (c.ferias) tipo(nova, 4);  // "Ind"
+        // The frozen list keeps the corrections without asking.
+        if (c.desmarca) dialogs.answer(plat::mrYes);
+        dialogs.shown.clear();
+        proximo(w);
+        EXPECT_EQ(dialogs.shown.size(), c.desmarca ? 1u : 0u);
+        ASSERT_FALSE(w.visible());
+        const std::vector<Linha>& esperada = c.ferias ? vacation : decimo;
+        EXPECT_EQ(periodos(ST1), esperada);
+        // Entered again, and saved and opened.
+        anterior(*janelaDaCadeia());
+        ASSERT_TRUE(w.visible());
+        EXPECT_EQ(periodos(ST1), esperada);
+        salvarCalculo();
+        reabrirCalculo();
+        dasDatasAsListas();
+        if (c.ferias) proximo(decTerc());
+        TJanelaDeLista& aberta = c.ferias ? static_cast<TJanelaDeLista&>(ferias()) : decTerc();
+        ASSERT_TRUE(aberta.visible());
+        EXPECT_EQ(periodos(dynamic_cast<forms::StringGrid&>(*aberta.findComponent("ST1"))), esperada);
+        // The termination items and the report list the periods in order.
+        const std::string resultado = rescisorias();
+        std::vector<std::string> meses;
+        const core::Grid& verbas = Form_VResc(*app).ST1;
+        const char* descricao = c.ferias ? "Férias" : "13o. Salário";
+        for (int r = 1; r < verbas.rowCount(); ++r)
+            if (verbas.cell(1, r).rfind(descricao, 0) == 0) meses.push_back(verbas.cell(0, r));
+        std::vector<std::string> datas;
+        for (const Linha& l : esperada) datas.push_back(l[0]);
+        EXPECT_EQ(meses, datas);
+        // The report's annex of the termination items, its rows of the list.
+        const std::string relatorio = testutil::readBytes(program + "calpelk.html");
+        const std::regex linha(std::string(">(\\d\\d/\\d{4})</div></td><td><div align=Left>") +
+                               (c.ferias ? "F&eacute;rias " : "13o\\. Sal&aacute;rio "));
+        std::vector<std::string> noRelatorio;
+        for (auto m = std::sregex_iterator(relatorio.begin(), relatorio.end(), linha); m != std::sregex_iterator(); ++m)
+            noRelatorio.push_back((*m)[1]);
+        EXPECT_EQ(noRelatorio, datas);
+        // Frozen or given back, the list ends the same: one total.
+        if (!totais.count(c.ferias)) totais[c.ferias] = resultado;
+        EXPECT_EQ(resultado, totais[c.ferias]);
+    }
 }

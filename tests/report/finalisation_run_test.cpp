@@ -141,7 +141,7 @@ TEST_F(Finalizacao, ARefusedValueStopsTheRunBeforeAnythingIsWritten)
          "A data final (15/07/2024, Atualizar até) vem antes da inicial (01/08/2024, Data inicial p/ contagem dos "
          "juros de \"Indenização por Danos Morais\")."},
         {[&](bool sim) { inss.ST1.setCell(1, 1, sim ? "22O" : "0,00"); },
-         "'22O' não é um número válido (INSS Pago Mensal de 07/2019)"},
+         "'22O' não é um número válido (INSS Pago Mensal de 01/2020)"},
         {[&](bool sim) {
              irrf.Chirff.setChecked(sim);
              irrf.Rxfrb.setText(sim ? "1O" : "0");

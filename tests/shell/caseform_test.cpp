@@ -844,6 +844,127 @@ TEST_F(CaseWindow, ADateThePressRefusesTakesTheKeysOnItsPage)
     }
 }
 
+// The dates are refused by the press of the page they are typed on, the
+// keys on the date to correct: the dates page used to go on, and the next
+// one too, and the refusal came only on "Tabelas", the notice's days by the
+// law meanwhile reckoned from the reversed dates (30). Reversed, they stay
+// as the dates last gave them (36 for two years of service).
+TEST_F(CaseWindow, TheDatesPageRefusesTheDatesItHolds)
+{
+    start();
+    click(main().SpeedButton1);
+    proximo();  // page 0 -> the dates
+    TFormEV& w = ev();
+    const auto comoEra = [&] {
+        w.Cpresc.setChecked(true);
+        w.RAPind.setChecked(true);
+        digita(w.dtadmissao, "05/08/2020");
+        digita(w.dtademissao, "18/06/2023");
+        digita(w.dtaatual, "10/07/2025");
+        digita(w.Mdistribuicao, "10/07/2025");
+    };
+    struct Caso {
+        const char* recusa;
+        std::function<void()> prepara;
+        forms::Edit* data;  // where the keys go
+        const char* dias;   // of notice by the law, shown meanwhile
+    };
+    const Caso casos[] = {
+        {"A Data de demissão (18/06/2015) vem antes da Data de admissão (05/08/2020).",
+         [&] { digita(w.dtademissao, "18/06/2015"); }, &w.dtademissao, "36"},
+        {"A Data de admissão (31/12/1939) vem antes de 1940.", [&] { digita(w.dtadmissao, "31/12/1939"); },
+         &w.dtadmissao, "90"},
+        {"O contrato de 01/01/1950 a 02/01/2050 passa de 100 anos (Data de admissão, Data de demissão).",
+         [&] {
+             digita(w.dtadmissao, "01/01/1950");
+             digita(w.dtademissao, "02/01/2050");
+         },
+         &w.dtademissao, "90"},
+        {"A data \"Atualizar até\" (09/07/2025) vem antes da Data da Distribuição (10/07/2025).",
+         [&] { digita(w.dtaatual, "09/07/2025"); }, &w.dtaatual, "36"},
+        {"A data de demissão (18/06/2023) é anterior ao início do período do cálculo (01/07/2023).",
+         [&] {
+             w.Cpresc.setChecked(false);
+             digita(w.dtapresc, "01/07/2023");
+         },
+         &w.dtademissao, "36"},
+        {"A data de demissão (18/06/2023) é anterior ao início do período do cálculo (10/07/2023).",
+         [&] {
+             digita(w.Mdistribuicao, "10/07/2028");
+             digita(w.dtaatual, "10/07/2028");
+         },
+         &w.dtademissao, "36"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.recusa);
+        comoEra();
+        ASSERT_EQ(w.EdiasAP.text(), "36");
+        c.prepara();
+        w.PageControl1.setActivePageIndex(1);
+        w.PageControl2.setActivePageIndex(0);
+        app->run([&] { w.Edit_ProcN.setFocus(); });  // the keys elsewhere
+        dialogs.shown.clear();
+        proximo();
+        EXPECT_EQ(dialogs.texts(), std::vector<std::string>{c.recusa});
+        EXPECT_EQ(pagina(), 1);
+        EXPECT_EQ(w.PageControl2.activePageIndex(), 0);
+        EXPECT_EQ(w.activeControl(), c.data);
+        EXPECT_EQ(w.focusRequested(), c.data);
+        EXPECT_EQ(w.EdiasAP.text(), c.dias);
+    }
+    // Put right, the page goes on.
+    comoEra();
+    w.PageControl2.setActivePageIndex(0);
+    dialogs.shown.clear();
+    proximo();
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(w.PageControl2.activePageIndex(), 1);
+}
+
+// With "Prescrição automática" ticked, "Data da Prescrição" follows the
+// filing date as it is typed: it used to keep the date of the filing date
+// the salary history was last laid out with (01/03/2019 shown for a filing
+// date of 01/03/2023) until the next press on "Tabelas".
+TEST_F(CaseWindow, TheAutomaticLimitationDateFollowsTheFilingDateAtOnce)
+{
+    novo();
+    TFormEV& w = ev();
+    anterior();
+    ASSERT_EQ(pagina(), 1);
+    click(w.Cpresc);
+    ASSERT_TRUE(w.Cpresc.checked());
+    digita(w.Mdistribuicao, "01/03/2024");
+    w.PageControl2.setActivePageIndex(2);
+    proximo();
+    ASSERT_EQ(pagina(), 2);
+    ASSERT_EQ(w.dtapresc.text(), "01/03/2019");
+    anterior();
+    struct Caso {
+        const char* distribuicao;
+        const char* prescricao;
+    };
+    const Caso casos[] = {
+        {"01/03/2023", "01/03/2018"},
+        {"29/02/2024", "28/02/2019"},  // the last day of a shorter month
+        {"01/03/202", "  /  /    "},   // half typed: no date of another year
+        {"", "  /  /    "},
+        {"31/05/2024", "31/05/2019"},
+    };
+    for (const Caso& c : casos) {
+        app->run([&] { w.Mdistribuicao.setText(c.distribuicao); });
+        EXPECT_EQ(w.dtapresc.text(), c.prescricao) << c.distribuicao;
+    }
+    // Unticked, the date typed before comes back and stays as typed; ticked
+    // again, the filing date's shows at once.
+    click(w.Cpresc);
+    EXPECT_EQ(w.dtapresc.text(), "01/01/2019");
+    digita(w.Mdistribuicao, "01/06/2024");
+    EXPECT_EQ(w.dtapresc.text(), "01/01/2019");
+    click(w.Cpresc);
+    EXPECT_EQ(w.dtapresc.text(), "01/06/2019");
+    EXPECT_FALSE(w.dtapresc.enabled());
+}
+
 TEST_F(CaseWindow, AmountsOfTheHistoryAndTheDayGridAreReadAsTyped)
 {
     novo("01/03/2021", "31/03/2021");

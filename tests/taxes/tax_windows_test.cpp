@@ -11,6 +11,7 @@
 #include "core/errors.h"
 #include "core/ini.h"
 #include "core/numtext.h"
+#include "premiums/contract_fixture.h"
 #include "report/reportwindows.h"
 #include "shell/appfixture.h"
 #include "shell/caseform.h"
@@ -75,6 +76,9 @@ protected:
         TFormEV& ev = FormEV(*app);
         ev.dtadmissao.setText("01/01/2020");
         ev.dtademissao.setText("30/06/2024");
+        // A limitation date of its own: typed once the automatic one is
+        // unticked, as the greyed field asks.
+        ev.Cpresc.setChecked(false);
         ev.dtapresc.setText("01/01/2024");
         ev.dtaatual.setText("15/07/2024");
         ev.Mdistribuicao.setText("10/07/2024");
@@ -611,8 +615,9 @@ TEST_F(TaxWindows, TakenVacationJoinsTheMonthsInssUnderOneCeiling)
 
 // Accumulated income counts the months of the contract (Lei 7.713/88 art.
 // 12-A): admitted 01/01/2023, dismissed 31/12/2024, limitation from
-// 01/01/2020, updated in 2025: the IRRF grids run from 01/2020, but the
-// income refers to 24 months and two 13th salaries (it counted 60 and 5).
+// 01/01/2020, updated in 2025: the income refers to 24 months and two 13th
+// salaries (it counted 60 and 5), and the IRRF grids run from the
+// admission's month, not from the limitation date.
 TEST_F(TaxWindows, AccumulatedIncomeCountsTheMonthsFromTheAdmission)
 {
     TFormEV& ev = FormEV(*app);
@@ -623,7 +628,7 @@ TEST_F(TaxWindows, AccumulatedIncomeCountsTheMonthsFromTheAdmission)
     ev.Mdistribuicao.setText("10/03/2025");
     irrf().Rrfb.setChecked(true);
     grades();
-    ASSERT_EQ(irrf().STfrb1127.cell(0, 1), "01/2020");
+    ASSERT_EQ(irrf().STfrb1127.cell(0, 1), "01/2023");
     app->run([&] { irrf().sbtn1(); });
     EXPECT_EQ(irrf().Econti.text(), "24");
     EXPECT_EQ(irrf().Econti13.text(), "2");
@@ -758,5 +763,53 @@ TEST_F(TaxWindows, ACalculationSavedBeforeKeepsItsRegime)
         auto* radio = dynamic_cast<forms::RadioButton*>(irrf().findComponent(regime));
         ASSERT_NE(radio, nullptr);
         EXPECT_TRUE(radio->checked());
+    }
+}
+
+// Admitted 05/08/2020 and filed 10/07/2025 with "Prescrição automática":
+// the limitation date, 10/07/2020, comes before the admission. Every INSS
+// and IRRF grid and their annexes in the report began at 07/2020, a month
+// of zeros before the contract; they begin at the admission's month, also
+// when an earlier start is typed in "Digite a nova data".
+class MesesDoContrato : public Contrato {};
+
+TEST_F(MesesDoContrato, NoInssOrIrrfGridNorAnnexHoldsAMonthBeforeTheAdmission)
+{
+    const std::pair<const char*, const char*> grades[] = {
+        {"Form1_INSS", "ST1"},          {"Form1_INSS", "Sinssacrescimo"}, {"Form1_INSS", "Sprin"},
+        {"Form1_INSS", "Sprin_decterc"}, {"Form1_INSS", "Sprin_ferias"},  {"Form1_INSS", "Sreclamada"},
+        {"FIRRF", "STcomp"},            {"FIRRF", "STcaixa"},            {"FIRRF", "STfrb1127"}};
+    for (const char* novaData : {"", "01/01/2020"}) {
+        SCOPED_TRACE(std::string("nova data: ") + novaData);
+        start();
+        caso::abre(*app, {"05/08/2020", "30/06/2025", true, "", "Último Salário", "01/01/2000", "10/07/2025", false,
+                          false, ""});
+        TFormEV& e = ev();
+        anterior(e);
+        click(e.Cpresc);
+        ASSERT_TRUE(e.Cpresc.checked());
+        e.PageControl2.setActivePageIndex(2);
+        proximo(e);
+        ASSERT_EQ(e.dtapresc.text(), "10/07/2020");
+        ASSERT_EQ(e.ST1.cell(0, 1), "08/2020");
+        salarios([](int) { return "3.000,00"; });
+        termina({2, 11, 12});
+        percorre([&](forms::Form& w, int pagina) {
+            if ((w.name() == "Form1_INSS" && pagina <= 1) || w.name() == "FIRRF")
+                dynamic_cast<forms::Edit&>(*w.findComponent("dtaini")).setText(novaData);
+        });
+        auto confere = [&](const char* quando) {
+            for (const auto& [janela, nome] : grades) {
+                const core::Grid& g = componente<forms::StringGrid>(*app, janela, nome);
+                ASSERT_GT(g.rowCount(), 1) << quando << " " << janela << "." << nome;
+                EXPECT_EQ(g.cell(0, 1), "08/2020") << quando << " " << janela << "." << nome;
+            }
+        };
+        confere("no passo");
+        finalizar();
+        confere("finalizado");
+        const std::string relatorio = testutil::readBytes(program + "calpelk.html");
+        EXPECT_NE(relatorio.find(">08/2020<"), std::string::npos);
+        EXPECT_EQ(relatorio.find(">07/2020<"), std::string::npos);
     }
 }
