@@ -92,18 +92,19 @@ TEST_F(CrescerNaTela, EveryWindowTurnedToAGridAsItComesUpShowsItsColumns)
 // The overtime window reaches its reflection sheet by "Próximo" from its
 // options, each step after the program has come to rest, or step after
 // step with no event between them, the window shown by the window system
-// or not yet.
+// or not yet, or hidden meanwhile and shown again on the sheet.
 TEST(CrescerAteAFolha, TheOvertimeWindowShowsItsReflectionSheet)
 {
     constexpr int kFolha = 9;
     struct Caminho {
         const char* nome;
-        bool assentaAntes, assentaACadaPasso;
+        bool assentaAntes, assentaACadaPasso, escondida = false;
     };
     const Caminho caminhos[] = {
         {"Próximo a cada página, o programa em repouso", true, true},
         {"passos seguidos, a janela na tela", true, false},
         {"passos seguidos antes de a janela estar na tela", false, false},
+        {"passos dados com a janela escondida, mostrada de novo", true, false, true},
     };
     for (const Caminho& c : caminhos) {
         SCOPED_TRACE(c.nome);
@@ -115,6 +116,10 @@ TEST(CrescerAteAFolha, TheOvertimeWindowShowsItsReflectionSheet)
         ui::FormWindow* w = p.program.host().window(he);
         QWidget* janela = w->window();
         if (c.assentaAntes) ASSERT_TRUE(assenta());
+        if (c.escondida) {
+            a.run([&] { he.hide(); });
+            ASSERT_TRUE(assenta());
+        }
         while (he.PageControl1.activePageIndex() < kFolha) {
             if (c.assentaACadaPasso) {
                 QTest::keyClick(janela, Qt::Key_Return);  // "Próximo", the window's default button
@@ -122,6 +127,10 @@ TEST(CrescerAteAFolha, TheOvertimeWindowShowsItsReflectionSheet)
             } else {
                 a.run([&] { he.BProximo->click(); });
             }
+        }
+        if (c.escondida) {
+            ASSERT_TRUE(assenta());
+            a.run([&] { he.show(); });
         }
         auto* folha = qobject_cast<QTableView*>(w->widgetFor(he.SHreflxs));
         ASSERT_NE(folha, nullptr);
