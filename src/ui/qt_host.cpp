@@ -16,6 +16,7 @@
 #endif
 
 #include "platform/cursor.h"
+#include "ui/after_command.h"
 #include "ui/form_window.h"
 #include "ui/top_window.h"
 
@@ -103,6 +104,7 @@ void guardaOQueFoiDesenhado(QWidget* top)
 void desenhaAoSurgir(QWidget* top)
 {
     guardaOQueFoiDesenhado(top);
+    const MidCommand meio;
     QElapsedTimer espera;
     espera.start();
     while (top->isVisible() && espera.elapsed() < kEsperaPelaTela && !naTela(top)) {
@@ -163,6 +165,10 @@ void QtHost::formShown(forms::Form& form)
         if (ownWindow && !top->property("calvoraPosta").toBool()) {
             top->setProperty("calvoraPosta", true);
             placeOnScreen(top);
+        } else if (ownWindow && form.windowState() == forms::WindowState::Normal) {
+            // Shown again, it comes up showing what its page holds now (a
+            // step may have turned it to a sheet while it was hidden).
+            growToContent(top);
         }
         switch (form.windowState()) {
         case forms::WindowState::Maximized: top->showMaximized(); break;
@@ -219,12 +225,17 @@ void QtHost::quitRuns(const forms::Form& form, bool destroyed)
     }
 }
 
-void QtHost::processMessages() { QCoreApplication::processEvents(); }
+void QtHost::processMessages()
+{
+    const MidCommand meio;
+    QCoreApplication::processEvents();
+}
 
 void QtHost::progressMessages()
 {
     if (lastProgress_.isValid() && lastProgress_.elapsed() < kRitmo) return;
     // What changed is drawn; what the user does waits for the command's end.
+    const MidCommand meio;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     lastProgress_.start();
 }
@@ -239,6 +250,7 @@ void QtHost::drawNow(forms::Form& form, bool now)
     // the command closed uncovers another), and a progress window put on
     // screen later than the work waited for it (a loaded machine) comes
     // with them.
+    const MidCommand meio;
     QCoreApplication::processEvents(kSoJanelas);
     // A window the work raised or opened (the keys handed back to the
     // window the command came from, the case window "Refazer" opens) goes

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/after_command.h"
+
 namespace ui {
 
 namespace {
@@ -110,6 +112,10 @@ bool windowShownBehind(QWidget* window)
     QWidget* front = opened();
     if (!front || front == window || !usable(front)) return false;
     front->raise();
+    // A window system activates a window it shows (the offscreen platform
+    // always, a window manager when it maps one): asked after the show, the
+    // keys stay in front whatever the window system did with them before.
+    giveKeysTo(front);
     return true;
 }
 
@@ -146,7 +152,7 @@ void windowHiding(QWidget* window)
     static bool pending = false;
     if (pending || !qApp) return;
     pending = true;
-    QTimer::singleShot(0, qApp, [] {
+    afterCommand(qApp, [] {
         pending = false;
         if (QWidget* next = topWindow()) giveKeysTo(next);
     });
@@ -196,19 +202,44 @@ QScreen* telaDe(QWidget* window)
     return screen ? screen : QGuiApplication::primaryScreen();
 }
 
+// Every layout of window worked out again from what its widgets ask for now,
+// deepest first. A widget whose hint changed (a grid measured to its
+// columns, a page turned, a style applied) tells its parent's layout only
+// through an event, one level of the window at a time, so that a size read
+// before those events have all gone round is whatever an older layout said.
+void refazLayouts(QWidget* window)
+{
+    const QList<QWidget*> filhos = window->findChildren<QWidget*>();
+    for (auto it = filhos.crbegin(); it != filhos.crend(); ++it) {
+        QWidget* w = *it;
+        if (w->isWindow()) continue;  // a dialog or a menu of the window's, laid out on its own
+        if (QLayout* l = w->layout()) {
+            l->invalidate();
+            l->activate();
+        }
+        w->updateGeometry();
+    }
+    if (QLayout* l = window->layout()) {
+        l->invalidate();
+        l->activate();
+    }
+}
+
 // The size window's content asks for: every grid as large as its columns
 // and rows (each measured so once, then taking what the window gives).
 QSize tamanhoDoConteudo(QWidget* window)
 {
+    window->ensurePolished();  // the fonts and margins it will be drawn with
     const auto grids = window->findChildren<QTableView*>();
     std::vector<QAbstractScrollArea::SizeAdjustPolicy> before;
     for (QTableView* g : grids) {
         before.push_back(g->sizeAdjustPolicy());
         g->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     }
-    if (QLayout* l = window->layout()) l->activate();
-    const QSize wanted = window->sizeHint();
+    refazLayouts(window);
+    const QSize wanted = window->sizeHint().expandedTo(window->minimumSizeHint());
     for (std::size_t i = 0; i < grids.size(); ++i) grids[i]->setSizeAdjustPolicy(before[i]);
+    refazLayouts(window);
     return wanted;
 }
 
@@ -224,11 +255,35 @@ QRect dentro(QRect r, const QRect& room)
 }
 
 // A change of a window's place or size that the program has still to make
-// (it waits for the window system, or for the command under way to end),
-// counted on the window: windowSettled says there is none.
+// (it waits for the command under way to end, or for the window manager's
+// frame), counted on the window: windowSettled says there is none.
 void ajustePendente(QWidget* w, int mais)
 {
     w->setProperty("calvoraAjustes", std::max(0, w->property("calvoraAjustes").toInt() + mais));
+}
+
+// The one place where the program sets a window's place and size, shown or
+// about to be: grown (never shrunk) to what its content asks for when
+// `crescer`, about its centre, and kept inside the screen's free area, frame
+// and all (the frame the window manager drew, else the one expected). It
+// reads the window as it stands when called, so that one change never puts
+// back a place or size another made meanwhile. A window not shown yet
+// comes up at the size set here, never at another one first.
+void ajusta(QWidget* window, bool crescer)
+{
+    if (window->isMaximized() || window->isMinimized() || window->isFullScreen()) return;
+    QScreen* screen = telaDe(window);
+    if (!screen) return;
+    const QMargins m = molduraDe(window);
+    const QRect room = screen->availableGeometry().marginsRemoved(m.isNull() ? molduraEsperada() : m);
+    const QRect agora = window->geometry();
+    QRect r = agora;
+    if (crescer && window->minimumSize() != window->maximumSize()) {
+        r.setSize(agora.size().expandedTo(tamanhoDoConteudo(window).boundedTo(room.size())));
+        r.moveCenter(agora.center());
+    }
+    r = dentro(r, room);
+    if (r != agora) window->setGeometry(r);
 }
 
 // Once the window manager has framed a window just placed, its real frame
@@ -271,19 +326,13 @@ private:
         const QMargins m = molduraDe(w_);
         if (m.isNull()) return;
         molduraVista() = m;
-        QScreen* screen = telaDe(w_);
-        if (screen && !w_->isMaximized()) {
-            const QRect room = screen->availableGeometry().marginsRemoved(m);
-            const QRect agora = w_->geometry();
-            const QRect certo = dentro(agora, room);
-            if (certo != agora) {
-                ajustePendente(w_, +1);
-                QTimer::singleShot(0, w_, [w = w_, certo] {
-                    w->setGeometry(certo);
-                    ajustePendente(w, -1);
-                });
-            }
-        }
+        // Not from inside the window system's event that told of it; a
+        // progress window goes inside the screen while its work goes on.
+        ajustePendente(w_, +1);
+        QTimer::singleShot(0, w_, [w = w_] {
+            if (w->isVisible()) ajusta(w, false);
+            ajustePendente(w, -1);
+        });
         acabar();
     }
     void acabar()
@@ -324,69 +373,17 @@ void placeOnScreen(QWidget* window)
     new MolduraNaTela(window);
 }
 
-namespace {
-
-// Grows a window once the window system has put it on screen: the window
-// manager frames a window it maps at the size it had then, and tells the
-// program so after the fact, which would overtake a size asked meanwhile
-// (the window shown at its new size, then its old one, then the new one
-// again, a click in between landing where nothing stands any more).
-class CrescerNaTela : public QObject {
-public:
-    explicit CrescerNaTela(QWidget* w) : QObject(w), w_(w)
-    {
-        w->setProperty("calvoraCrescerNaTela", true);
-        ajustePendente(w, +1);
-        w->windowHandle()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() != QEvent::Expose || !static_cast<QWindow*>(o)->isExposed()) return false;
-        o->removeEventFilter(this);
-        QTimer::singleShot(0, w_, [w = w_] {
-            w->setProperty("calvoraCrescerNaTela", false);
-            growToContent(w);
-            ajustePendente(w, -1);
-        });
-        deleteLater();
-        return false;
-    }
-
-private:
-    QWidget* w_;
-};
-
-}  // namespace
-
 void growToContent(QWidget* window)
 {
-    if (!window || !window->isVisible() || window->isMaximized() || window->minimumSize() == window->maximumSize())
-        return;
-    if (QWindow* h = window->windowHandle(); h && !h->isExposed()) {
-        if (!window->property("calvoraCrescerNaTela").toBool()) new CrescerNaTela(window);
-        return;
-    }
-    QScreen* screen = telaDe(window);
-    if (!screen) return;
-    const QMargins m = molduraDe(window);
-    const QRect room = screen->availableGeometry().marginsRemoved(m.isNull() ? molduraEsperada() : m);
-    const QRect agora = window->geometry();
-    const QSize size = agora.size().expandedTo(tamanhoDoConteudo(window).boundedTo(room.size()));
-    if (size == agora.size()) return;
-    // Grown about its centre, and kept inside the screen.
-    QRect r(QPoint(0, 0), size);
-    r.moveCenter(agora.center());
-    window->setGeometry(dentro(r, room));
+    if (window) ajusta(window, true);
 }
 
 void growToContentSoon(QWidget* window)
 {
     if (!window) return;
     ajustePendente(window, +1);
-    QTimer::singleShot(0, window, [window] {
-        growToContent(window);
+    afterCommand(window, [window] {
+        if (window->isVisible()) ajusta(window, true);
         ajustePendente(window, -1);
     });
 }

@@ -39,12 +39,14 @@ void setMainWindow(QWidget* main);
 // for (never below the size its view gives) within the screen's free area,
 // and its place centred over the main window inside that area.
 void placeOnScreen(QWidget* window);
-// A window shown turned to another page: it grows (never shrinks) to what
-// its content now asks for, within the screen's free area, frame and all.
+// A window's size grown (never shrunk) to what its content now asks for
+// (the page it shows, the sheet on it), within the screen's free area,
+// frame and all, whether or not the window system has put it on screen
+// yet: a window not shown yet comes up at that size.
 // Nothing for a maximised or fixed-size window.
 void growToContent(QWidget* window);
 // The same once the command under way is over (a page it turns shows a
-// sheet it is still building).
+// sheet it is still building), for a window shown then.
 void growToContentSoon(QWidget* window);
 // Whether the window of w stands where the program wants it: shown on
 // screen, and no change of its place or size left for the program to make

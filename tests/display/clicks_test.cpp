@@ -28,10 +28,6 @@ using namespace calvora;
 
 namespace {
 
-// What the events sent so far set off (a call the program deferred to
-// after them) is over.
-void assenta() { QTest::qWait(20); }
-
 class TelaReal : public ProgramaNaTela {
 protected:
     TelaReal() : ProgramaNaTela("tela_real") {}
@@ -70,7 +66,7 @@ TEST_F(TelaReal, AClickOnAnotherCellWhileTypingLeavesTheCellAndTheKeysGoToTheOne
             const QPoint p = centro(c);
             maos.clica(p.x(), p.y());
             (void)QTest::qWaitFor(pronto, 3000);
-            assenta();
+            EXPECT_TRUE(maos.entregue(view->viewport()));
         };
         const auto atual = [&](const QModelIndex& c) {
             return [&, c] { return view->currentIndex() == c && editorAberto(view) == nullptr; };
@@ -96,7 +92,7 @@ TEST_F(TelaReal, AClickOnAnotherCellWhileTypingLeavesTheCellAndTheKeysGoToTheOne
             EXPECT_EQ(noEditor(e), valor);
             maos.tecla("Return");
             (void)QTest::qWaitFor([&] { return editorAberto(view) == nullptr; }, 3000);
-            assenta();
+            EXPECT_TRUE(maos.entregue(view->viewport()));
             EXPECT_EQ(g.cell(c.column(), c.row()), guardado(valor));
         };
 

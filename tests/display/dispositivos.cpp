@@ -1,9 +1,13 @@
 #include "dispositivos.h"
 
+#include <QApplication>
+#include <QCursor>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <QWidget>
 
+#include "gui/settled.h"
 #include "ui/top_window.h"
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -67,6 +71,44 @@ QPoint Dispositivos::pontoNaTela(const QWidget* w, const QPoint& p)
 {
     (void)QTest::qWaitFor([&] { return assentada(w); }, 10000);
     return w->mapToGlobal(p);
+}
+
+namespace {
+
+// Sees the program take a move of the pointer to a point of the screen.
+class MovimentoVisto : public QObject {
+public:
+    explicit MovimentoVisto(const QPoint& alvo) : alvo_(alvo) { qApp->installEventFilter(this); }
+    ~MovimentoVisto() override { qApp->removeEventFilter(this); }
+    bool visto = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseMove && static_cast<QMouseEvent*>(e)->globalPosition().toPoint() == alvo_)
+            visto = true;
+        return false;
+    }
+
+private:
+    QPoint alvo_;
+};
+
+}  // namespace
+
+bool Dispositivos::entregue(const QWidget* w)
+{
+    // A pixel from where the pointer is, where it is over w (a hand's
+    // pointer stays where it clicked), else w's middle: a move to where
+    // the pointer stands already reaches no one.
+    const QPoint agora = QCursor::pos();
+    const QRect area(pontoNaTela(w, QPoint(0, 0)), w->size());
+    QPoint alvo = area.center();
+    if (area.contains(agora)) alvo = agora + QPoint(agora.x() > area.left() ? -1 : 1, 0);
+    const MovimentoVisto movimento(alvo);
+    leva(alvo.x(), alvo.y());
+    const bool visto = QTest::qWaitFor([&] { return movimento.visto; }, 10000);
+    return assenta() && visto;
 }
 
 void Dispositivos::clica(const QWidget* w) { clica(w, w->rect().center()); }

@@ -38,6 +38,12 @@ public:
     // typed meanwhile reaches no window of the program, as a hand that
     // types before the window shows the keys finds.
     bool temOFoco(const QWidget* w);
+    // What a hand did so far has reached the program and the program is at
+    // rest: the pointer moved by a pixel inside w, which the X server
+    // hands on after everything sent before it, seen by the program; then
+    // what those events set off handled (gui/settled.h). False when the
+    // program never sees it.
+    bool entregue(const QWidget* w);
     // The point p of w on the screen, once the server has w's window where
     // the program has it (waited for, as a hand waits for a window that
     // moves to stand still).

@@ -34,8 +34,12 @@ TEST(AberturaNaTelaReal, TheCaseWindowOfACalculationOpenedAtStartTakesTheFirstKe
     ASSERT_TRUE(QTest::qWaitForWindowExposed(principal, 10000));
     ASSERT_TRUE(QTest::qWaitForWindowActive(caso, 10000));
     // Whatever the window system does with the main window it mapped
-    // last, the first key a hand types goes into the case window.
-    QTest::qWait(500);
+    // last, the first key a hand types goes into the case window: both
+    // windows where the program has them, the keys given to the case
+    // window by the X server as by the program.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return maos.assentada(principal) && maos.assentada(caso) && maos.temOFoco(caso); }, 10000));
+    ASSERT_TRUE(maos.entregue(caso));
     ASSERT_EQ(QApplication::activeWindow(), caso);
     auto* campo = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(campo, nullptr);

@@ -139,7 +139,7 @@ protected:
         olhos.clica(botao);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !olhadas.empty() && !FDemoback(app()).visible(); }, 120000));
         FDemoback(app()).OnStep = nullptr;
-        QTest::qWait(50);
+        EXPECT_TRUE(assenta());
     }
 
     // Every look found the label and the bar on screen, as the program

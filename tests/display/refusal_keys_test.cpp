@@ -96,7 +96,7 @@ protected:
     void clicaNaCelula(QTableView* view, const QModelIndex& cell)
     {
         view->scrollTo(cell);
-        QTest::qWait(20);
+        assenta();
         maos.clica(view->viewport(), view->visualRect(cell).center());
         (void)QTest::qWaitFor([&] { return view->currentIndex() == cell && QApplication::focusWidget() == view; });
     }
@@ -136,7 +136,7 @@ protected:
         (void)QTest::qWaitFor([&] { return editorAberto(view) != nullptr; });
         maos.tecla("Return");
         (void)QTest::qWaitFor([&] { return editorAberto(view) == nullptr; });
-        QTest::qWait(20);
+        EXPECT_TRUE(maos.entregue(view->viewport()));
         return g.cell(view->currentIndex().column(), view->currentIndex().row());
     }
     // The walk of the sample case with these items and the overtime input

@@ -118,7 +118,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { const ui::CellEditor* e = editorAberto(view); return e && noEditor(e) == p.v1; }));
         maos.tecla("Return");
         ASSERT_TRUE(QTest::qWaitFor([&] { return editorAberto(view) == nullptr; }));
-        QTest::qWait(20);
+        EXPECT_TRUE(maos.entregue(view->viewport()));
         EXPECT_EQ(g.cell(col, linha), guardado(g, col, p.v1));
         aoFim(w, g, view, altura, repetir);
     }
@@ -168,7 +168,7 @@ protected:
             gesto();
             ASSERT_TRUE(QTest::qWaitFor([&] { return barra->value() == barra->maximum(); }))
                 << barra->value() << " de " << barra->maximum();
-            QTest::qWait(100);
+            EXPECT_TRUE(maos.entregue(view->viewport()));
             const int primeira = view->rowAt(altura);
             ASSERT_GE(primeira, 0);
             const int h = view->rowHeight(primeira);
@@ -310,14 +310,14 @@ TEST_F(TitulosNaTelaReal, AGridWithOnlyItsTitlesTakesNoTypingFromAHand)
     intactos("a página aberta");
     const auto clicaEm = [&](QWidget* onde, const QPoint& p) {
         maos.clica(onde, p);
-        QTest::qWait(80);
+        EXPECT_TRUE(maos.entregue(onde));
     };
     clicaEm(view->viewport(), view->visualRect(view->model()->index(0, 3)).center());
     maos.digita("77");
-    QTest::qWait(80);
+    EXPECT_TRUE(maos.entregue(view->viewport()));
     intactos("77 sobre \"Valor Pago\"");
     maos.tecla("Return");
-    QTest::qWait(200);
+    EXPECT_TRUE(maos.entregue(view->viewport()));
     intactos("77 e Enter");
     // Enter may have gone on to the window's step: back to the page.
     if (!nv.visible() || nv.PageControl1.activePageIndex() != 3) {
@@ -343,7 +343,7 @@ TEST_F(TitulosNaTelaReal, AGridWithOnlyItsTitlesTakesNoTypingFromAHand)
     clicaEm(view->viewport(), view->visualRect(view->model()->index(0, 3)).center());
     maos.digita("77");
     maos.tecla("Tab");
-    QTest::qWait(120);
+    EXPECT_TRUE(maos.entregue(view->viewport()));
     intactos("com \"Gravar modificações\"");
     QWidget* anterior = w->widgetFor(*nv.BAnterior);
     clicaEm(anterior, anterior->rect().center());
@@ -376,7 +376,7 @@ TEST_F(TitulosNaTelaReal, AGridWithOnlyItsTitlesTakesNoTypingFromAHand)
             clicaEm(v->viewport(), celula.center());
             maos.digita("7");
             maos.tecla("Delete");
-            QTest::qWait(60);
+            EXPECT_TRUE(maos.entregue(v->viewport()));
             EXPECT_EQ(noArquivo(*g), antes) << "título " << c;
             EXPECT_EQ(editorAberto(v), nullptr) << "título " << c;
             EXPECT_FALSE(v->currentIndex().isValid()) << "título " << c;

@@ -25,6 +25,7 @@
 #include "report/reportwindows.h"
 #include "shell/caseform.h"
 #include "shell/mainwindow.h"
+#include "shell/smallwindows.h"
 #include "timecards/cartm.h"
 #include "ui/form_window.h"
 #include "ui/main_window.h"
@@ -58,10 +59,6 @@ private:
 class TeclasComProgresso : public ProgramaNaTela {
 protected:
     TeclasComProgresso() : ProgramaNaTela("teclas_progresso") {}
-    static void espera()
-    {
-        for (int i = 0; i < 6; ++i) QApplication::processEvents();
-    }
     QWidget* topo(forms::Form& f)
     {
         espera();
@@ -133,7 +130,8 @@ TEST_F(TeclasComProgresso, AWindowShownForOneStepNeverTakesTheKeys)
         {"Alt+P nas marcações do cartão",
          [&] {
              QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
-             QTest::qWait(250);
+             // A button's Alt letter clicks it once its press has been seen.
+             EXPECT_TRUE(QTest::qWaitFor([&] { return pagina() != kMarcacoes; }));
              espera();
          },
          [&] { return topo(cartao); }, {Qt::Key_A, Qt::AltModifier}, [&] { return pagina() == kMarcacoes; }},
@@ -197,7 +195,7 @@ TEST_F(TeclasComProgresso, AWindowShownForOneStepNeverTakesTheKeys)
         ASSERT_NE(janela->windowHandle(), nullptr);
         QTest::keyClick(janela->windowHandle(), c.tecla.first, c.tecla.second);
         // A button's Alt letter clicks it once its press has been seen.
-        QTest::qWait(250);
+        EXPECT_TRUE(QTest::qWaitFor(c.agiu));
         espera();
         EXPECT_TRUE(c.agiu());
         EXPECT_EQ(QApplication::activeWindow(), janela);
@@ -208,23 +206,42 @@ TEST_F(TeclasComProgresso, AWindowShownForOneStepNeverTakesTheKeys)
 // A calculation named on the command line opens with the program: the case
 // window it opens stands in front of the main window and has the keys,
 // though the main window is shown after it; the user clicking the main
-// window gives it the keys.
+// window gives it the keys. Also where the opening is drawn at each of its
+// steps, as on a busy machine, where the window system has activated the
+// case window before the main window comes up.
 TEST(TeclasAoIniciar, TheCaseWindowOfACalculationOpenedAtStartHasTheKeys)
 {
-    AbertoAoIniciar aberto("teclas_inicio");
-    ui::Program& program = *aberto.program;
-    for (int i = 0; i < 6; ++i) QApplication::processEvents();
-    App& a = program.app();
-    ASSERT_TRUE(FormEV(a).visible());
-    QWidget* caso = program.host().window(FormEV(a))->window();
-    QWidget* principal = program.mainWindow();
-    ASSERT_TRUE(principal->isVisible());
-    EXPECT_EQ(QApplication::activeWindow(), caso);
-    ASSERT_NE(QApplication::focusWidget(), nullptr);
-    EXPECT_EQ(QApplication::focusWidget()->window(), caso);
+    struct Abertura {
+        const char* nome;
+        std::function<void(App&)> antes;
+    };
+    const Abertura aberturas[] = {
+        {"como vem", nullptr},
+        {"desenhada a cada passo",
+         [](App& a) {
+             a.addStep(kMomentoMostrarPrincipal, [](App& a) {
+                 FDemoback(a).OnStep = [&a] { a.host()->drawNow(FDemoback(a), true); };
+             });
+         }},
+    };
+    for (const Abertura& abertura : aberturas) {
+        SCOPED_TRACE(abertura.nome);
+        AbertoAoIniciar aberto("teclas_inicio", abertura.antes);
+        ui::Program& program = *aberto.program;
+        ASSERT_TRUE(assenta());
+        App& a = program.app();
+        FDemoback(a).OnStep = nullptr;
+        ASSERT_TRUE(FormEV(a).visible());
+        QWidget* caso = program.host().window(FormEV(a))->window();
+        QWidget* principal = program.mainWindow();
+        ASSERT_TRUE(principal->isVisible());
+        EXPECT_EQ(QApplication::activeWindow(), caso);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->window(), caso);
 
-    QTest::mouseClick(principal, Qt::LeftButton, {}, principal->rect().center());
-    principal->activateWindow();
-    for (int i = 0; i < 6; ++i) QApplication::processEvents();
-    EXPECT_EQ(QApplication::activeWindow(), principal);
+        QTest::mouseClick(principal, Qt::LeftButton, {}, principal->rect().center());
+        principal->activateWindow();
+        ASSERT_TRUE(assenta());
+        EXPECT_EQ(QApplication::activeWindow(), principal);
+    }
 }

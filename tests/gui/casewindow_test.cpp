@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include "settled.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "programfolder.h"
@@ -50,7 +51,7 @@ TEST(CaseWindowOnScreen, DayGridFlagsShowTheirWordAndPictureAndAClickTogglesThem
     ASSERT_EQ(ev.PageControl1.activePageIndex(), 2);
     ui::FormWindow* w = program.host().window(ev);
     ASSERT_NE(w, nullptr);
-    QApplication::processEvents();
+    assenta();
     shot(w, "caso_historico");
     // Tab moves from cell to cell of the salary history.
     auto* st1 = qobject_cast<QTableView*>(w->widgetFor(ev.ST1));
@@ -62,7 +63,7 @@ TEST(CaseWindowOnScreen, DayGridFlagsShowTheirWordAndPictureAndAClickTogglesThem
         ev.BProximo.click();
     });
     ASSERT_EQ(ev.PageControl1.activePageIndex(), 4);
-    QApplication::processEvents();
+    assenta();
     shot(w, "caso_dias");
     auto* view = qobject_cast<QTableView*>(w->widgetFor(ev.Sdsr));
     ASSERT_NE(view, nullptr);

@@ -21,6 +21,7 @@
 #include <QImage>
 #include <QUrl>
 
+#include "settled.h"
 #include "core/fileio.h"
 #include "editor/feditor.h"
 #include "editor/htmlpage.h"
@@ -39,7 +40,7 @@ namespace {
 // Saves a picture of a window when CALVORA_SHOTS names a folder.
 void shot(QWidget* w, const char* name)
 {
-    QApplication::processEvents();
+    assenta();
     if (const char* folder = std::getenv("CALVORA_SHOTS")) w->grab().save(QString(folder) + "/" + name + ".png");
 }
 
@@ -64,7 +65,7 @@ protected:
         program.start({});
         plat::setNetwork(&network);  // after the views installed the system's
         app().run([&] { ed().show(); });
-        QApplication::processEvents();
+        assenta();
         text = windowOf(ed())->findChild<ui::EditorWidget*>(QStringLiteral("WBtexto"));
         ASSERT_NE(text, nullptr);
     }
@@ -81,7 +82,7 @@ protected:
     void clicar(forms::Component& c)
     {
         app().run([&] { c.click(); });
-        QApplication::processEvents();
+        assenta();
     }
     // The editor's text with "Cálculo trabalhista" selected in its first block.
     void textoSelecionado()
@@ -229,7 +230,7 @@ TEST_F(EditorOnScreen, APictureIsReadOnlyFromARegularFileOfSaneSize)
     testutil::writeBytes(pasta + "figuras.html", "<p><img src=\"grande.png\"><img src=\"file:///dev/zero\">"
                                                  "<img src=\"cano.png\"><img src=\"ponto.png\"></p>");
     app().run([&] { ed().abrirDocumento(pasta + "figuras.html"); });
-    QApplication::processEvents();
+    assenta();
     EXPECT_FALSE(recurso(pasta + "ponto.png").isNull());
 }
 
@@ -252,14 +253,14 @@ TEST_F(EditorOnScreen, TheUpdateWindowShowsItsTwoPages)
 {
     forms::Form& upd = app().window("Fatualizacao");
     app().run([&] { calvora::Form1(app()).SpeedButton7.click(); });
-    QApplication::processEvents();
+    assenta();
     auto* tabs = windowOf(upd)->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_FALSE(tabs->isTabVisible(2));  // "Localizar arquivo" is never offered
     shot(windowOf(upd)->window(), "atualizacao_tabelas");
     app().run([&] { calvora::Form1(app()).SpeedButton8.click(); });
-    QApplication::processEvents();
+    assenta();
     EXPECT_EQ(tabs->currentIndex(), 1);
     shot(windowOf(upd)->window(), "atualizacao_software");
 }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "settled.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "programfolder.h"
@@ -39,7 +40,7 @@ TEST(Finalizacao, TheProgressWindowShowsTheRunAndBlocksTheProgram)
     app.run([&] { ev.hide(); });
     calvora::TFFim& fim = calvora::FFim(app);
     app.run([&] { fim.show(); });
-    QApplication::processEvents();
+    assenta();
 
     // Looks at the progress window at the steps of the passes (the run
     // lets nothing else happen meanwhile), and keeps a picture of it.
@@ -72,7 +73,7 @@ TEST(Finalizacao, TheProgressWindowShowsTheRunAndBlocksTheProgram)
         fim.Bfinalizar.click();
     });
     progresso.OnStep = nullptr;
-    QApplication::processEvents();
+    assenta();
 
     EXPECT_TRUE(dialogs.texts().empty()) << dialogs.texts().front();
     EXPECT_TRUE(visto);

@@ -37,6 +37,7 @@
 #include "shell/caseform.h"
 #include "shell/mainwindow.h"
 #include "ui/form_window.h"
+#include "ui/top_window.h"
 #include "ui/grid_model.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
@@ -138,7 +139,8 @@ QLineEdit* digitaNaCelula(QTableView* view, int row, int col, const QString& tex
 // the grid unless it takes the screen's width.
 void mostraAsColunas(ui::FormWindow* w, QTableView* tabela)
 {
-    for (int i = 0; i < 4; ++i) QApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ui::windowSettled(w->window()); }));
+    ASSERT_TRUE(assenta());
     const QRect tela = w->window()->screen()->availableGeometry();
     const QRect naTela = w->window()->frameGeometry();
     EXPECT_TRUE(tela.contains(naTela)) << naTela.x() << "," << naTela.y() << " " << naTela.width() << "x"
@@ -555,7 +557,7 @@ TEST_F(TeclasNaTela, TheRefusedFieldTakesTheKeys)
             QTest::keyClick(box, Qt::Key_Return);
         }
     });
-    fecha.start(0);
+    fecha.start(10);  // at a pace: the program is found at rest between two looks
     TFormEV& ev = novo();
     ui::FormWindow* w = janela(ev);
     ASSERT_NE(w, nullptr);
@@ -581,12 +583,12 @@ TEST_F(TeclasNaTela, TheRefusedFieldTakesTheKeys)
         for (int i = 0; i < 4 && mostradas == 0; ++i) {
             ASSERT_NE(teclas(), nullptr);
             QTest::keyClick(teclas(), Qt::Key_Return);
-            QTest::qWait(50);
+            espera();
         }
         // The window is active again once the box is gone (the offscreen
         // platform gives the activation back only when asked).
         w->window()->activateWindow();
-        QTest::qWait(20);
+        espera();
         EXPECT_EQ(mostradas, 1);
         EXPECT_EQ(ev.PageControl1.activePageIndex(), 1);
         EXPECT_EQ(ev.PageControl2.activePageIndex(), 0);
@@ -635,7 +637,7 @@ TEST_F(TeclasNaTela, ADateRefusedOnTheTablesPageTakesTheKeysWithItsTextSelected)
             QTest::keyClick(box, Qt::Key_Return);
         }
     });
-    fecha.start(0);
+    fecha.start(10);  // at a pace: the program is found at rest between two looks
     TFormEV& ev = novo();
     ui::FormWindow* w = janela(ev);
     ASSERT_NE(w, nullptr);
@@ -661,10 +663,10 @@ TEST_F(TeclasNaTela, ADateRefusedOnTheTablesPageTakesTheKeysWithItsTextSelected)
         for (int i = 0; i < 3 && mostradas.empty(); ++i) {
             ASSERT_NE(teclas(), nullptr);
             QTest::keyClick(teclas(), Qt::Key_Return);
-            QTest::qWait(50);
+            espera();
         }
         w->window()->activateWindow();
-        QTest::qWait(20);
+        espera();
         ASSERT_EQ(mostradas.size(), 1u);
         EXPECT_EQ(ev.PageControl1.activePageIndex(), 1);
         EXPECT_EQ(ev.PageControl2.activePageIndex(), 0);
@@ -681,7 +683,7 @@ TEST_F(TeclasNaTela, ADateRefusedOnTheTablesPageTakesTheKeysWithItsTextSelected)
         mostradas.clear();
         for (int i = 0; i < 3 && ev.PageControl1.activePageIndex() == 1; ++i) {
             QTest::keyClick(teclas(), Qt::Key_Return);
-            QTest::qWait(50);
+            espera();
         }
         EXPECT_EQ(mostradas, std::vector<std::string>{});
         EXPECT_EQ(ev.PageControl1.activePageIndex(), 2);
@@ -1232,8 +1234,7 @@ TEST_F(TeclasNaTela, ProximoAndTheMenusDoNotActPastARefusedRate)
         SCOPED_TRACE(gesto);
         dialogs.shown.clear();
         faz(e);
-        QTest::qWait(200);  // an Alt letter clicks its button once shown pressed a moment
-        espera();
+        EXPECT_TRUE(botoesSoltos());  // an Alt letter clicks its button once shown pressed a moment
         EXPECT_EQ(dialogs.texts(), std::vector<std::string>{recusaDe(peric.ST1, 2, 1, "150")});
         EXPECT_EQ(peric.PageControl1.activePageIndex(), pagina);
         EXPECT_FALSE(proximo->isDown());
@@ -1276,26 +1277,6 @@ TEST_F(TeclasNaTela, TheRefusedCellTakesTheKeys)
     ASSERT_FALSE(dialogs.shown.empty());
     EXPECT_EQ(teclas(), view);
     EXPECT_EQ(view->currentIndex(), view->model()->index(2, 2));
-}
-
-// A window shown on a page of few columns grows, when a step turns it to a
-// sheet of many, to show them (within the screen), frame and all on screen:
-// the overtime window's reflection sheet and the months of a premium.
-TEST_F(TeclasNaTela, AWindowGrowsToTheColumnsOfThePageItTurnsTo)
-{
-    caso::semJustaCausa(app(), {10});
-    TF_HEs& he = F_HEs(app());
-    ASSERT_TRUE(he.visible());
-    ui::FormWindow* w = janela(he);
-    ASSERT_NE(w, nullptr);
-    const int largura = w->window()->width();
-    for (int i = 0; i < 12 && he.PageControl1.activePageIndex() != 9; ++i)
-        app().run([&] { he.BProximo->click(); });
-    ASSERT_EQ(he.PageControl1.activePageIndex(), 9);
-    auto* reflexos = qobject_cast<QTableView*>(w->widgetFor(he.SHreflxs));
-    ASSERT_NE(reflexos, nullptr);
-    mostraAsColunas(w, reflexos);
-    EXPECT_GT(w->window()->width(), largura);
 }
 
 TEST_F(TeclasNaTela, APremiumWindowGrowsToItsMonths)

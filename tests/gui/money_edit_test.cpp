@@ -124,7 +124,6 @@ TEST_F(DinheiroNaTela, APasteIsTheAmountItSays)
     });
     QContextMenuEvent pedido(QContextMenuEvent::Mouse, e->rect().center(), e->mapToGlobal(e->rect().center()));
     QApplication::sendEvent(e, &pedido);
-    QTest::qWait(50);
     espera();
     EXPECT_EQ(fim.Emultafgts.text(), "40,50");
 

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTableView>
 #include <QTest>
@@ -20,6 +21,7 @@
 #include "platform/system.h"
 #include "premiums/case_walk.h"
 #include "programfolder.h"
+#include "settled.h"
 #include "shell/app.h"
 #include "forms/controls.h"
 #include "forms/form.h"
@@ -121,7 +123,10 @@ inline ParaDigitar paraDigitar(ui::FormWindow& w, const forms::StringGrid& g, QT
 // after, and out once the program is gone.
 class AbertoAoIniciar {
 public:
-    explicit AbertoAoIniciar(const std::string& pasta) : folder{pasta}
+    // antes, when given, sees the program made and not yet started (the
+    // steps it adds run as the program starts).
+    explicit AbertoAoIniciar(const std::string& pasta, const std::function<void(calvora::App&)>& antes = nullptr)
+        : folder{pasta}
     {
         const std::string arquivo = (folder.root / "caso.pre").string();
         {
@@ -135,6 +140,7 @@ public:
         }
         program.emplace();
         pecas();
+        if (antes) antes(program->app());
         program->start({arquivo});
     }
     ~AbertoAoIniciar()
@@ -158,6 +164,40 @@ private:
     }
 };
 
+// A button's Alt letter shows it pressed a moment, then clicks it: the
+// click has run once no button is shown pressed; then the program at rest.
+inline bool botoesSoltos()
+{
+    const bool soltos = QTest::qWaitFor([] {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isDown()) return false;
+        return true;
+    });
+    return assenta() && soltos;
+}
+
+// A program started with no calculation on folders of its own, for a test
+// that needs one afresh for each of its cases (a window grows once).
+struct Programa {
+    explicit Programa(const std::string& pasta) : folder{pasta}
+    {
+        plat::setSystem(&folder.system);
+        plat::setDialogs(&dialogs);
+        program.start({});
+    }
+    ~Programa()
+    {
+        plat::setDialogs(nullptr);
+        plat::setSystem(nullptr);
+    }
+    Programa(const Programa&) = delete;
+    Programa& operator=(const Programa&) = delete;
+
+    ProgramFolder folder;
+    plat::HeadlessDialogs dialogs;
+    ui::Program program;
+};
+
 class ProgramaNaTela : public ::testing::Test {
 protected:
     explicit ProgramaNaTela(const std::string& pasta) : folder{pasta} {}
@@ -175,10 +215,7 @@ protected:
     calvora::App& app() { return program.app(); }
     // The window system shows what the program did, the deferred focus
     // moves included.
-    static void espera()
-    {
-        for (int i = 0; i < 4; ++i) QApplication::processEvents();
-    }
+    static void espera() { EXPECT_TRUE(assenta()) << "o programa não sossega"; }
     // Every window of the program not on screen yet (the program's own in
     // use are left alone) that has a component `tem` takes, shown in a
     // window of its own: the walks that hold a behaviour to every window

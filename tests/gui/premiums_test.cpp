@@ -45,7 +45,7 @@ void shot(QWidget* w, const char* name, QWidget* popup = nullptr)
 {
     const char* folder = std::getenv("CALVORA_SHOTS");
     if (!folder) return;
-    QApplication::processEvents();
+    assenta();
     QPixmap p = w->window()->grab();
     if (popup) {
         QPainter painter(&p);
@@ -72,7 +72,7 @@ protected:
     App& app() { return program.app(); }
     ui::FormWindow* janela(forms::Form& f)
     {
-        QApplication::processEvents();
+        assenta();
         return program.host().window(f);
     }
 
@@ -127,7 +127,7 @@ TEST_F(PremiumsOnScreen, VacationTypeIsChosenOverItsCell)
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(tipo).center());
     ASSERT_TRUE(combo->isVisible());
     f.ST1.setRowCount(60);
-    QApplication::processEvents();
+    assenta();
     table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum());
     EXPECT_FALSE(f.CB.visible());
     EXPECT_FALSE(combo->isVisible());
@@ -194,7 +194,7 @@ TEST_F(PremiumsOnScreen, ANewOtherValueShowsItsFlagsAsTheyCount)
     auto* nova = qobject_cast<QPushButton*>(w->widgetFor(v.BNovaLinha));
     ASSERT_TRUE(view && nova);
     QTest::mouseClick(nova, Qt::LeftButton);
-    QApplication::processEvents();
+    assenta();
     ASSERT_EQ(v.SVResc.rowCount(), 3);
     for (int row : {1, 2})
         for (int col : {3, 4, 5}) {
@@ -204,7 +204,7 @@ TEST_F(PremiumsOnScreen, ANewOtherValueShowsItsFlagsAsTheyCount)
         }
     const QModelIndex fgts = view->model()->index(2, 3);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(fgts).center());
-    QApplication::processEvents();
+    assenta();
     EXPECT_EQ(v.SVResc.cell(3, 2), "Sim");
     EXPECT_EQ(fgts.data(Qt::DisplayRole).toString().toStdString(), "Sim");
 }
@@ -226,7 +226,7 @@ TEST_F(PremiumsOnScreen, AnOtherValueWhoseMonthWasEmptiedIsRefusedOnIt)
         ASSERT_NE(e, nullptr);
         if (texto == "1") QTest::keyClick(e, Qt::Key_Backspace);
         QTest::keyClick(e, fim);
-        QApplication::processEvents();
+        assenta();
     };
     tecla(1, 1, "Abono", Qt::Key_Tab);
     tecla(1, 2, "150", Qt::Key_Tab);
@@ -236,7 +236,7 @@ TEST_F(PremiumsOnScreen, AnOtherValueWhoseMonthWasEmptiedIsRefusedOnIt)
 
     dialogs.shown.clear();
     QTest::mouseClick(proximo, Qt::LeftButton);
-    QApplication::processEvents();
+    assenta();
     EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"digite o mês (Data de Abono da linha 1)."});
     EXPECT_EQ(v.PageControl2.activePageIndex(), 1);
     EXPECT_EQ(QApplication::focusWidget(), view);
@@ -246,7 +246,7 @@ TEST_F(PremiumsOnScreen, AnOtherValueWhoseMonthWasEmptiedIsRefusedOnIt)
     EXPECT_EQ(v.SVResc.cell(0, 1), "03/2024");
     dialogs.shown.clear();
     QTest::mouseClick(proximo, Qt::LeftButton);
-    QApplication::processEvents();
+    assenta();
     EXPECT_TRUE(dialogs.texts().empty());
     EXPECT_EQ(v.PageControl1.activePageIndex(), 1);
 }
@@ -327,7 +327,7 @@ TEST_F(MonthlyClaimsOnScreen, PremiumGridFixesTheBaseUnlessTyped)
     // A typed base is a column of its own.
     app().run([&] { w.Csalinsal.userSelect(3); });
     proximo(w);
-    QApplication::processEvents();
+    assenta();
     EXPECT_TRUE(m->flags(m->index(1, 1)) & Qt::ItemIsEditable);
     EXPECT_TRUE(j->widgetFor(w.Button9)->isVisible());
     shot(j, "insalubridade_digitado");

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include "settled.h"
 #include "core/fileio.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
@@ -70,13 +71,13 @@ TEST(Program, StartsShowsItsMainWindowAndCloses)
     QStringList menus;
     for (QAction* a : main->menuBar()->actions()) menus << QString(a->text()).remove(QLatin1Char('&'));
     EXPECT_EQ(menus, (QStringList{"Arquivos", "Editar", "Ajuda", "Tabelas", "Opções", "Atualizações"}));
-    QApplication::processEvents();
+    assenta();
     shot(main, "main");
 
     // "Novo" opens the case window and locks the main window's commands.
     calvora::App& app = program.app();
     app.run([&] { Form1(app).SpeedButton1.click(); });
-    QApplication::processEvents();
+    assenta();
     ui::FormWindow* caseWindow = program.host().window(FormEV(app));
     ASSERT_NE(caseWindow, nullptr);
     EXPECT_TRUE(caseWindow->isVisible());
@@ -84,13 +85,13 @@ TEST(Program, StartsShowsItsMainWindowAndCloses)
     EXPECT_FALSE(main->menuBar()->actions().front()->isEnabled());
     shot(caseWindow, "caso");
     app.run([&] { FormEV(app).BFechar.click(); });
-    QApplication::processEvents();
+    assenta();
     EXPECT_FALSE(caseWindow->isVisible());
     EXPECT_TRUE(main->menuBar()->actions().front()->isEnabled());
 
     // "Tabelas" / "Feriados" opens the holidays window.
     app.run([&] { Form1(app).Feriados1.click(); });
-    QApplication::processEvents();
+    assenta();
     ui::FormWindow* holidays = program.host().window(app.window("Form8"));
     ASSERT_NE(holidays, nullptr);
     EXPECT_TRUE(holidays->isVisible());
@@ -101,7 +102,7 @@ TEST(Program, StartsShowsItsMainWindowAndCloses)
     // since the last save would ask first; this one was, so say No).
     dialogs.answer(plat::mrNo);
     main->close();
-    QApplication::processEvents();
+    assenta();
     EXPECT_FALSE(main->isVisible());
     EXPECT_FALSE(Form1(app).visible());
     plat::setDialogs(nullptr);
@@ -175,7 +176,7 @@ protected:
         program.start({});
         main = program.mainWindow();
         ASSERT_NE(main, nullptr);
-        QApplication::processEvents();
+        assenta();
     }
     void TearDown() override
     {
@@ -231,7 +232,7 @@ TEST_F(Running, ReportLinksThatAreNoPageKeepThePage)
     app().run([&] { Form1(app()).ht.navigate(page); });
     auto* view = main->findChild<ui::ReportView*>(QStringLiteral("ht"));
     ASSERT_NE(view, nullptr);
-    QApplication::processEvents();
+    assenta();
 
     clickText(view, QStringLiteral("escrever"));
     EXPECT_EQ(desktop.urls, std::vector<std::string>{"mailto:calculos@exemplo.com.br"});
@@ -280,7 +281,7 @@ TEST_F(Running, HelpWindowCopiesWhatIsSelectedOnScreen)
         ajuda.RE.setText("Base de cálculo do INSS\r\nTeto do salário de contribuição");
         ajuda.show();
     });
-    QApplication::processEvents();
+    assenta();
     auto* text = widget<QPlainTextEdit>(ajuda, "RE");
     auto* copy = widget<QPushButton>(ajuda, "Button3");
     ASSERT_TRUE(text && copy);
@@ -312,7 +313,7 @@ TEST_F(Running, QtDialogsSpeakPortuguese)
     EXPECT_FALSE(actions.contains(QStringLiteral("Page setup")));
     files.show();
     preview.show();
-    QApplication::processEvents();
+    assenta();
     shot(&files, "arquivos");
     shot(&preview, "visualizar");
     // Without Qt's translations the program starts all the same, in English.
@@ -348,7 +349,7 @@ TEST_F(Running, ClosingTheMainWindowEndsTheProgramWithOtherWindowsOpen)
 TEST_F(Running, ProgressWindowTakesAllInputWhileAFileIsWritten)
 {
     app().run([&] { Form1(app()).SpeedButton1.click(); });  // "Novo": the case window
-    QApplication::processEvents();
+    assenta();
     auto* tables = qobject_cast<QToolButton*>(main->formWindow()->widgetFor("SpeedButton7"));
     ASSERT_NE(tables, nullptr);
     forms::Form& update = app().window("Fatualizacao");

@@ -51,7 +51,7 @@ protected:
     ui::FormWindow* mostra(forms::Form& f)
     {
         app().run([&] { f.show(); });
-        QApplication::processEvents();
+        assenta();
         ui::FormWindow* w = program.host().window(f);
         if (w) shot(w, f.name());
         return w;
@@ -88,7 +88,7 @@ TEST_F(Legivel, TheIncidenceTableOpensOnItsTitlesAndItsFlagsSayWhatTheyAre)
     EXPECT_EQ(celula(flag), "Sim");
     EXPECT_FALSE(flag.data(Qt::DecorationRole).isNull());
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(flag).center());
-    QApplication::processEvents();
+    assenta();
     EXPECT_EQ(inc.Sinc.cell(1, 1), "Não");
     EXPECT_EQ(celula(flag), "Não");
     // Text that is no flag is shown as it is, without a picture.
@@ -173,7 +173,7 @@ TEST_F(Legivel, PanelsAndGroupsSayWhatTheyHold)
     ui::FormWindow* w = mostra(s);
     ASSERT_NE(w, nullptr);
     app().run([&] { s.PageControl1.setActivePageIndex(5); });
-    QApplication::processEvents();
+    assenta();
     shot(w, "FHEsemanal_reflexos");
     QWidget* painel = w->widgetFor("Panel1");
     ASSERT_NE(painel, nullptr);
@@ -187,7 +187,7 @@ TEST_F(Legivel, PanelsAndGroupsSayWhatTheyHold)
     TFFim& fim = FFim(app());
     ui::FormWindow* f = mostra(fim);
     app().run([&] { fim.PageControl1.setActivePageIndex(2); });
-    QApplication::processEvents();
+    assenta();
     shot(f, "FFim_honorarios");
     auto* perito = widget<QGroupBox>(f, "GroupPerito");
     auto* advogado = widget<QGroupBox>(f, "GroupHono");
@@ -205,7 +205,7 @@ TEST_F(Legivel, LongTitlesTakeTheRoomTheWindowHas)
     app().run([&] { f.criarChaves(Finc(app()).Sinc); });
     ui::FormWindow* w = mostra(f);
     app().run([&] { f.PageControl1.setActivePageIndex(2); });
-    QApplication::processEvents();
+    assenta();
     shot(w, "Ffgts_incidencias");
     auto* view = widget<QTableView>(w, "Sinc");
     ASSERT_NE(view, nullptr);

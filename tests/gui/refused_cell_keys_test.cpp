@@ -259,8 +259,7 @@ protected:
             ASSERT_NE(teclas, nullptr);
             QTest::keyClick(teclas, static_cast<Qt::Key>(Qt::Key_A + (letraAlt(passo.caption()) - 'A')),
                             Qt::AltModifier);
-            QTest::qWait(250);  // the button is shown pressed a moment, then clicked
-            espera();
+            EXPECT_TRUE(botoesSoltos());  // the button is shown pressed a moment, then clicked
             return;
         }
         case Maneira::Enter:

@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "settled.h"
 #include "core/errors.h"
 #include "forms/controls.h"
 #include "forms/form.h"
@@ -135,7 +136,7 @@ protected:
     static void commit(QLineEdit* editor)
     {
         QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents();
+        assenta();
     }
 
     // A click where a check box or radio button takes it (its indicator).

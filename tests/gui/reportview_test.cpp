@@ -30,6 +30,7 @@
 #include <memory>
 #include <set>
 
+#include "settled.h"
 #include "core/cp1252.h"
 #include "core/fileio.h"
 #include "forms/controls.h"
@@ -132,7 +133,7 @@ calvora::Cadastro cadastroHostil()
 
 void foto(QWidget* w, const char* nome)
 {
-    QApplication::processEvents();
+    assenta();
     if (const char* pasta = std::getenv("CALVORA_SHOTS")) w->grab().save(QString(pasta) + "/" + nome + ".png");
 }
 

@@ -9,10 +9,12 @@
 #include <QString>
 #include <QWidget>
 
+#include "settled.h"
+
 inline void shot(QWidget* w, const std::string& name)
 {
     const char* folder = std::getenv("CALVORA_SHOTS");
     if (!folder || !w) return;
-    QApplication::processEvents();
+    assenta();
     w->window()->grab().save(QString(folder) + "/" + QString::fromStdString(name) + ".png");
 }

@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include "settled.h"
 #include "core/fileio.h"
 #include "overtime/overtime.h"
 #include "platform/dialogs.h"
@@ -56,7 +57,7 @@ protected:
     TF_CartM& cartao() { return F_CartM(app()); }
     ui::FormWindow* janela(forms::Form& f)
     {
-        QApplication::processEvents();
+        assenta();
         return program.host().window(f);
     }
     // A button or a radio button clicked on screen.
@@ -68,7 +69,7 @@ protected:
         ASSERT_NE(b, nullptr) << c.name();
         ASSERT_TRUE(b->isVisible()) << c.name();
         b->click();
-        QApplication::processEvents();
+        assenta();
     }
     void proximo() { clica(cartao(), *cartao().BProximo); }
     void anterior() { clica(cartao(), *cartao().BAnterior); }
@@ -89,13 +90,13 @@ protected:
         view->scrollTo(i);
         view->setCurrentIndex(i);
         view->edit(i);
-        QApplication::processEvents();
+        assenta();
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         ASSERT_NE(editor, nullptr);
         editor->selectAll();
         QTest::keyClicks(editor, teclas);
         QTest::keyClick(editor, Qt::Key_Return);
-        QApplication::processEvents();
+        assenta();
     }
 
     ProgramFolder folder{"timecards"};
@@ -145,7 +146,7 @@ TEST_F(CardOnScreen, MarchByCardTypedPastedSavedOpenedAndWalkedBothWays)
         const QModelIndex i = view->model()->index(6, 2);
         view->setCurrentIndex(i);
         view->edit(i);
-        QApplication::processEvents();
+        assenta();
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         ASSERT_NE(editor, nullptr);
         QTest::keyClicks(editor, "7");
@@ -153,7 +154,7 @@ TEST_F(CardOnScreen, MarchByCardTypedPastedSavedOpenedAndWalkedBothWays)
         QTest::keyClicks(editor, "30");
         EXPECT_EQ(editor->displayText(), "7_:30");
         QTest::keyClick(editor, Qt::Key_Return);
-        QApplication::processEvents();
+        assenta();
         EXPECT_EQ(c.S2T.cell(2, 6), "07:30");
         c.S2T.setCell(2, 6, "00:00");
     }
@@ -268,16 +269,16 @@ TEST_F(CardOnScreen, TheMonthOfAScheduleIsNeverTypedOver)
     EXPECT_EQ(view->currentIndex(), view->model()->index(1, 1));
     EXPECT_FALSE(view->model()->flags(view->model()->index(1, 0)) & Qt::ItemIsEditable);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(1, 0)).center());
-    QApplication::processEvents();
+    assenta();
     EXPECT_EQ(view->currentIndex(), view->model()->index(1, 1));
     // The first key opens the cell's editor, the others go to it.
     QTest::keyClick(view, Qt::Key_0);
-    QApplication::processEvents();
+    assenta();
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(editor, nullptr);
     QTest::keyClicks(editor, "900");
     QTest::keyClick(editor, Qt::Key_Return);
-    QApplication::processEvents();
+    assenta();
     EXPECT_EQ(c.SJDia.rowCells(1)[0], "03/2024");
     EXPECT_EQ(c.SJDia.cell(1, 1), "09:00");
 
@@ -286,21 +287,21 @@ TEST_F(CardOnScreen, TheMonthOfAScheduleIsNeverTypedOver)
     // typed where the mask shows it.
     view->setCurrentIndex(view->model()->index(1, 2));
     QTest::keyClick(view, Qt::Key_1);
-    QApplication::processEvents();
+    assenta();
     editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(editor, nullptr);
     QTest::keyClicks(editor, "O:30");
     EXPECT_EQ(editor->text(), "1O:30");
     dialogs.shown.clear();
     QTest::keyClick(editor, Qt::Key_Tab);
-    QApplication::processEvents();
+    assenta();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "'1O:30' não é uma quantidade de horas válida (Jornada Ter de 03/2024)");
     EXPECT_EQ(QApplication::focusWidget(), editor);
     QTest::keyClicks(editor, "10:30");
     EXPECT_EQ(editor->displayText(), "10:30");
     QTest::keyClick(editor, Qt::Key_Return);
-    QApplication::processEvents();
+    assenta();
     EXPECT_EQ(c.SJDia.cell(2, 1), "10:30");
     EXPECT_EQ(dialogs.shown.size(), 1u);
 
@@ -308,13 +309,13 @@ TEST_F(CardOnScreen, TheMonthOfAScheduleIsNeverTypedOver)
     // the pattern's rest after it, and the refusal quotes what was typed.
     view->setCurrentIndex(view->model()->index(1, 3));
     QTest::keyClick(view, Qt::Key_1);
-    QApplication::processEvents();
+    assenta();
     editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(editor, nullptr);
     QTest::keyClicks(editor, "O30");
     dialogs.shown.clear();
     QTest::keyClick(editor, Qt::Key_Tab);
-    QApplication::processEvents();
+    assenta();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "'1O30' não é uma quantidade de horas válida (Jornada Qua de 03/2024)");
 }

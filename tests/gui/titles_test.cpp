@@ -44,13 +44,6 @@ using namespace calvora;
 
 namespace {
 
-// The grid laid out again after its model changed.
-void assenta()
-{
-    QApplication::processEvents();
-    QApplication::processEvents();
-}
-
 class TitulosNaTela : public ProgramaNaTela {
 protected:
     TitulosNaTela() : ProgramaNaTela("gui_titulos") {}

@@ -39,7 +39,7 @@ protected:
     DailyOnScreen() : ProgramaNaTela("totdir") {}
     ui::FormWindow* janela(forms::Form& f)
     {
-        QApplication::processEvents();
+        assenta();
         return program.host().window(f);
     }
     void shot(forms::Form& f, const std::string& name)
@@ -55,14 +55,14 @@ protected:
         auto* b = qobject_cast<QAbstractButton*>(w->widgetFor(c));
         ASSERT_NE(b, nullptr) << c.name();
         b->click();
-        QApplication::processEvents();
+        assenta();
     }
     // The colour the card's view paints at the right end of a cell.
     QColor cor(QTableView* view, int linha, int coluna)
     {
         const QModelIndex i = view->model()->index(linha, coluna);
         view->scrollTo(i);
-        QApplication::processEvents();
+        assenta();
         const QRect r = view->visualRect(i);
         return view->viewport()->grab().toImage().pixelColor(r.right() - 3, r.center().y());
     }

@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 
+#include "settled.h"
 #include "overtime/overtime.h"
 #include "overtime/weekly.h"
 #include "platform/dialogs.h"
@@ -72,7 +73,7 @@ protected:
     TFHEsemanal& w() { return FHEsemanal(app()); }
     ui::FormWindow* janela(forms::Form& f)
     {
-        QApplication::processEvents();
+        assenta();
         return program.host().window(f);
     }
     void clica(forms::Form& f, forms::Component& c)
@@ -82,7 +83,7 @@ protected:
         auto* b = qobject_cast<QAbstractButton*>(j->widgetFor(c));
         ASSERT_NE(b, nullptr) << c.name();
         b->click();
-        QApplication::processEvents();
+        assenta();
     }
     void proximo() { clica(w(), *w().BProximo); }
     int pagina() { return w().PageControl1.activePageIndex(); }
