@@ -170,22 +170,19 @@ std::vector<std::string> colaCartao(Grid& S2T, Grid& ST2, std::string_view texto
         const auto achado = dias.find(campo(l, 0));
         (achado->second == l ? foraDoCartao : repetidos).push_back(dia);
     }
-    if (!foraDoCartao.empty())
-        falhas.push_back(contagem(static_cast<int>(foraDoCartao.size()), "linha do texto colado ficou",
+    // "2 linhas do texto colado ficaram de fora: seus dias (07/03/2024 a
+    // 08/03/2024) não estão no cartão".
+    auto deFora = [&](const std::vector<std::string>& ds, const char* umDia, const char* variosDias) {
+        if (ds.empty()) return;
+        const bool um = ds.size() == 1;
+        falhas.push_back(contagem(static_cast<int>(ds.size()), "linha do texto colado ficou",
                                   "linhas do texto colado ficaram") +
                          " de fora: " +
-                         (foraDoCartao.size() == 1 ? "seu dia (" + foraDoCartao.front() + ") não está"
-                                                   : "seus dias (" + foraDoCartao.front() + " a " +
-                                                         foraDoCartao.back() + ") não estão") +
-                         " no cartão");
-    if (!repetidos.empty())
-        falhas.push_back(contagem(static_cast<int>(repetidos.size()), "linha do texto colado ficou",
-                                  "linhas do texto colado ficaram") +
-                         " de fora: " +
-                         (repetidos.size() == 1 ? "seu dia (" + repetidos.front() + ") repete"
-                                                : "seus dias (" + repetidos.front() + " a " + repetidos.back() +
-                                                      ") repetem") +
-                         " o de uma linha anterior");
+                         (um ? "seu dia (" + ds.front() : "seus dias (" + ds.front() + " a " + ds.back()) + ") " +
+                         (um ? umDia : variosDias));
+    };
+    deFora(foraDoCartao, "não está no cartão", "não estão no cartão");
+    deFora(repetidos, "repete o de uma linha anterior", "repetem o de uma linha anterior");
 
     Grid::Batch lote(S2T);
     for (auto& [r, escritas] : colados)

@@ -92,8 +92,8 @@ TEST_P(UmRelatorio, MesesEmBrancoDaoOMesmoRelatorioDepoisDeRefazerEDeAbrir)
         while (i < a.size() && i < b.size() && a[i] == b[i]) linha += a[i++] == '\n';
         const std::size_t de = a.rfind('\n', i ? i - 1 : 0);
         const std::size_t inicio = de == std::string::npos ? 0 : de + 1;
-        return "linha " + std::to_string(linha) + ": " + a.substr(inicio, a.find('\n', inicio) - inicio).substr(0, 300) +
-               "\n  ->  " + b.substr(inicio, b.find('\n', inicio) - inicio).substr(0, 300);
+        auto naLinha = [&](const std::string& t) { return t.substr(inicio, t.find('\n', inicio) - inicio).substr(0, 300); };
+        return "linha " + std::to_string(linha) + ": " + naLinha(a) + "\n  ->  " + naLinha(b);
     };
     const std::vector<std::string> naSessao = relatorios();
     const Estado umaVez = semDigitados(estado(programa.app()));
