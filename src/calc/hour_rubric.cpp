@@ -634,8 +634,6 @@ void calculaHR(const CalculoHR& c)
         for (Grid* g : {l->pagos, l->dsrPagos})
             if (g && g->colCount() > 1) core::zeraVazias(*g, 1, core::ValueKind::Money);
     }
-    for (const PremioBaseHR& p : c.premios)
-        if (p.dsrPagos && p.dsrPagos->colCount() > 1) core::zeraVazias(*p.dsrPagos, 1, core::ValueKind::Money);
     const int desvio = c.colunas - 13;  // the 14-column form moves the columns after the wage
     const bool diferencas = c.diferencas && c.comDiferencas;
     // Every target is built aside and put in place at the end.

@@ -316,7 +316,7 @@ struct PremioBaseHR {
     // Builds the premium sheet from the day and night hours (the weighted
     // hours, or the difference sheets' hours still owed).
     std::function<void(const core::Grid& horas, const core::Grid& horasNoite, core::Grid& folha)> monta;
-    core::Grid* dsrPagos = nullptr;  // as LadoHR's
+    const core::Grid* dsrPagos = nullptr;
     bool zerarDsr = false;
     core::Grid* folha = nullptr;
     core::Grid* dsr = nullptr;
