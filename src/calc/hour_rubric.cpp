@@ -626,6 +626,14 @@ void calculaHR(const CalculoHR& c)
     }
     for (const PremioBaseHR& p : c.premios)
         if (p.dsrPagos) checaValores(*p.dsrPagos, 1, p.dsrPagos->rowCount(), "Reflexos nos DSRs pagos");
+    // A month left blank in a paid grid is "0,00", as the grid's next layout
+    // ("Refazer", "Abrir", a walk back) writes it: the sheets copy one text
+    // whether or not the grid was laid out again since it was typed.
+    for (const LadoHR* l : {&c.dia, &c.noite}) {
+        if (!l->horas) continue;
+        for (Grid* g : {l->pagos, l->dsrPagos})
+            if (g && g->colCount() > 1) core::zeraVazias(*g, 1, core::ValueKind::Money);
+    }
     const int desvio = c.colunas - 13;  // the 14-column form moves the columns after the wage
     const bool diferencas = c.diferencas && c.comDiferencas;
     // Every target is built aside and put in place at the end.

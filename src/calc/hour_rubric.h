@@ -278,9 +278,12 @@ void VCom2(core::Grid& gridrecebe, bool zerar, const core::CorrecaoAte& correcao
 
 // One side of a claim (day or night hours): its inputs and its targets.
 struct LadoHR {
-    const core::Grid* horas = nullptr;     // weighted hours (last column); nullptr: the window has no such side
-    const core::Grid* pagos = nullptr;     // paid values (column 1)
-    const core::Grid* dsrPagos = nullptr;  // paid weekly-rest reflex (column 1)
+    const core::Grid* horas = nullptr;  // weighted hours (last column); nullptr: the window has no such side
+    // Paid values and paid weekly-rest reflex (column 1): typed grids of the
+    // window, whose months left blank take their zero ("0,00") before they
+    // are read, as every layout of the grid gives it.
+    core::Grid* pagos = nullptr;
+    core::Grid* dsrPagos = nullptr;
     bool zerar = false;                    // negative differences of the result sheet
     bool zerarDsr = false;
     bool zerarReflexos = false;

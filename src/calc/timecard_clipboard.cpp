@@ -102,11 +102,20 @@ std::vector<std::string> colaCartao(Grid& S2T, Grid& ST2, std::string_view texto
     for (int r = 0; r < buffer.rowCount() && r < static_cast<int>(linhas.size()); ++r)
         for (int c = 0; c < buffer.colCount() && c < static_cast<int>(linhas[r].size()); ++c)
             buffer.setCell(c, r, linhas[r][c]);
+    // A field of a line of the text; "" where the line has none.
+    auto campo = [&](std::size_t linha, int c) -> const std::string& {
+        static const std::string nada;
+        const std::vector<std::string>& l = linhas[linha];
+        return c < static_cast<int>(l.size()) ? l[static_cast<std::size_t>(c)] : nada;
+    };
 
-    // The first buffer row of each day key.
-    std::unordered_map<std::string, int> dias;
-    dias.reserve(buffer.rowCount());
-    for (int r = 0; r < buffer.rowCount(); ++r) dias.emplace(buffer.cell(0, r), r);
+    // The first line of the text of each day key: a day is found wherever
+    // it stands in the text, also past the card's number of rows (a
+    // spreadsheet that starts before the card).
+    std::unordered_map<std::string, std::size_t> dias;
+    dias.reserve(linhas.size());
+    for (std::size_t l = 0; l < linhas.size(); ++l) dias.emplace(campo(l, 0), l);
+    std::vector<bool> tomada(linhas.size(), false);
 
     // Every mark is read before the card changes.
     const int marcas = cardLayout(layout).marcas;
@@ -119,12 +128,13 @@ std::vector<std::string> colaCartao(Grid& S2T, Grid& ST2, std::string_view texto
             falhas.push_back(dia);
             continue;
         }
+        tomada[achado->second] = true;
         std::vector<std::string_view> doDia;
-        for (int k = 0; k < marcas; ++k) doDia.push_back(buffer.cell(2 + k, achado->second));
+        for (int k = 0; k < marcas; ++k) doDia.push_back(campo(achado->second, 2 + k));
         const int falta = marcaQueFalta(doDia, layout);
         std::vector<std::string> escritas;
         for (int k = 0; k < marcas; ++k) {
-            const std::string& colado = buffer.cell(2 + k, achado->second);
+            const std::string& colado = campo(achado->second, 2 + k);
             const core::TypedField f = campoDaMarca(layout, k);
             const std::string onde = core::whereInRow(core::trim(S2T.cell(2 + k, 0)), dia, r);
             std::optional<std::string> marca;
@@ -149,11 +159,41 @@ std::vector<std::string> colaCartao(Grid& S2T, Grid& ST2, std::string_view texto
         colados.emplace_back(r, std::move(escritas));
     }
 
+    // The lines of a day the paste did not take: a day the card lacks, or
+    // one the text gives again below its first line.
+    std::vector<std::string> foraDoCartao, repetidos;
+    for (std::size_t l = 0; l < linhas.size(); ++l) {
+        if (tomada[l]) continue;
+        const std::string dia = core::trim(campo(l, 0));
+        core::Date d;
+        if (core::charCount(dia) != 10 || !core::TryStrToDate(dia, d)) continue;
+        const auto achado = dias.find(campo(l, 0));
+        (achado->second == l ? foraDoCartao : repetidos).push_back(dia);
+    }
+    // "2 linhas do texto colado ficaram de fora: seus dias (07/03/2024 a
+    // 08/03/2024) não estão no cartão".
+    auto deFora = [&](const std::vector<std::string>& ds, const char* umDia, const char* variosDias) {
+        if (ds.empty()) return;
+        const bool um = ds.size() == 1;
+        falhas.push_back(contagem(static_cast<int>(ds.size()), "linha do texto colado ficou",
+                                  "linhas do texto colado ficaram") +
+                         " de fora: " +
+                         (um ? "seu dia (" + ds.front() : "seus dias (" + ds.front() + " a " + ds.back()) + ") " +
+                         (um ? umDia : variosDias));
+    };
+    deFora(foraDoCartao, "não está no cartão", "não estão no cartão");
+    deFora(repetidos, "repete o de uma linha anterior", "repetem o de uma linha anterior");
+
     Grid::Batch lote(S2T);
     for (auto& [r, escritas] : colados)
         for (int k = 0; k < marcas; ++k) S2T.setCell(2 + k, r, std::move(escritas[k]));
     ST2.takeCells(std::move(buffer));
     return falhas;
+}
+
+std::string contagem(int n, std::string_view um, std::string_view varios)
+{
+    return std::to_string(n) + " " + std::string(n == 1 ? um : varios);
 }
 
 bool refazCartao(Grid& S2T, const Grid& ST3)

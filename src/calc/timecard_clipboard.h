@@ -19,10 +19,12 @@
 // day, "'25:70' não é um horário válido: vai de 00:00 a 23:59 (Saída de
 // 05/03/2024)") and neither the card nor the buffer changes. Otherwise the
 // paste buffer takes the text (emptied first, so that no row of an earlier,
-// longer paste takes part) and each card day its marks from the buffer row of
-// the same day key. Every day the text lacks and every mark written other
-// than pasted ("7:5", "08:00:00", a blank) is listed; the other days are
-// taken.
+// longer paste takes part) up to its extent, and each card day its marks
+// from the first line of the text with the same day key, wherever it stands
+// in the text. Every day the text lacks and every mark written other than
+// pasted ("7:5", "08:00:00", a blank) is listed, and so are, counted, the
+// lines of a day the paste left out (a day the card lacks, a day given
+// again); the other days are taken.
 //
 // Nothing is rounded. Failure: only the refusal above; a text of any size
 // only fills the buffer's extent.
@@ -41,6 +43,9 @@ namespace calc {
 // day) shown as "?".
 core::TypedValueError recusaDeColagem(std::string_view mensagem);
 
+// "1 linha ficou", "3 linhas ficaram": a count with its words.
+std::string contagem(int n, std::string_view um, std::string_view varios);
+
 // The card as clipboard text.
 std::string textoDoCartao(const core::Grid& S2T);
 // Lines and fields of any text.
@@ -51,7 +56,9 @@ void copiaCartao(const core::Grid& S2T, core::Grid& ST3);
 
 // Pastes texto into the card S2T through the buffer ST2. Returns the lines
 // of the warning list: a missing day alone, a repaired mark as its day +
-// " coluna " + its column counted from 1. Empty: a clean transfer.
+// " coluna " + its column counted from 1, then the lines left out, counted
+// ("3 linhas do texto colado ficaram de fora: seus dias (01/04/2024 a
+// 03/04/2024) não estão no cartão"). Empty: a clean transfer.
 std::vector<std::string> colaCartao(core::Grid& S2T, core::Grid& ST2, std::string_view texto, Marcacao layout);
 
 // The card's days back from the copy ST3, found by their trimmed day keys;

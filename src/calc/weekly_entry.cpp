@@ -1,5 +1,7 @@
 #include "calc/weekly_entry.h"
 
+#include <algorithm>
+
 #include "calc/timecard_clipboard.h"
 #include "core/calendar.h"
 #include "core/datetext.h"
@@ -139,7 +141,7 @@ void rewriteWeekdays(core::Grid& ST1, const std::vector<std::string>& semana)
     for (int r = 1; r < ST1.rowCount() && r <= static_cast<int>(semana.size()); ++r) ST1.setCell(1, r, semana[r - 1]);
 }
 
-void colaBloco(core::Grid& ST1, int col, int row, std::string_view texto)
+std::string colaBloco(core::Grid& ST1, int col, int row, std::string_view texto)
 {
     const auto linhas = camposDoTexto(texto);
     // Every piece is read before any mark is written.
@@ -148,12 +150,26 @@ void colaBloco(core::Grid& ST1, int col, int row, std::string_view texto)
         std::string hora;
     };
     std::vector<Escrita> escritas;
+    // What falls outside the card: lines below its last day, marks to the
+    // right of its last mark column (blank ones carry nothing).
+    int linhasDeFora = 0, marcasDeFora = 0;
+    const int ultimaMarca = std::min(kUltimaMarca, ST1.colCount() - 1);
     for (std::size_t k = 0; k < linhas.size(); ++k) {
         const int r = row + static_cast<int>(k);
-        if (r < 1 || r >= ST1.rowCount()) continue;
+        const bool algo = std::any_of(linhas[k].begin(), linhas[k].end(),
+                                      [](const std::string& p) { return !core::trim(p).empty(); });
+        if (r >= ST1.rowCount()) {
+            linhasDeFora += algo;
+            continue;
+        }
+        if (r < 1) continue;
         for (std::size_t j = 0; j < linhas[k].size(); ++j) {
             const int c = col + static_cast<int>(j);
-            if (c < kPrimeiraMarca || c > kUltimaMarca || c >= ST1.colCount()) continue;
+            if (c > ultimaMarca) {
+                marcasDeFora += !core::trim(linhas[k][j]).empty();
+                continue;
+            }
+            if (c < kPrimeiraMarca) continue;
             const core::TypedField f = campoDaMarca(c - kPrimeiraMarca);
             std::string hora = horaDigitada(linhas[k][j], "00:00", f);
             const std::string recusa = core::refusal(f, hora, core::whereInRow(f.name, ST1.cell(0, r), r));
@@ -163,6 +179,21 @@ void colaBloco(core::Grid& ST1, int col, int row, std::string_view texto)
     }
     core::Grid::Batch lote(ST1);
     for (Escrita& e : escritas) ST1.setCell(e.c, e.r, std::move(e.hora));
+    if (linhasDeFora == 0 && marcasDeFora == 0) return {};
+    std::vector<std::string> fora;
+    if (linhasDeFora > 0) {
+        const std::string ultimoDia = core::trim(ST1.cell(0, ST1.rowCount() - 1));
+        fora.push_back(contagem(linhasDeFora, "linha ficou", "linhas ficaram") +
+                       " de fora, depois do último dia do cartão" +
+                       (ultimoDia.empty() ? std::string() : " (" + ultimoDia + ")"));
+    }
+    if (marcasDeFora > 0)
+        fora.push_back(contagem(marcasDeFora, "marcação ficou", "marcações ficaram") +
+                       " de fora, à direita da última coluna do cartão (" +
+                       campoDaMarca(ultimaMarca - kPrimeiraMarca).name + ")");
+    std::string aviso = "O bloco colado não coube inteiro no cartão e só o que coube foi colado: ";
+    for (std::size_t i = 0; i < fora.size(); ++i) aviso += (i ? "; " : "") + fora[i];
+    return aviso + ".";
 }
 
 void repetePeriodo(core::Grid& ST1, Escala e, std::string_view Eini, std::string_view Efim,

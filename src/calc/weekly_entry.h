@@ -70,8 +70,13 @@ void rewriteWeekdays(core::Grid& ST1, const std::vector<std::string>& semana);
 // the columns from col on. Only the marks (columns 2 to 5 of day rows) take
 // a piece, repaired by horaDigitada ("00:00" for an empty piece); day keys
 // and weekdays stay. A piece that is no time ("8h", "25:00") refuses the
-// whole paste, named with its mark and day.
-void colaBloco(core::Grid& ST1, int col, int row, std::string_view texto);
+// whole paste, named with its mark and day. What fits is pasted; the lines
+// below the card's last day and the marks right of its last mark column
+// that hold something are counted in the message returned, which the user
+// must read ("O bloco colado não coube inteiro no cartão e só o que coube
+// foi colado: 2 linhas ficaram de fora, depois do último dia do cartão
+// (31/03/2021)."); empty when the whole block went in.
+std::string colaBloco(core::Grid& ST1, int col, int row, std::string_view texto);
 
 // The shift patterns of the repeat-period filler.
 enum class Escala { E12x36, E4x2, E5x1, E6x1, E5x2, E6x2 };

@@ -64,7 +64,10 @@ void TFHEsemanal::ST1KeyDown(int& key, bool shift, bool ctrl)
     // refused, so that the cell's editor never pastes the clipboard's whole
     // text a second time into one mark.
     key = 0;
-    calc::semanal::colaBloco(ST1, ST1.col(), ST1.row(), plat::clipboard().text());
+    // A block that runs past the card's last day or mark column is pasted
+    // as far as it goes, and the user is told what was left out.
+    const std::string fora = calc::semanal::colaBloco(ST1, ST1.col(), ST1.row(), plat::clipboard().text());
+    if (!fora.empty()) plat::ShowMessage(fora);
 }
 
 void TFHEsemanal::RepetirClick() { repeteLinha(ST1, 2, 5); }

@@ -243,13 +243,22 @@ void valoresDigitados(forms::StringGrid& g, int primeira, int formato)
         // as 10^40) stay as typed for the check to name.
         const core::TypedField* f = g.columnKind(c);
         const bool porCento = f && f->kind == core::ValueKind::Percentage;
+        // A zero is written as the zero the computation fills a blank of the
+        // column with ("0" for a percentage or a count, "0,00" for an
+        // amount): a month left blank reads the same in the sheets and the
+        // report whether or not its grid was left again after the
+        // computation filled it (a walk back, "Refazer", "Abrir").
+        const std::string zero = core::zeroDoTipo(f ? f->kind : core::ValueKind::Money);
         for (int r = 1; r < g.rowCount(); ++r) {
             const std::string& t = g.cell(c, r);
             if (core::isBlank(t)) {
-                if (formato != 12) g.setCell(c, r, "0,00");
+                if (formato != 12) g.setCell(c, r, zero);
             } else if (core::numeroBemFormado(t, porCento) && (!f || core::refusal(*f, t).empty())) {
                 const long double v = core::RP(t);
-                g.setCell(c, r, formato == 12 ? core::formatFloat("#,##0.00####", v) : core::ft("r", v));
+                if (v == 0)
+                    g.setCell(c, r, zero);
+                else
+                    g.setCell(c, r, formato == 12 ? core::formatFloat("#,##0.00####", v) : core::ft("r", v));
             }
         }
     }

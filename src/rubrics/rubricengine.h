@@ -154,9 +154,11 @@ void declaraPagosHE(forms::StringGrid& SValRHE);
 
 // The reformatting of the typed value cells from column primeira on when a
 // grid is left: formato -1 writes number text "#,##0.00" and an empty cell
-// "0,00", formato 12 writes number text "#,##0.00####" and leaves an empty
-// cell. Text that is no number stays exactly as typed for the step's check
-// to refuse, never read as another number.
+// the zero of its column, formato 12 writes number text "#,##0.00####" and
+// leaves an empty cell; a zero is always the zero of its column's kind
+// (core::zeroDoTipo), the text the computation fills a blank with. Text
+// that is no number stays exactly as typed for the step's check to refuse,
+// never read as another number.
 void valoresDigitados(forms::StringGrid& g, int primeira, int formato);
 
 // "Acrescentar e digitar datas": typed dates and extra rows, only in the

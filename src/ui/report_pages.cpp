@@ -571,19 +571,106 @@ qreal RelatorioParaQt::textoNaPagina(const Linha& l, QSizeF pagina, QPainter* p,
     return altura;
 }
 
+namespace {
+
+// A piece of the printed report: a line of a text part or a row of a table.
+struct PecaImpressa {
+    int parte;
+    int k;
+    qreal altura;
+    // It stands on the page of the piece after it: a heading over its
+    // table, a table's title row over the row under it.
+    bool comASeguinte = false;
+};
+
+}  // namespace
+
+bool RelatorioParaQt::linhaEmNegrito(int parte, int k) const
+{
+    for (const Linha::Trecho& t : linhas_[static_cast<std::size_t>(parte)][static_cast<std::size_t>(k)]->trechos)
+        if (t.negrito && !t.texto.trimmed().isEmpty()) return true;
+    return false;
+}
+
 PaginasDoRelatorio RelatorioParaQt::paginar(QSizeF papel) const
 {
     PaginasDoRelatorio r;
     r.pagina = paginaPara(papel);
     const qreal altura = r.pagina.height();
+
+    // Every piece in order, and where each part's pieces start.
+    std::vector<PecaImpressa> pecas;
+    std::vector<std::size_t> inicioDaParte(partes_.size() + 1, 0);
+    for (int i = 0; i < static_cast<int>(partes_.size()); ++i) {
+        const ParteDoRelatorio& p = partes_[static_cast<std::size_t>(i)];
+        inicioDaParte[static_cast<std::size_t>(i)] = pecas.size();
+        if (p.tabela)
+            for (int k = 0; k < static_cast<int>(p.linhas.size()); ++k)
+                pecas.push_back({i, k, alturaDaLinha(p.linhas[static_cast<std::size_t>(k)])});
+        else
+            for (int k = 0; k < static_cast<int>(linhas_[static_cast<std::size_t>(i)].size()); ++k)
+                pecas.push_back({i, k, alturaDoTexto(i, k, r.pagina)});
+    }
+    inicioDaParte.back() = pecas.size();
+
+    // What a page may not end with, as a reader would not have it: a title
+    // row of a table (the head, or a heading row inside a card) without the
+    // row it heads, and a section's heading (its title in bold, down to the
+    // table, the case header repeated under it included) without the first
+    // row of its table. Never across a page the paged report starts.
+    for (int i = 0; i < static_cast<int>(partes_.size()); ++i) {
+        const ParteDoRelatorio& p = partes_[static_cast<std::size_t>(i)];
+        if (!p.tabela || p.cadastro) continue;
+        const std::size_t de = inicioDaParte[static_cast<std::size_t>(i)];
+        const std::size_t ate = inicioDaParte[static_cast<std::size_t>(i) + 1];
+        // The title rows of the table: each run of them kept with the row
+        // that follows it; a run that ends the table heads nothing.
+        std::size_t primeiraDeDados = ate;
+        for (std::size_t j = de; j < ate; ++j) {
+            if (!p.linhas[static_cast<std::size_t>(pecas[j].k)].cabecalho) {
+                if (primeiraDeDados == ate) primeiraDeDados = j;
+                continue;
+            }
+            std::size_t seguinte = j + 1;
+            while (seguinte < ate && p.linhas[static_cast<std::size_t>(pecas[seguinte].k)].cabecalho) ++seguinte;
+            if (seguinte < ate) pecas[j].comASeguinte = true;
+        }
+        if (primeiraDeDados == ate) continue;  // a table of titles only
+        // The heading: back over the text and the case header before the
+        // table to the last line in bold (the section's title).
+        if (p.quebraAntes) continue;
+        std::vector<std::size_t> antes;
+        bool achado = false;
+        for (int a = i - 1; a >= 0 && !achado; --a) {
+            const ParteDoRelatorio& q = partes_[static_cast<std::size_t>(a)];
+            if (q.tabela && !q.cadastro) break;
+            const std::size_t qde = inicioDaParte[static_cast<std::size_t>(a)];
+            bool negritoVisto = false;
+            for (std::size_t j = inicioDaParte[static_cast<std::size_t>(a) + 1]; j-- > qde;) {
+                const bool negrito = !q.tabela && linhaEmNegrito(a, pecas[j].k);
+                // The title's lines in bold, one run of them.
+                if (negritoVisto && !negrito) {
+                    achado = true;
+                    break;
+                }
+                negritoVisto = negritoVisto || negrito;
+                antes.push_back(j);
+            }
+            achado = achado || negritoVisto;
+            if (q.quebraAntes) break;
+        }
+        if (!achado) continue;
+        for (std::size_t j : antes) pecas[j].comASeguinte = true;
+    }
+
     r.paginas.emplace_back();
     qreal y = 0;
     auto novaPagina = [&] {
         r.paginas.emplace_back();
         y = 0;
     };
-    // Adds item `k` of part `parte` at y, to the slice in hand when it
-    // goes on from it.
+    // Adds piece k of part `parte` at y, to the slice in hand when it goes
+    // on from it.
     auto poe = [&](int parte, int k, bool repete) {
         std::vector<FatiaDaPagina>& fatias = r.paginas.back();
         if (!repete && !fatias.empty() && fatias.back().parte == parte && fatias.back().ultima == k) {
@@ -592,36 +679,46 @@ PaginasDoRelatorio RelatorioParaQt::paginar(QSizeF papel) const
         }
         fatias.push_back({parte, k, k + 1, y, repete});
     };
+    // The head row again on top of a page a table goes on to.
+    auto repeteCabecalho = [&](int parte, int k) {
+        const ParteDoRelatorio& p = partes_[static_cast<std::size_t>(parte)];
+        if (!p.tabela || k == 0 || p.linhas.empty() || !p.linhas.front().cabecalho) return;
+        poe(parte, 0, true);
+        r.paginas.back().back().ultima = k;
+        r.paginas.back().back().primeira = k;
+        y += alturaDaLinha(p.linhas.front());
+    };
+    // The height from piece j to the end of its group (the pieces kept with
+    // the next one, and that one), with the room after each table.
+    auto alturaDoGrupo = [&](std::size_t j) {
+        qreal h = 0;
+        for (std::size_t g = j; g < pecas.size(); ++g) {
+            h += pecas[g].altura;
+            const bool fimDaTabela = partes_[static_cast<std::size_t>(pecas[g].parte)].tabela &&
+                                     g + 1 == inicioDaParte[static_cast<std::size_t>(pecas[g].parte) + 1];
+            if (fimDaTabela) h += kEspaco;
+            if (!pecas[g].comASeguinte) break;
+        }
+        return h;
+    };
     for (int i = 0; i < static_cast<int>(partes_.size()); ++i) {
         const ParteDoRelatorio& p = partes_[static_cast<std::size_t>(i)];
         if (p.quebraAntes && !r.paginas.back().empty()) novaPagina();
-        if (!p.tabela) {
-            const auto& ls = linhas_[static_cast<std::size_t>(i)];
-            for (int k = 0; k < static_cast<int>(ls.size()); ++k) {
-                const qreal h = alturaDoTexto(i, k, r.pagina);
-                if (y + h > altura && !r.paginas.back().empty()) novaPagina();
-                poe(i, k, false);
-                y += h;
-            }
-            continue;
-        }
-        const bool comCabecalho = !p.linhas.empty() && p.linhas.front().cabecalho;
-        for (int k = 0; k < static_cast<int>(p.linhas.size()); ++k) {
-            const qreal linha = alturaDaLinha(p.linhas[static_cast<std::size_t>(k)]);
-            if (y + linha > altura && !r.paginas.back().empty()) {
+        for (std::size_t j = inicioDaParte[static_cast<std::size_t>(i)];
+             j < inicioDaParte[static_cast<std::size_t>(i) + 1]; ++j) {
+            const PecaImpressa& peca = pecas[j];
+            const bool abreGrupo = peca.comASeguinte && (j == 0 || !pecas[j - 1].comASeguinte);
+            qreal precisa = abreGrupo ? alturaDoGrupo(j) : peca.altura;
+            // A group taller than a page starts where it falls.
+            if (precisa > altura) precisa = peca.altura;
+            if (y + precisa > altura && !r.paginas.back().empty()) {
                 novaPagina();
-                // The head row again on top of the page.
-                if (comCabecalho && k > 0) {
-                    poe(i, 0, true);
-                    r.paginas.back().back().ultima = k;
-                    r.paginas.back().back().primeira = k;
-                    y += alturaDaLinha(p.linhas.front());
-                }
+                repeteCabecalho(i, peca.k);
             }
-            poe(i, k, false);
-            y += linha;
+            poe(i, peca.k, false);
+            y += peca.altura;
         }
-        y += kEspaco;
+        if (p.tabela) y += kEspaco;
     }
     if (r.paginas.size() > 1 && r.paginas.back().empty()) r.paginas.pop_back();
     return r;

@@ -13,7 +13,9 @@
 //   paper, where the row is as tall as its tallest cell;
 // - the printer gets pages laid out once per page size and drawn row by row
 //   with QPainter: columns from font metrics, the head row repeated on every
-//   page, a new page where the paged report starts a section, everything
+//   page, a new page where the paged report starts a section, a section's
+//   heading and a table's title rows kept on the page of the row they head
+//   (no page ends with a title over nothing), everything
 //   scaled down to the paper when the widest table is wider than the page;
 //   each text of the cells is laid out once per report and drawn again on
 //   every paint (screen, preview, printer, PDF), the borders drawn as lines
@@ -116,6 +118,9 @@ public:
     // The height of line `k` of text part `parte` on `pagina`: its text
     // wrapped within the page's width, its picture scaled down to the page.
     qreal alturaDoTexto(int parte, int k, QSizeF pagina) const;
+    // Whether line `k` of text part `parte` holds text in bold: a section's
+    // title (or a line of the letterhead).
+    bool linhaEmNegrito(int parte, int k) const;
 
 private:
     struct Linha;  // a line of a text part for the printer

@@ -113,6 +113,44 @@ TEST(TimecardClipboard, ASpreadsheetsCardPastesDayByDayAndListsWhatNeededRepair)
     EXPECT_EQ(tres.cell(7, 1), "20:00");
 }
 
+// A paste matched by date takes each day of the card from the line of that
+// day wherever it stands in the text (a spreadsheet that starts before the
+// card runs past the card's number of rows), and counts in its list the
+// lines of days it left out: days the card lacks, a day given again. The
+// title line and lines without a day are no days left out.
+TEST(TimecardClipboard, TheLinesOfDaysAPasteLeavesOutAreCounted)
+{
+    const std::string marcas = "\tSeg\t08:00\t17:00\t01:00\r\n";
+    auto dias = [&](std::initializer_list<const char*> ds) {
+        std::string t = "Data\tDia\tEntrada\tSaída\tIntervalo\r\n";
+        for (const char* d : ds) t += d + marcas;
+        return t;
+    };
+    const struct {
+        std::string texto;
+        std::vector<std::string> falhas;
+    } casos[] = {
+        {dias({"04/03/2024", "05/03/2024", "06/03/2024"}), {}},
+        {dias({"04/03/2024", "05/03/2024", "06/03/2024", "07/03/2024", "08/03/2024"}) + "\r\nTotal\t\t40:00\r\n",
+         {"2 linhas do texto colado ficaram de fora: seus dias (07/03/2024 a 08/03/2024) não estão no cartão"}},
+        {dias({"02/03/2024", "03/03/2024", "04/03/2024", "05/03/2024", "06/03/2024"}),
+         {"2 linhas do texto colado ficaram de fora: seus dias (02/03/2024 a 03/03/2024) não estão no cartão"}},
+        {dias({"04/03/2024", "05/03/2024", "05/03/2024", "06/03/2024", "01/04/2024"}),
+         {"1 linha do texto colado ficou de fora: seu dia (01/04/2024) não está no cartão",
+          "1 linha do texto colado ficou de fora: seu dia (05/03/2024) repete o de uma linha anterior"}},
+    };
+    for (const auto& c : casos) {
+        core::Grid cartao = grade({{"Data", "Dia da Sem.", "Entrada", "Saída", "Intervalo"},
+                                   {"04/03/2024", "Seg", "00:00", "00:00", "00:00"},
+                                   {"05/03/2024", "Ter", "00:00", "00:00", "00:00"},
+                                   {"06/03/2024", "Qua", "00:00", "00:00", "00:00"}});
+        core::Grid buffer;
+        EXPECT_EQ(colaCartao(cartao, buffer, c.texto, Marcacao::RESI), c.falhas) << c.texto;
+        for (int r = 1; r < 4; ++r) EXPECT_EQ(cartao.cell(2, r), "08:00") << c.texto << " linha " << r;
+        EXPECT_EQ(buffer.rowCount(), cartao.rowCount());
+    }
+}
+
 // A pasted mark is read as a time of day (the break as hours up to 23:59)
 // or the whole paste is refused naming the cell: neither the card nor the
 // buffer changes, not even for the days before it.

@@ -57,6 +57,44 @@ TEST(WeeklyEntry, BlockPasteWritesOnlyRepairedMarks)
     EXPECT_EQ(g.cell(2, 3), "00:00");
 }
 
+// A block that runs past the card's last day or its last mark column is
+// pasted as far as it goes, and what was left out is counted in the message
+// returned; a block that fits, or whose lines outside hold nothing, says
+// nothing.
+TEST(WeeklyEntry, ABlockThatDoesNotFitIsPastedAsFarAsItGoesAndSaysWhatWasLeftOut)
+{
+    const struct {
+        int col, row;
+        const char* texto;
+        V ultimoDia;  // the card's last row after the paste
+        const char* aviso;
+    } casos[] = {
+        // Three lines on the last day.
+        {2, 3, "08:00\t12:00\r\n13:00\t17:00\r\n18:00\t19:00\r\n",
+         {"03/03/2021", "Qua", "08:00", "12:00", "00:00", "00:00"},
+         "O bloco colado não coube inteiro no cartão e só o que coube foi colado: 2 linhas ficaram de fora, depois "
+         "do último dia do cartão (03/03/2021)."},
+        // Four marks from the second entry.
+        {4, 3, "08:00\t12:00\t13:00\t17:00", {"03/03/2021", "Qua", "00:00", "00:00", "08:00", "12:00"},
+         "O bloco colado não coube inteiro no cartão e só o que coube foi colado: 2 marcações ficaram de fora, à "
+         "direita da última coluna do cartão (2ª Saída)."},
+        // Both, one of each.
+        {5, 3, "08:00\t12:00\r\n13:00", {"03/03/2021", "Qua", "00:00", "00:00", "00:00", "08:00"},
+         "O bloco colado não coube inteiro no cartão e só o que coube foi colado: 1 linha ficou de fora, depois do "
+         "último dia do cartão (03/03/2021); 1 marcação ficou de fora, à direita da última coluna do cartão (2ª "
+         "Saída)."},
+        // Three lines from the first day fit; blanks outside carry nothing.
+        {2, 1, "08:00\r\n08:00\r\n08:00", {"03/03/2021", "Qua", "08:00", "00:00", "00:00", "00:00"}, ""},
+        {4, 3, "08:00\t12:00\t\t \r\n\t\r\n", {"03/03/2021", "Qua", "00:00", "00:00", "08:00", "12:00"}, ""},
+    };
+    for (const auto& c : casos) {
+        core::Grid g = cartao("01/03/2021", 3);
+        EXPECT_EQ(colaBloco(g, c.col, c.row, c.texto), c.aviso) << c.texto;
+        EXPECT_EQ(g.rowCells(3), c.ultimoDia) << c.texto;
+        EXPECT_EQ(g.rowCount(), 4) << c.texto;
+    }
+}
+
 TEST(WeeklyEntry, APasteThatIsNoTimeChangesNothing)
 {
     core::Grid g = cartao("01/03/2021", 3);

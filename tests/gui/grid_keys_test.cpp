@@ -402,8 +402,10 @@ TEST_F(GradesNaTela, AKeyTypedIntoAnEditorScrolledOutOfSightShowsItsCell)
 // an editor was open there or not, and leaves no editor open with the
 // clipboard's whole text: the keys stay on the grid. A block the grid
 // refuses is refused once, by its own message naming the first piece
-// refused and its cell, and nothing changes. Every grid whose window
-// pastes the block itself; the others open the cell with the text pasted.
+// refused and its cell, and nothing changes; a block that runs past the
+// grid's last row is pasted as far as it goes and one message counts the
+// lines left out. Every grid whose window pastes the block itself; the
+// others open the cell with the text pasted.
 TEST_F(GradesNaTela, CtrlVOnAGridThatPastesBlocksOfItsOwnPastesThemOnce)
 {
     const QString bloco = QStringLiteral("08:00\t12:00\r\n13:00\t17:00");
@@ -488,6 +490,29 @@ TEST_F(GradesNaTela, CtrlVOnAGridThatPastesBlocksOfItsOwnPastesThemOnce)
             } else {
                 EXPECT_EQ(editorAberto(view), nullptr);
             }
+        }
+
+        // A block that runs past the grid's last row: what fits is pasted,
+        // and one message counts the lines left out; the keys stay on the
+        // cell pasted into.
+        {
+            SCOPED_TRACE("passa do fim");
+            const QModelIndex ultima = view->model()->index(g.rowCount() - 1, col);
+            QGuiApplication::clipboard()->setText(QStringLiteral("07:30\r\n13:00\r\n18:00"));
+            w.activateWindow();
+            view->setFocus();
+            view->setCurrentIndex(ultima);
+            espera();
+            dialogs.shown.clear();
+            QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+            espera();
+            ASSERT_EQ(dialogs.shown.size(), 1u) << ::testing::PrintToString(dialogs.texts());
+            EXPECT_NE(dialogs.shown.back().text.find("2 linhas ficaram de fora"), std::string::npos)
+                << dialogs.shown.back().text;
+            EXPECT_EQ(g.cell(col, ultima.row()), "07:30");
+            EXPECT_EQ(editorAberto(view), nullptr);
+            EXPECT_EQ(QApplication::focusWidget(), view);
+            EXPECT_EQ(view->currentIndex(), ultima);
         }
     });
     EXPECT_NE(std::find(vistas.begin(), vistas.end(), "FHEsemanal.ST1"), vistas.end())

@@ -25,6 +25,7 @@
 #include <QTextFrame>
 #include <QTextTable>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -262,6 +263,67 @@ int faixasDeTinta(const QImage& i, QRect r)
         antes = agora;
     }
     return faixas;
+}
+
+// A continuous report whose headings and title rows come to every place of
+// a page's foot as its first sheet grows a month at a time: the summary,
+// "HORAS EXTRAS" of `meses` months, "IRRF", and a time card whose months
+// are each headed by a row of their own, the case header under every title.
+std::string relatorioComTitulos(int meses)
+{
+    core::Grid resumo = grade(2, 3);
+    const char* linhasDoResumo[][2] = {{"Verba", "Valor"}, {"Horas Extras", "1.000,00"}, {"Total", "1.000,00"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 2; ++c) resumo.setCell(c, r, linhasDoResumo[r][c]);
+    core::Grid mensal = grade(3, meses + 1);
+    mensal.setCell(0, 0, "Mês");
+    mensal.setCell(1, 0, "Valor");
+    mensal.setCell(2, 0, "Resultado");
+    for (int r = 1; r <= meses; ++r) {
+        mensal.setCell(0, r, std::to_string(r));
+        mensal.setCell(1, r, "10,00");
+        mensal.setCell(2, r, "10,00");
+    }
+    core::Grid irrf = grade(3, 4);
+    irrf.setCell(0, 0, "Mês");
+    irrf.setCell(1, 0, "Base IRRF");
+    irrf.setCell(2, 0, "IRRF");
+    for (int r = 1; r < 4; ++r) {
+        irrf.setCell(0, r, "0" + std::to_string(r) + "/2023");
+        irrf.setCell(1, r, "5.000,00");
+        irrf.setCell(2, r, "100,00");
+    }
+    core::Grid cartao = grade(4, 1);
+    const char* titulos[] = {"Data", "Dia", "Entrada", "Saída"};
+    for (int c = 0; c < 4; ++c) cartao.setCell(c, 0, titulos[c]);
+    for (int mes = 1; mes <= 4; ++mes) {
+        // A month's heading row, which holds no figure, then its days.
+        int r = cartao.rowCount();
+        cartao.setRowCount(r + 31);
+        cartao.setCell(0, r, "Mês seguinte");
+        for (int dia = 1; dia <= 30; ++dia) {
+            char data[16];
+            std::snprintf(data, sizeof data, "%02d/%02d/2023", dia, mes);
+            cartao.setCell(0, r + dia, data);
+            cartao.setCell(1, r + dia, "Seg");
+            cartao.setCell(2, r + dia, "08:00");
+            cartao.setCell(3, r + dia, "17:00");
+        }
+    }
+    calvora::Cadastro cadastro;
+    cadastro.processo = "0001234-56.2024.5.02.0001";
+    cadastro.admissao = "01/01/2023";
+    cadastro.demissao = "30/04/2023";
+    cadastro.prescricao = "01/01/2023";
+    cadastro.atualizado = "01/01/2024";
+    RelatorioHtml r({"Arial", "9"}, nullptr, cadastro);
+    r.inicioDoDocumento(calvora::folhaDeEstilo(r.fonte()), calvora::Timbre{}, false);
+    r.secao(resumo, "RESUMO GERAL DOS HAVERES", false, false, Formato::Continuo);
+    r.secao(mensal, "HORAS EXTRAS", false, false, Formato::Continuo);
+    r.secao(irrf, "IRRF", false, false, Formato::Continuo);
+    r.secao(cartao, "CARTÃO DE PONTO", false, false, Formato::Continuo);
+    r.fechamento();
+    return r.bytes();
 }
 
 // Page 1 of a report drawn as on paper of `papel`, and the place of its
@@ -540,6 +602,68 @@ TEST(ReportView, ACellsLinesStayApartInTheCopyOnScreenAndOnPaper)
     ASSERT_GE(topo, 0);
     EXPECT_EQ(linhasDesenhadas(pagina, topo, paginas.pagina.width() * 0.99), esperado);
     guardar(pagina, "relatorio_percentuais_papel");
+}
+
+// No printed page ends with a heading or a table's title row over
+// nothing: as the first sheet grows a month at a time, each section's
+// title, the case header under it, the head row of each table and the
+// month rows heading the time card's days come to a page's foot, and each
+// goes to the page of the first row it heads, every line and row still
+// printed once, in order.
+TEST(ReportView, NoPageEndsWithAHeadingOrATitleRowOverNothing)
+{
+    const QSizeF a4(793.7, 1122.5);
+    for (int meses = 1; meses <= 72; ++meses) {
+        const auto r = ui::RelatorioParaQt::ler(QString::fromUtf8(core::cp1252ToUtf8(relatorioComTitulos(meses))));
+        ASSERT_TRUE(r);
+        const ui::PaginasDoRelatorio p = r->paginar(a4);
+        const auto& partes = r->partes();
+        // Whether row k of table t heads a row of that table after it.
+        auto encabeca = [&](int t, int k) {
+            const auto& linhas = partes[static_cast<std::size_t>(t)].linhas;
+            for (std::size_t j = static_cast<std::size_t>(k) + 1; j < linhas.size(); ++j)
+                if (!linhas[j].cabecalho) return true;
+            return false;
+        };
+        std::vector<std::pair<int, int>> emOrdem;
+        for (std::size_t n = 0; n < p.paginas.size(); ++n) {
+            // What on this page still waits for the row it heads.
+            std::string espera;
+            for (const ui::FatiaDaPagina& f : p.paginas[n]) {
+                const ui::ParteDoRelatorio& parte = partes[static_cast<std::size_t>(f.parte)];
+                // The head row drawn again over the rows of the slice.
+                if (f.repeteCabecalho) espera = "cabeçalho repetido";
+                for (int k = f.primeira; k < f.ultima; ++k) {
+                    emOrdem.emplace_back(f.parte, k);
+                    if (!parte.tabela) {
+                        if (r->linhaEmNegrito(f.parte, k))
+                            espera = "título " + std::to_string(f.parte) + "/" + std::to_string(k);
+                    } else if (parte.cadastro) {
+                    } else if (parte.linhas[static_cast<std::size_t>(k)].cabecalho) {
+                        if (encabeca(f.parte, k))
+                            espera = (k == 0 ? "cabeçalho " : "linha de título ") + std::to_string(f.parte) + "/" +
+                                     std::to_string(k);
+                    } else {
+                        espera.clear();
+                    }
+                }
+            }
+            if (n + 1 < p.paginas.size())
+                EXPECT_TRUE(espera.empty()) << meses << " meses: a página " << n + 1 << " termina com " << espera;
+        }
+        // Every line and row once, in order.
+        std::vector<std::pair<int, int>> todos;
+        for (int i = 0; i < static_cast<int>(partes.size()); ++i)
+            if (partes[static_cast<std::size_t>(i)].tabela)
+                for (int k = 0; k < static_cast<int>(partes[static_cast<std::size_t>(i)].linhas.size()); ++k)
+                    todos.emplace_back(i, k);
+        std::vector<std::pair<int, int>> tabelas;
+        for (const auto& e : emOrdem)
+            if (partes[static_cast<std::size_t>(e.first)].tabela) tabelas.push_back(e);
+        EXPECT_EQ(tabelas, todos) << meses << " meses";
+        EXPECT_TRUE(std::is_sorted(emOrdem.begin(), emOrdem.end())) << meses << " meses";
+        EXPECT_EQ(std::adjacent_find(emOrdem.begin(), emOrdem.end()), emOrdem.end()) << meses << " meses";
+    }
 }
 
 TEST(ReportView, TheLetterheadIsWholeOnPaper)

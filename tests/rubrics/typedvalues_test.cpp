@@ -231,7 +231,8 @@ TEST_F(TypedValues, RepeatCopiesOnlyWhatReads)
     app->run([&] { w.ST1.userSelect(1, 1); });
     click(w.Button4);
     EXPECT_EQ(dialogs.texts().back(), "'22O' não é um número válido (Porcentagem de 03/2021)");
-    EXPECT_EQ(w.ST1.cell(1, 2), "0,00");
+    // A month left blank shows the zero of its column, a percentage's.
+    EXPECT_EQ(w.ST1.cell(1, 2), "0");
     digita(w.ST1, 1, 1, "5");
     click(w.Button4);
     EXPECT_EQ(w.ST1.cell(1, 2), "5,00");

@@ -1,7 +1,10 @@
 // A finalisation is a function of the calculation: each reference
 // finalised twice, finalised again after "Refazer" with nothing changed,
 // and saved, opened in a fresh program, walked and finalised, gives the
-// file, summary and report of one finalisation.
+// file, summary and report of one finalisation. The walks after "Refazer"
+// and "Abrir" go through every grid of each page, as the keys of a user
+// do, so that what a grid does as it is left runs over what the file gave
+// back.
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -32,7 +35,7 @@ TEST_P(Finalizacoes, DuasVezesRefeitaEReabertaValemUma)
     EXPECT_TRUE(duas.empty()) << r.nome << " finalizado duas vezes:" << juntas(duas, "");
 
     refaz(programa);
-    EXPECT_TRUE(avancaAteOFim(programa)) << r.nome << ": depois de \"Refazer\", a cadeia não chegou ao fim";
+    EXPECT_TRUE(avancaPelasGrades(programa)) << r.nome << ": depois de \"Refazer\", a cadeia não chegou ao fim";
     for (const std::string& s : finaliza(programa)) ADD_FAILURE() << r.nome << ", refeito: " << s;
     const std::vector<std::string> refeito =
         diferencas(semDigitados(umaVez), semDigitados(estado(programa.app())),
@@ -46,7 +49,7 @@ TEST_P(Finalizacoes, DuasVezesRefeitaEReabertaValemUma)
     programa.inicia();
     programa.arquivos.answer(salvo);
     programa.executa([&] { calvora::Form1(programa.app()).SpeedButton18.click(); });
-    EXPECT_TRUE(avancaAteOFim(programa)) << r.nome << ": o cálculo aberto não chegou ao fim da cadeia";
+    EXPECT_TRUE(avancaPelasGrades(programa)) << r.nome << ": o cálculo aberto não chegou ao fim da cadeia";
     for (const std::string& s : finaliza(programa)) ADD_FAILURE() << r.nome << ", reaberto: " << s;
     const std::vector<std::string> reaberto =
         diferencas(semDigitados(umaVez), semDigitados(estado(programa.app())),
@@ -59,6 +62,71 @@ INSTANTIATE_TEST_SUITE_P(Referencias, Finalizacoes, ::testing::Range<std::size_t
                          [](const ::testing::TestParamInfo<std::size_t>& info) {
                              return referencias()[info.param].nome;
                          });
+
+// One calculation, one report: with a month left blank in every typed
+// column of every claim (the windows fill it with the zero of its column
+// before they compute), in each input mode of the overtime, the report
+// files read from the working file ("Refazer") and from the file saved and
+// opened in a fresh program, every grid of the chain passed through by the
+// keys on the way, are byte for byte the report files of the session, and
+// so are the calculation file and the summary.
+class UmRelatorio : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(UmRelatorio, MesesEmBrancoDaoOMesmoRelatorioDepoisDeRefazerEDeAbrir)
+{
+    Programa programa;
+    programa.inicia();
+    programa.dialogos.textos.clear();
+    for (const std::string& s : completaComUmMesEmBranco(programa, {}, true, GetParam())) ADD_FAILURE() << s;
+    for (const std::string& s : finaliza(programa)) ADD_FAILURE() << s;
+    for (const std::string& s : programa.dialogos.textos) ADD_FAILURE() << "mostrou: " << s;
+    auto relatorios = [&] {
+        std::vector<std::string> r;
+        for (const char* nome : {"calpelk.html", "calpelkq.html"})
+            r.push_back(core::readFileBytes(programa.app().session().dataFile(nome)));
+        return r;
+    };
+    // The first line of two reports that differs, with its number.
+    auto primeiraDiferenca = [](const std::string& a, const std::string& b) {
+        std::size_t linha = 1, i = 0;
+        while (i < a.size() && i < b.size() && a[i] == b[i]) linha += a[i++] == '\n';
+        const std::size_t de = a.rfind('\n', i ? i - 1 : 0);
+        const std::size_t inicio = de == std::string::npos ? 0 : de + 1;
+        auto naLinha = [&](const std::string& t) { return t.substr(inicio, t.find('\n', inicio) - inicio).substr(0, 300); };
+        return "linha " + std::to_string(linha) + ": " + naLinha(a) + "\n  ->  " + naLinha(b);
+    };
+    const std::vector<std::string> naSessao = relatorios();
+    const Estado umaVez = semDigitados(estado(programa.app()));
+    const std::vector<Excecao> x = excecoes(Passagem::IdaEVolta);
+    auto confere = [&](const std::string& como) {
+        const std::vector<std::string> agora = relatorios();
+        for (std::size_t k = 0; k < agora.size(); ++k)
+            EXPECT_TRUE(agora[k] == naSessao[k]) << como << ", o relatório " << k << " mudou na "
+                                                 << primeiraDiferenca(naSessao[k], agora[k]);
+        const std::vector<std::string> difs = diferencas(umaVez, semDigitados(estado(programa.app())), como, x);
+        EXPECT_TRUE(difs.empty()) << como << ":" << juntas(difs, "");
+    };
+
+    refaz(programa);
+    EXPECT_TRUE(avancaPelasGrades(programa)) << "depois de \"Refazer\", a cadeia não chegou ao fim";
+    for (const std::string& s : finaliza(programa)) ADD_FAILURE() << "refeito: " << s;
+    confere("refeito");
+
+    const std::string salvo = programa.docs + "/meses em branco.pre";
+    programa.arquivos.answer(salvo);
+    programa.executa([&] { calvora::Form1(programa.app()).SpeedButton17.click(); });
+    ASSERT_TRUE(core::fileExists(salvo)) << "\"Salvar\" não gravou o cálculo";
+    programa.inicia();
+    programa.arquivos.answer(salvo);
+    programa.executa([&] { calvora::Form1(programa.app()).SpeedButton18.click(); });
+    EXPECT_TRUE(avancaPelasGrades(programa)) << "o cálculo aberto não chegou ao fim da cadeia";
+    for (const std::string& s : finaliza(programa)) ADD_FAILURE() << "reaberto: " << s;
+    confere("salvo, aberto num programa novo e finalizado");
+    for (const std::string& s : programa.dialogos.textos) ADD_FAILURE() << "mostrou: " << s;
+}
+
+INSTANTIATE_TEST_SUITE_P(HorasExtras, UmRelatorio, ::testing::Values("Rdvucp", "Rcart44", "Rdqtd", "Rdvm"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // The intrajornada's hours typed under "50" and "100" and the percentages
 // then reordered owe what the hours typed under their percentages in the

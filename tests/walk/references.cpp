@@ -411,11 +411,14 @@ NaPagina repetidas(Programa& p, bool reordenadas)
     };
 }
 
-// The first month of every money column of the grids the user can type
-// into on the page left blank again, where the column takes a blank: a
-// month with nothing paid, which the window fills before it computes. The
-// salary history keeps its salaries, which the claims are measured by.
-void primeiroMesEmBranco(Programa& p, forms::Form& w)
+// The first month of every money column (with `todos`, of every typed
+// column of a value a month may go without: a percentage, a count, hours
+// too) of the grids the
+// user can type into on the page left blank again, where the column takes
+// a blank: a month with nothing paid or typed, which the window fills
+// before it computes. The salary history keeps its salaries, which the
+// claims are measured by.
+void primeiroMesEmBranco(Programa& p, forms::Form& w, bool todos)
 {
     p.executa([&] {
         for (forms::Component* c : w.components()) {
@@ -425,7 +428,15 @@ void primeiroMesEmBranco(Programa& p, forms::Form& w)
             if (!g.editing || r >= g.rowCount()) continue;
             for (int k = g.fixedCols(); k < g.colCount(); ++k) {
                 const core::TypedField* f = g.columnKind(k);
-                if (!f || f->kind != core::ValueKind::Money || f->required || f->positive) continue;
+                if (!f || f->required || f->positive) continue;
+                // A divisor, a month's night premium and the time card's
+                // percentages left blank are refused: no month goes
+                // without them; a list of percentages has no month.
+                if (todos ? valorDoTipo(*f, r, k).empty() || !g.takesTyping(k) || !g.keyColumn(0) ||
+                                f->kind == core::ValueKind::Divisor || f->name == "Percentual do adicional noturno" ||
+                                (w.name() == "F_CartM" && f->kind != core::ValueKind::Money)
+                          : f->kind != core::ValueKind::Money)
+                    continue;
                 if (w.name() == "FormEV" && g.name() == "ST1" && k == 1) continue;
                 g.setFocus();
                 g.userSelect(k, r);
@@ -444,11 +455,12 @@ std::vector<int> todasAsVerbas()
 
 }  // namespace
 
-std::vector<std::string> completaComUmMesEmBranco(Programa& p, const std::function<void()>& aCadaPagina)
+std::vector<std::string> completaComUmMesEmBranco(Programa& p, const std::function<void()>& aCadaPagina,
+                                                  bool todosOsTipos, const char* horasExtras)
 {
-    return digitada(p, true, todasAsVerbas(), "Rdvucp", [&](forms::Form& w, int, bool depois) {
+    return digitada(p, true, todasAsVerbas(), horasExtras, [&](forms::Form& w, int, bool depois) {
         if (!depois && aCadaPagina) aCadaPagina();
-        if (depois) primeiroMesEmBranco(p, w);
+        if (depois) primeiroMesEmBranco(p, w, todosOsTipos);
     });
 }
 

@@ -590,6 +590,28 @@ bool avancaAteOFim(Programa& p, const std::pair<std::string, TitulosPorLugar>* n
     return false;
 }
 
+void passaPelasGrades(Programa& p, forms::Form& w)
+{
+    p.executa([&] {
+        for (forms::Component* c : w.components()) {
+            if (c->kind() != forms::Kind::StringGrid || !alcancavel(*c) || !c->enabled()) continue;
+            if (!static_cast<forms::StringGrid*>(c)->editing) continue;
+            c->takeFocus();
+        }
+        w.setActiveControl(nullptr);
+    });
+}
+
+bool avancaPelasGrades(Programa& p)
+{
+    for (int passos = 0; passos < 600; ++passos) {
+        if (noFim(p.app())) return true;
+        if (forms::Form* w = janelaDaCadeia(p.app())) passaPelasGrades(p, *w);
+        if (!pressiona(p, "BProximo")) return noFim(p.app());
+    }
+    return false;
+}
+
 namespace {
 
 // On the window and page of `alvo`, the tabs of its other page controls

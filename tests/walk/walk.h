@@ -226,6 +226,13 @@ void daAChave(Programa& p, forms::StringGrid& g, int r);
 // another set.
 void digitaNaPagina(Programa& p, forms::Form& w,
                     const std::function<bool(const forms::StringGrid&, int)>& coluna = {});
+// Every grid the user can type into on the page shown entered and left, in
+// the window's order, as the keys of a user who goes through the page:
+// what a grid does as it is left (its reformatting) runs over what it holds.
+void passaPelasGrades(Programa& p, forms::Form& w);
+// "&Próximo" until the finalisation window's last page, the grids of each
+// page passed through first (passaPelasGrades); false when the walk stopped.
+bool avancaPelasGrades(Programa& p);
 // "&Anterior" (then "&Próximo", when going back passed it) until the
 // window and pages of `alvo` are on screen.
 bool vaiPara(Programa& p, const Posicao& alvo);
@@ -261,9 +268,14 @@ std::vector<std::string> completa(Programa& p, bool novo, const std::function<vo
 // the first month of every money column that takes a blank left blank
 // after the values are typed (the salaries of the case excepted): the
 // months with nothing paid, which the windows fill before they compute.
-// `aCadaPagina` runs as each page of the case window and of the chain
-// shows, before anything is done there.
-std::vector<std::string> completaComUmMesEmBranco(Programa& p, const std::function<void()>& aCadaPagina = {});
+// With `todosOsTipos`, the first month of every typed column of a value
+// (percentages, counts, hours too) is left blank. `aCadaPagina` runs as
+// each page of the case window and of the chain shows, before anything is
+// done there. `horasExtras` is the overtime window's input mode: the time
+// card ("Rdvucp"), the weekly card ("Rcart44"), daily totals ("Rdqtd") or
+// months typed ("Rdvm").
+std::vector<std::string> completaComUmMesEmBranco(Programa& p, const std::function<void()>& aCadaPagina = {},
+                                                  bool todosOsTipos = false, const char* horasExtras = "Rdvucp");
 
 // ---- Round trips
 
