@@ -236,10 +236,41 @@ void ComboBox::userSelect(int i)
 void ComboBox::userSetText(std::string t)
 {
     t = core::keepCp1252(t);
+    if (style == Style::DropDownList) {
+        // As a closed list takes a key: the next item that begins with it,
+        // from the one after the item shown round to it, so that the key
+        // pressed again goes on to the next such item.
+        if (!enabled() || t.empty() || items_.empty()) return;
+        const std::size_t n = core::toU32(t).size();
+        const std::size_t total = items_.size();
+        const std::size_t primeiro = itemIndex_ < 0 ? 0 : static_cast<std::size_t>(itemIndex_) + 1;
+        for (std::size_t k = 0; k < total; ++k) {
+            const std::size_t i = (primeiro + k) % total;
+            const std::u32string item = core::toU32(items_[i]);
+            if (item.size() >= n && core::sameTextNoCase(core::fromU32(item.substr(0, n)), t)) {
+                userSelect(static_cast<int>(i));
+                return;
+            }
+        }
+        return;
+    }
     if (!enabled() || t == text_) return;
     form().noteUserInput();
     setText(std::move(t));
     fire(OnChange);
+}
+
+void ComboBox::setItemsOnly(std::string name)
+{
+    style = Style::DropDownList;
+    listName_ = std::move(name);
+}
+
+std::string ComboBox::refusal() const
+{
+    if (!itemsOnly() || core::isBlank(text_) || std::find(items_.begin(), items_.end(), text_) != items_.end())
+        return {};
+    return "'" + text_ + "' não é um dos itens da lista: escolha um deles (" + listName_ + ")";
 }
 
 // ---- CheckBox and RadioButton

@@ -28,7 +28,7 @@ TFopsegdes::TFopsegdes(App& app) : Window(app, "Fopsegdes", "Opções de salári
     Datax.setKind(core::field(core::ValueKind::Month, "Data da época de apuração"));
     Cmedia.setItems({"1", "2", "3"});
     Cmedia.setText("3");
-    Cmedia.style = forms::ComboBox::Style::DropDownList;
+    Cmedia.setItemsOnly(Label4.caption());
     Label5.setVisible(false);
     Datax.setVisible(false);
     Datax.maxLength = 10;

@@ -84,7 +84,10 @@ TForm1_INSS::TForm1_INSS(App& app) : ClaimWindow(app, "Form1_INSS", "INSS", 11, 
     Cap1999.setItems({tributos::kDeclaradaEmGfip, tributos::kNaoDeclaradaEmGfip, "12%", "15%", "20%", "24%", "25%",
                       "30%", "35%", "40%", "50%", "60%", "70%", "80%", "100%"});
     Cap1999.setText(tributos::kDeclaradaEmGfip);
-    for (forms::ComboBox* c : {&CBr1, &C1991a1997, &C1997a1999, &Cap1999}) c->style = forms::ComboBox::Style::DropDownList;
+    // The day and the fines the law gives: only these are read.
+    const std::pair<forms::ComboBox*, forms::Label*> listas[] = {
+        {&CBr1, &Label6}, {&C1991a1997, &Label7}, {&C1997a1999, &Label8}, {&Cap1999, &Label9}};
+    for (const auto& [lista, rotulo] : listas) lista->setItemsOnly(core::trim(rotulo->caption()));
 
     for (forms::StringGrid* g : {&ST1, &Sinssacrescimo}) {
         g->editing = true;

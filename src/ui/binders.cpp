@@ -258,6 +258,12 @@ public:
         }
         if (box->currentIndex() != combo.itemIndex()) box->setCurrentIndex(combo.itemIndex());
         if (box->isEditable() && box->currentText() != qs(combo.text())) box->setEditText(qs(combo.text()));
+        // A closed list holding a text none of its items (read from a file)
+        // shows it greyed, as no choice: what its refusal quotes is seen.
+        if (!box->isEditable()) {
+            const QString fora = combo.itemIndex() < 0 ? qs(combo.text()) : QString();
+            if (box->placeholderText() != fora) box->setPlaceholderText(fora);
+        }
     }
     const char* widgetClass() const override { return "QComboBox"; }
 };
