@@ -183,6 +183,35 @@ MaskEdit::MaskEdit(Form& form, std::string name, Component* parent, std::string 
 
 // ---- ComboBox
 
+namespace {
+
+// A letter as a list's search compares it: upper case, its accent left out
+// (a key types "u" for "Último" as for "Uso").
+char32_t letraDaBusca(char32_t c)
+{
+    static constexpr char32_t latin1[] = {
+        U'A', U'A', U'A', U'A', U'A', U'A', U'Æ', U'C', U'E', U'E', U'E', U'E', U'I', U'I', U'I', U'I',  // C0-CF
+        U'Ð', U'N', U'O', U'O', U'O', U'O', U'O', U'×', U'Ø', U'U', U'U', U'U', U'U', U'Y', U'Þ', U'ß',  // D0-DF
+    };
+    if (c >= U'a' && c <= U'z') return c - 32;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) c -= 32;
+    if (c >= 0xC0 && c <= 0xDF) return latin1[c - 0xC0];
+    if (c == 0xFF) return U'Y';
+    return c;
+}
+
+// Whether item begins with typed, letters compared as letraDaBusca does.
+bool comecaCom(const std::string& item, const std::string& typed)
+{
+    const std::u32string i = core::toU32(item), t = core::toU32(typed);
+    if (t.empty() || i.size() < t.size()) return false;
+    for (std::size_t k = 0; k < t.size(); ++k)
+        if (letraDaBusca(i[k]) != letraDaBusca(t[k])) return false;
+    return true;
+}
+
+}  // namespace
+
 ComboBox::ComboBox(Form& form, std::string name, Component* parent)
     : Component(form, std::move(name), Kind::ComboBox, parent)
 {
@@ -241,13 +270,11 @@ void ComboBox::userSetText(std::string t)
         // from the one after the item shown round to it, so that the key
         // pressed again goes on to the next such item.
         if (!enabled() || t.empty() || items_.empty()) return;
-        const std::size_t n = core::toU32(t).size();
         const std::size_t total = items_.size();
         const std::size_t primeiro = itemIndex_ < 0 ? 0 : static_cast<std::size_t>(itemIndex_) + 1;
         for (std::size_t k = 0; k < total; ++k) {
             const std::size_t i = (primeiro + k) % total;
-            const std::u32string item = core::toU32(items_[i]);
-            if (item.size() >= n && core::sameTextNoCase(core::fromU32(item.substr(0, n)), t)) {
+            if (comecaCom(items_[i], t)) {
                 userSelect(static_cast<int>(i));
                 return;
             }
@@ -260,16 +287,17 @@ void ComboBox::userSetText(std::string t)
     fire(OnChange);
 }
 
-void ComboBox::setItemsOnly(std::string name)
+void ComboBox::setItemsOnly(std::string name, std::function<bool(const std::string&)> noChoice)
 {
     style = Style::DropDownList;
     listName_ = std::move(name);
+    noChoice_ = std::move(noChoice);
 }
 
 std::string ComboBox::refusal() const
 {
-    if (!itemsOnly() || core::isBlank(text_) || std::find(items_.begin(), items_.end(), text_) != items_.end())
-        return {};
+    if (!itemsOnly() || std::find(items_.begin(), items_.end(), text_) != items_.end()) return {};
+    if (noChoice_ ? noChoice_(text_) : core::isBlank(text_)) return {};
     return "'" + text_ + "' não é um dos itens da lista: escolha um deles (" + listName_ + ")";
 }
 

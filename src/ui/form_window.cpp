@@ -35,6 +35,7 @@
 #include <climits>
 #include <unordered_set>
 
+#include "core/text.h"
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "ui/dock_layout.h"
@@ -626,6 +627,20 @@ bool FormWindow::handleKey(Binding& b, QObject* target, QKeyEvent* event)
         if (digita && line && !line->hasSelectedText())
             line->setCursorPosition(static_cast<int>(line->text().size()));
         return !(caret || janela);
+    }
+
+    // A closed list takes a letter as its model does (forms::ComboBox::
+    // userSetText): the next item that begins with it, accents aside, so
+    // that "u" reaches "Último Salário" and the key pressed again the next
+    // such item, however fast it is pressed again. Space, the arrows and
+    // Alt with a letter go on to the list and the window.
+    if (c.kind() == Kind::ComboBox && target == b.widget && ch > U' ' && !ctrl && !alt &&
+        static_cast<forms::ComboBox&>(c).style == forms::ComboBox::Style::DropDownList) {
+        auto& lista = static_cast<forms::ComboBox&>(c);
+        std::string letra;
+        core::appendUtf8(letra, ch);
+        act(b, [&] { lista.userSetText(letra); });
+        return true;
     }
 
     // Other components: their key handlers see the key first and may

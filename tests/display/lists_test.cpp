@@ -3,8 +3,9 @@
 // whose file holds "M" there opens with a message naming the list, which
 // shows the "M" as read; the step pressed by its Alt letter refuses it, its
 // message closed by a real Enter, and leaves the keys on the list, where a
-// real "M" goes to the first item that begins with it and a second "M" to
-// the next; then the step goes on.
+// real "M" goes to the first item that begins with it, a second "M" to the
+// next, and "u" to "Último Salário"; a key that begins no item changes
+// nothing, and the step goes on.
 #include <QApplication>
 #include <QComboBox>
 #include <QMessageBox>
@@ -125,10 +126,7 @@ TEST_F(ListaNaTelaReal, TheNoticesListTakesOnlyItsItemsFromRealKeys)
     maos.digita("M");
     EXPECT_TRUE(QTest::qWaitFor([&] { return ev().CCAPrevio.text() == media; }, 10000)) << ev().CCAPrevio.text();
     EXPECT_EQ(lista->currentText().toStdString(), media);
-    // A key pressed again, once a closed list no longer takes it as the
-    // next letter of a word (the pause is the list's own rule, counted from
-    // the first key taken), goes on to the next item it begins.
-    QTest::qWait(QApplication::keyboardInputInterval() + 100);
+    // A key pressed again goes on to the next item it begins.
     maos.digita("M");
     EXPECT_TRUE(QTest::qWaitFor([&] { return ev().CCAPrevio.text() == media + " atualizados monetariamente"; }, 10000))
         << ev().CCAPrevio.text();
@@ -141,5 +139,13 @@ TEST_F(ListaNaTelaReal, TheNoticesListTakesOnlyItsItemsFromRealKeys)
         << ::testing::PrintToString(mensagens);
     EXPECT_TRUE(mensagens.empty()) << mensagens.front();
     EXPECT_EQ(ev().CCAPrevio.text(), media + " atualizados monetariamente");
+    // Back on the list, "u" reaches "Último Salário", accent aside.
+    maos.teclaCom("Alt_L", "a");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ev().PageControl2.activePageIndex() == 0; }, 10000));
+    lista->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == lista && maos.temOFoco(lista); }, 10000));
+    maos.digita("u");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ev().CCAPrevio.text() == "Último Salário"; }, 10000))
+        << ev().CCAPrevio.text();
     a.run([&] { ev().close(); });
 }

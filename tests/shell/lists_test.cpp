@@ -166,8 +166,8 @@ TEST_F(Listas, AListOfItemsTakesOnlyItsItems)
     }
 }
 
-// A key goes to the next item that begins with it, as a closed list takes
-// it: the case window's notice from "Último Salário".
+// A key goes to the next item that begins with it, regardless of case and
+// accents: the case window's notice from "Último Salário".
 TEST_F(Listas, AKeyGoesToTheNextItemThatBeginsWithIt)
 {
     start();
@@ -177,9 +177,10 @@ TEST_F(Listas, AKeyGoesToTheNextItemThatBeginsWithIt)
     const struct {
         const char* digitado;
         std::string fica;
-    } casos[] = {{"M", media},        {"M", atualizada}, {"m", media}, {"x", media}, {"ú", ultimo},
-                 {"U", ultimo},       {"Média dos Últimos 12 Salários a", atualizada},
-                 {"Último Salário", ultimo}};
+    } casos[] = {{"M", media},     {"M", atualizada}, {"m", media},
+                 {"x", media},     {"u", ultimo},     {"Ú", ultimo},
+                 {"Média dos Últimos 12 Salários a", atualizada},
+                 {"media", media}, {"Último Salário", ultimo}};
     for (const auto& c : casos) {
         app->run([&] { l.userSetText(c.digitado); });
         EXPECT_EQ(l.text(), c.fica) << c.digitado;
@@ -197,7 +198,7 @@ TEST_F(Listas, AListOfItemsHoldingAnotherTextIsRefusedByNameWithTheKeys)
     for (const auto& [w, l] : deItens()) {
         SCOPED_TRACE(w->name() + "." + l->name());
         const std::string antes = l->text();
-        l->setText("Outro");
+        l->setText("9,5%");
         if (!forms::reachable(*l)) continue;
         w->setActiveControl(nullptr);
         std::string mensagem;
@@ -206,7 +207,7 @@ TEST_F(Listas, AListOfItemsHoldingAnotherTextIsRefusedByNameWithTheKeys)
         } catch (const core::TypedValueError& e) {
             mensagem = e.what();
         }
-        EXPECT_EQ(mensagem, recusa("Outro", declarada(w->name(), l->name())->nome));
+        EXPECT_EQ(mensagem, recusa("9,5%", declarada(w->name(), l->name())->nome));
         EXPECT_EQ(w->activeControl(), l);
         ++recusadas;
         l->setText(antes);
@@ -227,19 +228,19 @@ TEST_F(Listas, AFileHoldingAnotherTextOpensWithAMessageNamingTheList)
     tudoMarcado();
     std::set<std::string> calculo(App::calculationWindows().begin(), App::calculationWindows().end());
     for (const auto& [w, l] : deItens())
-        if (calculo.count(w->name())) l->setText("Outro");
+        if (calculo.count(w->name())) l->setText("9,5%");
     salvarCalculo();
     reabrirCalculo();
     std::set<std::string> esperadas;
     for (const auto& [w, l] : deItens()) {
         if (!calculo.count(w->name())) continue;
         SCOPED_TRACE(w->name() + "." + l->name());
-        EXPECT_EQ(l->text(), "Outro");
+        EXPECT_EQ(l->text(), "9,5%");
         EXPECT_EQ(l->itemIndex(), -1);
         if (forms::reachable(*l))
             esperadas.insert("A lista \"" + std::string(declarada(w->name(), l->name())->nome) +
                              "\" da janela \"" + w->caption() +
-                             "\" tem no arquivo o texto 'Outro', que não é um dos seus itens: escolha um deles "
+                             "\" tem no arquivo o texto '9,5%', que não é um dos seus itens: escolha um deles "
                              "antes de finalizar o cálculo.");
     }
     EXPECT_GE(esperadas.size(), 15u);
@@ -253,7 +254,7 @@ TEST_F(Listas, AFileHoldingAnotherTextOpensWithAMessageNamingTheList)
     EXPECT_EQ(std::set<std::string>(linhas.begin(), linhas.end()), esperadas);
     // The user-defined items' salary options share a caption: named once.
     EXPECT_EQ(linhas.size(), esperadas.size());
-    EXPECT_NE(salvarCalculo().find("CCAPrevio=Outro\r\n"), std::string::npos);
+    EXPECT_NE(salvarCalculo().find("CCAPrevio=9,5%\r\n"), std::string::npos);
 }
 
 // The case of the notice: admitted 01/03/2021, dismissed without cause on
@@ -297,7 +298,7 @@ protected:
 
 TEST_F(ListaDoAviso, AKeyTypedOverTheListPaysTheNoticeByTheItemItReaches)
 {
-    for (const char* digitado : {"M", "ú"}) {
+    for (const char* digitado : {"M", "u"}) {
         caso();
         aoAviso();
         app->run([&] { ev().CCAPrevio.userSetText(digitado); });
