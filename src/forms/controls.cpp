@@ -266,19 +266,30 @@ void ComboBox::userSetText(std::string t)
 {
     t = core::keepCp1252(t);
     if (style == Style::DropDownList) {
-        // As a closed list takes a key: the next item that begins with it,
-        // from the one after the item shown round to it, so that the key
-        // pressed again goes on to the next such item.
+        // As a closed list takes keys: one letter goes to the next item that
+        // begins with it, from the one after the item shown round to it, so
+        // that the letter pressed again goes on to the next such item; a
+        // word (letters typed one after another) keeps the item shown when
+        // it begins with it, else goes to the next that does; a word of one
+        // letter over and over that begins none is that letter pressed again.
         if (!enabled() || t.empty() || items_.empty()) return;
-        const std::size_t total = items_.size();
-        const std::size_t primeiro = itemIndex_ < 0 ? 0 : static_cast<std::size_t>(itemIndex_) + 1;
-        for (std::size_t k = 0; k < total; ++k) {
-            const std::size_t i = (primeiro + k) % total;
-            if (comecaCom(items_[i], t)) {
-                userSelect(static_cast<int>(i));
-                return;
+        const std::u32string letras = core::toU32(t);
+        const bool palavra = letras.size() > 1;
+        const auto busca = [this](const std::string& texto, std::size_t primeiro) {
+            for (std::size_t k = 0; k < items_.size(); ++k) {
+                const std::size_t i = (primeiro + k) % items_.size();
+                if (comecaCom(items_[i], texto)) return static_cast<int>(i);
             }
-        }
+            return -1;
+        };
+        const std::size_t atual = itemIndex_ < 0 ? 0 : static_cast<std::size_t>(itemIndex_);
+        const std::size_t seguinte = itemIndex_ < 0 ? 0 : atual + 1;
+        int i = busca(t, palavra ? atual : seguinte);
+        if (i < 0 && palavra &&
+            std::all_of(letras.begin(), letras.end(),
+                        [&](char32_t c) { return letraDaBusca(c) == letraDaBusca(letras.front()); }))
+            i = busca(core::fromU32(letras.substr(0, 1)), seguinte);
+        if (i >= 0 && i != itemIndex_) userSelect(i);
         return;
     }
     if (!enabled() || t == text_) return;

@@ -110,10 +110,12 @@ public:
     void userSelect(int i);
     // The user types t: a list that takes any text takes it (OnChange); a
     // closed list goes to the first item that begins with t, regardless of
-    // case and accents ("u" reaches "Último Salário"), searched from the one
-    // after the item shown round to it (a key pressed again goes on to the
-    // next such item), as a pick of that item, and stays as it is when none
-    // does.
+    // case and accents ("u" reaches "Último Salário"), as a pick of that
+    // item, and stays as it is when none does. One letter is searched from
+    // the item after the one shown round to it (a key pressed again goes on
+    // to the next such item); a word, the letters typed in a row, from the
+    // item shown ("1" then "15" reach "15%"), and a word of one letter
+    // repeated that begins no item is that letter pressed again.
     void userSetText(std::string t);
     void writeKeys(KeyLines& out) const override;
     void readKeys(const core::IniFile& ini, const std::string& section, core::GridStaging* staging) override;

@@ -585,6 +585,11 @@ bool FormWindow::handleKey(Binding& b, QObject* target, QKeyEvent* event)
     const int key = event->key();
     const int vk = virtualKey(key);
     const char32_t ch = typedChar(event);
+    // A letter over a closed list; any other key ends the word the letters
+    // typed before it make: "x", Alt+P, then "u" is no word "xu".
+    const bool letraDeLista = c.kind() == Kind::ComboBox && target == b.widget && ch > U' ' && !ctrl && !alt &&
+                              static_cast<forms::ComboBox&>(c).style == forms::ComboBox::Style::DropDownList;
+    if (!letraDeLista) buscaEm_ = nullptr;
 
     if ((c.kind() == Kind::Edit || c.kind() == Kind::MaskEdit) && target == b.widget &&
         static_cast<forms::Edit&>(c).money()) {
@@ -629,17 +634,21 @@ bool FormWindow::handleKey(Binding& b, QObject* target, QKeyEvent* event)
         return !(caret || janela);
     }
 
-    // A closed list takes a letter as its model does (forms::ComboBox::
-    // userSetText): the next item that begins with it, accents aside, so
-    // that "u" reaches "Último Salário" and the key pressed again the next
-    // such item, however fast it is pressed again. Space, the arrows and
-    // Alt with a letter go on to the list and the window.
-    if (c.kind() == Kind::ComboBox && target == b.widget && ch > U' ' && !ctrl && !alt &&
-        static_cast<forms::ComboBox&>(c).style == forms::ComboBox::Style::DropDownList) {
+    // A closed list takes letters as its model does (forms::ComboBox::
+    // userSetText), accents aside, so that "u" reaches "Último Salário":
+    // the letters typed within the platform's interval of each other are
+    // one word ("15" reaches "15%"), the same letter again the next item it
+    // begins, however fast it is pressed again. Space, the arrows and Alt
+    // with a letter go on to the list and the window.
+    if (letraDeLista) {
         auto& lista = static_cast<forms::ComboBox&>(c);
-        std::string letra;
-        core::appendUtf8(letra, ch);
-        act(b, [&] { lista.userSetText(letra); });
+        const bool segue = buscaEm_ == &c && buscaDesde_.isValid() &&
+                           buscaDesde_.elapsed() < QApplication::keyboardInputInterval();
+        if (!segue) busca_.clear();
+        core::appendUtf8(busca_, ch);
+        buscaEm_ = &c;
+        buscaDesde_.start();
+        act(b, [&] { lista.userSetText(busca_); });
         return true;
     }
 

@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QWidget>
 
@@ -161,6 +162,11 @@ private:
     // The count when the command under way began (-1 while none is): a
     // request made since is the command's, already before it ends.
     long pedidosAoAgir_ = -1;
+    // The letters typed in a row over a closed list (buscaEm_, compared,
+    // never read), and when the last came.
+    std::string busca_;
+    const forms::Component* buscaEm_ = nullptr;
+    QElapsedTimer buscaDesde_;
 };
 
 }  // namespace ui

@@ -18,6 +18,7 @@
 #include "forms/typedcheck.h"
 #include "premiums/contract_fixture.h"
 #include "premiums/severance.h"
+#include "taxes/inss.h"
 #include "testutil.h"
 
 using namespace calvora;
@@ -167,21 +168,47 @@ TEST_F(Listas, AListOfItemsTakesOnlyItsItems)
 }
 
 // A key goes to the next item that begins with it, regardless of case and
-// accents: the case window's notice from "Último Salário".
+// accents; letters typed in a row are a word, which keeps the item shown
+// when it begins with it: the case window's notice from "Último Salário",
+// the INSS fine from its first item.
 TEST_F(Listas, AKeyGoesToTheNextItemThatBeginsWithIt)
 {
     start();
-    forms::ComboBox& l = ev().CCAPrevio;
+    forms::ComboBox& aviso = ev().CCAPrevio;
+    forms::ComboBox& multa = Form1_INSS(*app).Cap1999;
     const std::string ultimo = "Último Salário", media = "Média dos Últimos 12 Salários",
                       atualizada = "Média dos Últimos 12 Salários atualizados monetariamente";
     const struct {
+        forms::ComboBox* lista;
         const char* digitado;
         std::string fica;
-    } casos[] = {{"M", media},     {"M", atualizada}, {"m", media},
-                 {"x", media},     {"u", ultimo},     {"Ú", ultimo},
-                 {"Média dos Últimos 12 Salários a", atualizada},
-                 {"media", media}, {"Último Salário", ultimo}};
+    } casos[] = {
+        {&aviso, "M", media},
+        {&aviso, "M", atualizada},
+        {&aviso, "m", media},
+        {&aviso, "x", media},
+        // The same letter typed fast: on to the next item it begins.
+        {&aviso, "MM", atualizada},
+        {&aviso, "MMM", media},
+        {&aviso, "u", ultimo},
+        {&aviso, "Ú", ultimo},
+        {&aviso, "Me", media},
+        {&aviso, "Média dos Últimos 12 Salários a", atualizada},
+        // A word the item shown begins with keeps it.
+        {&aviso, "media", atualizada},
+        {&aviso, "Último Salário", ultimo},
+        {&aviso, "Mx", ultimo},
+        {&multa, "1", "12%"},
+        {&multa, "15", "15%"},
+        {&multa, "1", "100%"},
+        {&multa, "10", "100%"},
+        {&multa, "11", "12%"},
+        {&multa, "3", "30%"},
+        {&multa, "c", "Cont. devida declarada em GFIP"},
+        {&multa, "cont. devida n", "Cont. devida não declarada em GFIP (em dobro)"},
+    };
     for (const auto& c : casos) {
+        forms::ComboBox& l = *c.lista;
         app->run([&] { l.userSetText(c.digitado); });
         EXPECT_EQ(l.text(), c.fica) << c.digitado;
         EXPECT_EQ(l.itemIndex(), static_cast<int>(std::find(l.items().begin(), l.items().end(), c.fica) -
