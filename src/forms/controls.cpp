@@ -183,6 +183,35 @@ MaskEdit::MaskEdit(Form& form, std::string name, Component* parent, std::string 
 
 // ---- ComboBox
 
+namespace {
+
+// A letter as a list's search compares it: upper case, its accent left out
+// (a key types "u" for "Último" as for "Uso").
+char32_t letraDaBusca(char32_t c)
+{
+    static constexpr char32_t latin1[] = {
+        U'A', U'A', U'A', U'A', U'A', U'A', U'Æ', U'C', U'E', U'E', U'E', U'E', U'I', U'I', U'I', U'I',  // C0-CF
+        U'Ð', U'N', U'O', U'O', U'O', U'O', U'O', U'×', U'Ø', U'U', U'U', U'U', U'U', U'Y', U'Þ', U'ß',  // D0-DF
+    };
+    if (c >= U'a' && c <= U'z') return c - 32;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) c -= 32;
+    if (c >= 0xC0 && c <= 0xDF) return latin1[c - 0xC0];
+    if (c == 0xFF) return U'Y';
+    return c;
+}
+
+// Whether item begins with typed, letters compared as letraDaBusca does.
+bool comecaCom(const std::string& item, const std::string& typed)
+{
+    const std::u32string i = core::toU32(item), t = core::toU32(typed);
+    if (t.empty() || i.size() < t.size()) return false;
+    for (std::size_t k = 0; k < t.size(); ++k)
+        if (letraDaBusca(i[k]) != letraDaBusca(t[k])) return false;
+    return true;
+}
+
+}  // namespace
+
 ComboBox::ComboBox(Form& form, std::string name, Component* parent)
     : Component(form, std::move(name), Kind::ComboBox, parent)
 {
@@ -236,10 +265,51 @@ void ComboBox::userSelect(int i)
 void ComboBox::userSetText(std::string t)
 {
     t = core::keepCp1252(t);
+    if (style == Style::DropDownList) {
+        // As a closed list takes keys: one letter goes to the next item that
+        // begins with it, from the one after the item shown round to it, so
+        // that the letter pressed again goes on to the next such item; a
+        // word (letters typed one after another) keeps the item shown when
+        // it begins with it, else goes to the next that does; a word of one
+        // letter over and over that begins none is that letter pressed again.
+        if (!enabled() || t.empty() || items_.empty()) return;
+        const std::u32string letras = core::toU32(t);
+        const bool palavra = letras.size() > 1;
+        const auto busca = [this](const std::string& texto, std::size_t primeiro) {
+            for (std::size_t k = 0; k < items_.size(); ++k) {
+                const std::size_t i = (primeiro + k) % items_.size();
+                if (comecaCom(items_[i], texto)) return static_cast<int>(i);
+            }
+            return -1;
+        };
+        const std::size_t atual = itemIndex_ < 0 ? 0 : static_cast<std::size_t>(itemIndex_);
+        const std::size_t seguinte = itemIndex_ < 0 ? 0 : atual + 1;
+        int i = busca(t, palavra ? atual : seguinte);
+        if (i < 0 && palavra &&
+            std::all_of(letras.begin(), letras.end(),
+                        [&](char32_t c) { return letraDaBusca(c) == letraDaBusca(letras.front()); }))
+            i = busca(core::fromU32(letras.substr(0, 1)), seguinte);
+        if (i >= 0 && i != itemIndex_) userSelect(i);
+        return;
+    }
     if (!enabled() || t == text_) return;
     form().noteUserInput();
     setText(std::move(t));
     fire(OnChange);
+}
+
+void ComboBox::setItemsOnly(std::string name, std::function<bool(const std::string&)> noChoice)
+{
+    style = Style::DropDownList;
+    listName_ = std::move(name);
+    noChoice_ = std::move(noChoice);
+}
+
+std::string ComboBox::refusal() const
+{
+    if (!itemsOnly() || std::find(items_.begin(), items_.end(), text_) != items_.end()) return {};
+    if (noChoice_ ? noChoice_(text_) : core::isBlank(text_)) return {};
+    return "'" + text_ + "' não é um dos itens da lista: escolha um deles (" + listName_ + ")";
 }
 
 // ---- CheckBox and RadioButton

@@ -84,23 +84,56 @@ public:
     std::string editMask;
 };
 
+// A drop-down list. Its style says what its text may be:
+// - DropDown takes any text typed: a name, or a number its window reads
+//   through a kind and refuses at its step when it is none;
+// - DropDownList takes only its items: a key typed goes to the next item
+//   that begins with it (userSetText), and a key that begins none does
+//   nothing.
+// Every list of a window says which it is (setItemsOnly for a closed list
+// whose text the calculation reads), so that no text the computation does
+// not know is taken as typed and read as nothing.
 class ComboBox : public Component {
 public:
     enum class Style { DropDown, DropDownList };
     ComboBox(Form& form, std::string name, Component* parent = nullptr);
     const std::string& text() const { return text_; }
+    // By code, and by the reading of a file: any text, so that what a file
+    // holds is shown and refused as it stands, never taken for an item.
     void setText(std::string t);
     const std::vector<std::string>& items() const { return items_; }
     void setItems(std::vector<std::string> items);
     void addItem(std::string item);
     int itemIndex() const { return itemIndex_; }
     void setItemIndex(int i);
-    // The user picks item i or types a text: OnChange then OnSelect.
+    // The user picks item i: OnChange then OnSelect.
     void userSelect(int i);
+    // The user types t: a list that takes any text takes it (OnChange); a
+    // closed list goes to the first item that begins with t, regardless of
+    // case and accents ("u" reaches "Último Salário"), as a pick of that
+    // item, and stays as it is when none does. One letter is searched from
+    // the item after the one shown round to it (a key pressed again goes on
+    // to the next such item); a word, the letters typed in a row, from the
+    // item shown ("1" then "15" reach "15%"), and a word of one letter
+    // repeated that begins no item is that letter pressed again.
     void userSetText(std::string t);
     void writeKeys(KeyLines& out) const override;
     void readKeys(const core::IniFile& ini, const std::string& section, core::GridStaging* staging) override;
     Style style = Style::DropDown;
+    // A closed list whose text the calculation reads: it must be one of its
+    // items. name is what the window calls it (its label's text), which the
+    // refusals quote. noChoice says which texts stand for no choice yet,
+    // which the window replaces by its default before anything reads them
+    // (a blank when not given; a divisor that reads 0, say).
+    void setItemsOnly(std::string name, std::function<bool(const std::string&)> noChoice = {});
+    bool itemsOnly() const { return style == Style::DropDownList && !listName_.empty(); }
+    const std::string& listName() const { return listName_; }
+    // "" when the list's text is one of its items, or stands for no choice
+    // yet (its window fills it with its default), or the list takes any text;
+    // else the refusal naming the text and the list: "'M' não é um dos
+    // itens da lista: escolha um deles (Forma de Cálculo do Aviso Prévio)".
+    // Only a file can give a closed list such a text.
+    std::string refusal() const;
     std::function<void()> OnChange;
     std::function<void()> OnSelect;
 
@@ -108,6 +141,8 @@ private:
     std::string text_;
     std::vector<std::string> items_;
     int itemIndex_ = -1;
+    std::string listName_;
+    std::function<bool(const std::string&)> noChoice_;
 };
 
 class CheckBox : public Component {

@@ -127,6 +127,8 @@ void checkOne(const Component& c, bool turnPages)
         }
         if (const auto* e = dynamic_cast<const Edit*>(&c); e && e->valueKind() && !e->readOnly)
             core::check(*e->valueKind(), e->text(), e->valueKind()->name);
+        if (const auto* l = dynamic_cast<const ComboBox*>(&c))
+            if (const std::string recusa = l->refusal(); !recusa.empty()) throw core::TypedValueError(recusa);
     } catch (const core::TypedValueError& e) {
         focoNaRecusa(c, turnPages, e);
         throw;

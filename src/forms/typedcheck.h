@@ -18,7 +18,8 @@ class Component;
 class Form;
 class StringGrid;
 
-// The edits with a kind and the grid columns with a kind among scope and
+// The edits with a kind, the closed lists whose text must be one of their
+// items and the grid columns with a kind among scope and
 // the components inside it that the user can reach: visible and enabled,
 // and so is every container around them. The field refused takes the
 // focus (a grid on its refused cell) when it is on the pages in view, or,

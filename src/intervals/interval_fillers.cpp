@@ -48,6 +48,9 @@ TFpreencp::TFpreencp(App& app) : Window(app, "Fpreencp", "Preenchimento usando o
     Eperiodo.maxLength = 5;
     Eperiodo.setText("11:00");
     Eperiodo.setKind(campoPeriodo());
+    // The column the interjornada goes to is one of the claim's
+    // percentages: a text typed over the list would send it to the first.
+    CB1.setItemsOnly(Label2.caption());
     STx.setVisible(false);
     const char* titulos[] = {"Data", "Dia", "Entrada", "Saída"};
     for (int c = 0; c < 4; ++c) ST1.setCell(c, 0, titulos[c]);

@@ -125,6 +125,9 @@ TJanelaDePremio::TJanelaDePremio(App& app, const ConfiguracaoDoPremio& c)
     criarBotoes();
     fonte.setItems({core::kSalario, core::kSalarioBase, core::kSalarioMinimo, core::kDigitarei});
     fonte.setText(c.fontePadrao);
+    // As in the salary-option windows: a base typed by the user is
+    // "Digitarei o valor", never a text typed over the list.
+    fonte.setItemsOnly(Label1.caption());
     fonteDaBase_ = fonte.text();
     for (forms::CheckBox* oculta : {&CheckBox5, &CheckBox6}) oculta->setVisible(false);
     // Titled from the start: an empty window shows what goes where.

@@ -2,6 +2,7 @@
 
 #include "calc/termination.h"
 #include "core/datetext.h"
+#include "core/errors.h"
 #include "core/numtext.h"
 #include "core/text.h"
 #include "core/typedvalue.h"
@@ -28,7 +29,14 @@ TFopsegdes::TFopsegdes(App& app) : Window(app, "Fopsegdes", "Opções de salári
     Datax.setKind(core::field(core::ValueKind::Month, "Data da época de apuração"));
     Cmedia.setItems({"1", "2", "3"});
     Cmedia.setText("3");
-    Cmedia.style = forms::ComboBox::Style::DropDownList;
+    // A divisor that reads 0 is no choice: it counts, and shows, as 3.
+    Cmedia.setItemsOnly(Label4.caption(), [](const std::string& t) {
+        try {
+            return core::RP(t) == 0;
+        } catch (const core::Error&) {
+            return false;
+        }
+    });
     Label5.setVisible(false);
     Datax.setVisible(false);
     Datax.maxLength = 10;

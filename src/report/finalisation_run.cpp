@@ -266,6 +266,9 @@ void TFFim::conferirDigitados()
     if (lancamento::itemMarcado(a, Form1_INSS(a).indice)) forms::checkTyped(Form1_INSS(a));
     if (lancamento::itemMarcado(a, FIRRF(a).indice)) forms::checkTyped(FIRRF(a));
     linhasSemChave();
+    // A list read as a file left it, its window not walked again.
+    for (const auto& [janela, lista] : FormEV(a).listasForaDosItens())
+        throw core::TypedValueError("\"" + janela->caption() + "\": " + lista->refusal());
     if (Ccalsegdes.checked()) core::check(parcelasDoSeguro(), CparcelasSegdes.text());
     if (RcalAut.checked() || Rjurmensal.checked()) lancamento::periodoDosJuros(a);
     for (const TDanos* d : {&morais, &materiais, &esteticos}) lancamento::conferirDanos(a, *d);

@@ -294,6 +294,39 @@ std::set<std::string> TFormEV::secoesGravadas() const
     return out;
 }
 
+std::vector<TFormEV::ListaForaDosItens> TFormEV::listasForaDosItens() const
+{
+    std::set<std::string> emUso = {name()};
+    secoesDoCalculo(
+        app(), Chverbas, [&emUso](const char* nome, bool usada) { if (usada) emUso.insert(nome); }, [] {});
+    std::vector<ListaForaDosItens> out;
+    for (const std::string& nome : secoesDoArquivo()) {
+        if (!emUso.count(nome)) continue;
+        const forms::Form& janela = app().window(nome);
+        for (const forms::Component* c : janela.components())
+            if (const auto* lista = dynamic_cast<const forms::ComboBox*>(c);
+                lista && forms::reachable(*lista) && !lista->refusal().empty())
+                out.push_back({&janela, lista});
+    }
+    return out;
+}
+
+std::string TFormEV::avisoDasListas() const
+{
+    // Windows of one caption (the user-defined items' salary options) that
+    // hold the same text are named once.
+    std::vector<std::string> linhas;
+    for (const auto& [janela, lista] : listasForaDosItens()) {
+        std::string linha = "A lista \"" + lista->listName() + "\" da janela \"" + janela->caption() +
+                            "\" tem no arquivo o texto '" + lista->text() +
+                            "', que não é um dos seus itens: escolha um deles antes de finalizar o cálculo.";
+        if (std::find(linhas.begin(), linhas.end(), linha) == linhas.end()) linhas.push_back(std::move(linha));
+    }
+    std::string aviso;
+    for (const std::string& linha : linhas) aviso += (aviso.empty() ? "" : "\r\n") + linha;
+    return aviso;
+}
+
 void TFormEV::salvarx()
 {
     TForm1& main = Form1(app());

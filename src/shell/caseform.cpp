@@ -57,6 +57,9 @@ TFormEV::TFormEV(App& app) : Window(app, "FormEV", "Evolução Salarial")
     CCAPrevio.setItems({"Último Salário", "Média dos Últimos 12 Salários",
                         "Média dos Últimos 12 Salários atualizados monetariamente"});
     CCAPrevio.setText("Último Salário");
+    // The notice is valued only by one of these: a text typed over the list
+    // would pay it nothing.
+    CCAPrevio.setItemsOnly(Label3.caption());
     C1.setItems({"Gratificação de função", "Gratificação de serviço", "Gorjeta"});
     // A claimed item is its rubric, the position in the supplied list; the
     // user-defined items carry the names given to them in this calculation.

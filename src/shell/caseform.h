@@ -256,6 +256,20 @@ public:
     // those the calculation uses, and those it no longer uses that the
     // user typed, chose or ticked something in.
     std::set<std::string> secoesGravadas() const;
+    // The closed lists the calculation reads (of the windows it uses, within
+    // the user's reach) whose text is none of their items, which only a
+    // file gives them: each is refused by name (forms::ComboBox::refusal)
+    // at its window's step and at the finalisation, and named when the
+    // file is read (avisoDasListas).
+    struct ListaForaDosItens {
+        const forms::Form* janela;
+        const forms::ComboBox* lista;
+    };
+    std::vector<ListaForaDosItens> listasForaDosItens() const;
+    // What to tell the user of them once the calculation is read, "" when
+    // there is none. The list keeps and shows the text read until an item
+    // is chosen, so that nothing is taken for what the file did not say.
+    std::string avisoDasListas() const;
     // A change that a window of the menus made to the calculation in hand
     // (its incidence table and options, its titles, its summary layouts:
     // they belong to the calculation) reaches the working file: when the

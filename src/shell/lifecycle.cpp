@@ -310,6 +310,8 @@ std::string TForm1::regrasEmVigor()
     if (dias && !dias->empty()) texto = TForm8::avisoDosDiasMudados(*dias);
     if (const std::string aviso = FormEV(app()).avisoDaLeiEmVigor(); !aviso.empty())
         texto += (texto.empty() ? "" : "\r\n\r\n") + aviso;
+    if (const std::string aviso = FormEV(app()).avisoDasListas(); !aviso.empty())
+        texto += (texto.empty() ? "" : "\r\n\r\n") + aviso;
     return texto;
 }
 

@@ -229,8 +229,9 @@ private:
     // (TFormEV::avisoDaLeiEmVigor), so that a file gives one result
     // whichever program reads it. What to tell the user, once the
     // calculation is in hand (avisaRegrasEmVigor), when a day or the
-    // notice's days changed: its figures move with them; "" when nothing
-    // did.
+    // notice's days changed: its figures move with them; or when a closed
+    // list holds a text none of its items (TFormEV::avisoDasListas); ""
+    // when nothing did.
     std::string regrasEmVigor();
     void avisaRegrasEmVigor(const std::string& aviso);
     // The working file of an opened calculation in the backup folder.

@@ -65,6 +65,10 @@ TFopsal::TFopsal(App& app, const OpcaoDeSalario& config) : Window(app, config.no
     stayOnTop = true;
     Csalinsal.setItems({core::kSalario, core::kSalarioBase, core::kSalarioMinimo, core::kDigitarei});
     Csalinsal.setText(core::kSalario);
+    // A source is one of these: a text typed over the list named none, and
+    // the base stood still at what the grid held (nothing for a month new
+    // to it). Values of the user's own are "Digitarei o valor".
+    Csalinsal.setItemsOnly(Label1.caption());
     aplicada_ = Csalinsal.text();
     Stemp.setVisible(false);
     // The base of each month, typed under "Digitarei o valor".

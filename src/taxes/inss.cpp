@@ -85,7 +85,13 @@ TForm1_INSS::TForm1_INSS(App& app) : ClaimWindow(app, "Form1_INSS", "INSS", 11, 
     Cap1999.setItems({tributos::kDeclaradaEmGfip, tributos::kNaoDeclaradaEmGfip, "12%", "15%", "20%", "24%", "25%",
                       "30%", "35%", "40%", "50%", "60%", "70%", "80%", "100%"});
     Cap1999.setText(tributos::kDeclaradaEmGfip);
-    for (forms::ComboBox* c : {&CBr1, &C1991a1997, &C1997a1999, &Cap1999}) c->style = forms::ComboBox::Style::DropDownList;
+    // The day and the fines the law gives: only these are read. A day or a
+    // first fine without a digit is no choice: the window shows its default.
+    const auto semDigito = [](const std::string& t) { return !core::cck(t); };
+    CBr1.setItemsOnly(core::trim(Label6.caption()), semDigito);
+    C1991a1997.setItemsOnly(core::trim(Label7.caption()), semDigito);
+    C1997a1999.setItemsOnly(core::trim(Label8.caption()));
+    Cap1999.setItemsOnly(core::trim(Label9.caption()));
 
     for (forms::StringGrid* g : {&ST1, &Sinssacrescimo}) {
         g->editing = true;

@@ -258,10 +258,13 @@ public:
         }
         if (box->currentIndex() != combo.itemIndex()) box->setCurrentIndex(combo.itemIndex());
         if (box->isEditable() && box->currentText() != qs(combo.text())) box->setEditText(qs(combo.text()));
-        // A list that only drops down shows its value also when it is none
-        // of its items (the size of the text under the editor's cursor).
-        const QString semItem = combo.itemIndex() < 0 ? qs(combo.text()) : QString();
-        if (!box->isEditable() && box->placeholderText() != semItem) box->setPlaceholderText(semItem);
+        // A list that only drops down shows its value greyed also when it is
+        // none of its items (a text read from a file, which its refusal
+        // quotes; the size of the text under the editor's cursor).
+        if (!box->isEditable()) {
+            const QString fora = combo.itemIndex() < 0 ? qs(combo.text()) : QString();
+            if (box->placeholderText() != fora) box->setPlaceholderText(fora);
+        }
     }
     const char* widgetClass() const override { return "QComboBox"; }
 };

@@ -36,6 +36,7 @@
 #include <climits>
 #include <unordered_set>
 
+#include "core/text.h"
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "ui/dock_layout.h"
@@ -626,6 +627,11 @@ bool FormWindow::handleKey(Binding& b, QObject* target, QKeyEvent* event)
     const int key = event->key();
     const int vk = virtualKey(key);
     const char32_t ch = typedChar(event);
+    // A letter over a closed list; any other key ends the word the letters
+    // typed before it make: "x", Alt+P, then "u" is no word "xu".
+    const bool letraDeLista = c.kind() == Kind::ComboBox && target == b.widget && ch > U' ' && !ctrl && !alt &&
+                              static_cast<forms::ComboBox&>(c).style == forms::ComboBox::Style::DropDownList;
+    if (!letraDeLista) buscaEm_ = nullptr;
 
     if ((c.kind() == Kind::Edit || c.kind() == Kind::MaskEdit) && target == b.widget &&
         static_cast<forms::Edit&>(c).money()) {
@@ -668,6 +674,24 @@ bool FormWindow::handleKey(Binding& b, QObject* target, QKeyEvent* event)
         if (digita && line && !line->hasSelectedText())
             line->setCursorPosition(static_cast<int>(line->text().size()));
         return !(caret || janela);
+    }
+
+    // A closed list takes letters as its model does (forms::ComboBox::
+    // userSetText), accents aside, so that "u" reaches "Último Salário":
+    // the letters typed within the platform's interval of each other are
+    // one word ("15" reaches "15%"), the same letter again the next item it
+    // begins, however fast it is pressed again. Space, the arrows and Alt
+    // with a letter go on to the list and the window.
+    if (letraDeLista) {
+        auto& lista = static_cast<forms::ComboBox&>(c);
+        const bool segue = buscaEm_ == &c && buscaDesde_.isValid() &&
+                           buscaDesde_.elapsed() < QApplication::keyboardInputInterval();
+        if (!segue) busca_.clear();
+        core::appendUtf8(busca_, ch);
+        buscaEm_ = &c;
+        buscaDesde_.start();
+        act(b, [&] { lista.userSetText(busca_); });
+        return true;
     }
 
     // Other components: their key handlers see the key first and may

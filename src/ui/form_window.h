@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QWidget>
 
@@ -171,6 +172,11 @@ private:
     // The window took the keys once already: the control that has them
     // when it shows again is where the user left them.
     bool mostrada_ = false;
+    // The letters typed in a row over a closed list (buscaEm_, compared,
+    // never read), and when the last came.
+    std::string busca_;
+    const forms::Component* buscaEm_ = nullptr;
+    QElapsedTimer buscaDesde_;
 };
 
 }  // namespace ui

@@ -154,12 +154,13 @@ TEST_F(SalaryOption, EachChoiceTakesItsSource)
     FormEV(*app).Chverbas.setChecked(6, false);
     run([&] { w.fazer(); });
     EXPECT_EQ(coluna(w.ST1, 1), (Coluna{"2.400,00", "2.500,00", "2.600,00"}));
-    // A choice typed as another text leaves the column as it is.
+    // A text typed over the list that begins no source is no choice: the
+    // source stays, and the base is computed from it again.
     run([&] { w.Csalinsal.userSetText("Salário do mês"); });
+    EXPECT_EQ(w.Csalinsal.text(), "Salário");
     w.ST1.setCell(1, 2, "1,00");
     mostrarHorasExtras();
-    EXPECT_EQ(coluna(w.ST1, 1), (Coluna{"2.400,00", "1,00", "2.600,00"}));
-    EXPECT_EQ(w.Csalinsal.text(), "Salário do mês");
+    EXPECT_EQ(coluna(w.ST1, 1), (Coluna{"2.400,00", "2.500,00", "2.600,00"}));
 }
 
 TEST_F(SalaryOption, TypedValuesSurviveAChangeOfTheContractDates)
