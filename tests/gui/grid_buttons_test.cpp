@@ -35,35 +35,12 @@
 #include "premiums/case_walk.h"
 #include "rubrics/itemwindows.h"
 #include "shell/caseform.h"
+#include "shell/row_values.h"
 
 using namespace calvora;
+using testes::valorDaLinha;
 
 namespace {
-
-// A value of column col's kind for row r, each row another: a "Repetir"
-// that copies a row is seen by what changed.
-std::string valorDaLinha(const forms::StringGrid& g, int col, int r)
-{
-    char s[32];
-    const core::TypedField* tipo = g.columnKind(col);
-    if (!tipo) {
-        std::snprintf(s, sizeof s, "t%d", r);
-        return s;
-    }
-    switch (tipo->kind) {
-    case core::ValueKind::Money: std::snprintf(s, sizeof s, "%d,00", 10 + r); break;
-    case core::ValueKind::Percentage: std::snprintf(s, sizeof s, "%d", 10 + r); break;
-    case core::ValueKind::Divisor: std::snprintf(s, sizeof s, "%d", 200 + r); break;
-    case core::ValueKind::Quantity:
-    case core::ValueKind::WholeCount: std::snprintf(s, sizeof s, "%d", 1 + r % 9); break;
-    case core::ValueKind::Hours: std::snprintf(s, sizeof s, "%03d:%02d", 1 + r % 9, r % 60); break;
-    case core::ValueKind::TimeOfDay: std::snprintf(s, sizeof s, "%02d:%02d", 6 + r % 12, r % 60); break;
-    case core::ValueKind::Date: std::snprintf(s, sizeof s, "%02d/03/2022", 1 + r % 28); break;
-    case core::ValueKind::Month: std::snprintf(s, sizeof s, "%02d/2022", 1 + r % 12); break;
-    case core::ValueKind::DayOfYear: std::snprintf(s, sizeof s, "%02d/03", 1 + r % 28); break;
-    }
-    return s;
-}
 
 // The first column of a grid the keys go to on a row added: the first that
 // takes typing, else the first that can be current.

@@ -112,6 +112,9 @@ protected:
         form.show();
         win = host.window(form);
         ASSERT_NE(win, nullptr);
+        // The window shown takes the keys where the program places them once
+        // the window system activates it: a test types after that, as a hand.
+        ASSERT_TRUE(assenta());
     }
 
     template <class W>

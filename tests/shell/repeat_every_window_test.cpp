@@ -20,34 +20,12 @@
 #include "rubrics/itemwindows.h"
 #include "shell/appfixture.h"
 #include "shell/caseform.h"
+#include "shell/row_values.h"
 
 using namespace calvora;
+using testes::valorDaLinha;
 
 namespace {
-
-// A value of column col's kind for row r, each row another.
-std::string valorDaLinha(const forms::StringGrid& g, int col, int r)
-{
-    char s[32];
-    const core::TypedField* tipo = g.columnKind(col);
-    if (!tipo) {
-        std::snprintf(s, sizeof s, "t%d", r);
-        return s;
-    }
-    switch (tipo->kind) {
-    case core::ValueKind::Money: std::snprintf(s, sizeof s, "%d,00", 10 + r); break;
-    case core::ValueKind::Percentage: std::snprintf(s, sizeof s, "%d", 10 + r); break;
-    case core::ValueKind::Divisor: std::snprintf(s, sizeof s, "%d", 150 + r); break;
-    case core::ValueKind::Quantity:
-    case core::ValueKind::WholeCount: std::snprintf(s, sizeof s, "%d", 1 + r % 9); break;
-    case core::ValueKind::Hours: std::snprintf(s, sizeof s, "%03d:%02d", 1 + r % 9, r % 60); break;
-    case core::ValueKind::TimeOfDay: std::snprintf(s, sizeof s, "%02d:%02d", 6 + r % 12, r % 60); break;
-    case core::ValueKind::Date: std::snprintf(s, sizeof s, "%02d/03/2022", 1 + r % 28); break;
-    case core::ValueKind::Month: std::snprintf(s, sizeof s, "%02d/2022", 1 + r % 12); break;
-    case core::ValueKind::DayOfYear: std::snprintf(s, sizeof s, "%02d/03", 1 + r % 28); break;
-    }
-    return s;
-}
 
 bool digitavel(const forms::StringGrid& g, int col)
 {
@@ -135,7 +113,7 @@ TEST_F(RepetirEmCadaJanela, EachPressFillsTheRowAfterTheKeysAndNeverTakesWhatWas
                     g->setRowCount(std::max(g->rowCount(), r0 + 7));
                     for (int r = r0; r < g->rowCount(); ++r)
                         for (int col = 0; col < g->colCount(); ++col)
-                            if (digitavel(*g, col)) g->setCell(col, r, r == r0 ? valorDaLinha(*g, col, r) : "");
+                            if (digitavel(*g, col)) g->setCell(col, r, r == r0 ? valorDaLinha(*g, col, r, 150) : "");
                 });
                 int c0 = 0;
                 while (c0 < g->colCount() && !g->takesTyping(c0)) ++c0;
@@ -178,7 +156,7 @@ TEST_F(RepetirEmCadaJanela, EachPressFillsTheRowAfterTheKeysAndNeverTakesWhatWas
                 // A value typed where the keys wait: the next presses copy it on,
                 // one row each, and it stays.
                 const int col = copiadas.count(c0) ? c0 : *copiadas.begin();
-                digita(*g, col, r0 + 1, valorDaLinha(*g, col, r0 + 5), *c);
+                digita(*g, col, r0 + 1, valorDaLinha(*g, col, r0 + 5, 150), *c);
                 const std::string novo = g->cell(col, r0 + 1);
                 ASSERT_NE(novo, g->cell(col, r0));
                 for (int n = 2; n <= 3; ++n) {
@@ -192,7 +170,7 @@ TEST_F(RepetirEmCadaJanela, EachPressFillsTheRowAfterTheKeysAndNeverTakesWhatWas
 
                 // A value typed on the row a press would fill: "Não" keeps it
                 // and the keys where they were, "Sim" fills.
-                digita(*g, col, r0 + 4, valorDaLinha(*g, col, r0 + 6), *c);
+                digita(*g, col, r0 + 4, valorDaLinha(*g, col, r0 + 6, 150), *c);
                 const std::string proprio = g->cell(col, r0 + 4);
                 dialogs.answer(plat::mrNo);
                 click(*c);
