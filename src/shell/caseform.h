@@ -452,6 +452,9 @@ private:
     // A date of the case refused: the page that holds it in view, the date
     // with the focus, so that what is typed next goes into it.
     void focoNaData(forms::Edit& data);
+    // A dismissal before the first day of the period claimed, refused with
+    // the keys on it.
+    void recusaDemissaoAntesDe(core::Date dem, core::Date inicio);
     // The refusal of a date: its message, the keys back on it, and the
     // press ends there.
     [[noreturn]] void recusaNaData(forms::Edit& data, const std::string& mensagem);

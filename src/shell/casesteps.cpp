@@ -144,12 +144,15 @@ void TFormEV::checaDatasDoCaso()
         presc = data(dtapresc);
     else if (distribuicao)
         presc = calc::prescricaoAutomatica(*distribuicao);
-    const core::Date inicio = presc && *presc > *adm ? *presc : *adm;
-    if (*dem < inicio) {
-        focoNaData(dtademissao);
-        throw core::ComputeError("A data de demissão (" + core::DateToStr(*dem) +
-                                 ") é anterior ao início do período do cálculo (" + core::DateToStr(inicio) + ").");
-    }
+    recusaDemissaoAntesDe(*dem, presc && *presc > *adm ? *presc : *adm);
+}
+
+void TFormEV::recusaDemissaoAntesDe(core::Date dem, core::Date inicio)
+{
+    if (!(dem < inicio)) return;
+    focoNaData(dtademissao);
+    throw core::ComputeError("A data de demissão (" + core::DateToStr(dem) +
+                             ") é anterior ao início do período do cálculo (" + core::DateToStr(inicio) + ").");
 }
 
 void TFormEV::focoNaData(forms::Edit& data)
@@ -491,11 +494,7 @@ std::pair<core::Date, core::Date> TFormEV::periodoDoCalculo()
         throw core::ComputeError("Digite a data da prescrição ou marque \"Prescrição automática\".");
     }
     const core::Date inicio = inicioDoPeriodo();
-    if (dem < inicio) {
-        focoNaData(dtademissao);
-        throw core::ComputeError("A data de demissão (" + core::DateToStr(dem) +
-                                 ") é anterior ao início do período do cálculo (" + core::DateToStr(inicio) + ").");
-    }
+    recusaDemissaoAntesDe(dem, inicio);
     return {inicio, dem};
 }
 
